@@ -1,0 +1,107 @@
+#include "MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+const char *const AppTitle = "Orvel RAr Ivad";
+
+namespace {
+MsgBoxScript *g_script = nullptr;
+
+QString iconName(MsgIcon i)
+{
+    switch (i) {
+    case MsgIcon::Information: return QStringLiteral("information");
+    case MsgIcon::Question: return QStringLiteral("question");
+    case MsgIcon::Exclamation: return QStringLiteral("exclamation");
+    case MsgIcon::Critical: return QStringLiteral("critical");
+    default: return QStringLiteral("none");
+    }
+}
+} // namespace
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    const ShownMessage m{text, title.isEmpty() ? QString::fromLatin1(AppTitle) : title, icon, buttons};
+    if (g_script)
+        return g_script->take(m);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(m.title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel;
+    }
+}
+
+void ShowError(const QString &description)
+{
+    MsgBox(description, MsgButtons::Ok, MsgIcon::None, QString());
+}
+
+MsgBoxScript::MsgBoxScript() : m_previous(g_script)
+{
+    g_script = this;
+}
+
+MsgBoxScript::~MsgBoxScript()
+{
+    g_script = m_previous;
+}
+
+MsgBoxScript &MsgBoxScript::answer(MsgResult result, const QString &textPart)
+{
+    m_answers.push_back({result, textPart});
+    return *this;
+}
+
+QStringList MsgBoxScript::texts() const
+{
+    QStringList t;
+    for (const ShownMessage &m : m_shown)
+        t << m.text;
+    return t;
+}
+
+void MsgBoxScript::clear()
+{
+    m_answers.clear();
+    m_shown.clear();
+    m_failures.clear();
+}
+
+MsgResult MsgBoxScript::take(const ShownMessage &m)
+{
+    m_shown.push_back(m);
+    if (m_answers.isEmpty()) {
+        // A box nobody expected: note it and give the answer that changes least.
+        if (m.buttons == MsgButtons::Ok) {
+            m_failures << QStringLiteral("unexpected message [%1/%2]: %3").arg(m.title, iconName(m.icon), m.text);
+            return MsgResult::Ok;
+        }
+        m_failures << QStringLiteral("unexpected question [%1]: %2").arg(m.title, m.text);
+        return m.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+    const Answer a = m_answers.takeFirst();
+    if (!a.textPart.isEmpty() && !m.text.contains(a.textPart))
+        m_failures << QStringLiteral("expected a box with '%1', got [%2]: %3").arg(a.textPart, m.title, m.text);
+    return a.result;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Message boxes go through this service. A test puts a script in place: every
+// box shown is recorded and answered from the script, and a box the script did
+// not expect is a test failure instead of a wait on a person.
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+// The application title, used when a box has no title of its own.
+extern const char *const AppTitle; // "Orvel RAr Ivad"
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString());
+// The error trap's box: the description, OK only, the application title.
+void ShowError(const QString &description);
+
+struct ShownMessage
+{
+    QString text;
+    QString title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+class MsgBoxScript
+{
+public:
+    MsgBoxScript();  // installs itself; boxes are answered from it while it lives
+    ~MsgBoxScript(); // uninstalls
+    // Queue an answer for the next box; textPart, when given, must occur in its text.
+    MsgBoxScript &answer(MsgResult result, const QString &textPart = QString());
+    const QList<ShownMessage> &shown() const { return m_shown; }
+    QStringList texts() const;
+    // Boxes shown without a queued answer, and answers whose text did not match.
+    QStringList failures() const { return m_failures; }
+    int pending() const { return int(m_answers.size()); }
+    void clear();
+
+    // internal
+    MsgResult take(const ShownMessage &m);
+
+private:
+    struct Answer
+    {
+        MsgResult result;
+        QString textPart;
+    };
+    QList<Answer> m_answers;
+    QList<ShownMessage> m_shown;
+    QStringList m_failures;
+    MsgBoxScript *m_previous = nullptr;
+};

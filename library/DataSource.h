@@ -1,0 +1,42 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// The data source "dbRArIvad": a settings entry (INI format) read from the
+// user's scope first and the system's scope next. Keys: Driver (Qt SQL driver,
+// default QSQLITE), DBQ (the database file), PWD (password for drivers that
+// take one; never shown or logged).
+struct DataSourceEntry
+{
+    bool found = false;
+    bool userScope = false;
+    QString settingsFile;
+    QString driver;
+    QString dbq;
+    QString pwd;
+};
+
+class DataSource
+{
+public:
+    static constexpr const char *Name = "dbRArIvad";
+
+    // Where the entry is looked up. Tests point both scopes at temporary folders.
+    static DataSourceEntry lookup();
+    // The first start: no scope has the entry, so the user entry is written with
+    // the database in the user's data folder. Returns the entry now in force.
+    static DataSourceEntry ensureEntry();
+    static QString defaultDatabasePath();
+
+    // The shared connection, opened on first use. Throws LibraryError when the
+    // entry is missing, its file cannot be opened, or the file is no database.
+    static QSqlDatabase connection();
+    static bool isOpen();
+    // Closes and forgets the shared connection (after a restore, in tests).
+    static void close();
+    // Opens and closes a connection: the start-up's check.
+    static void check();
+
+    // The database file of the entry in force (empty when the entry has no DBQ).
+    static QString databaseFile();
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+// The key of every document: NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK. Windows hold periods as texts
+// ("05", "2007", "0"); the database holds month, year and revision as numbers.
+// The conversion lives here alone.
+struct DocumentKey
+{
+    QString npwp;
+    QString kdForm;
+    QString jenisDokumen;
+    int msPajak = 0;
+    int thPajak = 0;
+    int pembetulan = 0;
+    QString noBukti = QStringLiteral("-");
+    QString kdJenisPajak;
+
+    static DocumentKey fromTexts(const QString &npwp, const QString &kdForm, const QString &jenisDokumen,
+                                 const QString &masa, const QString &tahun, const QString &pembetulan,
+                                 const QString &noBukti, const QString &kdJenisPajak);
+    QString masaText() const;       // "05"
+    QString tahunText() const;      // "2007"
+    QString pembetulanText() const; // "0"
+    // Bound values in key order, for "NPWP = ? AND KD_FORM = ? AND ..."
+    QVariantList values() const;
+    static QString whereClause(const QString &alias = QString());
+    bool operator==(const DocumentKey &o) const = default;
+};

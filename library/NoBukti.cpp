@@ -1,0 +1,51 @@
+#include "NoBukti.h"
+
+#include "cDataGateway.h"
+
+namespace {
+bool allDigits(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+} // namespace
+
+QString NoBukti::padRunning(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.size() >= 6)
+        return t;
+    return QString(6 - t.size(), QLatin1Char('0')) + t;
+}
+
+QStringList NoBukti::settingFor(int pasal)
+{
+    cDataGateway gw;
+    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"), {pasal});
+    qint64 last = 0;
+    QString suffix;
+    if (!rs.IsEOF()) {
+        last = rs.text(QStringLiteral("NO_URUT")).trimmed().toLongLong();
+        suffix = rs.text(QStringLiteral("FORMAT_STRING"));
+    }
+    return {padRunning(QString::number(last + 1)), suffix};
+}
+
+QString NoBukti::compose(const QString &typed, const QStringList &setting)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return setting.value(0) + setting.value(1);
+    if (allDigits(t) && t.size() <= 6)
+        return padRunning(t) + setting.value(1);
+    return typed;
+}
+
+QString NoBukti::compose(int pasal, const QString &typed)
+{
+    return compose(typed, settingFor(pasal));
+}

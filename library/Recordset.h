@@ -1,0 +1,53 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+// A client-side copy of a statement's rows: exact RecordCount, BOF/EOF, fields
+// by name, moves, and batch changes written back by UpdateBatch in one
+// transaction. A recordset of a single-table SELECT can be changed; it keeps
+// working after the gateway that opened it is gone. Copies share one set of rows.
+class Recordset
+{
+public:
+    Recordset();
+    static Recordset open(QSqlDatabase db, const QString &sql, const QVariantList &params);
+
+    int RecordCount() const;
+    // EOF is a C macro, hence the Is- names.
+    bool IsBOF() const;
+    bool IsEOF() const;
+    bool isEmpty() const { return RecordCount() == 0; }
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    // 1-based position among the rows not deleted; 0 when before or after them.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+
+    QStringList fieldNames() const;
+    bool hasField(const QString &name) const;
+    QVariant value(const QString &name) const;
+    QVariant Fields(const QString &name) const { return value(name); }
+    // The value as text: Null reads as the empty text.
+    QString text(const QString &name) const;
+    bool isNull(const QString &name) const;
+    void setValue(const QString &name, const QVariant &value);
+
+    void AddNew();
+    void Delete();
+    void UpdateBatch();
+    void Requery();
+    bool isUpdatable() const;
+    QString tableName() const;
+
+private:
+    struct Data;
+    std::shared_ptr<Data> d;
+    int columnIndex(const QString &name) const;
+    void requireCurrent() const;
+    void fetch();
+};

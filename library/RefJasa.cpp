@@ -1,0 +1,58 @@
+#include "RefJasa.h"
+
+#include "Decimal.h"
+#include "LibraryError.h"
+#include "cDataGateway.h"
+
+#include <QRegularExpression>
+
+QString RefJasa::tableName(Which which)
+{
+    return which == Per178 ? QStringLiteral("REF_JASA_PER178_2006") : QStringLiteral("REF_JASA_PER70_2007");
+}
+
+int RefJasa::serviceCount(Which which)
+{
+    return which == Per178 ? 18 : 33;
+}
+
+bool RefJasa::isPresent(Which which)
+{
+    cDataGateway gw;
+    const int n = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL = 23").arg(tableName(which))).toInt();
+    return n == serviceCount(which) + 1;
+}
+
+void RefJasa::reset(Which which)
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE PASAL = 23").arg(tableName(which)));
+    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES ('00', '', '0.00', 23)")
+                   .arg(tableName(which)));
+}
+
+void RefJasa::addLine(Which which, const QString &line)
+{
+    if (line.trimmed().isEmpty())
+        return;
+    const QStringList f = line.split(QLatin1Char(';'));
+    static const QRegularExpression code(QStringLiteral("^\\d{2}$"));
+    const QString kode = f.value(0).trimmed();
+    if (!code.match(kode).hasMatch()) {
+        if (kode.compare(QStringLiteral("KODE"), Qt::CaseInsensitive) == 0)
+            return; // the header line
+        throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
+    }
+    if (f.size() != 3)
+        throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
+    bool ok = false;
+    const qint64 hundredths = Decimal::parseHundredths(f.at(2).trimmed(), &ok);
+    if (!ok)
+        throw LibraryError(QStringLiteral("Persentase referensi jasa tidak valid: %1").arg(line));
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"
+                              " ON CONFLICT (PASAL, KODE_KOMODITI) DO UPDATE SET NAMA_KOMODITI = excluded.NAMA_KOMODITI,"
+                              " TARIF_NETTO = excluded.TARIF_NETTO")
+                   .arg(tableName(which)),
+               {kode, f.at(1).trimmed(), Decimal::formatHundredths(hundredths)});
+}

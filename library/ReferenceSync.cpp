@@ -1,0 +1,79 @@
+#include "ReferenceSync.h"
+
+#include "LibraryError.h"
+#include "MenuCatalog.h"
+#include "ProgramFolder.h"
+#include "TextFile.h"
+#include "TransactionGuard.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void prepare(QSqlQuery &q, const QString &sql)
+{
+    if (!q.prepare(sql))
+        throw LibraryError(q.lastError().text());
+}
+void run(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw LibraryError(q.lastError().text());
+}
+} // namespace
+
+void ReferenceSync::run(QSqlDatabase db)
+{
+    syncKpp(db);
+    syncMenu(db);
+}
+
+void ReferenceSync::syncKpp(QSqlDatabase db)
+{
+    const QString path = programFile(QStringLiteral("kpp.csv"));
+    if (!QFile::exists(path))
+        return;
+    const QStringList lines = TextFile::readLines(path);
+    TransactionGuard tx(db);
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP) VALUES (?, ?)"
+                              " ON CONFLICT (KD_KPP) DO UPDATE SET NM_KPP = excluded.NM_KPP"));
+    bool first = true;
+    for (const QString &line : lines) {
+        if (first) { // header
+            first = false;
+            continue;
+        }
+        const QString code = line.section(QLatin1Char(';'), 0, 0).trimmed();
+        const QString name = line.section(QLatin1Char(';'), 1).trimmed();
+        if (code.isEmpty())
+            continue;
+        q.bindValue(0, code);
+        q.bindValue(1, name);
+        ::run(q);
+    }
+    tx.commit();
+}
+
+void ReferenceSync::syncMenu(QSqlDatabase db)
+{
+    const QList<MenuRightDef> rows = MenuCatalog::rights();
+    if (rows.isEmpty())
+        return;
+    TransactionGuard tx(db);
+    // Captions and parents follow the program; the numbers stay, so that the
+    // rights already granted keep pointing at the same items.
+    QSqlQuery ins(db);
+    prepare(ins, QStringLiteral("INSERT OR REPLACE INTO tMenuRArIvad (ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC)"
+                                " VALUES (?, ?, ?, ?)"));
+    for (const MenuRightDef &r : rows) {
+        const QVariant parent = r.parent.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(r.parent);
+        ins.bindValue(0, r.id);
+        ins.bindValue(1, parent);
+        ins.bindValue(2, r.child);
+        ins.bindValue(3, r.desc);
+        ::run(ins);
+    }
+    tx.commit();
+}

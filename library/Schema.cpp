@@ -1,0 +1,157 @@
+#include "Schema.h"
+
+#include "LibraryError.h"
+#include "ProfileColumns.h"
+#include "ReferenceSync.h"
+#include "TransactionGuard.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <vector>
+
+namespace {
+void exec(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+}
+
+QString profileTable()
+{
+    QStringList cols;
+    for (const ProfileColumn &c : profileColumns())
+        cols << QStringLiteral("\"%1\" %2").arg(c.name, c.isDate ? QStringLiteral("DATE") : QStringLiteral("TEXT"));
+    return QStringLiteral("CREATE TABLE PROFILE (%1)").arg(cols.join(QStringLiteral(", ")));
+}
+
+// Version 1: the taxpayer, numbering, tax offices, return index, users and
+// rights, and the references loaded at start-up.
+void v1(QSqlDatabase db)
+{
+    exec(db, profileTable());
+    exec(db, QStringLiteral("CREATE TABLE SETTING_NOBUKTI_PPH (PASAL INTEGER, NO_URUT TEXT, FORMAT_STRING TEXT)"));
+    exec(db, QStringLiteral("CREATE TABLE KPP (KD_KPP TEXT NOT NULL PRIMARY KEY, NM_KPP TEXT)"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE DS_FORM_INDUK (NPWP TEXT NOT NULL, KD_FORM TEXT NOT NULL, JENIS_DOKUMEN TEXT NOT NULL,"
+                 " MS_PAJAK INTEGER NOT NULL, TH_PAJAK INTEGER NOT NULL, KD_PEMBETULAN_KE INTEGER NOT NULL,"
+                 " NOBUKTI TEXT NOT NULL DEFAULT '-', KD_JENIS_PAJAK TEXT NOT NULL, TGL_SETTING DATE,"
+                 " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK))"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE tGroupsRArIvad (KDGROUPS TEXT NOT NULL PRIMARY KEY,"
+                 " URAIAN TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE tUserRArIvad (UNAME TEXT NOT NULL COLLATE NOCASE UNIQUE, UPWD TEXT, NIP_USER TEXT,"
+                 " NM_USER TEXT, Alamat TEXT, Kota TEXT, KDGROUP TEXT, TGL_INPUT TEXT, UAKTIF TEXT)"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE tMenuRArIvad (ID_MENU INTEGER NOT NULL PRIMARY KEY, MENU_PARENT TEXT,"
+                 " MENU_CHILD TEXT NOT NULL UNIQUE, MENU_DESC TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE tHakMenuRArIvad (UNAME TEXT NOT NULL COLLATE NOCASE, ID_MENU INTEGER NOT NULL,"
+                 " UNIQUE (UNAME, ID_MENU))"));
+    exec(db, QStringLiteral(
+                 "CREATE TABLE REF_SSP (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL, KD_JENIS_PAJAK TEXT,"
+                 " URAIAN TEXT, PRIMARY KEY (KD_MAP, KD_JNS_SETOR))"));
+    for (const char *t : {"REF_JASA_PER178_2006", "REF_JASA_PER70_2007"})
+        exec(db, QStringLiteral("CREATE TABLE %1 (KODE_KOMODITI TEXT NOT NULL, NAMA_KOMODITI TEXT,"
+                                " TARIF_NETTO TEXT, PASAL INTEGER NOT NULL DEFAULT 23, PRIMARY KEY (PASAL, KODE_KOMODITI))")
+                     .arg(QString::fromLatin1(t)));
+}
+
+struct Migration
+{
+    int version;
+    std::function<void(QSqlDatabase)> apply;
+};
+
+const std::vector<Migration> &migrations()
+{
+    static const std::vector<Migration> list = {
+        {1, v1},
+    };
+    return list;
+}
+} // namespace
+
+int Schema::latestVersion()
+{
+    return migrations().back().version;
+}
+
+int Schema::currentVersion(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'SCHEMA_VERSION'")))
+        throw LibraryError(q.lastError().text());
+    if (!q.next())
+        return 0;
+    if (!q.exec(QStringLiteral("SELECT MAX(VERSION) FROM SCHEMA_VERSION")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+void Schema::upkeep(QSqlDatabase db)
+{
+    int version = currentVersion(db);
+    if (version == 0) {
+        TransactionGuard tx(db);
+        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL)"));
+        tx.commit();
+    }
+    for (const Migration &m : migrations()) {
+        if (m.version <= version)
+            continue;
+        TransactionGuard tx(db);
+        m.apply(db);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (?)"));
+        q.addBindValue(m.version);
+        if (!q.exec())
+            throw LibraryError(q.lastError().text());
+        tx.commit();
+        version = m.version;
+    }
+    ReferenceSync::run(db);
+}
+
+bool Schema::isProgramDatabase(const QString &path, QString *why)
+{
+    auto fail = [&](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("File tidak ditemukan"));
+    const QString name = QStringLiteral("zz_check_") + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = false;
+    QString reason;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            reason = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                reason = q.lastError().text();
+            } else {
+                QStringList tables;
+                while (q.next())
+                    tables << q.value(0).toString().toUpper();
+                if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) || !tables.contains(QStringLiteral("PROFILE")))
+                    reason = QStringLiteral("File tersebut bukan database SPT Zuzo PPh");
+                else
+                    ok = true;
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok ? true : fail(reason);
+}

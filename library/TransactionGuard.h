@@ -1,0 +1,24 @@
+#pragma once
+#include <QSqlDatabase>
+
+// One transaction on the shared connection: rolled back in the destructor unless
+// commit() was called. Guards nest: an inner guard becomes a savepoint, so a
+// library operation that runs its own transaction can be part of a larger one.
+class TransactionGuard
+{
+public:
+    TransactionGuard();
+    explicit TransactionGuard(QSqlDatabase db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+
+    void commit();
+    static int depth();
+
+private:
+    void begin();
+    QSqlDatabase m_db;
+    int m_level = 0;
+    bool m_done = false;
+};

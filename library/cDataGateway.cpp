@@ -1,0 +1,61 @@
+#include "cDataGateway.h"
+
+#include "DataSource.h"
+#include "LibraryError.h"
+#include "RefJasa.h"
+#include "Schema.h"
+#include "NoBukti.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+cDataGateway::cDataGateway() : m_db(DataSource::connection()) {}
+
+Recordset cDataGateway::OpenRecordset(const QString &sql, const QVariantList &params)
+{
+    return Recordset::open(m_db, sql, params);
+}
+
+void cDataGateway::ExecSQL(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql))
+        throw LibraryError(q.lastError().text());
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec())
+        throw LibraryError(q.lastError().text());
+    m_rowsAffected = q.numRowsAffected();
+}
+
+QVariant cDataGateway::Scalar(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw LibraryError(q.lastError().text());
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec())
+        throw LibraryError(q.lastError().text());
+    if (!q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+void cDataGateway::DbUpkeep()
+{
+    Schema::upkeep(m_db);
+}
+
+bool cDataGateway::IsRefJasa178Ada() { return RefJasa::isPresent(RefJasa::Per178); }
+void cDataGateway::ResetRefJasa178() { RefJasa::reset(RefJasa::Per178); }
+void cDataGateway::AddRefJasa178(const QString &line) { RefJasa::addLine(RefJasa::Per178, line); }
+bool cDataGateway::IsRefJasa70Ada() { return RefJasa::isPresent(RefJasa::Per70); }
+void cDataGateway::ResetRefJasa70() { RefJasa::reset(RefJasa::Per70); }
+void cDataGateway::AddRefJasa70(const QString &line) { RefJasa::addLine(RefJasa::Per70, line); }
+
+QStringList cDataGateway::GetSettingNoBukti(int pasal)
+{
+    return NoBukti::settingFor(pasal);
+}

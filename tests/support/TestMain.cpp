@@ -1,0 +1,14 @@
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
+    QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
+    return TestRegistry::runAll(argc, argv) == 0 ? 0 : 1;
+}

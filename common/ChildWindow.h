@@ -1,0 +1,72 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// The life cycle every working window follows against the main window:
+//  1. lock: on loading and on each activation the window calls EnableMainMenu(false)
+//     and disables mnuFile (unless locksMenus() is false: log-in, profile);
+//  2. place: it centres itself on the main window, 600 twips above the centre;
+//  3. help: its Help button calls ShowHelpContext(1, helpContext());
+//  4. unlock: when it is about to close, however, it calls EnableMainMenu(true) and
+//     enables mnuFile again; the unlocking never stops the close.
+// Activation: onActivate() runs when the window becomes the active child window
+// of the main window (or when a modal window is first shown), never merely
+// because a message box or modal dialog closed over it.
+class ChildWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ChildWindow(const QString &name, const QString &caption, qint32 helpContext, QWidget *parent = nullptr);
+    ~ChildWindow() override;
+
+    qint32 helpContext() const { return m_helpContext; }
+    bool locksMenus() const { return m_locksMenus; }
+    void setLocksMenus(bool locks) { m_locksMenus = locks; }
+    // The text a caller sets before showing, read by onActivate (e.g. "INITIALIZE").
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    // Shows the window non-modally inside the main window's client area
+    // (top-level when there is no main window, as in some tests).
+    void showChild();
+    // Shows the window as a modal dialog and returns when it has closed.
+    void showModal(QWidget *owner = nullptr);
+    bool isModalWindow() const { return m_modal; }
+    // Closes the window through its closing steps; false when onQueryUnload refused.
+    bool closeWindow();
+    QMdiSubWindow *subWindow() const { return m_sub; }
+
+    void showHelp();
+
+protected:
+    // Runs once, before the window is first shown (after the lock and the placing).
+    virtual void onLoad() {}
+    // Runs each time the window becomes the active window (see above).
+    virtual void onActivate() {}
+    // Asked before the window closes; false keeps it open.
+    virtual bool onQueryUnload() { return true; }
+    // Runs when the window is closing, after the unlock.
+    virtual void onUnload() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class ChildWindowActivation;
+    void runLoad();
+    void runActivate();
+    void lockMenus();
+    void unlockMenus();
+    void centre();
+
+    qint32 m_helpContext;
+    bool m_locksMenus = true;
+    bool m_loaded = false;
+    bool m_modal = false;
+    bool m_closing = false;
+    QString m_tag;
+    QPointer<QMdiSubWindow> m_sub;
+};

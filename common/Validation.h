@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QAbstractButton;
+
+// Validation on leaving a field: a field's validator runs when the focus leaves
+// it for a control that causes validation; a refused field keeps the focus.
+// Buttons marked as not validating (Close, Help, pickers) skip it. A button that
+// acts (Save, Print) first validates the field being left: connect it with
+// onAction so its handler runs only when that field accepts.
+namespace Validation {
+void setValidator(QWidget *field, std::function<bool()> validate);
+void setCausesValidation(QWidget *control, bool causes); // default: true
+// Runs the validator of the field that has the focus (or lost it to the control
+// now being used); true when there is none or it accepts.
+bool validatePending();
+void onAction(QAbstractButton *button, std::function<void()> handler);
+} // namespace Validation

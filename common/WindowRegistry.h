@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class ChildWindow;
+
+// Windows by their specified names (frmF113301, frmTabelWP, …). The main menu
+// opens what is registered; a name nobody has registered yet opens a plain
+// placeholder child window naming the window it stands for.
+namespace WindowRegistry {
+using Factory = std::function<ChildWindow *()>;
+void add(const QString &name, Factory factory);
+bool has(const QString &name);
+ChildWindow *create(const QString &name); // never null
+} // namespace WindowRegistry

@@ -1,0 +1,4 @@
+#pragma once
+
+// The Program menu's "Login"/"Logout" item.
+void mnuLogin_Click();

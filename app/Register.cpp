@@ -1,0 +1,13 @@
+#include "Register.h"
+
+#include "profile/Register.h"
+
+void registerAllWindows()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    registerProfileWindows();
+    // app/ windows register here as they land.
+}

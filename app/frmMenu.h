@@ -55,7 +55,6 @@ private:
     void buildMenus();
     void chosen(const QString &name);
     void openWindow(const MenuItemDef &item, QWidget *modalOwner);
-    bool closeChildWindows();
 
     QMdiArea *m_mdi = nullptr;
     StatusPanels *m_status = nullptr;

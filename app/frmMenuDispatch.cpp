@@ -13,7 +13,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 bool is(const QString &name, const char *item)
@@ -73,37 +73,26 @@ void frmMenu::openWindow(const MenuItemDef &item, QWidget *modalOwner)
     if (item.opens.isEmpty() || !dispatchAllowed(item.name))
         return;
     ChildWindow *w = WindowRegistry::create(item.opens);
-    if (item.modal)
-        w->showModal(modalOwner);
-    else
-        w->showChild();
-}
-
-// Every working window closes through its own closing steps, the front one
-// first; the first that refuses keeps the program open with what is left.
-bool frmMenu::closeChildWindows()
-{
-    const QList<QMdiSubWindow *> stack = m_mdi->subWindowList(QMdiArea::StackingOrder);
-    QList<QPointer<QMdiSubWindow>> subs;
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        subs << *it;
-    for (const QPointer<QMdiSubWindow> &sub : std::as_const(subs)) {
-        if (!sub || sub->isHidden())
-            continue;
-        if (auto *child = qobject_cast<ChildWindow *>(sub->widget())) {
-            if (!child->closeWindow())
-                return false;
-        } else if (!sub->close()) {
-            return false;
-        }
+    if (!item.modal) {
+        w->showChild(); // the client area owns it from here
+        return;
     }
-    return true;
+    // A modal window stays with whoever showed it; it is done with once closed.
+    QPointer<ChildWindow> modal(w);
+    struct Drop
+    {
+        QPointer<ChildWindow> &w;
+        ~Drop() { delete w.data(); }
+    } drop{modal};
+    w->showModal(modalOwner);
 }
 
 void frmMenu::closeEvent(QCloseEvent *event)
 {
     bool closed = false;
-    Trap([&] { closed = closeChildWindows(); });
+    // Every working window first, through its own closing steps, the front
+    // one first; the first that refuses keeps the program open.
+    Trap([&] { closed = ChildWindow::closeAll(m_mdi); });
     if (closed)
         event->accept();
     else

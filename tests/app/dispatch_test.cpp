@@ -267,8 +267,9 @@ private slots:
         QCOMPARE(App().strNoBukti, QStringLiteral("-"));
         QTest::keyClick(&w, Qt::Key_F4);
         QCOMPARE(g_unloaded, QStringList{QStringLiteral("frmAbout")});
-        w.activateWindow(); // back from the about box
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(!probe(QStringLiteral("frmAbout"))); // gone, and the main window active again
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
         QSignalSpy login(w.menuAction(QStringLiteral("mnuLogin")), &QAction::triggered);
         QTimer::singleShot(0, &closeActiveModal); // whatever the log-in shows
         QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "library/MenuCatalog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -93,8 +94,12 @@ void frmMenu::closeEvent(QCloseEvent *event)
     // Every working window first, through its own closing steps, the front
     // one first; the first that refuses keeps the program open.
     Trap([&] { closed = ChildWindow::closeAll(m_mdi); });
-    if (closed)
-        event->accept();
-    else
+    if (!closed) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window, even while a window of its own
+    // (the help window) is still open on its own.
+    QCoreApplication::quit();
 }

@@ -10,6 +10,8 @@
 #include "common/Validation.h"
 #include "library/ProfileStore.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -174,6 +176,16 @@ bool FrmProfile::validateNpwp()
         return false;
     }
     acceptNpwp(v);
+    // The name comes next, wherever the focus was going; a button being
+    // pressed keeps it. The move waits until the focus change has settled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget *now = QApplication::focusWidget();
+            if (now && now != m_txt[2] && isAncestorOf(now) && !qobject_cast<QAbstractButton *>(now))
+                m_txt[2]->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -200,13 +200,13 @@ private slots:
 
             // Simpan validates first: the click does not happen.
             script.answer(MsgResult::Ok, message);
-            f.get<QPushButton>(QStringLiteral("cmdSave"))->click();
+            QTest::mouseClick(f.get(QStringLiteral("cmdSave")), Qt::LeftButton);
             QVERIFY(script.failures().isEmpty());
             QCOMPARE(script.shown().size(), 2); // no question was asked
             QCOMPARE(f.focus(), box);
 
             // Tutup does not validate: the window closes.
-            f.get<QPushButton>(QStringLiteral("cmdCloseForm"))->click();
+            QTest::mouseClick(f.get(QStringLiteral("cmdCloseForm")), Qt::LeftButton);
             QVERIFY(!f.w || !f.w->isVisible());
             QCOMPARE(script.shown().size(), 2);
         } else {
@@ -214,6 +214,7 @@ private slots:
             QCOMPARE(f.get<NpwpEdit>(QStringLiteral("mskNPPKP"))->digits(), npwp);
             QCOMPARE(f.box(1)->text(), npwp.mid(9, 3));
             QCOMPARE(f.box(19)->text(), kpp);
+            QCoreApplication::processEvents(); // the focus settles on the name
             QCOMPARE(f.focus(), f.box(2));
             QVERIFY(App().strNPWP.isEmpty()); // only the save sets it
         }

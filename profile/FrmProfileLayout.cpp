@@ -92,13 +92,20 @@ QWidget *FrmProfile::buildPage1()
     outer->addStretch();
     auto *g = new QGridLayout(frame);
     int row = 0;
+    // A field fills the row; a picker keeps its own width, its notes beside it.
     auto add = [&](const char *text, QWidget *w, QWidget *extra = nullptr, QWidget *extra2 = nullptr) {
         g->addWidget(label(text, frame), row, 0);
-        g->addWidget(w, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        if (extra2)
-            g->addWidget(extra2, row, 3);
+        if (!extra) {
+            g->addWidget(w, row, 1);
+        } else {
+            auto *h = new QHBoxLayout;
+            h->addWidget(w);
+            h->addWidget(extra);
+            if (extra2)
+                h->addWidget(extra2);
+            h->addStretch();
+            g->addLayout(h, row, 1);
+        }
         ++row;
     };
 
@@ -136,9 +143,11 @@ QWidget *FrmProfile::buildPage1()
     QLabel *series = label("Kode Seri Faktur Pajak", frame);
     QLineEdit *part = makeBox(11, frame);
     QLineEdit *office = makeBox(1, frame);
+    auto *codes = new QHBoxLayout;
+    codes->addWidget(part);
+    codes->addWidget(office);
     g->addWidget(series, row, 0);
-    g->addWidget(part, row, 1);
-    g->addWidget(office, row, 2);
+    g->addLayout(codes, row, 1);
     ++row;
     for (QWidget *w : {static_cast<QWidget *>(series), static_cast<QWidget *>(part), static_cast<QWidget *>(office)}) {
         w->hide();
@@ -162,6 +171,7 @@ QWidget *FrmProfile::buildPage2()
         g->addWidget(label("Jabatan", g->parentWidget()), 0, 2);
         g->setColumnStretch(1, 1);
         g->setColumnStretch(2, 1);
+        g->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("Nama Pemimpin Perusahaan")) + 12);
     }
     int rs = 1, rp = 1;
     for (const SignerRow &r : SignerRows) {

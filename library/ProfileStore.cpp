@@ -48,7 +48,8 @@ void setColumns(Recordset &rs, const ProfileStore::Input &in)
     }
 }
 
-void writeProfile(cDataGateway &gw, const ProfileStore::Input &in)
+// Returns the NPWP the row carries once written.
+QString writeProfile(cDataGateway &gw, const ProfileStore::Input &in)
 {
     Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM PROFILE"));
     const int count = rs.RecordCount();
@@ -65,7 +66,9 @@ void writeProfile(cDataGateway &gw, const ProfileStore::Input &in)
         rs.MoveFirst();
     }
     setColumns(rs, in);
+    const QString npwp = rs.text(QStringLiteral("NPWP")).trimmed();
     rs.UpdateBatch();
+    return npwp;
 }
 
 void writeNumbering(cDataGateway &gw, const ProfileStore::Input &in)
@@ -154,12 +157,11 @@ ProfileStore::Saved ProfileStore::save(const Input &in)
 {
     cDataGateway gw;
     TransactionGuard tx(gw.database());
-    writeProfile(gw, in);
+    Saved s;
+    s.npwp = writeProfile(gw, in);
     writeNumbering(gw, in);
     tx.commit();
 
-    Saved s;
-    s.npwp = in.npwp.trimmed();
     s.nama = boxText(in, 2);
     s.alamat = boxText(in, 3);
     s.jenisWp = in.jenisWp.trimmed();

@@ -28,7 +28,8 @@ struct Input
     std::array<QString, 5> formatString;  // suffixes, by box index
 };
 
-// The taxpayer as stored by the save, for the application state.
+// The taxpayer as stored by the save, for the application state. The NPWP is
+// the row's: a row changed in place keeps the one it has.
 struct Saved
 {
     QString npwp, nama, alamat, jenisWp;

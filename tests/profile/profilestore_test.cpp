@@ -119,7 +119,8 @@ private slots:
         insertProfile(QStringLiteral("010000131093000"), QStringLiteral("OLD"));
         ProfileStore::Input in = sampleInput();
         in.boxes.insert(2, QStringLiteral("NEW NAME"));
-        ProfileStore::save(in);
+        const ProfileStore::Saved saved = ProfileStore::save(in);
+        QCOMPARE(saved.npwp, QStringLiteral("010000131093000")); // the taxpayer stays the stored one
         QCOMPARE(rows(QStringLiteral("PROFILE")), 1);
         const auto row = ProfileStore::load();
         QCOMPARE(row->value(QStringLiteral("NPWP")).toString(), QStringLiteral("010000131093000"));

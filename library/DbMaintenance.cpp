@@ -15,8 +15,6 @@
 using namespace SqliteFileCopy;
 
 namespace {
-const int ReopenFailed = 4213;
-
 void requireDatabaseName(const QString &database)
 {
     if (database.trimmed().isEmpty())
@@ -87,7 +85,7 @@ public:
         } catch (const LibraryError &e) {
             throw LibraryError(
                 QStringLiteral("Database sudah diganti tetapi tidak dapat dibuka kembali: %1").arg(e.description()),
-                ReopenFailed);
+                DbMaintenance::ReplacedNotReopened);
         }
     }
 
@@ -194,7 +192,7 @@ void compact(const QString &database)
         checkIntegrity(work);
         replaceDatabase(compacted, database);
     } catch (const LibraryError &e) {
-        if (e.number() == ReopenFailed)
+        if (e.number() == DbMaintenance::ReplacedNotReopened)
             throw;
         throw LibraryError(e.description() + QStringLiteral("\nDatabase tidak diubah."), e.number());
     }

@@ -18,9 +18,12 @@ QString canonicalPath(const QString &path);
 // True when both names reach the same file.
 bool isSameFile(const QString &a, const QString &b);
 
+// Error numbers a window tells apart. ReplacedNotReopened: the new file is in
+// place but the shared connection could not be opened on it again.
+enum Error { SameFile = 4201, TargetExists = 4202, NotProgramDatabase = 4203, ReplacedNotReopened = 4204 };
+
 // Copies database to target. With replaceExisting false an existing target is
-// refused (error number TargetExists). The live database itself is refused.
-enum Error { SameFile = 4201, TargetExists = 4202, NotProgramDatabase = 4203 };
+// refused (TargetExists). The live database itself is refused (SameFile).
 void backup(const QString &database, const QString &target, bool replaceExisting);
 
 // Compacts database in place through the work file, checked before it takes

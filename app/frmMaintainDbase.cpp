@@ -156,12 +156,16 @@ void frmMaintainDbase::SetTombol(bool bFileName, bool bBackup, bool bCompact, bo
 
 bool frmMaintainDbase::GetLokasiDB()
 {
+    if (m_closing)
+        return false;
     const DataSourceEntry e = DataSource::lookup();
     if (!e.found) {
+        m_closing = true;
         MsgBox(QStringLiteral("WINDOWS CRITCAL ERROR!!\nSilahkan Hubungi Administrator Kantor Pelayanan Pajak (KPP)"),
                MsgButtons::Ok, MsgIcon::Exclamation, Warning);
         // Not from inside the activation itself: the window closes right after it.
-        QMetaObject::invokeMethod(this, [this] { closeWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { closeWindow(); }, Qt::QueuedConnection);
         return false;
     }
     strLokasiDB = e.dbq;

@@ -44,6 +44,7 @@ private:
     QString strFileBackup;
     QString strFileRestore;
     bool m_loggedOut = false;
+    bool m_closing = false; // no data source entry: the window is on its way out
 
     QLineEdit *txtCurrentDbase;
     QTabWidget *ssTabMaintain;

@@ -42,8 +42,8 @@ void fill(const QString &file, int wantedMb)
         q.prepare(QStringLiteral("INSERT INTO BENCH_ROWS (ID, NPWP, NAMA, JUMLAH, URAIAN) VALUES (?, ?, ?, ?, ?)"));
         for (int i = 0; i < 20000; ++i, ++id) {
             q.bindValue(0, id);
-            q.bindValue(1, QStringLiteral("%1").arg(id % 1000000000, 9, 10, QLatin1Char('0')) +
-                               QStringLiteral("123000"));
+            q.bindValue(1,
+                        QStringLiteral("%1").arg(id % 1000000000, 9, 10, QLatin1Char('0')) + QStringLiteral("123000"));
             q.bindValue(2, QStringLiteral("PT Contoh Nomor %1").arg(id));
             q.bindValue(3, qint64(id) * 1250);
             q.bindValue(4, QString(340, QChar(u'A' + id % 26)));

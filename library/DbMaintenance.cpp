@@ -38,9 +38,8 @@ QString folderOf(const QString &file)
 // new database gets the owner-only rights the program gives its databases.
 void takeRights(const QString &file, const QString &from)
 {
-    const QFileDevice::Permissions rights = QFileInfo(from).isFile()
-                                                ? QFileInfo(from).permissions()
-                                                : (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileDevice::Permissions rights =
+        QFileInfo(from).isFile() ? QFileInfo(from).permissions() : (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(file, rights);
 }
 

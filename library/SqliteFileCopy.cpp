@@ -111,15 +111,13 @@ void checkIntegrity(const QString &file)
     Connection c(file, true);
     QSqlQuery q(c.db());
     if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
-        throw LibraryError(
-            QStringLiteral("Pemeriksaan file [%1] gagal: %2").arg(file, q.lastError().text()), 4105);
+        throw LibraryError(QStringLiteral("Pemeriksaan file [%1] gagal: %2").arg(file, q.lastError().text()), 4105);
     QStringList findings;
     while (q.next())
         findings << q.value(0).toString();
     if (findings != QStringList{QStringLiteral("ok")})
-        throw LibraryError(QStringLiteral("File [%1] rusak: %2")
-                               .arg(file, findings.mid(0, 3).join(QStringLiteral("; "))),
-                           4105);
+        throw LibraryError(
+            QStringLiteral("File [%1] rusak: %2").arg(file, findings.mid(0, 3).join(QStringLiteral("; "))), 4105);
 }
 
 void syncFile(const QString &file)

@@ -102,8 +102,8 @@ private slots:
         QTest::newRow("existing, not replaced") << "copy.mdb" << true << false << int(DbMaintenance::TargetExists);
         QTest::newRow("existing, replaced") << "copy.mdb" << true << true << 0;
         QTest::newRow("the live file") << "=" << true << true << int(DbMaintenance::SameFile);
-        QTest::newRow("the live file, other spelling") << "sub/../test.db" << true << true
-                                                       << int(DbMaintenance::SameFile);
+        QTest::newRow("the live file, other spelling")
+            << "sub/../test.db" << true << true << int(DbMaintenance::SameFile);
     }
 
     void backupTargets()
@@ -170,14 +170,16 @@ private slots:
 
         DbMaintenance::compact(db.dbFile());
 
-        QVERIFY2(QFileInfo(db.dbFile()).size() < before / 4, qPrintable(QString::number(QFileInfo(db.dbFile()).size())));
+        QVERIFY2(QFileInfo(db.dbFile()).size() < before / 4,
+                 qPrintable(QString::number(QFileInfo(db.dbFile()).size())));
         QCOMPARE(QFileInfo(db.dbFile()).permissions(), rights);
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
         QVERIFY(DataSource::isOpen());
         cDataGateway gw;
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT TXT FROM ZZ_FILL WHERE ID = 27")).toString(), QString(400, u'b'));
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(), QStringLiteral("PT Maju"));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
         QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
     }
 
@@ -227,7 +229,8 @@ private slots:
             if (obstacle == QStringLiteral("unwritable")) {
                 if (root)
                     ::setrlimit(RLIMIT_FSIZE, &old);
-                QFile::setPermissions(db.dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QFile::setPermissions(db.dir(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             }
         }
         QVERIFY(!error.isEmpty());
@@ -257,7 +260,8 @@ private slots:
         QCOMPARE(digest(copy), source); // read, never written
         QVERIFY(DataSource::isOpen());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(), QStringLiteral("PT Lama"));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Lama"));
         QVERIFY(!gw.Scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ZZ_FILL'")).isValid());
         QVERIFY(scratchFiles(db.dir()).isEmpty());
     }

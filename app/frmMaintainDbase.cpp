@@ -113,10 +113,10 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     buttons->addWidget(cmdHelp);
     buttons->addStretch(1);
     buttons->addWidget(cmdTutup);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(current);
-    main->addWidget(ssTabMaintain, 1);
-    main->addLayout(buttons);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(current);
+    outer->addWidget(ssTabMaintain, 1);
+    outer->addLayout(buttons);
 
     connect(cmdFileName, &QPushButton::clicked, this, &frmMaintainDbase::cmdFileName_Click);
     connect(cmdBackup, &QPushButton::clicked, this, &frmMaintainDbase::cmdBackup_Click);

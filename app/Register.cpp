@@ -1,5 +1,6 @@
 #include "Register.h"
 
+#include "RegisterLogin.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -9,5 +10,6 @@ void registerAllWindows()
         return;
     done = true;
     registerProfileWindows();
+    registerLoginWindows();
     // app/ windows register here as they land.
 }

@@ -19,8 +19,7 @@ bool isPemungut()
 // The top menus a log-in unlocks; whatever sits under them needs a user.
 bool isLockedTopMenu(const QString &name)
 {
-    return name == QLatin1String("mnuSetting") || name == QLatin1String("mnuPPh") ||
-           name == QLatin1String("mnuTools");
+    return name == QLatin1String("mnuSetting") || name == QLatin1String("mnuPPh") || name == QLatin1String("mnuTools");
 }
 } // namespace
 
@@ -130,8 +129,8 @@ void SetMenuPemungut()
         MainWindowHost *host = mainWindowHost();
         if (!host || isPemungut())
             return;
-        for (const char *m : {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22",
-                              "mnuSPT22"})
+        for (const char *m :
+             {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22", "mnuSPT22"})
             host->setMenuEnabled(QString::fromLatin1(m), false);
     });
 }

@@ -22,8 +22,8 @@ void SetMenuPemungut();
 void SetMenuDbyrSdr();
 
 namespace MenuRights {
-int flagOf(const QString &key);  // 1..61, or 0 for a text that is no rights key
-QString itemOf(int flag);        // the menu item a flag enables ("MnuImporData" for "mnuImporData")
+int flagOf(const QString &key); // 1..61, or 0 for a text that is no rights key
+QString itemOf(int flag);       // the menu item a flag enables ("MnuImporData" for "mnuImporData")
 // Whether the logged-in user may open the item: the item's own rights key and
 // that of every keyed menu above it must be held, and the items under the three
 // top menus need a logged-in user. Items outside them (Program, Help) always may.

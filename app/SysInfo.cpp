@@ -13,8 +13,8 @@ SysInfo::Launcher &launcher()
 
 QStringList SysInfo::candidates()
 {
-    return {QStringLiteral("hardinfo"), QStringLiteral("hardinfo2"), QStringLiteral("gnome-system-monitor"),
-            QStringLiteral("kinfocenter"), QStringLiteral("lshw-gtk"), QStringLiteral("xfce4-taskmanager")};
+    return {QStringLiteral("hardinfo"),    QStringLiteral("hardinfo2"), QStringLiteral("gnome-system-monitor"),
+            QStringLiteral("kinfocenter"), QStringLiteral("lshw-gtk"),  QStringLiteral("xfce4-taskmanager")};
 }
 
 QString SysInfo::findTool()

@@ -9,8 +9,8 @@
 // item is one whose MENU_PARENT is Null; holding a child means holding its
 // top-level item too.
 namespace UserRights {
-Recordset menuItems();                 // ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC by ID_MENU
-Recordset users();                     // UNAME, NM_USER in the table's own order
+Recordset menuItems();                    // ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC by ID_MENU
+Recordset users();                        // UNAME, NM_USER in the table's own order
 Recordset rightsOf(const QString &uname); // UNAME, MENU_PARENT, MENU_CHILD, MENU_DESC by ID_MENU
 
 enum class Grant { AlreadyHeld, NoSuchItem, Granted };

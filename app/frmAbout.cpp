@@ -50,10 +50,9 @@ frmAbout::frmAbout(QWidget *parent) : ChildWindow(QStringLiteral("frmAbout"), QS
     auto *Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     main->addWidget(Label4);
-    const char *notice[] = {
-        "Peringatan: program ini dilindungi oleh undang-undang hak cipta.",
-        "Memperbanyak atau menyebarkan program ini, seluruhnya atau sebagian,",
-        "tanpa izin dapat dikenai sanksi perdata maupun pidana."};
+    const char *notice[] = {"Peringatan: program ini dilindungi oleh undang-undang hak cipta.",
+                            "Memperbanyak atau menyebarkan program ini, seluruhnya atau sebagian,",
+                            "tanpa izin dapat dikenai sanksi perdata maupun pidana."};
     int n = 0;
     for (const char *line : notice) {
         auto *l = new QLabel(QString::fromUtf8(line), this);
@@ -116,6 +115,6 @@ void frmAbout::StartSysInfo()
 {
     const QString tool = SysInfo::findTool();
     if (tool.isEmpty() || !SysInfo::start(tool))
-        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("INFORMATION"));
+        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMATION"));
 }

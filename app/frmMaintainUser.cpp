@@ -72,7 +72,7 @@ void frmMaintainUser::buildUserTab(QWidget *page)
     row->addWidget(sstMaintainUser, 3);
 
     const char *labels[] = {"Nama Login", "Password", "Confirm Password", "Nomor Induk Pegawai", "Nama", "Alamat",
-                            "Kota", "Groups"};
+                            "Kota",       "Groups"};
     for (int i = 0; i < 8; ++i) {
         auto *e = new QLineEdit;
         e->setObjectName(QStringLiteral("txtField(%1)").arg(i));
@@ -254,12 +254,23 @@ void frmMaintainUser::setSelector(int index)
 void frmMaintainUser::cmdAction_Click(int index)
 {
     switch (index) {
-    case Baru: newEntry(); break;
-    case Ubah: changeEntry(); break;
-    case Simpan: save(); break;
-    case Keluar: closeWindow(); break;
-    case Hapus: remove(); break;
-    default: break;
+    case Baru:
+        newEntry();
+        break;
+    case Ubah:
+        changeEntry();
+        break;
+    case Simpan:
+        save();
+        break;
+    case Keluar:
+        closeWindow();
+        break;
+    case Hapus:
+        remove();
+        break;
+    default:
+        break;
     }
 }
 

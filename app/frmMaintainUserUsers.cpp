@@ -229,8 +229,8 @@ bool frmMaintainUser::saveUser()
             field(2)->setFocus();
             return false;
         }
-        admin.AddUser(name, PasswordHash::hash(password), code, field(3)->text(), field(4)->text(),
-                      field(5)->text(), field(6)->text(), today(), aktif);
+        admin.AddUser(name, PasswordHash::hash(password), code, field(3)->text(), field(4)->text(), field(5)->text(),
+                      field(6)->text(), today(), aktif);
     } else {
         if (!password.isEmpty() && password != confirm) {
             critical(QStringLiteral("Unconfirmed Password, Try Again !!!"));
@@ -243,9 +243,8 @@ bool frmMaintainUser::saveUser()
             field(0)->setFocus();
             return false;
         }
-        admin.UpdateUser(name, password.isEmpty() ? strPwdLama : PasswordHash::hash(password), code,
-                         field(3)->text(), field(4)->text(), field(5)->text(), field(6)->text(), today(), aktif,
-                         strNamaLama);
+        admin.UpdateUser(name, password.isEmpty() ? strPwdLama : PasswordHash::hash(password), code, field(3)->text(),
+                         field(4)->text(), field(5)->text(), field(6)->text(), today(), aktif, strNamaLama);
     }
     setSelector(0);
     cbTypeUserGroups_Click();

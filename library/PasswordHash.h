@@ -7,8 +7,8 @@
 namespace PasswordHash {
 constexpr int Iterations = 120000;
 
-QString hash(const QString &password);   // a fresh random salt every time
-bool isHash(const QString &stored);      // true when stored has the hash form
+QString hash(const QString &password); // a fresh random salt every time
+bool isHash(const QString &stored);    // true when stored has the hash form
 // True when password matches stored: a hash it verifies, or a stored plain
 // text equal to it. A Null stored value never matches.
 bool verify(const QString &password, const QString &stored, bool storedIsNull = false);

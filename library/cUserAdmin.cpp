@@ -63,8 +63,8 @@ void cUserAdmin::DeleteUser(const QString &uname)
 bool cUserAdmin::IsUserBaru(const QString &uname)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM tUserRArIvad WHERE UNAME = ?"), {uname.trimmed()})
-               .toInt() == 0;
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM tUserRArIvad WHERE UNAME = ?"), {uname.trimmed()}).toInt() ==
+           0;
 }
 
 bool cUserAdmin::IsGroupBaru(const QString &groupName)
@@ -75,8 +75,8 @@ bool cUserAdmin::IsGroupBaru(const QString &groupName)
 }
 
 void cUserAdmin::UpdateUser(const QString &uname, const QString &upwd, const QString &kdGroup, const QString &nip,
-                            const QString &nama, const QString &alamat, const QString &kota,
-                            const QString &tglInput, const QString &uaktif, const QString &namaLama)
+                            const QString &nama, const QString &alamat, const QString &kota, const QString &tglInput,
+                            const QString &uaktif, const QString &namaLama)
 {
     Q_UNUSED(tglInput); // the date stays the one the account was made on
     cDataGateway gw;

@@ -49,29 +49,40 @@ private slots:
         const QVariant A = QStringLiteral("A");
         const QVariant none = QVariant(QMetaType(QMetaType::QString));
         using R = LoginCheckResult;
-        QTest::newRow("hash") << "hash:Rahasia1" << A << "budi" << "Rahasia1" << R::Accepted << "budi";
-        QTest::newRow("hash, wrong password") << "hash:Rahasia1" << A << "budi" << "rahasia1" << R::Refused << "budi";
-        QTest::newRow("plain") << "Rahasia1" << A << "budi" << "Rahasia1" << R::Accepted << "budi";
-        QTest::newRow("plain, wrong case") << "Rahasia1" << A << "budi" << "RAHASIA1" << R::Refused << "budi";
-        QTest::newRow("null password, empty typed") << "null" << A << "budi" << "" << R::Refused << "budi";
-        QTest::newRow("null password, text typed") << "null" << A << "budi" << "null" << R::Refused << "budi";
-        QTest::newRow("empty stored, empty typed") << "" << A << "budi" << "" << R::Accepted << "budi";
-        QTest::newRow("hash of empty, blanks typed") << "hash:" << A << "budi" << "   " << R::Accepted << "budi";
-        QTest::newRow("blanks around name and password")
-            << "hash:Rahasia1" << A << "  Budi " << " Rahasia1  " << R::Accepted << "Budi";
-        QTest::newRow("name in other letter case") << "hash:Rahasia1" << A << "BUDI" << "Rahasia1" << R::Accepted
-                                                   << "BUDI";
-        QTest::newRow("empty name") << "hash:Rahasia1" << A << "" << "Rahasia1" << R::EmptyName << "";
-        QTest::newRow("blank name") << "hash:Rahasia1" << A << "   " << "Rahasia1" << R::EmptyName << "";
-        QTest::newRow("unknown name") << "hash:Rahasia1" << A << "budiman" << "Rahasia1" << R::Refused
-                                      << "budiman";
-        QTest::newRow("disabled") << "hash:Rahasia1" << QVariant(QStringLiteral("T")) << "budi" << "Rahasia1"
-                                  << R::Inactive << "budi";
-        QTest::newRow("no status") << "hash:Rahasia1" << none << "budi" << "Rahasia1" << R::Inactive << "budi";
-        QTest::newRow("other status") << "hash:Rahasia1" << QVariant(QStringLiteral("X")) << "budi" << "Rahasia1"
-                                      << R::Accepted << "budi";
-        QTest::newRow("disabled, wrong password")
-            << "hash:Rahasia1" << QVariant(QStringLiteral("T")) << "budi" << "salah" << R::Refused << "budi";
+        QTest::newRow("hash") << "hash:Rahasia1" << A << "budi"
+                              << "Rahasia1" << R::Accepted << "budi";
+        QTest::newRow("hash, wrong password") << "hash:Rahasia1" << A << "budi"
+                                              << "rahasia1" << R::Refused << "budi";
+        QTest::newRow("plain") << "Rahasia1" << A << "budi"
+                               << "Rahasia1" << R::Accepted << "budi";
+        QTest::newRow("plain, wrong case") << "Rahasia1" << A << "budi"
+                                           << "RAHASIA1" << R::Refused << "budi";
+        QTest::newRow("null password, empty typed") << "null" << A << "budi"
+                                                    << "" << R::Refused << "budi";
+        QTest::newRow("null password, text typed") << "null" << A << "budi"
+                                                   << "null" << R::Refused << "budi";
+        QTest::newRow("empty stored, empty typed") << "" << A << "budi"
+                                                   << "" << R::Accepted << "budi";
+        QTest::newRow("hash of empty, blanks typed") << "hash:" << A << "budi"
+                                                     << "   " << R::Accepted << "budi";
+        QTest::newRow("blanks around name and password") << "hash:Rahasia1" << A << "  Budi "
+                                                         << " Rahasia1  " << R::Accepted << "Budi";
+        QTest::newRow("name in other letter case") << "hash:Rahasia1" << A << "BUDI"
+                                                   << "Rahasia1" << R::Accepted << "BUDI";
+        QTest::newRow("empty name") << "hash:Rahasia1" << A << ""
+                                    << "Rahasia1" << R::EmptyName << "";
+        QTest::newRow("blank name") << "hash:Rahasia1" << A << "   "
+                                    << "Rahasia1" << R::EmptyName << "";
+        QTest::newRow("unknown name") << "hash:Rahasia1" << A << "budiman"
+                                      << "Rahasia1" << R::Refused << "budiman";
+        QTest::newRow("disabled") << "hash:Rahasia1" << QVariant(QStringLiteral("T")) << "budi"
+                                  << "Rahasia1" << R::Inactive << "budi";
+        QTest::newRow("no status") << "hash:Rahasia1" << none << "budi"
+                                   << "Rahasia1" << R::Inactive << "budi";
+        QTest::newRow("other status") << "hash:Rahasia1" << QVariant(QStringLiteral("X")) << "budi"
+                                      << "Rahasia1" << R::Accepted << "budi";
+        QTest::newRow("disabled, wrong password") << "hash:Rahasia1" << QVariant(QStringLiteral("T")) << "budi"
+                                                  << "salah" << R::Refused << "budi";
     }
 
     void table()

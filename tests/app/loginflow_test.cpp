@@ -26,7 +26,8 @@ void ensureMenuTable()
         return;
     const QStringList keys = MenuCatalog::rightsKeys();
     for (int i = 0; i < keys.size(); ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO tMenuRArIvad (ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC) VALUES (?, NULL, ?, ?)"),
+        gw.ExecSQL(QStringLiteral(
+                       "INSERT INTO tMenuRArIvad (ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC) VALUES (?, NULL, ?, ?)"),
                    {i + 1, keys.at(i), keys.at(i)});
 }
 
@@ -190,7 +191,8 @@ private slots:
         LoginTestHost host;
         startUp(host);
         addUser(QStringLiteral("budi"), QStringLiteral("Rahasia1"), {"mnuCetak"});
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('ani', 'p', 'T')"));
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('ani', 'p', 'T')"));
         MsgBoxScript script;
         frmLogin dlg;
         auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("txtUserName"));

@@ -23,10 +23,12 @@ void fixture()
         " (3, 'mnuPPh21', 'mnuSPT21', 'SPT Masa PPh Pasal 21'), (4, NULL, 'mnuCetak', 'Cetak'),"
         " (5, 'mnuHilang', 'mnuYatim', 'Tanpa Induk'), (6, NULL, 'mnuPPh22', 'Pasal 22'),"
         " (7, 'mnuPPh22', 'mnuBP22Impor', 'Bukti Pungut Impor')"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('budi', 'x', 'A'), ('ani', 'y', 'A')"));
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('budi', 'x', 'A'), ('ani', 'y', 'A')"));
     // ani holds a child whose top-level right was never written, and an item whose
     // parent is no item at all.
-    gw.ExecSQL(QStringLiteral("INSERT INTO tHakMenuRArIvad (UNAME, ID_MENU) VALUES ('ani', 7), ('ani', 5), ('ani', 4)"));
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO tHakMenuRArIvad (UNAME, ID_MENU) VALUES ('ani', 7), ('ani', 5), ('ani', 4)"));
 }
 
 // The tree as "parent/child" texts, roots alone.
@@ -122,16 +124,21 @@ private slots:
         script.answer(MsgResult::Ok, QStringLiteral("Menu Tersebut Sudah Ada"));
         r.drop(QStringLiteral("Bukti Pungut Impor"));
         QCOMPARE(script.shown().last().title, QStringLiteral("INFORMASI"));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM tHakMenuRArIvad WHERE UNAME = 'budi'")).toInt(), 4);
+        QCOMPARE(
+            cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM tHakMenuRArIvad WHERE UNAME = 'budi'")).toInt(),
+            4);
 
         // Delete: a child alone; the top-level item stays without children.
         r.pressDelete(QStringLiteral("SPT Masa PPh Pasal 21"));
-        QCOMPARE(r.w.findChild<QLabel *>(QStringLiteral("LblSelectedMenu"))->text(), QStringLiteral("SPT Masa PPh Pasal 21"));
+        QCOMPARE(r.w.findChild<QLabel *>(QStringLiteral("LblSelectedMenu"))->text(),
+                 QStringLiteral("SPT Masa PPh Pasal 21"));
         QCOMPARE(shape(r.rights), (QStringList{"Pasal 21 Dan Atau 26", "Pasal 22", "Pasal 22/Bukti Pungut Impor"}));
         r.pressDelete(QStringLiteral("Pasal 22")); // with its children
         QCOMPARE(shape(r.rights), (QStringList{"Pasal 21 Dan Atau 26"}));
         // The other user was never touched.
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM tHakMenuRArIvad WHERE UNAME = 'ani'")).toInt(), 3);
+        QCOMPARE(
+            cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM tHakMenuRArIvad WHERE UNAME = 'ani'")).toInt(),
+            3);
         QVERIFY(script.failures().isEmpty());
     }
 

@@ -142,7 +142,8 @@ private slots:
             if (m.buttons == MsgButtons::Ok)
                 QCOMPARE(m.title, QStringLiteral("INFORMASI"));
 
-        QVERIFY(PasswordHash::verify(QStringLiteral("a"), column(QStringLiteral("dewi"), QStringLiteral("UPWD")).toString()));
+        QVERIFY(PasswordHash::verify(QStringLiteral("a"),
+                                     column(QStringLiteral("dewi"), QStringLiteral("UPWD")).toString()));
         QCOMPARE(column(QStringLiteral("dewi"), QStringLiteral("KDGROUP")).toString(), QStringLiteral("01"));
         QCOMPARE(column(QStringLiteral("dewi"), QStringLiteral("UAKTIF")).toString(), QStringLiteral("A"));
         QCOMPARE(column(QStringLiteral("dewi"), QStringLiteral("Alamat")).toString(), QStringLiteral("Jl. Mawar 2"));
@@ -227,7 +228,8 @@ private slots:
         win.get<QCheckBox>("chkNonAktif")->setChecked(true);
         win.save(script, QStringLiteral("Data Berhasil Disimpan"));
         QCOMPARE(column(QStringLiteral("budi"), QStringLiteral("UNAME")).toString(), QStringLiteral("Budi"));
-        QVERIFY(PasswordHash::verify(QStringLiteral("Baru-1"), column(QStringLiteral("budi"), QStringLiteral("UPWD")).toString()));
+        QVERIFY(PasswordHash::verify(QStringLiteral("Baru-1"),
+                                     column(QStringLiteral("budi"), QStringLiteral("UPWD")).toString()));
         QCOMPARE(column(QStringLiteral("budi"), QStringLiteral("UAKTIF")).toString(), QStringLiteral("T"));
 
         // A new name carries the rights along.
@@ -355,7 +357,10 @@ private slots:
     }
 
 private:
-    static QString RightsKey(QTreeWidgetItem *item) { return item ? item->data(0, Qt::UserRole).toString() : QString(); }
+    static QString RightsKey(QTreeWidgetItem *item)
+    {
+        return item ? item->data(0, Qt::UserRole).toString() : QString();
+    }
 };
 
 ZZ_TEST(MaintainUserTest)

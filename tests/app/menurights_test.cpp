@@ -11,21 +11,67 @@
 #include <QTest>
 
 namespace {
-const QStringList AllKeys = {
-    "mnuPPh21", "mnuBP21", "mnuBP21Final", "mnuBP26On21", "mnuDaftarBP21", "mnuSSPPBK21", "mnuSPT21",
-    "mnuPPh22", "mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuDaftarSSPMigas",
-    "mnuDaftarSSPImpor", "mnuSSPPBK22", "mnuSPT22",
-    "mnuPPh23", "mnuBP23", "mnuBP23Final", "mnuBP26On23", "mnuDaftarBP23", "mnuSSPPBK23", "mnuSPT23",
-    "mnuPPh4", "mnuBPHadiahUndian", "mnuBPBungaDeposito", "mnuBPSahamObligasi", "mnuBPSewaTanah1",
-    "mnuBPSewaTanah2", "mnuBPJasaKonstruksi1", "mnuBPJasaKonstruksi2", "mnuBPBungaDiskontoObligasi",
-    "mnuDaftarBP4", "mnuDaftarJmlBrutoTransSaham", "mnuDaftarBungaObligasi", "mnuSSPPBK4", "mnuSPT4",
-    "mnuDaftarSewaTanahBangunan", "mnuDaftarJasaKonstruksi",
-    "mnuPPh15", "mnuBPImbalanDbyrKpdPerushPelayaranDN", "mnuBPImbalanDiprlhPerushPelayaranDN",
-    "mnuBPImbalanDbyrKpdPerushPelayaranPenerbanganLN", "mnuBPImbalanDiprlhPerushPelayaranPenerbanganLN",
-    "mnuBPImbalanDbyrKpdPerushPenerbanganDN", "mnuDaftarBP15", "mnuSSPPBK15", "mnuSPT15",
-    "mnuDaftarImblnPelPenLN", "mnuSPTPPhPerwakilanDagang",
-    "mnuSettingTarif", "mnuTabelReferensi", "mnuImporData", "mnuEksporData", "mnuHapusSPT", "mnuCetak",
-    "mnuMaintainDbase", "mnuMaintainUser", "mnuLaporData", "mnuProfile", "mnuRekSSP"};
+const QStringList AllKeys = {"mnuPPh21",
+                             "mnuBP21",
+                             "mnuBP21Final",
+                             "mnuBP26On21",
+                             "mnuDaftarBP21",
+                             "mnuSSPPBK21",
+                             "mnuSPT21",
+                             "mnuPPh22",
+                             "mnuBP22Impor",
+                             "mnuBP22Industri",
+                             "mnuBP22Rokok",
+                             "mnuDaftarBP22",
+                             "mnuDaftarSSPMigas",
+                             "mnuDaftarSSPImpor",
+                             "mnuSSPPBK22",
+                             "mnuSPT22",
+                             "mnuPPh23",
+                             "mnuBP23",
+                             "mnuBP23Final",
+                             "mnuBP26On23",
+                             "mnuDaftarBP23",
+                             "mnuSSPPBK23",
+                             "mnuSPT23",
+                             "mnuPPh4",
+                             "mnuBPHadiahUndian",
+                             "mnuBPBungaDeposito",
+                             "mnuBPSahamObligasi",
+                             "mnuBPSewaTanah1",
+                             "mnuBPSewaTanah2",
+                             "mnuBPJasaKonstruksi1",
+                             "mnuBPJasaKonstruksi2",
+                             "mnuBPBungaDiskontoObligasi",
+                             "mnuDaftarBP4",
+                             "mnuDaftarJmlBrutoTransSaham",
+                             "mnuDaftarBungaObligasi",
+                             "mnuSSPPBK4",
+                             "mnuSPT4",
+                             "mnuDaftarSewaTanahBangunan",
+                             "mnuDaftarJasaKonstruksi",
+                             "mnuPPh15",
+                             "mnuBPImbalanDbyrKpdPerushPelayaranDN",
+                             "mnuBPImbalanDiprlhPerushPelayaranDN",
+                             "mnuBPImbalanDbyrKpdPerushPelayaranPenerbanganLN",
+                             "mnuBPImbalanDiprlhPerushPelayaranPenerbanganLN",
+                             "mnuBPImbalanDbyrKpdPerushPenerbanganDN",
+                             "mnuDaftarBP15",
+                             "mnuSSPPBK15",
+                             "mnuSPT15",
+                             "mnuDaftarImblnPelPenLN",
+                             "mnuSPTPPhPerwakilanDagang",
+                             "mnuSettingTarif",
+                             "mnuTabelReferensi",
+                             "mnuImporData",
+                             "mnuEksporData",
+                             "mnuHapusSPT",
+                             "mnuCetak",
+                             "mnuMaintainDbase",
+                             "mnuMaintainUser",
+                             "mnuLaporData",
+                             "mnuProfile",
+                             "mnuRekSSP"};
 
 const QStringList TopMenus = {"mnuSetting", "mnuPPh", "mnuTools"};
 
@@ -80,8 +126,8 @@ private slots:
         LoginTestHost host;
         for (const QString &m : TopMenus)
             host.setMenuEnabled(m, false);
-        Recordset rs = rightsRows({"mnuBP21", "mnuSPT21", "<null>", "MnuImporData", "mnuEksporData", "bukanKunci",
-                                   "mnubp23"});
+        Recordset rs =
+            rightsRows({"mnuBP21", "mnuSPT21", "<null>", "MnuImporData", "mnuEksporData", "bukanKunci", "mnubp23"});
         LoadHakMenu(&rs);
         for (const QString &m : TopMenus)
             QVERIFY(host.isMenuEnabled(m));
@@ -149,8 +195,8 @@ private slots:
         App().strJnsWP = jenis;
         SetMenuPemungut();
         SetMenuDbyrSdr();
-        for (const char *m : {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22",
-                              "mnuSPT22"})
+        for (const char *m :
+             {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22", "mnuSPT22"})
             QCOMPARE(host.isMenuEnabled(QString::fromLatin1(m)), collector);
         for (const char *m : {"mnuPPh22", "mnuDaftarSSPMigas", "mnuDaftarSSPImpor"})
             QVERIFY(host.isMenuEnabled(QString::fromLatin1(m)));

@@ -11,8 +11,8 @@
 namespace {
 void addUser(const QString &name, const QString &group, const QString &nama = QString())
 {
-    cUserAdmin().AddUser(name, PasswordHash::hash(QStringLiteral("x")), group, QString(), nama, QString(),
-                         QString(), QStringLiteral("01/01/2024"), QStringLiteral("A"));
+    cUserAdmin().AddUser(name, PasswordHash::hash(QStringLiteral("x")), group, QString(), nama, QString(), QString(),
+                         QStringLiteral("01/01/2024"), QStringLiteral("A"));
 }
 
 QString codeOf(const QString &user)
@@ -86,15 +86,14 @@ private slots:
         grant(QStringLiteral("Budi"), 2);
         grant(QStringLiteral("Ani"), 3); // left behind by an account deleted long ago
         admin.UpdateUser(QStringLiteral("Ani"), rs.text(QStringLiteral("UPWD")), QStringLiteral("00"), QString(),
-                         QStringLiteral("Ani"), QString(), QString(), QStringLiteral("02/02/2024"),
-                         QStringLiteral("T"), QStringLiteral("budi"));
+                         QStringLiteral("Ani"), QString(), QString(), QStringLiteral("02/02/2024"), QStringLiteral("T"),
+                         QStringLiteral("budi"));
         QVERIFY(admin.IsUserBaru(QStringLiteral("Budi")));
         QCOMPARE(rightsOf(QStringLiteral("Budi")), 0);
         QCOMPARE(rightsOf(QStringLiteral("Ani")), 2);
-        QVERIFY_THROWS_EXCEPTION(LibraryError,
-                                 admin.UpdateUser(QStringLiteral("X"), QString(), QStringLiteral("00"), QString(),
-                                                  QString(), QString(), QString(), QString(), QStringLiteral("A"),
-                                                  QStringLiteral("nobody")));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, admin.UpdateUser(QStringLiteral("X"), QString(), QStringLiteral("00"),
+                                                                QString(), QString(), QString(), QString(), QString(),
+                                                                QStringLiteral("A"), QStringLiteral("nobody")));
 
         // Deleting takes the rights along; a new account of that name starts bare.
         admin.DeleteUser(QStringLiteral("ANI"));

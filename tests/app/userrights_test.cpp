@@ -17,7 +17,8 @@ void menuFixture()
         " (1, NULL, 'mnuPPh21', 'Pasal 21 Dan Atau 26'), (2, 'mnuPPh21', 'mnuBP21', 'Bukti Potong PPh Pasal 21'),"
         " (3, 'mnuPPh21', 'mnuSPT21', 'SPT Masa PPh Pasal 21'), (4, NULL, 'mnuPPh22', 'Pasal 22'),"
         " (5, 'mnuPPh22', 'mnuBP22Impor', 'Bukti Pungut Impor'), (6, NULL, 'mnuCetak', 'Cetak')"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('budi', 'x', 'A'), ('ani', 'y', 'A')"));
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, UAKTIF) VALUES ('budi', 'x', 'A'), ('ani', 'y', 'A')"));
 }
 
 QStringList held(const QString &user)

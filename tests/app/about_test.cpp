@@ -1,5 +1,5 @@
 #include "LoginTestDrive.h"
-#include "LoginTestHost.h"
+#include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
 #include "app/SysInfo.h"
@@ -69,7 +69,7 @@ private slots:
         QFETCH(bool, topMenus);
         QFETCH(bool, fileMenu);
         QFETCH(bool, byTitleBar);
-        LoginTestHost host;
+        FakeHost host;
         for (const QString &m : Remembered.mid(0, 3))
             host.setMenuEnabled(m, topMenus);
         host.setMenuEnabled(QStringLiteral("mnuFile"), fileMenu);

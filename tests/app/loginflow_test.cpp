@@ -1,5 +1,5 @@
 #include "LoginTestDrive.h"
-#include "LoginTestHost.h"
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -44,7 +44,7 @@ void addUser(const QString &name, const QString &password, const QStringList &ri
 }
 
 // The main window as the start-up leaves it: top menus locked, nobody logged in.
-void startUp(LoginTestHost &host, const QString &jenisWP = QStringLiteral("Bukan Pemungut"))
+void startUp(FakeHost &host, const QString &jenisWP = QStringLiteral("Bukan Pemungut"))
 {
     for (const QString &m : TopMenus)
         host.setMenuEnabled(m, false);
@@ -52,7 +52,7 @@ void startUp(LoginTestHost &host, const QString &jenisWP = QStringLiteral("Bukan
     App().strJnsWP = jenisWP;
 }
 
-bool anyTopMenuEnabled(const LoginTestHost &host)
+bool anyTopMenuEnabled(const FakeHost &host)
 {
     for (const QString &m : TopMenus)
         if (host.isMenuEnabled(m))
@@ -68,7 +68,7 @@ private slots:
     void logInThenOut()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         startUp(host);
         addUser(QStringLiteral("budi"), QStringLiteral("Rahasia1"),
                 {"mnuPPh21", "mnuBP21", "mnuPPh22", "mnuBP22Impor", "mnuDaftarSSPImpor", "mnuMaintainUser"});
@@ -132,7 +132,7 @@ private slots:
     void collectorKeepsItsItems()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         startUp(host, QStringLiteral("Pemungut"));
         addUser(QStringLiteral("budi"), QStringLiteral("x"), {"mnuPPh22", "mnuBP22Impor", "mnuSPT22"});
         MsgBoxScript script;
@@ -148,7 +148,7 @@ private slots:
     void userWithoutRightsStaysLocked()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         startUp(host);
         addUser(QStringLiteral("budi"), QStringLiteral("x"), {});
         MsgBoxScript script;
@@ -165,7 +165,7 @@ private slots:
     void cancelLeavesNobodyLoggedIn()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         startUp(host);
         addUser(QStringLiteral("budi"), QStringLiteral("x"), {"mnuCetak"});
         MsgBoxScript script;
@@ -188,7 +188,7 @@ private slots:
     void dialogRefusals()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         startUp(host);
         addUser(QStringLiteral("budi"), QStringLiteral("Rahasia1"), {"mnuCetak"});
         cDataGateway().ExecSQL(
@@ -237,7 +237,7 @@ private slots:
     {
         TestDb db;
         ensureMenuTable();
-        LoginTestHost host;
+        FakeHost host;
         startUp(host);
         MsgBoxScript script;
 

@@ -1,4 +1,4 @@
-#include "LoginTestHost.h"
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -83,7 +83,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Rights r;
         for (int i : {0, 1, 2, 4})
@@ -108,7 +108,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Rights r;
         // Nothing happens before a user is chosen, or from another control.
@@ -146,7 +146,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Rights r;
         r.w.tvListMenuUserGroup_KeyDown(46);

@@ -1,5 +1,5 @@
 #include "LoginTestDrive.h"
-#include "LoginTestHost.h"
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -94,7 +94,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         Window win;
         QCOMPARE(win.w.windowTitle(), QStringLiteral("Maintain User dan Hak Menu User"));
         QCOMPARE(win.children(win.tree()), (QStringList{"budi", "citra", "ani"}));
@@ -111,7 +111,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Window win;
         win.w.cmdAction_Click(frmMaintainUser::Baru);
@@ -181,7 +181,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Window win;
         win.clickNode(QStringLiteral("budi"));
@@ -248,7 +248,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Window win;
         win.w.TVDATA_NodeClick(win.tree()->topLevelItem(0)); // the root shows nothing
@@ -273,7 +273,7 @@ private slots:
     {
         TestDb db;
         fixture();
-        LoginTestHost host;
+        FakeHost host;
         MsgBoxScript script;
         Window win;
         auto *detail = win.get<QTabWidget>("sstMaintainUser");
@@ -343,7 +343,7 @@ private slots:
     void anEleventhGroupIsRefused()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         for (int i = 0; i < 10; ++i)
             cUserAdmin().AddGroup(QStringLiteral("G%1").arg(i));
         MsgBoxScript script;

@@ -1,4 +1,4 @@
-#include "LoginTestHost.h"
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -123,7 +123,7 @@ private slots:
     void rightsSwitchTheirItems()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         for (const QString &m : TopMenus)
             host.setMenuEnabled(m, false);
         Recordset rs =
@@ -144,7 +144,7 @@ private slots:
     void noRightsLeaveTheTopMenusLocked()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         for (const QString &m : TopMenus)
             host.setMenuEnabled(m, false);
         App().bHakMenu.fill(true);
@@ -161,7 +161,7 @@ private slots:
     void withoutRowsTheFlagsClearAndTheItemsStay()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         Recordset rs = rightsRows({"mnuBP21"});
         LoadHakMenu(&rs);
         LoadHakMenu(nullptr);
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, jenis);
         QFETCH(bool, collector);
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         Recordset rs = rightsRows(AllKeys);
         LoadHakMenu(&rs);
         App().strJnsWP = jenis;
@@ -206,7 +206,7 @@ private slots:
     void dispatchFollowsTheKeyAboveTheItem()
     {
         TestDb db;
-        LoginTestHost host;
+        FakeHost host;
         App().bLoggedIn = true;
         const QStringList ssp21 = itemsUnder(QStringLiteral("mnuSSPPBK21"));
         const QStringList ssp4 = itemsUnder(QStringLiteral("mnuSSPPBK4"));

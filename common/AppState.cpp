@@ -108,7 +108,7 @@ bool Cek_NPWP(const QString &strNPWP)
         if (base.startsWith(QLatin1String("24"))) {
             int n = 0;
             if (!wholeNumber(base.mid(4, 4), &n))
-                throw LibraryError(QStringLiteral("Type mismatch: karakter 5 sampai 8 NPWP bukan angka"));
+                throw LibraryError(QStringLiteral("Karakter ke-5 sampai ke-8 NPWP bukan angka"));
             if (n >= 0 && n <= 1520) {
                 valid = true;
                 return;

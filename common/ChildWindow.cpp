@@ -103,10 +103,21 @@ ChildWindow::~ChildWindow()
         m_loop->quit();
 }
 
+namespace {
+// The working windows open now that keep the menus locked.
+QList<QPointer<ChildWindow>> &lockingWindows()
+{
+    static QList<QPointer<ChildWindow>> list;
+    return list;
+}
+} // namespace
+
 void ChildWindow::lockMenus()
 {
     if (!m_locksMenus)
         return;
+    if (!lockingWindows().contains(this))
+        lockingWindows().append(this);
     EnableMainMenu(false);
     if (MainWindowHost *h = mainWindowHost())
         h->setMenuEnabled(QStringLiteral("mnuFile"), false);
@@ -116,6 +127,14 @@ void ChildWindow::unlockMenus()
 {
     if (!m_locksMenus)
         return;
+    // A dialog closing over a window that is still open (a certificate's PTKP
+    // dialog, a picker) leaves the menus locked for that window.
+    QList<QPointer<ChildWindow>> &open = lockingWindows();
+    open.removeAll(this);
+    open.removeAll(nullptr);
+    for (const QPointer<ChildWindow> &w : open)
+        if (w && !w->m_closed && !w->m_closing && w != this)
+            return;
     EnableMainMenu(true);
     if (MainWindowHost *h = mainWindowHost())
         h->setMenuEnabled(QStringLiteral("mnuFile"), true);

@@ -235,7 +235,9 @@ private slots:
 
         FakeHost::activate(host.mainWidget());
         QCOMPARE(a->activations, 1);
+        QVERIFY(host.menusLocked()); // a is still open: the dialog's close does not unlock
         a->closeWindow();
+        QVERIFY(host.menusUnlocked());
     }
 
     void modalWindowCentresFromTheScreen()

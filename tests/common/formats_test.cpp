@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, errorBox);
         MsgBoxScript script;
         if (errorBox)
-            script.answer(MsgResult::Ok, QStringLiteral("Type mismatch"));
+            script.answer(MsgResult::Ok, QStringLiteral("bukan angka"));
         QCOMPARE(Cek_NPWP(npwp), valid);
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
         QCOMPARE(script.pending(), 0);

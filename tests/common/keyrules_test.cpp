@@ -1,6 +1,7 @@
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
+#include "common/ChildWindow.h"
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,6 +148,30 @@ private slots:
         // A box without the rule keeps the dialog's own Enter.
         QTest::keyClick(second, Qt::Key_Return);
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void enterStaysInsideAChildWindowOfTheMainWindow()
+    {
+        FakeHost host;
+        QPointer<ChildWindow> w = new ChildWindow(QStringLiteral("frmEnter"), QStringLiteral("Enter"), 0);
+        QPointer<ChildWindow> other = new ChildWindow(QStringLiteral("frmOther"), QStringLiteral("Other"), 0);
+        new QLineEdit(other);
+        auto *l = new QVBoxLayout(w);
+        auto *first = new QLineEdit(w);
+        auto *last = new QLineEdit(w);
+        l->addWidget(first);
+        l->addWidget(last);
+        KeyRules::apply(first, KeyRules::EnterAsTab);
+        KeyRules::apply(last, KeyRules::EnterAsTab);
+        other->showChild();
+        w->showChild();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), first); // round again, not into the other window
+        w->closeWindow();
+        other->closeWindow();
     }
 
     void npwpBoxTakesDigitsIntoItsMask()

@@ -1,7 +1,7 @@
 #include "Register.h"
 
 #include "DbMaintenance.h"
-
+#include "RegisterLogin.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -12,5 +12,5 @@ void registerAllWindows()
     done = true;
     registerProfileWindows();
     registerDbMaintWindows();
-    // app/ windows register here as they land.
+    registerLoginWindows();
 }

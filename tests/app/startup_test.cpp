@@ -123,7 +123,11 @@ class StartupTest : public QObject
     StartupResult start() { return runStartup(m_window, *m_host); }
 
 private slots:
-    void initTestCase() { m_shippedFolder = programFolder(); }
+    void initTestCase()
+    {
+        m_shippedFolder = programFolder();
+        WindowRegistry::add(QStringLiteral("FrmProfile"), [] { return new ProfileWindow; });
+    }
     void init()
     {
         m_host = new StartupHost;
@@ -131,7 +135,6 @@ private slots:
         g_mainWindow = m_window;
         setMainWindowHost(m_host);
         g_profile = ProfileStandIn();
-        WindowRegistry::add(QStringLiteral("FrmProfile"), [] { return new ProfileWindow; });
     }
     void cleanup()
     {
@@ -141,7 +144,7 @@ private slots:
         delete m_window;
         delete m_host;
     }
-    void cleanupTestCase() { registerProfileWindows(); }
+    void cleanupTestCase() { registerProfileWindows(); } // the real profile window again
 
     void firstStartCreatesTheEntryAndTheDatabase()
     {

@@ -4,8 +4,6 @@
 #include "Startup.h"
 #include "frmMenu.h"
 
-#include "common/MainWindowHost.h"
-
 #include <QApplication>
 
 int runApplication(int argc, char **argv)
@@ -17,9 +15,8 @@ int runApplication(int argc, char **argv)
 
     // The start-up's first step writes the data-source entry on the very first
     // start and creates the database it names.
-    frmMenu mainWindow; // makes itself the main window host
-    MainWindowHost *host = mainWindowHost();
-    if (!host || runStartup(&mainWindow, *host) == StartupResult::EndProgram)
+    frmMenu mainWindow; // the main window host of the whole run
+    if (runStartup(&mainWindow, mainWindow) == StartupResult::EndProgram)
         return 0; // an immediate end: no window's closing steps run
     mainWindow.showMaximized();
     return app.exec();

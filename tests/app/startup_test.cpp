@@ -1,3 +1,4 @@
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -17,44 +18,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-// Just enough of the main window for the start-up: menus and status panels.
-class StartupHost : public MainWindowHost
-{
-public:
-    QWidget *mainWidget() override { return nullptr; }
-    QMdiArea *mdiArea() override { return nullptr; }
-    bool hasMenu(const QString &) const override { return true; }
-    void setMenuEnabled(const QString &name, bool enabled) override { m_enabled[name] = enabled; }
-    bool isMenuEnabled(const QString &name) const override { return m_enabled.value(name, true); }
-    void setMenuVisible(const QString &, bool) override {}
-    bool isMenuVisible(const QString &) const override { return true; }
-    void setMenuCaption(const QString &, const QString &) override {}
-    QString menuCaption(const QString &) const override { return QString(); }
-    void setStatusText(int panel, const QString &text) override { m_status[panel] = text; }
-    QString statusText(int panel) const override { return m_status.value(panel); }
-
-private:
-    QHash<QString, bool> m_enabled;
-    QHash<int, QString> m_status;
-};
-
 // Stands in for the profile window: stores a profile or not, then closes.
 struct ProfileStandIn
 {
     bool save = false;
     int opened = 0;
     QString tag;
-    bool mainWindowVisible = false;
 };
 ProfileStandIn g_profile;
-QMainWindow *g_mainWindow = nullptr;
 
 const char *const SampleNpwp = "012345678901000";
 
@@ -79,7 +56,6 @@ protected:
     {
         ++g_profile.opened;
         g_profile.tag = tag();
-        g_profile.mainWindowVisible = g_mainWindow && g_mainWindow->isVisible();
         if (g_profile.save)
             insertProfile();
         QTimer::singleShot(0, this, [this] { closeWindow(); });
@@ -116,9 +92,10 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-    StartupHost *m_host = nullptr;
+    FakeHost *m_host = nullptr;
     QMainWindow *m_window = nullptr;
     QString m_shippedFolder;
+    int m_regionalOpened = 0;
 
     StartupResult start() { return runStartup(m_window, *m_host); }
 
@@ -130,18 +107,17 @@ private slots:
     }
     void init()
     {
-        m_host = new StartupHost;
-        m_window = new QMainWindow;
-        g_mainWindow = m_window;
-        setMainWindowHost(m_host);
+        m_host = new FakeHost;
+        m_window = qobject_cast<QMainWindow *>(m_host->mainWidget());
+        QVERIFY(m_window);
         g_profile = ProfileStandIn();
+        m_regionalOpened = 0;
+        RegionalSettings::setOpenHook([this](const QString &) { ++m_regionalOpened; });
     }
     void cleanup()
     {
         setProgramFolder(QString());
-        setMainWindowHost(nullptr);
-        g_mainWindow = nullptr;
-        delete m_window;
+        RegionalSettings::setOpenHook({});
         delete m_host;
     }
     void cleanupTestCase() { registerProfileWindows(); } // the real profile window again
@@ -345,7 +321,9 @@ private slots:
         QCOMPARE(script.shown().first().icon, MsgIcon::Information);
         QCOMPARE(g_profile.opened, 1);
         QCOMPARE(g_profile.tag, QStringLiteral("INITIALIZE"));
-        QVERIFY(g_profile.mainWindowVisible);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_regionalOpened, dateFormat == QLatin1String("dd/MM/yyyy") ? 0 : 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), save ? 1 : 0);
         QCOMPARE(m_host->isMenuEnabled(QStringLiteral("mnuSetting")), !continues);
         QCOMPARE(m_host->isMenuEnabled(QStringLiteral("mnuPPh")), !continues);
@@ -383,6 +361,7 @@ private slots:
             QCOMPARE(script.shown().first().title, QStringLiteral("INFORMASI"));
             QCOMPARE(script.shown().first().icon, MsgIcon::Information);
         }
+        QCOMPARE(m_regionalOpened, fits ? 0 : 1);
         QCOMPARE(App().intBaru, qint16(fits ? 1 : 0)); // the entry mode is reset only after the check
     }
 

@@ -1,9 +1,8 @@
 #pragma once
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-class QMdiSubWindow;
 
 // The life cycle every working window follows against the main window:
 //  1. lock: on loading and on each activation the window calls EnableMainMenu(false)

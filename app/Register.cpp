@@ -1,5 +1,6 @@
 #include "Register.h"
 
+#include "counterparties/Register.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -9,5 +10,6 @@ void registerAllWindows()
         return;
     done = true;
     registerProfileWindows();
+    registerCounterpartyWindows();
     // app/ windows register here as they land.
 }

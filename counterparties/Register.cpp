@@ -1,0 +1,3 @@
+#include "Register.h"
+
+void registerCounterpartyWindows() {}

@@ -1,6 +1,7 @@
 #include "frmDaftarWajibPajak.h"
 
 #include "PartnerModel.h"
+#include "PickerModel.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"
@@ -56,12 +57,7 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget *parent)
     auto *f1 = new QVBoxLayout(frame1);
     TabelData1 = new QTableView(frame1);
     TabelData1->setObjectName(QStringLiteral("TabelData1"));
-    m_model = new PartnerModel({{PartnerModel::NpwpGrouped, QStringLiteral("NPWP")},
-                                {PartnerModel::Nama, QStringLiteral("NAMA WP")},
-                                {PartnerModel::Alamat, QStringLiteral("ALAMAT WP")},
-                                {PartnerModel::KodePos, QStringLiteral("KODE POS")},
-                                {PartnerModel::Telepon, QStringLiteral("TELEPON")}},
-                               false, this);
+    m_model = new PickerModel(this);
     Grid::setUp(TabelData1, m_model, {2000, 2000, 2000, 2000, 2000});
     f1->addWidget(TabelData1);
     top->addWidget(frame1, 1);
@@ -121,8 +117,7 @@ void frmDaftarWajibPajak::selectFirst()
 void frmDaftarWajibPajak::loadAll()
 {
     WaitCursor wait;
-    std::vector<Partner> rows = cPartnerInfo().pickerList();
-    m_model->setRows(std::move(rows), true);
+    m_model->setRowNumbers(cPartnerInfo().rowNumbers(), true);
     selectFirst();
 }
 
@@ -147,8 +142,7 @@ void frmDaftarWajibPajak::cmdCari_Click()
     }
     Trap([&] {
         WaitCursor wait;
-        std::vector<Partner> rows = cPartnerInfo().search(Option1->isChecked(), text);
-        m_model->setRows(std::move(rows), false);
+        m_model->setRowNumbers(cPartnerInfo().searchRowNumbers(Option1->isChecked(), text), false);
         if (m_model->rowCount() == 0)
             inform(QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
         selectFirst();
@@ -160,7 +154,9 @@ void frmDaftarWajibPajak::cmdOK_Click()
     const QModelIndexList selected = TabelData1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return; // nothing is handed over until a counterparty is chosen
-    const Partner &p = m_model->row(selected.front().row());
+    Partner p;
+    if (!Trap([&] { p = m_model->row(selected.front().row()); }))
+        return;
     AppState &s = App();
     s.strNPWPLT = p.npwp;
     s.strNamaLT = p.nama;

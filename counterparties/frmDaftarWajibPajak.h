@@ -6,7 +6,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class PartnerModel;
+class PickerModel;
 
 // "Daftar Wajib Pajak": the modal picker. Lists every counterparty, searches by
 // name or NPWP, and on OK hands the selected one to the waiting window through
@@ -22,7 +22,7 @@ public:
     void cmdOK_Click();
     void Option_Click(int option); // 1 by name, 2 by NPWP
 
-    PartnerModel *gridModel() const { return m_model; }
+    PickerModel *gridModel() const { return m_model; }
     QTableView *grid() const { return TabelData1; }
 
 protected:
@@ -32,7 +32,7 @@ protected:
 private:
     void selectFirst();
     QTableView *TabelData1;
-    PartnerModel *m_model;
+    PickerModel *m_model;
     QRadioButton *Option1, *Option2;
     QLineEdit *txtQuery;
     QPushButton *cmdCari, *Command1, *cmdOK;

@@ -36,7 +36,7 @@ void frmTabelWP::onActivate()
 
 void frmTabelWP::onUnload()
 {
-    m_rows.clear();
+    m_count = 0;
     m_model->clear();
 }
 
@@ -50,17 +50,19 @@ void frmTabelWP::Form_Activate()
     txtData->setText(QStringLiteral("50"));
     m_page = 1;
     cmbKriteria->setCurrentIndex(0);
-    m_rows = cPartnerInfo().list(cPartnerInfo::All);
+    m_filter = cPartnerInfo::All;
+    m_count = cPartnerInfo().count(m_filter);
     cmbJenisWP->setCurrentIndex(0);
     showPage();
 }
 
 void frmTabelWP::loadList()
 {
-    m_rows.clear();
+    m_count = 0;
     setBrowse(true);
     m_page = 1;
-    m_rows = cPartnerInfo().list(cPartnerInfo::Filter(cmbKriteria->currentIndex()));
+    m_filter = cPartnerInfo::Filter(cmbKriteria->currentIndex());
+    m_count = cPartnerInfo().count(m_filter);
     showPage();
 }
 
@@ -76,25 +78,24 @@ int frmTabelWP::pageSize() const
 
 int frmTabelWP::pageCount() const
 {
-    const int n = int(m_rows.size());
+    const int n = m_count;
     return n == 0 ? 1 : (n + pageSize() - 1) / pageSize();
 }
 
 void frmTabelWP::showPage()
 {
     const int size = pageSize();
-    if (m_rows.empty()) {
+    if (m_count == 0) {
         m_model->clear();
         m_page = 1;
         txtPage->setText(QStringLiteral("Halaman 1 Dari 1 Halaman"));
     } else {
-        const size_t offset = size_t(m_page - 1) * size_t(size);
-        if (offset >= m_rows.size()) {
+        const qint64 offset = qint64(m_page - 1) * size;
+        if (offset >= m_count) {
             Form_Activate();
             return;
         }
-        const size_t end = qMin(m_rows.size(), offset + size_t(size));
-        m_model->setRows(std::vector<Partner>(m_rows.begin() + long(offset), m_rows.begin() + long(end)));
+        m_model->setRows(cPartnerInfo().page(m_filter, int(offset), size));
         txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(m_page).arg(pageCount()));
     }
     chkAll->setChecked(false);

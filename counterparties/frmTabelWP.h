@@ -2,8 +2,6 @@
 #include "common/ChildWindow.h"
 #include "library/cPartnerInfo.h"
 
-#include <vector>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -73,7 +71,10 @@ private:
     QComboBox *cmbJenisWP;
     QPushButton *cmdTambah, *cmdEdit, *cmdSimpan, *cmdHapus, *cmdTutup;
 
-    std::vector<Partner> m_rows;
+    // The rows of the current filter: how many, and the kind; a page is read
+    // when it is shown.
+    int m_count = 0;
+    cPartnerInfo::Filter m_filter = cPartnerInfo::All;
     int m_page = 1;
     bool m_edit = false;
     QString m_loadedNpwp, m_loadedNama, m_loadedAlamat;

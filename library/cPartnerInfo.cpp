@@ -76,22 +76,99 @@ QString cPartnerInfo::oneLine(const QString &text)
     return t.trimmed();
 }
 
+namespace {
+Partner fromQuery(const QSqlQuery &q, int first)
+{
+    Partner p;
+    p.npwp = q.value(first).toString();
+    p.nama = q.value(first + 1).toString();
+    p.kodeFaktur = q.value(first + 2).toString();
+    p.jenis = q.value(first + 3).toInt();
+    p.alamat = q.value(first + 4).toString();
+    p.kodePos = q.value(first + 5).toString();
+    p.telepon = q.value(first + 6).toString();
+    p.merek = q.value(first + 7).toString();
+    return p;
+}
+
+QString kindWhere(cPartnerInfo::Filter filter)
+{
+    return filter == cPartnerInfo::All ? QString() : QStringLiteral(" WHERE JENIS_WP_PARTNER = %1").arg(int(filter));
+}
+} // namespace
+
 std::vector<Partner> cPartnerInfo::read(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = run(m_db, sql, params);
     std::vector<Partner> rows;
-    while (q.next()) {
-        Partner p;
-        p.npwp = q.value(0).toString();
-        p.nama = q.value(1).toString();
-        p.kodeFaktur = q.value(2).toString();
-        p.jenis = q.value(3).toInt();
-        p.alamat = q.value(4).toString();
-        p.kodePos = q.value(5).toString();
-        p.telepon = q.value(6).toString();
-        p.merek = q.value(7).toString();
-        rows.push_back(std::move(p));
-    }
+    while (q.next())
+        rows.push_back(fromQuery(q, 0));
+    return rows;
+}
+
+std::vector<Partner> cPartnerInfo::page(Filter filter, int offset, int limit)
+{
+    return read(SelectAll + kindWhere(filter) +
+                    QStringLiteral(" ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT ? OFFSET ?"),
+                {limit, offset});
+}
+
+int cPartnerInfo::count(Filter filter)
+{
+    QSqlQuery q = run(m_db, QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO") + kindWhere(filter), {});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+std::vector<qint64> cPartnerInfo::rowNumbers()
+{
+    QSqlQuery q = run(m_db, QStringLiteral("SELECT rowid FROM PARTNER_INFO ORDER BY rowid"), {});
+    std::vector<qint64> ids;
+    while (q.next())
+        ids.push_back(q.value(0).toLongLong());
+    return ids;
+}
+
+std::vector<qint64> cPartnerInfo::searchRowNumbers(bool byName, const QString &text)
+{
+    const QString column = byName ? QStringLiteral("NAMA_WP_PARTNER") : QStringLiteral("NPWP_PARTNER");
+    QSqlQuery q = run(
+        m_db, QStringLiteral("SELECT rowid FROM PARTNER_INFO WHERE %1 LIKE ? ESCAPE '\\' ORDER BY rowid").arg(column),
+        {likeAnywhere(text)});
+    std::vector<qint64> ids;
+    while (q.next())
+        ids.push_back(q.value(0).toLongLong());
+    return ids;
+}
+
+namespace {
+const QString SelectNumbered =
+    QStringLiteral("SELECT rowid, NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER, ALAMAT_PARTNER,"
+                   " KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER FROM PARTNER_INFO");
+}
+
+std::vector<std::pair<qint64, Partner>> cPartnerInfo::rowsNumbered(const std::vector<qint64> &ids)
+{
+    std::vector<std::pair<qint64, Partner>> rows;
+    if (ids.empty())
+        return rows;
+    QVariantList params;
+    for (qint64 id : ids)
+        params << id;
+    QStringList marks(params.size(), QStringLiteral("?"));
+    QSqlQuery q =
+        run(m_db, SelectNumbered + QStringLiteral(" WHERE rowid IN (%1) ORDER BY rowid").arg(marks.join(',')), params);
+    while (q.next())
+        rows.emplace_back(q.value(0).toLongLong(), fromQuery(q, 1));
+    return rows;
+}
+
+std::vector<std::pair<qint64, Partner>> cPartnerInfo::rowsBetween(qint64 first, qint64 last)
+{
+    QSqlQuery q =
+        run(m_db, SelectNumbered + QStringLiteral(" WHERE rowid BETWEEN ? AND ? ORDER BY rowid"), {first, last});
+    std::vector<std::pair<qint64, Partner>> rows;
+    while (q.next())
+        rows.emplace_back(q.value(0).toLongLong(), fromQuery(q, 1));
     return rows;
 }
 
@@ -155,11 +232,22 @@ std::optional<Partner> cPartnerInfo::find(const QString &npwp)
 
 void cPartnerInfo::insert(const Partner &p)
 {
-    run(m_db,
-        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                       " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        values(p));
+    if (!m_insert) {
+        m_insert = std::make_shared<QSqlQuery>(m_db);
+        if (!m_insert->prepare(QStringLiteral(
+                "INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
+                " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                "?)"))) {
+            const QSqlError e = m_insert->lastError();
+            m_insert.reset();
+            throwSqlError(e);
+        }
+    }
+    const QVariantList v = values(p);
+    for (int i = 0; i < v.size(); ++i)
+        m_insert->bindValue(i, v.at(i));
+    if (!m_insert->exec())
+        throwSqlError(m_insert->lastError());
 }
 
 void cPartnerInfo::update(const QString &npwp, const QString &nama, const QString &alamat, const Partner &p)

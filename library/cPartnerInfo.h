@@ -1,8 +1,10 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,18 @@ public:
     std::vector<Partner> search(bool byName, const QString &text);
 
     int count();
+    // The register's page: the rows of a kind (or all) by NPWP then name, from
+    // offset, at most limit of them; and how many rows the kind has.
+    std::vector<Partner> page(Filter filter, int offset, int limit);
+    int count(Filter filter);
+    // The picker's rows by their row numbers, for a grid that reads only what it
+    // shows: the row numbers of every row or of a search, in table order, and the
+    // rows whose numbers lie between first and last.
+    std::vector<qint64> rowNumbers();
+    std::vector<qint64> searchRowNumbers(bool byName, const QString &text);
+    std::vector<std::pair<qint64, Partner>> rowsBetween(qint64 first, qint64 last);
+    // The rows of the given numbers (at most a few hundred), in row-number order.
+    std::vector<std::pair<qint64, Partner>> rowsNumbered(const std::vector<qint64> &ids);
     bool hasNpwp(const QString &npwp);
     bool hasNil(const QString &npwp, const QString &nama, const QString &alamat);
     // Whether a row with this identity exists: by NPWP for a real one, by NPWP,
@@ -74,4 +88,5 @@ public:
 private:
     std::vector<Partner> read(const QString &sql, const QVariantList &params);
     QSqlDatabase m_db;
+    std::shared_ptr<QSqlQuery> m_insert; // prepared once, for the import's many rows
 };

@@ -8,10 +8,11 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/WindowRegistry.h"
-#include "counterparties/PartnerModel.h"
+#include "counterparties/PickerModel.h"
 #include "counterparties/Register.h"
 #include "counterparties/frmDaftarWajibPajak.h"
 #include "counterparties/frmInputDataWP.h"
+#include "library/TransactionGuard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -173,7 +174,7 @@ private slots:
         App().strCallerForm = QStringLiteral("F113301");
         frmDaftarWajibPajak picker;
         picker.loadAll();
-        PartnerModel *m = picker.gridModel();
+        PickerModel *m = picker.gridModel();
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(m->cell(0, 0).size(), 20); // grouped
         MsgBoxScript boxes;
@@ -198,6 +199,33 @@ private slots:
         picker.cmdOK_Click();
         QCOMPARE(App().strNPWPLT, QStringLiteral("unchanged"));
         QVERIFY(picker.isVisible());
+    }
+
+    // The grid reads its rows in blocks; a search leaves gaps between row numbers.
+    void largeListsReadInBlocks()
+    {
+        TestDb db;
+        {
+            cPartnerInfo t;
+            TransactionGuard tx(t.database());
+            for (int i = 0; i < 700; ++i)
+                t.insert(partner(realNpwp(i), QStringLiteral("WP %1%2").arg(i % 7 == 0 ? "TUJUH " : "").arg(i),
+                                 QStringLiteral("JL. %1").arg(i)));
+            tx.commit();
+        }
+        frmDaftarWajibPajak picker;
+        picker.loadAll();
+        PickerModel *m = picker.gridModel();
+        QCOMPARE(m->rowCount(), 700);
+        QCOMPARE(m->cell(699, 2), QStringLiteral("JL. 699"));
+        QCOMPARE(m->cell(300, 1), QStringLiteral("WP 300"));
+        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("tujuh"));
+        picker.cmdCari_Click();
+        QCOMPARE(m->rowCount(), 100);
+        for (int r = 0; r < 100; ++r)
+            QCOMPARE(m->cell(r, 2), QStringLiteral("JL. %1").arg(r * 7));
+        QCOMPARE(m->cell(99, 0), realNpwp(693));
     }
 
     void quickAdd()

@@ -1,5 +1,7 @@
 #include "Register.h"
 
+#include "DbMaintenance.h"
+
 #include "counterparties/Register.h"
 #include "profile/Register.h"
 
@@ -10,6 +12,7 @@ void registerAllWindows()
         return;
     done = true;
     registerProfileWindows();
+    registerDbMaintWindows();
     registerCounterpartyWindows();
     // app/ windows register here as they land.
 }

@@ -2,6 +2,7 @@
 
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
+#include "counterparties/Register.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -13,4 +14,5 @@ void registerAllWindows()
     registerProfileWindows();
     registerDbMaintWindows();
     registerLoginWindows();
+    registerCounterpartyWindows();
 }

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "CounterpartySchema.h"
 #include "LibraryError.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
@@ -72,6 +73,7 @@ const std::vector<Migration> &migrations()
 {
     static const std::vector<Migration> list = {
         {1, v1},
+        {4, CounterpartySchema::create},
     };
     return list;
 }

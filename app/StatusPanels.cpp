@@ -82,8 +82,13 @@ void StatusPanels::setText(int n, const QString &text)
     if (n < 1 || n > kPanels)
         return;
     m_texts[n - 1] = text;
-    if (n < 5)
-        panel(n)->setText(text);
+    if (n < 5) {
+        QLabel *l = panel(n);
+        l->setText(text);
+        // The design width is the least: a full NPWP or name is never cut off.
+        const int needed = l->fontMetrics().horizontalAdvance(text) + 2 * l->frameWidth() + 8;
+        l->setMinimumWidth(qMax(designWidthTwips(n) / kTwipsPerPixel, needed));
+    }
 }
 
 QString StatusPanels::text(int n) const

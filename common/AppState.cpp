@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 #include "MainWindowHost.h"
 #include "MsgBox.h"
+#include "Services.h"
 
 #include "library/LibraryError.h"
 #include "library/cNPWPValidator.h"
@@ -16,12 +17,18 @@ AppState &App()
 AppState::Period AppState::period(int family)
 {
     switch (family) {
-    case 21: return {&strMasaPajak21, &strTahunPajak21, &strKdPemb21, &bEdit21};
-    case 22: return {&strMasaPajak22, &strTahunPajak22, &strKdPemb22, &bEdit22};
-    case 23: return {&strMasaPajak23, &strTahunPajak23, &strKdPemb23, &bEdit23};
-    case 4: return {&strMasaPajak4, &strTahunPajak4, &strKdPemb4, &bEdit4};
-    case 15: return {&strMasaPajak15, &strTahunPajak15, &strKdPemb15, &bEdit15};
-    default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(family));
+    case 21:
+        return {&strMasaPajak21, &strTahunPajak21, &strKdPemb21, &bEdit21};
+    case 22:
+        return {&strMasaPajak22, &strTahunPajak22, &strKdPemb22, &bEdit22};
+    case 23:
+        return {&strMasaPajak23, &strTahunPajak23, &strKdPemb23, &bEdit23};
+    case 4:
+        return {&strMasaPajak4, &strTahunPajak4, &strKdPemb4, &bEdit4};
+    case 15:
+        return {&strMasaPajak15, &strTahunPajak15, &strKdPemb15, &bEdit15};
+    default:
+        throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(family));
     }
 }
 
@@ -60,39 +67,58 @@ void DisableMenuPPh()
 
 void ShowHelpContext(qint16 intCommand, qint32 lngContext)
 {
-    try {
+    // The commands of the help call: 1 a topic by its context number, 3 the
+    // contents, 0x105 the keyword search.
+    Trap([&] {
         if (intCommand == 1)
             HelpViewer::showTopic(lngContext);
+        else if (intCommand == 0x105)
+            HelpViewer::showSearch();
         else
             HelpViewer::showContents();
-    } catch (const LibraryError &e) {
-        ShowError(e.description());
-    }
+    });
 }
+
+namespace {
+// Characters 5 to 8 of the base as a whole number, as the conversion of a text
+// to a number reads it: outer blanks and a sign allowed, digits only otherwise.
+bool wholeNumber(const QString &text, int *value)
+{
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.at(0) == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    *value = negative ? -t.toInt() : t.toInt();
+    return true;
+}
+} // namespace
 
 bool Cek_NPWP(const QString &strNPWP)
 {
-    const QString base = strNPWP.left(9);
-    if (base.startsWith(QLatin1String("24"))) {
-        // Characters 5 to 8 of the base as a whole number.
-        const QString mid = base.mid(4, 4);
-        bool ok = mid.size() > 0;
-        int n = 0;
-        if (ok) {
-            for (const QChar c : mid)
-                ok = ok && c.isDigit() && c.unicode() < 128;
-            n = mid.toInt(&ok);
+    bool valid = false;
+    Trap([&] {
+        const QString base = strNPWP.left(9);
+        if (base.startsWith(QLatin1String("24"))) {
+            int n = 0;
+            if (!wholeNumber(base.mid(4, 4), &n))
+                throw LibraryError(QStringLiteral("Karakter ke-5 sampai ke-8 NPWP bukan angka"));
+            if (n >= 0 && n <= 1520) {
+                valid = true;
+                return;
+            }
         }
-        if (!ok) {
-            ShowError(QStringLiteral("Type mismatch"));
-            return false;
-        }
-        if (n >= 0 && n <= 1520)
-            return true;
-    }
-    if (base.trimmed().size() != 9)
-        return false;
-    cNPWPValidator validator;
-    const QString copy = base;
-    return validator.CekDigitNPWP(copy) == copy;
+        if (base.trimmed().size() != 9)
+            return;
+        cNPWPValidator validator;
+        const QString copy = base;
+        valid = validator.CekDigitNPWP(copy) == copy;
+    });
+    return valid;
 }

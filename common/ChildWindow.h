@@ -1,9 +1,11 @@
 #pragma once
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QMdiSubWindow;
+class QEventLoop;
+class QMdiArea;
 
 // The life cycle every working window follows against the main window:
 //  1. lock: on loading and on each activation the window calls EnableMainMenu(false)
@@ -15,6 +17,11 @@ class QMdiSubWindow;
 // Activation: onActivate() runs when the window becomes the active child window
 // of the main window (or when a modal window is first shown), never merely
 // because a message box or modal dialog closed over it.
+// Ownership: showChild() hands the window to the main window's client area (or
+// to itself when there is none): it is deleted once it has closed, so create it
+// with new and watch it through a QPointer. A window shown with showModal() is
+// NOT deleted on closing: the caller owns it (on the stack, or deletes it), so
+// that it can read the dialog's results afterwards.
 class ChildWindow : public QWidget
 {
     Q_OBJECT
@@ -38,8 +45,15 @@ public:
     // Closes the window through its closing steps; false when onQueryUnload refused.
     bool closeWindow();
     QMdiSubWindow *subWindow() const { return m_sub; }
+    // True once the window has gone through its closing steps.
+    bool isClosed() const { return m_closed; }
 
     void showHelp();
+
+    // Closing the main window: closes every child window of the client area
+    // (the main window's when area is null), the topmost first, each through its
+    // own closing steps; stops at the first one that refuses and returns false.
+    static bool closeAll(QMdiArea *area = nullptr);
 
 protected:
     // Runs once, before the window is first shown (after the lock and the placing).
@@ -61,12 +75,18 @@ private:
     void lockMenus();
     void unlockMenus();
     void centre();
+    void fitFrame(const QSize &own);
+    void showPlaced();
 
     qint32 m_helpContext;
     bool m_locksMenus = true;
     bool m_loaded = false;
     bool m_modal = false;
-    bool m_closing = false;
+    bool m_closing = false;    // inside the closing steps
+    bool m_closed = false;     // the closing steps have run
+    bool m_subClosing = false; // the frame in the client area is closing us
     QString m_tag;
     QPointer<QMdiSubWindow> m_sub;
+    QEventLoop *m_loop = nullptr;
+    QPoint m_placedAt;
 };

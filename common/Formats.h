@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <functional>
 
 // Display and entry formats, Indonesian conventions whatever the machine's
 // locale: group separator ".", decimal separator ",", dates day/month/year.
@@ -10,19 +11,29 @@ namespace Fmt {
 // text stands right-aligned with blanks in front.
 QString npwp(const QString &digits);
 QString digitsOnly(const QString &text);
-QString amount(qint64 rupiah);            // "#,##0" → "1.500.000", "-5"
-qint64 parseAmount(const QString &text, bool *ok = nullptr); // "1.500.000" or "1500000"
-QString rate(qint64 hundredths);          // "0.00" → "15,00"
-QString date(const QDate &d);             // the regional short-date format, "dd/MM/yyyy"
-QString time(const QTime &t);             // "HH:mm:ss"
-QDate parseDate(const QString &text);     // dd/MM/yyyy; invalid QDate when not a date
+QString amount(qint64 rupiah); // "#,##0" → "1.500.000", "-5"
+// "1.500.000" or "1500000", an optional sign, outer blanks; an empty text is 0.
+// Anything else (wrong grouping, a comma, letters, overflow) gives 0 and *ok false.
+qint64 parseAmount(const QString &text, bool *ok = nullptr);
+QString rate(qint64 hundredths); // "0.00" → "15,00"
+QString date(const QDate &d);    // the regional short-date format, "dd/MM/yyyy"; "" for no date
+QString time(const QTime &t);    // "HH:mm:ss"
+// The regional format first, then dd/MM/yyyy; invalid QDate when not a date.
+QDate parseDate(const QString &text);
 } // namespace Fmt
 
 // The program's own regional setting: the short-date format all dates follow
-// (default "dd/MM/yyyy"), kept in a settings file of its own.
+// (default "dd/MM/yyyy", in Qt's notation), kept in a settings file of its own:
+// INI file "regional" of organization "SPTZuzoPPh" in the user's scope, key
+// "ShortDate".
 namespace RegionalSettings {
 QString shortDateFormat();
 void setShortDateFormat(const QString &format);
 QString settingsFile();
-void open(); // opens the settings file for the user to change
+// Opens the settings file for the user to change (writing the default first
+// when it holds no format). With a hook set, the hook is called instead; under
+// the offscreen platform nothing is launched.
+void open();
+using OpenHook = std::function<void(const QString &file)>;
+void setOpenHook(OpenHook hook); // empty hook: the normal behaviour again
 } // namespace RegionalSettings

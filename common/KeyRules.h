@@ -9,13 +9,17 @@ class QWidget;
 namespace KeyRules {
 enum Rule {
     None = 0,
-    DigitsOnly = 1,   // only 0-9 (Backspace always works)
-    UpperCase = 2,    // letters become capitals
-    NoForbidden = 4,  // the characters ; ' * { } are discarded
-    EnterAsTab = 8,   // Enter moves the focus to the next control
-    BlockAll = 16,    // every typed character is discarded
+    DigitsOnly = 1,  // only 0-9 (Backspace always works)
+    UpperCase = 2,   // letters become capitals
+    NoForbidden = 4, // the characters ; ' * { } are discarded
+    EnterAsTab = 8,  // Enter moves the focus to the next control
+    BlockAll = 16,   // every typed character is discarded
 };
+// Sets the edit's rules (replacing rules set before) and, when maxLength > 0,
+// its maximum length. Text the program sets with setText() is not filtered.
 void apply(QLineEdit *edit, int rules, int maxLength = 0);
-void enterAsTab(QWidget *widget); // for controls other than line edits (pickers, lists)
-QString forbiddenCharacters();    // ";'*{}"
+// Adds Enter-as-Tab to any control (pickers, lists, date boxes), keeping the
+// rules it has.
+void enterAsTab(QWidget *widget);
+QString forbiddenCharacters(); // ";'*{}"
 } // namespace KeyRules

@@ -11,11 +11,16 @@ MsgBoxScript *g_script = nullptr;
 QString iconName(MsgIcon i)
 {
     switch (i) {
-    case MsgIcon::Information: return QStringLiteral("information");
-    case MsgIcon::Question: return QStringLiteral("question");
-    case MsgIcon::Exclamation: return QStringLiteral("exclamation");
-    case MsgIcon::Critical: return QStringLiteral("critical");
-    default: return QStringLiteral("none");
+    case MsgIcon::Information:
+        return QStringLiteral("information");
+    case MsgIcon::Question:
+        return QStringLiteral("question");
+    case MsgIcon::Exclamation:
+        return QStringLiteral("exclamation");
+    case MsgIcon::Critical:
+        return QStringLiteral("critical");
+    default:
+        return QStringLiteral("none");
     }
 }
 } // namespace
@@ -25,30 +30,63 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     const ShownMessage m{text, title.isEmpty() ? QString::fromLatin1(AppTitle) : title, icon, buttons};
     if (g_script)
         return g_script->take(m);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // Headless there is nobody to answer: never wait, give the answer that
+        // changes least and say so.
+        qWarning("message box shown without a script [%s]: %s", qPrintable(m.title), qPrintable(text));
+        switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgResult::Ok;
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        default:
+            return MsgResult::Cancel;
+        }
+    }
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(m.title);
     box.setText(text);
     switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    case QMessageBox::Cancel: return MsgResult::Cancel;
-    default: return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel;
     }
 }
 

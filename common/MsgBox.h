@@ -5,7 +5,9 @@
 
 // Message boxes go through this service. A test puts a script in place: every
 // box shown is recorded and answered from the script, and a box the script did
-// not expect is a test failure instead of a wait on a person.
+// not expect is a test failure instead of a wait on a person. Headless
+// (offscreen) without a script, a box is answered OK / No / Cancel with a
+// warning instead of waiting.
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };

@@ -34,7 +34,10 @@ template <class F> bool Trap(F &&f)
     return false;
 }
 
-// File dialogs go through this service; tests answer them from a script.
+// File dialogs go through this service; tests answer them from a script. While
+// a script lives every dialog is answered from it; a dialog it did not expect is
+// recorded as a failure and answered Cancel (an empty path). Headless without a
+// script, a dialog is cancelled with a warning instead of waiting on nobody.
 namespace FileDialogs {
 QString openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
@@ -45,19 +48,26 @@ class FileDialogScript
 public:
     FileDialogScript();
     ~FileDialogScript();
+    FileDialogScript(const FileDialogScript &) = delete;
+    FileDialogScript &operator=(const FileDialogScript &) = delete;
     FileDialogScript &answer(const QString &path); // empty = Cancel
     QStringList failures() const { return m_failures; }
-    QString take(const QString &caption);
+    QStringList shown() const { return m_shown; } // captions of the dialogs shown
+    int pending() const { return int(m_answers.size()); }
+    QString take(const QString &caption); // internal
 
 private:
     QList<QString> m_answers;
     QStringList m_failures;
+    QStringList m_shown;
     FileDialogScript *m_previous = nullptr;
 };
 
 // Read-only fields are drawn on the information (tooltip) background colour,
 // editable ones on the window background colour; the lock and the colour
-// switch together.
+// switch together. Line, text, spin and date boxes use their own read-only
+// state; lists to choose from and check boxes swallow the input that would
+// change them. isReadOnlyLook: locked and drawn on the tooltip colour.
 namespace Look {
 void setReadOnly(QWidget *field, bool readOnly);
 bool isReadOnlyLook(const QWidget *field);

@@ -9,7 +9,9 @@ class ChildWindow;
 // placeholder child window naming the window it stands for.
 namespace WindowRegistry {
 using Factory = std::function<ChildWindow *()>;
-void add(const QString &name, Factory factory);
+void add(const QString &name, Factory factory); // a later add replaces; an empty factory removes
 bool has(const QString &name);
-ChildWindow *create(const QString &name); // never null
+// A new window (the caller shows it); never null: a PlaceholderWindow
+// (PlaceholderWindow.h) when nothing is registered under the name.
+ChildWindow *create(const QString &name);
 } // namespace WindowRegistry

@@ -1,0 +1,336 @@
+#include "ChildWindow.h"
+
+#include "AppState.h"
+#include "MainWindowHost.h"
+#include "Services.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+// Watches one client area: decides when a child window really becomes the
+// active one, and tells a child window when its frame is the one closing it.
+class ChildWindowActivation : public QObject
+{
+public:
+    explicit ChildWindowActivation(QMdiArea *area) : QObject(area)
+    {
+        setObjectName(QStringLiteral("zzChildWindowActivation"));
+        connect(area, &QMdiArea::subWindowActivated, this, &ChildWindowActivation::activated);
+    }
+
+    static ChildWindowActivation *of(QMdiArea *area)
+    {
+        auto *t = area->findChild<ChildWindowActivation *>(QStringLiteral("zzChildWindowActivation"),
+                                                           Qt::FindDirectChildrenOnly);
+        return t ? t : new ChildWindowActivation(area);
+    }
+
+    void watch(QMdiSubWindow *sub) { sub->installEventFilter(this); }
+
+    // The client area reports the active child again when the main window gets
+    // the focus back from a message box or a modal dialog, and reports none
+    // while it has lost it: only a change to another child is an activation.
+    void activated(QMdiSubWindow *sub)
+    {
+        if (!sub || sub == m_last)
+            return;
+        auto *w = qobject_cast<ChildWindow *>(sub->widget());
+        if (w && (!w->m_loaded || w->m_closing || w->m_closed))
+            return; // not shown yet, or on its way out
+        m_last = sub;
+        if (w)
+            w->runActivate();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(watched))
+                if (auto *w = qobject_cast<ChildWindow *>(sub->widget()))
+                    w->m_subClosing = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_last;
+};
+
+namespace {
+constexpr double TwipsPerPixel = 15.0;
+constexpr double LiftTwips = 600.0;
+
+// left = (outer width of the main window − own width) / 2, top likewise less
+// 600 twips, worked in twips as single-precision numbers.
+QPoint centred(const QSize &main, const QSize &own)
+{
+    const float left = (float(main.width() * TwipsPerPixel) - float(own.width() * TwipsPerPixel)) / 2.0f;
+    const float top =
+        (float(main.height() * TwipsPerPixel) - float(own.height() * TwipsPerPixel)) / 2.0f - float(LiftTwips);
+    return {qRound(left / TwipsPerPixel), qRound(top / TwipsPerPixel)};
+}
+
+QSize outerSize(const QWidget *w)
+{
+    return w->isVisible() ? w->frameGeometry().size() : w->size();
+}
+
+// A window never starts with its title bar out of reach.
+QPoint keptInside(QPoint p, const QRect &area, const QSize &own)
+{
+    p.setX(qMax(area.left(), qMin(p.x(), area.right() + 1 - own.width())));
+    p.setY(qMax(area.top(), qMin(p.y(), area.bottom() + 1 - own.height())));
+    return p;
+}
+} // namespace
+
+ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 helpContext, QWidget *parent)
+    : QWidget(parent), m_helpContext(helpContext)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+ChildWindow::~ChildWindow()
+{
+    if (m_loop)
+        m_loop->quit();
+}
+
+namespace {
+// The working windows open now that keep the menus locked.
+QList<QPointer<ChildWindow>> &lockingWindows()
+{
+    static QList<QPointer<ChildWindow>> list;
+    return list;
+}
+} // namespace
+
+void ChildWindow::lockMenus()
+{
+    if (!m_locksMenus)
+        return;
+    if (!lockingWindows().contains(this))
+        lockingWindows().append(this);
+    EnableMainMenu(false);
+    if (MainWindowHost *h = mainWindowHost())
+        h->setMenuEnabled(QStringLiteral("mnuFile"), false);
+}
+
+void ChildWindow::unlockMenus()
+{
+    if (!m_locksMenus)
+        return;
+    // A dialog closing over a window that is still open (a certificate's PTKP
+    // dialog, a picker) leaves the menus locked for that window.
+    QList<QPointer<ChildWindow>> &open = lockingWindows();
+    open.removeAll(this);
+    open.removeAll(nullptr);
+    for (const QPointer<ChildWindow> &w : open)
+        if (w && !w->m_closed && !w->m_closing && w != this)
+            return;
+    EnableMainMenu(true);
+    if (MainWindowHost *h = mainWindowHost())
+        h->setMenuEnabled(QStringLiteral("mnuFile"), true);
+}
+
+void ChildWindow::centre()
+{
+    MainWindowHost *h = mainWindowHost();
+    QWidget *main = h ? h->mainWidget() : nullptr;
+    if (m_sub) {
+        QMdiArea *area = m_sub->mdiArea();
+        const QSize own = m_sub->size();
+        const QPoint p = centred(main ? outerSize(main) : area->viewport()->size(), own);
+        m_sub->move(keptInside(p, QRect(QPoint(0, 0), area->viewport()->size()), own));
+        return;
+    }
+    QScreen *screen = main ? main->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize own = outerSize(this);
+    const QSize reference = main ? outerSize(main) : screen->geometry().size();
+    const QPoint p = screen->geometry().topLeft() + centred(reference, own);
+    move(keptInside(p, screen->availableGeometry(), own));
+    m_placedAt = pos();
+}
+
+void ChildWindow::showPlaced()
+{
+    show();
+    // Only now is the outer size (with the frame) known: place it again,
+    // unless onLoad put it somewhere of its own.
+    if (pos() == m_placedAt)
+        centre();
+    activateWindow();
+}
+
+void ChildWindow::fitFrame(const QSize &own)
+{
+    if (QLayout *l = m_sub->layout())
+        l->activate();
+    const QSize frame = m_sub->size() - size();
+    m_sub->resize(own + frame.expandedTo(QSize(0, 0)));
+}
+
+void ChildWindow::runLoad()
+{
+    m_loaded = true;
+    lockMenus();
+    centre();
+    Trap([this] { onLoad(); });
+}
+
+void ChildWindow::runActivate()
+{
+    if (m_closing || m_closed)
+        return;
+    lockMenus();
+    Trap([this] { onActivate(); });
+}
+
+void ChildWindow::showChild()
+{
+    if (m_closed)
+        return;
+    if (m_loaded && !m_modal) { // already shown: bring it forward
+        if (m_sub) {
+            m_sub->show();
+            m_sub->mdiArea()->setActiveSubWindow(m_sub);
+        } else {
+            show();
+            raise();
+            activateWindow();
+        }
+        return;
+    }
+    MainWindowHost *h = mainWindowHost();
+    QMdiArea *area = h ? h->mdiArea() : nullptr;
+    ChildWindowActivation *tracker = nullptr;
+    if (area) {
+        // The window's own size (set by the window, or what its layout asks
+        // for) is what the frame wraps.
+        const QSize want =
+            testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
+        m_sub = area->addSubWindow(this); // the frame deletes itself, and us, once closed
+        tracker = ChildWindowActivation::of(area);
+        tracker->watch(m_sub);
+        fitFrame(want);
+    } else {
+        setWindowFlag(Qt::Window, true);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    runLoad();
+    if (m_closed) // onLoad decided not to show it
+        return;
+    if (m_sub) {
+        m_sub->show();
+        area->setActiveSubWindow(m_sub);
+        tracker->activated(m_sub); // when the area did not report it (main window inactive)
+    } else {
+        showPlaced();
+        runActivate();
+    }
+}
+
+void ChildWindow::showModal(QWidget *owner)
+{
+    if (m_closed || m_loop)
+        return;
+    m_modal = true;
+    setParent(owner, Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    if (!m_loaded)
+        runLoad();
+    if (m_closed)
+        return;
+    showPlaced();
+    QPointer<ChildWindow> self(this);
+    runActivate();
+    if (!self || m_closed || !isVisible())
+        return;
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (self)
+        m_loop = nullptr;
+}
+
+bool ChildWindow::closeWindow()
+{
+    if (m_closed)
+        return true;
+    if (m_sub && !m_subClosing)
+        return m_sub->close();
+    close();
+    return m_closed;
+}
+
+void ChildWindow::showHelp()
+{
+    ShowHelpContext(1, m_helpContext);
+}
+
+void ChildWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed || m_closing) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    bool mayClose = false;
+    // A failure while asking keeps the window (and what it holds) open.
+    Trap([&] { mayClose = onQueryUnload(); });
+    if (!mayClose) {
+        m_closing = false;
+        m_subClosing = false;
+        event->ignore();
+        return;
+    }
+    unlockMenus();
+    Trap([this] { onUnload(); });
+    m_closed = true;
+    m_closing = false;
+    event->accept();
+    if (m_loop)
+        m_loop->quit();
+    // Closed from inside (a Close button calling close()): the frame goes too.
+    if (m_sub && !m_subClosing)
+        m_sub->close();
+}
+
+bool ChildWindow::event(QEvent *event)
+{
+    return QWidget::event(event);
+}
+
+bool ChildWindow::closeAll(QMdiArea *area)
+{
+    if (!area) {
+        MainWindowHost *h = mainWindowHost();
+        area = h ? h->mdiArea() : nullptr;
+    }
+    if (!area)
+        return true;
+    const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+    QList<QPointer<QMdiSubWindow>> subs;
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        subs << *it;
+    for (const QPointer<QMdiSubWindow> &sub : subs) {
+        if (!sub || !sub->isVisible())
+            continue;
+        if (auto *w = qobject_cast<ChildWindow *>(sub->widget()); w && w->m_closed)
+            continue;
+        if (!sub->close())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,191 @@
+#include "Formats.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QUrl>
+
+#include <limits>
+
+namespace {
+QString groupedDigits(quint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char('.'));
+    return digits;
+}
+
+bool allDigits(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+} // namespace
+
+QString Fmt::npwp(const QString &digits)
+{
+    // Placeholders take the characters from the right; literals always show;
+    // characters beyond the fifteen placeholders stand in front.
+    static const QString pattern = QStringLiteral("@@.@@@.@@@.@-@@@.@@@");
+    QString out = pattern;
+    qsizetype next = digits.size() - 1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        if (pattern.at(i) != QLatin1Char('@'))
+            continue;
+        out[i] = next >= 0 ? digits.at(next) : QLatin1Char(' ');
+        --next;
+    }
+    if (next >= 0)
+        out.prepend(digits.left(next + 1));
+    return out;
+}
+
+QString Fmt::digitsOnly(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out;
+}
+
+QString Fmt::amount(qint64 rupiah)
+{
+    if (rupiah < 0)
+        return QLatin1Char('-') + groupedDigits(quint64(0) - quint64(rupiah));
+    return groupedDigits(quint64(rupiah));
+}
+
+qint64 Fmt::parseAmount(const QString &text, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    QString t = text.trimmed();
+    if (t.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0;
+    }
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.at(0) == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    if (t.contains(QLatin1Char('.'))) {
+        // Grouped: 1 to 3 digits, then groups of exactly three.
+        const QStringList groups = t.split(QLatin1Char('.'));
+        if (groups.first().size() > 3 || !allDigits(groups.first()))
+            return 0;
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups.at(i).size() != 3 || !allDigits(groups.at(i)))
+                return 0;
+        t.remove(QLatin1Char('.'));
+    }
+    if (!allDigits(t))
+        return 0;
+    bool fits = false;
+    const quint64 magnitude = t.toULongLong(&fits);
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    if (!fits || magnitude > limit)
+        return 0;
+    if (ok)
+        *ok = true;
+    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
+}
+
+QString Fmt::rate(qint64 hundredths)
+{
+    const bool negative = hundredths < 0;
+    const quint64 n = negative ? quint64(0) - quint64(hundredths) : quint64(hundredths);
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(n / 100) + QLatin1Char(',') +
+           QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Fmt::date(const QDate &d)
+{
+    return d.isValid() ? d.toString(RegionalSettings::shortDateFormat()) : QString();
+}
+
+QString Fmt::time(const QTime &t)
+{
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+QDate Fmt::parseDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, RegionalSettings::shortDateFormat());
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+namespace {
+const char *const Organization = "SPTZuzoPPh";
+const char *const Application = "regional";
+const char *const ShortDateKey = "ShortDate";
+const char *const DefaultShortDate = "dd/MM/yyyy";
+
+QSettings regional()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(Organization),
+                     QString::fromLatin1(Application));
+}
+
+RegionalSettings::OpenHook &openHook()
+{
+    static RegionalSettings::OpenHook hook;
+    return hook;
+}
+} // namespace
+
+QString RegionalSettings::shortDateFormat()
+{
+    const QString f = regional().value(QString::fromLatin1(ShortDateKey)).toString().trimmed();
+    return f.isEmpty() ? QString::fromLatin1(DefaultShortDate) : f;
+}
+
+void RegionalSettings::setShortDateFormat(const QString &format)
+{
+    QSettings s = regional();
+    s.setValue(QString::fromLatin1(ShortDateKey), format);
+    s.sync();
+}
+
+QString RegionalSettings::settingsFile()
+{
+    return regional().fileName();
+}
+
+void RegionalSettings::setOpenHook(OpenHook hook)
+{
+    openHook() = std::move(hook);
+}
+
+void RegionalSettings::open()
+{
+    // The user finds the key to change even before anything was written.
+    {
+        QSettings s = regional();
+        if (!s.contains(QString::fromLatin1(ShortDateKey))) {
+            s.setValue(QString::fromLatin1(ShortDateKey), QString::fromLatin1(DefaultShortDate));
+            s.sync();
+        }
+    }
+    const QString file = settingsFile();
+    if (openHook()) {
+        openHook()(file);
+        return;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        qgetenv("QT_QPA_PLATFORM") == QByteArrayLiteral("offscreen"))
+        return; // headless: there is nobody to edit it
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}

@@ -1,0 +1,162 @@
+#include "KeyRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+// Typed characters are filtered as they arrive (the text never holds a refused
+// character); whatever else a person puts in (paste, drop, the context menu) is
+// caught after the edit: the inserted part is worked out against the text
+// before and filtered the same way. Text set by the program is left alone.
+namespace {
+const QString Forbidden = QStringLiteral(";'*{}");
+
+QString filtered(const QString &text, int rules)
+{
+    if (rules & KeyRules::BlockAll)
+        return QString();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if ((rules & KeyRules::DigitsOnly) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            continue;
+        if ((rules & KeyRules::NoForbidden) && Forbidden.contains(c))
+            continue;
+        out += c;
+    }
+    if (rules & KeyRules::UpperCase)
+        out = out.toUpper();
+    return out;
+}
+
+bool isPrintable(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return !text.isEmpty();
+}
+
+// Moves the focus on as the Tab key would.
+void focusNext(QWidget *w)
+{
+    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w)) {
+        // These take Tab as text: walk the focus chain instead.
+        for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+            if ((n->focusPolicy() & Qt::TabFocus) && n->isVisible() && n->isEnabled() && n->window() == w->window() &&
+                !n->focusProxy()) {
+                n->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        return;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(w, &tab);
+}
+
+class RuleFilter : public QObject
+{
+public:
+    RuleFilter(QWidget *target, int rules) : QObject(target), m_rules(rules)
+    {
+        setObjectName(QStringLiteral("zzKeyRules"));
+        m_edit = qobject_cast<QLineEdit *>(target);
+        if (m_edit) {
+            m_before = m_edit->text();
+            connect(m_edit, &QLineEdit::textEdited, this, &RuleFilter::edited);
+            connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_before = t; });
+        }
+        target->installEventFilter(this);
+    }
+    void setRules(int rules) { m_rules = rules; }
+    int rules() const { return m_rules; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if ((m_rules & KeyRules::EnterAsTab) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNext(static_cast<QWidget *>(watched));
+            return true; // never reaches a dialog's default button
+        }
+        if (!m_edit)
+            return false;
+        if ((m_rules & KeyRules::BlockAll) && (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete))
+            return true;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !isPrintable(k->text()))
+            return false; // Backspace, moves and shortcuts (paste is caught after the edit)
+        const QString allowed = filtered(k->text(), m_rules);
+        if (allowed == k->text())
+            return false;
+        if (!allowed.isEmpty() && !m_edit->isReadOnly())
+            m_edit->insert(allowed);
+        return true;
+    }
+
+private:
+    void edited(const QString &after)
+    {
+        if (m_rules & KeyRules::BlockAll) {
+            restore(m_before, m_edit->cursorPosition());
+            return;
+        }
+        const QString &before = m_before;
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head &&
+               before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+            ++tail;
+        const QString inserted = after.mid(head, after.size() - head - tail);
+        const QString allowed = filtered(inserted, m_rules);
+        if (allowed == inserted)
+            return;
+        restore(after.left(head) + allowed + after.right(tail), int(head + allowed.size()));
+    }
+
+    void restore(const QString &text, int cursor)
+    {
+        m_edit->setText(text);
+        m_edit->setCursorPosition(qMin(cursor, int(text.size())));
+    }
+
+    int m_rules;
+    QLineEdit *m_edit = nullptr;
+    QString m_before;
+};
+
+RuleFilter *filterOf(QWidget *w)
+{
+    return w->findChild<RuleFilter *>(QStringLiteral("zzKeyRules"), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+void KeyRules::apply(QLineEdit *edit, int rules, int maxLength)
+{
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (RuleFilter *f = filterOf(edit))
+        f->setRules(rules);
+    else
+        new RuleFilter(edit, rules);
+}
+
+void KeyRules::enterAsTab(QWidget *widget)
+{
+    if (RuleFilter *f = filterOf(widget))
+        f->setRules(f->rules() | EnterAsTab);
+    else
+        new RuleFilter(widget, EnterAsTab);
+}
+
+QString KeyRules::forbiddenCharacters()
+{
+    return Forbidden;
+}

@@ -1,0 +1,161 @@
+#include "Services.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+namespace {
+FileDialogScript *g_fileScript = nullptr;
+
+bool headless()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+} // namespace
+
+QString FileDialogs::openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_fileScript)
+        return g_fileScript->take(caption);
+    if (headless()) {
+        qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
+        return QString();
+    }
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_fileScript)
+        return g_fileScript->take(caption);
+    if (headless()) {
+        qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
+        return QString();
+    }
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+FileDialogScript::FileDialogScript() : m_previous(g_fileScript)
+{
+    g_fileScript = this;
+}
+
+FileDialogScript::~FileDialogScript()
+{
+    g_fileScript = m_previous;
+}
+
+FileDialogScript &FileDialogScript::answer(const QString &path)
+{
+    m_answers.push_back(path);
+    return *this;
+}
+
+QString FileDialogScript::take(const QString &caption)
+{
+    m_shown << caption;
+    if (m_answers.isEmpty()) {
+        m_failures << QStringLiteral("unexpected file dialog: %1").arg(caption);
+        return QString();
+    }
+    return m_answers.takeFirst();
+}
+
+// Read-only look --------------------------------------------------------------
+
+namespace {
+const char *const LockedProperty = "zzReadOnly";
+
+// Swallows what would change a control that has no read-only state of its own
+// (lists to choose from, check boxes); moving on with Tab still works.
+class InputLock : public QObject
+{
+public:
+    explicit InputLock(QWidget *w) : QObject(w)
+    {
+        setObjectName(QStringLiteral("zzInputLock"));
+        w->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+void lockInput(QWidget *w, bool locked)
+{
+    auto *lock = w->findChild<InputLock *>(QStringLiteral("zzInputLock"), Qt::FindDirectChildrenOnly);
+    if (locked && !lock)
+        new InputLock(w);
+    else if (!locked)
+        delete lock;
+}
+} // namespace
+
+void Look::setReadOnly(QWidget *field, bool readOnly)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(field))
+        e->setReadOnly(readOnly);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(field))
+        p->setReadOnly(readOnly);
+    else if (auto *t = qobject_cast<QTextEdit *>(field))
+        t->setReadOnly(readOnly);
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(field))
+        s->setReadOnly(readOnly);
+    else if (qobject_cast<QComboBox *>(field) || qobject_cast<QAbstractButton *>(field))
+        lockInput(field, readOnly);
+    field->setProperty(LockedProperty, readOnly);
+
+    QPalette pal = field->palette();
+    const QPalette app = QApplication::palette(field);
+    pal.setColor(QPalette::Base, readOnly ? app.color(QPalette::ToolTipBase) : app.color(QPalette::Base));
+    field->setPalette(pal);
+}
+
+bool Look::isReadOnlyLook(const QWidget *field)
+{
+    bool locked = field->property(LockedProperty).toBool();
+    if (auto *e = qobject_cast<const QLineEdit *>(field))
+        locked = e->isReadOnly();
+    else if (auto *p = qobject_cast<const QPlainTextEdit *>(field))
+        locked = p->isReadOnly();
+    else if (auto *t = qobject_cast<const QTextEdit *>(field))
+        locked = t->isReadOnly();
+    else if (auto *s = qobject_cast<const QAbstractSpinBox *>(field))
+        locked = s->isReadOnly();
+    const QColor tip = QApplication::palette(field).color(QPalette::ToolTipBase);
+    return locked && field->palette().color(QPalette::Base) == tip;
+}

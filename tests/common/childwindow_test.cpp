@@ -1,0 +1,360 @@
+#include "support/FakeHost.h"
+#include "support/TestRegistry.h"
+
+#include "common/AppState.h"
+#include "common/ChildWindow.h"
+#include "common/MsgBox.h"
+#include "common/PlaceholderWindow.h"
+#include "common/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// A window that counts its steps and notes the menu state it saw.
+class StepWindow : public ChildWindow
+{
+public:
+    explicit StepWindow(const QString &name = QStringLiteral("frmStep")) : ChildWindow(name, name, 1234)
+    {
+        resize(300, 200);
+    }
+    int loads = 0, activations = 0, queries = 0, unloads = 0;
+    bool refuse = false;
+    bool settingEnabledOnUnload = true;
+    QString tagOnActivate;
+    std::function<void()> whenActivated;
+
+protected:
+    void onLoad() override { ++loads; }
+    void onActivate() override
+    {
+        ++activations;
+        tagOnActivate = tag();
+        if (whenActivated)
+            whenActivated();
+    }
+    bool onQueryUnload() override
+    {
+        ++queries;
+        return !refuse;
+    }
+    void onUnload() override
+    {
+        ++unloads;
+        if (MainWindowHost *h = mainWindowHost())
+            settingEnabledOnUnload = h->isMenuEnabled(QStringLiteral("mnuSetting"));
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class ChildWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { App().reset(); }
+
+    void showChildLocksAndEveryCloseUnlocks_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("closeWindow") << 0;
+        QTest::newRow("title bar of the frame") << 1;
+        QTest::newRow("close() from a button") << 2;
+        QTest::newRow("exit of the main window") << 3;
+    }
+    void showChildLocksAndEveryCloseUnlocks()
+    {
+        QFETCH(int, way);
+        FakeHost host;
+        QPointer<StepWindow> w = new StepWindow;
+        w->showChild();
+        QVERIFY(w->subWindow());
+        QCOMPARE(w->subWindow()->mdiArea(), host.mdiArea());
+        QVERIFY(w->subWindow()->isVisible());
+        QCOMPARE(host.mdiArea()->activeSubWindow(), w->subWindow());
+        QCOMPARE(w->loads, 1);
+        QCOMPARE(w->activations, 1);
+        QVERIFY(host.menusLocked());
+        QVERIFY(host.isMenuEnabled(QStringLiteral("mnuHelp")));
+
+        QPointer<QMdiSubWindow> sub = w->subWindow();
+        switch (way) {
+        case 0:
+            QVERIFY(w->closeWindow());
+            break;
+        case 1:
+            QVERIFY(sub->close());
+            break;
+        case 2:
+            QVERIFY(w->close());
+            break;
+        case 3:
+            QVERIFY(host.closeMain());
+            break;
+        }
+        QCOMPARE(w->queries, 1);
+        QCOMPARE(w->unloads, 1);
+        QVERIFY(w->settingEnabledOnUnload); // unlocked before the window's own unload
+        QVERIFY(host.menusUnlocked());
+        flushDeletes();
+        QVERIFY(!w);   // closed windows are gone
+        QVERIFY(!sub); // and their frame with them
+    }
+
+    void logInAndProfileWindowsDoNotLock()
+    {
+        FakeHost host;
+        QPointer<StepWindow> w = new StepWindow;
+        w->setLocksMenus(false);
+        host.setMenuEnabled(QStringLiteral("mnuSetting"), false);
+        host.clearLog();
+        w->showChild();
+        QVERIFY(w->closeWindow());
+        QVERIFY(host.log().isEmpty());
+        QVERIFY(!host.isMenuEnabled(QStringLiteral("mnuSetting")));
+    }
+
+    void unlockLeavesFamilyMenusAlone()
+    {
+        FakeHost host;
+        DisableMenuPPh();
+        QPointer<StepWindow> w = new StepWindow;
+        w->showChild();
+        w->closeWindow();
+        QVERIFY(host.menusUnlocked());
+        for (const char *m : {"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"})
+            QVERIFY2(!host.isMenuEnabled(QString::fromLatin1(m)), m);
+    }
+
+    void centresAboveTheMiddleOfTheMainWindow()
+    {
+        FakeHost host;
+        QPointer<StepWindow> w = new StepWindow;
+        w->showChild();
+        const QSize main = host.mainWidget()->frameGeometry().size();
+        const QSize own = w->subWindow()->size();
+        QCOMPARE(w->size(), QSize(300, 200));
+        QCOMPARE(w->subWindow()->pos(),
+                 QPoint((main.width() - own.width()) / 2, (main.height() - own.height()) / 2 - 40));
+        w->closeWindow();
+    }
+
+    void aWindowTallerThanTheAreaKeepsItsTitleBar()
+    {
+        FakeHost host;
+        QPointer<StepWindow> w = new StepWindow;
+        w->resize(300, 740);
+        w->showChild();
+        QCOMPARE(w->size(), QSize(300, 740));
+        QCOMPARE(w->subWindow()->pos().y(), 0);
+        w->closeWindow();
+    }
+
+    void activationRunsOnlyWhenAnotherChildBecomesActive()
+    {
+        FakeHost host;
+        QPointer<StepWindow> a = new StepWindow(QStringLiteral("frmA"));
+        QPointer<StepWindow> b = new StepWindow(QStringLiteral("frmB"));
+        a->showChild();
+        b->showChild();
+        QCOMPARE(a->activations, 1);
+        QCOMPARE(b->activations, 1);
+
+        host.mdiArea()->setActiveSubWindow(a->subWindow());
+        QCOMPARE(a->activations, 2);
+        QVERIFY(host.menusLocked());
+
+        // A dialog takes the focus and gives it back: the area reports the
+        // same child again, which is no activation.
+        {
+            QDialog box;
+            FakeHost::activate(&box);
+            box.close();
+        }
+        FakeHost::activate(host.mainWidget());
+        // What the area reports on some platforms when the main window gets
+        // the focus back.
+        emit host.mdiArea()->subWindowActivated(nullptr);
+        emit host.mdiArea()->subWindowActivated(a->subWindow());
+        QCOMPARE(a->activations, 2);
+        QCOMPARE(b->activations, 1);
+
+        // Message boxes inside the activation itself do not loop it.
+        {
+            MsgBoxScript script;
+            script.answer(MsgResult::Ok);
+            b->whenActivated = [] { MsgBox(QStringLiteral("Data belum lengkap")); };
+            host.mdiArea()->setActiveSubWindow(b->subWindow());
+            QCOMPARE(b->activations, 2);
+            QVERIFY(script.failures().isEmpty());
+            b->whenActivated = nullptr;
+        }
+
+        // Closing the active child activates the other one.
+        QVERIFY(b->closeWindow());
+        QCOMPARE(a->activations, 3);
+        QVERIFY(host.menusLocked()); // the activation locked again after b's unlock
+        a->closeWindow();
+    }
+
+    void modalWindowOverAChildDoesNotReactivateIt()
+    {
+        FakeHost host;
+        QPointer<StepWindow> a = new StepWindow(QStringLiteral("frmA"));
+        a->showChild();
+        QCOMPARE(a->activations, 1);
+
+        StepWindow dialog(QStringLiteral("frmDialog"));
+        dialog.setTag(QStringLiteral("INITIALIZE"));
+        bool lockedWhileOpen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            lockedWhileOpen = host.menusLocked() && dialog.isVisible() && dialog.isModal();
+            dialog.closeWindow();
+        });
+        dialog.showModal(host.mainWidget());
+        QVERIFY(lockedWhileOpen);
+        QVERIFY(dialog.isModalWindow());
+        QCOMPARE(dialog.loads, 1);
+        QCOMPARE(dialog.activations, 1);
+        QCOMPARE(dialog.tagOnActivate, QStringLiteral("INITIALIZE"));
+        QCOMPARE(dialog.unloads, 1);
+        QVERIFY(!dialog.isVisible());
+
+        FakeHost::activate(host.mainWidget());
+        QCOMPARE(a->activations, 1);
+        QVERIFY(host.menusLocked()); // a is still open: the dialog's close does not unlock
+        a->closeWindow();
+        QVERIFY(host.menusUnlocked());
+    }
+
+    void modalWindowCentresFromTheScreen()
+    {
+        FakeHost host;
+        host.mainWidget()->move(100, 50);
+        StepWindow dialog;
+        QPoint at;
+        QTimer::singleShot(0, &dialog, [&] {
+            at = dialog.pos();
+            dialog.closeWindow();
+        });
+        dialog.showModal();
+        const QSize main = host.mainWidget()->frameGeometry().size();
+        const QPoint origin = dialog.screen()->geometry().topLeft();
+        const QSize own = dialog.frameGeometry().size();
+        QCOMPARE(at, origin + QPoint((main.width() - own.width()) / 2, (main.height() - own.height()) / 2 - 40));
+    }
+
+    void refusedCloseKeepsWindowAndLock()
+    {
+        FakeHost host;
+        QPointer<StepWindow> w = new StepWindow;
+        w->refuse = true;
+        w->showChild();
+        QVERIFY(!w->closeWindow());
+        QVERIFY(!w->subWindow()->close());
+        QVERIFY(w->subWindow()->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->unloads, 0);
+        QVERIFY(host.menusLocked());
+        w->refuse = false;
+        QVERIFY(w->closeWindow());
+        QCOMPARE(w->unloads, 1);
+    }
+
+    void exitStopsAtTheFirstWindowThatRefuses()
+    {
+        FakeHost host;
+        QPointer<StepWindow> lower = new StepWindow(QStringLiteral("frmLower"));
+        QPointer<StepWindow> upper = new StepWindow(QStringLiteral("frmUpper"));
+        QPointer<StepWindow> top = new StepWindow(QStringLiteral("frmTop"));
+        lower->showChild();
+        upper->showChild();
+        top->showChild();
+        upper->refuse = true;
+
+        QVERIFY(!host.closeMain());
+        QCOMPARE(top->unloads, 1);   // asked first, closed
+        QCOMPARE(upper->queries, 1); // refused
+        QCOMPARE(lower->queries, 0); // never asked
+        QVERIFY(host.mainWidget()->isVisible());
+        flushDeletes();
+        QVERIFY(!top);
+        QVERIFY(upper && lower);
+
+        upper->refuse = false;
+        QVERIFY(host.closeMain());
+        flushDeletes();
+        QVERIFY(!upper && !lower);
+        QVERIFY(host.menusUnlocked());
+    }
+
+    void windowClosedWhileLoadingIsNeverShown()
+    {
+        FakeHost host;
+        class Refusing : public StepWindow
+        {
+        protected:
+            void onLoad() override { closeWindow(); }
+        };
+        QPointer<Refusing> w = new Refusing;
+        w->showChild();
+        QVERIFY(w->isClosed());
+        QCOMPARE(w->activations, 0);
+        QVERIFY(host.menusUnlocked());
+        flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(host.mdiArea()->subWindowList().isEmpty());
+    }
+
+    void withoutMainWindowItStandsAlone()
+    {
+        QVERIFY(!mainWindowHost());
+        QPointer<StepWindow> w = new StepWindow;
+        w->showChild();
+        QVERIFY(w->isWindow());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->activations, 1);
+        QVERIFY(w->closeWindow());
+        flushDeletes();
+        QVERIFY(!w);
+    }
+
+    void registryMakesRegisteredWindowsOrPlaceholders()
+    {
+        WindowRegistry::add(QStringLiteral("frmRegisteredForTest"),
+                            [] { return new StepWindow(QStringLiteral("frmRegisteredForTest")); });
+        QVERIFY(WindowRegistry::has(QStringLiteral("frmRegisteredForTest")));
+        std::unique_ptr<ChildWindow> made(WindowRegistry::create(QStringLiteral("frmRegisteredForTest")));
+        QVERIFY(dynamic_cast<StepWindow *>(made.get()));
+
+        QVERIFY(!WindowRegistry::has(QStringLiteral("frmF113399")));
+        FakeHost host;
+        QPointer<ChildWindow> p = WindowRegistry::create(QStringLiteral("frmF113399"));
+        QVERIFY(qobject_cast<PlaceholderWindow *>(p));
+        QCOMPARE(p->objectName(), QStringLiteral("frmF113399"));
+        auto *label = p->findChild<QLabel *>(QStringLiteral("lblPlaceholder"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("frmF113399 — belum tersedia"));
+        p->showChild();
+        QVERIFY(host.menusLocked());
+        QTest::mouseClick(p->findChild<QWidget *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QVERIFY(host.menusUnlocked());
+        WindowRegistry::add(QStringLiteral("frmRegisteredForTest"), nullptr);
+    }
+};
+
+ZZ_TEST(ChildWindowTest)
+#include "childwindow_test.moc"

@@ -1,0 +1,200 @@
+#include "support/FakeHost.h"
+#include "support/TestRegistry.h"
+
+#include "common/ChildWindow.h"
+#include "common/KeyRules.h"
+#include "common/NpwpEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+class KeyRulesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedAndPastedText_data()
+    {
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        const int digits = KeyRules::DigitsOnly, upper = KeyRules::UpperCase, nf = KeyRules::NoForbidden;
+        QTest::newRow("digits") << digits << 0 << ""
+                                << "1a2-3 "
+                                << "4.5x6"
+                                << "123456";
+        QTest::newRow("digits keep set text") << digits << 0 << "1.500"
+                                              << "7"
+                                              << ""
+                                              << "1.5007";
+        QTest::newRow("upper") << upper << 0 << ""
+                               << "abc"
+                               << "dé;f"
+                               << "ABCDÉ;F";
+        QTest::newRow("forbidden") << nf << 0 << ""
+                                   << "a;b'c"
+                                   << "*{d}"
+                                   << "abcd";
+        QTest::newRow("upper and forbidden") << (upper | nf) << 0 << ""
+                                             << "jl. merdeka;"
+                                             << " no'1"
+                                             << "JL. MERDEKA NO1";
+        QTest::newRow("max length") << digits << 4 << ""
+                                    << "12345"
+                                    << ""
+                                    << "1234";
+        QTest::newRow("max length paste") << upper << 5 << ""
+                                          << "ab"
+                                          << "cdefg"
+                                          << "ABCDE";
+        QTest::newRow("block all") << int(KeyRules::BlockAll) << 0 << "tetap"
+                                   << "xyz"
+                                   << "abc"
+                                   << "tetap";
+    }
+    void typedAndPastedText()
+    {
+        QFETCH(int, rules);
+        QFETCH(int, maxLength);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QWidget w;
+        auto *edit = new QLineEdit(&w);
+        KeyRules::apply(edit, rules, maxLength);
+        edit->setText(start); // the program's own text is not filtered
+        QCOMPARE(edit->text(), start.left(maxLength > 0 ? maxLength : start.size()));
+        FakeHost::activate(&w);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, typed);
+        if (!pasted.isEmpty()) {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(edit->text(), expected);
+    }
+
+    void pasteIntoTheMiddleFiltersOnlyWhatCame()
+    {
+        QLineEdit edit;
+        KeyRules::apply(&edit, KeyRules::DigitsOnly);
+        edit.setText(QStringLiteral("1.0"));
+        edit.setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("2a3"));
+        edit.paste();
+        QCOMPARE(edit.text(), QStringLiteral("123.0"));
+        QCOMPARE(edit.cursorPosition(), 3);
+        edit.insert(QStringLiteral("x9"));
+        QCOMPARE(edit.text(), QStringLiteral("1239.0"));
+    }
+
+    void backspaceWorksInNumberBoxesButNotInBlockedOnes()
+    {
+        QWidget w;
+        auto *number = new QLineEdit(&w);
+        auto *blocked = new QLineEdit(&w);
+        KeyRules::apply(number, KeyRules::DigitsOnly);
+        KeyRules::apply(blocked, KeyRules::BlockAll);
+        number->setText(QStringLiteral("123"));
+        blocked->setText(QStringLiteral("123"));
+        FakeHost::activate(&w);
+        number->setFocus();
+        number->end(false);
+        QTest::keyClick(number, Qt::Key_Backspace);
+        QCOMPARE(number->text(), QStringLiteral("12"));
+        blocked->setFocus();
+        blocked->end(false);
+        QTest::keyClick(blocked, Qt::Key_Backspace);
+        blocked->home(false);
+        QTest::keyClick(blocked, Qt::Key_Delete);
+        QCOMPARE(blocked->text(), QStringLiteral("123"));
+    }
+
+    void enterMovesOnAndNeverPressesTheDefaultButton()
+    {
+        QDialog dialog;
+        auto *l = new QVBoxLayout(&dialog);
+        auto *first = new QLineEdit(&dialog);
+        auto *combo = new QComboBox(&dialog);
+        combo->addItems({QStringLiteral("Pemungut"), QStringLiteral("Bukan Pemungut")});
+        auto *second = new QLineEdit(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        for (QWidget *x : {static_cast<QWidget *>(first), static_cast<QWidget *>(combo), static_cast<QWidget *>(second),
+                           static_cast<QWidget *>(ok)})
+            l->addWidget(x);
+        KeyRules::apply(first, KeyRules::UpperCase | KeyRules::EnterAsTab);
+        KeyRules::enterAsTab(combo);
+        QSignalSpy clicked(ok, &QPushButton::clicked);
+        FakeHost::activate(&dialog);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QTest::keyClick(combo, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(clicked.count(), 0);
+        // A box without the rule keeps the dialog's own Enter.
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void enterStaysInsideAChildWindowOfTheMainWindow()
+    {
+        FakeHost host;
+        QPointer<ChildWindow> w = new ChildWindow(QStringLiteral("frmEnter"), QStringLiteral("Enter"), 0);
+        QPointer<ChildWindow> other = new ChildWindow(QStringLiteral("frmOther"), QStringLiteral("Other"), 0);
+        new QLineEdit(other);
+        auto *l = new QVBoxLayout(w);
+        auto *first = new QLineEdit(w);
+        auto *last = new QLineEdit(w);
+        l->addWidget(first);
+        l->addWidget(last);
+        KeyRules::apply(first, KeyRules::EnterAsTab);
+        KeyRules::apply(last, KeyRules::EnterAsTab);
+        other->showChild();
+        w->showChild();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), first); // round again, not into the other window
+        w->closeWindow();
+        other->closeWindow();
+    }
+
+    void npwpBoxTakesDigitsIntoItsMask()
+    {
+        QWidget w;
+        auto *edit = new NpwpEdit(&w);
+        FakeHost::activate(&w);
+        edit->setFocus();
+        edit->home(false);
+        QTest::keyClicks(edit, QStringLiteral("09a2542943407000"));
+        QCOMPARE(edit->digits(), QStringLiteral("092542943407000"));
+        QCOMPARE(edit->text(), QStringLiteral("09.254.294.3-407.000"));
+
+        edit->setDigits(QStringLiteral("010000131093000"));
+        QCOMPARE(edit->text(), QStringLiteral("01.000.013.1-093.000"));
+        QCOMPARE(edit->digits(), QStringLiteral("010000131093000"));
+        edit->setDigits(QStringLiteral("0100"));
+        QCOMPARE(edit->digits(), QStringLiteral("0100"));
+        edit->setDigits(QString());
+        QCOMPARE(edit->digits(), QString());
+        QVERIFY(!edit->hasAcceptableInput());
+    }
+};
+
+ZZ_TEST(KeyRulesTest)
+#include "keyrules_test.moc"

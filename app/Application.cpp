@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#include "Register.h"
+#include "Startup.h"
+#include "frmMenu.h"
+
 #include <QApplication>
 
 int runApplication(int argc, char **argv)
@@ -7,5 +11,13 @@ int runApplication(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
-    return 0;
+    registerAllWindows();
+
+    // The start-up's first step writes the data-source entry on the very first
+    // start and creates the database it names.
+    frmMenu mainWindow; // the main window host of the whole run
+    if (runStartup(&mainWindow, mainWindow) == StartupResult::EndProgram)
+        return 0; // an immediate end: no window's closing steps run
+    mainWindow.showMaximized();
+    return app.exec();
 }

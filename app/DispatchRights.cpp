@@ -1,9 +1,14 @@
 #include "DispatchRights.h"
 
-// Every item is allowed for now: the log-in and rights code replaces this with
-// a look-up of the logged-in user's right for the item's key (items without a
-// key are always allowed).
-bool dispatchAllowed(const QString &)
+#include "MenuRights.h"
+
+#include "common/MsgBox.h"
+
+bool dispatchAllowed(const QString &item)
 {
-    return true;
+    if (MenuRights::allows(item))
+        return true;
+    MsgBox(QStringLiteral("Anda Tidak Mempunyai Hak Untuk Membuka Menu Ini"), MsgButtons::Ok, MsgIcon::Information,
+           QStringLiteral("INFORMASI"));
+    return false;
 }

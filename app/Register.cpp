@@ -1,7 +1,8 @@
 #include "Register.h"
 
 #include "DbMaintenance.h"
-
+#include "RegisterLogin.h"
+#include "counterparties/Register.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -12,5 +13,6 @@ void registerAllWindows()
     done = true;
     registerProfileWindows();
     registerDbMaintWindows();
-    // app/ windows register here as they land.
+    registerLoginWindows();
+    registerCounterpartyWindows();
 }

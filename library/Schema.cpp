@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "CounterpartySchema.h"
 #include "LibraryError.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
@@ -75,7 +76,7 @@ void v3(QSqlDatabase db)
                      " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK))")
                      .arg(QString::fromLatin1(t)));
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
-                            " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY))"));
+                            " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY AUTOINCREMENT))"));
     exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_INDUK_REVISI ON DS_FORM_INDUK"
                             " (NPWP, KD_JENIS_PAJAK, TH_PAJAK, MS_PAJAK, KD_PEMBETULAN_KE)"));
 }
@@ -91,6 +92,7 @@ const std::vector<Migration> &migrations()
     static const std::vector<Migration> list = {
         {1, v1},
         {3, v3},
+        {4, CounterpartySchema::create},
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #include "cDataGateway.h"
 
 #include "DataSource.h"
+#include "KomoditiMigas.h"
 #include "LibraryError.h"
 #include "RefJasa.h"
 #include "Schema.h"
@@ -58,4 +59,19 @@ void cDataGateway::AddRefJasa70(const QString &line) { RefJasa::addLine(RefJasa:
 QStringList cDataGateway::GetSettingNoBukti(int pasal)
 {
     return NoBukti::settingFor(pasal);
+}
+
+Recordset cDataGateway::GetDaftarKomoditi()
+{
+    return KomoditiMigas::list();
+}
+
+bool cDataGateway::IsKomoditiBaru(const QString &strKomoditi)
+{
+    return KomoditiMigas::isNew(strKomoditi);
+}
+
+void cDataGateway::SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama)
+{
+    KomoditiMigas::save(strKomoditi, strTarif, bAdEdit, strLama);
 }

@@ -43,6 +43,13 @@ public:
     // under the same taxpayer, family, period and revision, in one transaction.
     void HapusSPT(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun, qint16 pembetulan);
 
+    // The oil-and-gas commodities (JENIS_KOMODITI, PASAL 22): NAMA_KOMODITI and
+    // TARIF_NETTO in code order; whether a name is free; add, or change the one
+    // stored under the former name when bAdEdit is true.
+    Recordset GetDaftarKomoditi();
+    bool IsKomoditiBaru(const QString &strKomoditi);
+    void SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama);
+
     QSqlDatabase database() const { return m_db; }
 
 private:

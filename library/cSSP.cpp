@@ -27,7 +27,10 @@ void cSSP::AddRefSSP(const QString &line)
     const QString kdMap = f.value(0).trimmed();
     if (kdMap.compare(QStringLiteral("KD_MAP"), Qt::CaseInsensitive) == 0)
         return; // the header line
-    if (f.size() != 4 || !map.match(kdMap).hasMatch() || !setor.match(f.at(1).trimmed()).hasMatch())
+    static const QStringList families = {QStringLiteral("111"), QStringLiteral("112"), QStringLiteral("113"),
+                                         QStringLiteral("114"), QStringLiteral("118")};
+    if (f.size() != 4 || !map.match(kdMap).hasMatch() || !setor.match(f.at(1).trimmed()).hasMatch()
+        || !families.contains(f.at(2).trimmed()))
         throw LibraryError(QStringLiteral("Baris referensi kode MAP tidak sesuai format: %1").arg(line));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_SSP (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN) VALUES (?, ?, ?, ?)"

@@ -10,6 +10,7 @@ public:
     bool IsRefSSPAda();
     void ResetRefSSP();
     // Takes one line of the file. A pair already loaded is updated, never doubled;
-    // the header line and empty lines are passed over.
+    // the header line and empty lines are passed over. A line whose codes are
+    // malformed or whose family is not one of 111, 112, 113, 114 and 118 throws.
     void AddRefSSP(const QString &line);
 };

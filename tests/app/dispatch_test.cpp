@@ -110,6 +110,8 @@ private slots:
     void init()
     {
         App().reset();
+        App().bLoggedIn = true; // a user holding every right: the menu's own states decide here
+        App().bHakMenu.fill(true);
         g_seen.clear();
         g_unloaded.clear();
     }

@@ -1,0 +1,154 @@
+#include "Startup.h"
+
+#include "StartupSteps.h"
+
+#include "common/AppState.h"
+#include "common/ChildWindow.h"
+#include "common/Formats.h"
+#include "common/MainWindowHost.h"
+#include "common/MsgBox.h"
+#include "common/WindowRegistry.h"
+
+#include "library/LibraryError.h"
+#include "library/cDataGateway.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTime>
+
+namespace {
+const QString ProfileQuery = QStringLiteral("SELECT * FROM PROFILE");
+
+bool hasRow(const Recordset &rs)
+{
+    return !(rs.IsBOF() && rs.IsEOF());
+}
+
+// A profile column without outer blanks; a column that holds no value at all
+// cannot be taken into the state.
+QString profileText(const Recordset &rs, const QString &column)
+{
+    if (rs.isNull(column))
+        throw LibraryError(QStringLiteral("Kolom %1 pada profile Wajib Pajak tidak berisi nilai").arg(column));
+    return rs.text(column).trimmed();
+}
+
+// Every family starts at the current month and year, first return.
+void setPeriods()
+{
+    const QDate today = QDate::currentDate();
+    const QString month = QString::asprintf("%02d", today.month());
+    const QString year = QString::asprintf("%04d", today.year());
+    for (int family : {4, 15, 21, 22, 23}) {
+        const AppState::Period p = App().period(family);
+        *p.pemb = QStringLiteral("0");
+        *p.masa = month;
+        *p.tahun = year;
+    }
+}
+
+void showMaximised(QMainWindow *mainWindow)
+{
+    if (mainWindow)
+        mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
+}
+
+// The first run: the profile is entered in the profile window before anything else.
+void askForProfile(QMainWindow *mainWindow)
+{
+    if (mainWindow)
+        mainWindow->showMaximized();
+    MsgBox(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"), MsgButtons::Ok, MsgIcon::Information,
+           QStringLiteral("INFORMASI"));
+    QPointer<ChildWindow> w = WindowRegistry::create(QStringLiteral("FrmProfile"));
+    w->setTag(QStringLiteral("INITIALIZE"));
+    w->showModal(mainWindow);
+    if (w)
+        w->deleteLater();
+}
+
+// Reads the profile into the state and the status bar; on the first run the
+// profile window is shown instead.
+void readProfile(QMainWindow *mainWindow, MainWindowHost &host)
+{
+    bool firstRun = false;
+    {
+        cDataGateway gw;
+        const Recordset rs = gw.OpenRecordset(ProfileQuery);
+        if (hasRow(rs)) {
+            AppState &s = App();
+            s.strNPWP = profileText(rs, QStringLiteral("NPWP"));
+            s.strNamaWP = profileText(rs, QStringLiteral("NAMA_WP_PROFILE"));
+            s.strAlamatWP = profileText(rs, QStringLiteral("ALAMAT"));
+            host.setStatusText(2, s.strNamaWP);
+            host.setStatusText(3, Fmt::npwp(s.strNPWP));
+            host.setStatusText(4, Fmt::date(QDate::currentDate()));
+            host.setStatusText(5, Fmt::time(QTime::currentTime()));
+            s.strJnsWP = profileText(rs, QStringLiteral("JENIS_WP"));
+        } else {
+            firstRun = true;
+        }
+    }
+    if (firstRun)
+        askForProfile(mainWindow);
+}
+
+bool profileExists()
+{
+    cDataGateway gw;
+    return hasRow(gw.OpenRecordset(ProfileQuery));
+}
+
+// The program's short-date format must read day/month/four-digit year with "/".
+bool shortDateFormatFits()
+{
+    QString format;
+    try {
+        format = RegionalSettings::shortDateFormat();
+    } catch (const std::exception &) {
+        return true; // the setting cannot be read: go on as if it fitted
+    }
+    if (format.isEmpty() || format.toUpper() == QStringLiteral("DD/MM/YYYY"))
+        return true;
+    MsgBox(
+        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"),
+        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    try {
+        RegionalSettings::open();
+    } catch (const std::exception &) {
+    }
+    return false;
+}
+} // namespace
+
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host)
+{
+    if (!StartupSteps::checkConnection())
+        return StartupResult::EndProgram;
+    // The upkeep comes before the reference loads: on a new database it is the
+    // upkeep that creates the tables the references go into.
+    StartupSteps::prepareDatabase();
+    if (!StartupSteps::loadRefSSP() || !StartupSteps::loadRefJasa178() || !StartupSteps::loadRefJasa70())
+        return StartupResult::EndProgram;
+    StartupSteps::ensureKppHistory();
+
+    try {
+        setPeriods();
+        showMaximised(mainWindow);
+        readProfile(mainWindow, host);
+        if (!profileExists())
+            return StartupResult::EndProgram;
+        if (!shortDateFormatFits())
+            return StartupResult::EndProgram;
+        EnableMainMenu(false);
+        ResetModeInput();
+    } catch (const LibraryError &e) {
+        ShowError(e.description());
+        EnableMainMenu(false);
+    } catch (const std::exception &e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+        EnableMainMenu(false);
+    }
+    return StartupResult::Continue;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The steps of the start-up that work on the database alone. Each returns false
+// when the program has to end; the messages are shown here.
+namespace StartupSteps {
+// Opens the data source (writing its entry on the very first start); a failure
+// shows "CONNECTION ERROR".
+bool checkConnection();
+// The library's upkeep; its errors are ignored.
+void prepareDatabase();
+// The three reference files of the program folder.
+bool loadRefSSP();
+bool loadRefJasa178();
+bool loadRefJasa70();
+// Creates KPP_HISTORY when it cannot be counted.
+void ensureKppHistory();
+} // namespace StartupSteps

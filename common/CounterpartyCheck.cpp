@@ -1,0 +1,105 @@
+#include "CounterpartyCheck.h"
+
+#include "AppState.h"
+#include "ChildWindow.h"
+#include "MsgBox.h"
+#include "NpwpEdit.h"
+#include "WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace CounterpartyCheck {
+namespace {
+void empty(QWidget *w)
+{
+    if (auto *npwp = qobject_cast<NpwpEdit *>(w))
+        npwp->setDigits(QString());
+    else if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->clear();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        plain->clear();
+    else if (auto *rich = qobject_cast<QTextEdit *>(w))
+        rich->clear();
+}
+
+void inform(const QString &text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+}
+} // namespace
+
+Messages collectorMessages()
+{
+    Messages m;
+    m.unregistered = QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar, Silahkan Input Data Baru");
+    return m;
+}
+
+Result classify(const QString &digits)
+{
+    const QString v = digits.trimmed();
+    if (cPartnerInfo::isNilNpwp(v))
+        return Result::Nil;
+    if (v.isEmpty())
+        return Result::Empty;
+    if (v.size() != 15)
+        return Result::WrongLength;
+    if (v.mid(9, 3) == QLatin1String("000"))
+        return Result::KppInvalid;
+    if (!Cek_NPWP(v))
+        return Result::Invalid;
+    return Result::Registered;
+}
+
+Outcome check(const QString &digits, const QString &callerCode, const QList<QWidget *> &emptyBeforeQuickAdd,
+              const Messages &messages)
+{
+    Outcome out;
+    const QString v = digits.trimmed();
+    out.result = classify(v);
+    switch (out.result) {
+    case Result::Nil:
+        return out;
+    case Result::Empty:
+        inform(messages.empty);
+        return out;
+    case Result::WrongLength:
+        inform(messages.length);
+        return out;
+    case Result::KppInvalid:
+        inform(messages.kpp);
+        return out;
+    case Result::Invalid:
+        inform(messages.invalid);
+        return out;
+    default:
+        break;
+    }
+    if (const std::optional<Partner> p = cPartnerInfo().find(v)) {
+        out.result = Result::Registered;
+        out.partner = *p;
+        AppState &s = App();
+        s.strNPWPLT = p->npwp;
+        s.strNamaLT = p->nama;
+        s.strAlamatLT = p->alamat;
+        return out;
+    }
+    out.result = Result::Unregistered;
+    inform(messages.unregistered);
+    AppState &s = App();
+    s.strCallerForm = callerCode;
+    s.intTambahWP = 1;
+    s.strNPWPBaru = v;
+    for (QWidget *w : emptyBeforeQuickAdd)
+        if (w)
+            empty(w);
+    QPointer<ChildWindow> dialog = WindowRegistry::create(QStringLiteral("frmInputDataWP"));
+    dialog->showModal();
+    if (dialog)
+        dialog->deleteLater();
+    return out;
+}
+} // namespace CounterpartyCheck

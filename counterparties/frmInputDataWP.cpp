@@ -1,0 +1,147 @@
+#include "frmInputDataWP.h"
+
+#include "CharFilter.h"
+
+#include "common/AppState.h"
+#include "common/CounterpartyWriteBack.h"
+#include "common/KeyRules.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "library/cPartnerInfo.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+frmInputDataWP::frmInputDataWP(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmInputDataWP"), QStringLiteral("Input Data Wajib Pajak"), 0, parent)
+{
+    setLocksMenus(false);
+    auto *top = new QVBoxLayout(this);
+    auto *frame = new QGroupBox(QStringLiteral("Fasilitas Pemasukan Data Wajib Pajak"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *form = new QFormLayout(frame);
+    const char *labels[] = {"NPWP      :", "Nama        :", "Alamat      :", "Kode Pos  :", "Telepon    :"};
+    const int lengths[] = {15, 50, 255, 5, 15};
+    for (int i = 0; i < 5; ++i) {
+        txtFld[i] = nullptr;
+        QWidget *box;
+        if (i == 2) {
+            txtAlamat = new QPlainTextEdit(frame);
+            txtAlamat->setTabChangesFocus(true);
+            txtAlamat->setFixedHeight(60);
+            CharFilter::address(txtAlamat, CharFilter::textDropped(), 255);
+            box = txtAlamat;
+        } else {
+            txtFld[i] = new QLineEdit(frame);
+            box = txtFld[i];
+        }
+        box->setObjectName(QStringLiteral("txtFld(%1)").arg(i));
+        form->addRow(QString::fromLatin1(labels[i]), box);
+        if (i == 1)
+            CharFilter::text(txtFld[i], CharFilter::textDropped(), lengths[i]);
+        if (i >= 3)
+            CharFilter::digits(txtFld[i], QStringLiteral("-"), lengths[i]);
+        if (i != 2 && i != 0)
+            KeyRules::apply(txtFld[i], KeyRules::EnterAsTab, lengths[i]);
+    }
+    txtFld[0]->setMaxLength(15);
+    txtFld[0]->setReadOnly(true);
+    txtFld[0]->setFocusPolicy(Qt::NoFocus);
+    Look::setReadOnly(txtFld[0], true);
+    top->addWidget(frame);
+
+    auto *buttons = new QHBoxLayout;
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("&Batal"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    top->addLayout(buttons);
+    Command1->setEnabled(false);
+
+    setTabOrder(txtFld[1], txtAlamat);
+    setTabOrder(txtAlamat, txtFld[3]);
+    setTabOrder(txtFld[3], txtFld[4]);
+    setTabOrder(txtFld[4], Command1);
+    setTabOrder(Command1, Command2);
+
+    for (int i : {1, 2, 3, 4}) {
+        QWidget *box = i == 2 ? static_cast<QWidget *>(txtAlamat) : txtFld[i];
+        Validation::setValidator(box, [this, i] { return txtFld_Validate(i); });
+    }
+    Validation::setCausesValidation(Command2, false);
+    Validation::onAction(Command1, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] { Command2_Click(); });
+}
+
+void frmInputDataWP::onLoad()
+{
+    if (App().intTambahWP == 1)
+        txtFld[0]->setText(App().strNPWPBaru);
+}
+
+void frmInputDataWP::onActivate()
+{
+    txtFld[1]->setFocus();
+}
+
+void frmInputDataWP::updateOk()
+{
+    Command1->setEnabled(!txtFld[1]->text().trimmed().isEmpty() && !txtAlamat->toPlainText().trimmed().isEmpty());
+}
+
+bool frmInputDataWP::txtFld_Validate(int index)
+{
+    bool ok = true;
+    if (index == 1 && txtFld[1]->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Nama WP Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        ok = false;
+    } else if (index == 2 && txtAlamat->toPlainText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Alamat WP Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        ok = false;
+    }
+    updateOk();
+    return ok;
+}
+
+void frmInputDataWP::Command1_Click()
+{
+    updateOk();
+    if (!Command1->isEnabled())
+        return;
+    AppState &s = App();
+    Partner p;
+    p.npwp = txtFld[0]->text().trimmed();
+    p.nama = txtFld[1]->text().trimmed();
+    p.kodeFaktur = QStringLiteral("-");
+    p.jenis = s.strCallerForm == QLatin1String("D113202") || s.strCallerForm == QLatin1String("D113203") ? 1 : 2;
+    p.alamat = cPartnerInfo::oneLine(txtAlamat->toPlainText());
+    p.kodePos = txtFld[3]->text().trimmed();
+    p.telepon = txtFld[4]->text().trimmed();
+    p.merek = QStringLiteral("-");
+    // Stored before anything is handed over; a refusal keeps the dialog open.
+    if (!Trap([&] { cPartnerInfo().insert(p); }))
+        return;
+    s.strNPWPLT = p.npwp;
+    s.strNamaLT = p.nama;
+    s.strAlamatLT = p.alamat;
+    Trap([&] { CounterpartyWriteBack::apply(s.strCallerForm, CounterpartyWriteBack::Source::QuickAdd); });
+    closeWindow();
+}
+
+void frmInputDataWP::Command2_Click()
+{
+    closeWindow();
+}

@@ -1,0 +1,163 @@
+#include "frmInputSKB.h"
+
+#include "CharFilter.h"
+
+#include "common/AppState.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+// Enter and Tab in the number box run its check.
+class EnterOrTabChecks : public QObject
+{
+public:
+    EnterOrTabChecks(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                m_run();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_run;
+};
+} // namespace
+
+frmInputSKB::frmInputSKB(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmInputSKB"), QStringLiteral("Input Nomor Surat Keterangan Bebas (SKB)"), 0, parent)
+{
+    setLocksMenus(false);
+    auto *top = new QVBoxLayout(this);
+    chkSKB = new QCheckBox(QStringLiteral("SKB Kep. Norvadi No.KEP-217/QV./2001"), this);
+    chkSKB->setObjectName(QStringLiteral("chkSKB"));
+    top->addWidget(chkSKB);
+    auto *frame = new QGroupBox(QStringLiteral("Masukkan Nomor SKB Yang Berlaku :"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *f = new QVBoxLayout(frame);
+    txtNoSKB = new QLineEdit(frame);
+    txtNoSKB->setObjectName(QStringLiteral("txtNoSKB"));
+    CharFilter::text(txtNoSKB, CharFilter::textDropped(), 100);
+    f->addWidget(txtNoSKB);
+    top->addWidget(frame);
+    auto *buttons = new QHBoxLayout;
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdTutup);
+    top->addLayout(buttons);
+
+    txtNoSKB->installEventFilter(new EnterOrTabChecks(txtNoSKB, [this] {
+        if (txtNoSKB_Validate())
+            (cmdOk->isEnabled() ? cmdOk : cmdTutup)->setFocus();
+    }));
+    Validation::setValidator(txtNoSKB, [this] { return txtNoSKB_Validate(); });
+    Validation::setCausesValidation(cmdTutup, false);
+    Validation::setCausesValidation(chkSKB, false);
+    connect(chkSKB, &QCheckBox::clicked, this, [this] { chkSKB_Click(); });
+    Validation::onAction(cmdOk, [this] { cmdOk_Click(); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { cmdTutup_Click(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { cmdTutup_Click(); });
+}
+
+void frmInputSKB::setEnabledStates(bool check, bool number, bool ok)
+{
+    chkSKB->setEnabled(check);
+    txtNoSKB->setEnabled(number);
+    cmdOk->setEnabled(ok);
+}
+
+void frmInputSKB::colour()
+{
+    Look::setReadOnly(txtNoSKB, !txtNoSKB->isEnabled());
+}
+
+bool frmInputSKB::complete() const
+{
+    return !(chkSKB->isChecked() && txtNoSKB->text().trimmed().isEmpty());
+}
+
+void frmInputSKB::onActivate()
+{
+    txtNoSKB->setText(strNoSKB);
+    if (!App().bEdit4) {
+        setEnabledStates(false, false, false);
+        colour();
+    } else if (!strNoSKB.isEmpty()) {
+        chkSKB->setChecked(true);
+        chkSKB_Click();
+    } else {
+        chkSKB->setChecked(false);
+        setEnabledStates(true, false, true);
+        colour();
+    }
+}
+
+void frmInputSKB::chkSKB_Click()
+{
+    if (chkSKB->isChecked()) {
+        setEnabledStates(true, true, true);
+        colour();
+        txtNoSKB->setFocus();
+        txtNoSKB->selectAll();
+    } else {
+        setEnabledStates(true, false, true);
+        colour();
+        txtNoSKB->clear();
+        chkSKB->setFocus();
+    }
+}
+
+bool frmInputSKB::txtNoSKB_Validate()
+{
+    if (!txtNoSKB->isEnabled() || !chkSKB->isChecked())
+        return true;
+    if (txtNoSKB->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Nomor Bukti SKB Yang Berlaku Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        return false;
+    }
+    return true;
+}
+
+void frmInputSKB::cmdOk_Click()
+{
+    if (!cmdOk->isEnabled())
+        return;
+    if (!complete()) {
+        MsgBox(QStringLiteral("Nomor SKB Yang Berlaku Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        return;
+    }
+    strOutput = txtNoSKB->text().trimmed().toUpper();
+    bOK = true;
+    emit finished(true, strOutput);
+    closeWindow();
+}
+
+void frmInputSKB::cmdTutup_Click()
+{
+    strOutput = txtNoSKB->text().trimmed().toUpper();
+    bOK = false;
+    emit finished(false, strOutput);
+    closeWindow();
+}

@@ -1,0 +1,61 @@
+#include "Ansi.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+namespace {
+// Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves undefined
+// stand for the control character of the same number.
+const char16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                           0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                           0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+const QHash<char16_t, char> &reverseHigh()
+{
+    static const QHash<char16_t, char> map = [] {
+        QHash<char16_t, char> m;
+        for (int i = 0; i < 32; ++i)
+            m.insert(High[i], char(0x80 + i));
+        return m;
+    }();
+    return map;
+}
+} // namespace
+
+QByteArray Ansi::encode(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(char(u));
+            continue;
+        }
+        const auto it = reverseHigh().constFind(u);
+        out.append(it != reverseHigh().constEnd() ? it.value() : '?');
+    }
+    return out;
+}
+
+QString Ansi::decode(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const unsigned char u = static_cast<unsigned char>(b);
+        out.append(u >= 0x80 && u < 0xA0 ? QChar(High[u - 0x80]) : QChar(u));
+    }
+    return out;
+}
+
+QString Ansi::decodeFile(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The ANSI code page of the files the program exchanges with other programs
+// (Windows-1252). A character the code page lacks is written as "?".
+namespace Ansi {
+QByteArray encode(const QString &text);
+QString decode(const QByteArray &bytes);
+// Text read from an exchange file: UTF-8 when the bytes are valid UTF-8 (plain
+// ASCII is both), otherwise the ANSI code page; a leading byte-order mark is dropped.
+QString decodeFile(const QByteArray &bytes);
+} // namespace Ansi

@@ -1,0 +1,88 @@
+#include "KomoditiMigas.h"
+
+#include "Decimal.h"
+#include "LibraryError.h"
+#include "TransactionGuard.h"
+#include "cDataGateway.h"
+
+#include <QRegularExpression>
+
+Recordset KomoditiMigas::list()
+{
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT NAMA_KOMODITI, TARIF_NETTO FROM JENIS_KOMODITI WHERE PASAL = 22"
+                                           " ORDER BY CAST(KODE_KOMODITI AS INTEGER), KODE_KOMODITI"));
+}
+
+bool KomoditiMigas::isNew(const QString &name)
+{
+    cDataGateway gw;
+    return !gw.Scalar(
+                  QStringLiteral("SELECT 1 FROM JENIS_KOMODITI WHERE PASAL = 22 AND NAMA_KOMODITI = ? COLLATE NOCASE"),
+                  {name.trimmed()})
+                .isValid();
+}
+
+void KomoditiMigas::save(const QString &name, const QString &rate, bool edit, const QString &formerName)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        throw LibraryError(QStringLiteral("Nama Komoditi Harus Diisi"));
+    bool ok = false;
+    const qint64 hundredths = parseRate(rate, &ok);
+    if (!ok || hundredths <= 0 || hundredths >= 10000)
+        throw LibraryError(QStringLiteral("Tarif komoditi tidak valid: %1").arg(rate));
+    const QString stored = Decimal::formatHundredths(hundredths);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    if (edit) {
+        gw.ExecSQL(QStringLiteral("UPDATE JENIS_KOMODITI SET NAMA_KOMODITI = ?, TARIF_NETTO = ?"
+                                  " WHERE PASAL = 22 AND NAMA_KOMODITI = ?"),
+                   {n, stored, formerName.trimmed()});
+        if (gw.RowsAffected() == 0)
+            throw LibraryError(QStringLiteral("Komoditi %1 tidak ditemukan").arg(formerName.trimmed()));
+    } else {
+        const int next = gw.Scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(KODE_KOMODITI AS INTEGER)), 0) + 1"
+                                                  " FROM JENIS_KOMODITI WHERE PASAL = 22"))
+                             .toInt();
+        gw.ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL)"
+                                  " VALUES (?, ?, ?, 22)"),
+                   {QStringLiteral("%1").arg(next, 2, 10, QLatin1Char('0')), n, stored});
+    }
+    tx.commit();
+}
+
+qint64 KomoditiMigas::parseRate(const QString &text, bool *ok)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d*)(?:[.,](\\d*))?\\s*$"));
+    const QRegularExpressionMatch m = re.match(text);
+    const QString whole = m.captured(1);
+    const QString frac = m.captured(2);
+    if (!m.hasMatch() || (whole.isEmpty() && frac.isEmpty()) || whole.size() > 12) {
+        *ok = false;
+        return 0;
+    }
+    *ok = true;
+    // Hundredths, then half up on the thousandths.
+    qint64 v = whole.toLongLong() * 100;
+    const QString f = (frac + QStringLiteral("000")).left(3);
+    v += f.left(2).toLongLong();
+    if (f.at(2) >= QLatin1Char('5'))
+        ++v;
+    return v;
+}
+
+QString KomoditiMigas::listText(qint64 hundredths)
+{
+    return Decimal::formatHundredths(hundredths).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString KomoditiMigas::boxText(qint64 hundredths)
+{
+    QString t = listText(hundredths);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}

@@ -1,0 +1,96 @@
+#include "PartnerFile.h"
+
+#include "Ansi.h"
+#include "LibraryError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QString PartnerFile::header()
+{
+    return QStringLiteral("NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
+                          "No. Telepon WP;Merek Usaha WP");
+}
+
+QString PartnerFile::field(const QString &value)
+{
+    QString v = value;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    v.replace(QLatin1Char(';'), QLatin1Char(','));
+    return v;
+}
+
+QString PartnerFile::line(const Partner &p)
+{
+    const QStringList f = {
+        field(p.npwp),   field(p.nama),    field(p.kodeFaktur), p.jenis == 0 ? QString() : QString::number(p.jenis),
+        field(p.alamat), field(p.kodePos), field(p.telepon),    field(p.merek)};
+    return f.join(QLatin1Char(';'));
+}
+
+void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, f.errorString()), 75);
+    QByteArray out = Ansi::encode(header()) + "\r\n";
+    int n = 0;
+    for (const Partner &p : rows) {
+        out += Ansi::encode(line(p));
+        out += "\r\n";
+        if (out.size() > (1 << 20)) {
+            if (f.write(out) != out.size())
+                throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
+            out.clear();
+        }
+        ++n;
+        if (progress)
+            progress(n);
+    }
+    if (f.write(out) != out.size() || !f.commit())
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
+}
+
+PartnerFile::Reading PartnerFile::read(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuka: %2").arg(path, f.errorString()), 53);
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw LibraryError(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, f.errorString()), 57);
+    const QStringList lines = Ansi::decodeFile(bytes).split(QLatin1Char('\n'));
+
+    const QStringList expected = header().split(QLatin1Char(';'));
+    Reading r;
+    bool headerSeen = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString text = lines.at(i);
+        if (text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        if (text.trimmed().isEmpty())
+            continue;
+        QStringList fields = text.split(QLatin1Char(';'));
+        for (QString &s : fields)
+            s = s.trimmed();
+        if (!headerSeen) {
+            headerSeen = true;
+            bool same = fields.size() == expected.size();
+            for (int k = 0; same && k < fields.size(); ++k)
+                same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
+            if (!same) {
+                r.formatErrorLine = i + 1;
+                return r;
+            }
+            continue;
+        }
+        if (fields.size() != 8) {
+            r.formatErrorLine = i + 1;
+            return r;
+        }
+        r.records.push_back({i + 1, fields});
+    }
+    return r;
+}

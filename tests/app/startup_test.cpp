@@ -1,0 +1,425 @@
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "app/Startup.h"
+#include "common/AppState.h"
+#include "common/ChildWindow.h"
+#include "common/Formats.h"
+#include "common/MainWindowHost.h"
+#include "common/MsgBox.h"
+#include "common/WindowRegistry.h"
+#include "library/DataSource.h"
+#include "library/ProgramFolder.h"
+#include "library/cDataGateway.h"
+#include "profile/Register.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// Stands in for the profile window: stores a profile or not, then closes.
+struct ProfileStandIn
+{
+    bool save = false;
+    int opened = 0;
+    QString tag;
+};
+ProfileStandIn g_profile;
+
+const char *const SampleNpwp = "012345678901000";
+
+void insertProfile(const QVariant &name = QStringLiteral("PT Contoh Makmur"))
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral(" %1 ").arg(QLatin1String(SampleNpwp)), name, QStringLiteral("Jl. Merdeka 1"),
+                QStringLiteral("Pemungut")});
+}
+
+class ProfileWindow : public ChildWindow
+{
+public:
+    ProfileWindow() : ChildWindow(QStringLiteral("FrmProfile"), QStringLiteral("Maintain Informasi Profile"), 0)
+    {
+        setLocksMenus(false);
+    }
+
+protected:
+    void onLoad() override
+    {
+        ++g_profile.opened;
+        g_profile.tag = tag();
+        if (g_profile.save)
+            insertProfile();
+        QTimer::singleShot(0, this, [this] { closeWindow(); });
+    }
+};
+
+int count(const QString &sql)
+{
+    cDataGateway gw;
+    return gw.Scalar(sql).toInt();
+}
+
+QStringList referenceFiles()
+{
+    return {QStringLiteral("REF_SSP_NEW.csv"), QStringLiteral("REF_JASA_PER178_2006.csv"),
+            QStringLiteral("REF_JASA_PER70_2007.csv"), QStringLiteral("kpp.csv")};
+}
+
+// A program folder of its own holding copies of the shipped files, less some.
+void copyProgramFolder(const QString &to, const QStringList &leaveOut = {})
+{
+    const QString from = programFolder();
+    for (const QString &f : referenceFiles())
+        if (!leaveOut.contains(f))
+            QVERIFY(QFile::copy(QDir(from).filePath(f), QDir(to).filePath(f)));
+}
+
+const QString ConnectionTail =
+    QStringLiteral(")\n\nSilahkan Cek Kembali Konfigurasi ODBC Orvel RAr Ivad 2.0 Pada Komputer Anda!!\n\n"
+                   "Atau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC Orvel RAr Ivad 2.0");
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    FakeHost *m_host = nullptr;
+    QMainWindow *m_window = nullptr;
+    QString m_shippedFolder;
+    int m_regionalOpened = 0;
+
+    StartupResult start() { return runStartup(m_window, *m_host); }
+
+private slots:
+    void initTestCase()
+    {
+        m_shippedFolder = programFolder();
+        WindowRegistry::add(QStringLiteral("FrmProfile"), [] { return new ProfileWindow; });
+    }
+    void init()
+    {
+        m_host = new FakeHost;
+        m_window = qobject_cast<QMainWindow *>(m_host->mainWidget());
+        QVERIFY(m_window);
+        g_profile = ProfileStandIn();
+        m_regionalOpened = 0;
+        RegionalSettings::setOpenHook([this](const QString &) { ++m_regionalOpened; });
+    }
+    void cleanup()
+    {
+        setProgramFolder(QString());
+        RegionalSettings::setOpenHook({});
+        delete m_host;
+    }
+    void cleanupTestCase() { registerProfileWindows(); } // the real profile window again
+
+    void firstStartCreatesTheEntryAndTheDatabase()
+    {
+        TestDb db(TestDb::NoEntry);
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", db.dir().toLocal8Bit());
+        RegionalSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+        g_profile.save = true;
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"));
+        const StartupResult result = start();
+        const DataSourceEntry entry = DataSource::lookup();
+        qputenv("HOME", home);
+
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(result, StartupResult::Continue);
+        QVERIFY(entry.found);
+        QVERIFY(entry.userScope);
+        QVERIFY(entry.dbq.startsWith(db.dir()));
+        QVERIFY(QFileInfo(entry.dbq).isFile());
+        QCOMPARE(QFileInfo(entry.dbq).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+    }
+
+    void connectionError_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("file that is no database") << true;
+        QTest::newRow("missing file") << false;
+    }
+    void connectionError()
+    {
+        QFETCH(bool, fileExists);
+        TestDb db(TestDb::NoEntry);
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("data.mdb"));
+        if (fileExists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("Bukan database. ").repeated(512));
+        }
+        db.writeEntry(path);
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok);
+        QCOMPARE(start(), StartupResult::EndProgram);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.shown().size(), 1);
+        const ShownMessage &m = script.shown().first();
+        QCOMPARE(m.title, QStringLiteral("CONNECTION ERROR"));
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        // description " (" number ")" and the advice
+        QVERIFY2(m.text.endsWith(ConnectionTail), qPrintable(m.text));
+        const QString head = m.text.left(m.text.size() - ConnectionTail.size());
+        const int open = head.lastIndexOf(QStringLiteral(" ("));
+        QVERIFY(open > 0);
+        bool numeric = false;
+        head.mid(open + 2).toInt(&numeric);
+        QVERIFY(numeric);
+        QCOMPARE(QFileInfo::exists(path), fileExists); // never a silent new database
+    }
+
+    void referenceFileFailure_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("badLine"); // empty: the file is missing
+        QTest::addColumn<QString>("message");
+        const QString ssp = QStringLiteral("Referensi Kode Map SSP Baru Belum Ada.\nSilahkan Hubungi Admin Anda.");
+        QTest::newRow("account codes missing") << "REF_SSP_NEW.csv" << QString() << ssp;
+        QTest::newRow("account codes, bad last line") << "REF_SSP_NEW.csv"
+                                                      << "0111;100;199;Pasal tak dikenal" << ssp;
+        QTest::newRow("PER-178 missing")
+            << "REF_JASA_PER178_2006.csv" << QString()
+            << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
+               "Silahkan Hubungi Admin Anda.";
+        QTest::newRow("PER-70 missing")
+            << "REF_JASA_PER70_2007.csv" << QString()
+            << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-70/QV/2007 Belum Ada.\n"
+               "Silahkan Hubungi Admin Anda.";
+        QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv"
+                                                << "34;Jasa baru;tiga puluh"
+                                                << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. "
+                                                   "Per-70/QV/2007 Belum Ada.\nSilahkan Hubungi Admin Anda.";
+    }
+    void referenceFileFailure()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, badLine);
+        QFETCH(QString, message);
+        TestDb db;
+        insertProfile();
+        QTemporaryDir folder;
+        copyProgramFolder(folder.path(), {file});
+        if (!badLine.isEmpty()) {
+            QVERIFY(QFile::copy(QDir(m_shippedFolder).filePath(file), folder.filePath(file)));
+            QFile f(folder.filePath(file));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(badLine.toUtf8() + "\n");
+        }
+        setProgramFolder(folder.path());
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok);
+        QCOMPARE(start(), StartupResult::EndProgram);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.texts(), QStringList{message});
+        QCOMPARE(script.shown().first().icon, MsgIcon::None);
+        QCOMPARE(script.shown().first().title, QString::fromLatin1(AppTitle));
+        // A failed load leaves nothing of its file behind.
+        const QString table =
+            file == QLatin1String("REF_SSP_NEW.csv") ? QStringLiteral("REF_SSP") : file.section('.', 0, 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
+    }
+
+    void secondStartPassesEveryLineAgain()
+    {
+        TestDb db;
+        insertProfile();
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER178_2006 WHERE PASAL = 23")), 19);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER70_2007 WHERE PASAL = 23")), 34);
+        cDataGateway gw;
+        gw.ExecSQL(
+            QStringLiteral("UPDATE REF_SSP SET URAIAN = 'lama' WHERE KD_MAP = '411121' AND KD_JNS_SETOR = '100'"));
+        // A percentage changed by the user is kept: a present services list is not reloaded.
+        gw.ExecSQL(QStringLiteral("UPDATE REF_JASA_PER70_2007 SET TARIF_NETTO = '25.00' WHERE KODE_KOMODITI = '01'"));
+
+        App().reset();
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT KD_JENIS_PAJAK || ':' || URAIAN FROM REF_SSP"
+                                     " WHERE KD_MAP = '411121' AND KD_JNS_SETOR = '100'"))
+                .toString(),
+            QStringLiteral("111:PPh Pasal 21 atas gaji, upah, honorarium dan imbalan lain yang diterima pegawai dan "
+                           "bukan pegawai"));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE KODE_KOMODITI = '01'"))
+                     .toString(),
+                 QStringLiteral("25.00"));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TARIF_NETTO FROM REF_JASA_PER178_2006 WHERE KODE_KOMODITI = '02'"))
+                     .toString(),
+                 QStringLiteral("26.66"));
+    }
+
+    void servicesFilesNotNeededWhenLoaded()
+    {
+        TestDb db;
+        insertProfile();
+        QCOMPARE(start(), StartupResult::Continue);
+        QTemporaryDir folder;
+        copyProgramFolder(folder.path(),
+                          {QStringLiteral("REF_JASA_PER178_2006.csv"), QStringLiteral("REF_JASA_PER70_2007.csv")});
+        setProgramFolder(folder.path());
+        MsgBoxScript script;
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    void kppHistoryCreatedOnce()
+    {
+        TestDb db;
+        insertProfile();
+        cDataGateway gw;
+        // The schema brings the table; a database from before it has none.
+        gw.ExecSQL(QStringLiteral("DROP TABLE KPP_HISTORY"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KPP_HISTORY'")), 0);
+        QCOMPARE(start(), StartupResult::Continue);
+        gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('012345678901000')"));
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY")), 1);
+        gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('012345678902000')"));
+        QCOMPARE(count(QStringLiteral("SELECT MAX(ID_HSTRY) FROM KPP_HISTORY")), 2);
+    }
+
+    void firstRun_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("dateFormat");
+        QTest::addColumn<bool>("continues");
+        QTest::newRow("closed without saving") << false << "dd/MM/yyyy" << false;
+        QTest::newRow("saved") << true << "dd/MM/yyyy" << true;
+        QTest::newRow("saved, wrong date format") << true << "d/M/yyyy" << false;
+    }
+    void firstRun()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, dateFormat);
+        QFETCH(bool, continues);
+        TestDb db;
+        RegionalSettings::setShortDateFormat(dateFormat);
+        g_profile.save = save;
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"));
+        if (save && !continues)
+            script.answer(MsgResult::Ok, QStringLiteral("Format Tanggal"));
+        QCOMPARE(start(), continues ? StartupResult::Continue : StartupResult::EndProgram);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().first().title, QStringLiteral("INFORMASI"));
+        QCOMPARE(script.shown().first().icon, MsgIcon::Information);
+        QCOMPARE(g_profile.opened, 1);
+        QCOMPARE(g_profile.tag, QStringLiteral("INITIALIZE"));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_regionalOpened, dateFormat == QLatin1String("dd/MM/yyyy") ? 0 : 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), save ? 1 : 0);
+        QCOMPARE(m_host->isMenuEnabled(QStringLiteral("mnuSetting")), !continues);
+        QCOMPARE(m_host->isMenuEnabled(QStringLiteral("mnuPPh")), !continues);
+        QCOMPARE(m_host->isMenuEnabled(QStringLiteral("mnuTools")), !continues);
+    }
+
+    void shortDateFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("dd/MM/yyyy") << "dd/MM/yyyy" << true;
+        QTest::newRow("DD/MM/YYYY") << "DD/MM/YYYY" << true;
+        QTest::newRow("d/M/yyyy") << "d/M/yyyy" << false;
+        QTest::newRow("dd-MM-yyyy") << "dd-MM-yyyy" << false;
+        QTest::newRow("dd/MM/yy") << "dd/MM/yy" << false;
+        QTest::newRow("dd.MM.yyyy") << "dd.MM.yyyy" << false;
+        QTest::newRow("MM/dd/yyyy") << "MM/dd/yyyy" << false;
+    }
+    void shortDateFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, fits);
+        TestDb db;
+        insertProfile();
+        RegionalSettings::setShortDateFormat(format);
+        MsgBoxScript script;
+        if (!fits)
+            script.answer(MsgResult::Ok);
+        QCOMPARE(start(), fits ? StartupResult::Continue : StartupResult::EndProgram);
+        QCOMPARE(script.failures(), QStringList());
+        if (!fits) {
+            QCOMPARE(script.texts(),
+                     QStringList{QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan "
+                                                "Ubah Dahulu Ke Format 'DD/MM/YYYY'")});
+            QCOMPARE(script.shown().first().title, QStringLiteral("INFORMASI"));
+            QCOMPARE(script.shown().first().icon, MsgIcon::Information);
+        }
+        QCOMPARE(m_regionalOpened, fits ? 0 : 1);
+        QCOMPARE(App().intBaru, qint16(fits ? 1 : 0)); // the entry mode is reset only after the check
+    }
+
+    void normalStartFillsStateAndStatusBar()
+    {
+        TestDb db;
+        insertProfile(QStringLiteral("  PT Contoh Makmur  "));
+        RegionalSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+        App().intUbah = 1;
+        App().strNPWPLT = QStringLiteral("x");
+        MsgBoxScript script;
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(script.shown().size(), 0);
+
+        const AppState &s = App();
+        QCOMPARE(s.strNPWP, QString::fromLatin1(SampleNpwp));
+        QCOMPARE(s.strNamaWP, QStringLiteral("PT Contoh Makmur"));
+        QCOMPARE(s.strAlamatWP, QStringLiteral("Jl. Merdeka 1"));
+        QCOMPARE(s.strJnsWP, QStringLiteral("Pemungut"));
+        QCOMPARE(m_host->statusText(2), QStringLiteral("PT Contoh Makmur"));
+        QCOMPARE(m_host->statusText(3), QStringLiteral("01.234.567.8-901.000"));
+        QCOMPARE(m_host->statusText(4), Fmt::date(QDate::currentDate()));
+        QVERIFY(!m_host->statusText(5).isEmpty());
+
+        const QDate today = QDate::currentDate();
+        for (int family : {4, 15, 21, 22, 23}) {
+            AppState::Period p = App().period(family);
+            QCOMPARE(*p.masa, QString::asprintf("%02d", today.month()));
+            QCOMPARE(*p.tahun, QString::number(today.year()));
+            QCOMPARE(*p.pemb, QStringLiteral("0"));
+            QCOMPARE(*p.edit, false);
+        }
+        for (const char *m : {"mnuSetting", "mnuPPh", "mnuTools"})
+            QVERIFY2(!m_host->isMenuEnabled(QString::fromLatin1(m)), m);
+        QVERIFY(m_host->isMenuEnabled(QStringLiteral("mnuFile")));
+        QCOMPARE(s.intBaru, qint16(1));
+        QCOMPARE(s.intUbah, qint16(0));
+        QVERIFY(s.strNPWPLT.isEmpty());
+        QVERIFY(s.strNoBukti.isEmpty());
+        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+    }
+
+    void profileWithoutAValueStillLocksTheMenus()
+    {
+        TestDb db;
+        insertProfile(QVariant(QMetaType(QMetaType::QString)));
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, QStringLiteral("NAMA_WP_PROFILE"));
+        QCOMPARE(start(), StartupResult::Continue);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.shown().first().title, QString::fromLatin1(AppTitle));
+        for (const char *m : {"mnuSetting", "mnuPPh", "mnuTools"})
+            QVERIFY2(!m_host->isMenuEnabled(QString::fromLatin1(m)), m);
+        QCOMPARE(App().intBaru, qint16(0)); // the remaining steps were skipped
+    }
+};
+
+ZZ_TEST(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,149 @@
+#include "PartnerFixtures.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "counterparties/PartnerModel.h"
+#include "counterparties/frmEksportWP.h"
+#include "counterparties/frmImportWP.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+const QByteArray Header = "NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
+                          "No. Telepon WP;Merek Usaha WP\r\n";
+} // namespace
+
+// The export and import windows around the counterparty file.
+class ExchangeWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exportWindow()
+    {
+        TestDb db;
+        QTemporaryDir dir;
+        frmEksportWP w;
+        w.showChild();
+        auto *eksport = w.findChild<QPushButton *>(QStringLiteral("cmdEksport"));
+        MsgBoxScript boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Data WP Masih Kosong"));
+        w.cmdLoad_Click();
+        QVERIFY(!eksport->isEnabled());
+        cPartnerInfo().insert(partner(realNpwp(1), QStringLiteral("PT A"), QStringLiteral("JL. A"), 1));
+        w.cmdLoad_Click();
+        QVERIFY(eksport->isEnabled());
+
+        const QString file = dir.filePath(QStringLiteral("wp"));
+        FileDialogScript files;
+        files.answer(QString()); // Cancel ends the export, silently
+        w.cmdEksport_Click();
+        QVERIFY(!QFile::exists(file));
+        files.answer(file);
+        boxes.answer(MsgResult::Ok, QStringLiteral("Eksport Tabel Wajib Pajak Berhasil"));
+        w.cmdEksport_Click();
+        const QByteArray written = Header + realNpwp(1).toLatin1() + ";PT A;-;1;JL. A;;;\r\n";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), written);
+        f.close();
+        // Overwrite answered No leaves the file as it was.
+        cPartnerInfo().insert(partner(realNpwp(2), QStringLiteral("PT B"), QStringLiteral("JL. B")));
+        w.cmdLoad_Click();
+        files.answer(file);
+        boxes.answer(MsgResult::No, QStringLiteral("Telah ada , Apakah File Tersebut Akan di OverWrite?"));
+        w.cmdEksport_Click();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), written);
+        f.close();
+        // A failure ends with its own message, never the success one.
+        files.answer(dir.filePath(QStringLiteral("no/such/folder/wp.csv")));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Eksport Tabel Wajib Pajak Gagal"));
+        w.cmdEksport_Click();
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QVERIFY(files.failures().isEmpty());
+    }
+
+    void importWindow()
+    {
+        TestDb db;
+        QTemporaryDir dir;
+        cPartnerInfo().insert(
+            partner(QStringLiteral("000000000000000"), QStringLiteral("ANI"), QStringLiteral("JL. A")));
+        const QString good = dir.filePath(QStringLiteral("good.csv"));
+        writeBytes(good, Header + "000000000000000;ANI;;2;JL. A;;;\r\n" // already registered
+                             + "000000000000000;BUDI;;2;JL. A;;;\r\n"   // another nil counterparty
+                             + "\r\n"                                   // blank lines are skipped
+                             + realNpwp(3).toLatin1() + ";;;9;JL. C;;;\r\n" + realNpwp(4).toLatin1() +
+                             ";PT D;;1;JL. D;12345;021-1;MEREK D\r\n" + realNpwp(4).toLatin1() +
+                             ";PT D2;;1;JL. D;;;\r\n");
+        frmImportWP w;
+        w.showChild();
+        auto *insert = w.findChild<QPushButton *>(QStringLiteral("cmdInsert"));
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Nama File Masih Kosong!"));
+        w.cmdLoad_Click();
+        files.answer(good);
+        w.cmdGetFile_Click();
+        w.cmdLoad_Click();
+        QCOMPARE(w.validModel()->rowCount(), 3);
+        QCOMPARE(w.errorModel()->rowCount(), 2);
+        QCOMPARE(w.errorModel()->row(0).last(), QStringLiteral("NPWP Sudah Ada; "));
+        QCOMPARE(w.errorModel()->row(1).last(),
+                 QStringLiteral("Nama WP Harus Diisi; Jenis Wajib Pajak Harus Digit Angka (1 atau 2); "));
+        QCOMPARE(w.validModel()->row(0).at(3), QStringLiteral("-"));
+        QCOMPARE(w.validModel()->row(1).at(8), QStringLiteral("MEREK D"));
+        QVERIFY(insert->isEnabled());
+
+        // The same NPWP twice in the file: the database refuses the second; No ends
+        // the import keeping what was stored before it.
+        boxes.answer(MsgResult::No,
+                     QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??").arg(realNpwp(4)));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("Insert Tabel Wajib Pajak Selesai\r\nJumlah Data Yang Disimpan : 2"));
+        w.cmdInsert_Click();
+        QCOMPARE(cPartnerInfo().count(), 3);
+        QCOMPARE(cPartnerInfo().find(realNpwp(4))->merek, QStringLiteral("MEREK D"));
+
+        // Another file clears the lists; a format error keeps the records before it
+        // but allows no import.
+        const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+        writeBytes(bad, Header + realNpwp(5).toLatin1() + ";PT E;;1;JL. E;;;\r\n1;2;3\r\n");
+        files.answer(bad);
+        w.cmdGetFile_Click();
+        QCOMPARE(w.validModel()->rowCount(), 0);
+        QVERIFY(!insert->isEnabled());
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas Dari File Yang Akan Diimpor"));
+        w.cmdLoad_Click();
+        QCOMPARE(w.validModel()->rowCount(), 1);
+        QVERIFY(!insert->isEnabled());
+        // A file without the header line is refused at line 1.
+        writeBytes(bad, realNpwp(5).toLatin1() + ";PT E;;1;JL. E;;;\r\n");
+        boxes.answer(MsgResult::Ok, QStringLiteral("Format File Tidak Valid"));
+        w.cmdLoad_Click();
+        QCOMPARE(w.validModel()->rowCount(), 0);
+        // A file that does not exist.
+        files.answer(dir.filePath(QStringLiteral("gone.csv")));
+        w.cmdGetFile_Click();
+        boxes.answer(MsgResult::Ok, QStringLiteral("Nama File tidak valid"));
+        w.cmdLoad_Click();
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+    }
+};
+
+ZZ_TEST(ExchangeWindowTest)
+#include "exchange_window_test.moc"

@@ -1,0 +1,349 @@
+#include "PartnerFixtures.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/AppState.h"
+#include "common/CounterpartyCheck.h"
+#include "common/CounterpartyWriteBack.h"
+#include "common/MsgBox.h"
+#include "common/NpwpEdit.h"
+#include "common/WindowRegistry.h"
+#include "counterparties/PickerModel.h"
+#include "counterparties/Register.h"
+#include "counterparties/frmDaftarWajibPajak.h"
+#include "counterparties/frmInputDataWP.h"
+#include "library/TransactionGuard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+// A stand-in for a document window that waits for a counterparty: every control
+// the write-back table can name.
+std::unique_ptr<QWidget> callerWindow(const QString &name)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(name);
+    for (const char *n : {"mskNPWPLT", "mskNPWP"})
+        (new NpwpEdit(w.get()))->setObjectName(QString::fromLatin1(n));
+    for (int i = 0; i < 40; ++i)
+        (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtFld(%1)").arg(i));
+    w->show();
+    return w;
+}
+
+QString text(QWidget *w, const QString &name)
+{
+    if (auto *n = w->findChild<NpwpEdit *>(name))
+        return n->digits();
+    return w->findChild<QLineEdit *>(name)->text();
+}
+} // namespace
+
+// The picker, the quick add and the write-back into the waiting window.
+class PickerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerCounterpartyWindows(); }
+
+    void writeBack_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<int>("jenis2");
+        QTest::addColumn<QString>("jnsWP");
+        QTest::addColumn<QString>("npwpBox");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("addressBox");
+        QTest::addColumn<bool>("outOfTabOrder");
+        QTest::newRow("F113301") << "F113301"
+                                 << "frmF113301" << 0 << 0 << ""
+                                 << "mskNPWPLT"
+                                 << "txtFld(4)"
+                                 << "txtFld(5)" << true;
+        QTest::newRow("F113312 kind 3") << "F113312"
+                                        << "frmF113312" << 3 << 0 << ""
+                                        << "mskNPWP"
+                                        << "txtFld(32)"
+                                        << "txtFld(35)" << true;
+        QTest::newRow("F113312 kind 4") << "F113312"
+                                        << "frmF113312" << 4 << 0 << ""
+                                        << ""
+                                        << ""
+                                        << "" << false;
+        QTest::newRow("F113316 kind2 2") << "F113316"
+                                         << "frmF113316" << 0 << 2 << ""
+                                         << "mskNPWPLT"
+                                         << "txtFld(2)"
+                                         << "txtFld(3)" << true;
+        QTest::newRow("F113313 other") << "F113313"
+                                       << "frmF113313" << 5 << 0 << ""
+                                       << "mskNPWP"
+                                       << "txtFld(1)"
+                                       << "txtFld(27)" << true;
+        QTest::newRow("import, collector") << "frmPPh22Impor"
+                                           << "frmPPh22Impor" << 0 << 0 << "Pemungut"
+                                           << "mskNPWPLT"
+                                           << "txtFld(2)"
+                                           << "txtFld(3)" << true;
+        QTest::newRow("import, not collector") << "frmPPh22Impor"
+                                               << "frmPPh22Impor" << 0 << 0 << "pemungut"
+                                               << "txtFld(33)"
+                                               << "txtFld(32)"
+                                               << "txtFld(35)" << false;
+        QTest::newRow("D113202") << "D113202"
+                                 << "frmD113202" << 0 << 0 << ""
+                                 << "mskNPWP"
+                                 << "txtFld(7)"
+                                 << "txtFld(0)" << false;
+        QTest::newRow("unknown code") << "F999999"
+                                      << "frmF999999" << 0 << 0 << ""
+                                      << ""
+                                      << ""
+                                      << "" << false;
+    }
+    void writeBack()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, window);
+        QFETCH(int, jenis);
+        QFETCH(int, jenis2);
+        QFETCH(QString, jnsWP);
+        QFETCH(QString, npwpBox);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, addressBox);
+        QFETCH(bool, outOfTabOrder);
+        TestDb db;
+        const QString npwp = realNpwp(8);
+        cPartnerInfo().insert(partner(npwp, QStringLiteral("PT PILIH"), QStringLiteral("JL. PILIH 8")));
+        AppState &s = App();
+        s.strCallerForm = caller;
+        s.intJenisBukti = qint16(jenis);
+        s.intJenisBukti2 = qint16(jenis2);
+        s.strJnsWP = jnsWP;
+        std::unique_ptr<QWidget> w = callerWindow(window);
+
+        frmDaftarWajibPajak picker;
+        picker.loadAll();
+        picker.grid()->selectRow(0);
+        picker.cmdOK_Click();
+        QCOMPARE(s.strNPWPLT, npwp);
+        QCOMPARE(s.strNamaLT, QStringLiteral("PT PILIH"));
+        int filled = 0;
+        for (QLineEdit *e : w->findChildren<QLineEdit *>())
+            filled += e->text().remove(QRegularExpression(QStringLiteral("[._ -]"))).isEmpty() ? 0 : 1;
+        if (npwpBox.isEmpty()) {
+            QCOMPARE(filled, 0);
+            return;
+        }
+        QCOMPARE(filled, 3);
+        if (npwpBox.startsWith(QLatin1String("msk")))
+            QCOMPARE(text(w.get(), npwpBox), npwp);
+        else
+            QCOMPARE(text(w.get(), npwpBox), npwp.left(2) + '.' + npwp.mid(2, 3) + '.' + npwp.mid(5, 3) + '.' +
+                                                 npwp.mid(8, 1) + '-' + npwp.mid(9, 3) + '.' + npwp.mid(12, 3));
+        QCOMPARE(text(w.get(), nameBox), QStringLiteral("PT PILIH"));
+        QCOMPARE(text(w.get(), addressBox), QStringLiteral("JL. PILIH 8"));
+        QCOMPARE(w->findChild<QWidget *>(nameBox)->focusPolicy() == Qt::ClickFocus, outOfTabOrder);
+        QCOMPARE(w->findChild<QWidget *>(addressBox)->focusPolicy() == Qt::ClickFocus, outOfTabOrder);
+    }
+
+    void everyCallerHasItsRows()
+    {
+        QSet<QString> callers;
+        for (const CounterpartyWriteBack::Rule &r : CounterpartyWriteBack::table())
+            callers.insert(QString::fromLatin1(r.caller));
+        QCOMPARE(callers.size(), 24);
+    }
+
+    void search()
+    {
+        TestDb db;
+        cPartnerInfo t;
+        t.insert(partner(realNpwp(1), QStringLiteral("PT ALFA"), QStringLiteral("JL. A")));
+        t.insert(partner(realNpwp(2), QStringLiteral("CV BETA"), QStringLiteral("JL. B")));
+        App().strCallerForm = QStringLiteral("F113301");
+        frmDaftarWajibPajak picker;
+        picker.loadAll();
+        PickerModel *m = picker.gridModel();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->cell(0, 0).size(), 20); // grouped
+        MsgBoxScript boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Pilih Kriteria Pencarian"));
+        picker.cmdCari_Click();
+        picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        boxes.answer(MsgResult::Ok, QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
+        picker.cmdCari_Click();
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(realNpwp(2).mid(4, 7));
+        picker.cmdCari_Click();
+        QCOMPARE(m->rowCount(), 1);
+        QCOMPARE(m->cell(0, 0), realNpwp(2)); // plain digits after a search
+        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("zzz%"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
+        picker.cmdCari_Click();
+        QCOMPARE(m->rowCount(), 0);
+        QVERIFY(boxes.failures().isEmpty());
+        // OK without a row hands nothing over and keeps the dialog.
+        App().strNPWPLT = QStringLiteral("unchanged");
+        picker.show();
+        picker.cmdOK_Click();
+        QCOMPARE(App().strNPWPLT, QStringLiteral("unchanged"));
+        QVERIFY(picker.isVisible());
+    }
+
+    // The grid reads its rows in blocks; a search leaves gaps between row numbers.
+    void largeListsReadInBlocks()
+    {
+        TestDb db;
+        {
+            cPartnerInfo t;
+            TransactionGuard tx(t.database());
+            for (int i = 0; i < 700; ++i)
+                t.insert(partner(realNpwp(i), QStringLiteral("WP %1%2").arg(i % 7 == 0 ? "TUJUH " : "").arg(i),
+                                 QStringLiteral("JL. %1").arg(i)));
+            tx.commit();
+        }
+        frmDaftarWajibPajak picker;
+        picker.loadAll();
+        PickerModel *m = picker.gridModel();
+        QCOMPARE(m->rowCount(), 700);
+        QCOMPARE(m->cell(699, 2), QStringLiteral("JL. 699"));
+        QCOMPARE(m->cell(300, 1), QStringLiteral("WP 300"));
+        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("tujuh"));
+        picker.cmdCari_Click();
+        QCOMPARE(m->rowCount(), 100);
+        for (int r = 0; r < 100; ++r)
+            QCOMPARE(m->cell(r, 2), QStringLiteral("JL. %1").arg(r * 7));
+        QCOMPARE(m->cell(99, 0), realNpwp(693));
+    }
+
+    void quickAdd()
+    {
+        TestDb db;
+        AppState &s = App();
+        s.intTambahWP = 1;
+        s.strNPWPBaru = realNpwp(5);
+        s.strCallerForm = QStringLiteral("D113202");
+        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmD113202"));
+        frmInputDataWP dlg;
+        dlg.showChild();
+        QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->text(), realNpwp(5));
+        auto *ok = dlg.findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(1)"));
+        auto *address = dlg.findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"));
+        auto *post = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(3)"));
+        auto *phone = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(4)"));
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(name, QStringLiteral("toko sinar"));
+        QCOMPARE(name->text(), QStringLiteral("TOKO SINAR"));
+        QVERIFY(dlg.txtFld_Validate(1));
+        QVERIFY(!ok->isEnabled()); // the address is still empty
+        address->setPlainText(QStringLiteral("jl. satu\nno 2"));
+        QVERIFY(dlg.txtFld_Validate(2));
+        QVERIFY(ok->isEnabled());
+        QTest::keyClicks(post, QStringLiteral("12a-3 4"));
+        QCOMPARE(post->text(), QStringLiteral("12-34"));
+        QTest::keyClicks(phone, QStringLiteral("0812-x99"));
+        QCOMPARE(phone->text(), QStringLiteral("0812-99"));
+        name->clear();
+        MsgBoxScript boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Nama WP Harus Diisi"));
+        QVERIFY(!dlg.txtFld_Validate(1));
+        QVERIFY(!ok->isEnabled());
+        name->setText(QStringLiteral("TOKO SINAR"));
+        QVERIFY(dlg.txtFld_Validate(1));
+        dlg.Command1_Click();
+        QVERIFY(boxes.failures().isEmpty());
+        const Partner p = *cPartnerInfo().find(realNpwp(5));
+        QCOMPARE(p.alamat, QStringLiteral("JL. SATU NO 2"));
+        QCOMPARE(p.jenis, 1); // added from the oil-and-gas payment list: a collector
+        QCOMPARE(p.kodeFaktur, QStringLiteral("-"));
+        QCOMPARE(p.telepon, QStringLiteral("0812-99"));
+        QCOMPARE(s.strAlamatLT, QStringLiteral("JL. SATU NO 2"));
+        QCOMPARE(text(caller.get(), QStringLiteral("mskNPWP")), realNpwp(5));
+        QCOMPARE(text(caller.get(), QStringLiteral("txtFld(7)")), QStringLiteral("TOKO SINAR"));
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void quickAddRefusedByTheDatabase()
+    {
+        TestDb db;
+        cPartnerInfo().insert(partner(realNpwp(5), QStringLiteral("ADA"), QStringLiteral("ADA")));
+        App().intTambahWP = 1;
+        App().strNPWPBaru = realNpwp(5);
+        App().strCallerForm = QStringLiteral("F113301");
+        frmInputDataWP dlg;
+        dlg.showChild();
+        dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(1)"))->setText(QStringLiteral("B"));
+        dlg.findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"))->setPlainText(QStringLiteral("C"));
+        MsgBoxScript boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("UNIQUE"));
+        dlg.Command1_Click();
+        QVERIFY(boxes.failures().isEmpty());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(App().strNPWPLT.isEmpty());
+        QCOMPARE(cPartnerInfo().count(), 1);
+    }
+
+    // The certificates' NPWP check: nil, refused, registered, and unregistered
+    // through the quick add, after which the same NPWP is found registered.
+    void sharedNpwpCheck()
+    {
+        TestDb db;
+        using R = CounterpartyCheck::Result;
+        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmF113301"));
+        QList<QWidget *> boxes = {caller->findChild<QWidget *>(QStringLiteral("mskNPWPLT")),
+                                  caller->findChild<QWidget *>(QStringLiteral("txtFld(4)")),
+                                  caller->findChild<QWidget *>(QStringLiteral("txtFld(5)"))};
+        QCOMPARE(CounterpartyCheck::check(QStringLiteral("000000000123000"), QStringLiteral("F113301"), boxes).result,
+                 R::Nil);
+        {
+            MsgBoxScript script;
+            script.answer(MsgResult::Ok, QStringLiteral("Kode KPP Tidak Valid"));
+            QCOMPARE(
+                CounterpartyCheck::check(QStringLiteral("000000000000456"), QStringLiteral("F113301"), boxes).result,
+                R::KppInvalid);
+            script.answer(MsgResult::Ok, QStringLiteral("Data NPWP Harus 15 Karakter"));
+            QCOMPARE(CounterpartyCheck::check(QStringLiteral("0123"), QStringLiteral("F113301"), boxes).result,
+                     R::WrongLength);
+            QVERIFY(script.failures().isEmpty());
+        }
+        const QString npwp = realNpwp(6);
+        qobject_cast<QLineEdit *>(boxes[1])->setText(QStringLiteral("OLD NAME"));
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *dlg = qobject_cast<frmInputDataWP *>(w); dlg && dlg->isVisible()) {
+                    dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(1)"))->setText(QStringLiteral("CV BARU"));
+                    dlg->findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"))
+                        ->setPlainText(QStringLiteral("JL. BARU"));
+                    dlg->Command1_Click();
+                }
+            }
+        });
+        QCOMPARE(CounterpartyCheck::check(npwp, QStringLiteral("F113301"), boxes).result, R::Unregistered);
+        QVERIFY(script.failures().isEmpty());
+        QCOMPARE(App().strNPWPBaru, npwp);
+        QCOMPARE(App().intTambahWP, qint16(1));
+        QCOMPARE(text(caller.get(), QStringLiteral("mskNPWPLT")), npwp);
+        QCOMPARE(text(caller.get(), QStringLiteral("txtFld(4)")), QStringLiteral("CV BARU"));
+        const CounterpartyCheck::Outcome again = CounterpartyCheck::check(npwp, QStringLiteral("F113301"), boxes);
+        QCOMPARE(again.result, R::Registered);
+        QCOMPARE(again.partner.alamat, QStringLiteral("JL. BARU"));
+    }
+};
+
+ZZ_TEST(PickerTest)
+#include "picker_test.moc"

@@ -63,6 +63,24 @@ void v1(QSqlDatabase db)
                      .arg(QString::fromLatin1(t)));
 }
 
+// Version 3: the returns' own rows, the tax-office history, and the index by
+// which a revision's documents are found.
+void v3(QSqlDatabase db)
+{
+    for (const char *t : {"F113201", "F113202", "F113203", "F113204", "F113205"})
+        exec(db, QStringLiteral(
+                     "CREATE TABLE %1 (NPWP TEXT NOT NULL, KD_FORM TEXT NOT NULL, JENIS_DOKUMEN TEXT NOT NULL,"
+                     " MS_PAJAK INTEGER NOT NULL, TH_PAJAK INTEGER NOT NULL, KD_PEMBETULAN_KE INTEGER NOT NULL,"
+                     " NOBUKTI TEXT NOT NULL DEFAULT '-', KD_JENIS_PAJAK TEXT NOT NULL, NAMA_WP TEXT, ALAMAT_WP TEXT,"
+                     " JENIS_WP TEXT, TGL_AWAL_MASA_BERIKUT DATE, TGL_SETTING DATE,"
+                     " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK))")
+                     .arg(QString::fromLatin1(t)));
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
+                            " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY AUTOINCREMENT))"));
+    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_INDUK_REVISI ON DS_FORM_INDUK"
+                            " (NPWP, KD_JENIS_PAJAK, TH_PAJAK, MS_PAJAK, KD_PEMBETULAN_KE)"));
+}
+
 struct Migration
 {
     int version;
@@ -73,6 +91,7 @@ const std::vector<Migration> &migrations()
 {
     static const std::vector<Migration> list = {
         {1, v1},
+        {3, v3},
         {4, CounterpartySchema::create},
     };
     return list;

@@ -35,6 +35,14 @@ public:
     // [1]: the family's suffix (FORMAT_STRING).
     QStringList GetSettingNoBukti(int pasal);
 
+    // The highest revision stored for the taxpayer, family and period, or -1
+    // when the period has no return of that family.
+    qint16 GetPembetulanAkhir(const QString &npwp, const QString &kdJenisPajak, qint16 masa, const QString &kdForm,
+                              qint16 tahun);
+    // Removes the revision of the family's return with every document stored
+    // under the same taxpayer, family, period and revision, in one transaction.
+    void HapusSPT(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun, qint16 pembetulan);
+
     // The oil-and-gas commodities (JENIS_KOMODITI, PASAL 22): NAMA_KOMODITI and
     // TARIF_NETTO in code order; whether a name is free; add, or change the one
     // stored under the former name when bAdEdit is true.

@@ -283,9 +283,11 @@ private slots:
     {
         TestDb db;
         insertProfile();
+        cDataGateway gw;
+        // The schema brings the table; a database from before it has none.
+        gw.ExecSQL(QStringLiteral("DROP TABLE KPP_HISTORY"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KPP_HISTORY'")), 0);
         QCOMPARE(start(), StartupResult::Continue);
-        cDataGateway gw;
         gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('012345678901000')"));
         QCOMPARE(start(), StartupResult::Continue);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY")), 1);

@@ -318,7 +318,7 @@ private slots:
         storeProfile(QStringLiteral("010000131015000"));
         cDataGateway gw;
         if (table)
-            gw.ExecSQL(QStringLiteral("CREATE TABLE KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT,"
+            gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT,"
                                       " NPWP TEXT NOT NULL)"));
         if (row)
             gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('010000131001000')"));

@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!ProfileStore::load().has_value());
         QVERIFY(!ProfileStore::hasKppHistory()); // no table yet
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("CREATE TABLE KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, NPWP TEXT NOT NULL)"));
+        gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, NPWP TEXT NOT NULL)"));
         QVERIFY(!ProfileStore::hasKppHistory());
         gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('010000131093000')"));
         QVERIFY(ProfileStore::hasKppHistory());

@@ -1,0 +1,169 @@
+#include "DocumentCatalog.h"
+
+#include "DataSource.h"
+#include "LibraryError.h"
+#include "TransactionGuard.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+DocumentTable &DocumentTable::ofFamily(const QString &kdJenisPajak)
+{
+    familyColumn.clear();
+    fixedFamily = kdJenisPajak;
+    return *this;
+}
+
+DocumentTable &DocumentTable::columns(const QString &npwp, const QString &month, const QString &year,
+                                      const QString &revision)
+{
+    npwpColumn = npwp;
+    monthColumn = month;
+    yearColumn = year;
+    revisionColumn = revision;
+    return *this;
+}
+
+namespace {
+QString q(const QString &name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// "NPWP = ? AND KD_JENIS_PAJAK = ? AND …" for the revision's rows, with its
+// values; false when the table holds another family only.
+bool revisionFilter(const DocumentTable &t, const QString &npwp, const QString &family, int month, int year,
+                    int revision, QString *where, QVariantList *values)
+{
+    QStringList parts{q(t.npwpColumn) + QStringLiteral(" = ?")};
+    *values = {npwp};
+    if (!t.familyColumn.isEmpty()) {
+        parts << q(t.familyColumn) + QStringLiteral(" = ?");
+        *values << family;
+    } else if (t.fixedFamily != family) {
+        return false;
+    }
+    parts << q(t.monthColumn) + QStringLiteral(" = ?") << q(t.yearColumn) + QStringLiteral(" = ?")
+          << q(t.revisionColumn) + QStringLiteral(" = ?");
+    *values << month << year << revision;
+    *where = parts.join(QStringLiteral(" AND "));
+    return true;
+}
+
+int exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        throw LibraryError(query.lastError().text());
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec())
+        throw LibraryError(query.lastError().text());
+    return query.numRowsAffected();
+}
+
+QSqlRecord columnsOf(QSqlDatabase db, const DocumentTable &t)
+{
+    const QSqlRecord r = db.record(t.name);
+    if (r.isEmpty())
+        throw LibraryError(QStringLiteral("Tabel %1 tidak ditemukan").arg(t.name));
+    return r;
+}
+
+void checkFamily(const QString &kdJenisPajak)
+{
+    if (kdJenisPajak.trimmed().isEmpty())
+        throw LibraryError(QStringLiteral("Jenis pajak belum ditentukan"));
+}
+} // namespace
+
+const DocumentTable *DocumentCatalog::table(const QString &name)
+{
+    for (const DocumentTable &t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+void DocumentCatalog::copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString &kdJenisPajak,
+                                   int month, int year, int revision)
+{
+    checkFamily(kdJenisPajak);
+    QSqlDatabase db = DataSource::connection();
+    TransactionGuard tx(db);
+    for (const DocumentTable &t : tables()) {
+        if (countRows(t, toNpwp, kdJenisPajak, month, year, revision + 1) > 0)
+            throw LibraryError(QStringLiteral("Data pembetulan ke-%1 sudah ada (%2)").arg(revision + 1).arg(t.name));
+    }
+    for (const DocumentTable &t : tables()) {
+        QString where;
+        QVariantList values;
+        if (!revisionFilter(t, fromNpwp, kdJenisPajak, month, year, revision, &where, &values))
+            continue;
+        const QSqlRecord rec = columnsOf(db, t);
+        // A table numbered by the database (one integer key column) numbers the
+        // copies itself; a key column of a composite key is copied.
+        const bool numbered = db.primaryIndex(t.name).count() == 1;
+        QStringList targets, sources;
+        QVariantList params;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField f = rec.field(i);
+            if (numbered && f.isAutoValue())
+                continue;
+            targets << q(f.name());
+            if (f.name().compare(t.npwpColumn, Qt::CaseInsensitive) == 0) {
+                sources << QStringLiteral("?");
+                params << toNpwp;
+            } else if (f.name().compare(t.revisionColumn, Qt::CaseInsensitive) == 0) {
+                sources << QStringLiteral("?");
+                params << revision + 1;
+            } else {
+                sources << q(f.name());
+            }
+        }
+        exec(db,
+             QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                 .arg(q(t.name), targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), where),
+             params + values);
+    }
+    tx.commit();
+}
+
+void DocumentCatalog::deleteRevision(const QString &npwp, const QString &kdJenisPajak, int month, int year,
+                                     int revision)
+{
+    checkFamily(kdJenisPajak);
+    QSqlDatabase db = DataSource::connection();
+    TransactionGuard tx(db);
+    for (const DocumentTable &t : tables()) {
+        QString where;
+        QVariantList values;
+        if (!revisionFilter(t, npwp, kdJenisPajak, month, year, revision, &where, &values))
+            continue;
+        exec(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(q(t.name), where), values);
+    }
+    tx.commit();
+}
+
+int DocumentCatalog::countRows(const DocumentTable &t, const QString &npwp, const QString &kdJenisPajak, int month,
+                               int year, int revision)
+{
+    QString where;
+    QVariantList values;
+    if (!revisionFilter(t, npwp, kdJenisPajak, month, year, revision, &where, &values))
+        return 0;
+    QSqlQuery query(DataSource::connection());
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(t.name), where)))
+        throw LibraryError(query.lastError().text());
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec() || !query.next())
+        throw LibraryError(query.lastError().text());
+    return query.value(0).toInt();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// One table that holds documents of a return's revision, with the columns that
+// place a row in a taxpayer's family, period and revision. A table with the
+// usual key columns registers with its name alone; a table that belongs to one
+// family only and has no KD_JENIS_PAJAK column names that family instead.
+struct DocumentTable
+{
+    QString name;
+    QString npwpColumn = QStringLiteral("NPWP");
+    QString familyColumn = QStringLiteral("KD_JENIS_PAJAK"); // empty: the table holds fixedFamily only
+    QString fixedFamily;
+    QString monthColumn = QStringLiteral("MS_PAJAK");
+    QString yearColumn = QStringLiteral("TH_PAJAK");
+    QString revisionColumn = QStringLiteral("KD_PEMBETULAN_KE");
+
+    explicit DocumentTable(const QString &table) : name(table) {}
+    // For a table of one family without a family column.
+    DocumentTable &ofFamily(const QString &kdJenisPajak);
+    DocumentTable &columns(const QString &npwp, const QString &month, const QString &year, const QString &revision);
+};
+
+// The catalogue of every document table. Copying a revision into the next one,
+// deleting a revision and rewriting a revision under another NPWP work table by
+// table from it, each as one transaction, so a table is covered from the day it
+// is registered (DocumentTables.cpp).
+namespace DocumentCatalog {
+const QList<DocumentTable> &tables();
+const DocumentTable *table(const QString &name);
+
+// Revision `revision` of the family and period, stored under fromNpwp, is copied
+// as revision + 1 under toNpwp (the same NPWP for an ordinary copy). Refused when
+// any table already holds a row of revision + 1 under toNpwp.
+void copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString &kdJenisPajak, int month,
+                  int year, int revision);
+// Every row of the revision, in every catalogued table.
+void deleteRevision(const QString &npwp, const QString &kdJenisPajak, int month, int year, int revision);
+// Rows of the revision in one table (for checks and tests).
+int countRows(const DocumentTable &t, const QString &npwp, const QString &kdJenisPajak, int month, int year,
+              int revision);
+} // namespace DocumentCatalog

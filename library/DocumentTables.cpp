@@ -1,0 +1,31 @@
+#include "DocumentCatalog.h"
+
+// Every table that holds documents of a return's revision, one line each.
+// Each family keeps its tables in its own section.
+const QList<DocumentTable> &DocumentCatalog::tables()
+{
+    static const QList<DocumentTable> list = {
+        // The document index and the returns
+        DocumentTable(QStringLiteral("DS_FORM_INDUK")),
+        DocumentTable(QStringLiteral("F113201")),
+        DocumentTable(QStringLiteral("F113202")),
+        DocumentTable(QStringLiteral("F113203")),
+        DocumentTable(QStringLiteral("F113204")),
+        DocumentTable(QStringLiteral("F113205")),
+
+        // Pasal 21/26
+
+        // Pasal 22
+
+        // Pasal 23/26
+
+        // Pasal 4 ayat (2)
+
+        // Pasal 15 and Pasal 24
+
+        // Payments (SSP, PBK)
+
+        // Self-paid final tax and trade-office return
+    };
+    return list;
+}

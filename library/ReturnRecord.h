@@ -1,0 +1,106 @@
+#pragma once
+#include "DocumentKey.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One cell of a return: a column of the return's own row table.
+struct ReturnCell
+{
+    enum Type { Text, Amount, Integer, Date };
+    QString column;
+    Type type = Amount;
+};
+
+// What sets one return apart: its form code, its family and the cells of its own
+// row (the table named after the form code). A family adds its cells to its
+// table (cF1132xx.cpp) together with the migration that adds their columns.
+struct ReturnForm
+{
+    QString kdForm;
+    QString kdJenisPajak;
+    QList<ReturnCell> cells;
+};
+
+// The engine shared by the five returns: the header in DS_FORM_INDUK, the
+// return's own row, creating, opening, saving, and copying a revision into the
+// next one through the document catalogue. Each cF1132xx is a thin subclass
+// that gives its form, its own argument lists and its computation (recalc).
+class ReturnRecord
+{
+public:
+    virtual ~ReturnRecord();
+    ReturnRecord(const ReturnRecord &) = delete;
+    ReturnRecord &operator=(const ReturnRecord &) = delete;
+
+    const ReturnForm &form() const { return m_form; }
+    const DocumentKey &key() const { return m_key; }
+    bool isLoaded() const { return m_loaded; }
+    bool isNew() const { return m_new; }
+
+    // Cells by column name (header cells included): NAMA_WP, ALAMAT_WP, JENIS_WP,
+    // TGL_AWAL_MASA_BERIKUT, TGL_SETTING and the family's own.
+    QVariant get(const QString &column) const;
+    qint64 amount(const QString &column) const;
+    void set(const QString &column, const QVariant &value);
+
+    // Recomputes every derived cell (mode 1: from the stored documents).
+    void Recalc(qint16 mode);
+    // Gives the cells of a newly made return their starting values.
+    void InitNew();
+    // Stores the header row and the return's own row, in one transaction.
+    void SaveRecord();
+
+    // Copying revision n−1 into revision n. The first step copies every document
+    // of the revision; the second brings the new revision's return up to date.
+    void CopyPembetulan(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun,
+                        qint16 pembetulanSebelum);
+    void CopyPembetulan2(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun,
+                         qint16 pembetulanSebelum);
+    // The same from revision n−1 stored under the NPWP held before a move to
+    // another tax office; the copy is stored under the current NPWP.
+    void CopyPembetulanNPWPLama(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak,
+                                qint16 masa, qint16 tahun, qint16 pembetulanSebelum);
+    void CopyPembetulanNPWPLama2(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak,
+                                 qint16 masa, qint16 tahun, qint16 pembetulanSebelum);
+
+protected:
+    ReturnRecord(const ReturnForm &form, const char *className);
+
+    // Records a call in the library call log under this class's name.
+    void note(const char *operation, const QVariantList &args) const;
+    // Checks the form code and family code a caller passed against this return.
+    void checkForm(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const;
+    DocumentKey keyFor(const QString &npwp, int masa, int tahun, int pembetulan) const;
+
+    // A new return in memory under key; nothing is stored before SaveRecord.
+    void startNew(const DocumentKey &key, const QString &namaWP, const QString &alamatWP,
+                  const QDate &awalMasaBerikut, const QDate &tglSetting, const QString &jenisWP = QString());
+    // Loads a stored return; the new return just started under the same key is
+    // kept as it is. A return neither stored nor new is an error.
+    void open(const DocumentKey &key);
+
+    // The family's computation; the engine's Recalc calls it.
+    virtual void recalc(int mode);
+    // Starting values of the family's cells (default: empty values).
+    virtual void initNew();
+    // The second copy step on the new revision: open, recompute, save.
+    virtual void finishCopy(const DocumentKey &newKey);
+
+    void saveNow();
+
+private:
+    void checkFamily(const QString &kdJenisPajak) const;
+    QList<ReturnCell> allCells() const;
+    static QVariant emptyValue(ReturnCell::Type type);
+
+    ReturnForm m_form;
+    const char *m_className;
+    DocumentKey m_key;
+    QHash<QString, QVariant> m_values; // by upper-case column name
+    bool m_loaded = false;
+    bool m_new = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "ReturnRecord.h"
+
+// The Pasal 23/26 return ("F113203", family "114"). Its cells and their
+// computation come with the family: cells in form(), computation in recalc().
+class cF113203 : public ReturnRecord
+{
+public:
+    cF113203();
+    static const ReturnForm &form();
+
+    void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
+                qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QDate &tglSetting,
+                const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut);
+    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
+                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+};

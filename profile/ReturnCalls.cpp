@@ -1,0 +1,93 @@
+#include "ReturnCalls.h"
+
+#include "library/LibraryError.h"
+#include "library/ReturnFamily.h"
+#include "library/cF113201.h"
+#include "library/cF113202.h"
+#include "library/cF113203.h"
+#include "library/cF113204.h"
+#include "library/cF113205.h"
+
+#include <memory>
+
+void ReturnCalls::create(int pasal, const NewReturn &r)
+{
+    const DocumentKey &k = r.key;
+    const qint16 m = qint16(k.msPajak), y = qint16(k.thPajak), n = qint16(k.pembetulan);
+    switch (pasal) {
+    case 4: {
+        cF113204 o;
+        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
+                 r.awalMasaBerikut, r.tglSetting);
+        o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak);
+        o.Recalc(1);
+        o.InitNew();
+        o.SaveRecord();
+        break;
+    }
+    case 15: {
+        cF113205 o;
+        o.AddNew(k.npwp, r.namaWP, m, y, n, r.awalMasaBerikut, r.tglSetting, r.alamatWP);
+        o.OpenRecord(k.npwp, m, y, n);
+        o.Recalc(1);
+        o.InitNew();
+        o.SaveRecord();
+        break;
+    }
+    case 21: {
+        cF113201 o;
+        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
+                 r.awalMasaBerikut, r.tglSetting);
+        o.OpenRecord(k.npwp, m, y, n);
+        o.Recalc(1);
+        o.SaveRecord();
+        break;
+    }
+    case 22: {
+        cF113202 o;
+        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
+                 r.awalMasaBerikut, r.tglSetting, r.jenisWP);
+        o.OpenRecord(k.npwp, m, k.tahunText(), r.revisionText);
+        o.Recalc(1);
+        o.InitNew();
+        o.SaveRecord();
+        break;
+    }
+    case 23: {
+        cF113203 o;
+        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.tglSetting, r.namaWP,
+                 r.alamatWP, r.awalMasaBerikut);
+        o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak);
+        o.Recalc(1);
+        o.InitNew();
+        o.SaveRecord();
+        break;
+    }
+    default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
+    }
+}
+
+void ReturnCalls::copy(int pasal, const QString &npwpLama, const QString &npwp, qint16 month, qint16 year,
+                       qint16 previous)
+{
+    std::unique_ptr<ReturnRecord> o;
+    bool twoSteps = true;
+    switch (pasal) {
+    case 4: o = std::make_unique<cF113204>(); break;
+    case 15: o = std::make_unique<cF113205>(); break;
+    case 21: o = std::make_unique<cF113201>(); twoSteps = false; break;
+    case 22: o = std::make_unique<cF113202>(); break;
+    case 23: o = std::make_unique<cF113203>(); twoSteps = false; break;
+    default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
+    }
+    const QString family = ReturnFamily::byPasal(pasal)->kdJenisPajak;
+    if (npwpLama.isEmpty()) {
+        o->CopyPembetulan(npwp, family, month, year, previous);
+        if (twoSteps)
+            o->CopyPembetulan2(npwp, family, month, year, previous);
+    } else {
+        o->CopyPembetulanNPWPLama(npwpLama, npwp, family, month, year, previous);
+        if (twoSteps)
+            o->CopyPembetulanNPWPLama2(npwpLama, npwp, family, month, year, previous);
+    }
+}

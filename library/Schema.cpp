@@ -7,6 +7,7 @@
 #include "TransactionGuard.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -117,14 +118,23 @@ int Schema::currentVersion(QSqlDatabase db)
 
 void Schema::upkeep(QSqlDatabase db)
 {
-    int version = currentVersion(db);
-    if (version == 0) {
+    if (currentVersion(db) == 0) {
         TransactionGuard tx(db);
         exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL)"));
         tx.commit();
     }
+    // Every step not yet recorded runs, also one numbered below a step already
+    // applied: steps are written side by side and may land out of order.
+    QSet<int> applied;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")))
+            throw LibraryError(q.lastError().text());
+        while (q.next())
+            applied.insert(q.value(0).toInt());
+    }
     for (const Migration &m : migrations()) {
-        if (m.version <= version)
+        if (applied.contains(m.version))
             continue;
         TransactionGuard tx(db);
         m.apply(db);
@@ -134,7 +144,6 @@ void Schema::upkeep(QSqlDatabase db)
         if (!q.exec())
             throw LibraryError(q.lastError().text());
         tx.commit();
-        version = m.version;
     }
     ReferenceSync::run(db);
 }

@@ -28,6 +28,20 @@ private slots:
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM KPP")).toInt(), kpp);
     }
 
+    void aStepMissingBelowLaterOnesStillRuns()
+    {
+        TestDb db;
+        cDataGateway gw;
+        // A database that recorded a later step but not this one (steps landed
+        // out of order): the upkeep runs the missing step, once.
+        gw.ExecSQL(QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 3"));
+        for (const char *t : {"F113201", "F113202", "F113203", "F113204", "F113205"})
+            gw.ExecSQL(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
+        gw.DbUpkeep();
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE VERSION = 3")).toInt(), 1);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113201")).toInt(), 0);
+    }
+
     void profileHasItsSixtyOneColumns()
     {
         TestDb db;

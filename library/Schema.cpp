@@ -3,6 +3,7 @@
 #include "LibraryError.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
+#include "SchemaPph21.h"
 #include "TransactionGuard.h"
 
 #include <QFileInfo>
@@ -72,6 +73,7 @@ const std::vector<Migration> &migrations()
 {
     static const std::vector<Migration> list = {
         {1, v1},
+        {5, SchemaPph21::migrate},
     };
     return list;
 }

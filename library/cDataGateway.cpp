@@ -5,6 +5,7 @@
 #include "RefJasa.h"
 #include "Schema.h"
 #include "NoBukti.h"
+#include "PtkpTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,4 +59,21 @@ void cDataGateway::AddRefJasa70(const QString &line) { RefJasa::addLine(RefJasa:
 QStringList cDataGateway::GetSettingNoBukti(int pasal)
 {
     return NoBukti::settingFor(pasal);
+}
+
+Recordset cDataGateway::GetPTKP(const QDate &date)
+{
+    return PtkpTables::ptkpRows(date);
+}
+
+Recordset cDataGateway::GetUMP(const QDate &date)
+{
+    return PtkpTables::umpRows(date);
+}
+
+Recordset cDataGateway::GetWPPartner(const QString &npwp)
+{
+    return OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"
+                                        " WHERE NPWP_PARTNER = ?"),
+                         {npwp.trimmed()});
 }

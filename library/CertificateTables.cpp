@@ -1,0 +1,31 @@
+#include "CertificateTables.h"
+
+#include "cF113301.h"
+#include "cF113302.h"
+#include "cF113308_A.h"
+
+QList<const CertificateForm *> CertificateTables::family(int pasal)
+{
+    if (pasal == 21)
+        return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
+    return {};
+}
+
+QList<const CertificateForm *> CertificateTables::family(int pasal, const CertificateForm &own)
+{
+    QList<const CertificateForm *> forms = family(pasal);
+    if (!forms.contains(&own))
+        forms << &own;
+    return forms;
+}
+
+QList<CertificateTables::DocumentTable> CertificateTables::pph21DocumentTables()
+{
+    const QStringList key = {QStringLiteral("NPWP"), QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"),
+                             QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
+                             QStringLiteral("NOBUKTI"), QStringLiteral("KD_JENIS_PAJAK")};
+    QList<DocumentTable> tables;
+    for (const CertificateForm *f : family(21))
+        tables << DocumentTable{f->table, key};
+    return tables;
+}

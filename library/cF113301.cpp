@@ -83,9 +83,9 @@ void cF113301::Recalc(int)
 {
     // Prizes, insurance agents, peddlers: the Pasal 17 scale on the gross.
     for (const char *row : {"3", "4", "5"}) {
-        const QString g = QStringLiteral("B%13").arg(QLatin1String(row));
-        const QString r = QStringLiteral("B%15").arg(QLatin1String(row));
-        const QString t = QStringLiteral("B%16").arg(QLatin1String(row));
+        const QString g = QLatin1String("B") + QLatin1String(row) + QLatin1Char('3');
+        const QString r = QLatin1String("B") + QLatin1String(row) + QLatin1Char('5');
+        const QString t = QLatin1String("B") + QLatin1String(row) + QLatin1Char('6');
         if (derive(r, {g}))
             putRate(r, Tariffs::marginal(scale(), amount(g)));
         if (derive(t, {g, r}))

@@ -40,7 +40,7 @@ void cF113308_A::InitNew()
     CertificateRecord::InitNew();
     // The article 26 rates are kept under the Pasal 23/26 certificate's cells.
     for (const char *row : Rows) {
-        const QString cell = QStringLiteral("A%14").arg(QLatin1String(row));
+        const QString cell = QLatin1String("A") + QLatin1String(row) + QLatin1Char('4');
         putRate(cell, Tariffs::rate(26, QStringLiteral("F113308"), cell));
     }
 }
@@ -49,9 +49,9 @@ void cF113308_A::Recalc(int)
 {
     qint64 total = 0;
     for (const char *row : Rows) {
-        const QString g = QStringLiteral("A%12").arg(QLatin1String(row));
-        const QString r = QStringLiteral("A%14").arg(QLatin1String(row));
-        const QString t = QStringLiteral("A%15").arg(QLatin1String(row));
+        const QString g = QLatin1String("A") + QLatin1String(row) + QLatin1Char('2');
+        const QString r = QLatin1String("A") + QLatin1String(row) + QLatin1Char('4');
+        const QString t = QLatin1String("A") + QLatin1String(row) + QLatin1Char('5');
         if (derive(t, {g, r}))
             putAmount(t, Scaled::divRound(__int128(amount(g)) * hundredths(r), 10000));
         total += amount(t);

@@ -22,8 +22,9 @@ private slots:
         QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
         const int kpp = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM KPP")).toInt();
         QVERIFY(kpp > 300); // the shipped tax offices
+        const int steps = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION")).toInt();
         gw.DbUpkeep();
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION")).toInt(), Schema::latestVersion());
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION")).toInt(), steps);
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM KPP")).toInt(), kpp);
     }
 

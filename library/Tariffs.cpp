@@ -10,11 +10,16 @@ Tariffs::Scale load(int firstColumn, int pasal, const QString &kodeForm, const Q
     cDataGateway gw;
     // The window keeps one row; should there be more, the last one counts.
     Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM SETTING_TARIF1 ORDER BY rowid DESC LIMIT 1"));
-    for (int i = 0; i < 5; ++i) {
-        if (!rs.IsEOF())
-            s.lower[i] = Scaled::readOr0(rs.value(QStringLiteral("LAPISAN_%1").arg(firstColumn + i)), 0);
-        s.rate[i] = Tariffs::rate(pasal, kodeForm, itemPrefix + QString::number(i + 1));
-    }
+    for (int i = 0; !rs.IsEOF() && i < 5; ++i)
+        s.lower[i] = Scaled::readOr0(rs.value(QStringLiteral("LAPISAN_%1").arg(firstColumn + i)), 0);
+    // The layer rates in one read; of two rows for one layer the later counts.
+    Recordset rates = gw.OpenRecordset(QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH"
+                                                      " WHERE PASAL = ? AND KODE_FORM = ? ORDER BY rowid"),
+                                       {pasal, kodeForm});
+    for (; !rates.IsEOF(); rates.MoveNext())
+        for (int i = 0; i < 5; ++i)
+            if (rates.text(QStringLiteral("ITEM_PENGHASILAN")) == itemPrefix + QString::number(i + 1))
+                s.rate[i] = Scaled::readOr0(rates.value(QStringLiteral("TARIF_JML_BRUTO")), 2);
     return s;
 }
 

@@ -75,6 +75,8 @@ qint64 cF113301::GetPPhPTKP(qint64 statusPtkp, qint64 gross, qint64 ump, int day
 
 qint64 cF113301::statusPtkp(const QString &statusCell, const QString &dependantsCell) const
 {
+    if (!GetTanggal().isValid())
+        return 0;
     const PtkpTables::Ptkp p = PtkpTables::ptkpAt(GetTanggal());
     return Pph21::ptkpStatus(p.ptkp, p.tanggungan, count(dependantsCell), count(statusCell));
 }
@@ -96,7 +98,8 @@ void cF113301::Recalc(int)
         Pph21::PtkpInput in;
         in.row = Pph21::RowMlm;
         in.gross = amount(QStringLiteral("B63"));
-        in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"));
+        if (in.gross > 0) // no income: no allowance to look up
+            in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"));
         putRate(QStringLiteral("B65"), Pph21::ptkpRowRate(in, scale()));
     }
     if (derive(QStringLiteral("B85"), {QStringLiteral("B83"), QStringLiteral("Cmb8"), QStringLiteral("OPTPTKP8"),
@@ -105,7 +108,7 @@ void cF113301::Recalc(int)
         in.row = Pph21::RowHonorary;
         in.kind = GetCmb8();
         in.gross = amount(QStringLiteral("B83"));
-        if (in.kind == 0)
+        if (in.kind == 0 && in.gross > 0)
             in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP8"), QStringLiteral("JMLTNGGN8"));
         putRate(QStringLiteral("B85"), Pph21::ptkpRowRate(in, scale()));
     }

@@ -1,5 +1,7 @@
 #include "Register.h"
 
+#include "DbMaintenance.h"
+#include "RegisterLogin.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -9,5 +11,6 @@ void registerAllWindows()
         return;
     done = true;
     registerProfileWindows();
-    // app/ windows register here as they land.
+    registerDbMaintWindows();
+    registerLoginWindows();
 }

@@ -4,6 +4,11 @@
 #include "ProgramFolder.h"
 #include "TextFile.h"
 
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
 // menu.csv columns: level;name;caption;shortcut;rightKey;rightNo;code;subKindVar;subKindValue;opens;modal
 QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
 {
@@ -56,8 +61,57 @@ QStringList MenuCatalog::rightsKeys()
     return keys;
 }
 
+namespace {
+QString plainCaption(const QString &caption)
+{
+    QString s = caption;
+    s.remove(QLatin1Char('&'));
+    return s;
+}
+} // namespace
+
+// One row per rights key, numbered by the key's place in the fixed order. An
+// item's parent is the outermost keyed item above it (the family menu), so the
+// family menus and the utility items stand at the top of the rights tree.
+// Captions that occur more than once get their parent's caption in brackets,
+// as the rights window finds an item by its caption.
 QList<MenuRightDef> MenuCatalog::rights()
 {
-    // Filled in with the menu table; see menu.csv.
-    return {};
+    if (!QFile::exists(programFile(QStringLiteral("menu.csv"))))
+        return {};
+    const QList<MenuItemDef> &all = items();
+
+    QList<MenuRightDef> rows;
+    QList<const MenuItemDef *> path; // the items above the current one, by level
+    for (const MenuItemDef &d : all) {
+        while (path.size() > d.level)
+            path.removeLast();
+        if (!d.rightKey.isEmpty() && d.rightNo >= 1) {
+            MenuRightDef r;
+            r.id = d.rightNo;
+            r.child = d.rightKey;
+            r.desc = plainCaption(d.caption);
+            for (const MenuItemDef *up : std::as_const(path)) {
+                if (!up->rightKey.isEmpty()) {
+                    r.parent = up->rightKey;
+                    break;
+                }
+            }
+            rows << r;
+        }
+        path << &d;
+    }
+
+    QHash<QString, int> seen;
+    for (const MenuRightDef &r : std::as_const(rows))
+        ++seen[r.desc.toCaseFolded()];
+    QHash<QString, QString> descOf;
+    for (const MenuRightDef &r : std::as_const(rows))
+        descOf.insert(r.child, r.desc);
+    for (MenuRightDef &r : rows)
+        if (seen.value(r.desc.toCaseFolded()) > 1 && !r.parent.isEmpty())
+            r.desc += QStringLiteral(" (%1)").arg(descOf.value(r.parent));
+
+    std::sort(rows.begin(), rows.end(), [](const MenuRightDef &a, const MenuRightDef &b) { return a.id < b.id; });
+    return rows;
 }

@@ -1,3 +1,10 @@
 #include "Register.h"
 
-void registerProfileWindows() {}
+#include "FrmProfile.h"
+
+#include "common/WindowRegistry.h"
+
+void registerProfileWindows()
+{
+    WindowRegistry::add(QStringLiteral("FrmProfile"), [] { return new FrmProfile; });
+}

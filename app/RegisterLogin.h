@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the log-in, user-maintenance and about windows.
+void registerLoginWindows();

@@ -1,0 +1,337 @@
+#include "frmMaintainDbase.h"
+
+#include "DbMaintenance.h"
+
+#include "common/AppState.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "library/DataSource.h"
+#include "library/DbMaintenance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString Informasi = QStringLiteral("INFORMASI");
+const QString Konfirmasi = QStringLiteral("KONFIRMASI");
+const QString Warning = QStringLiteral("WARNING");
+// Backup files are chosen among database files; ours carry other endings too.
+const QString Filter = QStringLiteral("Ms. Acces File (*.mdb);;Semua File (*)");
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *box(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMinimumWidth(360);
+    Look::setReadOnly(e, true); // the operations use the chosen names, never typed text
+    return e;
+}
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+// The start folder of the file dialogs: the user's own files.
+QString startFolder()
+{
+    return QDir::homePath();
+}
+} // namespace
+
+frmMaintainDbase::frmMaintainDbase(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmMaintainDbase"), QStringLiteral("Maintain DataBase"), 10199, parent)
+{
+    txtCurrentDbase = box(QStringLiteral("txtCurrentDbase"), this);
+    ssTabMaintain = new QTabWidget(this);
+    ssTabMaintain->setObjectName(QStringLiteral("ssTabMaintain"));
+
+    auto *backup = new QWidget(ssTabMaintain);
+    txtFileName = box(QStringLiteral("txtFileName"), backup);
+    cmdFileName = button(QStringLiteral("cmdFileName"), QStringLiteral("&File Name"), backup);
+    cmdBackup = button(QStringLiteral("cmdBackup"), QStringLiteral("&Backup"), backup);
+    auto *b = new QGridLayout(backup);
+    b->addWidget(label(QStringLiteral("Tentukan Nama dan Lokasi File Yang Akan Di Backup :"), backup), 0, 0, 1, 2);
+    b->addWidget(txtFileName, 1, 0);
+    b->addWidget(cmdFileName, 1, 1);
+    b->addWidget(cmdBackup, 2, 1);
+    b->setRowStretch(3, 1);
+    ssTabMaintain->addTab(backup, QStringLiteral("Backup DataBase"));
+
+    auto *compact = new QWidget(ssTabMaintain);
+    cmdRepair = button(QStringLiteral("cmdRepair"), QStringLiteral("&Compact "), compact);
+    auto *c = new QGridLayout(compact);
+    c->addWidget(label(QStringLiteral("Informasi Sebelum Proses Compact DataBase :"), compact), 0, 0, 1, 2);
+    c->addWidget(label(QStringLiteral("1. Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain"), compact),
+                 1, 0, 1, 2);
+    c->addWidget(label(QStringLiteral("2. Sebaiknya DataBase di Backup terlebih dahulu sebelum melakukan proses "
+                                      "Compact DataBase"),
+                       compact),
+                 2, 0, 1, 2);
+    c->addWidget(cmdRepair, 3, 1);
+    c->setColumnStretch(0, 1);
+    c->setRowStretch(4, 1);
+    ssTabMaintain->addTab(compact, QStringLiteral("Compact DataBase"));
+
+    auto *restore = new QWidget(ssTabMaintain);
+    txtFileNameRestore = box(QStringLiteral("txtFileNameRestore"), restore);
+    cmdFileRestore = button(QStringLiteral("cmdFileRestore"), QStringLiteral("&File Name"), restore);
+    cmdRestore = button(QStringLiteral("cmdRestore"), QStringLiteral("&Restore"), restore);
+    auto *r = new QGridLayout(restore);
+    r->addWidget(label(QStringLiteral("Tentukan Nama dan Lokasi File Yang Akan Di Restore :"), restore), 0, 0, 1, 2);
+    r->addWidget(txtFileNameRestore, 1, 0);
+    r->addWidget(cmdFileRestore, 1, 1);
+    r->addWidget(cmdRestore, 2, 1);
+    r->setRowStretch(3, 1);
+    ssTabMaintain->addTab(restore, QStringLiteral("Restore DataBase"));
+
+    cmdHelp = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
+    cmdTutup = button(QStringLiteral("cmdTutup"), QStringLiteral("&Tutup"), this);
+
+    auto *current = new QHBoxLayout;
+    current->addWidget(new QLabel(QStringLiteral("Current DataBase :"), this));
+    current->addWidget(txtCurrentDbase, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdTutup);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(current);
+    outer->addWidget(ssTabMaintain, 1);
+    outer->addLayout(buttons);
+
+    connect(cmdFileName, &QPushButton::clicked, this, &frmMaintainDbase::cmdFileName_Click);
+    connect(cmdBackup, &QPushButton::clicked, this, &frmMaintainDbase::cmdBackup_Click);
+    connect(cmdRepair, &QPushButton::clicked, this, &frmMaintainDbase::cmdRepair_Click);
+    connect(cmdFileRestore, &QPushButton::clicked, this, &frmMaintainDbase::cmdFileRestore_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmMaintainDbase::cmdRestore_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void frmMaintainDbase::onLoad()
+{
+    ssTabMaintain->setCurrentIndex(0);
+    SetTombol(true, false, true, true, false);
+}
+
+void frmMaintainDbase::onActivate()
+{
+    GetLokasiDB();
+}
+
+void frmMaintainDbase::onUnload()
+{
+    // Closing unlocks the menus; after a restore nobody is logged in any more.
+    if (m_loggedOut)
+        EnableMainMenu(false);
+}
+
+void frmMaintainDbase::SetTombol(bool bFileName, bool bBackup, bool bCompact, bool bFileRestore, bool bRestore)
+{
+    cmdFileName->setEnabled(bFileName);
+    cmdBackup->setEnabled(bBackup);
+    cmdRepair->setEnabled(bCompact);
+    cmdFileRestore->setEnabled(bFileRestore);
+    cmdRestore->setEnabled(bRestore);
+}
+
+bool frmMaintainDbase::GetLokasiDB()
+{
+    if (m_closing)
+        return false;
+    const DataSourceEntry e = DataSource::lookup();
+    if (!e.found) {
+        m_closing = true;
+        MsgBox(QStringLiteral("WINDOWS CRITCAL ERROR!!\nSilahkan Hubungi Administrator Kantor Pelayanan Pajak (KPP)"),
+               MsgButtons::Ok, MsgIcon::Exclamation, Warning);
+        // Not from inside the activation itself: the window closes right after it.
+        QMetaObject::invokeMethod(
+            this, [this] { closeWindow(); }, Qt::QueuedConnection);
+        return false;
+    }
+    strLokasiDB = e.dbq;
+    txtCurrentDbase->setText(strLokasiDB);
+    return true;
+}
+
+// An entry without the database file's name: each operation says so before it asks anything.
+bool frmMaintainDbase::requireLocation()
+{
+    if (!strLokasiDB.trimmed().isEmpty())
+        return true;
+    MsgBox(QStringLiteral("Lokasi File DataBase Tidak Diketahui\n"
+                          "(Data Source dbRArIvad Tidak Menyebutkan File DataBase / DBQ)\n"
+                          "Silahkan Hubungi Administrator"),
+           MsgButtons::Ok, MsgIcon::Exclamation, Warning);
+    return false;
+}
+
+void frmMaintainDbase::cmdFileName_Click()
+{
+    Trap([&] {
+        const QString name = FileDialogs::saveFile(
+            this, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Dibackup"), startFolder(), Filter);
+        if (name.isEmpty())
+            return; // cancelled
+        if (name.trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+            return;
+        }
+        strFileBackup = name;
+        txtFileName->setText(strFileBackup);
+        SetTombol(true, true, true, true, false);
+    });
+}
+
+void frmMaintainDbase::cmdFileRestore_Click()
+{
+    Trap([&] {
+        const QString name = FileDialogs::openFile(
+            this, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Direstore"), startFolder(), Filter);
+        if (name.isEmpty())
+            return;
+        if (name.trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+            return;
+        }
+        strFileRestore = name;
+        txtFileNameRestore->setText(strFileRestore);
+        SetTombol(true, false, true, true, true);
+    });
+}
+
+int frmMaintainDbase::copyBackup(bool replace)
+{
+    try {
+        WaitCursor wait;
+        DbMaintenance::backup(strLokasiDB, strFileBackup, replace);
+        return 0;
+    } catch (const LibraryError &e) {
+        if (!replace && e.number() == DbMaintenance::TargetExists)
+            return DbMaintenance::TargetExists;
+        MsgBox(QStringLiteral("Critical Error in Copying File\n") + e.description(), MsgButtons::Ok,
+               MsgIcon::Exclamation, Warning);
+        return -1;
+    }
+}
+
+void frmMaintainDbase::cmdBackup_Click()
+{
+    Trap([&] {
+        if (!requireLocation())
+            return;
+        if (DbMaintenance::isSameFile(strLokasiDB, strFileBackup)) {
+            MsgBox(QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\n"
+                                  "(File Backup Sama Dengan File DataBase Yang Sedang Dipakai)"),
+                   MsgButtons::Ok, MsgIcon::Information, Informasi);
+            return;
+        }
+        if (MsgBox(QStringLiteral("Apakah DataBase Akan Di Backup?"), MsgButtons::YesNo, MsgIcon::Question,
+                   Konfirmasi) != MsgResult::Yes)
+            return;
+        const QString overwrite =
+            QStringLiteral("File [%1] Telah Ada, Apakah File Tersebut Akan Di OverWrite?").arg(strFileBackup);
+        const bool exists = QFileInfo::exists(strFileBackup) || QFileInfo(strFileBackup).isSymLink();
+        if (exists && MsgBox(overwrite, MsgButtons::YesNo, MsgIcon::Question, Konfirmasi) != MsgResult::Yes)
+            return;
+        int result = copyBackup(exists);
+        if (result == DbMaintenance::TargetExists) { // it appeared while the copy was being made
+            if (MsgBox(overwrite, MsgButtons::YesNo, MsgIcon::Question, Konfirmasi) != MsgResult::Yes)
+                return;
+            result = copyBackup(true);
+        }
+        if (result != 0)
+            return;
+        MsgBox(QStringLiteral("Backup DataBase Berhasil Dengan Nama File : [%1]").arg(strFileBackup), MsgButtons::Ok,
+               MsgIcon::Information, Informasi);
+        SetTombol(true, false, true, true, false);
+    });
+}
+
+void frmMaintainDbase::cmdRepair_Click()
+{
+    Trap([&] {
+        if (!requireLocation())
+            return;
+        if (MsgBox(QStringLiteral("Apakah Proses Repair Basis Data Tersebut Akan Dilakukan?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("KONFIMASI")) == MsgResult::Yes)
+            CompactDB();
+    });
+}
+
+void frmMaintainDbase::CompactDB()
+{
+    try {
+        WaitCursor wait;
+        DbMaintenance::compact(strLokasiDB);
+    } catch (const LibraryError &e) {
+        ShowError(e.description());
+        return;
+    }
+    MsgBox(QStringLiteral("Proses Compact Basis Data Berhasil"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+}
+
+void frmMaintainDbase::cmdRestore_Click()
+{
+    Trap([&] {
+        if (!requireLocation())
+            return;
+        const QString failed = QStringLiteral("Critical Error in Restoring Database File\n");
+        try {
+            DbMaintenance::checkRestoreSource(strFileRestore, strLokasiDB);
+        } catch (const LibraryError &e) {
+            if (e.number() == DbMaintenance::SameFile) {
+                MsgBox(e.description(), MsgButtons::Ok, MsgIcon::Information, Informasi);
+                return;
+            }
+            MsgBox(failed + e.description(), MsgButtons::Ok, MsgIcon::Exclamation, Warning);
+            SetTombol(true, false, true, true, false);
+            return;
+        }
+        if (MsgBox(QStringLiteral("Apakah DataBase Akan Di Restore?,\n(Jika YA Maka Database Saat Ini Akan DiHapus "
+                                  "dan Diganti Dengan Database Yang Akan Direstore Tersebut)"),
+                   MsgButtons::YesNo, MsgIcon::Question, Konfirmasi) != MsgResult::Yes)
+            return;
+        try {
+            WaitCursor wait;
+            DbMaintenance::restore(strFileRestore, strLokasiDB);
+        } catch (const LibraryError &e) {
+            if (e.number() == DbMaintenance::ReplacedNotReopened)
+                afterRestore();
+            MsgBox(failed + e.description(), MsgButtons::Ok, MsgIcon::Exclamation, Warning);
+            SetTombol(true, false, true, true, false);
+            return;
+        }
+        afterRestore();
+        MsgBox(QStringLiteral("Restore DataBase Berhasil\n(Silahkan Login Kembali)"), MsgButtons::Ok,
+               MsgIcon::Information, Informasi);
+        SetTombol(true, false, true, true, false);
+    });
+}
+
+// The restored file may hold another taxpayer and other users.
+void frmMaintainDbase::afterRestore()
+{
+    LogoutAfterRestore();
+    m_loggedOut = true;
+    Trap([] { ReloadProfileAfterRestore(); });
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "common/ChildWindow.h"
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Maintain DataBase": backup of the database file to a file of the user's
+// choice, compaction in place, and restore from a chosen file.
+class frmMaintainDbase : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMaintainDbase(QWidget *parent = nullptr);
+
+    QString lokasiDB() const { return strLokasiDB; }
+    QString fileBackup() const { return strFileBackup; }
+    QString fileRestore() const { return strFileRestore; }
+
+    // Finds the database file through the data source entry; false when there
+    // is no entry and the window closes.
+    bool GetLokasiDB();
+
+    void cmdFileName_Click();
+    void cmdBackup_Click();
+    void cmdRepair_Click();
+    void cmdFileRestore_Click();
+    void cmdRestore_Click();
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+
+private:
+    void SetTombol(bool bFileName, bool bBackup, bool bCompact, bool bFileRestore, bool bRestore);
+    void CompactDB();
+    bool requireLocation();
+    void afterRestore();
+    // Copies to strFileBackup; 0 on success, TargetExists, or -1 after a shown failure.
+    int copyBackup(bool replace);
+
+    QString strLokasiDB;
+    QString strFileBackup;
+    QString strFileRestore;
+    bool m_loggedOut = false;
+    bool m_closing = false; // no data source entry: the window is on its way out
+
+    QLineEdit *txtCurrentDbase;
+    QTabWidget *ssTabMaintain;
+    QLineEdit *txtFileName;
+    QLineEdit *txtFileNameRestore;
+    QPushButton *cmdFileName;
+    QPushButton *cmdBackup;
+    QPushButton *cmdRepair;
+    QPushButton *cmdFileRestore;
+    QPushButton *cmdRestore;
+    QPushButton *cmdHelp;
+    QPushButton *cmdTutup;
+};

@@ -1,0 +1,316 @@
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "library/DataSource.h"
+#include "library/DbMaintenance.h"
+#include "library/LibraryError.h"
+#include "library/Schema.h"
+#include "library/TransactionGuard.h"
+#include "library/cDataGateway.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+void putProfile(const QString &npwp, const QString &name)
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP) VALUES (?, ?, ?, ?)"),
+               {npwp, name, QStringLiteral("Jl. Merdeka 1"), QStringLiteral("Pemungut")});
+}
+
+// Rows of filler text, to give a database some weight.
+void fill(int rows, int from = 0)
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS ZZ_FILL (ID INTEGER PRIMARY KEY, TXT TEXT)"));
+    TransactionGuard tx;
+    for (int i = from; i < from + rows; ++i)
+        gw.ExecSQL(QStringLiteral("INSERT INTO ZZ_FILL (ID, TXT) VALUES (?, ?)"),
+                   {i, QString(400, QChar(u'a' + i % 26))});
+    tx.commit();
+}
+
+// A value read from a database file on a connection of its own.
+QVariant scalarIn(const QString &file, const QString &sql)
+{
+    const QString name = QStringLiteral("zz_probe");
+    QVariant v;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        if (q.exec(sql) && q.next())
+            v = q.value(0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return v;
+}
+
+QStringList scratchFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+}
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const LibraryError &e) {
+        return e.number() ? e.number() : -1;
+    }
+    return 0;
+}
+} // namespace
+
+class DbMaintenanceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void backupTargets_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the test folder; "=" is the database itself
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<int>("error");
+        QTest::newRow("new name") << "copy.mdb" << false << false << 0;
+        QTest::newRow("existing, not replaced") << "copy.mdb" << true << false << int(DbMaintenance::TargetExists);
+        QTest::newRow("existing, replaced") << "copy.mdb" << true << true << 0;
+        QTest::newRow("the live file") << "=" << true << true << int(DbMaintenance::SameFile);
+        QTest::newRow("the live file, other spelling")
+            << "sub/../test.db" << true << true << int(DbMaintenance::SameFile);
+    }
+
+    void backupTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, exists);
+        QFETCH(bool, replace);
+        QFETCH(int, error);
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        QDir(db.dir()).mkpath(QStringLiteral("sub"));
+        const QString path = target == QStringLiteral("=") ? db.dbFile() : QDir(db.dir()).filePath(target);
+        if (exists && !QFileInfo::exists(path))
+            writeText(path, "an older file\n");
+        const QByteArray before = digest(path), live = digest(db.dbFile());
+
+        QCOMPARE(errorOf([&] { DbMaintenance::backup(db.dbFile(), path, replace); }), error);
+
+        QCOMPARE(digest(db.dbFile()), live);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+        if (error) {
+            QCOMPARE(digest(path), before);
+            return;
+        }
+        QVERIFY(Schema::isProgramDatabase(path));
+        QCOMPARE(scalarIn(path, QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
+        QVERIFY(DataSource::isOpen()); // the program's connection is not disturbed
+    }
+
+    void backupIsAConsistentSnapshot()
+    {
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        const QString copy = QDir(db.dir()).filePath(QStringLiteral("copy.mdb"));
+        {
+            TransactionGuard tx; // a change in progress, never committed
+            cDataGateway().ExecSQL(QStringLiteral("UPDATE PROFILE SET NAMA_WP_PROFILE = 'half written'"));
+            DbMaintenance::backup(db.dbFile(), copy, false);
+        }
+        QCOMPARE(scalarIn(copy, QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
+    }
+
+    void backupIntoMissingFolderSaysSo()
+    {
+        TestDb db;
+        try {
+            DbMaintenance::backup(db.dbFile(), db.dir() + QStringLiteral("/nowhere/copy.mdb"), false);
+            QFAIL("no error");
+        } catch (const LibraryError &e) {
+            QVERIFY2(e.description().contains(QStringLiteral("nowhere")), qPrintable(e.description()));
+        }
+    }
+
+    void compactionShrinksAndKeepsData()
+    {
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        fill(3000);
+        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
+        const qint64 before = QFileInfo(db.dbFile()).size();
+        const auto rights = QFileInfo(db.dbFile()).permissions();
+
+        DbMaintenance::compact(db.dbFile());
+
+        QVERIFY2(QFileInfo(db.dbFile()).size() < before / 4,
+                 qPrintable(QString::number(QFileInfo(db.dbFile()).size())));
+        QCOMPARE(QFileInfo(db.dbFile()).permissions(), rights);
+        QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
+        QVERIFY(DataSource::isOpen());
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TXT FROM ZZ_FILL WHERE ID = 27")).toString(), QString(400, u'b'));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
+        QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
+    }
+
+    void compactionFailureLeavesDatabase_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("leftover work file") << "file";
+        QTest::newRow("leftover folder of that name") << "folder";
+        QTest::newRow("work file cannot be written") << "unwritable";
+    }
+
+    void compactionFailureLeavesDatabase()
+    {
+        QFETCH(QString, obstacle);
+        TestDb db;
+        fill(300);
+        const QString work = DbMaintenance::workFile(db.dbFile());
+        QCOMPARE(work, QDir(db.dir()).filePath(QStringLiteral("Backup.mdb")));
+        if (obstacle == QStringLiteral("file"))
+            writeText(work, "data saved by an earlier compaction\n");
+        if (obstacle == QStringLiteral("folder"))
+            QVERIFY(QDir(db.dir()).mkdir(QStringLiteral("Backup.mdb")));
+        const QByteArray live = digest(db.dbFile()), left = digest(work);
+
+        QString error;
+        {
+            // Root writes into read-only folders; a file-size limit makes the
+            // write of the work file fail for anybody.
+            const bool root = ::geteuid() == 0;
+            rlimit old{};
+            if (obstacle == QStringLiteral("unwritable")) {
+                if (root) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    ::getrlimit(RLIMIT_FSIZE, &old);
+                    rlimit small = old;
+                    small.rlim_cur = 8192;
+                    ::setrlimit(RLIMIT_FSIZE, &small);
+                } else {
+                    QFile::setPermissions(db.dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                }
+            }
+            try {
+                DbMaintenance::compact(db.dbFile());
+            } catch (const LibraryError &e) {
+                error = e.description();
+            }
+            if (obstacle == QStringLiteral("unwritable")) {
+                if (root)
+                    ::setrlimit(RLIMIT_FSIZE, &old);
+                QFile::setPermissions(db.dir(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+        }
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("Backup.mdb")), qPrintable(error));
+        QCOMPARE(digest(db.dbFile()), live);
+        if (obstacle == QStringLiteral("file"))
+            QCOMPARE(digest(work), left);
+        if (obstacle == QStringLiteral("folder"))
+            QVERIFY(QFileInfo(work).isDir());
+        if (obstacle == QStringLiteral("unwritable"))
+            QVERIFY(!QFileInfo::exists(work));
+        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+    }
+
+    void restoreOfGoodCopy()
+    {
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Lama"));
+        const QString copy = QDir(db.dir()).filePath(QStringLiteral("copy.mdb"));
+        DbMaintenance::backup(db.dbFile(), copy, false);
+        putProfile(QStringLiteral("098765432109000"), QStringLiteral("PT Baru"));
+        fill(50);
+        const QByteArray source = digest(copy);
+
+        DbMaintenance::restore(copy, db.dbFile());
+
+        QCOMPARE(digest(copy), source); // read, never written
+        QVERIFY(DataSource::isOpen());
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Lama"));
+        QVERIFY(!gw.Scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ZZ_FILL'")).isValid());
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+    }
+
+    void restoreRefusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file") << "text";
+        QTest::newRow("database of another program") << "foreign";
+        QTest::newRow("newer program version") << "newer";
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("the live file") << "live";
+        QTest::newRow("the live file through a link") << "link";
+    }
+
+    void restoreRefusals()
+    {
+        QFETCH(QString, kind);
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        QString source = QDir(db.dir()).filePath(QStringLiteral("source.mdb"));
+        if (kind == QStringLiteral("text"))
+            writeText(source, "NPWP;NAMA\n012345678901000;PT Lain\n");
+        if (kind == QStringLiteral("foreign")) {
+            scalarIn(source, QStringLiteral("CREATE TABLE CUSTOMERS (ID INTEGER)"));
+        }
+        if (kind == QStringLiteral("newer")) {
+            DbMaintenance::backup(db.dbFile(), source, false);
+            scalarIn(source, QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (99)"));
+        }
+        if (kind == QStringLiteral("live"))
+            source = db.dbFile();
+        if (kind == QStringLiteral("link"))
+            QVERIFY(QFile::link(db.dbFile(), source));
+        const QByteArray live = digest(db.dbFile());
+
+        const int error = errorOf([&] { DbMaintenance::restore(source, db.dbFile()); });
+
+        QVERIFY(error != 0);
+        if (kind == QStringLiteral("live") || kind == QStringLiteral("link"))
+            QCOMPARE(error, int(DbMaintenance::SameFile));
+        if (kind == QStringLiteral("foreign") || kind == QStringLiteral("newer"))
+            QCOMPARE(error, int(DbMaintenance::NotProgramDatabase));
+        QCOMPARE(digest(db.dbFile()), live);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
+    }
+};
+
+ZZ_TEST(DbMaintenanceTest)
+#include "dbmaint_test.moc"

@@ -167,5 +167,8 @@ QStringList CertificateForm::createSql() const
     }
     cols << QStringLiteral("PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK)");
     return {QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table, cols.join(QStringLiteral(", "))),
-            QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NPWP, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI)").arg(table)};
+            // The number check of every save looks a number up per taxpayer, tax
+            // year and revision; the number leads so that this index wins.
+            QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NOBUKTI, NPWP, TH_PAJAK, KD_PEMBETULAN_KE,"
+                           " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)").arg(table)};
 }

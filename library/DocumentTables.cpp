@@ -14,6 +14,9 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113205")),
 
         // Pasal 21/26
+        DocumentTable(QStringLiteral("F113301")),
+        DocumentTable(QStringLiteral("F113302")),
+        DocumentTable(QStringLiteral("F113308_A")),
 
         // Pasal 22
 

@@ -1,6 +1,9 @@
 #include "NoBukti.h"
 
+#include "CertificateTables.h"
 #include "cDataGateway.h"
+
+#include <algorithm>
 
 namespace {
 bool allDigits(const QString &t)
@@ -31,6 +34,18 @@ QStringList NoBukti::settingFor(int pasal)
     if (!rs.IsEOF()) {
         last = rs.text(QStringLiteral("NO_URUT")).trimmed().toLongLong();
         suffix = rs.text(QStringLiteral("FORMAT_STRING"));
+    }
+    // The running number goes on from the highest certificate stored with the
+    // current suffix, so a proposal is never a number already taken.
+    for (const CertificateForm *f : CertificateTables::family(pasal)) {
+        const QVariant high = gw.Scalar(
+            QStringLiteral("SELECT MAX(CAST(substr(NOBUKTI, 1, 6) AS INTEGER)) FROM \"%1\" WHERE NOBUKTI <> ?"
+                           " AND length(NOBUKTI) = ? AND substr(NOBUKTI, 7) = ?"
+                           " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'")
+                .arg(f->table),
+            {f->draftNumber, 6 + suffix.size(), suffix});
+        if (!high.isNull())
+            last = std::max(last, high.toLongLong());
     }
     return {padRunning(QString::number(last + 1)), suffix};
 }

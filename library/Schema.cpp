@@ -4,6 +4,7 @@
 #include "LibraryError.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
+#include "SchemaPph21.h"
 #include "TransactionGuard.h"
 
 #include <QFileInfo>
@@ -94,6 +95,7 @@ const std::vector<Migration> &migrations()
         {1, v1},
         {3, v3},
         {4, CounterpartySchema::create},
+        {5, SchemaPph21::migrate},
     };
     return list;
 }

@@ -6,6 +6,7 @@
 #include "RefJasa.h"
 #include "Schema.h"
 #include "NoBukti.h"
+#include "PtkpTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,4 +75,21 @@ bool cDataGateway::IsKomoditiBaru(const QString &strKomoditi)
 void cDataGateway::SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama)
 {
     KomoditiMigas::save(strKomoditi, strTarif, bAdEdit, strLama);
+}
+
+Recordset cDataGateway::GetPTKP(const QDate &date)
+{
+    return PtkpTables::ptkpRows(date);
+}
+
+Recordset cDataGateway::GetUMP(const QDate &date)
+{
+    return PtkpTables::umpRows(date);
+}
+
+Recordset cDataGateway::GetWPPartner(const QString &npwp)
+{
+    return OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"
+                                        " WHERE NPWP_PARTNER = ?"),
+                         {npwp.trimmed()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Recordset.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -49,6 +50,14 @@ public:
     Recordset GetDaftarKomoditi();
     bool IsKomoditiBaru(const QString &strKomoditi);
     void SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama);
+    // The PTKP period valid at the date (PTKP, PTKPTanggungan) and the minimum
+    // wage valid at the date (UMP_PER_BULAN); empty when none is. Amounts are
+    // two-place decimal text.
+    Recordset GetPTKP(const QDate &date);
+    Recordset GetUMP(const QDate &date);
+    // NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER of the registered
+    // counterparty; empty when the NPWP is not registered.
+    Recordset GetWPPartner(const QString &npwp);
 
     QSqlDatabase database() const { return m_db; }
 

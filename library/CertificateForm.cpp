@@ -1,0 +1,174 @@
+#include "CertificateForm.h"
+
+#include "LibraryError.h"
+#include "Scaled.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace {
+// Amount boxes take fifteen digits.
+constexpr qint64 MaxAmount = 999999999999999LL;
+
+FieldDef make(const char *name, FieldKind kind, qint64 min, qint64 max)
+{
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.kind = kind;
+    f.min = min;
+    f.max = max;
+    return f;
+}
+
+[[noreturn]] void refuse(const FieldDef &f, const QString &why)
+{
+    throw LibraryError(QStringLiteral("Nilai %1 ditolak: %2").arg(f.name, why));
+}
+
+QDate readDate(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString t = v.toString().trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), Qt::ISODate);
+    return d;
+}
+} // namespace
+
+FieldDef Fields::amount(const char *name) { return make(name, FieldKind::Amount, 0, MaxAmount); }
+FieldDef Fields::rate(const char *name) { return make(name, FieldKind::Rate, 0, 9999); }
+FieldDef Fields::percent(const char *name) { return make(name, FieldKind::Percent, 0, 10000); }
+FieldDef Fields::count(const char *name, int min, int max) { return make(name, FieldKind::Count, min, max); }
+
+FieldDef Fields::text(const char *name, int maxLength, bool settable)
+{
+    FieldDef f = make(name, FieldKind::Text, 0, maxLength);
+    f.settable = settable;
+    return f;
+}
+
+QList<FieldDef> Fields::certificateCommon()
+{
+    FieldDef number = text("NOBUKTI", 30);
+    number.key = true;
+    return {text("NmWP", 255, false), text("ALM", 255, false), make("NPWPLT", FieldKind::Digits, 0, 15),
+            text("NmWPLT", 255), text("ALMLT", 255), make("Dtp", FieldKind::Date, 0, 0), text("INVOICE", 100), number};
+}
+
+QVariant Fields::accept(const FieldDef &f, const QVariant &value)
+{
+    bool ok = false;
+    switch (f.kind) {
+    case FieldKind::Amount: {
+        const qint64 v = Scaled::read(value, 0, &ok);
+        if (!ok)
+            refuse(f, QStringLiteral("bukan angka"));
+        if (v < 0)
+            refuse(f, QStringLiteral("tidak boleh lebih kecil dari nol"));
+        if (v > f.max)
+            refuse(f, QStringLiteral("melebihi 15 digit"));
+        return QVariant(v);
+    }
+    case FieldKind::Rate:
+    case FieldKind::Percent: {
+        const qint64 v = Scaled::read(value, 2, &ok);
+        if (!ok)
+            refuse(f, QStringLiteral("bukan angka"));
+        if (v < f.min)
+            refuse(f, QStringLiteral("tarif tidak boleh lebih kecil dari nol"));
+        if (v > f.max)
+            refuse(f, f.kind == FieldKind::Rate ? QStringLiteral("tarif tidak boleh lebih besar atau sama dengan 100 %")
+                                                : QStringLiteral("tidak boleh lebih besar dari 100 %"));
+        return QVariant(Scaled::text2(v));
+    }
+    case FieldKind::Count: {
+        const qint64 v = Scaled::read(value, 0, &ok);
+        if (!ok || v < f.min || v > f.max)
+            refuse(f, QStringLiteral("harus bilangan bulat %1 sampai %2").arg(f.min).arg(f.max));
+        return QVariant(int(v));
+    }
+    case FieldKind::Text: {
+        const QString t = value.isNull() ? QString() : value.toString();
+        if (t.size() > f.max)
+            refuse(f, QStringLiteral("lebih dari %1 karakter").arg(f.max));
+        if (f.key && t.trimmed().isEmpty())
+            refuse(f, QStringLiteral("tidak boleh kosong"));
+        return QVariant(t);
+    }
+    case FieldKind::Digits: {
+        const QString t = value.isNull() ? QString() : value.toString().trimmed();
+        for (const QChar c : t)
+            if (!c.isDigit() || c.unicode() > 127)
+                refuse(f, QStringLiteral("hanya boleh berisi angka"));
+        if (t.size() > f.max)
+            refuse(f, QStringLiteral("lebih dari %1 digit").arg(f.max));
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    case FieldKind::Date: {
+        const QDate d = readDate(value);
+        if (!d.isValid())
+            refuse(f, QStringLiteral("bukan tanggal yang valid"));
+        return QVariant(d.toString(Qt::ISODate));
+    }
+    }
+    refuse(f, QStringLiteral("jenis tidak dikenal"));
+}
+
+QVariant Fields::initial(const FieldDef &f)
+{
+    switch (f.kind) {
+    case FieldKind::Amount:
+        return QVariant(qint64(0));
+    case FieldKind::Rate:
+    case FieldKind::Percent:
+        return QVariant(Scaled::text2(0));
+    case FieldKind::Count:
+        return QVariant(int(f.min > 0 ? f.min : 0));
+    default:
+        return QVariant();
+    }
+}
+
+const FieldDef *CertificateForm::find(const QString &name) const
+{
+    for (const FieldDef &f : fields)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+QStringList CertificateForm::createSql() const
+{
+    QStringList cols = {QStringLiteral("NPWP TEXT NOT NULL"), QStringLiteral("KD_FORM TEXT NOT NULL"),
+                        QStringLiteral("JENIS_DOKUMEN TEXT NOT NULL"), QStringLiteral("MS_PAJAK INTEGER NOT NULL"),
+                        QStringLiteral("TH_PAJAK INTEGER NOT NULL"), QStringLiteral("KD_PEMBETULAN_KE INTEGER NOT NULL"),
+                        QStringLiteral("NOBUKTI TEXT NOT NULL"), QStringLiteral("KD_JENIS_PAJAK TEXT NOT NULL")};
+    for (const FieldDef &f : fields) {
+        if (f.key)
+            continue;
+        switch (f.kind) {
+        case FieldKind::Amount:
+            cols << QStringLiteral("\"%1\" INTEGER NOT NULL DEFAULT 0").arg(f.name);
+            break;
+        case FieldKind::Rate:
+        case FieldKind::Percent:
+            cols << QStringLiteral("\"%1\" TEXT NOT NULL DEFAULT '0.00'").arg(f.name);
+            break;
+        case FieldKind::Count:
+            cols << QStringLiteral("\"%1\" INTEGER NOT NULL DEFAULT 0").arg(f.name);
+            break;
+        default:
+            cols << QStringLiteral("\"%1\" TEXT").arg(f.name);
+        }
+    }
+    cols << QStringLiteral("PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK)");
+    return {QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table, cols.join(QStringLiteral(", "))),
+            // The number check of every save looks a number up per taxpayer, tax
+            // year and revision; the number leads so that this index wins.
+            QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NOBUKTI, NPWP, TH_PAJAK, KD_PEMBETULAN_KE,"
+                           " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)").arg(table)};
+}

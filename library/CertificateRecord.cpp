@@ -1,0 +1,255 @@
+#include "CertificateRecord.h"
+
+#include "CertificateTables.h"
+#include "LibraryError.h"
+#include "Scaled.h"
+#include "TransactionGuard.h"
+#include "cDataGateway.h"
+
+namespace {
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemukan");
+const QString NumberInUse = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
+} // namespace
+
+CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form) {}
+
+DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
+{
+    DocumentKey k;
+    k.npwp = npwp.trimmed();
+    k.kdForm = m_form.kdForm;
+    k.jenisDokumen = m_form.jenisDokumen;
+    k.msPajak = month;
+    k.thPajak = year;
+    k.pembetulan = revision;
+    k.noBukti = noBukti.trimmed();
+    k.kdJenisPajak = m_form.kdJenisPajak;
+    return k;
+}
+
+void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
+                               int revision, const QString &alamatWP)
+{
+    const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    if (k.npwp.isEmpty() || k.noBukti.isEmpty())
+        throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
+    const QVariant nama = Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP);
+    const QVariant alamat = Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    const QString where = DocumentKey::whereClause();
+    if (k.noBukti == m_form.draftNumber)
+        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
+    else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
+        throw LibraryError(NumberInUse);
+    QVariantList values = k.values();
+    values << nama << alamat;
+    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
+                              " KD_JENIS_PAJAK, NmWP, ALM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(quoted(m_form.table)),
+               values);
+    tx.commit();
+}
+
+void CertificateRecord::open(const DocumentKey &key, bool asNew)
+{
+    cDataGateway gw;
+    Recordset rs = gw.OpenRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), key.values());
+    if (rs.IsEOF())
+        throw LibraryError(NotFound);
+    m_rs = rs;
+    m_key = key;
+    m_open = true;
+    m_new = asNew;
+    m_counter = 0;
+    m_setAt.clear();
+}
+
+void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
+{
+    open(keyOf(npwp, month, year, noBukti, revision), true);
+}
+
+void CertificateRecord::OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision)
+{
+    open(keyOf(npwp, month, year, noBukti, revision), false);
+}
+
+void CertificateRecord::InitNew()
+{
+    requireOpen();
+    for (const FieldDef &f : m_form.fields) {
+        if (f.settable && !f.key && f.kind != FieldKind::Text && f.kind != FieldKind::Digits && f.kind != FieldKind::Date)
+            put(f.name, Fields::initial(f));
+    }
+    m_counter = 0;
+    m_setAt.clear();
+}
+
+void CertificateRecord::SetMode(int isNew, int /*isEdit*/, int flag)
+{
+    m_new = isNew != 0;
+    m_flag = flag;
+}
+
+void CertificateRecord::RefreshData()
+{
+    requireOpen();
+    m_rs.MoveFirst();
+}
+
+void CertificateRecord::requireOpen() const
+{
+    if (!m_open)
+        throw LibraryError(QStringLiteral("Data Bukti Potong Belum Dibuka"));
+}
+
+void CertificateRecord::set(const QString &field, const QVariant &value)
+{
+    requireOpen();
+    const FieldDef *f = m_form.find(field);
+    if (!f || !f->settable)
+        throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field));
+    const QVariant stored = Fields::accept(*f, value); // throws before anything changes
+    m_rs.setValue(f->name, stored);
+    m_setAt.insert(f->name.toUpper(), ++m_counter);
+}
+
+QVariant CertificateRecord::get(const QString &field) const
+{
+    requireOpen();
+    return m_rs.value(field);
+}
+
+QDate CertificateRecord::GetTanggal() const
+{
+    return QDate::fromString(get(QStringLiteral("Dtp")).toString().left(10), Qt::ISODate);
+}
+
+qint64 CertificateRecord::amount(const QString &field) const { return Scaled::readOr0(get(field), 0); }
+qint64 CertificateRecord::hundredths(const QString &field) const { return Scaled::readOr0(get(field), 2); }
+int CertificateRecord::count(const QString &field) const { return int(Scaled::readOr0(get(field), 0)); }
+
+void CertificateRecord::put(const QString &field, const QVariant &stored)
+{
+    if (m_rs.value(field) != stored || m_rs.isNull(field))
+        m_rs.setValue(field, stored);
+}
+
+void CertificateRecord::putRate(const QString &field, qint64 h)
+{
+    put(field, QVariant(Scaled::text2(h)));
+}
+
+bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+{
+    const int own = m_setAt.value(output.toUpper(), 0);
+    if (m_new && own == 0)
+        return true;
+    for (const QString &in : inputs)
+        if (m_setAt.value(in.toUpper(), 0) > own)
+            return true;
+    return false;
+}
+
+bool CertificateRecord::numberTaken(const QString &noBukti) const
+{
+    cDataGateway gw;
+    for (const CertificateForm *f : CertificateTables::family(m_form.pasal, m_form)) {
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                                     " AND NOBUKTI = ?")
+                          .arg(quoted(f->table));
+        QVariantList params = {m_key.npwp, m_key.thPajak, m_key.pembetulan, noBukti};
+        if (f->table == m_form.table) {
+            sql += QStringLiteral(" AND NOT (") + DocumentKey::whereClause() + QLatin1Char(')');
+            params += m_key.values();
+        }
+        if (gw.Scalar(sql, params).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+void CertificateRecord::SaveRecord()
+{
+    requireOpen();
+    const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
+    if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
+        throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    if (numberTaken(no))
+        throw LibraryError(NumberInUse);
+    QStringList sets = {QStringLiteral("NOBUKTI = ?")};
+    QVariantList values = {no};
+    for (const FieldDef &f : m_form.fields) {
+        if (f.key)
+            continue;
+        sets << quoted(f.name) + QStringLiteral(" = ?");
+        values << m_rs.value(f.name);
+    }
+    values += m_key.values();
+    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), DocumentKey::whereClause()),
+               values);
+    if (gw.RowsAffected() != 1)
+        throw LibraryError(NotFound);
+    DocumentKey after = m_key;
+    after.noBukti = no;
+    postSaved(m_key, after);
+    tx.commit();
+    // Stored: the record now is that certificate, as it stands in the table.
+    open(after, false);
+}
+
+void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti)
+{
+    if (noBukti.trimmed() != m_form.draftNumber)
+        return;
+    const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    tx.commit();
+    if (m_open && m_key == k)
+        m_open = false;
+}
+
+void CertificateRecord::DeleteRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month,
+                                     int year, int revision, const QString &noBukti, const QString &kdJenisPajak)
+{
+    DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    k.kdForm = kdForm.trimmed();
+    k.jenisDokumen = jenisDokumen.trimmed();
+    k.kdJenisPajak = kdJenisPajak.trimmed();
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    postDeleted(k);
+    tx.commit();
+    if (m_open && m_key == k)
+        m_open = false;
+}
+
+Recordset CertificateRecord::CekNoBukti(const QString &npwp, int year, const QString &noBukti, int revision)
+{
+    QStringList parts;
+    QVariantList params;
+    for (const CertificateForm *f : CertificateTables::family(m_form.pasal, m_form)) {
+        parts << QStringLiteral("SELECT NOBUKTI AS Nobukti, KD_FORM FROM %1 WHERE NPWP = ? AND TH_PAJAK = ?"
+                                " AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND NOBUKTI <> ?")
+                     .arg(quoted(f->table));
+        params << npwp.trimmed() << year << revision << noBukti.trimmed() << f->draftNumber;
+    }
+    cDataGateway gw;
+    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
+
+void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
+void CertificateRecord::postDeleted(const DocumentKey &) {}

@@ -1,0 +1,103 @@
+#pragma once
+#include "CertificateForm.h"
+#include "DocumentKey.h"
+#include "Recordset.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
+// One certificate of a form: a draft or a stored certificate, its row in rsData,
+// the generic set/get behind every Let…/Get…, the life cycle (AddNew → OpenNew →
+// InitNew → … → SaveRecord or CancelNew), and the bookkeeping that keeps stored
+// amounts stable: Recalc rewrites a derived cell only when one of its inputs was
+// set after the cell itself (or the record is a new draft and the cell was never
+// set by hand). Month, year and revision are whole numbers.
+class CertificateRecord
+{
+public:
+    explicit CertificateRecord(const CertificateForm &form);
+    virtual ~CertificateRecord() = default;
+    CertificateRecord(const CertificateRecord &) = delete;
+    CertificateRecord &operator=(const CertificateRecord &) = delete;
+
+    // A new, empty certificate of the period under `noBukti` (the draft number):
+    // a draft left behind under that key is replaced; a stored certificate never is.
+    void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
+                int revision, const QString &alamatWP);
+    void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
+    void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
+    // Every cell to its empty value; a form adds its own starting values.
+    virtual void InitNew();
+    void SetMode(int isNew, int isEdit, int flag);
+    void RefreshData();
+    // Recomputes the derived cells; the argument is the windows' 1.
+    virtual void Recalc(int flag) = 0;
+    // Stores the certificate under the number it holds, in one transaction. A
+    // draft becomes the numbered certificate; an empty number, the draft number
+    // or a number another certificate of the family holds in the same tax year
+    // and revision is refused.
+    void SaveRecord();
+    // Drops the draft under `noBukti` when that is the draft number; any other
+    // number (an empty one included) leaves everything untouched.
+    void CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti);
+    void DeleteRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year,
+                      int revision, const QString &noBukti, const QString &kdJenisPajak);
+    // Stored certificates of the family with that number in the tax year and
+    // revision (column Nobukti); empty: the number is free.
+    Recordset CekNoBukti(const QString &npwp, int year, const QString &noBukti, int revision);
+
+    Recordset rsData() const { return m_rs; }
+    void set(const QString &field, const QVariant &value);
+    QVariant get(const QString &field) const;
+
+    QDate GetTanggal() const;
+    void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }
+    void LetNoBukti(const QVariant &v) { set(QStringLiteral("NOBUKTI"), v); }
+    void LetNPWPLT(const QVariant &v) { set(QStringLiteral("NPWPLT"), v); }
+    void LetNmWPLT(const QVariant &v) { set(QStringLiteral("NmWPLT"), v); }
+    void LetALMLT(const QVariant &v) { set(QStringLiteral("ALMLT"), v); }
+    void LetINVOICE(const QVariant &v) { set(QStringLiteral("INVOICE"), v); }
+
+    const CertificateForm &form() const { return m_form; }
+    DocumentKey key() const { return m_key; }
+    bool isOpen() const { return m_open; }
+    bool isNewDraft() const { return m_new; }
+
+protected:
+    qint64 amount(const QString &field) const;    // whole rupiah
+    qint64 hundredths(const QString &field) const; // a rate or percent
+    int count(const QString &field) const;
+    // Writes a value the record derived; it does not count as set by hand.
+    void put(const QString &field, const QVariant &stored);
+    void putAmount(const QString &field, qint64 v) { put(field, QVariant(v)); }
+    void putRate(const QString &field, qint64 hundredths);
+    // True when `output` is to be derived now (see the class comment).
+    bool derive(const QString &output, const QStringList &inputs) const;
+    // Inside the save's and the delete's transaction: where a family posts the
+    // certificate into its list and its return.
+    virtual void postSaved(const DocumentKey &before, const DocumentKey &after);
+    virtual void postDeleted(const DocumentKey &key);
+
+private:
+    DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
+    void open(const DocumentKey &key, bool asNew);
+    void requireOpen() const;
+    bool numberTaken(const QString &noBukti) const;
+
+    const CertificateForm &m_form;
+    DocumentKey m_key;
+    Recordset m_rs;
+    bool m_open = false;
+    bool m_new = false;
+    int m_flag = 0;
+    int m_counter = 0;
+    QHash<QString, int> m_setAt; // upper-cased field → when it was last set by hand
+};
+
+// Thin setters and getters for the cells of a form.
+#define ZZ_LET(Name) \
+    void Let##Name(const QVariant &v) { set(QStringLiteral(#Name), v); }
+#define ZZ_CELL(Name) \
+    ZZ_LET(Name)      \
+    QVariant Get##Name() const { return get(QStringLiteral(#Name)); }

@@ -5,6 +5,7 @@
 #include "MsgBox.h"
 #include "Services.h"
 
+#include "library/Digits.h"
 #include "library/LibraryError.h"
 #include "library/cNPWPValidator.h"
 
@@ -90,11 +91,8 @@ bool wholeNumber(const QString &text, int *value)
         negative = t.at(0) == QLatin1Char('-');
         t.remove(0, 1);
     }
-    if (t.isEmpty())
+    if (!Digits::only(t))
         return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
     *value = negative ? -t.toInt() : t.toInt();
     return true;
 }

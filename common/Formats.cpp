@@ -1,5 +1,7 @@
 #include "Formats.h"
 
+#include "library/Digits.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,16 +18,6 @@ QString groupedDigits(quint64 n)
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char('.'));
     return digits;
-}
-
-bool allDigits(QStringView s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
 }
 } // namespace
 
@@ -81,14 +73,14 @@ qint64 Fmt::parseAmount(const QString &text, bool *ok)
     if (t.contains(QLatin1Char('.'))) {
         // Grouped: 1 to 3 digits, then groups of exactly three.
         const QStringList groups = t.split(QLatin1Char('.'));
-        if (groups.first().size() > 3 || !allDigits(groups.first()))
+        if (groups.first().size() > 3 || !Digits::only(groups.first()))
             return 0;
         for (qsizetype i = 1; i < groups.size(); ++i)
-            if (groups.at(i).size() != 3 || !allDigits(groups.at(i)))
+            if (groups.at(i).size() != 3 || !Digits::only(groups.at(i)))
                 return 0;
         t.remove(QLatin1Char('.'));
     }
-    if (!allDigits(t))
+    if (!Digits::only(t))
         return 0;
     bool fits = false;
     const quint64 magnitude = t.toULongLong(&fits);

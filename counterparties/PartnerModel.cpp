@@ -6,8 +6,38 @@
 #include <QTableView>
 #include <algorithm>
 
+CheckedRowsModel::CheckedRowsModel(bool checkable, QObject *parent)
+    : QAbstractTableModel(parent), m_checkable(checkable)
+{
+}
+
+void CheckedRowsModel::setChecked(int row, bool checked)
+{
+    if (checked == isChecked(row))
+        return;
+    if (checked)
+        m_checked.insert(row);
+    else
+        m_checked.remove(row);
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+QList<int> CheckedRowsModel::checkedRows() const
+{
+    QList<int> rows(m_checked.begin(), m_checked.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QVariant CheckedRowsModel::checkState(const QModelIndex &index) const
+{
+    if (m_checkable && index.column() == 0)
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
 PartnerModel::PartnerModel(std::vector<Spec> columns, bool checkable, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkable(checkable)
+    : CheckedRowsModel(checkable, parent), m_columns(std::move(columns))
 {
 }
 
@@ -16,7 +46,7 @@ void PartnerModel::setRows(std::vector<Partner> rows, bool npwpGrouped)
     beginResetModel();
     m_rows = std::move(rows);
     m_grouped = npwpGrouped;
-    m_checked.clear();
+    clearChecks();
     endResetModel();
 }
 
@@ -64,28 +94,10 @@ QString PartnerModel::cell(int r, int c) const
     return s.trimmed ? v.trimmed() : v;
 }
 
-void PartnerModel::setChecked(int row, bool checked)
-{
-    if (checked == isChecked(row))
-        return;
-    if (checked)
-        m_checked.insert(row);
-    else
-        m_checked.remove(row);
-    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
-}
-
 void PartnerModel::setAllChecked(bool checked)
 {
     for (int r = 0; r < rowCount(); ++r)
         setChecked(r, checked);
-}
-
-QList<int> PartnerModel::checkedRows() const
-{
-    QList<int> rows(m_checked.begin(), m_checked.end());
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 int PartnerModel::rowCount(const QModelIndex &parent) const
@@ -104,8 +116,8 @@ QVariant PartnerModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return cell(index.row(), index.column());
-    if (role == Qt::CheckStateRole && m_checkable && index.column() == 0)
-        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::CheckStateRole)
+        return checkState(index);
     return {};
 }
 
@@ -117,7 +129,7 @@ QVariant PartnerModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 TextRowsModel::TextRowsModel(QStringList headers, bool checkable, QObject *parent)
-    : QAbstractTableModel(parent), m_headers(std::move(headers)), m_checkable(checkable)
+    : CheckedRowsModel(checkable, parent), m_headers(std::move(headers))
 {
 }
 
@@ -125,7 +137,7 @@ void TextRowsModel::setRows(std::vector<QStringList> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_checked.clear();
+    clearChecks();
     endResetModel();
 }
 
@@ -139,24 +151,6 @@ void TextRowsModel::append(QStringList row)
 void TextRowsModel::clear()
 {
     setRows({});
-}
-
-void TextRowsModel::setChecked(int row, bool checked)
-{
-    if (checked == isChecked(row))
-        return;
-    if (checked)
-        m_checked.insert(row);
-    else
-        m_checked.remove(row);
-    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
-}
-
-QList<int> TextRowsModel::checkedRows() const
-{
-    QList<int> rows(m_checked.begin(), m_checked.end());
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 int TextRowsModel::rowCount(const QModelIndex &parent) const
@@ -175,8 +169,8 @@ QVariant TextRowsModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return m_rows.at(size_t(index.row())).value(index.column());
-    if (role == Qt::CheckStateRole && m_checkable && index.column() == 0)
-        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::CheckStateRole)
+        return checkState(index);
     return {};
 }
 

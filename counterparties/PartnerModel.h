@@ -6,10 +6,30 @@
 #include <QStringList>
 #include <vector>
 
+// A grid's model whose rows may carry a check mark on the first column.
+class CheckedRowsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    bool isChecked(int row) const { return m_checked.contains(row); }
+    void setChecked(int row, bool checked);
+    QList<int> checkedRows() const; // in row order
+
+protected:
+    CheckedRowsModel(bool checkable, QObject *parent);
+    void clearChecks() { m_checked.clear(); } // within a reset of the rows
+    // What data() answers for Qt::CheckStateRole.
+    QVariant checkState(const QModelIndex &index) const;
+
+private:
+    bool m_checkable;
+    QSet<int> m_checked;
+};
+
 // Counterparties for a grid, shown lazily so that a list of any length opens at
 // once. The columns are chosen per window; the register's page also carries a
 // check mark per row.
-class PartnerModel : public QAbstractTableModel
+class PartnerModel : public CheckedRowsModel
 {
     Q_OBJECT
 public:
@@ -41,10 +61,7 @@ public:
     // The cell's text as the grid shows it.
     QString cell(int row, int column) const;
 
-    bool isChecked(int row) const { return m_checked.contains(row); }
-    void setChecked(int row, bool checked);
     void setAllChecked(bool checked);
-    QList<int> checkedRows() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -53,15 +70,13 @@ public:
 
 private:
     std::vector<Spec> m_columns;
-    bool m_checkable;
     bool m_grouped = true;
     std::vector<Partner> m_rows;
-    QSet<int> m_checked;
 };
 
 // Rows of plain texts (the import's lists, the reference lists), with an
 // optional check mark on the first column.
-class TextRowsModel : public QAbstractTableModel
+class TextRowsModel : public CheckedRowsModel
 {
     Q_OBJECT
 public:
@@ -72,10 +87,6 @@ public:
     const QStringList &row(int r) const { return m_rows.at(size_t(r)); }
     const std::vector<QStringList> &rows() const { return m_rows; }
 
-    bool isChecked(int row) const { return m_checked.contains(row); }
-    void setChecked(int row, bool checked);
-    QList<int> checkedRows() const;
-
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -83,9 +94,7 @@ public:
 
 private:
     QStringList m_headers;
-    bool m_checkable;
     std::vector<QStringList> m_rows;
-    QSet<int> m_checked;
 };
 
 class QTableView;

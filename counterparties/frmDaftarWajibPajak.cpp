@@ -5,15 +5,14 @@
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"
+#include "common/KeyAction.h"
 #include "common/Services.h"
 #include "library/cPartnerInfo.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,25 +25,6 @@ void inform(const QString &text)
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
 }
 
-class EnterSearches : public QObject
-{
-public:
-    EnterSearches(QObject *parent, frmDaftarWajibPajak *w) : QObject(parent), m_w(w) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_w->cmdCari_Click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    frmDaftarWajibPajak *m_w;
-};
 } // namespace
 
 frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget *parent)
@@ -89,7 +69,7 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget *parent)
     buttons->addWidget(cmdOK);
     top->addLayout(buttons);
 
-    txtQuery->installEventFilter(new EnterSearches(txtQuery, this));
+    KeyAction::onEnter(txtQuery, [this] { cmdCari_Click(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(1); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(2); });
     connect(cmdCari, &QPushButton::clicked, this, [this] { cmdCari_Click(); });

@@ -1,9 +1,9 @@
 #include "frmEksportWP.h"
 
+#include "FormParts.h"
 #include "PartnerModel.h"
 
 #include "common/Services.h"
-#include "common/Validation.h"
 #include "library/PartnerFile.h"
 
 #include <QFileInfo>
@@ -57,12 +57,9 @@ frmEksportWP::frmEksportWP(QWidget *parent)
     side->addStretch();
     top->addLayout(side);
 
-    Validation::setCausesValidation(cmdHelp, false);
-    Validation::setCausesValidation(cmdClose, false);
     connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     connect(cmdEksport, &QPushButton::clicked, this, [this] { cmdEksport_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { closeWindow(); });
+    FormParts::closeAndHelp(this, cmdClose, cmdHelp);
     resize(860, 480);
 }
 

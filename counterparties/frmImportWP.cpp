@@ -1,10 +1,10 @@
 #include "frmImportWP.h"
 
+#include "FormParts.h"
 #include "PartnerModel.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"
-#include "common/Validation.h"
 #include "library/PartnerFile.h"
 #include "library/PartnerImport.h"
 
@@ -74,23 +74,14 @@ frmImportWP::frmImportWP(QWidget *parent)
     f1->addWidget(lvErr, 1);
     top->addWidget(frame1, 1);
 
-    auto *buttons = new QHBoxLayout;
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdClose = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch();
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    cmdHelp = FormParts::button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
+    cmdClose = FormParts::button(QStringLiteral("cmdClose"), QStringLiteral("&Tutup"), this);
+    top->addLayout(FormParts::buttonRow({}, {cmdHelp, cmdClose}));
 
-    Validation::setCausesValidation(cmdHelp, false);
-    Validation::setCausesValidation(cmdClose, false);
     connect(cmdGetFile, &QPushButton::clicked, this, [this] { cmdGetFile_Click(); });
     connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     connect(cmdInsert, &QPushButton::clicked, this, [this] { cmdInsert_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { closeWindow(); });
+    FormParts::closeAndHelp(this, cmdClose, cmdHelp);
     resize(900, 620);
 }
 

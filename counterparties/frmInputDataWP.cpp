@@ -1,9 +1,11 @@
 #include "frmInputDataWP.h"
 
 #include "CharFilter.h"
+#include "FormParts.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"
+#include "common/KeyAction.h"
 #include "common/KeyRules.h"
 #include "common/Services.h"
 #include "common/Validation.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmInputDataWP::frmInputDataWP(QWidget *parent)
@@ -56,15 +57,9 @@ frmInputDataWP::frmInputDataWP(QWidget *parent)
     Look::setReadOnly(txtFld[0], true);
     top->addWidget(frame);
 
-    auto *buttons = new QHBoxLayout;
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Batal"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    top->addLayout(buttons);
+    Command1 = FormParts::button(QStringLiteral("Command1"), QStringLiteral("&OK"), this);
+    Command2 = FormParts::button(QStringLiteral("Command2"), QStringLiteral("&Batal"), this);
+    top->addLayout(FormParts::buttonRow({}, {Command1, Command2}));
     Command1->setEnabled(false);
 
     setTabOrder(txtFld[1], txtAlamat);
@@ -80,8 +75,7 @@ frmInputDataWP::frmInputDataWP(QWidget *parent)
     Validation::setCausesValidation(Command2, false);
     Validation::onAction(Command1, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { Command2_Click(); });
+    KeyAction::onEscape(this, [this] { Command2_Click(); });
 }
 
 void frmInputDataWP::onLoad()

@@ -1,43 +1,19 @@
 #include "frmInputSKB.h"
 
 #include "CharFilter.h"
+#include "FormParts.h"
 
 #include "common/AppState.h"
+#include "common/KeyAction.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-// Enter and Tab in the number box run its check.
-class EnterOrTabChecks : public QObject
-{
-public:
-    EnterOrTabChecks(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                m_run();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_run;
-};
-} // namespace
 
 frmInputSKB::frmInputSKB(QWidget *parent)
     : ChildWindow(QStringLiteral("frmInputSKB"), QStringLiteral("Input Nomor Surat Keterangan Bebas (SKB)"), 0, parent)
@@ -55,28 +31,22 @@ frmInputSKB::frmInputSKB(QWidget *parent)
     CharFilter::text(txtNoSKB, CharFilter::textDropped(), 100);
     f->addWidget(txtNoSKB);
     top->addWidget(frame);
-    auto *buttons = new QHBoxLayout;
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdTutup);
-    top->addLayout(buttons);
+    cmdOk = FormParts::button(QStringLiteral("cmdOk"), QStringLiteral("&Ok"), this);
+    cmdTutup = FormParts::button(QStringLiteral("cmdTutup"), QStringLiteral("&Tutup"), this);
+    top->addLayout(FormParts::buttonRow({}, {cmdOk, cmdTutup}));
 
-    txtNoSKB->installEventFilter(new EnterOrTabChecks(txtNoSKB, [this] {
+    // Enter and Tab in the number box run its check.
+    KeyAction::onEnterOrTab(txtNoSKB, [this] {
         if (txtNoSKB_Validate())
             (cmdOk->isEnabled() ? cmdOk : cmdTutup)->setFocus();
-    }));
+    });
     Validation::setValidator(txtNoSKB, [this] { return txtNoSKB_Validate(); });
     Validation::setCausesValidation(cmdTutup, false);
     Validation::setCausesValidation(chkSKB, false);
     connect(chkSKB, &QCheckBox::clicked, this, [this] { chkSKB_Click(); });
     Validation::onAction(cmdOk, [this] { cmdOk_Click(); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { cmdTutup_Click(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { cmdTutup_Click(); });
+    KeyAction::onEscape(this, [this] { cmdTutup_Click(); });
 }
 
 void frmInputSKB::setEnabledStates(bool check, bool number, bool ok)

@@ -1,17 +1,17 @@
 #include "CharFilter.h"
+#include "FormParts.h"
 #include "PartnerModel.h"
 #include "frmTabelWP.h"
 
+#include "common/KeyAction.h"
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"
 #include "common/Validation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,41 +19,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-QLabel *label(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-// Enter in the page size box runs its check.
-class EnterRuns : public QObject
-{
-public:
-    EnterRuns(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_run();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_run;
-};
-} // namespace
+using FormParts::label;
+using FormParts::named;
 
 void frmTabelWP::buildUi()
 {
@@ -139,7 +106,7 @@ void frmTabelWP::buildUi()
     for (int i : {0, 2, 3, 4, 5})
         KeyRules::apply(txtFld[i], KeyRules::EnterAsTab, txtFld[i]->maxLength());
     KeyRules::enterAsTab(cmbJenisWP);
-    txtData->installEventFilter(new EnterRuns(txtData, [this] { txtData_Validate(); }));
+    KeyAction::onEnter(txtData, [this] { txtData_Validate(); }); // Enter in the page size box runs its check
 
     entry->addWidget(label(QStringLiteral("Label2(2)"), QStringLiteral("NPWP"), this), 0, 0);
     entry->addWidget(mskNPWP, 0, 1);
@@ -159,17 +126,12 @@ void frmTabelWP::buildUi()
     entry->addWidget(txtFld[5], 4, 3);
     top->addLayout(entry);
 
-    auto *buttons = new QHBoxLayout;
-    cmdTambah = named(new QPushButton(QStringLiteral("&Tambah"), this), QStringLiteral("cmdTambah"));
-    cmdEdit = named(new QPushButton(QStringLiteral("&Ubah"), this), QStringLiteral("cmdEdit"));
-    cmdSimpan = named(new QPushButton(QStringLiteral("&Simpan"), this), QStringLiteral("cmdSimpan"));
-    cmdHapus = named(new QPushButton(QStringLiteral("&Hapus"), this), QStringLiteral("cmdHapus"));
-    cmdTutup = named(new QPushButton(QStringLiteral("Tutu&p"), this), QStringLiteral("cmdTutup"));
-    for (QPushButton *b : {cmdTambah, cmdEdit, cmdSimpan, cmdHapus})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(cmdTutup);
-    top->addLayout(buttons);
+    cmdTambah = FormParts::button(QStringLiteral("cmdTambah"), QStringLiteral("&Tambah"), this);
+    cmdEdit = FormParts::button(QStringLiteral("cmdEdit"), QStringLiteral("&Ubah"), this);
+    cmdSimpan = FormParts::button(QStringLiteral("cmdSimpan"), QStringLiteral("&Simpan"), this);
+    cmdHapus = FormParts::button(QStringLiteral("cmdHapus"), QStringLiteral("&Hapus"), this);
+    cmdTutup = FormParts::button(QStringLiteral("cmdTutup"), QStringLiteral("Tutu&p"), this);
+    top->addLayout(FormParts::buttonRow({cmdTambah, cmdEdit, cmdSimpan, cmdHapus}, {cmdTutup}));
 
     QList<QWidget *> order = {
         cmbKriteria,     lvTabelWP, chkAll,    txtData,   cmdFirstLast[0], cmdNextPrevPg[0], cmdNextPrevPg[1],

@@ -1,7 +1,8 @@
 #include "Ansi.h"
 
+#include "TextFile.h"
+
 #include <QHash>
-#include <QStringDecoder>
 
 namespace {
 // Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves undefined
@@ -51,11 +52,5 @@ QString Ansi::decode(const QByteArray &bytes)
 
 QString Ansi::decodeFile(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    return TextFile::decode(bytes, &Ansi::decode);
 }

@@ -1,21 +1,10 @@
 #include "NoBukti.h"
 
 #include "CertificateTables.h"
+#include "Digits.h"
 #include "cDataGateway.h"
 
 #include <algorithm>
-
-namespace {
-bool allDigits(const QString &t)
-{
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-} // namespace
 
 QString NoBukti::padRunning(const QString &text)
 {
@@ -55,7 +44,7 @@ QString NoBukti::compose(const QString &typed, const QStringList &setting)
     const QString t = typed.trimmed();
     if (t.isEmpty())
         return setting.value(0) + setting.value(1);
-    if (allDigits(t) && t.size() <= 6)
+    if (Digits::only(t) && t.size() <= 6)
         return padRunning(t) + setting.value(1);
     return typed;
 }

@@ -2,8 +2,8 @@
 
 #include "Ansi.h"
 #include "LibraryError.h"
+#include "TextFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 QString PartnerFile::header()
@@ -55,21 +55,13 @@ void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, c
 
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuka: %2").arg(path, f.errorString()), 53);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, f.errorString()), 57);
-    const QStringList lines = Ansi::decodeFile(bytes).split(QLatin1Char('\n'));
+    const QStringList lines = TextFile::splitLines(Ansi::decodeFile(TextFile::readAll(path)));
 
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
     bool headerSeen = false;
     for (int i = 0; i < lines.size(); ++i) {
-        QString text = lines.at(i);
-        if (text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
+        const QString &text = lines.at(i);
         if (text.trimmed().isEmpty())
             continue;
         QStringList fields = text.split(QLatin1Char(';'));

@@ -1,21 +1,12 @@
 #include "PartnerImport.h"
 
+#include "Digits.h"
 #include "DuplicateRowError.h"
 #include "TransactionGuard.h"
 
 #include <QRegularExpression>
 
 namespace {
-bool digitsOnly(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // A number as a person writes one: a sign, digits, a decimal part.
 bool isNumber(const QString &s)
 {
@@ -47,7 +38,7 @@ bool PartnerImport::checkLine(QStringList &f, QString &reasons, const CheckDigit
     if (!cPartnerInfo::isNilNpwp(npwp)) {
         if (npwp.isEmpty())
             add("NPWP Harus Diisi; ");
-        else if (!digitsOnly(npwp))
+        else if (!Digits::only(npwp))
             add("NPWP Harus Berupa Digit Angka; ");
         else if (npwp.size() != 15)
             add("Panjang NPWP Harus 15 Digit; ");
@@ -81,7 +72,7 @@ bool PartnerImport::checkLine(QStringList &f, QString &reasons, const CheckDigit
             add("Panjang No Telepon Maksimal 30 Digit; ");
     }
     if (!f.at(5).isEmpty()) {
-        if (!digitsOnly(f.at(5)))
+        if (!Digits::only(f.at(5)))
             add("Kode Pos tidak valid; ");
         else if (f.at(5).size() > 5)
             add("Panjang Kode Pos Maksimal 5 Digit; ");

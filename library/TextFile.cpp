@@ -5,7 +5,17 @@
 #include <QFile>
 #include <QStringDecoder>
 
-QStringList TextFile::readLines(const QString &path)
+namespace {
+// The platform's default code page; Latin-1 where that cannot read the bytes.
+QString systemCodePage(const QByteArray &bytes)
+{
+    QStringDecoder system(QStringDecoder::System);
+    const QString text = system(bytes);
+    return system.hasError() ? QString::fromLatin1(bytes) : text;
+}
+} // namespace
+
+QByteArray TextFile::readAll(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -13,21 +23,32 @@ QStringList TextFile::readLines(const QString &path)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw LibraryError(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, f.errorString()), 57);
+    return bytes;
+}
+
+QString TextFile::decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &))
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder latin(QStringDecoder::System); // the platform's default
-        text = latin(bytes);
-        if (latin.hasError())
-            text = QString::fromLatin1(bytes);
-    }
+    if (utf8.hasError())
+        text = fallback(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    return text;
+}
+
+QStringList TextFile::splitLines(const QString &text)
+{
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the line end of the last line opens no line of its own
+        lines.removeLast();
     for (QString &l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
     return lines;
+}
+
+QStringList TextFile::readLines(const QString &path)
+{
+    return splitLines(decode(readAll(path), &systemCodePage));
 }

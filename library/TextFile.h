@@ -1,10 +1,19 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // Reading of the program's text files (reference and import files): every line
-// without its line end, CR LF or LF. Windows-1252 text is read as such when the
-// file is not valid UTF-8.
+// without its line end, CR LF or LF. Text that is not valid UTF-8 is read in the
+// platform's code page.
 namespace TextFile {
+// The whole file; throws LibraryError when it cannot be opened or read.
+QByteArray readAll(const QString &path);
+// UTF-8 when the bytes are valid UTF-8 (plain ASCII is both), otherwise what
+// fallback makes of them; a leading byte-order mark is dropped.
+QString decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &));
+// The lines of a text without their line ends; the line end of the last line
+// opens no line of its own.
+QStringList splitLines(const QString &text);
 QStringList readLines(const QString &path); // throws LibraryError when unreadable
 } // namespace TextFile

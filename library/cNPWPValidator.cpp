@@ -1,5 +1,7 @@
 #include "cNPWPValidator.h"
 
+#include "Digits.h"
+
 int cNPWPValidator::luhnDigit(const QString &digits)
 {
     int sum = 0;
@@ -19,11 +21,8 @@ int cNPWPValidator::luhnDigit(const QString &digits)
 
 QString cNPWPValidator::CekDigitNPWP(const QString &base)
 {
-    if (base.size() != 9)
+    if (base.size() != 9 || !Digits::only(base))
         return QString();
-    for (const QChar c : base)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return QString();
     QString out = base.left(8);
     out += QChar(QLatin1Char('0' + luhnDigit(base.left(8))));
     return out;

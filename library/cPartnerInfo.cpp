@@ -1,6 +1,7 @@
 #include "cPartnerInfo.h"
 
 #include "DataSource.h"
+#include "Digits.h"
 #include "DuplicateRowError.h"
 #include "LibraryError.h"
 #include "TransactionGuard.h"
@@ -57,11 +58,8 @@ const QStringList &cPartnerInfo::columns()
 
 bool cPartnerInfo::isNilNpwp(const QString &npwp)
 {
-    if (npwp.size() != 15)
+    if (npwp.size() != 15 || !Digits::only(npwp))
         return false;
-    for (const QChar c : npwp)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
     if (!npwp.startsWith(QLatin1String("000000000")))
         return false;
     return npwp.mid(9, 3) != QLatin1String("000") || npwp == QLatin1String("000000000000000");

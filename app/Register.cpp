@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "pph21/Register.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -15,4 +16,5 @@ void registerAllWindows()
     registerDbMaintWindows();
     registerLoginWindows();
     registerCounterpartyWindows();
+    registerPph21Windows();
 }

@@ -1,0 +1,147 @@
+// Save, discard, close and preview of the certificate window.
+#include "CertificateWindow.h"
+
+#include "AppState.h"
+#include "NpwpEdit.h"
+#include "Services.h"
+#include "WindowRegistry.h"
+
+#include "library/CertificateRecord.h"
+#include "library/cDataGateway.h"
+#include "library/cTerbilang.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+void CertificateWindow::cmdSimpan_Click()
+{
+    AppState &s = App();
+    const Boxes &b = m_spec.boxes;
+    if (!*s.period(m_spec.family).edit || !m_record)
+        return; // an older revision is only looked at
+    if (!dateInPeriod(DTPicker2->date())) {
+        info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        DTPicker2->setFocus();
+        return;
+    }
+    QLineEdit *number = txtFld(b.number);
+    bool free = false;
+    Trap([&] { free = numberFree(number->text().trimmed()); }); // an error counts as a number in use
+    if (!free) {
+        info(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+        number->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
+        number->setFocus();
+        return;
+    }
+    if (!saveChecks())
+        return;
+    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::Yes) {
+        if (!saveRecordNow())
+            return;
+        info(QStringLiteral("Data Berhasil Disimpan"));
+    } else if (answer == MsgResult::No) {
+        if (!Trap([&] { m_record->CancelNew(s.strNPWP, month(), year(), revision(), m_draft); }))
+            return;
+        releaseRecord();
+    } else {
+        return;
+    }
+    m_words.reset();
+    if (s.intUbah != 0) {
+        closeWindow(); // the close step shows the list again
+        return;
+    }
+    Trap([this] { startStep(); });
+}
+
+bool CertificateWindow::saveRecordNow()
+{
+    const Boxes &b = m_spec.boxes;
+    const QString npwp = mskNPWPLT->digits();
+    const QString number = txtFld(b.number)->text().trimmed();
+    const QString name = txtFld(b.nameLT)->text().trimmed();
+    const QString address = txtFld(b.addressLT)->text().trimmed();
+    WaitCursor wait;
+    // What the save checked is what is stored: the shown date and number and the
+    // counterparty reach the record first; a hand-over the record refuses stops
+    // the save, nothing is stored half right.
+    if (!Trap([&] {
+            m_record->LetTanggal(dateValue(DTPicker2->date()));
+            m_record->LetNoBukti(number);
+            m_record->LetNPWPLT(npwp);
+            m_record->LetNmWPLT(name);
+            m_record->LetALMLT(address);
+        }))
+        return false;
+    if (!Trap([&] { m_record->SaveRecord(); }))
+        return false; // the record and the typed values stay
+    releaseRecord();
+    Trap([&] { upkeepCounterparty(npwp, name, address); });
+    return true;
+}
+
+void CertificateWindow::upkeepCounterparty(const QString &npwp, const QString &name, const QString &address)
+{
+    if (!npwp.startsWith(QStringLiteral("000000000")))
+        return;
+    cDataGateway gw;
+    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND "
+                                                   "NAMA_WP_PARTNER = ? AND ALAMAT_PARTNER = ?"),
+                                    {npwp, name, address});
+    if (rs.RecordCount() > 0)
+        return;
+    rs.AddNew();
+    rs.setValue(QStringLiteral("NPWP_PARTNER"), npwp);
+    rs.setValue(QStringLiteral("NAMA_WP_PARTNER"), name);
+    rs.setValue(QStringLiteral("KODE_FAKTUR_PARTNER"), QStringLiteral("-"));
+    rs.setValue(QStringLiteral("JENIS_WP_PARTNER"), 2);
+    rs.setValue(QStringLiteral("ALAMAT_PARTNER"), address);
+    rs.setValue(QStringLiteral("KODE_POS_PARTNER"), QString());
+    rs.setValue(QStringLiteral("TELEPON_PARTNER"), QString());
+    rs.setValue(QStringLiteral("MEREK_USAHA_PARTNER"), QString());
+    rs.UpdateBatch();
+    rs.Requery();
+}
+
+void CertificateWindow::releaseRecord()
+{
+    m_record.reset();
+}
+
+void CertificateWindow::cmdTutup_Click()
+{
+    closeWindow();
+}
+
+bool CertificateWindow::onQueryUnload()
+{
+    return true; // closing asks nothing: what was not saved is lost
+}
+
+void CertificateWindow::onUnload()
+{
+    if (m_closingDone)
+        return;
+    m_closingDone = true;
+    AppState &s = App();
+    s.intBaru = 1;
+    s.intUbah = 0;
+    s.intDariDaftar = 0;
+    hide();
+    if (m_stored) {
+        Trap([this] { WindowRegistry::create(m_spec.listWindow)->showChild(); });
+    } else if (m_record && !m_draft.isEmpty()) {
+        Trap([&] { m_record->CancelNew(s.strNPWP, month(), year(), revision(), m_draft); });
+    }
+    releaseRecord();
+    m_words.reset();
+}
+
+void CertificateWindow::cmdCetak_Click()
+{
+    if (m_stored)
+        previewCertificate();
+}

@@ -1,0 +1,44 @@
+#include "CellGrid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::CellKind kind, bool numericKeys,
+                                         bool emptyIsZero)
+{
+    CertificateWindow::Cell c;
+    c.field = QString::fromLatin1(field);
+    c.kind = kind;
+    c.numericKeys = numericKeys;
+    c.emptyIsZero = emptyIsZero;
+    c.maxLength = kind == CertificateWindow::CellKind::Amount ? 19 : 5;
+    return c;
+}
+
+CertificateWindow::Cell CellGrid::shaded()
+{
+    CertificateWindow::Cell c;
+    c.kind = CertificateWindow::CellKind::Plain;
+    c.numericKeys = true;
+    c.locked = true;
+    c.setter = false;
+    c.enterValidates = false;
+    return c;
+}
+
+void CellGrid::label(QGridLayout *grid, int row, int column, const char *text)
+{
+    auto *l = new QLabel(QString::fromUtf8(text));
+    l->setWordWrap(true);
+    grid->addWidget(l, row, column);
+}
+
+void CellGrid::headers(QGridLayout *grid, std::initializer_list<const char *> captions)
+{
+    int column = 0;
+    for (const char *c : captions) {
+        label(grid, 0, column, c);
+        label(grid, 1, column, QString::number(column + 1).toLatin1().constData());
+        ++column;
+    }
+}

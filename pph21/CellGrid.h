@@ -1,0 +1,18 @@
+#pragma once
+#include "common/CertificateWindow.h"
+
+#include <initializer_list>
+
+class QGridLayout;
+
+// Small helpers for the certificates' income grids.
+namespace CellGrid {
+// A number cell: its field, what it holds and whether it takes digits only.
+CertificateWindow::Cell number(const char *field, CertificateWindow::CellKind kind, bool numericKeys,
+                               bool emptyIsZero = false);
+// An empty, locked cell bound to nothing (rows a certificate shows but never fills).
+CertificateWindow::Cell shaded();
+void label(QGridLayout *grid, int row, int column, const char *text);
+// The column headers in row 0 and their numbers "1", "2", … in row 1.
+void headers(QGridLayout *grid, std::initializer_list<const char *> captions);
+} // namespace CellGrid

@@ -1,0 +1,381 @@
+// The certificate-window life cycle, driven through the Pasal 21 final certificate.
+#include "CertWindowFixture.h"
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/MsgBox.h"
+#include "common/Validation.h"
+#include "library/NoBukti.h"
+#include "library/cDataGateway.h"
+#include "library/cF113302.h"
+#include "pph21/frmF113302.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace CertWin;
+using Pph21Fixture::Draft;
+
+namespace {
+const QString Table = QStringLiteral("F113302");
+
+// A complete certificate: nil counterparty, date, number, row 2 with its tax.
+void fill(frmF113302 *w, const QString &number = QStringLiteral("7"))
+{
+    nilCounterparty(w, 1, 0);
+    QVERIFY(enter(w, 2, number));
+    QVERIFY(acceptDate(w));
+    QVERIFY(enter(w, 6, QStringLiteral("1000000")));
+    QVERIFY(enter(w, 8, QStringLiteral("150000")));
+}
+
+QString suffix() { return NoBukti::settingFor(21).value(1); }
+
+bool listShown(FakeHost &host)
+{
+    for (QMdiSubWindow *sub : host.mdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmD113201"))
+            return true;
+    return false;
+}
+
+int partners(const QString &npwp)
+{
+    cDataGateway gw;
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp}).toInt();
+}
+
+// Stores a certificate directly and returns its number.
+QString storeOne(const QString &number)
+{
+    cF113302 r;
+    Pph21Fixture::newDraft(r);
+    Pph21Fixture::counterparty(r);
+    r.LetB23(2000000);
+    r.LetNoBukti(number);
+    r.Recalc(1);
+    r.SaveRecord();
+    return number;
+}
+} // namespace
+
+class CertWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void draftIsMadeAndDroppedOnClose()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QCOMPARE(App().strNoBukti, Draft);
+        QVERIFY(host.menusLocked());
+        QVERIFY(button(w, "cmdCetak")->isHidden());
+        QVERIFY(box(w, 2)->text().isEmpty()); // the draft's key is never shown
+        QCOMPARE(box(w, 11)->text(), QStringLiteral("09.254.294.3-407.000"));
+        QCOMPARE(picker(w)->date(), QDate::currentDate());
+        click(w, "cmdTutup");
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0);
+        QVERIFY(!listShown(host));
+        QVERIFY(host.menusUnlocked());
+        QCOMPARE(App().intBaru, qint16(1));
+        QVERIFY(script.failures().isEmpty());
+    }
+
+    void yesStoresAndStartsTheNextDraft()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        fill(w);
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("000007") + suffix());
+        QCOMPARE(box(w, 9)->text(), QStringLiteral("150.000"));
+        QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("txtTerbilang"))->text().endsWith(QStringLiteral(" Rupiah")));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 1);
+        QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
+        // The next draft stands ready in the same window.
+        QVERIFY(!w.isNull());
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QVERIFY(npwpBox(w)->digits().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QVERIFY(box(w, 1)->isReadOnly());
+        // The same nil counterparty again adds no second register row.
+        fill(w, QStringLiteral("8"));
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok);
+        click(w, "cmdSimpan");
+        QCOMPARE(stored(Table), 2);
+        QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void noDiscardsAndCancelKeepsEverything()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        fill(w);
+        script.answer(MsgResult::Cancel, QStringLiteral("Apakah Data"));
+        click(w, "cmdSimpan");
+        QCOMPARE(stored(Table), 0);
+        QCOMPARE(box(w, 6)->text(), QStringLiteral("1.000.000"));
+        QCOMPARE(w->record()->get(QStringLiteral("B23")).toLongLong(), 1000000);
+        script.answer(MsgResult::No, QStringLiteral("Apakah Data"));
+        click(w, "cmdSimpan");
+        QCOMPARE(stored(Table), 0);
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1); // a fresh draft
+        QVERIFY(box(w, 6)->text() != QStringLiteral("1.000.000"));
+        QVERIFY(npwpBox(w)->digits().isEmpty());
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void saveChecksRunInTheirOrder()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        const QString used = storeOne(QStringLiteral("000001") + suffix());
+        QPointer<frmF113302> w = open<frmF113302>();
+        // The empty NPWP box has the focus: its check runs and the save does not start.
+        script.answer(MsgResult::Ok, QStringLiteral("Data NPWP Harus Diisi"));
+        click(w, "cmdSimpan");
+        QCOMPARE(script.shown().size(), 1);
+        focus(npwpBox(w));
+        npwpBox(w)->setDigits(QStringLiteral("000000000000000"));
+        Validation::validatePending();
+        QVERIFY(enter(w, 1, QStringLiteral("  "))); // blanks pass the name box, not the save
+        QVERIFY(enter(w, 0, QStringLiteral("  ")));
+        // The save's own checks, with the focus on a box that has no check.
+        picker(w)->setDate(QDate(2007, 6, 1));
+        focus(button(w, "cmdTutup"));
+        script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        w->cmdSimpan_Click();
+        picker(w)->setDate(QDate(2007, 5, 31));
+        box(w, 2)->setText(used);
+        focus(button(w, "cmdTutup"));
+        script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
+        w->cmdSimpan_Click();
+        QVERIFY(box(w, 2)->text().isEmpty());
+        box(w, 2)->setText(QStringLiteral("000002") + suffix());
+        focus(button(w, "cmdTutup"));
+        script.answer(MsgResult::Ok, QStringLiteral("Harus Diisi Dengan Lengkap !"));
+        w->cmdSimpan_Click();
+        QCOMPARE(script.shown().last().title, QStringLiteral("PERINGATAN"));
+        QVERIFY(enter(w, 1, QStringLiteral("BUDI")));
+        QVERIFY(enter(w, 0, QStringLiteral("JL. MAWAR 2")));
+        focus(button(w, "cmdTutup"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
+        w->cmdSimpan_Click();
+        // A row-1 gross without tax may be stored.
+        QVERIFY(enter(w, 4, QStringLiteral("5000000")));
+        QVERIFY(enter(w, 5, QStringLiteral("0")));
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 2);
+        // The save pushed the date the picker showed, though the picker was never left.
+        cF113302 r;
+        Pph21Fixture::open(r, QStringLiteral("000002") + suffix());
+        QCOMPARE(r.GetTanggal(), QDate(2007, 5, 31));
+        click(w, "cmdTutup");
+    }
+
+    void numberCompletionAndTheDateCheck()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        storeOne(QStringLiteral("000003") + suffix());
+        QPointer<frmF113302> w = open<frmF113302>();
+        nilCounterparty(w, 1, 0);
+        // The draft has no date yet: a refused date puts today back.
+        script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        QVERIFY(!acceptDate(w, QDate(2008, 5, 10)));
+        QCOMPARE(picker(w)->date(), QDate::currentDate());
+        QVERIFY(acceptDate(w, QDate(2007, 5, 1)));
+        QCOMPARE(w->record()->GetTanggal(), QDate(2007, 5, 1));
+        script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        QVERIFY(!acceptDate(w, QDate(2007, 4, 30)));
+        QCOMPARE(picker(w)->date(), QDate(2007, 5, 1));
+        const struct { QString typed, shown; bool accepted; } cases[] = {
+            {QStringLiteral("12"), QStringLiteral("000012") + suffix(), true},
+            {QStringLiteral("123456"), QStringLiteral("123456") + suffix(), true},
+            {QStringLiteral("1234567"), QStringLiteral("1234567"), true},
+            {QStringLiteral("A12"), QStringLiteral("A12"), true},
+            {QStringLiteral("3"), QString(), false},
+        };
+        for (const auto &c : cases) {
+            if (!c.accepted)
+                script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
+            QCOMPARE(enter(w, 2, c.typed), c.accepted);
+            QCOMPARE(box(w, 2)->text(), c.shown);
+        }
+        QCOMPARE(w->record()->get(QStringLiteral("NoBukti")).toString(), QStringLiteral("A12"));
+        // An empty box takes the proposed number without the in-use check.
+        QVERIFY(enter(w, 2, QString()));
+        QCOMPARE(box(w, 2)->text(), NoBukti::settingFor(21).join(QString()));
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void storedCertificateFromTheList()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        const QString mine = storeOne(QStringLiteral("000004") + suffix());
+        storeOne(QStringLiteral("000005") + suffix());
+        fromList(mine);
+        QPointer<frmF113302> w = open<frmF113302>();
+        QVERIFY(!button(w, "cmdCetak")->isHidden());
+        QCOMPARE(box(w, 2)->text(), mine);
+        QCOMPARE(npwpBox(w)->digits(), QStringLiteral("000000000000000"));
+        QCOMPARE(box(w, 6)->text(), QStringLiteral("2.000.000"));
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0);
+        QVERIFY(enter(w, 2, mine)); // its own number
+        script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
+        QVERIFY(!enter(w, 2, QStringLiteral("5")));
+        QCOMPARE(box(w, 2)->text(), mine);
+        QVERIFY(acceptDate(w));
+        QVERIFY(enter(w, 6, QStringLiteral("3000000")));
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        settle();
+        QVERIFY(w.isNull());
+        QVERIFY(listShown(host));
+        QCOMPARE(App().intUbah, qint16(0));
+        cF113302 r;
+        Pph21Fixture::open(r, mine);
+        QCOMPARE(r.GetB23().toLongLong(), 3000000);
+        QCOMPARE(stored(Table), 2);
+        QVERIFY(script.failures().isEmpty());
+    }
+
+    void closingAStoredCertificateShowsTheListAndDropsNothing()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        const QString mine = storeOne(QStringLiteral("000006") + suffix());
+        fromList(mine);
+        QPointer<frmF113302> w = open<frmF113302>();
+        QVERIFY(enter(w, 6, QStringLiteral("9000000")));
+        script.answer(MsgResult::No, QStringLiteral("Apakah Data"));
+        click(w, "cmdSimpan");
+        settle();
+        QVERIFY(w.isNull());
+        QVERIFY(listShown(host));
+        cF113302 r;
+        Pph21Fixture::open(r, mine);
+        QCOMPARE(r.GetB23().toLongLong(), 2000000);
+        QVERIFY(script.failures().isEmpty());
+    }
+
+    void readOnlyRevisionOnlyLooks()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        period();
+        const QString mine = storeOne(QStringLiteral("000009") + suffix());
+        period(false);
+        QPointer<frmF113302> w = open<frmF113302>();
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0); // no draft in an older revision
+        QVERIFY(!button(w, "cmdSimpan")->isEnabled());
+        click(w, "cmdTutup");
+        settle();
+        fromList(mine);
+        w = open<frmF113302>();
+        QCOMPARE(box(w, 6)->text(), QStringLiteral("2.000.000"));
+        QVERIFY(!button(w, "cmdSimpan")->isEnabled());
+        w->cmdSimpan_Click(); // nothing can be stored, whatever calls the save
+        QVERIFY(script.shown().isEmpty());
+        click(w, "cmdTutup");
+        QVERIFY(script.failures().isEmpty());
+    }
+
+    void registeredCounterpartyFillsAndLocks()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        const QString npwp = registeredNpwp();
+        registerPartner(npwp, QStringLiteral("PT MITRA"), QStringLiteral("JL. RAYA 9"));
+        QPointer<frmF113302> w = open<frmF113302>();
+        npwpBox(w)->setDigits(npwp);
+        QVERIFY(w->mskNPWPLT_Validate());
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("PT MITRA"));
+        QCOMPARE(box(w, 0)->text(), QStringLiteral("JL. RAYA 9"));
+        QVERIFY(box(w, 1)->isReadOnly());
+        QCOMPARE(box(w, 0)->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(w->record()->get(QStringLiteral("NmWPLT")).toString(), QStringLiteral("PT MITRA"));
+        QCOMPARE(App().strNPWPLT, npwp);
+        // A refused NPWP keeps the box and reaches nothing.
+        npwpBox(w)->setDigits(QStringLiteral("000000000000"));
+        script.answer(MsgResult::Ok, QStringLiteral("Data NPWP Harus 15 Karakter"));
+        QVERIFY(!w->mskNPWPLT_Validate());
+        QCOMPARE(w->record()->get(QStringLiteral("NPWPLT")).toString(), npwp);
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void keyRulesAndFocusFormatting()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        nilCounterparty(w, 1, 0);
+        QVERIFY(enter(w, 2, QStringLiteral("1")));
+        QVERIFY(acceptDate(w));
+        box(w, 49)->clear();
+        QTest::keyClicks(box(w, 49), QStringLiteral("ab;%c@d+e"));
+        QCOMPARE(box(w, 49)->text(), QStringLiteral("ABCDE"));
+        box(w, 6)->clear();
+        QTest::keyClicks(box(w, 6), QStringLiteral("1a2.3,4*"));
+        QCOMPARE(box(w, 6)->text(), QStringLiteral("123,4"));
+        box(w, 5)->clear();
+        QTest::keyClicks(box(w, 5), QStringLiteral("x1"));
+        QCOMPARE(box(w, 5)->text(), QStringLiteral("X1"));
+        script.answer(MsgResult::Ok, QStringLiteral("Invalid Number Format"));
+        QVERIFY(!w->txtFld_Validate(5));
+        QCOMPARE(script.shown().last().title, QStringLiteral("WARNING"));
+        QVERIFY(enter(w, 5, QStringLiteral("0")));
+        QVERIFY(enter(w, 4, QStringLiteral("1500000")));
+        QCOMPARE(box(w, 4)->text(), QStringLiteral("1.500.000"));
+        box(w, 4)->setFocus();
+        QApplication::processEvents();
+        if (QApplication::focusWidget() == box(w, 4)) {
+            QCOMPARE(box(w, 4)->text(), QStringLiteral("1500000"));
+            QCOMPARE(box(w, 4)->maxLength(), 15);
+        }
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        click(w, "cmdTutup");
+    }
+};
+
+ZZ_TEST(CertWindowTest)
+#include "certwindow_test.moc"

@@ -1,10 +1,16 @@
 #include "Register.h"
 
+#include "frmF113301.h"
 #include "frmF113302.h"
+#include "frmF113308_A.h"
+#include "frmInputPTKP.h"
 
 #include "common/WindowRegistry.h"
 
 void registerPph21Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmF113301"), [] { return new frmF113301; });
     WindowRegistry::add(QStringLiteral("frmF113302"), [] { return new frmF113302; });
+    WindowRegistry::add(QStringLiteral("frmF113308_A"), [] { return new frmF113308_A; });
+    WindowRegistry::add(QStringLiteral("frmInputPTKP"), [] { return new frmInputPTKP; });
 }

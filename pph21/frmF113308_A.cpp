@@ -1,0 +1,127 @@
+#include "frmF113308_A.h"
+
+#include "CellGrid.h"
+
+#include "common/NpwpEdit.h"
+#include "library/cF113308_A.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace {
+CertificateWindow::Spec windowSpec()
+{
+    CertificateWindow::Spec s;
+    s.windowName = QStringLiteral("frmF113308_A");
+    s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26");
+    s.formCode = QStringLiteral("F113308_A");
+    s.helpContext = 10049;
+    s.boxes = {40, 41, 44, 63, 64, 38, 37, 2, 39, 36, QStringLiteral("JmlA5")};
+    return s;
+}
+
+struct Row
+{
+    const char *label;
+    int bruto, neto, tarif, pph; // neto -1: a shaded cell without a box
+    const char *fields[3];       // the typed rows' cells
+};
+
+const Row Rows[] = {
+    {"1. Dividen", 4, -1, 5, 6, {}},
+    {"2. Bunga", 7, -1, 8, 9, {}},
+    {"3. Royalti", 10, -1, 11, 12, {}},
+    {"4. Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
+     "penghasilan atas pengalihan tanah dan atau bangunan",
+     13, -1, 14, 15, {}},
+    {"5. Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan", 16, -1, 17, 18, {"A52", "A54", "A55"}},
+    {"6. Hadiah dan penghargaan", 19, -1, 20, 21, {"A62", "A64", "A65"}},
+    {"7. Pensiun dan pembayaran berkala", 22, -1, 23, 24, {"A72", "A74", "A75"}},
+    {"8. Penjualan harta di Indonesia", 25, 26, 27, 28, {}},
+    {"9. Premi asuransi / reasuransi", 29, 30, 31, 32, {}},
+    {"10. Penghasilan kena pajak BUT sesudah dikurangi Pajak", 33, -1, 34, 35, {}},
+};
+} // namespace
+
+frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowSpec(), parent)
+{
+    using K = CellKind;
+    using namespace CellGrid;
+    auto *grid = new QGridLayout;
+    headers(grid, {"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto", "Tarif (%)",
+                   "PPh yang dipotong (Rp.)"});
+    auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
+    int line = 2;
+    QList<QLineEdit *> order;
+    for (const Row &r : Rows) {
+        label(grid, line, 1, r.label);
+        if (!r.fields[0]) {
+            for (auto [index, column] : {std::pair{r.bruto, 2}, std::pair{r.neto, 3}, std::pair{r.tarif, 4},
+                                         std::pair{r.pph, 5}})
+                if (index >= 0)
+                    grid->addWidget(addBox(index, shaded(), this), line, column);
+        } else {
+            Cell bruto = number(r.fields[0], K::Amount, true);
+            bruto.next = to(r.tarif);
+            Cell tarif = number(r.fields[1], K::Rate, true);
+            tarif.rule = [this, i = r.tarif] {
+                return hundredthsOf(i) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
+                                            : QString();
+            };
+            tarif.next = to(r.pph);
+            Cell pph = number(r.fields[2], K::Amount, true);
+            pph.rule = [this, b = r.bruto, p = r.pph] { return taxChecks(amountOf(b), amountOf(p), true, true); };
+            pph.next = to(r.pph == 24 ? 49 : r.pph + 1);
+            grid->addWidget(addBox(r.bruto, bruto, this), line, 2);
+            grid->addWidget(addBox(r.tarif, tarif, this), line, 4);
+            grid->addWidget(addBox(r.pph, pph, this), line, 5);
+            order << txtFld(r.bruto) << txtFld(r.tarif) << txtFld(r.pph);
+        }
+        ++line;
+    }
+    Cell total = number("JmlA5", K::Amount, false);
+    total.locked = true;
+    total.setter = false;
+    label(grid, line, 4, "Jumlah");
+    grid->addWidget(addBox(36, total, this), line, 5);
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    order << txtFld(49);
+    setTabOrder(mskNPWPLT, txtFld(37));
+    setTabOrder(txtFld(37), txtFld(2));
+    setTabOrder(txtFld(2), txtFld(39));
+    setTabOrder(txtFld(39), DTPicker2);
+    setTabOrder(DTPicker2, order.first());
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+std::unique_ptr<CertificateRecord> frmF113308_A::makeRecord() const
+{
+    return std::make_unique<cF113308_A>();
+}
+
+QWidget *frmF113308_A::afterDate() const
+{
+    return txtFld(16);
+}
+
+void frmF113308_A::boxEntered(int index)
+{
+    // A treaty may set a lower rate than article 26's own.
+    if ((index == 17 || index == 20 || index == 23) && amountOf(index - 1) > 0)
+        info(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
+}
+
+bool frmF113308_A::saveChecks()
+{
+    const QString total = txtFld(36)->text().trimmed();
+    if (txtFld(2)->text().trimmed().isEmpty() || txtFld(37)->text().trimmed().isEmpty() ||
+        txtFld(39)->text().trimmed().isEmpty() || total.isEmpty() || total == QLatin1String("0")) {
+        warnSave(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
+                                "Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
+        return false;
+    }
+    return true;
+}

@@ -33,7 +33,9 @@ qint64 field(const Recordset &rs, const char *name)
     if (rs.RecordCount() == 0)
         return 0;
     const QVariant v = rs.value(QString::fromLatin1(name));
-    return v.isNull() ? 0 : Fmt::parseAmount(v.toString());
+    bool ok = false;
+    const qint64 h = v.isNull() ? 0 : Decimal::parseHundredths(v.toString().trimmed(), &ok);
+    return ok && h > 0 ? (h + 50) / 100 : 0; // the tables keep two decimals; the rows work in whole rupiah
 }
 } // namespace
 

@@ -1,0 +1,247 @@
+// The Pasal 21 certificate's own cells and its PTKP dialog.
+#include "CertWindowFixture.h"
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/Formats.h"
+#include "common/MsgBox.h"
+#include "common/Validation.h"
+#include "library/Decimal.h"
+#include "library/cDataGateway.h"
+#include "library/cF113301.h"
+#include "pph21/frmF113301.h"
+#include "pph21/frmInputPTKP.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace CertWin;
+
+namespace {
+QPointer<frmF113301> ready()
+{
+    QPointer<frmF113301> w = open<frmF113301>();
+    nilCounterparty(w, 4, 5);
+    enter(w, 2, QStringLiteral("1"));
+    acceptDate(w);
+    return w;
+}
+
+qint64 cell(frmF113301 *w, const char *field)
+{
+    return w->record()->get(QString::fromLatin1(field)).toLongLong();
+}
+
+// Opens the PTKP dialog of a row and works in it while it is shown.
+void inDialog(frmF113301 *w, int row, const std::function<void(frmInputPTKP *)> &work)
+{
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<frmInputPTKP *>(QApplication::activeModalWidget());
+        if (!d) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *f = top->findChild<frmInputPTKP *>())
+                    d = f;
+        }
+        QVERIFY(d);
+        work(d);
+        if (!d->isClosed())
+            d->cmdTutup_Click();
+    });
+    w->cmdPerhitungan_Click(row);
+}
+
+bool enterIn(frmInputPTKP *d, int index, const QString &text)
+{
+    d->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(index))->setText(text);
+    return d->txtFld_Validate(index);
+}
+
+qint64 ptkpAt(const QDate &d)
+{
+    cDataGateway gw;
+    return Decimal::parseHundredths(gw.GetPTKP(d).text(QStringLiteral("PTKP"))) / 100;
+}
+} // namespace
+
+class FrmF113301Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cellRules_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "box=value" in order
+        QTest::addColumn<QString>("message");   // of the last step; empty: accepted
+        QTest::newRow("row 6 tax equal to gross") << QStringList{"18=1000000", "19=1000000"}
+                                                  << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
+        QTest::newRow("row 6 tax below gross") << QStringList{"18=1000000", "19=999999"} << "";
+        QTest::newRow("row 8 tax without gross") << QStringList{"22=0", "24=5000"}
+                                                 << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
+        QTest::newRow("row 8 nothing at all") << QStringList{"22=0", "24=0"} << "";
+        QTest::newRow("row 8 rate cleared") << QStringList{"22=1000000", "39="}
+                                            << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
+        QTest::newRow("rate of 100") << QStringList{"22=1000000", "39=100"}
+                                     << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate below 100") << QStringList{"22=1000000", "39=99,99"} << "";
+        QTest::newRow("net estimate of 100") << QStringList{"22=1000000", "23=100"} << "";
+        QTest::newRow("net estimate above 100") << QStringList{"22=1000000", "23=101"}
+                                                << "Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
+        QTest::newRow("letters in an amount") << QStringList{"10=12AB"} << "Invalid Number Format";
+    }
+    void cellRules()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        const QString last = steps.takeLast();
+        for (const QString &s : steps)
+            QVERIFY(enter(w, s.section(QLatin1Char('='), 0, 0).toInt(), s.section(QLatin1Char('='), 1)));
+        const int index = last.section(QLatin1Char('='), 0, 0).toInt();
+        const QString value = last.section(QLatin1Char('='), 1);
+        const QHash<int, QString> fields{{18, "B73"}, {19, "B76"}, {22, "B93"}, {23, "B94"},
+                                         {39, "B95"}, {24, "B96"}, {10, "B33"}};
+        const QVariant before = w->record()->get(fields.value(index));
+        if (!message.isEmpty())
+            script.answer(MsgResult::Ok, message);
+        if (index == 10) {
+            box(w, index)->setText(value); // pasted: the key rules drop typed letters
+            QVERIFY(!w->txtFld_Validate(index));
+        } else {
+            QCOMPARE(enter(w, index, value), message.isEmpty());
+        }
+        if (!message.isEmpty()) // a refused value never reaches the record
+            QCOMPARE(w->record()->get(fields.value(index)), before);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        click(w, "cmdTutup");
+    }
+
+    void emptyBoxBecomesZeroAndTheTotalIsInWords()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        QVERIFY(enter(w, 10, QStringLiteral("30000000")));
+        QVERIFY(cell(w, "JmlB6") > 0);
+        QCOMPARE(box(w, 25)->text(), Fmt::amount(cell(w, "JmlB6")));
+        const QString words = w->findChild<QLineEdit *>(QStringLiteral("txtTerbilang"))->text();
+        QVERIFY(words.endsWith(QStringLiteral("Rupiah")));
+        QVERIFY(!words.endsWith(QStringLiteral("  Rupiah")));
+        QVERIFY(enter(w, 10, QString()));
+        QCOMPARE(box(w, 10)->text(), QStringLiteral("0"));
+        QCOMPARE(cell(w, "B33"), 0);
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void kindsAndTheZeroTaxSave()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        auto *combo = w->findChild<QComboBox *>(QStringLiteral("Combo2"));
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), 0);
+        focus(combo);
+        QTest::keyClicks(combo, QStringLiteral("P"));
+        QCOMPARE(combo->currentIndex(), 0); // typed letters choose nothing
+        combo->setCurrentIndex(2);
+        QVERIFY(w->Combo_Validate(2));
+        QCOMPARE(w->record()->get(QStringLiteral("Cmb8")).toInt(), 2);
+        // No tax and no income in the PTKP rows: refused.
+        focus(button(w, "cmdTutup"));
+        script.answer(MsgResult::Ok, QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
+        w->cmdSimpan_Click();
+        QVERIFY(script.failures().isEmpty());
+        click(w, "cmdTutup");
+    }
+
+    void ptkpDialogHandsTheRowBack()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        const qint64 ptkp = ptkpAt(QDate(2007, 5, 10));
+        QVERIFY(ptkp > 0);
+        qint64 shownTax = -1;
+        inDialog(w, 0, [&](frmInputPTKP *d) {
+            // Both bounds met exactly: no tax.
+            QVERIFY(enterIn(d, 1, QStringLiteral("10")));
+            QVERIFY(enterIn(d, 2, QString::number(ptkp / 12)));
+            QCOMPARE(d->tax(), 0);
+            // One rupiah over the month's allowance: the record computes the tax.
+            QVERIFY(enterIn(d, 1, QStringLiteral("20")));
+            QVERIFY(enterIn(d, 2, QString::number(ptkp / 12 + 1)));
+            script.answer(MsgResult::Ok, QStringLiteral("Jumlah Tanggungan Maksimal Adalah 3 Orang"));
+            QVERIFY(enterIn(d, 0, QStringLiteral("5")));
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->text(), QStringLiteral("3"));
+            script.answer(MsgResult::Ok, QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah 31 Hari"));
+            QVERIFY(!enterIn(d, 1, QStringLiteral("32")));
+            QVERIFY(enterIn(d, 1, QStringLiteral("31")));
+            shownTax = d->tax();
+            d->cmdOK_Click();
+        });
+        QCOMPARE(cell(w, "B13"), ptkp / 12 + 1);
+        QCOMPARE(cell(w, "B16"), shownTax);
+        QCOMPARE(cell(w, "JMLTNGGN1"), 3);
+        QCOMPARE(cell(w, "JMLHARIKERJA"), 31);
+        QCOMPARE(box(w, 6)->text(), Fmt::amount(ptkp / 12 + 1));
+        // Tutup writes nothing back.
+        inDialog(w, 0, [&](frmInputPTKP *d) { QVERIFY(enterIn(d, 2, QStringLiteral("777"))); });
+        QCOMPARE(cell(w, "B13"), ptkp / 12 + 1);
+        // A certificate without tax is stored once a PTKP row holds an income.
+        inDialog(w, 0, [&](frmInputPTKP *d) {
+            QVERIFY(enterIn(d, 2, QString::number(ptkp / 24)));
+            QCOMPARE(d->tax(), 0);
+            d->cmdOK_Click();
+        });
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QCOMPARE(stored(QStringLiteral("F113301")), 1);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        click(w, "cmdTutup");
+    }
+
+    void ptkpDialogRowsAndTheReadOnlyRevision()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        w->findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(1);
+        w->Combo_Validate(2);
+        inDialog(w, 2, [&](frmInputPTKP *d) {
+            QVERIFY(!d->findChild<QRadioButton *>(QStringLiteral("optPTKP(0)"))->isEnabled());
+            QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->isEnabled());
+            QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("txtFld(1)"))->isEnabled());
+            script.answer(MsgResult::Ok, QStringLiteral("Tidak Boleh Lebih Besar Atau Sama Dengan Penghasilan Bruto "));
+            QVERIFY(!enterIn(d, 4, QStringLiteral("5")));
+            QVERIFY(enterIn(d, 4, QStringLiteral("0")));
+        });
+        App().bEdit21 = false; // the dialog reads the editable flag when it opens
+        inDialog(w, 1, [&](frmInputPTKP *d) {
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isEnabled());
+            QVERIFY(enterIn(d, 2, QStringLiteral("5000000")));
+            d->cmdOK_Click();
+        });
+        QCOMPARE(cell(w, "B63"), 0);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        click(w, "cmdTutup");
+    }
+};
+
+ZZ_TEST(FrmF113301Test)
+#include "frmF113301_test.moc"

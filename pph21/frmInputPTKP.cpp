@@ -41,7 +41,7 @@ qint64 field(const Recordset &rs, const char *name)
 
 frmInputPTKP::frmInputPTKP(QWidget *parent)
     : ChildWindow(QStringLiteral("frmInputPTKP"), QStringLiteral("Perhitungan PTKP PPh Pasal 21 dan/atau 26 (Form F.1.1.33.01)"),
-                  10044, parent)
+                  0, parent)
 {
     setLocksMenus(false);
     auto *top = new QVBoxLayout(this);

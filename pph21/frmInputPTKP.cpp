@@ -118,6 +118,7 @@ frmInputPTKP::frmInputPTKP(QWidget *parent)
         buttons->addWidget(b);
     }
     top->addLayout(buttons);
+    cmdOK->setEnabled(false); // until the row was read: a failed opening writes nothing back
     Validation::onAction(cmdOK, [this] { cmdOK_Click(); });
     Validation::setCausesValidation(cmdTutup, false);
     Validation::setCausesValidation(cmdHelp, false);

@@ -25,6 +25,7 @@ CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, c
     m_sorted.resize(m_rows.size());
     std::iota(m_sorted.begin(), m_sorted.end(), 0);
     m_pass.assign(m_rows.size(), true);
+    m_sortField = Nomor; // the rows arrive in the order of their numbers
     applyOrder();
 }
 
@@ -92,11 +93,13 @@ void CertificateListRows::sort(const QString &fieldName, bool descending)
     if (f != m_sortField || descending != m_descending) {
         std::vector<int> idx(m_rows.size());
         std::iota(idx.begin(), idx.end(), 0);
+        const Qt::CaseSensitivity cs = f == Nama || f == Alamat ? Qt::CaseInsensitive : Qt::CaseSensitive;
         auto less = [&](int a, int b) {
             const CertificateListRow &x = m_rows[size_t(a)], &y = m_rows[size_t(b)];
             if (f == Tanggal)
                 return descending ? y.tanggal < x.tanggal : x.tanggal < y.tanggal;
-            const int c = QString::compare(text(x, f), text(y, f), Qt::CaseInsensitive);
+            // Numbers and NPWPs compare as typed, names and addresses without letter case.
+            const int c = QString::compare(text(x, f), text(y, f), cs);
             return descending ? c > 0 : c < 0;
         };
         std::stable_sort(idx.begin(), idx.end(), less);

@@ -27,6 +27,7 @@ class CertificateListRows
 {
 public:
     CertificateListRows() = default;
+    // `rows` in the order of their numbers, which is the starting sort.
     CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField);
 
     int totalCount() const { return int(m_rows.size()); }

@@ -53,6 +53,7 @@ std::vector<CertificateListRow> read(const QList<const ListedForm *> &forms, con
     if (!q.exec())
         throw LibraryError(q.lastError().text());
     std::vector<CertificateListRow> rows;
+    rows.reserve(1024);
     while (q.next()) {
         CertificateListRow row;
         row.kdForm = q.value(0).toString();

@@ -35,6 +35,24 @@ QString select(const ListedForm &f)
         .arg(QString::fromLatin1(f.objek), QString::fromLatin1(f.pph), QString::fromLatin1(f.table));
 }
 
+// "yyyy-MM-dd…" without the general date parser: it runs once per row.
+QDate isoDay(const QString &t)
+{
+    if (t.size() < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
+        return QDate();
+    auto num = [&](int from, int len) {
+        int v = 0;
+        for (int i = from; i < from + len; ++i) {
+            const int d = t.at(i).unicode() - '0';
+            if (d < 0 || d > 9)
+                return -1;
+            v = v * 10 + d;
+        }
+        return v;
+    };
+    return QDate(num(0, 4), num(5, 2), num(8, 2));
+}
+
 std::vector<CertificateListRow> read(const QList<const ListedForm *> &forms, const QString &npwp, int m, int y, int r)
 {
     QStringList parts;
@@ -61,7 +79,7 @@ std::vector<CertificateListRow> read(const QList<const ListedForm *> &forms, con
         row.alamat = q.value(2).toString();
         row.nama = q.value(3).toString();
         row.noBukti = q.value(4).toString();
-        row.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
+        row.tanggal = isoDay(q.value(5).toString());
         row.objek = q.value(6).toLongLong();
         row.pph = q.value(7).toLongLong();
         rows.push_back(std::move(row));

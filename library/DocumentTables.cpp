@@ -27,6 +27,8 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         // Pasal 15 and Pasal 24
 
         // Payments (SSP, PBK)
+        DocumentTable(QStringLiteral("DATSSP")),
+        DocumentTable(QStringLiteral("DATPBK")).columns(QStringLiteral("NPWP_WP"), QStringLiteral("MsPjkPBK"), QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE")),
 
         // Self-paid final tax and trade-office return
     };

@@ -5,6 +5,7 @@
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
+#include "SchemaReturn21.h"
 #include "TransactionGuard.h"
 
 #include <QFileInfo>
@@ -96,6 +97,7 @@ const std::vector<Migration> &migrations()
         {3, v3},
         {4, CounterpartySchema::create},
         {5, SchemaPph21::migrate},
+        {6, SchemaReturn21::migrate},
     };
     return list;
 }

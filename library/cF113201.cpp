@@ -2,14 +2,46 @@
 
 #include "LibraryError.h"
 
+namespace {
+// The number in the cell names of return row 1..14, final rows as 15 and 16.
+int cellRow(int row)
+{
+    if (row < 1 || row > 16)
+        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada SPT F113201").arg(row));
+    if (row == 1)
+        return 1;
+    if (row <= 14)
+        return row + 1;
+    return row == 15 ? 19 : 20;
+}
+
+QList<ReturnCell> makeCells()
+{
+    QList<ReturnCell> cells;
+    for (int row = 1; row <= 16; ++row) {
+        cells << ReturnCell{cF113201::countCell(row), ReturnCell::Integer}
+              << ReturnCell{cF113201::grossCell(row), ReturnCell::Amount}
+              << ReturnCell{cF113201::taxCell(row), ReturnCell::Amount};
+    }
+    for (const char *c : {"JmlB164", "JmlB165", "JmlB175", "JmlB185", "JmlB214", "JmlB215"})
+        cells << ReturnCell{QString::fromLatin1(c), ReturnCell::Amount};
+    cells << ReturnCell{QStringLiteral("DtB"), ReturnCell::Date} << ReturnCell{QStringLiteral("tgl_lapor"), ReturnCell::Date};
+    // Attachment states and counts stay empty until the window sets them.
+    for (const char *c : {"chkC1", "chkC2", "chkC3", "chkC4", "C1", "C4"})
+        cells << ReturnCell{QString::fromLatin1(c), ReturnCell::Text};
+    return cells;
+}
+} // namespace
+
 const ReturnForm &cF113201::form()
 {
-    static const ReturnForm f{QStringLiteral("F113201"), QStringLiteral("111"),
-                              {
-                                  // the cells of the Pasal 21/26 return
-                              }};
+    static const ReturnForm f{QStringLiteral("F113201"), QStringLiteral("111"), makeCells()};
     return f;
 }
+
+QString cF113201::countCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 3); }
+QString cF113201::grossCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 4); }
+QString cF113201::taxCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 5); }
 
 cF113201::cF113201() : ReturnRecord(form(), "cF113201") {}
 
@@ -23,10 +55,64 @@ void cF113201::AddNew(const QString &npwp, const QString &kdForm, const QString 
     DocumentKey k = keyFor(npwp, masa, tahun, pembetulan);
     k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
     startNew(k, namaWP, alamatWP, awalMasaBerikut, tglSetting);
+    initNew();
+}
+
+void cF113201::initNew()
+{
+    ReturnRecord::initNew();
+    // Payment no earlier than the tax month; report no earlier than the month
+    // after it, nor than the payment.
+    const QDate first(key().thPajak, key().msPajak, 1);
+    QDate dtb = get(QStringLiteral("TGL_SETTING")).toDate();
+    if (!dtb.isValid() || dtb < first)
+        dtb = first;
+    const QDate nextMonth = first.addMonths(1);
+    set(QStringLiteral("DtB"), dtb);
+    set(QStringLiteral("tgl_lapor"), dtb > nextMonth ? dtb : nextMonth);
 }
 
 void cF113201::OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
 {
     note("OpenRecord", {npwp, masa, tahun, pembetulan});
     open(keyFor(npwp, masa, tahun, pembetulan));
+}
+
+void cF113201::LetchkC(int box, int state)
+{
+    if (box < 1 || box > 4)
+        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113201").arg(box));
+    if (state != 0 && state != 1)
+        throw LibraryError(QStringLiteral("Status lampiran harus 0 atau 1"));
+    set(QStringLiteral("chkC%1").arg(box), QString::number(state));
+}
+
+QVariant cF113201::GetchkC(int box) const
+{
+    if (box < 1 || box > 4)
+        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113201").arg(box));
+    return nullable(QStringLiteral("chkC%1").arg(box));
+}
+
+void cF113201::setCount(const QString &cell, const QVariant &count)
+{
+    bool ok = false;
+    const QString t = count.toString().trimmed();
+    const qlonglong n = t.isEmpty() ? 0 : t.toLongLong(&ok);
+    if ((!t.isEmpty() && !ok) || n < 0)
+        throw LibraryError(QStringLiteral("Jumlah lembar %1 tidak valid").arg(t));
+    set(cell, QString::number(n));
+}
+
+QVariant cF113201::nullable(const QString &cell) const
+{
+    const QString t = get(cell).toString().trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    return QVariant(t.toInt());
+}
+
+qint64 cF113201::GetNilaiBaris(int line) const
+{
+    return amount(grossCell(line));
 }

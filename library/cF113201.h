@@ -1,16 +1,61 @@
 #pragma once
 #include "ReturnRecord.h"
 
-// The Pasal 21/26 return ("F113201", family "111"). Its cells and their
-// computation come with the family: cells in form(), computation in recalc().
+// The Pasal 21/26 return ("F113201", family "111"). Rows 1 to 14 of the first
+// section hold count, gross and tax in B13/B14/B15, B33/B34/B35, then B43/B44/B45
+// up to B153/B154/B155; the final section B193/B194/B195 and B203/B204/B205.
+// Rows 1 and 2 and every count are typed; Recalc fills the other rows from the
+// stored certificates of the period and revision, and the totals.
 class cF113201 : public ReturnRecord
 {
 public:
     cF113201();
     static const ReturnForm &form();
+    // The cells of return row 1..14 (count, gross, tax), final row 1..2 as 15, 16.
+    static QString countCell(int row);
+    static QString grossCell(int row);
+    static QString taxCell(int row);
 
     void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
                 const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
     void OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+
+    // Payment date and report date; an invalid QDate when none is set.
+    void LetDtB(const QDate &d) { set(QStringLiteral("DtB"), d); }
+    QDate GetDtB() const { return get(QStringLiteral("DtB")).toDate(); }
+    void LetTglLapor(const QDate &d) { set(QStringLiteral("tgl_lapor"), d); }
+    QDate GetTglLapor() const { return get(QStringLiteral("tgl_lapor")).toDate(); }
+    // Attachment boxes 1..4 (0 or 1) and the counts beside boxes 1 and 4: an
+    // invalid QVariant while none is set or stored.
+    void LetchkC(int box, int state);
+    QVariant GetchkC(int box) const;
+    void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
+    QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
+    void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
+    QVariant GetC4() const { return nullable(QStringLiteral("C4")); }
+
+    // For the report on returns: the tax due of the first section (JmlB185) and
+    // of the final section (JmlB215); line 1..14 the gross of rows 1..14, lines
+    // 15 and 16 the gross of the final rows.
+    qint64 GetPPhTerutang() const { return amount(QStringLiteral("JmlB185")); }
+    qint64 GetPPhTerutang2() const { return amount(QStringLiteral("JmlB215")); }
+    qint64 GetNilaiBaris(int line) const;
+
+    // Attachment counts of a period. SSP: the sheets of article 21 in the
+    // period ("MM", "YYYY"), over every revision, each SSP once. PBK: the stored
+    // book transfers of the article in the period, each number once, the draft
+    // "-" left out. Certificates: the stored F113301, F113302 and F113308_A of
+    // the period and revision, drafts left out.
+    int GetJmlLembarSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
+    int GetJmlLembarPBK(const QString &npwp, int pasal, int masa, int tahun) const;
+    int GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const;
+
+protected:
+    void recalc(int mode) override;
+    void initNew() override;
+
+private:
+    void setCount(const QString &cell, const QVariant &count);
+    QVariant nullable(const QString &cell) const;
 };

@@ -1,0 +1,133 @@
+// The Pasal 21/26 list and return with many certificates in one period: list
+// open, page change, filter and sort; the return's Recalc; rendering the list to
+// PDF. Usage: bench_pph21_list [count] [pdf]  (default 100000; "pdf" also
+// renders the list, which takes long at full size)
+#include "library/DataSource.h"
+#include "library/ReportRequest.h"
+#include "library/TransactionGuard.h"
+#include "library/cD113201.h"
+#include "library/cDataGateway.h"
+#include "library/cF113201.h"
+#include "library/cReportPrinter.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+
+void prepareDatabase(const QTemporaryDir &dir)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
+    const QString file = dir.filePath(QStringLiteral("bench.db"));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"), QStringLiteral("datasources"));
+    s.beginGroup(QStringLiteral("dbRArIvad"));
+    s.setValue(QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+    s.setValue(QStringLiteral("DBQ"), file);
+    s.endGroup();
+    s.sync();
+    DataSource::close();
+    cDataGateway gw;
+    gw.DbUpkeep();
+}
+
+// Stored certificates as direct rows: three quarters not final, the rest split
+// between the final and the Pasal 26 certificates.
+void fill(int count)
+{
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    for (int i = 0; i < count; ++i) {
+        const QString no = QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0'));
+        const QVariantList head = {Npwp, 5, 2007, 0, no, QStringLiteral("%1").arg(100000000000000LL + i),
+                                   QStringLiteral("PEGAWAI %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
+                                   QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
+        const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
+                                            " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
+        const int kind = i % 8;
+        if (kind < 6)
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, B16, Cmb1, Cmb8, B83, B86, JmlB6) VALUES"
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?, ?, ?, ?, ?, ?)").arg(cols),
+                       head + QVariantList{1500000 + i, 25000, i % 3, i % 3, 1000000, 50000, 75000});
+        else if (kind == 6)
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (%1, B13, B15, JmlB5) VALUES"
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?, ?)").arg(cols),
+                       head + QVariantList{50000000, 2500000, 2500000});
+        else
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113308_A (%1, A52, A55, JmlA5) VALUES"
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113308_A', '04', '111', ?, ?, ?)").arg(cols),
+                       head + QVariantList{10000000, 2000000, 2000000});
+    }
+    tx.commit();
+}
+
+double ms(QElapsedTimer &t)
+{
+    const double v = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    return v;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const bool pdf = argc > 2 && QByteArray(argv[2]) == "pdf";
+    QTemporaryDir dir;
+    prepareDatabase(dir);
+    QElapsedTimer t;
+    t.start();
+    fill(count);
+    std::printf("stored %d certificates: %.0f ms\n", count, ms(t));
+
+    cF113201 ret;
+    ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
+               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
+    ret.SaveRecord();
+    t.restart();
+    ret.Recalc(1);
+    std::printf("return Recalc: %.1f ms (JmlB164 %lld)\n", ms(t), ret.amount(QStringLiteral("JmlB164")));
+
+    cD113201 list;
+    list.OpenList(Npwp, 5, 2007, 0);
+    auto a = list.rsListA();
+    a->sort(QStringLiteral("NoBukti"), false);
+    a->clearFilter();
+    auto first = a->page(0, 100);
+    std::printf("list open (both sections, sorted, first page): %.1f ms (A %d, B %d rows)\n", ms(t), a->RecordCount(),
+                list.rsListB()->RecordCount());
+    auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+    std::printf("page change (last page): %.3f ms (%d rows)\n", ms(t), int(last.size()));
+    a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
+    auto filtered = a->page(0, 100);
+    std::printf("filter (name contains): %.1f ms (%d rows)\n", ms(t), a->RecordCount());
+    a->clearFilter();
+    a->sort(QStringLiteral("NmWPdetails"), true);
+    auto sorted = a->page(0, 100);
+    std::printf("sort (name descending): %.1f ms\n", ms(t));
+    a->sort(QStringLiteral("DtA5details"), false);
+    std::printf("sort (date ascending): %.1f ms\n", ms(t));
+    if (pdf) {
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = QStringLiteral("D113201");
+        r.masa = 5;
+        r.tahun = 2007;
+        cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+        std::printf("list to PDF: %.0f ms (%lld bytes)\n", ms(t), QFile(dir.filePath(QStringLiteral("list.pdf"))).size());
+    }
+    return first.empty() || sorted.empty() || filtered.size() > 100 ? 1 : 0;
+}

@@ -1,0 +1,152 @@
+#include "ReportHtml.h"
+
+#include "ProfileStore.h"
+#include "Scaled.h"
+#include "cTerbilang.h"
+
+namespace ReportHtml {
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString amount(qint64 rupiah)
+{
+    const bool negative = rupiah < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(rupiah) : quint64(rupiah);
+    const QString digits = QString::number(magnitude);
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += QLatin1Char('.');
+        out += digits.at(i);
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString rate(const QVariant &stored)
+{
+    const qint64 h = Scaled::readOr0(stored, 2);
+    return QStringLiteral("%1,%2").arg(amount(h / 100)).arg(qAbs(h % 100), 2, 10, QLatin1Char('0'));
+}
+
+QString npwp(const QString &digits)
+{
+    const QString d = digits.trimmed();
+    if (d.size() != 15)
+        return d;
+    return QStringLiteral("%1.%2.%3.%4-%5.%6")
+        .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 1), d.mid(9, 3), d.mid(12, 3));
+}
+
+QString date(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString formNumber(const QString &kdForm)
+{
+    // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs.
+    if (kdForm.size() < 7)
+        return kdForm;
+    QString out = kdForm.left(1) + QLatin1Char('.') + kdForm.mid(1, 1) + QLatin1Char('.') + kdForm.mid(2, 1) +
+                  QLatin1Char('.') + kdForm.mid(3, 2) + QLatin1Char('.') + kdForm.mid(5, 2);
+    if (kdForm.size() > 7)
+        out += QLatin1Char(' ') + kdForm.mid(7).remove(QLatin1Char('_'));
+    return out;
+}
+
+QString words(qint64 rupiah)
+{
+    return cTerbilang::words(rupiah).trimmed() + QStringLiteral(" Rupiah");
+}
+
+QHash<QString, QVariant> profile()
+{
+    const auto p = ProfileStore::load();
+    return p ? *p : QHash<QString, QVariant>();
+}
+
+QString head(const ReportRequest &r, const QString &caption, bool isReturn)
+{
+    QString h = QStringLiteral("<p align=\"right\">%1</p><h3 align=\"center\">%2</h3>")
+                    .arg(esc(formNumber(r.kdForm)), esc(caption));
+    QString period = QStringLiteral("Zuzo Pajak : %1 / %2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
+    if (isReturn)
+        period += QStringLiteral("    Pembetulan Ke- %1").arg(r.pembetulan);
+    return h + QStringLiteral("<p align=\"center\">%1</p>").arg(esc(period));
+}
+
+QString withholder(const QString &npwpDigits, const QString &nama, const QString &alamat)
+{
+    return QStringLiteral("<p><b>Pemotong Pajak :</b></p>") +
+           table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
+                      {cell(QStringLiteral("Nama")), cell(nama)},
+                      {cell(QStringLiteral("Alamat")), cell(alamat)}});
+}
+
+QString counterparty(const QString &npwpDigits, const QString &nama, const QString &alamat, const QString &noBukti,
+                     const QDate &tanggal)
+{
+    return QStringLiteral("<p><b>Wajib Pajak Yang Dipotong :</b></p>") +
+           table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
+                      {cell(QStringLiteral("Nama")), cell(nama)},
+                      {cell(QStringLiteral("Alamat")), cell(alamat)},
+                      {cell(QStringLiteral("Nomor Bukti")), cell(noBukti)},
+                      {cell(QStringLiteral("Tanggal")), cell(date(tanggal))}});
+}
+
+QString cell(const QString &text)
+{
+    return esc(text);
+}
+
+QString right(const QString &text)
+{
+    return QLatin1Char('>') + esc(text);
+}
+
+QString table(const QStringList &headings, const QList<QStringList> &rows)
+{
+    QString t = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
+    if (!headings.isEmpty()) {
+        t += QStringLiteral("<tr>");
+        for (const QString &h : headings)
+            t += QStringLiteral("<th>%1</th>").arg(esc(h));
+        t += QStringLiteral("</tr>");
+    }
+    for (const QStringList &row : rows) {
+        t += QStringLiteral("<tr>");
+        for (const QString &c : row) {
+            if (c.startsWith(QLatin1Char('>')))
+                t += QStringLiteral("<td align=\"right\">%1</td>").arg(c.mid(1));
+            else
+                t += QStringLiteral("<td>%1</td>").arg(c);
+        }
+        t += QStringLiteral("</tr>");
+    }
+    return t + QStringLiteral("</table>");
+}
+
+QString total(const QString &label, qint64 rupiah)
+{
+    return QStringLiteral("<p><b>%1 : %2</b></p><p>Terbilang : %3</p>").arg(esc(label), amount(rupiah), esc(words(rupiah)));
+}
+
+QString signature(const QDate &d)
+{
+    const QHash<QString, QVariant> p = profile();
+    const QString place = p.value(QStringLiteral("KOTA_WP")).toString();
+    return QStringLiteral("<p align=\"right\">%1, %2</p><p align=\"right\">Pemotong Pajak,</p><br/><br/>"
+                          "<p align=\"right\">%3</p><p align=\"right\">%4</p>")
+        .arg(esc(place), esc(date(d)), esc(p.value(QStringLiteral("NmPjSPT2126")).toString()),
+             esc(p.value(QStringLiteral("JbtnPjSPT2126")).toString()));
+}
+
+QString page(const QString &body)
+{
+    return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+}
+
+} // namespace ReportHtml

@@ -1,0 +1,44 @@
+#pragma once
+#include "ReportRequest.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Pieces of the printed documents. Every value goes through esc() (or a
+// formatter that escapes) before it reaches the HTML; numbers follow the
+// Indonesian notation (group ".", decimal ",") and dates are dd/MM/yyyy.
+namespace ReportHtml {
+QString esc(const QString &text);
+QString amount(qint64 rupiah);           // "#,##0": 1.500.000
+QString rate(const QVariant &stored);    // "0.00" from "5.00" or hundredths text: 5,00
+QString npwp(const QString &digits);     // "@@.@@@.@@@.@-@@@.@@@"
+QString date(const QDate &d);            // dd/MM/yyyy, "" for no date
+QString formNumber(const QString &kdForm); // "F113201" → "F.1.1.32.01"
+QString words(qint64 rupiah);            // the amount in words followed by "Rupiah"
+
+// The taxpayer's profile row (column → value); empty when none is stored.
+QHash<QString, QVariant> profile();
+
+// Opening of a document: the form number, caption and period; returns also
+// show their revision.
+QString head(const ReportRequest &r, const QString &caption, bool isReturn);
+// "Pemotong Pajak": the withholder's NPWP, name and address.
+QString withholder(const QString &npwp, const QString &nama, const QString &alamat);
+// The counterparty of a certificate with its number and date.
+QString counterparty(const QString &npwp, const QString &nama, const QString &alamat, const QString &noBukti,
+                     const QDate &tanggal);
+// A table: headings, then rows of cells already escaped or formatted; cells
+// whose text starts with '>' are right-aligned (the '>' is dropped).
+QString table(const QStringList &headings, const QList<QStringList> &rows);
+QString cell(const QString &text);  // escaped
+QString right(const QString &text); // escaped, right-aligned
+// "Jumlah" and "Terbilang" lines.
+QString total(const QString &label, qint64 rupiah);
+// Place, date, and the signer of the family (name and title) from the profile.
+QString signature(const QDate &date);
+// The whole document.
+QString page(const QString &body);
+} // namespace ReportHtml

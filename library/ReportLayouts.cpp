@@ -1,0 +1,16 @@
+#include "ReportLayouts.h"
+
+ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
+{
+    static const struct
+    {
+        const char *code;
+        Layout layout;
+    } layouts[] = {
+        {"F113201", f113201}, {"F113301", f113301}, {"F113302", f113302}, {"F113308_A", f113308A}, {"D113201", d113201},
+    };
+    for (const auto &l : layouts)
+        if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)
+            return l.layout;
+    return nullptr;
+}

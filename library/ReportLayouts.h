@@ -1,0 +1,18 @@
+#pragma once
+#include "ReportRequest.h"
+
+#include <QString>
+
+// The layout of each printable document, one file each (Report<form>.cpp):
+// a layout reads what it shows and returns the document as HTML.
+namespace ReportLayouts {
+using Layout = QString (*)(const ReportRequest &);
+// The layout of a form or report code; nullptr when there is none.
+Layout find(const QString &kdForm);
+
+QString f113201(const ReportRequest &r);
+QString f113301(const ReportRequest &r);
+QString f113302(const ReportRequest &r);
+QString f113308A(const ReportRequest &r);
+QString d113201(const ReportRequest &r);
+} // namespace ReportLayouts

@@ -1,0 +1,107 @@
+#include "cReportPrinter.h"
+
+#include "LibraryError.h"
+#include "ReportHtml.h"
+#include "ReportLayouts.h"
+
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+std::shared_ptr<ReportSink> &installed()
+{
+    static std::shared_ptr<ReportSink> s;
+    return s;
+}
+
+ReportRequest request(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                      int pembetulan, const QString &keterangan)
+{
+    ReportRequest r;
+    r.npwp = npwp.trimmed();
+    r.kdForm = kdForm.trimmed();
+    r.masa = masa;
+    r.tahun = tahun;
+    r.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
+    r.pembetulan = pembetulan;
+    r.keterangan = keterangan;
+    return r;
+}
+
+ReportSink &requireSink()
+{
+    if (!installed())
+        throw LibraryError(QStringLiteral("Printer tidak tersedia"));
+    return *installed();
+}
+} // namespace
+
+void cReportPrinter::setSink(std::shared_ptr<ReportSink> sink)
+{
+    installed() = std::move(sink);
+}
+
+std::shared_ptr<ReportSink> cReportPrinter::sink()
+{
+    return installed();
+}
+
+QString cReportPrinter::html(const ReportRequest &r)
+{
+    const ReportLayouts::Layout layout = ReportLayouts::find(r.kdForm);
+    if (!layout)
+        throw LibraryError(QStringLiteral("Laporan %1 tidak tersedia").arg(r.kdForm));
+    return layout(r);
+}
+
+std::unique_ptr<QTextDocument> cReportPrinter::document(const ReportRequest &r)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(html(r));
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r));
+    return doc;
+}
+
+QString cReportPrinter::title(const ReportRequest &r)
+{
+    QString t = ReportHtml::formNumber(r.kdForm) + QStringLiteral(" %1/%2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
+    if (r.noBukti != QLatin1String("-"))
+        t += QLatin1Char(' ') + r.noBukti;
+    return t;
+}
+
+void cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
+{
+    const auto doc = document(r);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title(r));
+        doc->print(&writer);
+    }
+    if (!file.commit())
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+}
+
+void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                                 int pembetulan, const QString &keterangan)
+{
+    ReportSink &s = requireSink();
+    const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
+    const auto doc = document(r);
+    s.print(*doc, title(r));
+}
+
+void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun,
+                                   const QString &noBukti, int pembetulan, const QString &keterangan, bool, int)
+{
+    ReportSink &s = requireSink();
+    const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
+    const auto doc = document(r);
+    s.preview(*doc, title(r));
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "ReportRequest.h"
+
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+
+// Where a finished document goes: the print dialog and the preview window
+// belong to the window layer, which installs its sink at start-up; tests
+// install their own.
+class ReportSink
+{
+public:
+    virtual ~ReportSink() = default;
+    virtual void print(QTextDocument &document, const QString &title) = 0;
+    virtual void preview(QTextDocument &document, const QString &title) = 0;
+};
+
+// The report printer: builds a document from what is stored (HTML rendered by
+// QTextDocument) and hands it to the sink, or renders it to a PDF file.
+class cReportPrinter
+{
+public:
+    static void setSink(std::shared_ptr<ReportSink> sink);
+    static std::shared_ptr<ReportSink> sink();
+
+    void PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                     int pembetulan, const QString &keterangan);
+    void PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                       int pembetulan, const QString &keterangan, bool showModal = true, int mode = 1);
+
+    // The document as HTML and as a laid-out text document; a form code without
+    // a layout throws LibraryError.
+    static QString html(const ReportRequest &request);
+    static std::unique_ptr<QTextDocument> document(const ReportRequest &request);
+    // Renders the document to a PDF file, written through a temporary file:
+    // a failure never leaves half a file under the name.
+    static void renderPdf(const ReportRequest &request, const QString &fileName);
+    static QString title(const ReportRequest &request);
+};

@@ -1,0 +1,133 @@
+#include "ReturnFixture.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "library/LibraryError.h"
+#include "library/cReportPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace ReturnFixture;
+
+namespace {
+QString goldenFile(const QString &name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/%1.txt").arg(name));
+}
+
+ReportRequest request(const char *kdForm, const char *noBukti)
+{
+    ReportRequest r;
+    r.npwp = Npwp;
+    r.kdForm = QString::fromLatin1(kdForm);
+    r.masa = Month;
+    r.tahun = Year;
+    r.noBukti = QString::fromLatin1(noBukti);
+    r.pembetulan = Revision;
+    return r;
+}
+
+void fixture()
+{
+    all();
+    cF113201 r;
+    r.OpenRecord(Npwp, Month, Year, Revision);
+    r.LetchkC(1, 1);
+    r.LetC1(2);
+    r.LetchkC(2, 0);
+    r.LetchkC(3, 1);
+    r.LetchkC(4, 1);
+    r.LetC4(8);
+    r.Recalc(1);
+    r.SaveRecord();
+}
+
+struct RecordingSink : ReportSink
+{
+    QStringList calls;
+    void print(QTextDocument &doc, const QString &title) override { calls << "print " + title + "|" + doc.toPlainText().left(40); }
+    void preview(QTextDocument &doc, const QString &title) override { calls << "preview " + title + "|" + doc.toPlainText().left(40); }
+};
+} // namespace
+
+class ReportPrinterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutsMatchTheirReferences_data()
+    {
+        QTest::addColumn<QString>("kdForm");
+        QTest::addColumn<QString>("noBukti");
+        QTest::newRow("F113201") << "F113201" << "-";
+        QTest::newRow("F113301") << "F113301" << "BP21-002";
+        QTest::newRow("F113302") << "F113302" << "BP21F-001";
+        QTest::newRow("F113308_A") << "F113308_A" << "BP26-001";
+        QTest::newRow("D113201") << "D113201" << "-";
+    }
+    void layoutsMatchTheirReferences()
+    {
+        QFETCH(QString, kdForm);
+        QFETCH(QString, noBukti);
+        TestDb db;
+        fixture();
+        const ReportRequest r = request(kdForm.toLatin1().constData(), noBukti.toLatin1().constData());
+        const QString text = cReportPrinter::document(r)->toPlainText() + QLatin1Char('\n');
+        QFile golden(goldenFile(kdForm));
+        if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
+            QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(text.toUtf8());
+            golden.close();
+        }
+        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
+        QCOMPARE(text, QString::fromUtf8(golden.readAll()));
+
+        const QString pdf = QDir(db.dir()).filePath(kdForm + QStringLiteral(".pdf"));
+        cReportPrinter::renderPdf(r, pdf);
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.size() > 1000);
+        QVERIFY(out.read(5) == "%PDF-");
+    }
+
+    void printAndPreviewGoThroughTheSink()
+    {
+        TestDb db;
+        fixture();
+        cReportPrinter printer;
+        cReportPrinter::setSink(nullptr);
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 printer.PrintReport(Npwp, "F113201", Month, Year, "-", Revision, QString()));
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        printer.PreviewReport(Npwp, "F113201", Month, Year, "-", Revision, QString(), true, 1);
+        printer.PrintReport(Npwp, "F113301", Month, Year, "BP21-001", Revision, QString());
+        QCOMPARE(sink->calls.size(), 2);
+        QVERIFY2(sink->calls.at(0).startsWith("preview F.1.1.32.01 05/2007|"), qPrintable(sink->calls.at(0)));
+        QVERIFY2(sink->calls.at(1).startsWith("print F.1.1.33.01 05/2007 BP21-001|"), qPrintable(sink->calls.at(1)));
+        // Unknown codes and certificates that are not stored are refused.
+        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "JenisJasa", Month, Year, "-", Revision, QString()));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 printer.PrintReport(Npwp, "F113301", Month, Year, "NO-SUCH", Revision, QString()));
+        QCOMPARE(sink->calls.size(), 2);
+        cReportPrinter::setSink(nullptr);
+    }
+
+    void valuesAreEscaped()
+    {
+        TestDb db;
+        fixture();
+        certificate("F113301", "<b>X&Y</b>", with(party("", "<i>TOKO</i> & CO", "JL. \"A\"", 11), {{"B43", 100}}));
+        const QString html = cReportPrinter::html(request("F113301", "<b>X&Y</b>"));
+        QVERIFY(!html.contains("<i>TOKO"));
+        const QString text = cReportPrinter::document(request("F113301", "<b>X&Y</b>"))->toPlainText();
+        QVERIFY(text.contains("<i>TOKO</i> & CO"));
+        QVERIFY(text.contains("<b>X&Y</b>"));
+    }
+};
+
+ZZ_TEST(ReportPrinterTest)
+#include "printer_test.moc"

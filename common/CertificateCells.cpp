@@ -190,7 +190,7 @@ bool CertificateWindow::txtFld_Validate(int index)
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
     bool accepted = true;
-    if (index == m_spec.boxes.number) {
+    if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
         if (isNumberKind(c.kind) && !validateNumberCell(index, c))
@@ -202,8 +202,8 @@ bool CertificateWindow::txtFld_Validate(int index)
             if (!c.recalcOnRefusal)
                 return false;
         } else {
-            const bool fromRegister = index == m_spec.boxes.nameLT &&
-                                      txtFld(m_spec.boxes.addressLT)->focusPolicy() != Qt::StrongFocus;
+            const bool fromRegister = index == m_design.boxes.nameLT &&
+                                      txtFld(m_design.boxes.addressLT)->focusPolicy() != Qt::StrongFocus;
             if (c.setter && !c.field.isEmpty() && m_record && !fromRegister && !c.locked) {
                 QVariant v;
                 if (c.kind == CellKind::Amount)
@@ -263,7 +263,7 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
                 text = Fmt::npwp(text);
             break;
         }
-        if (it.key() == m_spec.boxes.number && text == m_draft)
+        if (it.key() == m_design.boxes.number && text == m_draft)
             continue; // the draft's key is never shown
         box->setText(text);
     }

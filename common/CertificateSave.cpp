@@ -17,8 +17,8 @@
 void CertificateWindow::cmdSimpan_Click()
 {
     AppState &s = App();
-    const Boxes &b = m_spec.boxes;
-    if (!*s.period(m_spec.family).edit || !m_record)
+    const Boxes &b = m_design.boxes;
+    if (!*s.period(m_design.family).edit || !m_record)
         return; // an older revision is only looked at
     if (!dateInPeriod(DTPicker2->date())) {
         info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
@@ -59,7 +59,7 @@ void CertificateWindow::cmdSimpan_Click()
 
 bool CertificateWindow::saveRecordNow()
 {
-    const Boxes &b = m_spec.boxes;
+    const Boxes &b = m_design.boxes;
     const QString npwp = mskNPWPLT->digits();
     const QString number = txtFld(b.number)->text().trimmed();
     const QString name = txtFld(b.nameLT)->text().trimmed();
@@ -132,7 +132,7 @@ void CertificateWindow::onUnload()
     s.intDariDaftar = 0;
     hide();
     if (m_stored) {
-        Trap([this] { WindowRegistry::create(m_spec.listWindow)->showChild(); });
+        Trap([this] { WindowRegistry::create(m_design.listWindow)->showChild(); });
     } else if (m_record && !m_draft.isEmpty()) {
         Trap([&] { m_record->CancelNew(s.strNPWP, month(), year(), revision(), m_draft); });
     }

@@ -38,8 +38,8 @@ QPushButton *button(const char *name, const char *caption, QWidget *parent)
 }
 } // namespace
 
-CertificateWindow::CertificateWindow(const Spec &spec, QWidget *parent)
-    : ChildWindow(spec.windowName, spec.caption, spec.helpContext, parent), m_spec(spec)
+CertificateWindow::CertificateWindow(const Design &design, QWidget *parent)
+    : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
     m_top = new QVBoxLayout(this);
     buildHeader();
@@ -51,7 +51,7 @@ CertificateWindow::~CertificateWindow() = default;
 
 void CertificateWindow::buildHeader()
 {
-    const Boxes &b = m_spec.boxes;
+    const Boxes &b = m_design.boxes;
     Cell locked;
     locked.locked = true;
     locked.setter = false;
@@ -92,22 +92,22 @@ void CertificateWindow::buildHeader()
     name.maxLength = 50;
     name.rule = [this] {
         // Name and address from the register: nothing to set, on to the number.
-        if (txtFld(m_spec.boxes.addressLT)->focusPolicy() != Qt::StrongFocus)
+        if (txtFld(m_design.boxes.addressLT)->focusPolicy() != Qt::StrongFocus)
             return QString();
-        return txtFld(m_spec.boxes.nameLT)->text().isEmpty() ? QStringLiteral("Nama WP Harus Diisi") : QString();
+        return txtFld(m_design.boxes.nameLT)->text().isEmpty() ? QStringLiteral("Nama WP Harus Diisi") : QString();
     };
     name.next = [this] {
-        return txtFld(m_spec.boxes.addressLT)->focusPolicy() == Qt::StrongFocus ? txtFld(m_spec.boxes.addressLT)
-                                                                                 : txtFld(m_spec.boxes.number);
+        return txtFld(m_design.boxes.addressLT)->focusPolicy() == Qt::StrongFocus ? txtFld(m_design.boxes.addressLT)
+                                                                                 : txtFld(m_design.boxes.number);
     };
     rf->addRow(QStringLiteral("Nama"), addBox(b.nameLT, name, right));
     Cell address;
     address.field = QStringLiteral("ALMLT");
     address.maxLength = 255;
     address.rule = [this] {
-        return txtFld(m_spec.boxes.addressLT)->text().isEmpty() ? QStringLiteral("Alamat WP Harus Diisi") : QString();
+        return txtFld(m_design.boxes.addressLT)->text().isEmpty() ? QStringLiteral("Alamat WP Harus Diisi") : QString();
     };
-    address.next = [this] { return txtFld(m_spec.boxes.number); };
+    address.next = [this] { return txtFld(m_design.boxes.number); };
     rf->addRow(QStringLiteral("Alamat"), addBox(b.addressLT, address, right));
     Cell number;
     number.field = QStringLiteral("NoBukti");
@@ -168,9 +168,9 @@ void CertificateWindow::finishLayout()
     connect(cmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
 }
 
-int CertificateWindow::month() const { return App().period(m_spec.family).masa->toInt(); }
-int CertificateWindow::year() const { return App().period(m_spec.family).tahun->toInt(); }
-int CertificateWindow::revision() const { return App().period(m_spec.family).pemb->toInt(); }
+int CertificateWindow::month() const { return App().period(m_design.family).masa->toInt(); }
+int CertificateWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
+int CertificateWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
 
 bool CertificateWindow::dateInPeriod(const QDate &d) const
 {
@@ -194,7 +194,7 @@ QWidget *CertificateWindow::saveOrClose() const
 
 void CertificateWindow::setTyped(bool typed)
 {
-    for (int i : {m_spec.boxes.nameLT, m_spec.boxes.addressLT}) {
+    for (int i : {m_design.boxes.nameLT, m_design.boxes.addressLT}) {
         Look::setReadOnly(txtFld(i), !typed);
         txtFld(i)->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
     }
@@ -211,9 +211,9 @@ void CertificateWindow::onActivate()
 void CertificateWindow::startStep()
 {
     AppState &s = App();
-    const bool editable = *s.period(m_spec.family).edit;
+    const bool editable = *s.period(m_design.family).edit;
     cmdSimpan->setEnabled(editable);
-    for (int i : {m_spec.boxes.nameLT, m_spec.boxes.addressLT})
+    for (int i : {m_design.boxes.nameLT, m_design.boxes.addressLT})
         Look::setReadOnly(txtFld(i), true); // locked again; the tab stops stay as they were
     m_words = std::make_unique<cTerbilang>();
     if (s.intBaru == 1) {
@@ -234,7 +234,7 @@ void CertificateWindow::startStep()
     DTPicker2->setDate(dtp.isValid() ? dtp : QDate::currentDate());
     refreshBoxes();
     if (!m_stored)
-        txtFld(m_spec.boxes.number)->clear();
+        txtFld(m_design.boxes.number)->clear();
     refreshTerbilang();
     mskNPWPLT->setDigits(m_record ? m_record->rsData().text(QStringLiteral("NPWPLT")) : QString());
     mskNPWPLT->setFocus();
@@ -244,7 +244,7 @@ void CertificateWindow::cmdBaru_Click()
 {
     AppState &s = App();
     m_record = makeRecord();
-    m_draft = m_spec.draftNumber;
+    m_draft = m_design.draftNumber;
     s.strNoBukti = m_draft;
     m_record->AddNew(s.strNPWP, s.strNamaWP, month(), year(), m_draft, revision(), s.strAlamatWP);
     m_record->OpenNew(s.strNPWP, month(), year(), m_draft, revision());
@@ -258,7 +258,7 @@ void CertificateWindow::cmdBaru_Click()
 
 void CertificateWindow::refreshTerbilang()
 {
-    const QString total = txtFld(m_spec.boxes.total)->text().trimmed();
+    const QString total = txtFld(m_design.boxes.total)->text().trimmed();
     if (total.isEmpty())
         return;
     if (!m_words)
@@ -270,8 +270,8 @@ void CertificateWindow::refreshTerbilang()
 bool CertificateWindow::mskNPWPLT_Validate()
 {
     const QString digits = mskNPWPLT->digits();
-    const Boxes &b = m_spec.boxes;
-    const auto out = CounterpartyCheck::check(digits, m_spec.formCode, {mskNPWPLT, txtFld(b.nameLT), txtFld(b.addressLT)});
+    const Boxes &b = m_design.boxes;
+    const auto out = CounterpartyCheck::check(digits, m_design.formCode, {mskNPWPLT, txtFld(b.nameLT), txtFld(b.addressLT)});
     switch (out.result) {
     case CounterpartyCheck::Result::Nil:
         if (m_record)
@@ -303,7 +303,7 @@ bool CertificateWindow::mskNPWPLT_Validate()
 
 void CertificateWindow::Command1_Click()
 {
-    App().strCallerForm = m_spec.formCode;
+    App().strCallerForm = m_design.formCode;
     std::unique_ptr<ChildWindow> picker(WindowRegistry::create(QStringLiteral("frmDaftarWajibPajak")));
     picker->showModal(this);
     mskNPWPLT->setFocus();
@@ -336,9 +336,9 @@ bool CertificateWindow::numberFree(const QString &number)
 
 bool CertificateWindow::checkNumberBox()
 {
-    QLineEdit *box = txtFld(m_spec.boxes.number);
+    QLineEdit *box = txtFld(m_design.boxes.number);
     const bool wasEmpty = box->text().isEmpty();
-    box->setText(NoBukti::compose(m_spec.family, box->text().trimmed()));
+    box->setText(NoBukti::compose(m_design.family, box->text().trimmed()));
     if (!wasEmpty && !numberFree(box->text().trimmed())) {
         info(NumberUsed);
         box->setText(App().intDariDaftar == 1 ? App().strNoBukti : QString());

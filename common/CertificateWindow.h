@@ -31,7 +31,7 @@ public:
         int nameLT, addressLT, number, total;      // counterparty, number, total tax
         QString totalField;
     };
-    struct Spec
+    struct Design
     {
         QString windowName, caption, formCode;
         qint32 helpContext = 0;
@@ -60,12 +60,12 @@ public:
         bool recalcOnRefusal = true;
     };
 
-    CertificateWindow(const Spec &spec, QWidget *parent = nullptr);
+    CertificateWindow(const Design &design, QWidget *parent = nullptr);
     ~CertificateWindow() override;
 
     CertificateRecord *record() const { return m_record.get(); }
     QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
-    const Spec &spec() const { return m_spec; }
+    const Design &design() const { return m_design; }
 
     // The window's handlers, also driven by tests.
     bool txtFld_Validate(int index);
@@ -146,7 +146,7 @@ private:
     bool validateNumberCell(int index, const Cell &c);
     void focusGained(QLineEdit *box);
 
-    Spec m_spec;
+    Design m_design;
     std::unique_ptr<CertificateRecord> m_record;
     std::unique_ptr<cTerbilang> m_words;
     QString m_draft;          // the draft number once a draft was made

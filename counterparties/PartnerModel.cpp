@@ -36,7 +36,7 @@ QVariant CheckedRowsModel::checkState(const QModelIndex &index) const
     return {};
 }
 
-PartnerModel::PartnerModel(std::vector<Spec> columns, bool checkable, QObject *parent)
+PartnerModel::PartnerModel(std::vector<ColumnDef> columns, bool checkable, QObject *parent)
     : CheckedRowsModel(checkable, parent), m_columns(std::move(columns))
 {
 }
@@ -58,7 +58,7 @@ void PartnerModel::clear()
 QString PartnerModel::cell(int r, int c) const
 {
     const Partner &p = m_rows.at(size_t(r));
-    const Spec &s = m_columns.at(size_t(c));
+    const ColumnDef &s = m_columns.at(size_t(c));
     QString v;
     switch (s.column) {
     case Number:

@@ -46,13 +46,13 @@ public:
         Merek,
         KodeFaktur
     };
-    struct Spec
+    struct ColumnDef
     {
         Column column;
         QString header;
         bool trimmed = false;
     };
-    PartnerModel(std::vector<Spec> columns, bool checkable, QObject *parent = nullptr);
+    PartnerModel(std::vector<ColumnDef> columns, bool checkable, QObject *parent = nullptr);
 
     void setRows(std::vector<Partner> rows, bool npwpGrouped = true);
     void clear();
@@ -69,7 +69,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<Spec> m_columns;
+    std::vector<ColumnDef> m_columns;
     bool m_grouped = true;
     std::vector<Partner> m_rows;
 };

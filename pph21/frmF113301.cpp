@@ -18,9 +18,9 @@
 #include <QPushButton>
 
 namespace {
-CertificateWindow::Spec windowSpec()
+CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Spec s;
+    CertificateWindow::Design s;
     s.windowName = QStringLiteral("frmF113301");
     s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21");
     s.formCode = QStringLiteral("F113301");
@@ -33,7 +33,7 @@ const QString Progressive = QStringLiteral("Perhitungan Tarif PPh Pasal 17 (Prog
 const QString Manual = QStringLiteral("Input Manual");
 } // namespace
 
-frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowSpec(), parent)
+frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
     using K = CellKind;
     using namespace CellGrid;

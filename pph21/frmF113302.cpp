@@ -9,9 +9,9 @@
 #include <QLineEdit>
 
 namespace {
-CertificateWindow::Spec windowSpec()
+CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Spec s;
+    CertificateWindow::Design s;
     s.windowName = QStringLiteral("frmF113302");
     s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)");
     s.formCode = QStringLiteral("F113302");
@@ -21,7 +21,7 @@ CertificateWindow::Spec windowSpec()
 }
 } // namespace
 
-frmF113302::frmF113302(QWidget *parent) : CertificateWindow(windowSpec(), parent)
+frmF113302::frmF113302(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
     using K = CellKind;
     using namespace CellGrid;

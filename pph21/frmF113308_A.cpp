@@ -10,9 +10,9 @@
 #include <QLineEdit>
 
 namespace {
-CertificateWindow::Spec windowSpec()
+CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Spec s;
+    CertificateWindow::Design s;
     s.windowName = QStringLiteral("frmF113308_A");
     s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26");
     s.formCode = QStringLiteral("F113308_A");
@@ -44,7 +44,7 @@ const Row Rows[] = {
 };
 } // namespace
 
-frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowSpec(), parent)
+frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
     using K = CellKind;
     using namespace CellGrid;

@@ -12,13 +12,13 @@ Q_DECLARE_METATYPE(LoginCheckResult::Outcome)
 namespace {
 // A stored password: "hash:<pw>" stores the hash of <pw>, "null" no value,
 // anything else that very text.
-QVariant storedForm(const QString &spec)
+QVariant storedForm(const QString &form)
 {
-    if (spec == QLatin1String("null"))
+    if (form == QLatin1String("null"))
         return QVariant(QMetaType(QMetaType::QString));
-    if (spec.startsWith(QLatin1String("hash:")))
-        return PasswordHash::hash(spec.mid(5));
-    return spec;
+    if (form.startsWith(QLatin1String("hash:")))
+        return PasswordHash::hash(form.mid(5));
+    return form;
 }
 
 void addRow(const QString &name, const QVariant &upwd, const QVariant &aktif)

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "common/PrintService.h"
+
 #include "Register.h"
 #include "Startup.h"
 #include "frmMenu.h"
@@ -12,6 +14,7 @@ int runApplication(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
     registerAllWindows();
+    installPrintService();
 
     // The start-up's first step writes the data-source entry on the very first
     // start and creates the database it names.

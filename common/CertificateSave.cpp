@@ -1,6 +1,8 @@
 // Save, discard, close and preview of the certificate window.
 #include "CertificateWindow.h"
 
+#include "library/cReportPrinter.h"
+
 #include "AppState.h"
 #include "NpwpEdit.h"
 #include "Services.h"
@@ -144,4 +146,10 @@ void CertificateWindow::cmdCetak_Click()
 {
     if (m_stored)
         previewCertificate();
+}
+
+void CertificateWindow::previewCertificate()
+{
+    const DocumentKey k = m_record->key();
+    cReportPrinter().PreviewReport(k.npwp, k.kdForm, k.msPajak, k.thPajak, k.noBukti, k.pembetulan, QString());
 }

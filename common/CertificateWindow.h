@@ -97,8 +97,8 @@ protected:
     virtual QVariant dateValue(const QDate &d) const { return d; }
     // A record was opened (new: a draft; edit: a stored certificate).
     virtual void recordOpened(bool asNew) { Q_UNUSED(asNew); }
-    // The print preview of the stored certificate; the printing work fills it in.
-    virtual void previewCertificate() {}
+    // The print preview of the stored certificate, through the report printer.
+    virtual void previewCertificate();
     // A box of the array got the focus (after its own formatting).
     virtual void boxEntered(int index) { Q_UNUSED(index); }
 

@@ -9,11 +9,13 @@
 #include "library/NoBukti.h"
 #include "library/cDataGateway.h"
 #include "library/cF113302.h"
+#include "library/cReportPrinter.h"
 #include "pph21/frmF113302.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace CertWin;
 using Pph21Fixture::Draft;
@@ -235,6 +237,33 @@ private slots:
         QCOMPARE(box(w, 2)->text(), NoBukti::settingFor(21).join(QString()));
         QVERIFY(script.failures().isEmpty());
         click(w, "cmdTutup");
+    }
+
+    void cetakPreviewsTheStoredCertificate()
+    {
+        struct Recording : ReportSink
+        {
+            QStringList previews;
+            void print(QTextDocument &, const QString &) override {}
+            void preview(QTextDocument &d, const QString &) override { previews << d.toPlainText(); }
+        };
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        auto sink = std::make_shared<Recording>();
+        const auto before = cReportPrinter::sink();
+        cReportPrinter::setSink(sink);
+        const QString mine = storeOne(QStringLiteral("000004") + suffix());
+        fromList(mine);
+        QPointer<frmF113302> w = open<frmF113302>();
+        click(w, "cmdCetak");
+        QCOMPARE(sink->previews.size(), 1);
+        QVERIFY(sink->previews.first().contains(mine));
+        QVERIFY(script.failures().isEmpty());
+        cReportPrinter::setSink(before);
+        if (w)
+            w->closeWindow();
     }
 
     void storedCertificateFromTheList()

@@ -33,13 +33,7 @@ void useDatabase(const QString &file)
     QFile f(file);
     f.open(QIODevice::WriteOnly);
     f.close();
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"),
-                QStringLiteral("datasources"));
-    s.beginGroup(QStringLiteral("dbRArIvad"));
-    s.setValue(QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-    s.setValue(QStringLiteral("DBQ"), file);
-    s.endGroup();
-    s.sync();
+    DataSource::writeUserEntry(file);
     cDataGateway().DbUpkeep();
 }
 

@@ -1,5 +1,6 @@
 // Backup, compaction and restore times on a database of about 100 MB of
 // synthetic rows, built in a temporary folder. Usage: bench_dbmaint [megabytes]
+#include "BenchDatabase.h"
 #include "library/DataSource.h"
 #include "library/DbMaintenance.h"
 #include "library/LibraryError.h"
@@ -70,18 +71,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int wantedMb = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
-    const QString dbFile = dir.filePath(QStringLiteral("bench.db"));
-    {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"),
-                    QStringLiteral("datasources"));
-        s.setValue(QStringLiteral("dbRArIvad/Driver"), QStringLiteral("QSQLITE"));
-        s.setValue(QStringLiteral("dbRArIvad/DBQ"), dbFile);
-    }
+    const QString dbFile = prepareBenchDatabase(dir);
     try {
-        QFile(dbFile).open(QIODevice::WriteOnly);
-        cDataGateway().DbUpkeep();
         fill(dbFile, wantedMb);
         std::printf("database:    %8.1f MB\n", megabytes(dbFile));
 

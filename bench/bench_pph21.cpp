@@ -1,6 +1,7 @@
 // Pasal 21 certificates through the class library: the time of one save and of
 // creating many certificates the way the certificate window does it (draft,
 // setters, Recalc, SaveRecord). Usage: bench_pph21 [count]  (default 100000)
+#include "BenchDatabase.h"
 #include "library/DataSource.h"
 #include "library/cDataGateway.h"
 #include "library/cF113301.h"
@@ -18,26 +19,6 @@
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const QString Draft = QStringLiteral("TempleteKodeNoBukti");
-
-void prepareDatabase(const QTemporaryDir &dir)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
-    const QString file = dir.filePath(QStringLiteral("bench.db"));
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"), QStringLiteral("datasources"));
-    s.beginGroup(QStringLiteral("dbRArIvad"));
-    s.setValue(QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-    s.setValue(QStringLiteral("DBQ"), file);
-    s.endGroup();
-    s.sync();
-    DataSource::close();
-    cDataGateway gw;
-    gw.DbUpkeep();
-}
 
 // One certificate, as the window makes it: wages row from the PTKP dialog,
 // a prize row, an expert's fee.
@@ -77,7 +58,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("user"));
     QDir(dir.path()).mkpath(QStringLiteral("system"));
-    prepareDatabase(dir);
+    prepareBenchDatabase(dir);
 
     qint64 saveNs = 0;
     qint64 sum = 0;

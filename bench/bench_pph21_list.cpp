@@ -2,6 +2,7 @@
 // open, page change, filter and sort; the return's Recalc; rendering the list to
 // PDF. Usage: bench_pph21_list [count] [pdf]  (default 100000; "pdf" also
 // renders the list, which takes long at full size)
+#include "BenchDatabase.h"
 #include "library/DataSource.h"
 #include "library/ReportRequest.h"
 #include "library/TransactionGuard.h"
@@ -21,26 +22,6 @@
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-
-void prepareDatabase(const QTemporaryDir &dir)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
-    const QString file = dir.filePath(QStringLiteral("bench.db"));
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"), QStringLiteral("datasources"));
-    s.beginGroup(QStringLiteral("dbRArIvad"));
-    s.setValue(QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-    s.setValue(QStringLiteral("DBQ"), file);
-    s.endGroup();
-    s.sync();
-    DataSource::close();
-    cDataGateway gw;
-    gw.DbUpkeep();
-}
 
 // Stored certificates as direct rows: three quarters not final, the rest split
 // between the final and the Pasal 26 certificates.
@@ -87,7 +68,7 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const bool pdf = argc > 2 && QByteArray(argv[2]) == "pdf";
     QTemporaryDir dir;
-    prepareDatabase(dir);
+    prepareBenchDatabase(dir);
     QElapsedTimer t;
     t.start();
     fill(count);

@@ -71,13 +71,19 @@ DataSourceEntry DataSource::ensureEntry()
         f.close();
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+    writeUserEntry(path);
+    return lookup();
+}
+
+void DataSource::writeUserEntry(const QString &dbq, const QString &driver)
+{
     QSettings s = settingsFor(QSettings::UserScope);
     s.beginGroup(QString::fromLatin1(Name));
-    s.setValue(QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-    s.setValue(QStringLiteral("DBQ"), path);
+    s.setValue(QStringLiteral("Driver"), driver);
+    s.setValue(QStringLiteral("DBQ"), dbq);
     s.endGroup();
     s.sync();
-    return lookup();
+    close();
 }
 
 QString DataSource::databaseFile()

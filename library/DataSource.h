@@ -27,6 +27,9 @@ public:
     // the database in the user's data folder. Returns the entry now in force.
     static DataSourceEntry ensureEntry();
     static QString defaultDatabasePath();
+    // Writes the user's entry naming the database file (and forgets the shared
+    // connection, so the next use opens the file named).
+    static void writeUserEntry(const QString &dbq, const QString &driver = QStringLiteral("QSQLITE"));
 
     // The shared connection, opened on first use. Throws LibraryError when the
     // entry is missing, its file cannot be opened, or the file is no database.

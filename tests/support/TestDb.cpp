@@ -48,11 +48,5 @@ QString TestDb::systemSettingsDir() const
 
 void TestDb::writeEntry(const QString &dbq, const QString &driver)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SPTZuzoPPh"), QStringLiteral("datasources"));
-    s.beginGroup(QStringLiteral("dbRArIvad"));
-    s.setValue(QStringLiteral("Driver"), driver);
-    s.setValue(QStringLiteral("DBQ"), dbq);
-    s.endGroup();
-    s.sync();
-    DataSource::close();
+    DataSource::writeUserEntry(dbq, driver);
 }

@@ -104,7 +104,8 @@ void ReturnRecord::checkFamily(const QString &kdJenisPajak) const
             QStringLiteral("Jenis pajak %1 bukan jenis pajak SPT %2").arg(kdJenisPajak, m_form.kdForm));
 }
 
-DocumentKey ReturnRecord::keyFor(const QString &npwp, int masa, int tahun, int pembetulan) const
+DocumentKey ReturnRecord::keyFor(const QString &npwp, int masa, int tahun, int pembetulan,
+                                 const QString &noBukti) const
 {
     if (masa < 1 || masa > 12 || tahun < 1900 || pembetulan < 0)
         throw LibraryError(QStringLiteral("Masa pajak %1/%2 pembetulan %3 tidak valid").arg(masa).arg(tahun).arg(pembetulan));
@@ -115,7 +116,7 @@ DocumentKey ReturnRecord::keyFor(const QString &npwp, int masa, int tahun, int p
     k.msPajak = masa;
     k.thPajak = tahun;
     k.pembetulan = pembetulan;
-    k.noBukti = QStringLiteral("-");
+    k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
     k.kdJenisPajak = m_form.kdJenisPajak;
     return k;
 }

@@ -74,7 +74,9 @@ protected:
     void note(const char *operation, const QVariantList &args) const;
     // Checks the form code and family code a caller passed against this return.
     void checkForm(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const;
-    DocumentKey keyFor(const QString &npwp, int masa, int tahun, int pembetulan) const;
+    // The return's key; an empty document number stands as "-".
+    DocumentKey keyFor(const QString &npwp, int masa, int tahun, int pembetulan,
+                       const QString &noBukti = QString()) const;
 
     // A new return in memory under key; nothing is stored before SaveRecord.
     void startNew(const DocumentKey &key, const QString &namaWP, const QString &alamatWP,

@@ -52,9 +52,7 @@ void cF113201::AddNew(const QString &npwp, const QString &kdForm, const QString 
     note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
                     awalMasaBerikut, tglSetting});
     checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    DocumentKey k = keyFor(npwp, masa, tahun, pembetulan);
-    k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
-    startNew(k, namaWP, alamatWP, awalMasaBerikut, tglSetting);
+    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting);
     initNew();
 }
 

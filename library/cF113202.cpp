@@ -21,9 +21,7 @@ void cF113202::AddNew(const QString &npwp, const QString &kdForm, const QString 
     note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
                     awalMasaBerikut, tglSetting, jenisWP});
     checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    DocumentKey k = keyFor(npwp, masa, tahun, pembetulan);
-    k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
-    startNew(k, namaWP, alamatWP, awalMasaBerikut, tglSetting, jenisWP);
+    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting, jenisWP);
 }
 
 void cF113202::OpenRecord(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan)

@@ -21,9 +21,7 @@ void cF113203::AddNew(const QString &npwp, const QString &kdForm, const QString 
     note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, tglSetting, namaWP,
                     alamatWP, awalMasaBerikut});
     checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    DocumentKey k = keyFor(npwp, masa, tahun, pembetulan);
-    k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
-    startNew(k, namaWP, alamatWP, awalMasaBerikut, tglSetting);
+    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting);
 }
 
 void cF113203::OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
@@ -31,7 +29,5 @@ void cF113203::OpenRecord(const QString &npwp, const QString &kdForm, const QStr
 {
     note("OpenRecord", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak});
     checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    DocumentKey k = keyFor(npwp, masa, tahun, pembetulan);
-    k.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
-    open(k);
+    open(keyFor(npwp, masa, tahun, pembetulan, noBukti));
 }

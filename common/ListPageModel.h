@@ -1,0 +1,55 @@
+#pragma once
+#include "library/CertificateListRows.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// One page of a list section for its grid: the rows from an offset of the
+// section's current order, read from the row set only when a cell is drawn, so
+// a page of any size fills at once. The first column carries the row's check
+// box; a click on a row is the window's business (the check never changes by
+// itself).
+class ListPageModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // What a column shows.
+    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph };
+    struct ColumnDef
+    {
+        Column column;
+        QString header;
+    };
+
+    explicit ListPageModel(std::vector<ColumnDef> columns, QObject *parent = nullptr);
+
+    // Shows rows [offset, offset + count) of the row set's current order; every
+    // check is cleared.
+    void setPage(std::shared_ptr<const CertificateListRows> rows, int offset, int count);
+    void clear();
+
+    const std::vector<ColumnDef> &columns() const { return m_columns; }
+    const CertificateListRow &row(int pageRow) const;
+    bool isChecked(int pageRow) const { return m_checked.at(size_t(pageRow)); }
+    void setChecked(int pageRow, bool checked);
+    void setAllChecked(bool checked);
+    QList<int> checkedRows() const; // in page order
+    int checkedCount() const;
+    // The cell's text as the grid shows it.
+    QString text(int pageRow, int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    std::vector<ColumnDef> m_columns;
+    std::shared_ptr<const CertificateListRows> m_rows;
+    int m_offset = 0;
+    int m_count = 0;
+    std::vector<bool> m_checked;
+};

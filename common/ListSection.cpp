@@ -1,0 +1,231 @@
+// Paging, search, sort and the row range of one list section.
+#include "ListSection.h"
+
+#include "MsgBox.h"
+#include "Services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+QString caption(int page, int count)
+{
+    return QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page).arg(count);
+}
+} // namespace
+
+ListSection::ListSection(int index, const ListSectionDesign &design, std::vector<ListPageModel::ColumnDef> columns,
+                         QList<ListCriterion> criteria, QWidget *parent)
+    : QObject(parent), m_index(index), m_design(design), m_columns(std::move(columns)), m_criteria(std::move(criteria))
+{
+    build(parent);
+}
+
+void ListSection::reset()
+{
+    m_criterion->setCurrentIndex(0);
+    m_pageSize = 100;
+    m_pageSizeBox->setText(QString::number(m_pageSize));
+    m_page = 1;
+    m_descending = false;
+    m_sortColumn = 0;
+    for (int c = 0; c < int(m_columns.size()); ++c)
+        if (m_columns[size_t(c)].column == ListPageModel::Column::NoBukti)
+            m_sortColumn = c;
+}
+
+void ListSection::setRows(std::shared_ptr<CertificateListRows> rows)
+{
+    m_rows = std::move(rows);
+    m_applied = false;
+}
+
+void ListSection::release()
+{
+    m_model->clear();
+    m_rows.reset();
+    m_applied = false;
+}
+
+int ListSection::filteredCount() const
+{
+    return m_rows ? m_rows->RecordCount() : 0;
+}
+
+int ListSection::pageCount() const
+{
+    const int n = filteredCount();
+    return n == 0 ? 1 : (n + m_pageSize - 1) / m_pageSize;
+}
+
+QString ListSection::sortField(int column) const
+{
+    if (column < 0 || column >= int(m_columns.size()))
+        return QString();
+    switch (m_columns[size_t(column)].column) {
+    case ListPageModel::Column::NpwpAlamat: return QStringLiteral("NPWPdetails");
+    case ListPageModel::Column::Nama: return QStringLiteral("NmWPdetails");
+    case ListPageModel::Column::NoBukti: return QStringLiteral("NoBukti");
+    case ListPageModel::Column::Tanggal: return m_rows ? m_rows->dateField() : QString();
+    default: return QString();
+    }
+}
+
+void ListSection::refresh()
+{
+    // The filter from the boxes: "Semua Data" empties the keyword.
+    const int c = qMax(0, m_criterion->currentIndex());
+    m_field = c < m_criteria.size() ? m_criteria.at(c).field : QString();
+    if (m_field.isEmpty()) {
+        m_keyword->clear();
+        m_key.clear();
+    } else {
+        m_key = m_keyword->text().trimmed();
+    }
+    showPage();
+}
+
+void ListSection::showPage()
+{
+    if (m_rows) {
+        const QString field = sortField(m_sortColumn);
+        if (!field.isEmpty())
+            m_rows->sort(field, m_descending);
+    }
+    if (!m_rows || m_rows->totalCount() == 0) {
+        m_page = 1;
+        m_model->clear();
+        m_pageLabel->setText(caption(1, 1));
+        emit pageShown(m_index);
+        return;
+    }
+    // Another filter than the rows carry: its rows start at page 1.
+    if (!m_applied || m_field != m_appliedField || m_key != m_appliedKey) {
+        m_rows->setFilter(m_field, m_key);
+        m_appliedField = m_field;
+        m_appliedKey = m_key;
+        if (m_applied)
+            m_page = 1;
+        m_applied = true;
+    }
+    const int n = m_rows->RecordCount();
+    if (n == 0) {
+        m_page = 1;
+        m_model->clear();
+        m_pageLabel->setText(caption(1, 1));
+        emit pageShown(m_index);
+        return;
+    }
+    m_page = qBound(1, m_page, pageCount()); // never a page beyond the rows: the filter stays
+    m_model->setPage(m_rows, m_pageSize * (m_page - 1), m_pageSize);
+    m_pageLabel->setText(caption(m_page, pageCount()));
+    emit pageShown(m_index);
+}
+
+void ListSection::search()
+{
+    m_page = 1;
+    refresh();
+}
+
+void ListSection::firstLast(int index)
+{
+    m_page = index == 0 ? 1 : pageCount();
+    refresh();
+}
+
+void ListSection::prevNext(int index)
+{
+    const int count = pageCount();
+    if (index == 0 && m_page > 1)
+        --m_page;
+    else if (index == 1 && m_page < count)
+        ++m_page;
+    refresh();
+}
+
+bool ListSection::pageSizeValidate()
+{
+    QString t = m_pageSizeBox->text().trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.isEmpty() ? 0 : t.toDouble(&ok);
+    if (!ok || v == 0 || qRound(v) < 1 || v > 32767) {
+        MsgBox(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        m_pageSizeBox->setText(QString::number(m_pageSize));
+        m_pageSizeBox->setFocus();
+        return false;
+    }
+    m_pageSize = qRound(v);
+    m_pageSizeBox->setText(QString::number(m_pageSize));
+    m_page = 1;
+    refresh();
+    return true;
+}
+
+void ListSection::headerClicked(int column)
+{
+    if (sortField(column).isEmpty())
+        return; // the running number and the amounts do not sort
+    m_sortColumn = column;
+    m_descending = !m_descending; // flips on every click, whichever column
+    refresh();
+}
+
+void ListSection::setRangeEnabled(bool enabled)
+{
+    for (QLineEdit *b : {m_from, m_to}) {
+        b->clear();
+        b->setEnabled(enabled);
+        Look::setReadOnly(b, !enabled);
+        b->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    if (enabled)
+        m_from->setFocus();
+}
+
+int ListSection::normalise(QLineEdit *box) const
+{
+    const int rows = m_model->rowCount();
+    bool ok = false;
+    int v = box->text().trimmed().toInt(&ok);
+    if (!ok || v == 0)
+        v = 1;
+    if (v > rows)
+        v = rows;
+    box->setText(QString::number(v));
+    return v;
+}
+
+bool ListSection::rangeFromValidate()
+{
+    if (!m_from->isEnabled())
+        return true;
+    normalise(m_from);
+    if (QApplication::focusWidget() == m_from)
+        m_to->setFocus();
+    return true;
+}
+
+bool ListSection::rangeToValidate()
+{
+    if (!m_to->isEnabled())
+        return true;
+    m_model->setAllChecked(false);
+    const int from = normalise(m_from);
+    const int to = normalise(m_to);
+    if (m_range->isChecked()) {
+        const int step = to < from ? -1 : 1;
+        for (int r = from;; r += step) {
+            m_model->setChecked(r - 1, true);
+            if (r == to)
+                break;
+        }
+    }
+    return true;
+}

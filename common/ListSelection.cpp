@@ -1,0 +1,93 @@
+// Which rows of a list window are checked: one clicked row, every row of a
+// section's page, or a range of it; never rows of two sections at once.
+#include "ListWindow.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+void ListWindow::pageShown(int)
+{
+    uncheckSelectionBoxes();
+}
+
+// Each box that changes runs its own behaviour.
+void ListWindow::uncheckSelectionBoxes()
+{
+    for (ListSection *s : m_sections) {
+        s->selectAll()->setChecked(false);
+        s->range()->setChecked(false);
+    }
+}
+
+void ListWindow::uncheckRowsExcept(int section)
+{
+    for (ListSection *s : m_sections)
+        if (s->index() != section)
+            s->model()->setAllChecked(false);
+}
+
+void ListWindow::disableAllRanges()
+{
+    for (ListSection *s : m_sections)
+        s->setRangeEnabled(false);
+}
+
+void ListWindow::rowClick(int section, int row)
+{
+    uncheckSelectionBoxes();
+    uncheckRowsExcept(section);
+    ListPageModel *m = m_sections.at(size_t(section))->model();
+    if (m->rowCount() == 0 || row < 0 || row >= m->rowCount())
+        return;
+    const bool was = m->isChecked(row);
+    m->setAllChecked(false);
+    m->setChecked(row, !was);
+}
+
+void ListWindow::selectAllChanged(int section, bool checked)
+{
+    ListSection *s = m_sections.at(size_t(section));
+    disableAllRanges();
+    if (s->model()->rowCount() == 0) {
+        if (checked)
+            s->selectAll()->setChecked(false); // nothing to select: it does not stay checked
+        return;
+    }
+    uncheckRowsExcept(section);
+    if (checked) {
+        s->range()->setChecked(false);
+        for (ListSection *o : m_sections) {
+            if (o == s)
+                continue;
+            o->selectAll()->setChecked(false);
+            o->range()->setChecked(false);
+        }
+        s->model()->setAllChecked(true);
+    } else {
+        s->model()->setAllChecked(false);
+    }
+}
+
+void ListWindow::rangeChanged(int section, bool checked)
+{
+    ListSection *s = m_sections.at(size_t(section));
+    if (s->model()->rowCount() == 0) {
+        if (checked)
+            s->range()->setChecked(false);
+        return;
+    }
+    uncheckRowsExcept(section);
+    if (checked) {
+        s->selectAll()->setChecked(false);
+        for (ListSection *o : m_sections) {
+            if (o == s)
+                continue;
+            o->selectAll()->setChecked(false);
+            o->range()->setChecked(false);
+        }
+        s->setRangeEnabled(true);
+    } else {
+        s->model()->setAllChecked(false);
+        s->setRangeEnabled(false);
+    }
+}

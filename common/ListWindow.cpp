@@ -1,0 +1,190 @@
+#include "ListWindow.h"
+
+#include "AppState.h"
+#include "Formats.h"
+#include "Services.h"
+#include "Validation.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const char *name, const char *caption, QWidget *parent)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+ListWindow::ListWindow(const Design &design, QWidget *parent)
+    : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
+{
+    build();
+}
+
+ListWindow::~ListWindow() = default;
+
+QLineEdit *ListWindow::addBox(const HeaderBox &b, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("txtFld(%1)").arg(b.index));
+    Look::setReadOnly(e, true);
+    if (b.format == HeaderBox::Format::Amount)
+        e->setAlignment(Qt::AlignRight);
+    m_boxes.insert(b.index, e);
+    m_boxDefs << b;
+    return e;
+}
+
+void ListWindow::build()
+{
+    auto *top = new QVBoxLayout(this);
+
+    // The header: boxes with an empty label share the row of the box before.
+    auto *head = new QGroupBox(m_design.headerTitle, this);
+    auto *form = new QFormLayout(head);
+    QHBoxLayout *row = nullptr;
+    for (const HeaderBox &b : m_design.header) {
+        if (b.section != -1)
+            continue;
+        if (!row || !b.label.isEmpty()) {
+            row = new QHBoxLayout;
+            form->addRow(b.label, row);
+        }
+        row->addWidget(addBox(b, head));
+    }
+    top->addWidget(head);
+
+    // The sections, one under the other or on tabs.
+    QTabWidget *tabs = m_design.sectionsInTabs ? new QTabWidget(this) : nullptr;
+    for (int i = 0; i < int(m_design.sections.size()); ++i) {
+        auto *s = new ListSection(i, m_design.sections[size_t(i)], m_design.columns, m_design.criteria, this);
+        m_sections.push_back(s);
+        for (const HeaderBox &b : m_design.header) {
+            if (b.section != i)
+                continue;
+            s->totalsLayout()->addWidget(new QLabel(b.label, s->widget()));
+            s->totalsLayout()->addWidget(addBox(b, s->widget()));
+        }
+        if (tabs)
+            tabs->addTab(s->widget(), s->design().title);
+        else
+            top->addWidget(s->widget(), 1);
+        connect(s, &ListSection::pageShown, this, [this](int section) { pageShown(section); });
+        connect(s, &ListSection::rowClicked, this, [this](int section, int r) { Trap([&] { rowClick(section, r); }); });
+        connect(s->selectAll(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { selectAllChanged(i, on); }); });
+        connect(s->range(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { rangeChanged(i, on); }); });
+    }
+    if (tabs)
+        top->addWidget(tabs, 1);
+
+    auto *totals = new QFormLayout;
+    for (const HeaderBox &b : m_design.header)
+        if (b.section == -2)
+            totals->addRow(b.label, addBox(b, this));
+    top->addLayout(totals);
+
+    // Print options and buttons.
+    auto *bottom = new QHBoxLayout;
+    auto *menu = new QVBoxLayout;
+    menu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), this));
+    auto *group = new QButtonGroup(this);
+    auto option = [&](int index, const QString &caption) {
+        auto *o = new QRadioButton(caption, this);
+        o->setObjectName(QStringLiteral("Opt(%1)").arg(index));
+        group->addButton(o);
+        m_options.insert(index, o);
+        menu->addWidget(o);
+    };
+    for (const ListSectionDesign &s : m_design.sections)
+        option(s.printOption, s.printCaption);
+    option(m_design.listPrintOption, m_design.listPrintCaption);
+    bottom->addLayout(menu, 1);
+    cmdCetak = button("cmdCetak", "&Cetak", this);
+    cmdUbah = button("cmdUbah", "&Ubah", this);
+    cmdHapus = button("cmdHapus", "&Hapus", this);
+    cmdTutup = button("cmdTutup", "&Tutup", this);
+    cmdHelp = button("cmdHelp", "&Help", this);
+    for (QPushButton *b : {cmdCetak, cmdUbah, cmdHapus, cmdTutup, cmdHelp})
+        bottom->addWidget(b, 0, Qt::AlignBottom);
+    top->addLayout(bottom);
+
+    Validation::onAction(cmdCetak, [this] { cmdCetak_Click(); });
+    Validation::onAction(cmdUbah, [this] { cmdUbah_Click(); });
+    Validation::onAction(cmdHapus, [this] { cmdHapus_Click(); });
+    Validation::setCausesValidation(cmdTutup, false);
+    Validation::setCausesValidation(cmdHelp, false);
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
+}
+
+int ListWindow::month() const { return App().period(m_design.family).masa->toInt(); }
+int ListWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
+int ListWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
+bool ListWindow::editable() const { return *App().period(m_design.family).edit; }
+
+void ListWindow::onActivate()
+{
+    Form_Activate();
+}
+
+void ListWindow::Form_Activate()
+{
+    for (ListSection *s : m_sections)
+        s->reset();
+    const bool edit = editable();
+    cmdUbah->setText(edit ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+    cmdHapus->setEnabled(edit);
+    releaseRows();
+    ListData data = openList();
+    for (size_t i = 0; i < m_sections.size(); ++i)
+        m_sections[i]->setRows(i < data.sections.size() && data.sections[i] ? data.sections[i]
+                                                                             : std::make_shared<CertificateListRows>());
+    showHeader(data.header);
+    for (ListSection *s : m_sections)
+        s->refresh();
+    uncheckSelectionBoxes();
+    disableAllRanges();
+    cmdUbah->setFocus();
+}
+
+void ListWindow::showHeader(const QHash<QString, QVariant> &header)
+{
+    for (const HeaderBox &b : m_boxDefs) {
+        const QVariant v = header.value(b.field);
+        QString text;
+        switch (b.format) {
+        case HeaderBox::Format::Text: text = v.toString(); break;
+        case HeaderBox::Format::Npwp: text = Fmt::npwp(v.toString()); break;
+        case HeaderBox::Format::Amount: text = Fmt::amount(v.toLongLong()); break;
+        }
+        m_boxes.value(b.index)->setText(text);
+    }
+}
+
+void ListWindow::releaseRows()
+{
+    for (ListSection *s : m_sections)
+        s->release();
+}
+
+void ListWindow::onUnload()
+{
+    releaseRows();
+}
+
+void ListWindow::info(const QString &text) const
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+}

@@ -1,0 +1,118 @@
+#pragma once
+#include "ChildWindow.h"
+#include "ListSection.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+// The list window every tax family follows for its certificates: the period's
+// stored certificates in one or more sections (each with its own paging,
+// search, sort and selection), the withholder, the period and the totals in
+// read-only header boxes, and the buttons Ubah (Lihat in a read-only period),
+// Hapus, Cetak with its print options, Tutup and Help. Ubah closes the list and
+// opens the checked certificate in its window, which shows the list again,
+// read afresh, when it closes. Every activation reloads the list.
+// A family window states its columns, sections and header boxes, reads its
+// list, and deletes.
+class ListWindow : public ChildWindow
+{
+    Q_OBJECT
+public:
+    // A read-only header box of the txtFld array, bound to a header field.
+    struct HeaderBox
+    {
+        enum class Format { Text, Npwp, Amount };
+        int index;
+        QString field;
+        QString label;
+        Format format = Format::Text;
+        // -1: in the window's header; 0..n-1: under that section (its totals);
+        // -2: under all the sections (the grand totals).
+        int section = -1;
+    };
+    struct Design
+    {
+        QString windowName, caption;
+        qint32 helpContext = 0;
+        int family = 21;  // whose period the list shows
+        QString listForm; // the list's own form code, printed with NOBUKTI "-"
+        std::vector<ListPageModel::ColumnDef> columns;
+        QList<ListCriterion> criteria;
+        std::vector<ListSectionDesign> sections;
+        QString headerTitle; // the frame around the header boxes
+        QList<HeaderBox> header;
+        int listPrintOption = 0;
+        QString listPrintCaption;
+        bool sectionsInTabs = false; // sections on tabs instead of one under the other
+        bool editSetsForm = false;   // Ubah also hands the row's form code over
+    };
+    // What a family's list class delivers: the rows of each section and the header.
+    struct ListData
+    {
+        std::vector<std::shared_ptr<CertificateListRows>> sections;
+        QHash<QString, QVariant> header;
+    };
+
+    explicit ListWindow(const Design &design, QWidget *parent = nullptr);
+    ~ListWindow() override;
+
+    const Design &design() const { return m_design; }
+    ListSection *section(int i) const { return m_sections.at(size_t(i)); }
+    int sectionCount() const { return int(m_sections.size()); }
+    QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
+
+    // The activation routine, also run by the window itself to start afresh.
+    void Form_Activate();
+
+    // Handlers, also driven by tests.
+    void rowClick(int section, int row);
+    void selectAllChanged(int section, bool checked);
+    void rangeChanged(int section, bool checked);
+    void cmdUbah_Click();
+    void cmdHapus_Click();
+    void cmdCetak_Click();
+
+    int month() const;
+    int year() const;
+    int revision() const;
+    bool editable() const;
+
+protected:
+    // Reads the period's list.
+    virtual ListData openList() = 0;
+    // Deletes the stored certificates with these numbers in one transaction;
+    // returns how many were really deleted (none in a read-only revision).
+    virtual int deleteCertificates(const QStringList &numbers) = 0;
+
+    void onActivate() override;
+    void onUnload() override;
+
+private:
+    void build();
+    QLineEdit *addBox(const HeaderBox &b, QWidget *parent);
+    void showHeader(const QHash<QString, QVariant> &header);
+    void releaseRows();
+    void pageShown(int section);
+    void uncheckSelectionBoxes();
+    void uncheckRowsExcept(int section);
+    void disableAllRanges();
+    void info(const QString &text) const;
+    QStringList checkedNumbers(int section) const;
+
+    Design m_design;
+    std::vector<ListSection *> m_sections;
+    QMap<int, QLineEdit *> m_boxes;
+    QList<HeaderBox> m_boxDefs;
+    QMap<int, QRadioButton *> m_options;
+    QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr;
+    bool m_closingForEditor = false;
+};

@@ -1,0 +1,99 @@
+// The Pasal 21/26 certificate list window with many certificates in one
+// period: opening, page change, search, sort and a larger page, as a person
+// drives the window. Usage: bench_list_window [count]  (default 100000)
+#include "BenchDatabase.h"
+#include "common/AppState.h"
+#include "common/ListWindow.h"
+#include "library/TransactionGuard.h"
+#include "library/cDataGateway.h"
+#include "pph21/frmD113201.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <cstdio>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+
+void fill(int count)
+{
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
+                                        " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
+    for (int i = 0; i < count; ++i) {
+        const QVariantList head = {Npwp, 5, 2007, 0, QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
+                                   QStringLiteral("%1").arg(100000000000000LL + i),
+                                   QStringLiteral("%1 %2").arg(i % 10 == 0 ? "TOKO" : "PEGAWAI").arg(i),
+                                   QStringLiteral("JL. MAWAR %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
+        if (i % 8 < 6)
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, JmlB6) VALUES"
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?)").arg(cols),
+                       head + QVariantList{1500000 + i, 75000});
+        else
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (%1, B13, JmlB5) VALUES"
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?)").arg(cols),
+                       head + QVariantList{50000000, 2500000});
+    }
+    tx.commit();
+}
+
+template <class F> void step(const char *what, F f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    QApplication::processEvents(); // the grid paints its page
+    std::printf("%-34s %8.1f ms\n", what, double(t.nsecsElapsed()) / 1e6);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QTemporaryDir dir;
+    prepareBenchDatabase(dir);
+    fill(count);
+    AppState &s = App();
+    s.strNPWP = Npwp;
+    s.strMasaPajak21 = QStringLiteral("05");
+    s.strTahunPajak21 = QStringLiteral("2007");
+    s.strKdPemb21 = QStringLiteral("0");
+    s.bEdit21 = true;
+    std::printf("%d certificates in 05/2007\n", count);
+
+    frmD113201 *w = nullptr;
+    step("open (read, sort, first page)", [&] {
+        w = new frmD113201;
+        w->showChild();
+    });
+    ListSection *a = w->section(0);
+    step("next page", [&] { a->prevNext(1); });
+    step("last page", [&] { a->firstLast(1); });
+    step("sort by name (descending)", [&] { a->headerClicked(2); });
+    step("sort by date", [&] { a->headerClicked(4); });
+    step("search name TOKO", [&] {
+        a->criterion()->setCurrentIndex(2);
+        a->keyword()->setText(QStringLiteral("TOKO"));
+        a->search();
+    });
+    step("next page of the search", [&] { a->prevNext(1); });
+    step("all rows again", [&] {
+        a->criterion()->setCurrentIndex(0);
+        a->search();
+    });
+    step("page size 5000", [&] {
+        a->pageSizeBox()->setText(QStringLiteral("5000"));
+        a->pageSizeValidate();
+    });
+    step("select all 5000", [&] { w->selectAllChanged(0, true); });
+    step("reload (activation)", [&] { w->Form_Activate(); });
+    w->closeWindow();
+    return 0;
+}

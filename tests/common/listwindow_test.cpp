@@ -442,6 +442,47 @@ private slots:
         QCOMPARE(w->opened, 2); // read again
     }
 
+    void keysOfTheBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("keyword: capitals, refused punctuation") << "txtCariA" << "toko!\"#$%&'()*+,a:;<=>?@[\\]^_`{|}~b" << "TOKOAB";
+        QTest::newRow("keyword: blanks, digits - . /") << "txtCariA" << "jl. 1-2/3" << "JL. 1-2/3";
+        QTest::newRow("page size: digits and the comma, 4 at most") << "txtDataA" << "2a,5x99" << "2,59";
+        QTest::newRow("range: digits, 5 at most") << "txtFromA" << "1,2a345678" << "12345";
+        QTest::newRow("criterion: typing discarded") << "cmbCariA" << "nama" << "Semua Data";
+    }
+    void keysOfTheBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open(10, 0);
+        w->section(0)->range()->setChecked(true); // the range boxes take keys only while enabled
+        QWidget *target = w->findChild<QWidget *>(box);
+        QVERIFY(target);
+        if (auto *e = qobject_cast<QLineEdit *>(target)) {
+            e->clear();
+            QTest::keyClicks(e, typed);
+            QCOMPARE(e->text(), kept);
+        } else {
+            auto *c = qobject_cast<QComboBox *>(target);
+            QTest::keyClicks(c, typed);
+            QCOMPARE(c->currentText(), kept);
+        }
+    }
+
+    void aMouseClickOnARowChecksIt()
+    {
+        open(10, 0);
+        QTableView *view = w->section(0)->view();
+        view->resize(800, 400);
+        const QRect cell = view->visualRect(w->section(0)->model()->index(2, 2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(checked(w->section(0)), QList<int>{2});
+    }
+
     void readOnlyPeriodLooksAndDeletesNothing()
     {
         open(10, 4, false);

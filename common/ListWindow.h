@@ -114,5 +114,4 @@ private:
     QList<HeaderBox> m_boxDefs;
     QMap<int, QRadioButton *> m_options;
     QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr;
-    bool m_closingForEditor = false;
 };

@@ -1,5 +1,6 @@
 #include "Register.h"
 
+#include "frmF113201.h"
 #include "frmF113301.h"
 #include "frmF113302.h"
 #include "frmF113308_A.h"
@@ -9,6 +10,7 @@
 
 void registerPph21Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmF113201"), [] { return new frmF113201; });
     WindowRegistry::add(QStringLiteral("frmF113301"), [] { return new frmF113301; });
     WindowRegistry::add(QStringLiteral("frmF113302"), [] { return new frmF113302; });
     WindowRegistry::add(QStringLiteral("frmF113308_A"), [] { return new frmF113308_A; });

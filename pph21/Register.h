@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the windows of the Pasal 21/26 folder (frmF113301, frmF113302,
+// Registers the windows of the Pasal 21/26 folder (frmF113201, frmF113301, frmF113302,
 // frmF113308_A, frmInputPTKP).
 void registerPph21Windows();

@@ -48,9 +48,12 @@ QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)
         count.next = [this, countBoxes, at]() -> QWidget * {
             return at + 1 < countBoxes.size() ? toBox(countBoxes.at(at + 1)) : afterAttachments();
         };
-        grid->addWidget(addBox(a.countBox, count, block), i, 1);
+        QLineEdit *countBox = addBox(a.countBox, count, block);
+        countBox->setMaximumWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12);
+        grid->addWidget(countBox, i, 1);
         grid->addWidget(new QLabel(QStringLiteral("lembar"), block), i, 2);
     }
+    grid->setColumnStretch(3, 1);
     return block;
 }
 

@@ -231,6 +231,7 @@ void ReturnWindow::refreshWords()
         if (!m_words)
             m_words = std::make_unique<cTerbilang>();
         target->setText(m_words->GetTerbilang(amount, 1) + QStringLiteral("Rupiah"));
+        target->setCursorPosition(0); // the words read from their start
     }
 }
 

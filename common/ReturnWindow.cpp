@@ -38,6 +38,7 @@ QDateEdit *picker(const QString &name, QWidget *parent)
     p->setObjectName(name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(RegionalSettings::shortDateFormat());
+    p->setMaximumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) * 2);
     return p;
 }
 } // namespace
@@ -91,8 +92,13 @@ QWidget *ReturnWindow::addTab(const QString &caption)
 QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel,
                                      QWidget *parent)
 {
+    // The taxpayer on the left, the period and the payment date on the right.
     auto *block = new QGroupBox(title, parent);
-    auto *form = new QFormLayout(block);
+    auto *row = new QHBoxLayout(block);
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    row->addLayout(left, 3);
+    row->addLayout(right, 2);
     Cell c;
     c.number = false;
     c.setter = false;
@@ -101,18 +107,18 @@ QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6]
         return addBox(index, c, block);
     };
     add(boxes[0], "NPWPLT")->setMaxLength(20);
-    form->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes[0]));
-    form->addRow(QStringLiteral("Nama"), add(boxes[1], "NmWPLT"));
-    form->addRow(QStringLiteral("Alamat"), add(boxes[2], "ALMLT"));
+    left->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes[0]));
+    left->addRow(QStringLiteral("Nama"), add(boxes[1], "NmWPLT"));
+    left->addRow(QStringLiteral("Alamat"), add(boxes[2], "ALMLT"));
     auto *period = new QHBoxLayout;
     period->addWidget(add(boxes[3], "MS_PAJAK"));
     period->addWidget(add(boxes[4], "TH_PAJAK"));
-    form->addRow(QStringLiteral("Zuzo Pajak"), period);
-    form->addRow(QStringLiteral("Kode Pembetulan"), add(boxes[5], "KD_PEMBETULAN_KE"));
+    right->addRow(QStringLiteral("Zuzo Pajak"), period);
+    right->addRow(QStringLiteral("Kode Pembetulan"), add(boxes[5], "KD_PEMBETULAN_KE"));
     for (int i : {3, 4, 5})
         txtFld(boxes[i])->setAlignment(Qt::AlignCenter);
     m_payment->setParent(block);
-    form->addRow(paymentLabel, m_payment);
+    right->addRow(paymentLabel, m_payment);
     return block;
 }
 

@@ -13,6 +13,7 @@
 #include "library/cReportPrinter.h"
 #include "library/cTerbilang.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -136,6 +137,10 @@ void ReturnWindow::openStep()
 {
     if (!editable())
         m_save->setEnabled(false);
+    // What was being typed is dropped with the old object: leaving that box
+    // now is no reason to check it.
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
     m_tabs->setCurrentIndex(0);
     // A new object each time: what is shown is what the return holds now.
     m_record = openRecord();

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -298,6 +299,31 @@ private slots:
         QCOMPARE(r.GetchkC(4), QVariant(1));
         QCOMPARE(r.GetC1(), QVariant(0));
         QCOMPARE(r.GetC4(), QVariant(8));
+    }
+
+    void comingBackOpensTheReturnAfreshWithoutCheckingTheLeftBox()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        period();
+        QPointer<frmF113201> w = open();
+        MsgBoxScript script;
+        w->tabs()->setCurrentIndex(1);
+        box(w, 52)->setFocus();
+        QApplication::processEvents();
+        box(w, 52)->setText(QStringLiteral("1,2,3")); // left half-typed
+        auto *other = new ChildWindow(QStringLiteral("frmOther"), QStringLiteral("Other"), 0);
+        other->showChild();
+        QApplication::processEvents();
+        host.mdiArea()->setActiveSubWindow(w->subWindow());
+        QApplication::processEvents();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.texts().join(QLatin1Char('|'))));
+        QCOMPARE(w->tabs()->currentIndex(), 0);
+        QCOMPARE(box(w, 52)->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), w->findChild<QDateEdit *>("dtTglPsl2126"));
+        other->closeWindow();
+        w->closeWindow();
     }
 
     void olderRevisionOpensWithSimpanOff()

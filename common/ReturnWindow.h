@@ -45,7 +45,7 @@ public:
     {
         QString windowName, caption, formCode;
         qint32 helpContext = 0;
-        int family = 21; // the period and editable flag of the family
+        int family = 0; // 21, 22, 23, 4 or 15: the period and editable flag it works in
         QString tabsName, saveName, printName, closeName, helpName;
         QString paymentPickerName, reportPickerName;
         int afterPaymentBox = -1; // the cell an accepted payment date leads to

@@ -1,6 +1,7 @@
 #include "Register.h"
 
 #include "frmD113201.h"
+#include "frmF113201.h"
 #include "frmF113301.h"
 #include "frmF113302.h"
 #include "frmF113308_A.h"
@@ -11,6 +12,7 @@
 void registerPph21Windows()
 {
     WindowRegistry::add(QStringLiteral("frmD113201"), [] { return new frmD113201; });
+    WindowRegistry::add(QStringLiteral("frmF113201"), [] { return new frmF113201; });
     WindowRegistry::add(QStringLiteral("frmF113301"), [] { return new frmF113301; });
     WindowRegistry::add(QStringLiteral("frmF113302"), [] { return new frmF113302; });
     WindowRegistry::add(QStringLiteral("frmF113308_A"), [] { return new frmF113308_A; });

@@ -1,0 +1,81 @@
+// The attachment block of the return window: a check box per line, and beside
+// the lines that have one the count of sheets, counted afresh when ticked.
+#include "ReturnWindow.h"
+
+#include "KeyAction.h"
+#include "Services.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+QWidget *ReturnWindow::afterAttachments() const
+{
+    return m_report;
+}
+
+QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)
+{
+    auto *block = new QGroupBox(title, parent);
+    auto *grid = new QGridLayout(block);
+    const QList<Attachment> &lines = m_design.attachments;
+    QList<int> countBoxes;
+    for (const Attachment &a : lines)
+        if (a.countBox >= 0)
+            countBoxes << a.countBox;
+    for (int i = 0; i < lines.size(); ++i) {
+        const Attachment &a = lines.at(i);
+        const int line = i + 1;
+        auto *check = new QCheckBox(a.caption, block);
+        check->setObjectName(a.checkName);
+        check->setFocusPolicy(Qt::ClickFocus); // outside the tab order; Enter leads along the lines
+        m_checks << check;
+        grid->addWidget(check, i, 0);
+        connect(check, &QCheckBox::clicked, this, [this, line] { Trap([this, line] { attachment_Click(line); }); });
+        KeyAction::onEnterOrTab(check, [this, line] {
+            QWidget *next = line < m_checks.size() ? static_cast<QWidget *>(m_checks.at(line)) : afterAttachments();
+            next->setFocus();
+        });
+        if (a.countBox < 0)
+            continue;
+        Cell count;
+        count.field = a.countField;
+        count.store = [this, line](const QString &text) { letAttachmentCount(line, text); };
+        const int at = int(countBoxes.indexOf(a.countBox));
+        count.next = [this, countBoxes, at]() -> QWidget * {
+            return at + 1 < countBoxes.size() ? toBox(countBoxes.at(at + 1)) : afterAttachments();
+        };
+        QLineEdit *countBox = addBox(a.countBox, count, block);
+        countBox->setMaximumWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12);
+        grid->addWidget(countBox, i, 1);
+        grid->addWidget(new QLabel(QStringLiteral("lembar"), block), i, 2);
+    }
+    grid->setColumnStretch(3, 1);
+    return block;
+}
+
+void ReturnWindow::attachment_Click(int line)
+{
+    const Attachment &a = m_design.attachments.at(line - 1);
+    const bool ticked = attachmentBox(line)->isChecked();
+    if (!m_record)
+        return;
+    if (a.countBox < 0) {
+        letAttachment(line, ticked ? 1 : 0);
+        return;
+    }
+    const int n = a.count ? a.count() : 0;
+    QLineEdit *box = txtFld(a.countBox);
+    if (ticked) {
+        letAttachment(line, 1);
+        letAttachmentCount(line, n);
+        box->setText(QString::number(n));
+    } else {
+        letAttachment(line, 0);
+        box->setText(QStringLiteral("0"));
+        letAttachmentCount(line, 0);
+    }
+}

@@ -1,0 +1,63 @@
+// The payment and report dates of the return window. The payment is made no
+// earlier than the tax month; the report is made no earlier than the month
+// after it, nor before the payment.
+#include "ReturnWindow.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString ReportRefused = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid");
+const QString ReportBeforePayment =
+    QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+                   "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
+} // namespace
+
+QDate ReturnWindow::firstOfMonth() const
+{
+    return QDate(year(), month(), 1);
+}
+
+bool ReturnWindow::focusInside(QWidget *w) const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+bool ReturnWindow::paymentDate_Validate()
+{
+    const QDate d = m_payment->date();
+    if (d >= firstOfMonth()) {
+        if (m_record)
+            letPaymentDate(d);
+        if (focusInside(m_payment) && txtFld(m_design.afterPaymentBox))
+            txtFld(m_design.afterPaymentBox)->setFocus();
+        return true;
+    }
+    info(QStringLiteral("Tanggal Pembayaran SPT Tidak Valid"));
+    setPicker(m_payment, m_record ? paymentDate() : QDate());
+    m_payment->setFocus();
+    return false;
+}
+
+bool ReturnWindow::reportDate_Validate()
+{
+    const QDate d = m_report->date();
+    // Against the payment date as the picker shows it, accepted or not.
+    const QString refusal = d < m_payment->date()                  ? ReportBeforePayment
+                            : d < firstOfMonth().addMonths(1) ? ReportRefused
+                                                                   : QString();
+    if (refusal.isEmpty()) {
+        if (m_record)
+            letReportDate(d);
+        if (focusInside(m_report))
+            (m_save->isEnabled() ? m_save : m_close)->setFocus();
+        return true;
+    }
+    info(refusal);
+    setPicker(m_report, m_record ? reportDate() : QDate());
+    m_report->setFocus();
+    return false;
+}

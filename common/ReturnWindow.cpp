@@ -1,0 +1,223 @@
+// The return window's life cycle: building the frame, opening the return on
+// each activation, save, preview and closing.
+#include "ReturnWindow.h"
+
+#include "AppState.h"
+#include "Formats.h"
+#include "KeyAction.h"
+#include "MsgBox.h"
+#include "Services.h"
+#include "Validation.h"
+
+#include "library/ReturnRecord.h"
+#include "library/cReportPrinter.h"
+#include "library/cTerbilang.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const QString &name, const char *caption, QWidget *parent)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QDateEdit *picker(const QString &name, QWidget *parent)
+{
+    auto *p = new QDateEdit(parent);
+    p->setObjectName(name);
+    p->setCalendarPopup(true);
+    p->setDisplayFormat(RegionalSettings::shortDateFormat());
+    p->setMaximumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) * 2);
+    return p;
+}
+} // namespace
+
+ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
+    : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
+{
+    auto *top = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(design.tabsName);
+    top->addWidget(m_tabs);
+
+    m_payment = picker(design.paymentPickerName, this);
+    m_report = picker(design.reportPickerName, this);
+    Validation::setValidator(m_payment, [this] { return paymentDate_Validate(); });
+    Validation::setValidator(m_report, [this] { return reportDate_Validate(); });
+    KeyAction::onEnterOrTab(m_payment, [] { Validation::validatePending(); });
+    KeyAction::onEnterOrTab(m_report, [] { Validation::validatePending(); });
+
+    auto *buttons = new QHBoxLayout;
+    m_save = button(design.saveName, "&Simpan", this);
+    m_print = button(design.printName, "&Cetak", this);
+    m_close = button(design.closeName, "&Tutup", this);
+    m_help = button(design.helpName, "&Help", this);
+    buttons->addStretch();
+    for (QPushButton *b : {m_save, m_print, m_close, m_help})
+        buttons->addWidget(b);
+    top->addLayout(buttons);
+    Validation::onAction(m_save, [this] { save_Click(); });
+    for (QPushButton *b : {m_print, m_close, m_help})
+        Validation::setCausesValidation(b, false);
+    connect(m_print, &QPushButton::clicked, this, [this] { Trap([this] { print_Click(); }); });
+    connect(m_close, &QPushButton::clicked, this, [this] { close_Click(); });
+    connect(m_help, &QPushButton::clicked, this, [this] { showHelp(); });
+}
+
+ReturnWindow::~ReturnWindow() = default;
+
+int ReturnWindow::month() const { return App().period(m_design.family).masa->toInt(); }
+int ReturnWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
+int ReturnWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
+bool ReturnWindow::editable() const { return *App().period(m_design.family).edit; }
+
+QWidget *ReturnWindow::addTab(const QString &caption)
+{
+    auto *page = new QWidget(m_tabs);
+    m_tabs->addTab(page, caption);
+    return page;
+}
+
+QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel,
+                                     QWidget *parent)
+{
+    // The taxpayer on the left, the period and the payment date on the right.
+    auto *block = new QGroupBox(title, parent);
+    auto *row = new QHBoxLayout(block);
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    row->addLayout(left, 3);
+    row->addLayout(right, 2);
+    Cell c;
+    c.number = false;
+    c.setter = false;
+    auto add = [&](int index, const char *field) {
+        c.field = QString::fromLatin1(field);
+        return addBox(index, c, block);
+    };
+    add(boxes[0], "NPWPLT")->setMaxLength(20);
+    left->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes[0]));
+    left->addRow(QStringLiteral("Nama"), add(boxes[1], "NmWPLT"));
+    left->addRow(QStringLiteral("Alamat"), add(boxes[2], "ALMLT"));
+    auto *period = new QHBoxLayout;
+    period->addWidget(add(boxes[3], "MS_PAJAK"));
+    period->addWidget(add(boxes[4], "TH_PAJAK"));
+    right->addRow(QStringLiteral("Zuzo Pajak"), period);
+    right->addRow(QStringLiteral("Kode Pembetulan"), add(boxes[5], "KD_PEMBETULAN_KE"));
+    for (int i : {3, 4, 5})
+        txtFld(boxes[i])->setAlignment(Qt::AlignCenter);
+    m_payment->setParent(block);
+    right->addRow(paymentLabel, m_payment);
+    return block;
+}
+
+void ReturnWindow::info(const QString &text) const
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+}
+
+void ReturnWindow::onActivate()
+{
+    openStep();
+}
+
+void ReturnWindow::openStep()
+{
+    if (!editable())
+        m_save->setEnabled(false);
+    // What was being typed is dropped with the old object: leaving that box
+    // now is no reason to check it.
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
+    m_tabs->setCurrentIndex(0);
+    // A new object each time: what is shown is what the return holds now.
+    m_record = openRecord();
+    m_record->Recalc(1);
+    refreshBoxes();
+    const QDate payment = paymentDate();
+    const QDate report = reportDate();
+    setPicker(m_payment, payment.isValid() ? payment : QDate::currentDate());
+    setPicker(m_report, report.isValid() ? report : QDate::currentDate());
+    m_words = std::make_unique<cTerbilang>();
+    refreshWords();
+    for (int line = 1; line <= m_checks.size(); ++line) {
+        const QVariant state = attachmentState(line);
+        const bool ticked = !state.isValid() || state.toInt() != 0;
+        if (attachmentBox(line)->isChecked() != ticked) {
+            attachmentBox(line)->setChecked(ticked);
+            attachment_Click(line);
+        }
+    }
+    for (int line = 1; line <= m_checks.size(); ++line) {
+        const Attachment &a = m_design.attachments.at(line - 1);
+        if (a.countBox < 0)
+            continue;
+        const QVariant n = attachmentCount(line);
+        txtFld(a.countBox)->setText(n.isValid() ? n.toString() : QStringLiteral("0"));
+    }
+    showPeriodLabels();
+    m_payment->setFocus();
+}
+
+void ReturnWindow::setPicker(QDateEdit *picker, const QDate &d)
+{
+    picker->setDate(d.isValid() ? d : QDate::currentDate());
+}
+
+void ReturnWindow::save_Click()
+{
+    if (!m_record || !editable())
+        return; // an older revision is never written
+    if (m_report->date() < m_payment->date()) {
+        info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+                            "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
+        m_report->setFocus();
+        return;
+    }
+    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
+        return;
+    {
+        WaitCursor wait;
+        for (int line = 1; line <= m_checks.size(); ++line)
+            letAttachment(line, attachmentBox(line)->isChecked() ? 1 : 0);
+        m_record->SaveRecord();
+    }
+    info(QStringLiteral("Data Berhasil Disimpan"));
+}
+
+void ReturnWindow::print_Click()
+{
+    cReportPrinter printer;
+    printer.PreviewReport(App().strNPWP, m_design.formCode, month(), year(), QStringLiteral("-"), revision(), QString(),
+                          true, 1);
+}
+
+void ReturnWindow::close_Click()
+{
+    m_record.reset();
+    closeWindow();
+}
+
+void ReturnWindow::releaseObjects()
+{
+    m_record.reset();
+    m_words.reset();
+}
+
+void ReturnWindow::onUnload()
+{
+    releaseObjects();
+}

@@ -1,0 +1,153 @@
+#pragma once
+#include "ChildWindow.h"
+
+#include <QDate>
+#include <QMap>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class ReturnRecord;
+class cTerbilang;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+// The return window every tax family follows: the return of the family's open
+// period in tabs of txtFld cells bound to the return's row, typed cells going
+// to the record and every other cell shown after each Recalc, the payment and
+// report dates under their rules, the attachment lines with their counts,
+// save, preview, and an older revision that is looked at but never saved.
+// Each time the window becomes the active child window it opens the return
+// afresh (a new record object), so what the window shows is what is stored;
+// message boxes and dialogs closing over it do not count as that.
+// A family window states its design, lays out its cells on the tabs and
+// gives the calls of its return class.
+class ReturnWindow : public ChildWindow
+{
+    Q_OBJECT
+public:
+    // A line of the attachment block: its check box, caption, and for a line
+    // with a count the count box (a txtFld index) and how the sheets are counted.
+    struct Attachment
+    {
+        QString checkName;
+        QString caption;
+        int countBox = -1;
+        QString countField;
+        std::function<int()> count;
+    };
+    struct Design
+    {
+        QString windowName, caption, formCode;
+        qint32 helpContext = 0;
+        int family = 0; // 21, 22, 23, 4 or 15: the period and editable flag it works in
+        QString tabsName, saveName, printName, closeName, helpName;
+        QString paymentPickerName, reportPickerName;
+        int afterPaymentBox = -1; // the cell an accepted payment date leads to
+        QList<Attachment> attachments;
+    };
+
+    // A box of the txtFld array. Number cells show "#,##0", take digits and the
+    // comma and are checked when left; text cells only show their field.
+    struct Cell
+    {
+        QString field; // DataField; empty: bound to nothing
+        bool number = true;
+        bool typed = false;  // editable, white, in the tab order
+        bool setter = true;  // an accepted value goes to the record (not the totals)
+        std::function<QString()> rule;                // refusal text (INFORMASI), empty when accepted
+        std::function<void(const QString &)> store;   // own step in place of the setter
+        std::function<QWidget *()> next;              // the focus after acceptance
+    };
+
+    explicit ReturnWindow(const Design &design, QWidget *parent = nullptr);
+    ~ReturnWindow() override;
+
+    const Design &design() const { return m_design; }
+    ReturnRecord *record() const { return m_record.get(); }
+    QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
+    QCheckBox *attachmentBox(int line) const { return m_checks.value(line - 1); }
+    QDateEdit *paymentPicker() const { return m_payment; }
+    QDateEdit *reportPicker() const { return m_report; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *closeButton() const { return m_close; }
+
+    int month() const;
+    int year() const;
+    int revision() const;
+    bool editable() const;
+
+    // The window's handlers, also driven by tests.
+    bool txtFld_Validate(int index);
+    bool paymentDate_Validate();
+    bool reportDate_Validate();
+    void attachment_Click(int line);
+    void save_Click();
+    void print_Click();
+    void close_Click();
+    // Shows the record's row in the bound boxes (`keep` keeps its text).
+    void refreshBoxes(QWidget *keep = nullptr);
+    void refreshWords();
+
+protected:
+    // The family's return class with the return of the period opened.
+    virtual std::unique_ptr<ReturnRecord> openRecord() const = 0;
+    // The record's dates (an invalid date when none) and attachment states.
+    virtual QDate paymentDate() const = 0;
+    virtual void letPaymentDate(const QDate &d) = 0;
+    virtual QDate reportDate() const = 0;
+    virtual void letReportDate(const QDate &d) = 0;
+    virtual QVariant attachmentState(int line) const = 0; // invalid when none
+    virtual void letAttachment(int line, int state) = 0;
+    virtual QVariant attachmentCount(int line) const = 0; // invalid when none
+    virtual void letAttachmentCount(int line, const QVariant &count) = 0;
+    // The family's own labels that follow the period (account codes).
+    virtual void showPeriodLabels() {}
+
+    // Building.
+    QWidget *addTab(const QString &caption);
+    QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
+    // A read-only box showing the amount of box `amountBox` in words.
+    QLineEdit *addWords(const QString &objectName, int amountBox, QWidget *parent);
+    QLineEdit *addWords(int index, int amountBox, QWidget *parent); // a txtFld box without a field
+    // The header block: taxpayer boxes (NPWP, name, address), period boxes
+    // (month, year, revision) and the payment-date picker.
+    QGroupBox *headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel, QWidget *parent);
+    // The attachment lines with their count boxes, from the design.
+    QGroupBox *attachmentBlock(const QString &title, QWidget *parent);
+    QWidget *toBox(int index) const;
+    qint64 amountOf(int index) const; // a box's text as whole rupiah ("#,##0" read back)
+    void info(const QString &text) const;
+
+    void onActivate() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openStep();
+    void releaseObjects();
+    void focusGained(QLineEdit *box);
+    bool storeCell(int index, const Cell &c);
+    QString shownValue(const Cell &c) const;
+    QDate firstOfMonth() const;
+    bool focusInside(QWidget *w) const;
+    void setPicker(QDateEdit *picker, const QDate &d);
+    QWidget *afterAttachments() const;
+
+    Design m_design;
+    std::unique_ptr<ReturnRecord> m_record;
+    std::unique_ptr<cTerbilang> m_words;
+    QMap<int, QLineEdit *> m_boxes;
+    QMap<int, Cell> m_cells;
+    QList<QPair<QLineEdit *, int>> m_wordBoxes;
+    QList<QCheckBox *> m_checks;
+    QTabWidget *m_tabs = nullptr;
+    QDateEdit *m_payment = nullptr, *m_report = nullptr;
+    QPushButton *m_save = nullptr, *m_print = nullptr, *m_close = nullptr, *m_help = nullptr;
+};

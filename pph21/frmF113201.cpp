@@ -1,0 +1,97 @@
+#include "frmF113201.h"
+
+#include "common/AppState.h"
+
+#include "library/cF113201.h"
+
+#include <QLabel>
+
+namespace {
+ReturnWindow::Design windowDesign(frmF113201 *w)
+{
+    ReturnWindow::Design d;
+    d.windowName = QStringLiteral("frmF113201");
+    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26");
+    d.formCode = QStringLiteral("F113201");
+    d.helpContext = 10067;
+    d.family = 21;
+    d.tabsName = QStringLiteral("SSTab1");
+    d.saveName = QStringLiteral("cmdsave");
+    d.printName = QStringLiteral("Command1");
+    d.closeName = QStringLiteral("cmd_tutup");
+    d.helpName = QStringLiteral("cmd_help");
+    d.paymentPickerName = QStringLiteral("dtTglPsl2126");
+    d.reportPickerName = QStringLiteral("DTPicker1");
+    d.afterPaymentBox = 3; // B13
+    auto ssp = [w] {
+        const AppState &s = App();
+        return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak21, s.strTahunPajak21) +
+               w->rec()->GetJmlLembarPBK(s.strNPWP, 21, w->month(), w->year());
+    };
+    auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
+    d.attachments = {
+        {QStringLiteral("chkF113201C1"), QStringLiteral("Surat Setoran Pajak sebanyak"), 61, QStringLiteral("C1"), ssp},
+        {QStringLiteral("chkF113201C2"), QStringLiteral("Surat Kuasa Khusus/Surat Keterangan Kematian"), -1, {}, {}},
+        {QStringLiteral("chkF113201C3"), QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26"), -1, {}, {}},
+        {QStringLiteral("chkF113201C4"), QStringLiteral("Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"), 62,
+         QStringLiteral("C4"), certificates},
+    };
+    return d;
+}
+} // namespace
+
+frmF113201::frmF113201(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+{
+    buildFirstTab(addTab(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong")));
+    buildSecondTab(addTab(QStringLiteral("PPh Pasal 21 final yang dipotong")));
+}
+
+cF113201 *frmF113201::rec() const
+{
+    return static_cast<cF113201 *>(record());
+}
+
+std::unique_ptr<ReturnRecord> frmF113201::openRecord() const
+{
+    auto r = std::make_unique<cF113201>();
+    r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
+    return r;
+}
+
+QDate frmF113201::paymentDate() const { return rec()->GetDtB(); }
+void frmF113201::letPaymentDate(const QDate &d) { rec()->LetDtB(d); }
+QDate frmF113201::reportDate() const { return rec()->GetTglLapor(); }
+void frmF113201::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
+QVariant frmF113201::attachmentState(int line) const { return rec()->GetchkC(line); }
+void frmF113201::letAttachment(int line, int state) { rec()->LetchkC(line, state); }
+
+QVariant frmF113201::attachmentCount(int line) const
+{
+    return line == 1 ? rec()->GetC1() : rec()->GetC4();
+}
+
+void frmF113201::letAttachmentCount(int line, const QVariant &count)
+{
+    if (line == 1)
+        rec()->LetC1(count);
+    else
+        rec()->LetC4(count);
+}
+
+QString frmF113201::accountCode(int row, int year)
+{
+    const bool newCodes = year > 2006;
+    if (row == 15)
+        return newCodes ? QStringLiteral("411121/401") : QStringLiteral("0111/401");
+    if (row == 16)
+        return newCodes ? QStringLiteral("411121/402") : QStringLiteral("0119/100");
+    if (row == 14 && !newCodes)
+        return QStringLiteral("0117/100");
+    return newCodes ? QStringLiteral("411121/100") : QStringLiteral("0111/100");
+}
+
+void frmF113201::showPeriodLabels()
+{
+    for (int row = 1; row <= m_codes.size(); ++row)
+        m_codes.at(row - 1)->setText(accountCode(row, year()));
+}

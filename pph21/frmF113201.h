@@ -1,0 +1,39 @@
+#pragma once
+#include "common/ReturnWindow.h"
+
+class cF113201;
+class QLabel;
+
+// "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26": the Pasal 21/26
+// return of the open period. Rows 1 and 2 and the counts of the other rows are
+// typed (B15 checked against B14); rows 3 to 14, the final rows and the totals
+// come from the stored certificates.
+class frmF113201 : public ReturnWindow
+{
+    Q_OBJECT
+public:
+    explicit frmF113201(QWidget *parent = nullptr);
+
+    cF113201 *rec() const;
+    // The account code shown beside return row 1..14, final rows as 15 and 16.
+    QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
+    static QString accountCode(int row, int year);
+
+protected:
+    std::unique_ptr<ReturnRecord> openRecord() const override;
+    QDate paymentDate() const override;
+    void letPaymentDate(const QDate &d) override;
+    QDate reportDate() const override;
+    void letReportDate(const QDate &d) override;
+    QVariant attachmentState(int line) const override;
+    void letAttachment(int line, int state) override;
+    QVariant attachmentCount(int line) const override;
+    void letAttachmentCount(int line, const QVariant &count) override;
+    void showPeriodLabels() override;
+
+private:
+    void buildFirstTab(QWidget *page);
+    void buildSecondTab(QWidget *page);
+
+    QList<QLabel *> m_codes;
+};

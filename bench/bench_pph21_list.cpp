@@ -90,6 +90,10 @@ int main(int argc, char **argv)
     auto first = a->page(0, 100);
     std::printf("list open (both sections, sorted, first page): %.1f ms (A %d, B %d rows)\n", ms(t), a->RecordCount(),
                 list.rsListB()->RecordCount());
+    // Coming back from a certificate reads the list again.
+    list.OpenList(Npwp, 5, 2007, 0);
+    a = list.rsListA();
+    std::printf("list read again: %.1f ms\n", ms(t));
     auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
     std::printf("page change (last page): %.3f ms (%d rows)\n", ms(t), int(last.size()));
     a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));

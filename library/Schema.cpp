@@ -5,6 +5,7 @@
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
+#include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
 
@@ -98,6 +99,7 @@ const std::vector<Migration> &migrations()
         {4, CounterpartySchema::create},
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
+        {7, Pph21Totals::migrate},
     };
     return list;
 }

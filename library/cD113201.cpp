@@ -3,14 +3,13 @@
 #include "DataSource.h"
 #include "LibraryError.h"
 #include "ProfileStore.h"
+#include "SqliteRows.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 const QString Draft = QStringLiteral("TempleteKodeNoBukti");
@@ -61,27 +60,31 @@ std::vector<CertificateListRow> read(const QList<const ListedForm *> &forms, con
         parts << select(*f);
         params << npwp << QString::fromLatin1(f->table) << QString::fromLatin1(f->jenis) << m << y << r << Draft;
     }
-    QSqlQuery q(DataSource::connection());
-    q.setForwardOnly(true);
     const QString sql = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 5");
-    if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text());
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throw LibraryError(q.lastError().text());
+    SqliteRows q(DataSource::connection(), sql, params);
+    // The form codes are few: every row shares one copy of its code.
+    const QStringList codes = {QString::fromLatin1(F1.table), QString::fromLatin1(F2.table), QString::fromLatin1(F8.table)};
     std::vector<CertificateListRow> rows;
-    rows.reserve(1024);
+    // Counting first (on the key's index alone) spares growing a list of a
+    // hundred thousand rows step by step.
+    {
+        SqliteRows n(DataSource::connection(),
+                     QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))), params);
+        rows.reserve(n.next() ? size_t(std::max<qint64>(0, n.integer(0))) : 0);
+    }
     while (q.next()) {
         CertificateListRow row;
-        row.kdForm = q.value(0).toString();
-        row.npwp = q.value(1).toString();
-        row.alamat = q.value(2).toString();
-        row.nama = q.value(3).toString();
-        row.noBukti = q.value(4).toString();
-        row.tanggal = isoDay(q.value(5).toString());
-        row.objek = q.value(6).toLongLong();
-        row.pph = q.value(7).toLongLong();
+        row.kdForm = q.text(0);
+        for (const QString &c : codes)
+            if (c == row.kdForm)
+                row.kdForm = c;
+        row.npwp = q.text(1);
+        row.alamat = q.text(2);
+        row.nama = q.text(3);
+        row.noBukti = q.text(4);
+        row.tanggal = isoDay(q.text(5));
+        row.objek = q.integer(6);
+        row.pph = q.integer(7);
         rows.push_back(std::move(row));
     }
     return rows;

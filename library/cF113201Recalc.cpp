@@ -1,24 +1,23 @@
 // The computation of the Pasal 21/26 return and its attachment counts.
 #include "cF113201.h"
 
+#include "Pph21Totals.h"
 #include "cDataGateway.h"
 
 #include <array>
 
 namespace {
-const QString Draft = QStringLiteral("TempleteKodeNoBukti");
-
-// Stored certificates of one form in the period and revision: the key columns
-// in primary-key order, so that the key's index serves the lookup.
+// The running totals of one certificate form in the period and revision: the
+// key columns in the order of the totals' key.
 QString periodWhere()
 {
     return QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                          " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '111' AND NOBUKTI <> ?");
+                          " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '111'");
 }
 
 QVariantList periodValues(const DocumentKey &k, const char *form, const char *jenis)
 {
-    return {k.npwp, QString::fromLatin1(form), QString::fromLatin1(jenis), k.msPajak, k.thPajak, k.pembetulan, Draft};
+    return {k.npwp, QString::fromLatin1(form), QString::fromLatin1(jenis), k.msPajak, k.thPajak, k.pembetulan};
 }
 
 struct Sum
@@ -34,40 +33,40 @@ void cF113201::recalc(int)
     std::array<Sum, 17> rows{};
     const DocumentKey &k = key();
     cDataGateway gw;
+    // The running totals of the period: the not-final certificates by their
+    // routing codes. A code out of range goes where the return takes it: Cmb1
+    // to row 3, Cmb8 to row 13.
     Recordset a = gw.OpenRecordset(
-        QStringLiteral("SELECT Cmb1, Cmb8, SUM(B13) g1, SUM(B16) t1, SUM(B33) g2, SUM(B36) t2, SUM(B43) g3,"
-                       " SUM(B46) t3, SUM(B53) g4, SUM(B56) t4, SUM(B63) g5, SUM(B66) t5, SUM(B73) g6, SUM(B76) t6,"
-                       " SUM(B83) g7, SUM(B86) t7, SUM(B93) g8, SUM(B96) t8 FROM F113301 WHERE %1 GROUP BY Cmb1, Cmb8")
-            .arg(periodWhere()),
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::notFinal().table(), periodWhere()),
         periodValues(k, "F113301", "02"));
-    auto add = [&](int row, const QString &g, const QString &t) {
-        rows[row].gross += a.value(g).toLongLong();
-        rows[row].tax += a.value(t).toLongLong();
+    auto add = [&](Recordset &rs, int row, const char *g, const char *t) {
+        rows[size_t(row)].gross += rs.value(QString::fromLatin1(g)).toLongLong();
+        rows[size_t(row)].tax += rs.value(QString::fromLatin1(t)).toLongLong();
     };
     for (a.MoveFirst(); !a.IsEOF(); a.MoveNext()) {
         const int cmb1 = a.value(QStringLiteral("Cmb1")).toInt();
         const int cmb8 = a.value(QStringLiteral("Cmb8")).toInt();
-        add(cmb1 == 1 ? 4 : cmb1 == 2 ? 5 : 3, QStringLiteral("g1"), QStringLiteral("t1"));
-        add(13, QStringLiteral("g2"), QStringLiteral("t2"));
-        add(9, QStringLiteral("g3"), QStringLiteral("t3"));
-        add(10, QStringLiteral("g4"), QStringLiteral("t4"));
-        add(11, QStringLiteral("g5"), QStringLiteral("t5"));
-        add(8, QStringLiteral("g6"), QStringLiteral("t6"));
-        add(cmb8 == 0 ? 6 : cmb8 == 1 ? 7 : 13, QStringLiteral("g7"), QStringLiteral("t7"));
-        add(12, QStringLiteral("g8"), QStringLiteral("t8"));
+        add(a, cmb1 == 1 ? 4 : cmb1 == 2 ? 5 : 3, "B13", "B16");
+        add(a, 13, "B33", "B36");
+        add(a, 9, "B43", "B46");
+        add(a, 10, "B53", "B56");
+        add(a, 11, "B63", "B66");
+        add(a, 8, "B73", "B76");
+        add(a, cmb8 == 0 ? 6 : cmb8 == 1 ? 7 : 13, "B83", "B86");
+        add(a, 12, "B93", "B96");
     }
     Recordset f = gw.OpenRecordset(
-        QStringLiteral("SELECT SUM(B13) g1, SUM(B15) t1, SUM(B23) g2, SUM(B25) t2 FROM F113302 WHERE %1").arg(periodWhere()),
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::final().table(), periodWhere()),
         periodValues(k, "F113302", "03"));
-    if (!f.IsEOF()) {
-        rows[15] = {f.value(QStringLiteral("g1")).toLongLong(), f.value(QStringLiteral("t1")).toLongLong()};
-        rows[16] = {f.value(QStringLiteral("g2")).toLongLong(), f.value(QStringLiteral("t2")).toLongLong()};
+    for (f.MoveFirst(); !f.IsEOF(); f.MoveNext()) {
+        add(f, 15, "B13", "B15");
+        add(f, 16, "B23", "B25");
     }
     Recordset p = gw.OpenRecordset(
-        QStringLiteral("SELECT SUM(A52 + A62 + A72) g, SUM(JmlA5) t FROM F113308_A WHERE %1").arg(periodWhere()),
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::pasal26().table(), periodWhere()),
         periodValues(k, "F113308_A", "04"));
-    if (!p.IsEOF())
-        rows[14] = {p.value(QStringLiteral("g")).toLongLong(), p.value(QStringLiteral("t")).toLongLong()};
+    for (p.MoveFirst(); !p.IsEOF(); p.MoveNext())
+        add(p, 14, "A5", "JmlA5");
 
     for (int row = 3; row <= 16; ++row) {
         set(grossCell(row), rows[row].gross);
@@ -121,9 +120,14 @@ int cF113201::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, i
     k.thPajak = tahun;
     k.pembetulan = pembetulan;
     cDataGateway gw;
+    // The running totals count the stored certificates, drafts left out.
     int n = 0;
-    n += gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE %1").arg(periodWhere()), periodValues(k, "F113301", "02")).toInt();
-    n += gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113302 WHERE %1").arg(periodWhere()), periodValues(k, "F113302", "03")).toInt();
-    n += gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113308_A WHERE %1").arg(periodWhere()), periodValues(k, "F113308_A", "04")).toInt();
+    const struct { const PeriodTotals *t; const char *form, *jenis; } forms[] = {
+        {&Pph21Totals::notFinal(), "F113301", "02"}, {&Pph21Totals::final(), "F113302", "03"},
+        {&Pph21Totals::pasal26(), "F113308_A", "04"}};
+    for (const auto &f : forms)
+        n += gw.Scalar(QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE %2").arg(f.t->table(), periodWhere()),
+                       periodValues(k, f.form, f.jenis))
+                 .toInt();
     return n;
 }

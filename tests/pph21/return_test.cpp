@@ -3,6 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include "library/LibraryError.h"
+#include "library/Pph21Totals.h"
 
 #include <QTest>
 
@@ -30,6 +31,30 @@ void insertPbk(int pasal, int month, int revision, const char *number)
     gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, KD_PEMBETULAN_KE,"
                               " KD_JENIS_PAJAK, JumlahPBK) VALUES (?, ?, ?, ?, ?, ?, '111', 5000)"),
                {Npwp, pasal, month, Year, QString::fromLatin1(number), revision});
+}
+
+// The running totals as stored, and as summed afresh from the certificates.
+QStringList totalsRows(const PeriodTotals &t, bool afresh)
+{
+    const QStringList keys = PeriodTotals::periodKey() + t.groupBy;
+    QStringList cols;
+    for (const auto &s : t.sums)
+        cols << (afresh ? QStringLiteral("SUM(%1)").arg(s.second) : s.first);
+    const QString sql = afresh ? QStringLiteral("SELECT %1, COUNT(*), %2 FROM %3 WHERE NOBUKTI <> 'TempleteKodeNoBukti'"
+                                                " GROUP BY %1 ORDER BY %1")
+                                     .arg(keys.join(QStringLiteral(", ")), cols.join(QStringLiteral(", ")), t.source)
+                               : QStringLiteral("SELECT %1, N, %2 FROM %3 ORDER BY %1")
+                                     .arg(keys.join(QStringLiteral(", ")), cols.join(QStringLiteral(", ")), t.table());
+    cDataGateway gw;
+    Recordset rs = gw.OpenRecordset(sql);
+    QStringList out;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList v;
+        for (const QString &f : rs.fieldNames())
+            v << rs.text(f);
+        out << v.join(QLatin1Char('|'));
+    }
+    return out;
 }
 } // namespace
 
@@ -66,6 +91,33 @@ private slots:
         QCOMPARE(again.amount(QStringLiteral("JmlB185")), qint64(6774833));
         QCOMPARE(again.GetDtB(), QDate(Year, 6, 10));
         QCOMPARE(again.GetTglLapor(), QDate(Year, 6, 15));
+    }
+
+    void runningTotalsFollowEveryWrite()
+    {
+        TestDb db;
+        all();
+        cDataGateway gw;
+        // A routing code changed, a draft stored under a number, a certificate
+        // moved to another revision, one deleted, one added.
+        gw.ExecSQL(QStringLiteral("UPDATE F113301 SET Cmb1 = 2, B13 = B13 + 5 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113301"
+                                  " WHERE NOBUKTI <> 'TempleteKodeNoBukti')"));
+        gw.ExecSQL(QStringLiteral("UPDATE F113301 SET NOBUKTI = 'DARI-DRAF' WHERE NOBUKTI = 'TempleteKodeNoBukti'"));
+        gw.ExecSQL(QStringLiteral("UPDATE F113302 SET KD_PEMBETULAN_KE = 1 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113302)"));
+        gw.ExecSQL(QStringLiteral("DELETE FROM F113308_A WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113308_A)"));
+        certificate("F113301", "BARU-1", {{"B43", 4000000}, {"B46", 200000}, {"Cmb8", 1}});
+        for (const PeriodTotals *t : {&Pph21Totals::notFinal(), &Pph21Totals::final(), &Pph21Totals::pasal26()}) {
+            const QStringList afresh = totalsRows(*t, true);
+            QVERIFY(!afresh.isEmpty());
+            QCOMPARE(totalsRows(*t, false), afresh);
+            // Filled from what is stored when the table is made anew.
+            gw.ExecSQL(QStringLiteral("DELETE FROM %1").arg(t->table()));
+            t->install(gw.database());
+            QCOMPARE(totalsRows(*t, false), afresh);
+        }
+        // Deleting every certificate of the period leaves no totals row behind.
+        gw.ExecSQL(QStringLiteral("DELETE FROM F113301"));
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301_TOTAL")).toInt(), 0);
     }
 
     void rowOfAWageOrHonoraryCertificate_data()

@@ -1,0 +1,119 @@
+#include "PeriodTotals.h"
+
+#include "LibraryError.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+// The number a draft certificate is kept under: never counted.
+const QString DraftNumber = QStringLiteral("TempleteKodeNoBukti");
+
+void exec(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+}
+
+// `expr` with every column of the certificate prefixed by the trigger's row.
+QString onRow(const QString &expr, const QString &row, const QStringList &columns)
+{
+    QString out = expr;
+    for (const QString &c : columns)
+        out.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(c))),
+                    row + QLatin1Char('.') + c);
+    return out;
+}
+} // namespace
+
+QStringList PeriodTotals::periodKey()
+{
+    return {QStringLiteral("NPWP"),     QStringLiteral("KD_FORM"),          QStringLiteral("JENIS_DOKUMEN"),
+            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),         QStringLiteral("KD_PEMBETULAN_KE"),
+            QStringLiteral("KD_JENIS_PAJAK")};
+}
+
+void PeriodTotals::install(QSqlDatabase db) const
+{
+    const QStringList keys = periodKey() + groupBy;
+    QStringList keyDefs, totalDefs, totalNames, exprs;
+    for (const QString &k : keys)
+        keyDefs << k + QStringLiteral(" NOT NULL");
+    for (const auto &[name, expr] : sums) {
+        totalDefs << name + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
+        totalNames << name;
+        exprs << expr;
+    }
+    // Made anew: a table or triggers left from before are replaced.
+    for (const char *t : {"_INS", "_DEL", "_UPD_OLD", "_UPD_NEW"})
+        exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(table(), QString::fromLatin1(t)));
+    exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(table()));
+    exec(db, QStringLiteral("CREATE TABLE %1 (%2, N INTEGER NOT NULL DEFAULT 0, %3, PRIMARY KEY (%4))")
+                 .arg(table(), keyDefs.join(QStringLiteral(", ")), totalDefs.join(QStringLiteral(", ")),
+                      keys.join(QStringLiteral(", "))));
+
+    // The columns a trigger reads of the certificate: keys and those in the sums.
+    QStringList used = keys;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(source)))
+            throw LibraryError(q.lastError().text());
+        while (q.next())
+            if (!used.contains(q.value(0).toString()))
+                used << q.value(0).toString();
+    }
+    auto rowValues = [&](const QString &row) {
+        QStringList v;
+        for (const QString &k : keys)
+            v << row + QLatin1Char('.') + k;
+        return v;
+    };
+    auto rowExprs = [&](const QString &row) {
+        QStringList v;
+        for (const QString &e : exprs)
+            v << onRow(e, row, used);
+        return v;
+    };
+    auto addRow = [&](const QString &row) {
+        QStringList upd;
+        for (const QString &n : totalNames)
+            upd << QStringLiteral("%1 = %1 + excluded.%1").arg(n);
+        return QStringLiteral("INSERT INTO %1 (%2, N, %3) VALUES (%4, 1, %5) ON CONFLICT (%2) DO UPDATE SET N = N + 1, %6;")
+            .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
+                 rowValues(row).join(QStringLiteral(", ")), rowExprs(row).join(QStringLiteral(", ")),
+                 upd.join(QStringLiteral(", ")));
+    };
+    auto removeRow = [&](const QString &row) {
+        QStringList upd, where;
+        const QStringList e = rowExprs(row);
+        for (int i = 0; i < totalNames.size(); ++i)
+            upd << QStringLiteral("%1 = %1 - (%2)").arg(totalNames.at(i), e.at(i));
+        for (const QString &k : keys)
+            where << QStringLiteral("%1 = %2.%1").arg(k, row);
+        const QString w = where.join(QStringLiteral(" AND "));
+        return QStringLiteral("UPDATE %1 SET N = N - 1, %2 WHERE %3; DELETE FROM %1 WHERE %3 AND N <= 0;")
+            .arg(table(), upd.join(QStringLiteral(", ")), w);
+    };
+    const QString counted = QStringLiteral("%1.NOBUKTI <> '") + DraftNumber + QLatin1Char('\'');
+    exec(db, QStringLiteral("CREATE TRIGGER %1_INS AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(table(), source, counted.arg(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+    exec(db, QStringLiteral("CREATE TRIGGER %1_DEL AFTER DELETE ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(table(), source, counted.arg(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+    // A change is the old row out and the new one in; either may be a draft.
+    exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_OLD AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(table(), source, counted.arg(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+    exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_NEW AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(table(), source, counted.arg(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+
+    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %2, COUNT(*), %4 FROM %5 WHERE NOBUKTI <> '%6' GROUP BY %2")
+                 .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
+                      [&] {
+                          QStringList s;
+                          for (const QString &e : exprs)
+                              s << QStringLiteral("SUM(%1)").arg(e);
+                          return s.join(QStringLiteral(", "));
+                      }(),
+                      source, DraftNumber));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// Running totals of a certificate table per period, revision and grouping
+// columns, kept by triggers on the table itself, so that a return of a period
+// with tens of thousands of certificates reads a handful of rows instead of
+// summing them all. Drafts are left out. Every write reaches the totals: typed,
+// imported, copied into a revision, deleted with its return.
+struct PeriodTotals
+{
+    QString source;        // the certificate table
+    QStringList groupBy;   // grouping columns beyond the document's period key
+    // (total column, expression over the certificate's columns)
+    std::vector<std::pair<QString, QString>> sums;
+
+    QString table() const { return source + QStringLiteral("_TOTAL"); }
+    // The period key in the order of the key's index: NPWP, KD_FORM,
+    // JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KD_JENIS_PAJAK.
+    static QStringList periodKey();
+
+    // Creates the table and its triggers and fills it from the stored rows.
+    void install(QSqlDatabase db) const;
+};

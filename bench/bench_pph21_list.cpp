@@ -112,7 +112,13 @@ int main(int argc, char **argv)
         r.masa = 5;
         r.tahun = 2007;
         cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
-        std::printf("list to PDF: %.0f ms (%lld bytes)\n", ms(t), QFile(dir.filePath(QStringLiteral("list.pdf"))).size());
+        const double took = ms(t);
+        QFile out(dir.filePath(QStringLiteral("list.pdf")));
+        out.open(QIODevice::ReadOnly);
+        const QByteArray bytes = out.readAll();
+        // Every page object of the file, the page tree ("/Type /Pages") not counted.
+        const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
+        std::printf("list to PDF: %.0f ms (%lld bytes, %lld pages)\n", took, qlonglong(bytes.size()), qlonglong(pages));
     }
     return first.empty() || sorted.empty() || filtered.size() > 100 ? 1 : 0;
 }

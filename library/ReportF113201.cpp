@@ -26,19 +26,6 @@ const char *const Captions[] = {
     " yang dibebankan kepada Keuangan Negara/Daerah",
 };
 
-// The account code of a row (1..14, final rows 15 and 16) in the tax year.
-QString accountCode(int row, int year)
-{
-    const bool now = year > 2006;
-    if (row == 15)
-        return QString::fromLatin1(now ? "411121/401" : "0111/401");
-    if (row == 16)
-        return QString::fromLatin1(now ? "411121/402" : "0119/100");
-    if (row == 14)
-        return QString::fromLatin1(now ? "411121/100" : "0117/100");
-    return QString::fromLatin1(now ? "411121/100" : "0111/100");
-}
-
 QString attachment(bool ticked, const QString &caption, const QVariant &count)
 {
     QString line = QStringLiteral("[%1] %2").arg(ticked ? QStringLiteral("X") : QStringLiteral(" "), caption);
@@ -56,7 +43,7 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     const QStringList headings = {"Golongan Penerima Penghasilan", "MAP/ KJS", "Jumlah Penerima Penghasilan",
                                   "Jumlah Penghasilan Bruto (Rp)", "PPh yang dipotong (Rp)"};
     auto line = [&](int row) {
-        return QStringList{cell(QString::fromLatin1(Captions[row - 1])), cell(accountCode(row, r.tahun)),
+        return QStringList{cell(QString::fromLatin1(Captions[row - 1])), cell(cF113201::accountCode(row, r.tahun)),
                            right(amount(ret.get(cF113201::countCell(row)).toLongLong())),
                            right(amount(ret.amount(cF113201::grossCell(row)))),
                            right(amount(ret.amount(cF113201::taxCell(row))))};

@@ -114,3 +114,15 @@ qint64 cF113201::GetNilaiBaris(int line) const
 {
     return amount(grossCell(line));
 }
+
+QString cF113201::accountCode(int row, int year)
+{
+    const bool newCodes = year > 2006;
+    if (row == 15)
+        return newCodes ? QStringLiteral("411121/401") : QStringLiteral("0111/401");
+    if (row == 16)
+        return newCodes ? QStringLiteral("411121/402") : QStringLiteral("0119/100");
+    if (row == 14 && !newCodes)
+        return QStringLiteral("0117/100");
+    return newCodes ? QStringLiteral("411121/100") : QStringLiteral("0111/100");
+}

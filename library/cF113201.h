@@ -15,6 +15,9 @@ public:
     static QString countCell(int row);
     static QString grossCell(int row);
     static QString taxCell(int row);
+    // The account code and deposit type ("MAP/KJS") of return row 1..14, final
+    // rows 15 and 16, in the tax year: the codes changed from 2007 on.
+    static QString accountCode(int row, int year);
 
     void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,

@@ -78,20 +78,8 @@ void frmF113201::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC4(count);
 }
 
-QString frmF113201::accountCode(int row, int year)
-{
-    const bool newCodes = year > 2006;
-    if (row == 15)
-        return newCodes ? QStringLiteral("411121/401") : QStringLiteral("0111/401");
-    if (row == 16)
-        return newCodes ? QStringLiteral("411121/402") : QStringLiteral("0119/100");
-    if (row == 14 && !newCodes)
-        return QStringLiteral("0117/100");
-    return newCodes ? QStringLiteral("411121/100") : QStringLiteral("0111/100");
-}
-
 void frmF113201::showPeriodLabels()
 {
     for (int row = 1; row <= m_codes.size(); ++row)
-        m_codes.at(row - 1)->setText(accountCode(row, year()));
+        m_codes.at(row - 1)->setText(cF113201::accountCode(row, year()));
 }

@@ -17,7 +17,6 @@ public:
     cF113201 *rec() const;
     // The account code shown beside return row 1..14, final rows as 15 and 16.
     QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
-    static QString accountCode(int row, int year);
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;

@@ -4,7 +4,7 @@
 
 class ChildWindow;
 
-// Windows by their specified names (frmF113301, frmTabelWP, …). The main menu
+// Windows by their names (frmF113301, frmTabelWP, …). The main menu
 // opens what is registered; a name nobody has registered yet opens a plain
 // placeholder child window naming the window it stands for.
 namespace WindowRegistry {

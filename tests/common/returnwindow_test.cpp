@@ -3,6 +3,7 @@
 // a total, and two attachment lines (one with a count).
 #include "pph21/ReturnFixture.h"
 #include "support/FakeHost.h"
+#include "support/RecordingSink.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -139,12 +140,6 @@ QPointer<SampleReturn> open()
     return w;
 }
 
-struct Sink : ReportSink
-{
-    QStringList calls;
-    void print(QTextDocument &, const QString &t) override { calls << "print " + t; }
-    void preview(QTextDocument &, const QString &t) override { calls << "preview " + t; }
-};
 } // namespace
 
 class ReturnWindowTest : public QObject
@@ -410,7 +405,7 @@ private slots:
         FakeHost host;
         all();
         period(Month, false);
-        auto sink = std::make_shared<Sink>();
+        auto sink = std::make_shared<RecordingSink>();
         cReportPrinter::setSink(sink);
         QPointer<SampleReturn> w = open();
         QVERIFY(!w->saveButton()->isEnabled());

@@ -2,6 +2,7 @@
 #include "CertWindowFixture.h"
 #include "ReturnFixture.h"
 #include "support/FakeHost.h"
+#include "support/RecordingSink.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -52,12 +53,6 @@ QStringList numbers(ListSection *s)
     return out;
 }
 
-struct RecordingSink : ReportSink
-{
-    QStringList calls;
-    void print(QTextDocument &, const QString &title) override { calls << "print " + title; }
-    void preview(QTextDocument &, const QString &title) override { calls << "preview " + title; }
-};
 } // namespace
 
 class ListD113201Test : public QObject

@@ -1,6 +1,7 @@
 // The Pasal 21/26 return window on the May 2007 fixture.
 #include "ReturnFixture.h"
 #include "support/FakeHost.h"
+#include "support/RecordingSink.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -79,12 +80,6 @@ void insertPbk(const char *number)
                {Npwp, Month, Year, QString::fromLatin1(number)});
 }
 
-struct Sink : ReportSink
-{
-    QStringList calls;
-    void print(QTextDocument &, const QString &t) override { calls << "print " + t; }
-    void preview(QTextDocument &, const QString &t) override { calls << "preview " + t; }
-};
 } // namespace
 
 class FrmF113201Test : public QObject
@@ -332,7 +327,7 @@ private slots:
         FakeHost host;
         all();
         period(Year, false);
-        auto sink = std::make_shared<Sink>();
+        auto sink = std::make_shared<RecordingSink>();
         cReportPrinter::setSink(sink);
         QPointer<frmF113201> w = open();
         QVERIFY(!w->findChild<QPushButton *>("cmdsave")->isEnabled());

@@ -57,9 +57,10 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const QString where = DocumentKey::whereClause();
-    if (k.noBukti == m_form.draftNumber)
+    if (k.noBukti == m_form.draftNumber) {
         gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
-    else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
+        postDraftDropped(k);
+    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
         throw LibraryError(NumberInUse);
     QVariantList values = k.values();
     values << extra;
@@ -243,6 +244,7 @@ void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int 
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    postDraftDropped(k);
     tx.commit();
     if (m_open && m_key == k)
         m_open = false;
@@ -280,3 +282,4 @@ Recordset CertificateRecord::CekNoBukti(const QString &npwp, int year, const QSt
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
+void CertificateRecord::postDraftDropped(const DocumentKey &) {}

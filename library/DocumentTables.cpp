@@ -21,6 +21,10 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         // Pasal 22
 
         // Pasal 23/26
+        DocumentTable(QStringLiteral("F113306")),
+        DocumentTable(QStringLiteral("F113307")),
+        DocumentTable(QStringLiteral("F113308")),
+        DocumentTable(QStringLiteral("F113318")),
 
         // Pasal 4 ayat (2)
 

@@ -8,6 +8,7 @@
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph4/SchemaPph4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -100,6 +101,7 @@ const std::vector<Migration> &migrations()
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
+        {20, SchemaPph4::migrate},
     };
     return list;
 }

@@ -11,6 +11,7 @@
 
 #include "library/CertificateRecord.h"
 #include "library/Decimal.h"
+#include "library/Scaled.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,6 +53,14 @@ bool isNumberKind(CertificateWindow::CellKind k)
 {
     using K = CertificateWindow::CellKind;
     return k == K::Amount || k == K::Rate || k == K::Percent;
+}
+
+// A typed number scaled to `places`; too large a number reads as the largest of
+// its sign, anything else not a number as 0.
+qint64 typedNumber(const QString &text, int places)
+{
+    const Scaled::Reading r = Scaled::readIndonesian(text, places);
+    return r.ok() || r.fault == Scaled::Fault::TooLarge ? r.value : 0;
 }
 
 // A rate without its decimals when they are zero: "20,00" → "20".
@@ -107,10 +116,10 @@ void CertificateWindow::focusGained(QLineEdit *box)
         if (ok && !box->text().isEmpty())
             box->setText(QString::number(v));
     } else if (c.kind == CellKind::Rate || c.kind == CellKind::Percent) {
-        const qint64 h = Decimal::parseHundredths(box->text(), &ok);
+        const Scaled::Reading h = Scaled::readIndonesian(box->text(), 2);
         box->setMaxLength(5);
-        if (ok && !box->text().isEmpty())
-            box->setText(plainRate(h));
+        if (h.ok())
+            box->setText(plainRate(h.value));
     }
     box->selectAll();
     boxEntered(index);
@@ -118,19 +127,13 @@ void CertificateWindow::focusGained(QLineEdit *box)
 
 qint64 CertificateWindow::amountOf(int index) const
 {
-    const QString t = txtFld(index)->text().trimmed();
-    bool ok = false;
-    const qint64 whole = Fmt::parseAmount(t, &ok);
-    if (ok)
-        return whole;
-    // A typed fraction ("100,4"): rounded to the whole rupiah.
-    const qint64 h = Decimal::parseHundredths(t, &ok);
-    return ok ? (h >= 0 ? (h + 50) / 100 : -((-h + 50) / 100)) : 0;
+    // A typed fraction ("100,4") is rounded to the whole rupiah.
+    return typedNumber(txtFld(index)->text(), 0);
 }
 
 qint64 CertificateWindow::hundredthsOf(int index) const
 {
-    return Decimal::parseHundredths(txtFld(index)->text().trimmed());
+    return typedNumber(txtFld(index)->text(), 2);
 }
 
 bool CertificateWindow::isEmptyOrZero(int index) const
@@ -157,12 +160,11 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
     bool ok = true;
     if (t.isEmpty()) {
         ok = c.emptyIsZero;
-    } else if (c.kind == CellKind::Amount) {
-        Fmt::parseAmount(t, &ok);
-        if (!ok)
-            Decimal::parseHundredths(t, &ok);
     } else {
-        Decimal::parseHundredths(t, &ok);
+        // At most two decimals; an amount's are rounded to the rupiah. A number
+        // too large passes on to the range checks, which name the reason.
+        const Scaled::Reading r = Scaled::readIndonesian(t, c.kind == CellKind::Amount ? 0 : 2);
+        ok = (r.ok() || r.fault == Scaled::Fault::TooLarge) && r.decimals <= 2;
     }
     if (!ok) {
         MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
@@ -255,7 +257,7 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
             break;
         case CellKind::Rate:
         case CellKind::Percent:
-            text = v.isNull() ? QString() : Fmt::rate(Decimal::parseHundredths(v.toString()));
+            text = v.isNull() ? QString() : Fmt::rate(Scaled::readOr0(v, 2));
             break;
         default:
             text = v.isNull() ? QString() : v.toString();

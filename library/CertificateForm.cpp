@@ -20,6 +20,22 @@ FieldDef make(const char *name, FieldKind kind, qint64 min, qint64 max)
     return f;
 }
 
+// What a setter takes: a number, the stored form ("26.66", "1500") or, when the
+// text holds a comma, Indonesian text ("7,5", "1.500,5").
+Scaled::Reading readCell(const QVariant &value, int places)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(',')))
+        return Scaled::readIndonesian(value.toString(), places);
+    return Scaled::readStored(value, places);
+}
+
+// A text in the stored form whose point drops digits of a whole-rupiah cell:
+// "1.500" may be a grouped 1500 as well as 1.5, so it is refused, not guessed.
+bool pointDropsDigits(const QVariant &value, const Scaled::Reading &r)
+{
+    return r.rounded && value.typeId() == QMetaType::QString && !value.toString().contains(QLatin1Char(','));
+}
+
 [[noreturn]] void refuse(const FieldDef &f, const QString &why)
 {
     throw LibraryError(QStringLiteral("Nilai %1 ditolak: %2").arg(f.name, why));
@@ -61,35 +77,38 @@ QList<FieldDef> Fields::certificateCommon()
 
 QVariant Fields::accept(const FieldDef &f, const QVariant &value)
 {
-    bool ok = false;
     switch (f.kind) {
     case FieldKind::Amount: {
-        const qint64 v = Scaled::read(value, 0, &ok);
-        if (!ok)
+        // A number too large for any cell reads as the largest value of its sign
+        // and is refused below for the range it leaves.
+        const Scaled::Reading r = readCell(value, 0);
+        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber)
             refuse(f, QStringLiteral("bukan angka"));
-        if (v < 0)
+        if (r.value < 0)
             refuse(f, QStringLiteral("tidak boleh lebih kecil dari nol"));
-        if (v > f.max)
+        if (r.value > f.max)
             refuse(f, QStringLiteral("melebihi 15 digit"));
-        return QVariant(v);
+        if (pointDropsDigits(value, r))
+            refuse(f, QStringLiteral("harus bilangan bulat rupiah"));
+        return QVariant(r.value);
     }
     case FieldKind::Rate:
     case FieldKind::Percent: {
-        const qint64 v = Scaled::read(value, 2, &ok);
-        if (!ok)
+        const Scaled::Reading r = readCell(value, 2);
+        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber)
             refuse(f, QStringLiteral("bukan angka"));
-        if (v < f.min)
+        if (r.value < f.min)
             refuse(f, QStringLiteral("tarif tidak boleh lebih kecil dari nol"));
-        if (v > f.max)
+        if (r.value > f.max)
             refuse(f, f.kind == FieldKind::Rate ? QStringLiteral("tarif tidak boleh lebih besar atau sama dengan 100 %")
                                                 : QStringLiteral("tidak boleh lebih besar dari 100 %"));
-        return QVariant(Scaled::text2(v));
+        return QVariant(Scaled::text2(r.value));
     }
     case FieldKind::Count: {
-        const qint64 v = Scaled::read(value, 0, &ok);
-        if (!ok || v < f.min || v > f.max)
+        const Scaled::Reading r = readCell(value, 0);
+        if (!r.ok() || r.rounded || r.value < f.min || r.value > f.max)
             refuse(f, QStringLiteral("harus bilangan bulat %1 sampai %2").arg(f.min).arg(f.max));
-        return QVariant(int(v));
+        return QVariant(int(r.value));
     }
     case FieldKind::Text: {
         const QString t = value.isNull() ? QString() : value.toString();

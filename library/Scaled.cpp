@@ -241,3 +241,15 @@ QString Scaled::text2(qint64 hundredths)
     const qint64 a = neg ? -hundredths : hundredths;
     return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
 }
+
+QString Scaled::text(qint64 scaled, int places)
+{
+    if (places <= 0)
+        return QString::number(scaled);
+    qint64 unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    const bool neg = scaled < 0;
+    const qint64 a = neg ? -scaled : scaled;
+    return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / unit).arg(a % unit, places, 10, QLatin1Char('0'));
+}

@@ -46,4 +46,6 @@ qint64 readOr0(const QVariant &value, int places);
 qint64 divRound(__int128 n, qint64 d);
 // "13200000.00": the stored text of a two-place decimal.
 QString text2(qint64 hundredths);
+// The stored text with `places` decimals: text(5125, 3) → "5.125".
+QString text(qint64 scaled, int places);
 } // namespace Scaled

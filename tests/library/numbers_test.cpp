@@ -4,6 +4,7 @@
 #include "library/LibraryError.h"
 #include "library/Scaled.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <limits>
@@ -184,6 +185,13 @@ private slots:
         row("rate from the largest integer", "rate", QVariant(Max), rateAbove);
         row("rate with int-sized exponent", "rate", s("9e2147483647"), rateAbove);
         row("negative rate", "rate", s("-0.01"), QStringLiteral("tarif tidak boleh lebih kecil dari nol"));
+        row("three-decimal rate", "rate3", s("5,1255"), QStringLiteral("5.126"));
+        row("three-decimal rate of 100", "rate3", s("100"), rateAbove);
+        row("signed amount, smallest", "signed", s("-999999999999999"), QStringLiteral("-999999999999999"));
+        row("signed amount, one less", "signed", s("-1000000000000000"), over15);
+        row("signed amount, hugely negative", "signed", s("-5e99999999999"), over15);
+        row("flag", "flag", s("1"), QStringLiteral("1"));
+        row("flag from a huge integer", "flag", QVariant(qint64(1LL << 32)), QStringLiteral("harus 0 atau 1"));
         row("percent of 100", "percent", s("100"), QStringLiteral("100.00"));
         row("percent above", "percent", s("100.01"), QStringLiteral("tidak boleh lebih besar dari 100 %"));
         row("count", "count", s("3"), QStringLiteral("3"));
@@ -195,10 +203,12 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
-        const FieldDef f = kind == QLatin1String("amount") ? Fields::amount("B13")
-                           : kind == QLatin1String("rate")  ? Fields::rate("B15")
-                           : kind == QLatin1String("percent") ? Fields::percent("B14")
-                                                              : Fields::count("JMLTNGGN1", 0, 3);
+        const QHash<QString, FieldDef> fields = {
+            {QStringLiteral("amount"), Fields::amount("B13")},      {QStringLiteral("signed"), Fields::signedAmount("B13")},
+            {QStringLiteral("rate"), Fields::rate("B15")},          {QStringLiteral("rate3"), Fields::rate("B15", 3)},
+            {QStringLiteral("percent"), Fields::percent("B14")},    {QStringLiteral("flag"), Fields::flag("CHK")},
+            {QStringLiteral("count"), Fields::count("JMLTNGGN1", 0, 3)}};
+        const FieldDef f = fields.value(kind);
         const QString got = outcome(f, value);
         QVERIFY2(got == expected || got.endsWith(QStringLiteral(": ") + expected), qPrintable(got));
     }

@@ -10,11 +10,10 @@
 namespace {
 qint64 amountOf(const std::function<QVariant(const QString &)> &cell, const QString &name)
 {
-    bool ok = false;
-    const qint64 v = Scaled::read(cell(name), 0, &ok);
-    if (!ok)
+    const Scaled::Reading r = Scaled::readStored(cell(name), 0);
+    if (!r.ok())
         throw LibraryError(QStringLiteral("Isian %1 bukan angka").arg(name));
-    return v;
+    return r.value;
 }
 
 struct Entry

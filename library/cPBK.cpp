@@ -138,10 +138,11 @@ QVariant accept(const Field &f, const QVariant &value)
         // Digits, an optional decimal comma: half up to whole rupiah.
         if (!isWhole(value) && !QRegularExpression(QStringLiteral("^\\d+(,\\d*)?$")).match(t).hasMatch())
             refuse(f, QStringLiteral("jumlah harus angka"));
-        bool ok = false;
-        const qint64 v = isWhole(value) ? value.toLongLong() : Scaled::read(t, 0, &ok);
-        if ((!isWhole(value) && !ok) || v < 0 || v > 999999999999999LL)
+        const Scaled::Reading r = isWhole(value) ? Scaled::Reading{value.toLongLong(), Scaled::Fault::None}
+                                                 : Scaled::readIndonesian(t, 0);
+        if (!r.ok() || r.value < 0 || r.value > 999999999999999LL)
             refuse(f, QStringLiteral("jumlah tidak valid"));
+        const qint64 v = r.value;
         return v;
     }
     }

@@ -163,15 +163,14 @@ private slots:
     {
         TestDb db;
         putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
-        const qint64 schema = QFileInfo(db.dbFile()).size(); // grows with every table the program keeps
-        fill(3000);
+        fill(6000); // well above the size of the empty schema
         cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
         const qint64 before = QFileInfo(db.dbFile()).size();
         const auto rights = QFileInfo(db.dbFile()).permissions();
 
         DbMaintenance::compact(db.dbFile());
 
-        QVERIFY2(QFileInfo(db.dbFile()).size() < schema + (before - schema) / 4,
+        QVERIFY2(QFileInfo(db.dbFile()).size() < before / 4,
                  qPrintable(QString::number(QFileInfo(db.dbFile()).size())));
         QCOMPARE(QFileInfo(db.dbFile()).permissions(), rights);
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));

@@ -10,7 +10,6 @@
 #include "Validation.h"
 
 #include "library/CertificateRecord.h"
-#include "library/Decimal.h"
 #include "library/Scaled.h"
 
 #include <QApplication>
@@ -76,10 +75,16 @@ int placesOf(K k)
     return k == K::Rate3 ? 3 : 2;
 }
 
-// A decimal of `places` places from its text ("5,125", "5.125", "5"), scaled.
+// A typed decimal ("5,125", "5", "1.500") scaled to `places`; ok false unless it
+// is a number of at most `places` decimals. Too large a number reads as the
+// largest of its sign, so that the range checks refuse it for what it is.
 qint64 readScaled(const QString &text, int places, bool *ok = nullptr)
 {
-    return Scaled::read(text.trimmed(), places, ok);
+    const Scaled::Reading r = Scaled::readIndonesian(text, places);
+    const bool number = r.ok() || r.fault == Scaled::Fault::TooLarge;
+    if (ok)
+        *ok = number && r.decimals <= places;
+    return number ? r.value : 0;
 }
 
 // "5,125": the display of a scaled decimal, Indonesian notation.
@@ -165,14 +170,8 @@ void CertificateWindow::focusGained(QLineEdit *box)
 
 qint64 CertificateWindow::amountOf(int index) const
 {
-    const QString t = txtFld(index)->text().trimmed();
-    bool ok = false;
-    const qint64 whole = Fmt::parseAmount(t, &ok);
-    if (ok)
-        return whole;
-    // A typed fraction ("100,4"): rounded to the whole rupiah.
-    const qint64 h = Decimal::parseHundredths(t, &ok);
-    return ok ? (h >= 0 ? (h + 50) / 100 : -((-h + 50) / 100)) : 0;
+    // A typed fraction ("100,4") is rounded to the whole rupiah.
+    return readScaled(txtFld(index)->text(), 0);
 }
 
 qint64 CertificateWindow::hundredthsOf(int index) const
@@ -230,9 +229,10 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
     if (t.isEmpty()) {
         ok = c.emptyIsZero;
     } else if (isAmountKind(c.kind)) {
-        Fmt::parseAmount(t, &ok);
-        if (!ok)
-            Decimal::parseHundredths(t, &ok);
+        // At most two decimals, rounded to the rupiah; a number too large passes
+        // on to the range checks, which name the reason.
+        const Scaled::Reading r = Scaled::readIndonesian(t, 0);
+        ok = (r.ok() || r.fault == Scaled::Fault::TooLarge) && r.decimals <= 2;
         if (ok && c.kind == CellKind::Amount && t.startsWith(QLatin1Char('-')))
             ok = false;
     } else {

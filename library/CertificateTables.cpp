@@ -6,6 +6,12 @@
 #include "pph23/cF113306.h"
 #include "pph23/cF113307.h"
 #include "pph23/cF113308.h"
+#include "pph4/cF113309.h"
+#include "pph4/cF113310.h"
+#include "pph4/cF113311.h"
+#include "pph4/cF113312.h"
+#include "pph4/cF113316.h"
+#include "pph4/cF113317.h"
 
 QList<const CertificateForm *> CertificateTables::family(int pasal)
 {
@@ -13,6 +19,9 @@ QList<const CertificateForm *> CertificateTables::family(int pasal)
         return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
     if (pasal == 23)
         return {&cF113306::Form(), &cF113307::Form(), &cF113308::Form()};
+    if (pasal == 4)
+        return {&cF113309::Form(), &cF113310::Form(), &cF113311::Form(),
+                &cF113312::Form(), &cF113316::Form(), &cF113317::Form()};
     return {};
 }
 

@@ -27,6 +27,12 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113318")),
 
         // Pasal 4 ayat (2)
+        DocumentTable(QStringLiteral("F113309")),
+        DocumentTable(QStringLiteral("F113310")),
+        DocumentTable(QStringLiteral("F113311")),
+        DocumentTable(QStringLiteral("F113312")),
+        DocumentTable(QStringLiteral("F113316")),
+        DocumentTable(QStringLiteral("F113317")),
 
         // Pasal 15 and Pasal 24
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/StartupSteps.h"
 #include "library/CertificateRecord.h"
-#include "library/Decimal.h"
+#include "library/Scaled.h"
 #include "library/cDataGateway.h"
 
 #include <QDate>
@@ -53,7 +53,7 @@ inline qint64 netOf(const QString &code, const QDate &date = QDate(Year, Month, 
     Recordset rs = cDataGateway().GetTarifJasa(date.day(), date.month(), date.year());
     for (; !rs.IsEOF(); rs.MoveNext())
         if (rs.text(QStringLiteral("KODE_KOMODITI")) == code)
-            return Decimal::parseHundredths(rs.text(QStringLiteral("TARIF_NETTO")));
+            return Scaled::readStored(rs.text(QStringLiteral("TARIF_NETTO")), 2).value;
     return -1;
 }
 

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(rs.RecordCount(), rows);
         QCOMPARE(rs.text(QStringLiteral("KODE_KOMODITI")), QStringLiteral("00"));
         QVERIFY(rs.text(QStringLiteral("NAMA_KOMODITI")).isEmpty());
-        QCOMPARE(Decimal::parseHundredths(rs.text(QStringLiteral("TARIF_NETTO"))), qint64(0));
+        QCOMPARE(Scaled::readStored(rs.text(QStringLiteral("TARIF_NETTO")), 2).value, qint64(0));
         rs.MoveNext();
         QCOMPARE(rs.text(QStringLiteral("KODE_KOMODITI")), QStringLiteral("01"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, gw.GetTarifJasa(31, 4, 2007));

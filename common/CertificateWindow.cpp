@@ -92,6 +92,10 @@ void CertificateWindow::buildHeader()
     setTyped(false);
     Validation::setValidator(datePicker, [this] { return datePicker_Validate(); });
     KeyAction::onEnterOrTab(datePicker, [] { Validation::validatePending(); });
+    connect(datePicker, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        if (!m_settingDate)
+            Trap([&] { dateChanged(d); });
+    });
 }
 
 void CertificateWindow::finishLayout()
@@ -99,7 +103,11 @@ void CertificateWindow::finishLayout()
     Cell remarks;
     remarks.field = QStringLiteral("INVOICE");
     remarks.maxLength = 100;
-    remarks.next = [this] { return saveOrClose(); };
+    remarks.next = [this]() -> QWidget * {
+        if (m_design.remarksToPrint && !cmdSimpan->isEnabled() && !cmdCetak->isHidden())
+            return cmdCetak;
+        return saveOrClose();
+    };
     auto *form = new QFormLayout;
     if (m_design.wordsBox >= 0) {
         Cell words;
@@ -213,7 +221,9 @@ void CertificateWindow::startStep()
         recordOpened(false);
     }
     const QDate dtp = m_record ? m_record->GetTanggal() : QDate();
+    m_settingDate = true;
     datePicker->setDate(dtp.isValid() ? dtp : QDate::currentDate());
+    m_settingDate = false;
     refreshBoxes();
     if (!m_stored)
         txtFld(m_design.boxes.number)->clear();

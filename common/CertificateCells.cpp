@@ -161,7 +161,7 @@ bool CertificateWindow::txtFld_Validate(int index)
                 return false;
         } else if (QWidget *elsewhere = c.redirect ? c.redirect() : nullptr) {
             // Not stored: the box is left for the control its step names.
-            elsewhere->setFocus();
+            elsewhere->setFocus(Qt::TabFocusReason);
         } else {
             const bool fromRegister = index == counterpartyName() && !counterpartyTyped();
             if (c.setter && !c.field.isEmpty() && m_record && !fromRegister && !c.locked) {
@@ -173,7 +173,7 @@ bool CertificateWindow::txtFld_Validate(int index)
             // Enter moves on to the successor; a click or Tab already chose where to go.
             if (c.next && QApplication::focusWidget() == box)
                 if (QWidget *next = c.next())
-                    next->setFocus();
+                    next->setFocus(Qt::TabFocusReason);
         }
     }
     if (m_record) {

@@ -280,7 +280,7 @@ bool CertificateWindow::datePicker_Validate()
             m_record->LetTanggal(dateValue(d));
         if (QWidget *next = afterDate();
             next && (QApplication::focusWidget() == datePicker || datePicker->isAncestorOf(QApplication::focusWidget())))
-            next->setFocus();
+            next->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
         return true;
     }
     info(DateRefused);
@@ -314,6 +314,6 @@ bool CertificateWindow::checkNumberBox()
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
     if (QApplication::focusWidget() == box)
-        datePicker->setFocus();
+        datePicker->setFocus(Qt::TabFocusReason);
     return true;
 }

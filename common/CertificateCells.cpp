@@ -31,7 +31,8 @@ QLineEdit *CertificateWindow::addBox(int index, const Cell &cell, QWidget *paren
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("%1(%2)").arg(m_design.names.array).arg(index));
-    CellBoxes::setKeys(box, cell.numericKeys);
+    if (!cell.locked) // a locked box takes no keys, and shows what it is given as it is
+        CellBoxes::setKeys(box, cell.numericKeys);
     if (cell.maxLength > 0)
         box->setMaxLength(cell.maxLength);
     if (isAmount(cell.kind))
@@ -148,6 +149,7 @@ bool CertificateWindow::txtFld_Validate(int index)
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
     bool accepted = true;
+    QWidget *moveTo = nullptr;
     if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
@@ -160,8 +162,7 @@ bool CertificateWindow::txtFld_Validate(int index)
             if (!c.recalcOnRefusal)
                 return false;
         } else if (QWidget *elsewhere = c.redirect ? c.redirect() : nullptr) {
-            // Not stored: the box is left for the control its step names.
-            elsewhere->setFocus(Qt::TabFocusReason);
+            moveTo = elsewhere; // not stored: the box is left for the control its step names
         } else {
             const bool fromRegister = index == counterpartyName() && !counterpartyTyped();
             if (c.setter && !c.field.isEmpty() && m_record && !fromRegister && !c.locked) {
@@ -172,19 +173,28 @@ bool CertificateWindow::txtFld_Validate(int index)
             }
             // Enter moves on to the successor; a click or Tab already chose where to go.
             if (c.next && QApplication::focusWidget() == box)
-                if (QWidget *next = c.next())
-                    next->setFocus(Qt::TabFocusReason);
+                moveTo = c.next();
         }
     }
     if (m_record) {
+        // Recomputed before the focus moves on, so that the next box shows, and
+        // later hands back, what the record now holds. A refused box keeps what
+        // was typed.
         m_record->Recalc(1);
-        // A refused box keeps what was typed; a box just entered keeps its bare number.
-        QWidget *focus = QApplication::focusWidget();
-        refreshBoxes(!accepted ? box : (focus != box ? focus : nullptr));
+        refreshBoxes(!accepted ? box : nullptr);
     }
     refreshTerbilang();
-    if (!accepted)
+    if (!accepted) {
         box->setFocus();
+        return false;
+    }
+    if (moveTo) {
+        moveTo->setFocus(Qt::TabFocusReason);
+    } else if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+               focus && m_boxes.key(focus, -1) >= 0 && m_record) {
+        // A box already entered (by Tab or a click) shows its fresh value bare.
+        CellBoxes::enter(focus, m_cells.value(m_boxes.key(focus)).kind, m_cells.value(m_boxes.key(focus)).focusedLength);
+    }
     return accepted;
 }
 

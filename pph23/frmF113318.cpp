@@ -213,7 +213,8 @@ QLineEdit *frmF113318::addBox(int index, const Box &b)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("txtFld(%1)").arg(index));
-    CellBoxes::setKeys(box, CellBoxes::isNumber(b.kind));
+    if (index >= 11 && index != 19 && index != 20)
+        CellBoxes::setKeys(box, CellBoxes::isNumber(b.kind));
     m_boxes.insert(index, box);
     m_cells.insert(index, b);
     if (index >= 11) {
@@ -273,7 +274,7 @@ void frmF113318::onActivate()
     m_words = std::make_unique<cTerbilang>();
     Trap([this] { load(); });
     cmdCetak->setVisible(s.intDariDaftar == 1);
-    DTPicker6->setFocus();
+    DTPicker6->setFocus(Qt::TabFocusReason); // its first part selected for typing
 }
 
 void frmF113318::load()
@@ -337,20 +338,28 @@ bool frmF113318::txtFld_Validate(int index)
             box->setMaxLength(19);
     }
     bool accepted = true;
+    QWidget *moveTo = nullptr;
     if (!b.emptyRefusal.isEmpty() && box->text().isEmpty()) {
         MsgBox(b.emptyRefusal, MsgButtons::Ok, MsgIcon::Information, Info);
         accepted = false;
     } else if (!b.field.isEmpty()) {
         record()->set(b.field, CellBoxes::value(b.kind, box->text()));
-        if (b.next)
-            moveOn(box, b.next());
+        // Enter moves on to the successor; a click or Tab already chose where to go.
+        if (b.next && QApplication::focusWidget() == box)
+            moveTo = b.next();
     }
+    // Recomputed before the focus moves on: the next box shows what the record holds.
     record()->Recalc(1);
-    QWidget *focus = QApplication::focusWidget();
-    refresh(!accepted ? box : (focus != box ? focus : nullptr));
-    if (!accepted)
+    refresh(!accepted ? box : nullptr);
+    if (!accepted) {
         box->setFocus();
-    return accepted;
+        return false;
+    }
+    if (moveTo)
+        moveTo->setFocus(Qt::TabFocusReason);
+    else if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focus && m_boxes.key(focus, -1) >= 11)
+        CellBoxes::enter(focus, m_cells.value(m_boxes.key(focus)).kind);
+    return true;
 }
 
 void frmF113318::cmdSimpan_Click()

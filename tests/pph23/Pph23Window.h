@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 // The Pasal 23/26 windows driven as a person does: clicks into boxes, typed
 // keys, Enter and Tab, clicks on buttons, in the May 2007 return.
@@ -147,6 +149,40 @@ inline void header(QWidget *w, const QString &number = QStringLiteral("1"))
     QTest::keyClicks(focused(), number);
     key(Qt::Key_Return);
     enterDate(w, QDate(Year, Month, 15));
+}
+
+// Drives a modal window once it is shown (on a later turn of the event loop,
+// a limited number of turns): the action ends it.
+inline void whenModal(const QString &name, std::function<void(QWidget *)> action, int turns = 200)
+{
+    QTimer::singleShot(0, [name, action, turns] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && m->objectName() == name && m->isVisible()) {
+            // Shown as a window manager shows a dialog: active, its focus box in place.
+            m->activateWindow();
+            QApplication::processEvents();
+            action(m);
+            if (m->isVisible()) // a failed check left it open
+                m->close();
+            return;
+        }
+        if (turns > 0)
+            whenModal(name, action, turns - 1);
+    });
+}
+
+// Types into the focused box and presses Enter.
+inline void typeEnter(const QString &text)
+{
+    QWidget *f = focused();
+    if (auto *line = qobject_cast<QLineEdit *>(f)) {
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(f, text);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 inline QString suffix() { return cDataGateway().GetSettingNoBukti(23).value(1); }

@@ -113,7 +113,8 @@ QLineEdit *CertificateWindow::addBox(int index, const Cell &cell, QWidget *paren
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("%1(%2)").arg(m_design.names.array).arg(index));
-    box->setValidator(new CertKeys(cell.numericKeys, box));
+    if (!cell.locked) // a box only shown takes no keys, and its text is the record's as it stands
+        box->setValidator(new CertKeys(cell.numericKeys, box));
     if (cell.maxLength > 0)
         box->setMaxLength(cell.maxLength);
     if (isAmountKind(cell.kind))
@@ -265,13 +266,18 @@ bool CertificateWindow::txtFld_Validate(int index)
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
     bool accepted = true;
+    QWidget *diverted = nullptr;
     if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
         if (isNumberKind(c.kind) && !validateNumberCell(index, c))
             return false; // no recomputation after a number-format or bound refusal
-        const QString refusal = c.rule ? c.rule() : QString();
-        if (!refusal.isEmpty()) {
+        const Divert divert = c.divert ? c.divert() : Divert();
+        const QString refusal = divert.to ? QString() : c.rule ? c.rule() : QString();
+        if (divert.to) {
+            info(divert.text);
+            diverted = divert.to;
+        } else if (!refusal.isEmpty()) {
             info(refusal);
             accepted = false;
             if (!c.recalcOnRefusal)
@@ -299,6 +305,8 @@ bool CertificateWindow::txtFld_Validate(int index)
     refreshTerbilang();
     if (!accepted)
         box->setFocus();
+    else if (diverted)
+        diverted->setFocus();
     return accepted;
 }
 

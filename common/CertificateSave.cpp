@@ -50,6 +50,7 @@ void CertificateWindow::cmdSimpan_Click()
             return;
         releaseRecord();
     } else {
+        counterpartyNpwp()->setFocus(); // Cancel: back to the start, nothing changed
         return;
     }
     m_words.reset();

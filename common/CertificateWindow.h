@@ -79,6 +79,13 @@ public:
         Text,
         Plain
     };
+    // A check that sends the focus to another box without refusing the one left:
+    // the message is shown, the value reaches nothing.
+    struct Divert
+    {
+        QString text;
+        QWidget *to = nullptr; // null: no diversion
+    };
     // A box of the array: its field, what it holds, and what leaving it does.
     struct Cell
     {
@@ -90,6 +97,8 @@ public:
         int focusedLength = 0;    // while it has the focus (0: 15 for amounts, 5 for rates, 6 for three decimals)
         bool emptyIsZero = false; // an empty number box becomes "0" instead of being refused
         bool setter = true;       // an accepted value goes to the record
+        // Runs before the rule (see Divert).
+        std::function<Divert()> divert;
         // The box's own rule: the refusal's text, or empty when accepted.
         std::function<QString()> rule;
         // Where the focus goes after acceptance.
@@ -159,6 +168,10 @@ protected:
     // Builds the remarks line, the words line and the buttons; families call it
     // after their grid.
     void finishLayout();
+
+    // The keyboard order: the party blocks, the number and the date first, then
+    // `cells` (the family's grid, the remarks) and the buttons.
+    void tabChain(const QList<QWidget *> &cells);
 
     // Reading boxes.
     qint64 amountOf(int index) const;     // rounded to whole rupiah ("#,##0" read back)

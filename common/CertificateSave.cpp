@@ -50,7 +50,8 @@ void CertificateWindow::cmdSimpan_Click()
             return;
         releaseRecord();
     } else {
-        counterpartyNpwp()->setFocus(); // Cancel: back to the start, nothing changed
+        if (m_design.cancelToNpwp)
+            counterpartyNpwp()->setFocus(); // back to the start, nothing changed
         return;
     }
     m_words.reset();

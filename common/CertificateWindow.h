@@ -68,6 +68,8 @@ public:
         bool partySwap = false;
         // A counterparty whose NPWP is the taxpayer's own is not registered.
         bool registerOwnNpwp = true;
+        // Cancel to the save question puts the focus back in the NPWP box.
+        bool cancelToNpwp = false;
     };
 
     enum class CellKind {

@@ -27,6 +27,7 @@ CertificateWindow::Design windowDesign()
     d.names.picker = QStringLiteral("cmdNext");
     d.remarks = 24;
     d.wordsBox = 31;
+    d.cancelToNpwp = true;
     return d;
 }
 } // namespace

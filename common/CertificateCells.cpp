@@ -147,6 +147,12 @@ bool CertificateWindow::eventFilter(QObject *watched, QEvent *event)
 
 void CertificateWindow::focusGained(QLineEdit *box)
 {
+    bare(box);
+    boxEntered(m_boxes.key(box));
+}
+
+void CertificateWindow::bare(QLineEdit *box)
+{
     const int index = m_boxes.key(box);
     const Cell &c = m_cells[index];
     bool ok = true;
@@ -166,7 +172,6 @@ void CertificateWindow::focusGained(QLineEdit *box)
             box->setText(plainRate(v, places));
     }
     box->selectAll();
-    boxEntered(index);
 }
 
 qint64 CertificateWindow::amountOf(int index) const
@@ -298,9 +303,12 @@ bool CertificateWindow::txtFld_Validate(int index)
     }
     if (m_record) {
         m_record->Recalc(1);
-        // A refused box keeps what was typed; a box just entered keeps its bare number.
+        // A refused box keeps what was typed; the box just entered shows the
+        // record's value again, as its bare number while it is typed in.
         QWidget *focus = QApplication::focusWidget();
-        refreshBoxes(!accepted ? box : (focus != box ? focus : nullptr));
+        refreshBoxes(!accepted ? box : nullptr);
+        if (auto *entered = qobject_cast<QLineEdit *>(focus); accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
+            bare(entered);
     }
     refreshTerbilang();
     if (!accepted)
@@ -342,6 +350,8 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
         }
         if (it.key() == m_design.boxes.number && text == m_draft)
             continue; // the draft's key is never shown
+        if (isNumberKind(c.kind)) // the shown value whole, whatever the box took while typed in
+            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : 19, int(text.size())));
         box->setText(text);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Pph4Fixture.h"
+#include "support/FakeHost.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 // Pasal 4 ayat (2) certificate windows in the May 2007 return, revision 0,
 // driven by keys and clicks as a clerk drives them.
@@ -73,6 +76,9 @@ inline QWidget *focused() { return QApplication::focusWidget(); }
 // A click into a control: the focus goes there (the box being left is checked).
 inline void clickInto(QWidget *control)
 {
+    // A modal dialog that just closed leaves the window to be active again.
+    if (!control->window()->isActiveWindow())
+        FakeHost::activate(control->window());
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(4, control->height() / 2));
     QApplication::processEvents();
     if (focused() != control && control->focusPolicy() != Qt::NoFocus && !control->isAncestorOf(focused()))
@@ -84,6 +90,7 @@ inline void clickInto(QWidget *control)
 inline void typeEnter(const QString &text)
 {
     QWidget *w = focused();
+    QVERIFY(w);
     QTest::keySequence(w, QKeySequence::SelectAll);
     if (!text.isEmpty())
         QTest::keyClicks(w, text);
@@ -164,6 +171,33 @@ inline int partners(const QString &npwp)
 {
     cDataGateway gw;
     return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp}).toInt();
+}
+
+// Works in the modal window of that class that `open` shows, while it is shown;
+// closes it when the work left it open.
+template <class D> void inModal(const std::function<void(D *)> &work, const std::function<void()> &open)
+{
+    bool reached = false;
+    int tries = 0;
+    std::function<void()> look = [&] {
+        D *d = qobject_cast<D *>(QApplication::activeModalWidget());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<D *>(top); !d && c && c->isVisible())
+                d = c;
+        if (!d) {
+            if (++tries < 50) // not shown yet: look again once the events of its showing ran
+                QTimer::singleShot(0, look);
+            return;
+        }
+        reached = true;
+        work(d);
+        if (d->isVisible())
+            d->close();
+    };
+    QTimer::singleShot(0, look);
+    open();
+    QVERIFY(reached);
+    QApplication::processEvents();
 }
 
 inline void expectClean(const MsgBoxScript &script)

@@ -2,6 +2,7 @@
 
 #include "frmF113309.h"
 #include "frmF113310.h"
+#include "frmF113311.h"
 
 #include "common/WindowRegistry.h"
 
@@ -9,4 +10,5 @@ void registerPph4Windows()
 {
     WindowRegistry::add(QStringLiteral("frmF113309"), [] { return new frmF113309; });
     WindowRegistry::add(QStringLiteral("frmF113310"), [] { return new frmF113310; });
+    WindowRegistry::add(QStringLiteral("frmF113311"), [] { return new frmF113311; });
 }

@@ -8,6 +8,7 @@
 
 #include "counterparties/Register.h"
 #include "counterparties/frmMaintainBursa.h"
+#include "library/LibraryCallLog.h"
 #include "library/pph4/cF113311.h"
 #include "library/pph4/cF113312.h"
 #include "pph4/frmF113311.h"
@@ -86,9 +87,12 @@ private slots:
         QVERIFY(focused() == box(w, 13));
         QCOMPARE(box(w, 8)->text(), QStringLiteral("2.234.568"));
         QCOMPARE(box(w, 9)->text(), QStringLiteral("dua juta dua ratus tiga puluh empat ribu lima ratus enam puluh delapan Rupiah"));
+        LibraryCallLog log;
         script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
         click(w, QStringLiteral("cmdSimpan"));
         expectClean(script);
+        QCOMPARE(log.calls(), (QStringList{QStringLiteral("cD113207.UpdList(D113207, 5, 2007, 0, -, 0)"),
+                                           QStringLiteral("cD113208.UpdList(D113208, 5, 2007, 0, -, 0)")}));
         cF113311 r;
         open(r, QStringLiteral("000042/PPH4"));
         QCOMPARE(r.GetBURSA().toString(), QStringLiteral("BURSA EFEK SURABAYA"));

@@ -5,6 +5,7 @@
 #include "frmF113311.h"
 #include "frmF113312.h"
 #include "frmF113316.h"
+#include "frmF113317.h"
 
 #include "common/WindowRegistry.h"
 
@@ -15,4 +16,5 @@ void registerPph4Windows()
     WindowRegistry::add(QStringLiteral("frmF113311"), [] { return new frmF113311; });
     WindowRegistry::add(QStringLiteral("frmF113312"), [] { return new frmF113312; });
     WindowRegistry::add(QStringLiteral("frmF113316"), [] { return new frmF113316; });
+    WindowRegistry::add(QStringLiteral("frmF113317"), [] { return new frmF113317; });
 }

@@ -5,6 +5,7 @@
 #include "counterparties/Register.h"
 #include "pph21/Register.h"
 #include "profile/Register.h"
+#include "tariffs/Register.h"
 
 void registerAllWindows()
 {
@@ -17,4 +18,5 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerTariffWindows();
 }

@@ -2,6 +2,7 @@
 
 #include "CertificateTables.h"
 #include "LibraryError.h"
+#include "ReturnFamily.h"
 #include "Scaled.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
@@ -33,13 +34,26 @@ DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, c
 }
 
 void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
-                               int revision, const QString &alamatWP)
+                               int revision, const QString &alamatWP, int kind, const QDate &tglSetting)
 {
     const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
     if (k.npwp.isEmpty() || k.noBukti.isEmpty())
         throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
-    const QVariant nama = Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP);
-    const QVariant alamat = Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP);
+    QStringList columns = {QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    QVariantList extra = {Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP),
+                          Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP)};
+    if (!m_form.kindField.isEmpty()) {
+        const FieldDef *f = m_form.find(m_form.kindField);
+        if (kind < f->min || kind > f->max)
+            throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(kind));
+        columns << f->name;
+        extra << kind;
+    }
+    if (m_form.datedFromSetting) {
+        const bool inPeriod = tglSetting.isValid() && tglSetting.year() == year && tglSetting.month() == month;
+        columns << QStringLiteral("Dtp");
+        extra << (inPeriod ? tglSetting : QDate(year, month, 1)).toString(Qt::ISODate);
+    }
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const QString where = DocumentKey::whereClause();
@@ -48,10 +62,14 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
     else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
         throw LibraryError(NumberInUse);
     QVariantList values = k.values();
-    values << nama << alamat;
+    values << extra;
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << quoted(c);
     gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-                              " KD_JENIS_PAJAK, NmWP, ALM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(quoted(m_form.table)),
+                              " KD_JENIS_PAJAK, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+                   .arg(quoted(m_form.table), quotedColumns.join(QStringLiteral(", ")),
+                        QStringLiteral(", ?").repeated(columns.size())),
                values);
     tx.commit();
 }
@@ -135,6 +153,7 @@ QDate CertificateRecord::GetTanggal() const
 qint64 CertificateRecord::amount(const QString &field) const { return Scaled::readOr0(get(field), 0); }
 qint64 CertificateRecord::hundredths(const QString &field) const { return Scaled::readOr0(get(field), 2); }
 int CertificateRecord::count(const QString &field) const { return int(Scaled::readOr0(get(field), 0)); }
+int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField); }
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
@@ -184,6 +203,14 @@ void CertificateRecord::SaveRecord()
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
     cDataGateway gw;
     TransactionGuard tx(gw.database());
+    if (const ReturnFamily *family = ReturnFamily::byPasal(m_form.pasal)) {
+        const int last = gw.GetPembetulanAkhir(m_key.npwp, family->kdJenisPajak, qint16(m_key.msPajak), family->kdForm,
+                                               qint16(m_key.thPajak));
+        if (last > m_key.pembetulan)
+            throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
+                                   .arg(m_key.pembetulan)
+                                   .arg(last));
+    }
     if (numberTaken(no))
         throw LibraryError(NumberInUse);
     QStringList sets = {QStringLiteral("NOBUKTI = ?")};

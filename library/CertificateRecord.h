@@ -23,8 +23,11 @@ public:
 
     // A new, empty certificate of the period under `noBukti` (the draft number):
     // a draft left behind under that key is replaced; a stored certificate never is.
+    // `kind`: the certificate's kind, for a form that has kinds (refused when it
+    // is not one of them); `tglSetting`: the day the return was set up, for a
+    // form whose drafts start dated.
     void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
-                int revision, const QString &alamatWP);
+                int revision, const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
     void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     // Every cell to its empty value; a form adds its own starting values.
@@ -36,7 +39,8 @@ public:
     // Stores the certificate under the number it holds, in one transaction. A
     // draft becomes the numbered certificate; an empty number, the draft number
     // or a number another certificate of the family holds in the same tax year
-    // and revision is refused.
+    // and revision is refused, and so is any save into a revision of the
+    // family's return that a later revision has superseded.
     void SaveRecord();
     // Drops the draft under `noBukti` when that is the draft number; any other
     // number (an empty one included) leaves everything untouched.
@@ -68,6 +72,8 @@ protected:
     qint64 amount(const QString &field) const;    // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;
+    // The kind AddNew gave the certificate (0 for a form without kinds).
+    int kind() const;
     // Writes a value the record derived; it does not count as set by hand.
     void put(const QString &field, const QVariant &stored);
     void putAmount(const QString &field, qint64 v) { put(field, QVariant(v)); }

@@ -1,6 +1,5 @@
 #include "NetIncomeList.h"
 
-#include "Decimal.h"
 #include "LibraryError.h"
 #include "ProgramFolder.h"
 #include "Scaled.h"
@@ -81,11 +80,10 @@ const QList<NetIncomeList::Service> &NetIncomeList::builtIn() const
         const QStringList f = line.split(QLatin1Char(';'));
         if (f.size() != 3 || f.at(0).trimmed() != code(int(list.size()) + 1))
             continue; // the header line and blank lines
-        bool ok = false;
-        const qint64 percent = Decimal::parseHundredths(f.at(2).trimmed(), &ok);
-        if (!ok)
+        const Scaled::Reading percent = Scaled::readStored(f.at(2).trimmed(), 2);
+        if (!percent.ok())
             break;
-        list.append({f.at(0).trimmed(), f.at(1).trimmed(), percent});
+        list.append({f.at(0).trimmed(), f.at(1).trimmed(), percent.value});
     }
     if (list.size() != serviceCount())
         throw LibraryError(QStringLiteral("Daftar Jasa Pada File %1 Tidak Lengkap").arg(fileName()));
@@ -149,10 +147,9 @@ QList<NetIncomeList::Service> NetIncomeList::services() const
         Service s{c, rs.text(QStringLiteral("NAMA_KOMODITI")), d.percent};
         if (s.name.isEmpty())
             s.name = d.name;
-        bool ok = false;
-        const qint64 p = Scaled::read(rs.value(QStringLiteral("TARIF_NETTO")), 2, &ok);
-        if (ok)
-            s.percent = p;
+        const Scaled::Reading p = Scaled::readStored(rs.value(QStringLiteral("TARIF_NETTO")), 2);
+        if (p.ok())
+            s.percent = p.value;
         out << s;
     }
     return out;

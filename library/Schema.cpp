@@ -2,6 +2,7 @@
 
 #include "CounterpartySchema.h"
 #include "LibraryError.h"
+#include "PaymentTotals.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
@@ -100,6 +101,7 @@ const std::vector<Migration> &migrations()
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
+        {13, SchemaPayments::migrate},
     };
     return list;
 }

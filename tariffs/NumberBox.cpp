@@ -92,15 +92,9 @@ qint64 NumberBox::read(const QString &text, Kind kind, bool *ok)
 
 qint64 NumberBox::readPlaces(const QString &text, int decimals, bool *ok)
 {
-    // Indonesian text: grouping points, a decimal comma.
-    QString t = text.trimmed();
-    t.remove(QLatin1Char('.'));
-    if (t.count(QLatin1Char(',')) > 1) {
-        *ok = false;
-        return 0;
-    }
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Scaled::read(t, decimals, ok);
+    const Scaled::Reading r = Scaled::readIndonesian(QStringView(text).trimmed(), decimals);
+    *ok = r.ok();
+    return r.ok() ? r.value : 0;
 }
 
 qint64 NumberBox::value(const QLineEdit *box, Kind kind, bool *ok)

@@ -92,6 +92,28 @@ private slots:
         QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
     }
 
+    void aSupersededRevisionStoresNothing()
+    {
+        TestDb db;
+        cDataGateway gw;
+        const QString index = QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                             " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113201', '01', ?, ?, ?,"
+                                             " '-', '111')");
+        gw.ExecSQL(index, {Npwp, Month, Year, Revision});
+        cF113302 r;
+        newDraft(r);
+        r.LetB23(1000000);
+        r.LetNoBukti(QStringLiteral("000001"));
+        r.SaveRecord(); // revision 0 is the latest
+        newDraft(r);
+        r.LetB23(2000000);
+        r.LetNoBukti(QStringLiteral("000002"));
+        gw.ExecSQL(index, {Npwp, Month, Year, Revision + 1});
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        QCOMPARE(rows(QStringLiteral("F113302"), QStringLiteral("000002")), 0);
+        QCOMPARE(rows(QStringLiteral("F113302"), Draft), 1);
+    }
+
     void cancelDropsOnlyTheDraft()
     {
         TestDb db;

@@ -7,7 +7,7 @@
 #include "common/Formats.h"
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/Decimal.h"
+#include "library/Scaled.h"
 #include "library/cDataGateway.h"
 #include "library/cF113301.h"
 #include "pph21/frmF113301.h"
@@ -63,7 +63,7 @@ bool enterIn(frmInputPTKP *d, int index, const QString &text)
 qint64 ptkpAt(const QDate &d)
 {
     cDataGateway gw;
-    return Decimal::parseHundredths(gw.GetPTKP(d).text(QStringLiteral("PTKP"))) / 100;
+    return Scaled::readStored(gw.GetPTKP(d).value(QStringLiteral("PTKP")), 0).value;
 }
 } // namespace
 

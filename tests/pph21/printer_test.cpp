@@ -109,7 +109,7 @@ private slots:
         QVERIFY2(sink->calls.at(0).startsWith("preview F.1.1.32.01 05/2007|"), qPrintable(sink->calls.at(0)));
         QVERIFY2(sink->calls.at(1).startsWith("print F.1.1.33.01 05/2007 BP21-001|"), qPrintable(sink->calls.at(1)));
         // Unknown codes and certificates that are not stored are refused.
-        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "JenisJasa", Month, Year, "-", Revision, QString()));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "F113399", Month, Year, "-", Revision, QString()));
         QVERIFY_THROWS_EXCEPTION(LibraryError,
                                  printer.PrintReport(Npwp, "F113301", Month, Year, "NO-SUCH", Revision, QString()));
         QCOMPARE(sink->calls.size(), 2);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace {
 int places(NumberBox::Kind kind)
@@ -65,6 +66,11 @@ private:
             m_box->setText(NumberBox::plain(v, m_kind));
         m_box->setMaxLength(entryLimit(m_kind));
         m_box->selectAll();
+        // A click that brought the focus places the caret after this: select again.
+        QTimer::singleShot(0, m_box, [box = m_box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
     }
 
     QLineEdit *m_box;

@@ -37,8 +37,15 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut) {
+            // A refused check sends the focus straight back: that return is no
+            // entering, and the text stays as it was typed.
+            m_justLeft = true;
+            QTimer::singleShot(0, this, [this] { m_justLeft = false; });
+            return false;
+        }
         if (event->type() == QEvent::FocusIn) {
-            if (m_editing())
+            if (m_editing() && !m_justLeft)
                 entered();
             return false;
         }
@@ -76,6 +83,7 @@ private:
     QLineEdit *m_box;
     NumberBox::Kind m_kind;
     std::function<bool()> m_editing;
+    bool m_justLeft = false;
 };
 } // namespace
 

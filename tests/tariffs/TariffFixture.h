@@ -86,3 +86,21 @@ inline QString failures(const MsgBoxScript &s)
     return s.failures().join(QLatin1Char('|'));
 }
 } // namespace TariffFix
+
+#include <QAbstractItemView>
+
+namespace TariffFix {
+// A click on a row of a list (on its second column, away from the check box).
+inline void clickRow(QAbstractItemView *view, int row)
+{
+    const QRect r = view->visualRect(view->model()->index(row, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    settle();
+}
+
+inline void selectAllAndType(const QString &text)
+{
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    type(text);
+}
+} // namespace TariffFix

@@ -5,6 +5,8 @@
 #include "support/TestRegistry.h"
 
 #include "common/AppState.h"
+#include "common/HelpViewer.h"
+#include "common/HelpWindow.h"
 #include "common/Services.h"
 #include "library/TariffRows.h"
 #include "library/Tariffs.h"
@@ -91,6 +93,11 @@ private slots:
         for (QLineEdit *b : boxes)
             QVERIFY2(Look::isReadOnlyLook(b), qPrintable(b->objectName()));
 
+        key(Qt::Key_F1);
+        QCOMPARE(static_cast<HelpWindow *>(HelpViewer::window())->currentContext(), 10027);
+        QCOMPARE(HelpViewer::window()->windowTitle().isEmpty(), false);
+        HelpViewer::window()->hide();
+        FakeHost::activate(host.mainWidget());
         w->SSTab2->setCurrentIndex(3);
         click(w->cmdUbah);
         QCOMPARE(w->SSTab2->currentIndex(), 0);

@@ -6,6 +6,7 @@
 #include "common/Services.h"
 #include "library/TariffRows.h"
 #include "library/TariffSettings.h"
+#include "library/TransactionGuard.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,9 +142,17 @@ void FrmSettingTarif::cmdSimpan_Click()
     }
     if (answer == MsgResult::Yes) {
         int firstFailed = 0;
-        for (qint16 pasal : {4, 15, 17, 21, 22, 23, 26})
-            if (!UpdTarif(pasal) && firstFailed == 0)
-                firstFailed = pasal;
+        {
+            // Each article is its own unit inside one write to the disk: a
+            // failed unit is rolled back alone, the others are kept.
+            WaitCursor wait;
+            TransactionGuard tx;
+            for (qint16 pasal : {4, 15, 17, 21, 22, 23, 26})
+                if (!UpdTarif(pasal) && firstFailed == 0)
+                    firstFailed = pasal;
+            if (!Trap([&] { tx.commit(); }))
+                return;
+        }
         if (firstFailed != 0) {
             // Still editing, on the tab of the first article not stored.
             SSTab2->setCurrentIndex(TariffLayout::tabIndex(firstFailed));

@@ -1,6 +1,7 @@
 // The net-income lists of other services: completing a list by code, the three
 // windows' cells, checks and save, the preview and the printed list.
 #include "TariffFixture.h"
+#include "support/ReportGolden.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -293,22 +294,11 @@ private slots:
         r.kdForm = QStringLiteral("JenisJasa");
         r.masa = month;
         r.tahun = year;
-        const QString text = cReportPrinter::document(r)->toPlainText() + QLatin1Char('\n');
-        QFile golden(QFileInfo(QStringLiteral(__FILE__))
-                         .dir()
-                         .filePath(QStringLiteral("golden/JenisJasa_%1_%2.txt").arg(month).arg(year)));
-        if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
-            QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            golden.close();
-        }
-        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
-        QCOMPARE(text, QString::fromUtf8(golden.readAll()));
-        const QString pdf = QDir(db.dir()).filePath(QStringLiteral("JenisJasa.pdf"));
-        cReportPrinter::renderPdf(r, pdf);
-        QFile out(pdf);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        QVERIFY(out.read(5) == "%PDF-");
+        checkReport(r,
+                    QFileInfo(QStringLiteral(__FILE__))
+                        .dir()
+                        .filePath(QStringLiteral("golden/JenisJasa_%1_%2.txt").arg(month).arg(year)),
+                    QDir(db.dir()).filePath(QStringLiteral("JenisJasa.pdf")));
     }
 };
 ZZ_TEST(NetIncomeTest)

@@ -4,6 +4,7 @@
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
 #include "pph21/Register.h"
+#include "pph4/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
 
@@ -19,4 +20,5 @@ void registerAllWindows()
     registerCounterpartyWindows();
     registerPph21Windows();
     registerTariffWindows();
+    registerPph4Windows();
 }

@@ -31,7 +31,7 @@ QLineEdit *CertificateWindow::addBox(int index, const Cell &cell, QWidget *paren
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("%1(%2)").arg(m_design.names.array).arg(index));
-    if (!cell.locked) // a locked box takes no keys, and shows what it is given as it is
+    if (!cell.locked) // a box only shown takes no keys, and its text is the record's as it stands
         CellBoxes::setKeys(box, cell.numericKeys);
     if (cell.maxLength > 0)
         box->setMaxLength(cell.maxLength);
@@ -65,11 +65,15 @@ bool CertificateWindow::eventFilter(QObject *watched, QEvent *event)
 
 void CertificateWindow::focusGained(QLineEdit *box, bool anew)
 {
-    const int index = m_boxes.key(box);
-    const Cell &c = m_cells[index];
-    CellBoxes::enter(box, c.kind, c.focusedLength);
+    bare(box);
     if (anew)
-        boxEntered(index);
+        boxEntered(m_boxes.key(box));
+}
+
+void CertificateWindow::bare(QLineEdit *box)
+{
+    const Cell &c = m_cells[m_boxes.key(box)];
+    CellBoxes::enter(box, c.kind, c.focusedLength);
 }
 
 qint64 CertificateWindow::amountOf(int index) const
@@ -149,20 +153,22 @@ bool CertificateWindow::txtFld_Validate(int index)
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
     bool accepted = true;
-    QWidget *moveTo = nullptr;
+    QWidget *diverted = nullptr;
     if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
         if (isNumber(c.kind) && !validateNumberCell(index, c))
             return false; // no recomputation after a number-format or bound refusal
-        const QString refusal = c.rule ? c.rule() : QString();
-        if (!refusal.isEmpty()) {
+        const Divert divert = c.divert ? c.divert() : Divert();
+        const QString refusal = divert.to ? QString() : c.rule ? c.rule() : QString();
+        if (divert.to) {
+            info(divert.text);
+            diverted = divert.to;
+        } else if (!refusal.isEmpty()) {
             info(refusal);
             accepted = false;
             if (!c.recalcOnRefusal)
                 return false;
-        } else if (QWidget *elsewhere = c.redirect ? c.redirect() : nullptr) {
-            moveTo = elsewhere; // not stored: the box is left for the control its step names
         } else {
             const bool fromRegister = index == counterpartyName() && !counterpartyTyped();
             if (c.setter && !c.field.isEmpty() && m_record && !fromRegister && !c.locked) {
@@ -171,30 +177,27 @@ bool CertificateWindow::txtFld_Validate(int index)
                 // A locked cell the user clicked into sends what it shows again.
                 m_record->set(c.field, valueOf(index, c));
             }
-            // Enter moves on to the successor; a click or Tab already chose where to go.
+            // Enter moves on to the successor, as Tab does; a click or Tab
+            // already chose where to go.
             if (c.next && QApplication::focusWidget() == box)
-                moveTo = c.next();
+                if (QWidget *next = c.next())
+                    next->setFocus(Qt::TabFocusReason);
         }
     }
     if (m_record) {
-        // Recomputed before the focus moves on, so that the next box shows, and
-        // later hands back, what the record now holds. A refused box keeps what
-        // was typed.
         m_record->Recalc(1);
+        // A refused box keeps what was typed; the box just entered shows the
+        // record's value again, as its bare number while it is typed in.
+        QWidget *focus = QApplication::focusWidget();
         refreshBoxes(!accepted ? box : nullptr);
+        if (auto *entered = qobject_cast<QLineEdit *>(focus); accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
+            bare(entered);
     }
     refreshTerbilang();
-    if (!accepted) {
+    if (!accepted)
         box->setFocus();
-        return false;
-    }
-    if (moveTo) {
-        moveTo->setFocus(Qt::TabFocusReason);
-    } else if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-               focus && m_boxes.key(focus, -1) >= 0 && m_record) {
-        // A box already entered (by Tab or a click) shows its fresh value bare.
-        CellBoxes::enter(focus, m_cells.value(m_boxes.key(focus)).kind, m_cells.value(m_boxes.key(focus)).focusedLength);
-    }
+    else if (diverted)
+        diverted->setFocus(Qt::TabFocusReason);
     return accepted;
 }
 
@@ -214,6 +217,8 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
             text = Fmt::npwp(text);
         if (it.key() == m_design.boxes.number && text == m_draft)
             continue; // the draft's key is never shown
+        if (isNumber(c.kind)) // the shown value whole, whatever the box took while typed in
+            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : 19, int(text.size())));
         box->setText(text);
     }
 }

@@ -96,11 +96,13 @@ CertificateWindow::Cell Pph23Window::tax(int self, const char *field, int grossB
     Cell c = gross(field, next);
     c.rule = [this, self, grossBox] { return taxChecks(amountOf(grossBox), amountOf(self), true, false); };
     if (netBox >= 0)
-        c.redirect = [this, grossBox, netBox]() -> QWidget * {
-            if (hundredthsOf(netBox) > 0 || amountOf(grossBox) <= 0)
-                return nullptr;
-            info(NetTooLow);
-            return txtFld(netBox);
+        // Taxed on a net income that is 0: the tax is not stored, the focus goes
+        // back to the net income (once the tax itself passed its checks).
+        c.divert = [this, self, grossBox, netBox]() -> Divert {
+            if (!taxChecks(amountOf(grossBox), amountOf(self), true, false).isEmpty() || hundredthsOf(netBox) > 0 ||
+                amountOf(grossBox) <= 0)
+                return {};
+            return {NetTooLow, txtFld(netBox)};
         };
     return c;
 }

@@ -147,20 +147,20 @@ frmF113306::frmF113306(QWidget *parent)
         if (service >= 0) {
             if (service < 2)
                 t.next = to(cmbJasa[service + 1]);
-            // With a tax: a service must be chosen; without: the row has none.
-            const std::function<QWidget *()> netStep = t.redirect;
-            t.redirect = [this, netStep, service, netBox = r.net, taxBox = r.tax]() -> QWidget * {
-                if (QWidget *w = netStep())
-                    return w;
-                if (amountOf(taxBox) > 0) {
-                    if (cmbJasa[service]->currentIndex() > 0)
-                        return nullptr;
-                    info(QStringLiteral("Jenis Jasa Harus Diisi"));
-                    return cmbJasa[service];
-                }
+            // With a tax a service must be chosen; without one the row has none.
+            const std::function<Divert()> netStep = t.divert;
+            t.divert = [this, netStep, service, netBox = r.net, taxBox = r.tax, grossBox = r.gross]() -> Divert {
+                if (const Divert d = netStep(); d.to)
+                    return d;
+                if (!taxChecks(amountOf(grossBox), amountOf(taxBox), true, false).isEmpty())
+                    return {}; // the tax's own refusal comes first
+                if (amountOf(taxBox) > 0)
+                    return cmbJasa[service]->currentIndex() > 0
+                               ? Divert()
+                               : Divert{QStringLiteral("Jenis Jasa Harus Diisi"), cmbJasa[service]};
                 txtFld(netBox)->setText(QStringLiteral("0"));
                 resetService(service);
-                return nullptr;
+                return {};
             };
         }
         grid->addWidget(addBox(r.tax, t, this), line, 5);

@@ -1,6 +1,7 @@
 #include "TarifJasa.h"
 
 #include "library/LibraryError.h"
+#include "library/NetIncomeList.h"
 #include "library/cDataGateway.h"
 
 TarifJasa::Regulation TarifJasa::at(const QDate &date)
@@ -12,17 +13,24 @@ TarifJasa::Regulation TarifJasa::at(const QDate &date)
     return Regulation::Per70;
 }
 
-QString TarifJasa::tableOf(Regulation r)
+namespace {
+NetIncomeList listOf(TarifJasa::Regulation r)
 {
     switch (r) {
-    case Regulation::Kep170:
-        return QStringLiteral("JENIS_KOMODITI");
-    case Regulation::Per178:
-        return QStringLiteral("REF_JASA_PER178_2006");
-    case Regulation::Per70:
+    case TarifJasa::Regulation::Kep170:
+        return NetIncomeList(NetIncomeList::Kep170);
+    case TarifJasa::Regulation::Per178:
+        return NetIncomeList(NetIncomeList::Per178);
+    case TarifJasa::Regulation::Per70:
         break;
     }
-    return QStringLiteral("REF_JASA_PER70_2007");
+    return NetIncomeList(NetIncomeList::Per70);
+}
+} // namespace
+
+QString TarifJasa::tableOf(Regulation r)
+{
+    return listOf(r).tableName();
 }
 
 Recordset TarifJasa::list(int day, int month, int year)
@@ -30,8 +38,11 @@ Recordset TarifJasa::list(int day, int month, int year)
     const QDate date(year, month, day);
     if (!date.isValid())
         throw LibraryError(QStringLiteral("Tanggal %1/%2/%3 tidak valid").arg(day).arg(month).arg(year));
+    NetIncomeList services = listOf(at(date));
+    if (!services.isComplete())
+        services.Repair(); // an incomplete list is completed from the shipped one first
     cDataGateway gw;
     return gw.OpenRecordset(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = 23"
                                            " ORDER BY KODE_KOMODITI")
-                                .arg(tableOf(at(date))));
+                                .arg(services.tableName()));
 }

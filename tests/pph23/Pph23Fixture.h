@@ -1,23 +1,15 @@
 #pragma once
-#include "app/StartupSteps.h"
 #include "library/CertificateRecord.h"
 #include "library/Scaled.h"
 #include "library/cDataGateway.h"
 
 #include <QDate>
 
-// The period every Pasal 23/26 test works in: May 2007, revision 0, with the
-// shipped lists of other services loaded as at start-up.
+// The period every Pasal 23/26 test works in: May 2007, revision 0.
 namespace Pph23Fixture {
 inline const QString Npwp = QStringLiteral("092542943407000");
 inline const QString Draft = QStringLiteral("-");
 constexpr int Month = 5, Year = 2007, Revision = 0;
-
-inline void loadServiceLists()
-{
-    StartupSteps::loadRefJasa178();
-    StartupSteps::loadRefJasa70();
-}
 
 // The window's new-draft step, dated 15/05/2007.
 inline void newDraft(CertificateRecord &r, const QDate &date = QDate(Year, Month, 15))

@@ -68,7 +68,6 @@ private slots:
     void menuOpensADraft()
     {
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -106,7 +105,6 @@ private slots:
     void theListFollowsTheDate()
     {
         TestDb db;
-        loadServiceLists();
         period();
         App().strMasaPajak23 = QStringLiteral("04");
         FakeHost host;
@@ -158,7 +156,6 @@ private slots:
     void servicesAreChosenFromTheList()
     {
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -234,7 +231,6 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focusAfter);
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -287,7 +283,6 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -314,7 +309,6 @@ private slots:
     void computesTheRowsAsTyped()
     {
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -363,7 +357,6 @@ private slots:
     void saveNoCancelAndTheNextDraft()
     {
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;
@@ -407,7 +400,6 @@ private slots:
     void storedCertificateFromTheList()
     {
         TestDb db;
-        loadServiceLists();
         period();
         FakeHost host;
         MsgBoxScript script;

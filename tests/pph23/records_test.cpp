@@ -59,7 +59,6 @@ private slots:
     void pasal23ComputesEachRowOnce()
     {
         TestDb db;
-        loadServiceLists();
         cF113306 r;
         newDraft(r);
         QCOMPARE(r.GetA15().toString(), QStringLiteral("15.00"));
@@ -190,12 +189,9 @@ private slots:
         QFETCH(QString, regulation);
         QFETCH(int, rows);
         TestDb db;
-        loadServiceLists();
         cDataGateway gw;
         QCOMPARE(gw.RegulationAt(date), regulation);
         Recordset rs = gw.GetTarifJasa(date.day(), date.month(), date.year());
-        if (regulation == QLatin1String("KEP170") && rs.RecordCount() == 0)
-            QSKIP("the KEP-170 list is shipped with the tariff windows");
         QCOMPARE(rs.RecordCount(), rows);
         QCOMPARE(rs.text(QStringLiteral("KODE_KOMODITI")), QStringLiteral("00"));
         QVERIFY(rs.text(QStringLiteral("NAMA_KOMODITI")).isEmpty());

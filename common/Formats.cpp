@@ -1,5 +1,7 @@
 #include "Formats.h"
 
+#include "MsgBox.h"
+
 #include "library/Digits.h"
 
 #include <QDesktopServices>
@@ -176,8 +178,7 @@ void RegionalSettings::open()
         openHook()(file);
         return;
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
-        qgetenv("QT_QPA_PLATFORM") == QByteArrayLiteral("offscreen"))
-        return; // headless: there is nobody to edit it
+    if (Unattended())
+        return; // there is nobody to edit it
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

@@ -1,9 +1,10 @@
 #include "frmImportWP.h"
 
 #include "FormParts.h"
-#include "PartnerModel.h"
 
 #include "common/AppState.h"
+#include "common/Grid.h"
+#include "common/RowsModel.h"
 #include "common/Services.h"
 #include "library/PartnerFile.h"
 #include "library/PartnerImport.h"

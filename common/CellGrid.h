@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CertificateWindow.h"
+#include "CertificateWindow.h"
 
 #include <initializer_list>
 

@@ -6,6 +6,7 @@
 #include "pph21/Register.h"
 #include "pph4/Register.h"
 #include "profile/Register.h"
+#include "tariffs/Register.h"
 
 void registerAllWindows()
 {
@@ -18,5 +19,6 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerTariffWindows();
     registerPph4Windows();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 const char *const AppTitle = "Orvel RAr Ivad";
 
@@ -59,6 +60,12 @@ void build(QMessageBox &box, const ShownMessage &m)
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case MsgButtons::YesNoToAll:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll | QMessageBox::NoToAll);
+        box.button(QMessageBox::YesToAll)->setText(QStringLiteral("Ya Untuk Semua"));
+        box.button(QMessageBox::NoToAll)->setText(QStringLiteral("Tidak Untuk Semua"));
+        box.setEscapeButton(QMessageBox::NoToAll);
+        break;
     }
 }
 
@@ -69,9 +76,15 @@ MsgResult fromBox(int code, MsgButtons buttons)
         return MsgResult::Yes;
     case QMessageBox::No:
         return MsgResult::No;
+    case QMessageBox::YesToAll:
+        return MsgResult::YesToAll;
+    case QMessageBox::NoToAll:
+        return MsgResult::NoToAll;
     case QMessageBox::Cancel:
         return MsgResult::Cancel;
     default:
+        if (buttons == MsgButtons::YesNoToAll)
+            return MsgResult::NoToAll;
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel;
     }
 }
@@ -85,6 +98,10 @@ QMessageBox::StandardButton toButton(MsgResult r)
         return QMessageBox::No;
     case MsgResult::Cancel:
         return QMessageBox::Cancel;
+    case MsgResult::YesToAll:
+        return QMessageBox::YesToAll;
+    case MsgResult::NoToAll:
+        return QMessageBox::NoToAll;
     default:
         return QMessageBox::Ok;
     }
@@ -133,6 +150,8 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
             return MsgResult::Ok;
         case MsgButtons::YesNo:
             return MsgResult::No;
+        case MsgButtons::YesNoToAll:
+            return MsgResult::NoToAll;
         default:
             return MsgResult::Cancel;
         }
@@ -164,9 +183,9 @@ MsgBoxScript::~MsgBoxScript()
     g_script = m_previous;
 }
 
-MsgBoxScript &MsgBoxScript::answer(MsgResult result, const QString &textPart)
+MsgBoxScript &MsgBoxScript::answer(MsgResult result, const QString &textPart, std::function<void()> whileShown)
 {
-    m_answers.push_back({result, textPart});
+    m_answers.push_back({result, textPart, std::move(whileShown)});
     return *this;
 }
 
@@ -195,9 +214,13 @@ MsgResult MsgBoxScript::take(const ShownMessage &m)
             return MsgResult::Ok;
         }
         m_failures << QStringLiteral("unexpected question [%1]: %2").arg(m.title, m.text);
+        if (m.buttons == MsgButtons::YesNoToAll)
+            return MsgResult::NoToAll;
         return m.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
     }
     const Answer a = m_answers.takeFirst();
+    if (a.whileShown)
+        a.whileShown();
     if (!a.textPart.isEmpty() && !m.text.contains(a.textPart))
         m_failures << QStringLiteral("expected a box with '%1', got [%2]: %3").arg(a.textPart, m.title, m.text);
     return a.result;

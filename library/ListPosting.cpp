@@ -1,13 +1,16 @@
 #include "ListPosting.h"
 
+#include "LibraryCallLog.h"
 #include "LibraryError.h"
 #include "ReturnFamily.h"
 #include "cDataGateway.h"
 
 void ListPosting::check(const QString &listCode, const char *ownCode, int pasal, int month, int year, int revision,
-                        int section, int lastSection)
+                        const QString &noBukti, int section, int lastSection)
 {
     const QString own = QString::fromLatin1(ownCode);
+    const QByteArray className = "c" + own.toLatin1();
+    LibraryCallLog::note(className.constData(), "UpdList", {listCode, month, year, revision, noBukti, section});
     if (listCode.trimmed() != own)
         throw LibraryError(QStringLiteral("Daftar %1 bukan daftar %2").arg(listCode, own));
     if (section < 0 || section > lastSection)

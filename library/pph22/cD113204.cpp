@@ -76,9 +76,9 @@ QVariant cD113204::rsData(const QString &field) const
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(field));
 }
 
-void cD113204::UpdList(const QString &listCode, int month, int year, int revision, const QString &, int section)
+void cD113204::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    ListPosting::check(listCode, "D113204", Pph22Certificate::Pasal, month, year, revision, section, 0);
+    ListPosting::check(listCode, "D113204", Pph22Certificate::Pasal, month, year, revision, noBukti, section, 0);
 }
 
 int cD113204::Delete(const QStringList &noBukti)

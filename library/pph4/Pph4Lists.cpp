@@ -3,7 +3,7 @@
 #include "library/ListPosting.h"
 
 void Pph4Lists::checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision,
-                             int section, int lastSection)
+                             const QString &noBukti, int section, int lastSection)
 {
-    ListPosting::check(listCode, ownCode, 4, month, year, revision, section, lastSection);
+    ListPosting::check(listCode, ownCode, 4, month, year, revision, noBukti, section, lastSection);
 }

@@ -185,7 +185,7 @@ void frmSSP::openEntry(bool addNew, qint64 tableKey)
     detail.setList(this);
     detail.Key_Table = tableKey;
     detail.bAddNew = addNew;
-    detail.showModal(this);
+    detail.showModal(window()); // over the main window that holds the list
 }
 
 void frmSSP::cmdNew_Click()

@@ -20,10 +20,18 @@ PaymentFamily PaymentFamily::current()
     p.revision = s.pemb->trimmed().toInt();
     p.editable = *s.edit;
     switch (f.pasal) {
-    case 21: p.captionPart = QStringLiteral("PASAL 21/26"); break;
-    case 23: p.captionPart = QStringLiteral("PASAL 23/26"); break;
-    case 4: p.captionPart = QStringLiteral("PASAL 4 AYAT 2"); break;
-    default: p.captionPart = QStringLiteral("PASAL %1").arg(f.pasal); break;
+    case 21:
+        p.captionPart = QStringLiteral("PASAL 21/26");
+        break;
+    case 23:
+        p.captionPart = QStringLiteral("PASAL 23/26");
+        break;
+    case 4:
+        p.captionPart = QStringLiteral("PASAL 4 AYAT 2");
+        break;
+    default:
+        p.captionPart = QStringLiteral("PASAL %1").arg(f.pasal);
+        break;
     }
     return p;
 }
@@ -37,6 +45,6 @@ QString monthYear(int month, int year)
 {
     if (month < 1 || month > 12)
         return QString();
-    return QLocale(QLocale::Indonesian, QLocale::Indonesia).monthName(month, QLocale::LongFormat) +
-           QLatin1Char(' ') + QString::number(year);
+    return QLocale(QLocale::Indonesian, QLocale::Indonesia).monthName(month, QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(year);
 }

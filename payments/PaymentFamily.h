@@ -7,9 +7,9 @@
 struct PaymentFamily
 {
     QString kdForm;
-    int pasal = 0;     // 21, 22, 23, 4, 15
-    QString masa;      // "05"
-    QString tahun;     // "2007"
+    int pasal = 0; // 21, 22, 23, 4, 15
+    QString masa;  // "05"
+    QString tahun; // "2007"
     int month = 0, year = 0, revision = 0;
     bool editable = false;
     QString captionPart; // "PASAL 21/26", "PASAL 4 AYAT 2"

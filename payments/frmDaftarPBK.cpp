@@ -44,9 +44,9 @@ frmDaftarPBK::frmDaftarPBK(QWidget *parent)
     auto *top = new QVBoxLayout(this);
     lstPBK = new QTableView(this);
     lstPBK->setObjectName(QStringLiteral("lstPBK"));
-    m_model = new LazyRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuzo Pajak"),
-                                 QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
-                                 QStringLiteral("Jumlah PBK")},
+    m_model = new LazyRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"),
+                                 QStringLiteral("Zuzo Pajak"), QStringLiteral("Tahun Pajak"),
+                                 QStringLiteral("Tanggal Berlaku"), QStringLiteral("Jumlah PBK")},
                                 {5}, this);
     Grid::setUp(lstPBK, m_model, {847, 5292, 1764, 2117, 3175, 3528});
     top->addWidget(lstPBK, 1);
@@ -120,12 +120,18 @@ void frmDaftarPBK::refresh()
         m_model->setRows(int(rows->size()), [rows](int row, int column) {
             const PbkRow &r = rows->at(size_t(row));
             switch (column) {
-            case 0: return QString::number(row + 1);
-            case 1: return r.no;
-            case 2: return r.month;
-            case 3: return r.year;
-            case 4: return r.berlaku;
-            default: return Fmt::amount(r.amount);
+            case 0:
+                return QString::number(row + 1);
+            case 1:
+                return r.no;
+            case 2:
+                return r.month;
+            case 3:
+                return r.year;
+            case 4:
+                return r.berlaku;
+            default:
+                return Fmt::amount(r.amount);
             }
         });
         txtJmlPBK->setText(Fmt::amount(sum));

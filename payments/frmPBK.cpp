@@ -24,12 +24,25 @@ void info(const QString &text)
 // The text boxes bound to the record's fields.
 const QHash<int, QString> &boundFields()
 {
-    static const QHash<int, QString> f = {
-        {0, "NoBuktiPBK"},  {1, "DasarPBK"},       {2, "NomorPBK"},          {3, "Nama"},
-        {4, "Alamat"},      {5, "UraianJnsPjk"},   {7, "NomorSKPLB"},        {8, "UraianLain"},
-        {9, "KetUraianLain"}, {10, "NamaTertuju"}, {11, "AlamatTertuju"},    {12, "UraianJnsPjkTertuju"},
-        {14, "NomorSKPKBTertuju"}, {15, "UraianLainTertuju"}, {16, "KetUraianLainTertuju"},
-        {17, "JumlahPBK"},  {19, "TempatPembuatanPBK"}, {20, "NamaPjbtKPP"}, {21, "NIPPjbtKPP"}};
+    static const QHash<int, QString> f = {{0, "NoBuktiPBK"},
+                                          {1, "DasarPBK"},
+                                          {2, "NomorPBK"},
+                                          {3, "Nama"},
+                                          {4, "Alamat"},
+                                          {5, "UraianJnsPjk"},
+                                          {7, "NomorSKPLB"},
+                                          {8, "UraianLain"},
+                                          {9, "KetUraianLain"},
+                                          {10, "NamaTertuju"},
+                                          {11, "AlamatTertuju"},
+                                          {12, "UraianJnsPjkTertuju"},
+                                          {14, "NomorSKPKBTertuju"},
+                                          {15, "UraianLainTertuju"},
+                                          {16, "KetUraianLainTertuju"},
+                                          {17, "JumlahPBK"},
+                                          {19, "TempatPembuatanPBK"},
+                                          {20, "NamaPjbtKPP"},
+                                          {21, "NIPPjbtKPP"}};
     return f;
 }
 
@@ -119,14 +132,18 @@ void frmPBK::open()
     fillCodes(cmbKodeJnsSetoran[0], t, t, QStringLiteral("KodeJnsSetoran"), m_new);
     fillCodes(cmbKodeJnsSetoran[1], t, t, QStringLiteral("KodeJnsSetoranTertuju"), m_new);
 
-    const struct { int box; const char *field; } periods[] = {
-        {6, "MsPjk"}, {22, "ThPjk"}, {13, "MsPjkTertuju"}, {23, "ThPjkTertuju"}};
+    const struct
+    {
+        int box;
+        const char *field;
+    } periods[] = {{6, "MsPjk"}, {22, "ThPjk"}, {13, "MsPjkTertuju"}, {23, "ThPjkTertuju"}};
     for (const auto &p : periods) {
         const QVariant v = r.get(QLatin1String(p.field));
         txtFld(p.box)->setText(v.isNull() || v.toInt() == 0 ? QString() : QString::number(v.toInt()));
     }
     for (int side = 0; side < 2; ++side) {
-        const QString v = r.get(side == 0 ? QStringLiteral("NPWP") : QStringLiteral("NPWPTertuju")).toString().trimmed();
+        const QString v =
+            r.get(side == 0 ? QStringLiteral("NPWP") : QStringLiteral("NPWPTertuju")).toString().trimmed();
         if (v == cPBK::Draft || v.isEmpty())
             mskNPWP[side]->clear();
         else
@@ -201,9 +218,8 @@ void frmPBK::onUnload()
     // Every way of closing drops the draft, whether or not it was saved; a
     // failure is shown and the rest of the closing still runs.
     if (m_opened && m_noBukti == cPBK::Draft)
-        Trap([this] {
-            cPBK().DeleteRecord(App().strNPWP, m_family.pasal, cPBK::Draft, m_family.month, m_family.year);
-        });
+        Trap(
+            [this] { cPBK().DeleteRecord(App().strNPWP, m_family.pasal, cPBK::Draft, m_family.month, m_family.year); });
     App().intBaru = 1;
     App().intUbah = 0;
     App().intDariDaftar = 0;

@@ -30,13 +30,22 @@ void info(const QString &text)
 // The plain text boxes and the record field each one sets.
 const QHash<int, QString> &plainFields()
 {
-    static const QHash<int, QString> f = {
-        {2, "NomorPBK"},      {3, "Nama"},         {4, "Alamat"},
-        {5, "UraianJnsPjk"},  {7, "NomorSKPLB"},   {8, "UraianLain"},
-        {9, "KetUraianLain"}, {10, "NamaTertuju"}, {11, "AlamatTertuju"},
-        {12, "UraianJnsPjkTertuju"}, {14, "NomorSKPKBTertuju"}, {15, "UraianLainTertuju"},
-        {16, "KetUraianLainTertuju"}, {19, "TempatPembuatanPBK"}, {20, "NamaPjbtKPP"},
-        {21, "NIPPjbtKPP"}};
+    static const QHash<int, QString> f = {{2, "NomorPBK"},
+                                          {3, "Nama"},
+                                          {4, "Alamat"},
+                                          {5, "UraianJnsPjk"},
+                                          {7, "NomorSKPLB"},
+                                          {8, "UraianLain"},
+                                          {9, "KetUraianLain"},
+                                          {10, "NamaTertuju"},
+                                          {11, "AlamatTertuju"},
+                                          {12, "UraianJnsPjkTertuju"},
+                                          {14, "NomorSKPKBTertuju"},
+                                          {15, "UraianLainTertuju"},
+                                          {16, "KetUraianLainTertuju"},
+                                          {19, "TempatPembuatanPBK"},
+                                          {20, "NamaPjbtKPP"},
+                                          {21, "NIPPjbtKPP"}};
     return f;
 }
 } // namespace
@@ -54,8 +63,8 @@ void frmPBK::wire()
         Validation::setValidator(m, [this, m] { return check(m); });
         KeyAction::onEnter(m, [] { Validation::validatePending(); });
     }
-    for (QComboBox *c : {cmbKodeJnsPjk[0], cmbKodeJnsPjk[1], cmbKodeJnsSetoran[0], cmbKodeJnsSetoran[1], cmbSKPLB,
-                         cmbSKPKB}) {
+    for (QComboBox *c :
+         {cmbKodeJnsPjk[0], cmbKodeJnsPjk[1], cmbKodeJnsSetoran[0], cmbKodeJnsSetoran[1], cmbSKPLB, cmbSKPKB}) {
         Validation::setValidator(c, [this, c] { return check(c); });
         KeyAction::onEnterOrTab(c, [] { Validation::validatePending(); });
     }
@@ -99,18 +108,38 @@ bool frmPBK::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *frmPBK::nextOf(QWidget *control) const
 {
-    static const QHash<QString, QString> next = {
-        {"txtFld(1)", "txtFld(2)"},           {"txtFld(2)", "dtpTanggalPBK"},     {"dtpTanggalPBK", "txtFld(3)"},
-        {"txtFld(3)", "txtFld(4)"},           {"txtFld(4)", "mskNPWP(0)"},        {"mskNPWP(0)", "txtFld(5)"},
-        {"txtFld(5)", "cmbKodeJnsPjk(0)"},    {"cmbKodeJnsPjk(0)", "txtFld(6)"},  {"txtFld(6)", "txtFld(22)"},
-        {"txtFld(22)", "cmbSKPLB"},           {"cmbSKPLB", "txtFld(7)"},          {"txtFld(7)", "cmbKodeJnsSetoran(0)"},
-        {"cmbKodeJnsSetoran(0)", "txtFld(8)"}, {"txtFld(8)", "txtFld(9)"},         {"txtFld(9)", "txtFld(10)"},
-        {"txtFld(10)", "txtFld(11)"},         {"txtFld(11)", "txtFld(12)"},       {"mskNPWP(1)", "txtFld(12)"},
-        {"txtFld(12)", "cmbKodeJnsPjk(1)"},   {"cmbKodeJnsPjk(1)", "txtFld(13)"}, {"txtFld(13)", "txtFld(23)"},
-        {"txtFld(23)", "cmbSKPKB"},           {"cmbSKPKB", "txtFld(14)"},         {"txtFld(14)", "cmbKodeJnsSetoran(1)"},
-        {"cmbKodeJnsSetoran(1)", "txtFld(15)"}, {"txtFld(15)", "txtFld(16)"},     {"txtFld(16)", "dtpTglBerlaku"},
-        {"dtpTglBerlaku", "txtFld(17)"},      {"txtFld(17)", "txtFld(19)"},       {"txtFld(19)", "dtpTglBuatPBK"},
-        {"dtpTglBuatPBK", "txtFld(20)"},      {"txtFld(20)", "txtFld(21)"}};
+    static const QHash<QString, QString> next = {{"txtFld(1)", "txtFld(2)"},
+                                                 {"txtFld(2)", "dtpTanggalPBK"},
+                                                 {"dtpTanggalPBK", "txtFld(3)"},
+                                                 {"txtFld(3)", "txtFld(4)"},
+                                                 {"txtFld(4)", "mskNPWP(0)"},
+                                                 {"mskNPWP(0)", "txtFld(5)"},
+                                                 {"txtFld(5)", "cmbKodeJnsPjk(0)"},
+                                                 {"cmbKodeJnsPjk(0)", "txtFld(6)"},
+                                                 {"txtFld(6)", "txtFld(22)"},
+                                                 {"txtFld(22)", "cmbSKPLB"},
+                                                 {"cmbSKPLB", "txtFld(7)"},
+                                                 {"txtFld(7)", "cmbKodeJnsSetoran(0)"},
+                                                 {"cmbKodeJnsSetoran(0)", "txtFld(8)"},
+                                                 {"txtFld(8)", "txtFld(9)"},
+                                                 {"txtFld(9)", "txtFld(10)"},
+                                                 {"txtFld(10)", "txtFld(11)"},
+                                                 {"txtFld(11)", "txtFld(12)"},
+                                                 {"mskNPWP(1)", "txtFld(12)"},
+                                                 {"txtFld(12)", "cmbKodeJnsPjk(1)"},
+                                                 {"cmbKodeJnsPjk(1)", "txtFld(13)"},
+                                                 {"txtFld(13)", "txtFld(23)"},
+                                                 {"txtFld(23)", "cmbSKPKB"},
+                                                 {"cmbSKPKB", "txtFld(14)"},
+                                                 {"txtFld(14)", "cmbKodeJnsSetoran(1)"},
+                                                 {"cmbKodeJnsSetoran(1)", "txtFld(15)"},
+                                                 {"txtFld(15)", "txtFld(16)"},
+                                                 {"txtFld(16)", "dtpTglBerlaku"},
+                                                 {"dtpTglBerlaku", "txtFld(17)"},
+                                                 {"txtFld(17)", "txtFld(19)"},
+                                                 {"txtFld(19)", "dtpTglBuatPBK"},
+                                                 {"dtpTglBuatPBK", "txtFld(20)"},
+                                                 {"txtFld(20)", "txtFld(21)"}};
     if (control == txtFld(0))
         return optDasarPBK[qBound(1, m_record ? m_record->GetOptDasarPBK() : 1, 4)];
     if (control == txtFld(21))
@@ -153,7 +182,8 @@ bool frmPBK::checkBox(int index)
     QLineEdit *box = txtFld(index);
     const QString t = box->text().trimmed();
     switch (index) {
-    case 0: return checkNumber();
+    case 0:
+        return checkNumber();
     case 1:
         if (optDasarPBK[4]->isChecked()) {
             if (t.isEmpty()) {
@@ -166,10 +196,13 @@ bool frmPBK::checkBox(int index)
         }
         return true;
     case 6:
-    case 13: return checkMonth(index);
+    case 13:
+        return checkMonth(index);
     case 22:
-    case 23: return checkYear(index);
-    case 17: return checkAmount();
+    case 23:
+        return checkYear(index);
+    case 17:
+        return checkAmount();
     default:
         if (plainFields().contains(index))
             m_record->set(plainFields().value(index), t);

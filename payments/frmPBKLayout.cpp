@@ -2,10 +2,10 @@
 // side, and the foot.
 #include "frmPBK.h"
 
+#include "common/Formats.h"
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "common/Formats.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -97,7 +97,7 @@ void frmPBK::build()
     top->addWidget(head);
 
     // The two blocks of the same build.
-    auto block = [this](int side, const QString &caption, const int (&idx)[10], QComboBox *&skp, const char *skpName) {
+    auto block = [this](int side, const QString &caption, const int(&idx)[10], QComboBox *&skp, const char *skpName) {
         auto *box = new QGroupBox(caption, this);
         box->setObjectName(side == 0 ? QStringLiteral("fraDari") : QStringLiteral("fraKepada"));
         auto *f = new QFormLayout(box);
@@ -180,15 +180,46 @@ void frmPBK::build()
     top->addLayout(buttons);
 
     // Tab follows the chain of Enter keys.
-    const QList<QWidget *> chain = {
-        txtFld(0),          optDasarPBK[1],     optDasarPBK[2],       optDasarPBK[3],   optDasarPBK[4],
-        txtFld(1),          txtFld(2),          dtpTanggalPBK,        txtFld(3),        txtFld(4),
-        mskNPWP[0],         txtFld(5),          cmbKodeJnsPjk[0],     txtFld(6),        txtFld(22),
-        cmbSKPLB,           txtFld(7),          cmbKodeJnsSetoran[0], txtFld(8),        txtFld(9),
-        txtFld(10),         txtFld(11),         txtFld(12),           cmbKodeJnsPjk[1], txtFld(13),
-        txtFld(23),         cmbSKPKB,           txtFld(14),           cmbKodeJnsSetoran[1], txtFld(15),
-        txtFld(16),         dtpTglBerlaku,      txtFld(17),           txtFld(19),       dtpTglBuatPBK,
-        txtFld(20),         txtFld(21),         cmdSimpan,            cmdTutup,         cmdHelp};
+    const QList<QWidget *> chain = {txtFld(0),
+                                    optDasarPBK[1],
+                                    optDasarPBK[2],
+                                    optDasarPBK[3],
+                                    optDasarPBK[4],
+                                    txtFld(1),
+                                    txtFld(2),
+                                    dtpTanggalPBK,
+                                    txtFld(3),
+                                    txtFld(4),
+                                    mskNPWP[0],
+                                    txtFld(5),
+                                    cmbKodeJnsPjk[0],
+                                    txtFld(6),
+                                    txtFld(22),
+                                    cmbSKPLB,
+                                    txtFld(7),
+                                    cmbKodeJnsSetoran[0],
+                                    txtFld(8),
+                                    txtFld(9),
+                                    txtFld(10),
+                                    txtFld(11),
+                                    txtFld(12),
+                                    cmbKodeJnsPjk[1],
+                                    txtFld(13),
+                                    txtFld(23),
+                                    cmbSKPKB,
+                                    txtFld(14),
+                                    cmbKodeJnsSetoran[1],
+                                    txtFld(15),
+                                    txtFld(16),
+                                    dtpTglBerlaku,
+                                    txtFld(17),
+                                    txtFld(19),
+                                    dtpTglBuatPBK,
+                                    txtFld(20),
+                                    txtFld(21),
+                                    cmdSimpan,
+                                    cmdTutup,
+                                    cmdHelp};
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain.at(i), chain.at(i + 1));
 }

@@ -62,9 +62,9 @@ frmRekafSSP::frmRekafSSP(QWidget *parent)
     dates->addStretch();
     top->addLayout(dates);
     lvSSP = named(new QTableView(this), "lvSSP");
-    m_model = new LazyRowsModel({QStringLiteral("Nomor"), QStringLiteral("Kode MAP"), QStringLiteral("Kode Jenis Setoran"),
-                                 QStringLiteral("Tanggal Pembayaran"), QStringLiteral("NTPP"),
-                                 QStringLiteral("Jumlah Nominal SSP (Rp.)")},
+    m_model = new LazyRowsModel({QStringLiteral("Nomor"), QStringLiteral("Kode MAP"),
+                                 QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Tanggal Pembayaran"),
+                                 QStringLiteral("NTPP"), QStringLiteral("Jumlah Nominal SSP (Rp.)")},
                                 {5}, this);
     Grid::setUp(lvSSP, m_model, {900, 1500, 2200, 2200, 3000, 3000});
     top->addWidget(lvSSP, 1);
@@ -146,12 +146,18 @@ void frmRekafSSP::rebuild()
         m_model->setRows(int(rows->size()), [rows](int row, int column) {
             const SSPRecap::Row &r = rows->at(size_t(row));
             switch (column) {
-            case 0: return QString::number(row + 1);
-            case 1: return r.kdMAP;
-            case 2: return r.kdJnsStr;
-            case 3: return r.tglSSP.toString(QStringLiteral("dd/MM/yyyy"));
-            case 4: return r.ntpp;
-            default: return Fmt::amount(r.jmlByr);
+            case 0:
+                return QString::number(row + 1);
+            case 1:
+                return r.kdMAP;
+            case 2:
+                return r.kdJnsStr;
+            case 3:
+                return r.tglSSP.toString(QStringLiteral("dd/MM/yyyy"));
+            case 4:
+                return r.ntpp;
+            default:
+                return Fmt::amount(r.jmlByr);
             }
         });
         txtJumlah->setText(Fmt::amount(total));

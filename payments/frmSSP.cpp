@@ -131,10 +131,14 @@ void frmSSP::RefreshSSPDibayar()
         m_payable->setRows(int(lines.size()), [lines](int row, int column) {
             const SSPDibayar::Line &l = lines.at(row);
             switch (column) {
-            case 0: return QString::number(l.no);
-            case 1: return l.oldCode;
-            case 2: return l.newCode;
-            default: return Fmt::amount(l.amount);
+            case 0:
+                return QString::number(l.no);
+            case 1:
+                return l.oldCode;
+            case 2:
+                return l.newCode;
+            default:
+                return Fmt::amount(l.amount);
             }
         });
         txtJmlDbyr->setText(Fmt::amount(d.total));
@@ -153,15 +157,24 @@ void frmSSP::RefreshList()
         m_paid->setRows(int(rows->size()), [rows](int row, int column) {
             const SSPRow &r = rows->at(size_t(row));
             switch (column) {
-            case 0: return QString::number(row + 1);
-            case 1: return r.tglSSP.toString(QStringLiteral("dd/MM/yyyy"));
-            case 2: return monthYear(r.month, r.year);
-            case 3: return r.kdMAP;
-            case 4: return r.kdMAPBaru;
-            case 5: return r.kdJnsStr;
-            case 6: return Fmt::amount(r.jmlByr);
-            case 7: return r.ntpp;
-            default: return QString::number(r.tableKey);
+            case 0:
+                return QString::number(row + 1);
+            case 1:
+                return r.tglSSP.toString(QStringLiteral("dd/MM/yyyy"));
+            case 2:
+                return monthYear(r.month, r.year);
+            case 3:
+                return r.kdMAP;
+            case 4:
+                return r.kdMAPBaru;
+            case 5:
+                return r.kdJnsStr;
+            case 6:
+                return Fmt::amount(r.jmlByr);
+            case 7:
+                return r.ntpp;
+            default:
+                return QString::number(r.tableKey);
             }
         });
         txtJmlSSP->setText(Fmt::amount(total));
@@ -206,7 +219,7 @@ void frmSSP::cmdEdit_Click()
         return;
     }
     const bool gone = cSSP().IsSSPBaru(f.pasal, App().strNPWP, f.periodText(), r->kdMAP, r->ntpp, r->kdJnsStr,
-                                        r->tglSSP.toString(QStringLiteral("dd/MM/yyyy")), r->tableKey);
+                                       r->tglSSP.toString(QStringLiteral("dd/MM/yyyy")), r->tableKey);
     if (gone) {
         info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
         RefreshList();

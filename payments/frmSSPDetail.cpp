@@ -154,9 +154,9 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
     connect(esc, &QShortcut::activated, this, [this] { hidePicker(); });
 
     // The picker list closes when the user turns to anything else of the window.
-    for (QWidget *w : std::initializer_list<QWidget *>{this, fraWP, fraSSP, lblUraian, txtNPWP, txtNamaWP, txtAlamat,
-                                                        txtMAP, txtKdJnsByr, txtNTPP, txtJumlahBayar, dtMsPjk,
-                                                        dtTglSetor})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{this, fraWP, fraSSP, lblUraian, txtNPWP, txtNamaWP, txtAlamat, txtMAP,
+                                          txtKdJnsByr, txtNTPP, txtJumlahBayar, dtMsPjk, dtTglSetor})
         w->installEventFilter(this);
 
     for (QLineEdit *b : {txtMAP, txtKdJnsByr, txtNTPP, txtJumlahBayar})
@@ -253,8 +253,9 @@ void frmSSPDetail::cmdLovMAP_Click()
     for (m_ref.MoveFirst(); !m_ref.IsEOF(); m_ref.MoveNext())
         lstData->addItem(m_ref.text(QStringLiteral("KDMAP_Baru")) + QLatin1Char('(') +
                          m_ref.text(QStringLiteral("KDMAP_LAMA")) + QStringLiteral(")-") +
-                         m_ref.text(QStringLiteral("KD_JNS_BYR")) + QLatin1Char(' ') + m_ref.text(QStringLiteral("NMMAP")) +
-                         QStringLiteral(" (") + m_ref.text(QStringLiteral("NMJNSBYR")) + QLatin1Char(')'));
+                         m_ref.text(QStringLiteral("KD_JNS_BYR")) + QLatin1Char(' ') +
+                         m_ref.text(QStringLiteral("NMMAP")) + QStringLiteral(" (") +
+                         m_ref.text(QStringLiteral("NMJNSBYR")) + QLatin1Char(')'));
     const QPoint below = txtMAP->mapTo(this, QPoint(0, txtMAP->height()));
     const int width = qMax(txtMAP->width() + cmdLovMAP->width(), 420);
     lstData->setGeometry(below.x(), below.y(), qMin(width, this->width() - below.x()),

@@ -12,10 +12,10 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QTextBrowser>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextBrowser>
 
 using namespace PaymentsFixture;
 using namespace Drive;
@@ -54,8 +54,9 @@ QString text(QWidget *w, const char *name)
 int stored(const char *where = "1 = 1")
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND %1")
-                         .arg(QLatin1String(where)))
+    return gw
+        .Scalar(QStringLiteral("SELECT COUNT(*) FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND %1")
+                    .arg(QLatin1String(where)))
         .toInt();
 }
 
@@ -270,10 +271,15 @@ private slots:
                 key(Qt::Key_End);
                 type(QStringLiteral("4"));
                 QVERIFY(save->isEnabled());
-                const struct { QDate paid, period; bool on; } dates[] = {
-                    {QDate(2007, 4, 30), QDate(2007, 5, 1), false}, {QDate(2007, 5, 1), QDate(2007, 5, 1), true},
-                    {QDate(2007, 12, 15), QDate(2007, 5, 1), true}, {QDate(2007, 6, 10), QDate(2007, 6, 1), false},
-                    {QDate(2007, 6, 10), QDate(2006, 5, 1), false}};
+                const struct
+                {
+                    QDate paid, period;
+                    bool on;
+                } dates[] = {{QDate(2007, 4, 30), QDate(2007, 5, 1), false},
+                             {QDate(2007, 5, 1), QDate(2007, 5, 1), true},
+                             {QDate(2007, 12, 15), QDate(2007, 5, 1), true},
+                             {QDate(2007, 6, 10), QDate(2007, 6, 1), false},
+                             {QDate(2007, 6, 10), QDate(2006, 5, 1), false}};
                 for (const auto &c : dates) {
                     typeDate(paidOn, c.paid);
                     typeDate(period, c.period);
@@ -412,7 +418,8 @@ private slots:
                 QVERIFY(!HelpViewer::window() || !HelpViewer::window()->isVisible());
                 click(d, QStringLiteral("cmdHelp"));
                 QVERIFY(HelpViewer::window() && HelpViewer::window()->isVisible());
-                QVERIFY(HelpViewer::window()->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("SSP")));
+                QVERIFY(
+                    HelpViewer::window()->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("SSP")));
                 HelpViewer::window()->hide();
                 d->activateWindow();
                 click(d, QStringLiteral("cmdClose"));

@@ -5,7 +5,9 @@
 #include "counterparties/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
+#include "pph4/Register.h"
 #include "profile/Register.h"
+#include "tariffs/Register.h"
 
 void registerAllWindows()
 {
@@ -19,4 +21,6 @@ void registerAllWindows()
     registerCounterpartyWindows();
     registerPph21Windows();
     registerPaymentWindows();
+    registerTariffWindows();
+    registerPph4Windows();
 }

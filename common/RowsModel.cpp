@@ -25,6 +25,28 @@ QList<int> CheckedRowsModel::checkedRows() const
     return rows;
 }
 
+void CheckedRowsModel::setAllChecked(bool checked)
+{
+    for (int r = 0; r < rowCount(); ++r)
+        setChecked(r, checked);
+}
+
+Qt::ItemFlags CheckedRowsModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_checkable && m_userCheckable && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool CheckedRowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
 QVariant CheckedRowsModel::checkState(const QModelIndex &index) const
 {
     if (m_checkable && index.column() == 0)

@@ -9,6 +9,7 @@
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph4/SchemaPph4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -102,6 +103,7 @@ const std::vector<Migration> &migrations()
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
         {13, SchemaPayments::migrate},
+        {20, SchemaPph4::migrate},
     };
     return list;
 }

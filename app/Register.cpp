@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph23/Register.h"
 #include "pph4/Register.h"
@@ -21,6 +22,7 @@ void registerAllWindows()
     registerCounterpartyWindows();
     registerPph21Windows();
     registerPph23Windows();
+    registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
 }

@@ -80,6 +80,12 @@ FieldDef Fields::code(const char *name, int digits)
     return make(name, FieldKind::Digits, digits, digits);
 }
 
+FieldDef Fields::named(FieldDef f, const QString &name)
+{
+    f.name = name;
+    return f;
+}
+
 FieldDef Fields::derived(FieldDef f)
 {
     f.settable = false;

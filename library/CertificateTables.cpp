@@ -3,6 +3,9 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/cF113303.h"
+#include "pph22/cF113304.h"
+#include "pph22/cF113305.h"
 #include "pph23/cF113306.h"
 #include "pph23/cF113307.h"
 #include "pph23/cF113308.h"
@@ -17,6 +20,8 @@ QList<const CertificateForm *> CertificateTables::family(int pasal)
 {
     if (pasal == 21)
         return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
+    if (pasal == 22)
+        return {&cF113303::Form(), &cF113304::Form(), &cF113305::Form()};
     if (pasal == 23)
         return {&cF113306::Form(), &cF113307::Form(), &cF113308::Form()};
     if (pasal == 4)

@@ -4,7 +4,9 @@
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
 #include "pph21/Register.h"
+#include "pph4/Register.h"
 #include "profile/Register.h"
+#include "tariffs/Register.h"
 
 void registerAllWindows()
 {
@@ -17,4 +19,6 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerTariffWindows();
+    registerPph4Windows();
 }

@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include "library/CertificateRecord.h"
+#include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 #include "library/cTerbilang.h"
 
@@ -22,9 +23,9 @@ void CertificateWindow::cmdSimpan_Click()
     const Boxes &b = m_design.boxes;
     if (!*s.period(m_design.family).edit || !m_record)
         return; // an older revision is only looked at
-    if (!dateInPeriod(DTPicker2->date())) {
+    if (!dateInPeriod(datePicker->date())) {
         info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
-        DTPicker2->setFocus();
+        datePicker->setFocus();
         return;
     }
     QLineEdit *number = txtFld(b.number);
@@ -49,6 +50,8 @@ void CertificateWindow::cmdSimpan_Click()
             return;
         releaseRecord();
     } else {
+        if (m_design.cancelToNpwp)
+            counterpartyNpwp()->setFocus(); // back to the start, nothing changed
         return;
     }
     m_words.reset();
@@ -61,28 +64,32 @@ void CertificateWindow::cmdSimpan_Click()
 
 bool CertificateWindow::saveRecordNow()
 {
-    const Boxes &b = m_design.boxes;
-    const QString npwp = mskNPWPLT->digits();
-    const QString number = txtFld(b.number)->text().trimmed();
-    const QString name = txtFld(b.nameLT)->text().trimmed();
-    const QString address = txtFld(b.addressLT)->text().trimmed();
+    AppState &s = App();
+    const QString npwp = counterpartyNpwp()->digits();
+    const QString number = txtFld(m_design.boxes.number)->text().trimmed();
+    const QString name = txtFld(counterpartyName())->text().trimmed();
+    const QString address = txtFld(counterpartyAddress())->text().trimmed();
     WaitCursor wait;
-    // What the save checked is what is stored: the shown date and number and the
-    // counterparty reach the record first; a hand-over the record refuses stops
-    // the save, nothing is stored half right.
-    if (!Trap([&] {
-            m_record->LetTanggal(dateValue(DTPicker2->date()));
-            m_record->LetNoBukti(number);
-            m_record->LetNPWPLT(npwp);
-            m_record->LetNmWPLT(name);
-            m_record->LetALMLT(address);
-        }))
-        return false;
-    if (!Trap([&] { m_record->SaveRecord(); }))
-        return false; // the record and the typed values stay
-    releaseRecord();
-    Trap([&] { upkeepCounterparty(npwp, name, address); });
-    return true;
+    // One transaction holds all of it: what the save checked reaches the record
+    // (the shown date and number and the counterparty), the certificate is posted
+    // into its lists, a counterparty without NPWP is registered, and the
+    // certificate is stored. Anything refused or failing stores nothing at all;
+    // the record and the typed values stay for another try.
+    return Trap([&] {
+        TransactionGuard tx;
+        m_record->LetTanggal(dateValue(datePicker->date()));
+        m_record->LetNoBukti(number);
+        m_record->LetNPWPLT(npwp);
+        m_record->LetNmWPLT(name);
+        m_record->LetALMLT(address);
+        handOver();
+        postLists(s.strNoBukti);
+        if (m_design.registerOwnNpwp || npwp != s.strNPWP)
+            upkeepCounterparty(npwp, name, address);
+        m_record->SaveRecord();
+        tx.commit();
+        releaseRecord();
+    });
 }
 
 void CertificateWindow::upkeepCounterparty(const QString &npwp, const QString &name, const QString &address)

@@ -1,17 +1,15 @@
 #include "CertificateWindow.h"
 
 #include "AppState.h"
-#include "CounterpartyCheck.h"
 #include "Formats.h"
 #include "KeyAction.h"
 #include "NpwpEdit.h"
 #include "Services.h"
 #include "Validation.h"
-#include "WindowRegistry.h"
 
 #include "library/CertificateRecord.h"
+#include "library/LibraryError.h"
 #include "library/NoBukti.h"
-#include "library/cDataGateway.h"
 #include "library/cTerbilang.h"
 
 #include <QApplication>
@@ -29,10 +27,10 @@ const QString Info = QStringLiteral("INFORMASI");
 const QString DateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
 const QString NumberUsed = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
 
-QPushButton *button(const char *name, const char *caption, QWidget *parent)
+QPushButton *button(const QString &name, const char *caption, QWidget *parent)
 {
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
 }
@@ -51,85 +49,49 @@ CertificateWindow::~CertificateWindow() = default;
 
 void CertificateWindow::buildHeader()
 {
+    auto *row = new QHBoxLayout;
+    auto *left = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    buildLeftBlock(left);
+    row->addWidget(left);
+    auto *right = new QGroupBox(QStringLiteral("Wajib Pajak Dipotong :"), this);
+    buildRightBlock(right);
+    row->addWidget(right);
+    m_top->addLayout(row);
+
+    // The period, the number and the date under the two blocks.
     const Boxes &b = m_design.boxes;
     Cell locked;
     locked.locked = true;
     locked.setter = false;
     locked.enterValidates = false;
-    auto *row = new QHBoxLayout;
-    auto *left = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
-    auto *lf = new QFormLayout(left);
-    Cell c = locked;
-    c.field = QStringLiteral("NPWP");
-    c.kind = CellKind::Plain;
-    lf->addRow(QStringLiteral("N.P.W.P"), addBox(b.npwp, c, left));
-    c.field = QStringLiteral("NmWP");
-    lf->addRow(QStringLiteral("Nama"), addBox(b.nama, c, left));
-    c.field = QStringLiteral("ALM");
-    lf->addRow(QStringLiteral("Alamat"), addBox(b.alamat, c, left));
+    locked.kind = CellKind::Plain;
+    auto *form = new QFormLayout;
     auto *period = new QHBoxLayout;
     for (auto [index, field] : {std::pair{b.masa, "MS_PAJAK"}, std::pair{b.tahun, "TH_PAJAK"}}) {
+        Cell c = locked;
         c.field = QString::fromLatin1(field);
-        period->addWidget(addBox(index, c, left));
+        period->addWidget(addBox(index, c, this));
     }
-    lf->addRow(QStringLiteral("Zuzo Pajak"), period);
-    c.field = QStringLiteral("KD_PEMBETULAN_KE");
-    lf->addRow(QStringLiteral("Kode Pembetulan"), addBox(b.pemb, c, left));
-    row->addWidget(left);
-
-    auto *right = new QGroupBox(QStringLiteral("Wajib Pajak Dipotong :"), this);
-    auto *rf = new QFormLayout(right);
-    auto *npwpRow = new QHBoxLayout;
-    mskNPWPLT = new NpwpEdit(right);
-    mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
-    Command1 = button("Command1", "Tabel &WP", right);
-    Command1->setFocusPolicy(Qt::ClickFocus);
-    npwpRow->addWidget(mskNPWPLT);
-    npwpRow->addWidget(Command1);
-    rf->addRow(QStringLiteral("N.P.W.P"), npwpRow);
-    Cell name;
-    name.field = QStringLiteral("NmWPLT");
-    name.maxLength = 50;
-    name.rule = [this] {
-        // Name and address from the register: nothing to set, on to the number.
-        if (txtFld(m_design.boxes.addressLT)->focusPolicy() != Qt::StrongFocus)
-            return QString();
-        return txtFld(m_design.boxes.nameLT)->text().isEmpty() ? QStringLiteral("Nama WP Harus Diisi") : QString();
-    };
-    name.next = [this] {
-        return txtFld(m_design.boxes.addressLT)->focusPolicy() == Qt::StrongFocus ? txtFld(m_design.boxes.addressLT)
-                                                                                 : txtFld(m_design.boxes.number);
-    };
-    rf->addRow(QStringLiteral("Nama"), addBox(b.nameLT, name, right));
-    Cell address;
-    address.field = QStringLiteral("ALMLT");
-    address.maxLength = 255;
-    address.rule = [this] {
-        return txtFld(m_design.boxes.addressLT)->text().isEmpty() ? QStringLiteral("Alamat WP Harus Diisi") : QString();
-    };
-    address.next = [this] { return txtFld(m_design.boxes.number); };
-    rf->addRow(QStringLiteral("Alamat"), addBox(b.addressLT, address, right));
+    Cell pemb = locked;
+    pemb.field = QStringLiteral("KD_PEMBETULAN_KE");
+    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), this));
+    period->addWidget(addBox(b.pemb, pemb, this));
+    form->addRow(QStringLiteral("Zuzo Pajak"), period);
     Cell number;
     number.field = QStringLiteral("NoBukti");
     number.maxLength = 30;
     number.setter = false; // the number box has a check of its own
-    rf->addRow(QStringLiteral("Nomor Bukti"), addBox(b.number, number, right));
-    DTPicker2 = new QDateEdit(right);
-    DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
-    DTPicker2->setCalendarPopup(true);
-    DTPicker2->setDisplayFormat(RegionalSettings::shortDateFormat());
-    rf->addRow(QStringLiteral("Tanggal Pemotongan"), DTPicker2);
-    row->addWidget(right);
-    m_top->addLayout(row);
+    form->addRow(QStringLiteral("Nomor Bukti"), addBox(b.number, number, this));
+    datePicker = new QDateEdit(this);
+    datePicker->setObjectName(m_design.names.datePicker);
+    datePicker->setCalendarPopup(true);
+    datePicker->setDisplayFormat(RegionalSettings::shortDateFormat());
+    form->addRow(QStringLiteral("Tanggal Pemotongan"), datePicker);
+    m_top->addLayout(form);
 
     setTyped(false);
-    Validation::setValidator(mskNPWPLT, [this] { return mskNPWPLT_Validate(); });
-    KeyAction::onEnter(mskNPWPLT, [] { Validation::validatePending(); });
-    mskNPWPLT->installEventFilter(this);
-    Validation::setValidator(DTPicker2, [this] { return DTPicker2_Validate(); });
-    KeyAction::onEnterOrTab(DTPicker2, [] { Validation::validatePending(); });
-    Validation::setCausesValidation(Command1, false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Trap([this] { Command1_Click(); }); });
+    Validation::setValidator(datePicker, [this] { return datePicker_Validate(); });
+    KeyAction::onEnterOrTab(datePicker, [] { Validation::validatePending(); });
 }
 
 void CertificateWindow::finishLayout()
@@ -139,38 +101,77 @@ void CertificateWindow::finishLayout()
     remarks.maxLength = 100;
     remarks.next = [this] { return saveOrClose(); };
     auto *form = new QFormLayout;
-    txtTerbilang = new QLineEdit(this);
-    txtTerbilang->setObjectName(QStringLiteral("txtTerbilang"));
-    Look::setReadOnly(txtTerbilang, true);
-    txtTerbilang->setFocusPolicy(Qt::ClickFocus);
-    form->addRow(QStringLiteral("Terbilang"), txtTerbilang);
-    form->addRow(QStringLiteral("Keterangan"), addBox(49, remarks, this));
+    if (m_design.wordsBox >= 0) {
+        Cell words;
+        words.locked = true;
+        words.setter = false;
+        words.enterValidates = false;
+        wordsLine = addBox(m_design.wordsBox, words, this);
+    } else {
+        wordsLine = new QLineEdit(this);
+        wordsLine->setObjectName(m_design.names.words);
+        Look::setReadOnly(wordsLine, true);
+        wordsLine->setFocusPolicy(Qt::ClickFocus);
+    }
+    form->addRow(QStringLiteral("Terbilang"), wordsLine);
+    form->addRow(QStringLiteral("Keterangan"), addBox(m_design.remarks, remarks, this));
     m_top->addLayout(form);
 
     auto *buttons = new QHBoxLayout;
-    cmdBaru = button("cmdBaru", "&Baru", this);
-    cmdBaru->hide();
-    cmdSimpan = button("cmdSimpan", "&Simpan", this);
-    cmdCetak = button("cmdCetak", "&Cetak", this);
+    const Names &n = m_design.names;
+    newButton = button(n.newDraft, "&Baru", this);
+    newButton->hide();
+    cmdSimpan = button(QStringLiteral("cmdSimpan"), "&Simpan", this);
+    cmdCetak = button(QStringLiteral("cmdCetak"), "&Cetak", this);
     cmdCetak->hide();
-    cmdTutup = button("cmdTutup", "&Tutup", this);
-    cmdHelp = button("cmdHelp", "&Help", this);
+    closeButton = button(n.close, "&Tutup", this);
+    helpButton = button(n.help, "&Help", this);
     buttons->addStretch();
-    for (QPushButton *b : {cmdBaru, cmdSimpan, cmdCetak, cmdTutup, cmdHelp})
+    for (QPushButton *b : {newButton, cmdSimpan, cmdCetak, closeButton, helpButton})
         buttons->addWidget(b);
     m_top->addLayout(buttons);
     Validation::onAction(cmdSimpan, [this] { cmdSimpan_Click(); });
     Validation::onAction(cmdCetak, [this] { cmdCetak_Click(); });
-    Validation::setCausesValidation(cmdTutup, false);
-    Validation::setCausesValidation(cmdHelp, false);
-    connect(cmdTutup, &QPushButton::clicked, this, [this] { cmdTutup_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
+    Validation::setCausesValidation(closeButton, false);
+    Validation::setCausesValidation(helpButton, false);
+    connect(closeButton, &QPushButton::clicked, this, [this] { cmdTutup_Click(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(newButton, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
+}
+
+void CertificateWindow::tabChain(const QList<QWidget *> &cells)
+{
+    const Boxes &b = m_design.boxes;
+    QList<QWidget *> order;
+    if (mskNPWP)
+        order << mskNPWP << txtFld(b.nama) << txtFld(b.alamat);
+    order << mskNPWPLT << txtFld(b.nameLT) << txtFld(b.addressLT) << txtFld(b.number) << datePicker << cells
+          << cmdSimpan << closeButton << helpButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 int CertificateWindow::month() const { return App().period(m_design.family).masa->toInt(); }
 int CertificateWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
 int CertificateWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
+
+int CertificateWindow::kind() const
+{
+    switch (m_design.kindFrom) {
+    case KindFrom::JenisBukti:
+        return App().intJenisBukti;
+    case KindFrom::JenisBukti2:
+        return App().intJenisBukti2;
+    case KindFrom::None:
+        break;
+    }
+    return 0;
+}
+
+bool CertificateWindow::swapped() const
+{
+    return m_design.partySwap && kind() == 3;
+}
 
 bool CertificateWindow::dateInPeriod(const QDate &d) const
 {
@@ -189,15 +190,7 @@ void CertificateWindow::warnSave(const QString &text) const
 
 QWidget *CertificateWindow::saveOrClose() const
 {
-    return cmdSimpan->isEnabled() ? static_cast<QWidget *>(cmdSimpan) : cmdTutup;
-}
-
-void CertificateWindow::setTyped(bool typed)
-{
-    for (int i : {m_design.boxes.nameLT, m_design.boxes.addressLT}) {
-        Look::setReadOnly(txtFld(i), !typed);
-        txtFld(i)->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
-    }
+    return cmdSimpan->isEnabled() ? static_cast<QWidget *>(cmdSimpan) : closeButton;
 }
 
 void CertificateWindow::onActivate()
@@ -213,8 +206,9 @@ void CertificateWindow::startStep()
     AppState &s = App();
     const bool editable = *s.period(m_design.family).edit;
     cmdSimpan->setEnabled(editable);
-    for (int i : {m_design.boxes.nameLT, m_design.boxes.addressLT})
+    for (int i : {counterpartyName(), counterpartyAddress()})
         Look::setReadOnly(txtFld(i), true); // locked again; the tab stops stay as they were
+    arrangeParties();
     m_words = std::make_unique<cTerbilang>();
     if (s.intBaru == 1) {
         // An older revision is only looked at: no draft is made in it.
@@ -231,13 +225,19 @@ void CertificateWindow::startStep()
         recordOpened(false);
     }
     const QDate dtp = m_record ? m_record->GetTanggal() : QDate();
-    DTPicker2->setDate(dtp.isValid() ? dtp : QDate::currentDate());
+    datePicker->setDate(dtp.isValid() ? dtp : QDate::currentDate());
     refreshBoxes();
     if (!m_stored)
         txtFld(m_design.boxes.number)->clear();
     refreshTerbilang();
-    mskNPWPLT->setDigits(m_record ? m_record->rsData().text(QStringLiteral("NPWPLT")) : QString());
-    mskNPWPLT->setFocus();
+    const auto value = [this](const char *field) {
+        return m_record ? m_record->rsData().text(QString::fromLatin1(field)) : QString();
+    };
+    counterpartyNpwp()->setDigits(value("NPWPLT"));
+    if (m_design.partySwap)
+        (swapped() ? mskNPWPLT : mskNPWP)->setDigits(value("NPWP"));
+    activated();
+    counterpartyNpwp()->setFocus();
 }
 
 void CertificateWindow::cmdBaru_Click()
@@ -246,88 +246,57 @@ void CertificateWindow::cmdBaru_Click()
     m_record = makeRecord();
     m_draft = m_design.draftNumber;
     s.strNoBukti = m_draft;
-    m_record->AddNew(s.strNPWP, s.strNamaWP, month(), year(), m_draft, revision(), s.strAlamatWP);
+    m_record->AddNew(s.strNPWP, s.strNamaWP, month(), year(), m_draft, revision(), s.strAlamatWP, kind(),
+                     s.dtTglSetting);
     m_record->OpenNew(s.strNPWP, month(), year(), m_draft, revision());
     m_record->InitNew();
     m_record->SetMode(-1, 0, 0);
     m_record->RefreshData();
     m_record->Recalc(1);
     mskNPWPLT->clear();
+    if (mskNPWP)
+        mskNPWP->clear();
     recordOpened(true);
 }
 
 void CertificateWindow::refreshTerbilang()
 {
-    const QString total = txtFld(m_design.boxes.total)->text().trimmed();
-    if (total.isEmpty())
+    const int spelled = m_design.spelled >= 0 ? m_design.spelled : m_design.boxes.total;
+    const QString shown = txtFld(spelled)->text().trimmed();
+    if (shown.isEmpty())
         return;
     if (!m_words)
         m_words = std::make_unique<cTerbilang>();
-    txtTerbilang->setText(m_words->GetTerbilang(QString::number(Fmt::parseAmount(total)), 1) +
-                          QStringLiteral("Rupiah"));
-}
-
-bool CertificateWindow::mskNPWPLT_Validate()
-{
-    const QString digits = mskNPWPLT->digits();
-    const Boxes &b = m_design.boxes;
-    const auto out = CounterpartyCheck::check(digits, m_design.formCode, {mskNPWPLT, txtFld(b.nameLT), txtFld(b.addressLT)});
-    switch (out.result) {
-    case CounterpartyCheck::Result::Nil:
-        if (m_record)
-            m_record->LetNPWPLT(digits);
-        mskNPWPLT->setDigits(digits);
-        setTyped(true);
-        if (QApplication::focusWidget() == mskNPWPLT)
-            txtFld(b.nameLT)->setFocus();
-        return true;
-    case CounterpartyCheck::Result::Registered: {
-        if (m_record) {
-            m_record->LetNPWPLT(out.partner.npwp);
-            m_record->LetNmWPLT(out.partner.nama);
-            m_record->LetALMLT(out.partner.alamat);
-        }
-        mskNPWPLT->setDigits(out.partner.npwp);
-        txtFld(b.nameLT)->setText(out.partner.nama);
-        txtFld(b.addressLT)->setText(out.partner.alamat);
-        setTyped(false);
-        if (QApplication::focusWidget() == mskNPWPLT)
-            txtFld(b.number)->setFocus();
-        return true;
-    }
-    default:
-        mskNPWPLT->setFocus();
-        return false;
+    try {
+        wordsLine->setText(m_words->GetTerbilang(shown, 1) + QStringLiteral("Rupiah"));
+    } catch (const LibraryError &) {
+        // A box still being typed in spells nothing yet: the words stay.
     }
 }
 
-void CertificateWindow::Command1_Click()
+bool CertificateWindow::datePicker_Validate()
 {
-    App().strCallerForm = m_design.formCode;
-    std::unique_ptr<ChildWindow> picker(WindowRegistry::create(QStringLiteral("frmDaftarWajibPajak")));
-    picker->showModal(this);
-    mskNPWPLT->setFocus();
-}
-
-bool CertificateWindow::DTPicker2_Validate()
-{
-    const QDate d = DTPicker2->date();
+    const QDate d = datePicker->date();
     if (dateInPeriod(d)) {
         if (m_record)
             m_record->LetTanggal(dateValue(d));
-        if (QWidget *next = afterDate(); next && (QApplication::focusWidget() == DTPicker2 || DTPicker2->isAncestorOf(QApplication::focusWidget())))
+        if (QWidget *next = afterDate();
+            next && (QApplication::focusWidget() == datePicker || datePicker->isAncestorOf(QApplication::focusWidget())))
             next->setFocus();
         return true;
     }
     info(DateRefused);
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
-    DTPicker2->setDate(back.isValid() ? back : QDate::currentDate());
-    DTPicker2->setFocus();
+    datePicker->setDate(back.isValid() ? back : QDate::currentDate());
+    datePicker->setFocus();
     return false;
 }
 
 bool CertificateWindow::numberFree(const QString &number)
 {
+    // The draft's number is never a certificate's: it counts as taken.
+    if (number == m_design.draftNumber)
+        return false;
     const Recordset rs = makeRecord()->CekNoBukti(App().strNPWP, year(), number, revision());
     if (rs.RecordCount() == 0)
         return true;
@@ -347,6 +316,6 @@ bool CertificateWindow::checkNumberBox()
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
     if (QApplication::focusWidget() == box)
-        DTPicker2->setFocus();
+        datePicker->setFocus();
     return true;
 }

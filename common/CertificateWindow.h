@@ -16,21 +16,39 @@ class QVBoxLayout;
 
 // The certificate window every tax family follows: a draft under the family's
 // draft number (new mode) or a stored certificate (edit mode, opened from the
-// list), the record's row shown in the txtFld boxes and refreshed after every
-// accepted setter and Recalc, the counterparty NPWP block, the number and the
-// date checks, save / discard / close, the amount in words and the preview
-// button. A family window states its own cells, their rules and its save checks.
+// list), the record's row shown in the boxes of the array and refreshed after
+// every accepted setter and Recalc, the two party blocks (the withholder on the
+// left, the party withheld from on the right, exchanged for a certificate that
+// another party withheld), the number and the date checks, save / discard /
+// close, the amount in words and the preview button. A family window states its
+// design (names, boxes, kinds), its own cells, their rules and its save checks.
 class CertificateWindow : public ChildWindow
 {
     Q_OBJECT
 public:
-    // The txtFld numbers of the boxes every certificate has.
+    // The numbers in the box array of the boxes every certificate has.
     struct Boxes
     {
-        int npwp, nama, alamat, masa, tahun, pemb; // withholder and period (read-only)
-        int nameLT, addressLT, number, total;      // counterparty, number, total tax
+        // The left block and the period: the withholder's NPWP (-1: the block
+        // has a masked box "mskNPWP" of its own instead), name and address.
+        int npwp, nama, alamat, masa, tahun, pemb;
+        int nameLT, addressLT, number, total; // right block, number, total
         QString totalField;
     };
+    // Names of the controls, as the family's design calls them.
+    struct Names
+    {
+        QString array = QStringLiteral("txtFld"); // the box array: "txtFld(7)"
+        QString datePicker = QStringLiteral("DTPicker2");
+        QString picker = QStringLiteral("Command1"); // "Tabel WP" of the right block
+        QString ownPicker;                           // "Tabel WP" of the left block (party swap)
+        QString close = QStringLiteral("cmdTutup");
+        QString help = QStringLiteral("cmdHelp");
+        QString newDraft = QStringLiteral("cmdBaru");
+        QString words = QStringLiteral("txtTerbilang"); // unless the words are a box of the array
+    };
+    // Where a window's kind comes from (the kind decides caption and parties).
+    enum class KindFrom { None, JenisBukti, JenisBukti2 };
     struct Design
     {
         QString windowName, caption, formCode;
@@ -39,9 +57,37 @@ public:
         QString listWindow = QStringLiteral("frmD113201");
         int family = 21; // period and number setting of the family
         Boxes boxes;
+        Names names;
+        int remarks = 49;  // the remarks box (INVOICE)
+        int wordsBox = -1; // the words in this box of the array; -1: a box of its own (names.words)
+        int spelled = -1;  // the box whose amount the words spell; -1: the total
+        KindFrom kindFrom = KindFrom::None;
+        QMap<int, QString> kindCaptions; // caption by kind; a kind not listed keeps `caption`
+        // Kind 3: another party withheld; it is entered in the left block and the
+        // taxpayer shows, read-only, in the right one.
+        bool partySwap = false;
+        // A counterparty whose NPWP is the taxpayer's own is not registered.
+        bool registerOwnNpwp = true;
+        // Cancel to the save question puts the focus back in the NPWP box.
+        bool cancelToNpwp = false;
     };
 
-    enum class CellKind { Amount, Rate, Percent, Text, Plain };
+    enum class CellKind {
+        Amount,       // whole rupiah "#,##0"
+        SignedAmount, // the same, below zero shown "(1.234)"
+        Rate,         // percent "0,00", below 100
+        Rate3,        // percent with three decimals "0,000", below 100
+        Percent,      // percent "0,00", up to 100
+        Text,
+        Plain
+    };
+    // A check that sends the focus to another box without refusing the one left:
+    // the message is shown, the value reaches nothing.
+    struct Divert
+    {
+        QString text;
+        QWidget *to = nullptr; // null: no diversion
+    };
     // A box of the array: its field, what it holds, and what leaving it does.
     struct Cell
     {
@@ -50,8 +96,11 @@ public:
         bool numericKeys = false; // digits and the comma only
         bool locked = false;
         int maxLength = 0;
+        int focusedLength = 0;    // while it has the focus (0: 15 for amounts, 5 for rates, 6 for three decimals)
         bool emptyIsZero = false; // an empty number box becomes "0" instead of being refused
         bool setter = true;       // an accepted value goes to the record
+        // Runs before the rule (see Divert).
+        std::function<Divert()> divert;
         // The box's own rule: the refusal's text, or empty when accepted.
         std::function<QString()> rule;
         // Where the focus goes after acceptance.
@@ -66,12 +115,15 @@ public:
     CertificateRecord *record() const { return m_record.get(); }
     QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
     const Design &design() const { return m_design; }
+    // The certificate's kind (0 for a window without kinds).
+    int kind() const;
+    bool swapped() const; // kind 3 of a window with the party swap
 
     // The window's handlers, also driven by tests.
     bool txtFld_Validate(int index);
-    bool mskNPWPLT_Validate();
-    bool DTPicker2_Validate();
-    void Command1_Click(); // Tabel WP
+    bool mskNPWPLT_Validate(); // the counterparty's NPWP box of the kind
+    bool datePicker_Validate();
+    void picker_Click(bool left); // Tabel WP of the left or the right block
     void cmdSimpan_Click();
     void cmdTutup_Click();
     void cmdCetak_Click();
@@ -97,6 +149,14 @@ protected:
     virtual QVariant dateValue(const QDate &d) const { return d; }
     // A record was opened (new: a draft; edit: a stored certificate).
     virtual void recordOpened(bool asNew) { Q_UNUSED(asNew); }
+    // The activation has shown the record; the counterparty box takes the focus next.
+    virtual void activated() {}
+    // Inside the save's transaction, before the certificate is stored: its
+    // posting into the family's lists (`noBukti`: the draft number for a new one).
+    virtual void postLists(const QString &noBukti) { Q_UNUSED(noBukti); }
+    // Inside the save's transaction, just before the certificate is stored:
+    // what else the record takes from the window (dates of pickers of its own).
+    virtual void handOver() {}
     // The print preview of the stored certificate, through the report printer.
     virtual void previewCertificate();
     // A box of the array got the focus (after its own formatting).
@@ -105,11 +165,15 @@ protected:
     // Building: a box of the array in the given layout place.
     QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
     Cell &cell(int index) { return m_cells[index]; }
-    // The family's grid goes here, between the counterparty block and the remarks.
+    // The family's grid goes here, between the party blocks and the remarks.
     QVBoxLayout *cellsLayout() const { return m_cellsLayout; }
     // Builds the remarks line, the words line and the buttons; families call it
     // after their grid.
     void finishLayout();
+
+    // The keyboard order: the party blocks, the number and the date first, then
+    // `cells` (the family's grid, the remarks) and the buttons.
+    void tabChain(const QList<QWidget *> &cells);
 
     // Reading boxes.
     qint64 amountOf(int index) const;     // rounded to whole rupiah ("#,##0" read back)
@@ -118,6 +182,13 @@ protected:
     QWidget *saveOrClose() const; // Simpan when enabled, else Tutup
     void info(const QString &text) const;
     void warnSave(const QString &text) const;
+    // Runs the rules of these boxes again, in order (a save's check of its rows):
+    // the first refusal shows its message, takes the focus and gives false.
+    bool recheck(const QList<int> &boxes);
+    // The counterparty's name and address boxes of the kind.
+    int counterpartyName() const;
+    int counterpartyAddress() const;
+    NpwpEdit *counterpartyNpwp() const;
 
     // Tax checks of a tax box against its gross; the refusal's text or empty.
     // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
@@ -128,14 +199,19 @@ protected:
     void onUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    NpwpEdit *mskNPWPLT = nullptr;
-    QDateEdit *DTPicker2 = nullptr;
-    QLineEdit *txtTerbilang = nullptr;
-    QPushButton *Command1 = nullptr, *cmdSimpan = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr,
-                *cmdCetak = nullptr, *cmdBaru = nullptr;
+    NpwpEdit *mskNPWPLT = nullptr; // right block
+    NpwpEdit *mskNPWP = nullptr;   // left block, with the party swap only
+    QDateEdit *datePicker = nullptr;
+    QLineEdit *wordsLine = nullptr;
+    QPushButton *pickerButton = nullptr, *ownPickerButton = nullptr, *cmdSimpan = nullptr, *closeButton = nullptr,
+                *helpButton = nullptr, *cmdCetak = nullptr, *newButton = nullptr;
 
 private:
     void buildHeader();
+    void buildLeftBlock(QWidget *group);
+    void buildRightBlock(QWidget *group);
+    Cell partyCell(int index, bool name);
+    void arrangeParties();
     void startStep();
     bool numberFree(const QString &number);
     bool checkNumberBox();
@@ -144,7 +220,11 @@ private:
     void setTyped(bool typed); // counterparty name and address typed by hand
     void releaseRecord();
     bool validateNumberCell(int index, const Cell &c);
+    bool npwpValidate(NpwpEdit *box);
     void focusGained(QLineEdit *box);
+    void bare(QLineEdit *box); // a number box's plain number while it is typed in, all selected
+    QVariant valueOf(int index, const Cell &c) const; // what an accepted box hands to the record
+    bool counterpartyTyped() const;
 
     Design m_design;
     std::unique_ptr<CertificateRecord> m_record;

@@ -37,7 +37,7 @@ const std::vector<Rule> Table = {
     {"F113316", "frmF113316", C::JenisBukti2_12, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
     {"F113316", "frmF113316", C::JenisBukti2_3, "mskNPWP", false, "txtFld(32)", "txtFld(35)", true, false},
     {"F113316", "frmF113316", C::Otherwise, "", false, "", "", false, false},
-    {"F113317", "frmF113317", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
+    {"F113317", "frmF113317", C::None, "mskNPWPLT", false, "txtfld(2)", "txtfld(3)", true, false},
     {"frmPPh22MigasFinal", "frmPPh22MigasFinal", C::Pemungut, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, true},
     {"frmPPh22MigasFinal", "frmPPh22MigasFinal", C::Otherwise, "txtFld(33)", true, "txtFld(32)", "txtFld(35)", false, false},
     {"frmPPh22MigasTdkFinal", "frmPPh22MigasTdkFinal", C::Pemungut, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, true},

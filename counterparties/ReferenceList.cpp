@@ -1,9 +1,10 @@
 #include "ReferenceList.h"
 
 #include "FormParts.h"
-#include "PartnerModel.h"
 
+#include "common/Grid.h"
 #include "common/KeyAction.h"
+#include "common/RowsModel.h"
 #include "common/Validation.h"
 
 #include <QHBoxLayout>
@@ -11,16 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-void CheckList::toggleOnly(TextRowsModel *model, int row)
-{
-    if (row < 0 || row >= model->rowCount())
-        return;
-    const bool was = model->isChecked(row);
-    for (int r : model->checkedRows())
-        model->setChecked(r, false);
-    model->setChecked(row, !was);
-}
 
 QTableView *ReferenceListWindow::build(const Layout &layout)
 {

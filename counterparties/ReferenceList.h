@@ -12,11 +12,6 @@ class QTableView;
 class QVBoxLayout;
 class TextRowsModel;
 
-namespace CheckList {
-// One check mark at most: the clicked row toggles, every other row loses its mark.
-void toggleOnly(TextRowsModel *model, int row);
-} // namespace CheckList
-
 // A small reference table the user keeps (the stock exchanges, the oil-and-gas
 // commodities): a caption over a numbered list with one check mark at most, the
 // window's own buttons at the left and Close and Help at the right. The list is

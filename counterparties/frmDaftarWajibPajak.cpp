@@ -5,6 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"
+#include "common/Grid.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
 #include "library/cPartnerInfo.h"

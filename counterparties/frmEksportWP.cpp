@@ -3,6 +3,7 @@
 #include "FormParts.h"
 #include "PartnerModel.h"
 
+#include "common/Grid.h"
 #include "common/Services.h"
 #include "library/PartnerFile.h"
 

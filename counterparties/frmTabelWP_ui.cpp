@@ -3,6 +3,7 @@
 #include "PartnerModel.h"
 #include "frmTabelWP.h"
 
+#include "common/Grid.h"
 #include "common/KeyAction.h"
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"

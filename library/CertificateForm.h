@@ -7,13 +7,14 @@
 // cell with the kind that says what the cell accepts. One table serves the
 // record (setters, validation), the schema (columns) and later families alike.
 enum class FieldKind {
-    Amount,  // whole rupiah, 0 or more
-    Rate,    // percent with two decimals, 0 or more and below 100
+    Amount,  // whole rupiah between min and max (0 or more unless signed)
+    Rate,    // percent with `places` decimals (two unless said), 0 or more and below 100
     Percent, // percent with two decimals, 0 to 100 (a net-income estimate)
     Count,   // whole number between min and max
     Text,    // text of at most max characters
     Digits,  // digits only, at most max (an NPWP)
     Date,    // calendar day
+    Flag,    // 0 or 1 (an option or a check box); Null too when nullable
 };
 
 struct FieldDef
@@ -24,18 +25,29 @@ struct FieldDef
     qint64 max = 0;
     bool settable = true; // false: filled by the record itself (AddNew)
     bool key = false;     // part of the document key (the number)
+    int places = 2;       // decimals of a rate
+    bool nullable = false; // a flag that may be Null
 };
 
 namespace Fields {
 FieldDef amount(const char *name);
-FieldDef rate(const char *name);
+// An amount that may be below zero (a loss, a discount).
+FieldDef signedAmount(const char *name);
+// A rate with two decimals, or with `places` decimals ("5.125" with three).
+FieldDef rate(const char *name, int places = 2);
 FieldDef percent(const char *name);
 FieldDef count(const char *name, int min, int max);
 FieldDef text(const char *name, int maxLength, bool settable = true);
+FieldDef flag(const char *name, bool nullable = false);
+// A cell the record derives itself (a total): never set from outside.
+FieldDef derived(FieldDef f);
 // The fields every certificate has: withholder, counterparty, number, date, remarks.
 QList<FieldDef> certificateCommon();
 // The value a cell stores for an accepted value; a refused value throws
-// LibraryError with the reason and reaches nothing.
+// LibraryError with the reason and reaches nothing. Number cells take numbers,
+// the stored form ("26.66", "1500") and Indonesian text with a decimal comma
+// ("7,5", "1.500,5"); a whole-rupiah cell refuses "1.500" rather than guess
+// whether the point groups or divides.
 QVariant accept(const FieldDef &f, const QVariant &value);
 // The value of a cell in a new, empty certificate.
 QVariant initial(const FieldDef &f);
@@ -50,6 +62,12 @@ struct CertificateForm
     int pasal = 0;            // the family's article, for the number setting
     QString draftNumber;      // the key under which a draft is kept
     QList<FieldDef> fields;   // certificateCommon() first, then the cells
+    // The cell in which AddNew keeps the certificate's kind (empty: no kinds);
+    // its field says which kinds there are.
+    QString kindField;
+    // A new draft is dated on the setting day when that lies in the period,
+    // else on the period's first day (otherwise it starts without a date).
+    bool datedFromSetting = false;
 
     const FieldDef *find(const QString &name) const; // case-insensitive
     // CREATE TABLE and its index for the stored certificates.

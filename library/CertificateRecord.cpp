@@ -2,6 +2,8 @@
 
 #include "CertificateTables.h"
 #include "LibraryError.h"
+#include "ReportHtml.h"
+#include "ReturnFamily.h"
 #include "Scaled.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
@@ -33,13 +35,26 @@ DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, c
 }
 
 void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
-                               int revision, const QString &alamatWP)
+                               int revision, const QString &alamatWP, int kind, const QDate &tglSetting)
 {
     const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
     if (k.npwp.isEmpty() || k.noBukti.isEmpty())
         throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
-    const QVariant nama = Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP);
-    const QVariant alamat = Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP);
+    QStringList columns = {QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    QVariantList extra = {Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP),
+                          Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP)};
+    if (!m_form.kindField.isEmpty()) {
+        const FieldDef *f = m_form.find(m_form.kindField);
+        if (kind < f->min || kind > f->max)
+            throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(kind));
+        columns << f->name;
+        extra << kind;
+    }
+    if (m_form.datedFromSetting) {
+        const bool inPeriod = tglSetting.isValid() && tglSetting.year() == year && tglSetting.month() == month;
+        columns << QStringLiteral("Dtp");
+        extra << (inPeriod ? tglSetting : QDate(year, month, 1)).toString(Qt::ISODate);
+    }
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const QString where = DocumentKey::whereClause();
@@ -48,10 +63,14 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
     else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
         throw LibraryError(NumberInUse);
     QVariantList values = k.values();
-    values << nama << alamat;
+    values << extra;
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << quoted(c);
     gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-                              " KD_JENIS_PAJAK, NmWP, ALM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(quoted(m_form.table)),
+                              " KD_JENIS_PAJAK, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+                   .arg(quoted(m_form.table), quotedColumns.join(QStringLiteral(", ")),
+                        QStringLiteral(", ?").repeated(columns.size())),
                values);
     tx.commit();
 }
@@ -69,6 +88,7 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     m_new = asNew;
     m_counter = 0;
     m_setAt.clear();
+    m_overflow.clear();
 }
 
 void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
@@ -135,9 +155,21 @@ QDate CertificateRecord::GetTanggal() const
 qint64 CertificateRecord::amount(const QString &field) const { return Scaled::readOr0(get(field), 0); }
 qint64 CertificateRecord::hundredths(const QString &field) const { return Scaled::readOr0(get(field), 2); }
 int CertificateRecord::count(const QString &field) const { return int(Scaled::readOr0(get(field), 0)); }
+int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField); }
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
+    if (const FieldDef *f = m_form.find(field); f && f->kind == FieldKind::Amount) {
+        const qint64 v = stored.toLongLong();
+        if (v < f->min || v > f->max) {
+            const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
+                                               " kurangi jumlah yang membentuknya")
+                                    .arg(f->name, ReportHtml::amount(v));
+            m_overflow.insert(f->name, why);
+            throw LibraryError(why);
+        }
+        m_overflow.remove(f->name);
+    }
     if (m_rs.value(field) != stored || m_rs.isNull(field))
         m_rs.setValue(field, stored);
 }
@@ -182,8 +214,18 @@ void CertificateRecord::SaveRecord()
     const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
+    if (!m_overflow.isEmpty())
+        throw LibraryError(m_overflow.cbegin().value());
     cDataGateway gw;
     TransactionGuard tx(gw.database());
+    if (const ReturnFamily *family = ReturnFamily::byPasal(m_form.pasal)) {
+        const int last = gw.GetPembetulanAkhir(m_key.npwp, family->kdJenisPajak, qint16(m_key.msPajak), family->kdForm,
+                                               qint16(m_key.thPajak));
+        if (last > m_key.pembetulan)
+            throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
+                                   .arg(m_key.pembetulan)
+                                   .arg(last));
+    }
     if (numberTaken(no))
         throw LibraryError(NumberInUse);
     QStringList sets = {QStringLiteral("NOBUKTI = ?")};

@@ -23,8 +23,11 @@ public:
 
     // A new, empty certificate of the period under `noBukti` (the draft number):
     // a draft left behind under that key is replaced; a stored certificate never is.
+    // `kind`: the certificate's kind, for a form that has kinds (refused when it
+    // is not one of them); `tglSetting`: the day the return was set up, for a
+    // form whose drafts start dated.
     void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
-                int revision, const QString &alamatWP);
+                int revision, const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
     void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     // Every cell to its empty value; a form adds its own starting values.
@@ -36,7 +39,8 @@ public:
     // Stores the certificate under the number it holds, in one transaction. A
     // draft becomes the numbered certificate; an empty number, the draft number
     // or a number another certificate of the family holds in the same tax year
-    // and revision is refused.
+    // and revision is refused, and so is any save into a revision of the
+    // family's return that a later revision has superseded.
     void SaveRecord();
     // Drops the draft under `noBukti` when that is the draft number; any other
     // number (an empty one included) leaves everything untouched.
@@ -68,7 +72,12 @@ protected:
     qint64 amount(const QString &field) const;    // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;
-    // Writes a value the record derived; it does not count as set by hand.
+    // The kind AddNew gave the certificate (0 for a form without kinds).
+    int kind() const;
+    // Writes a value the record derived; it does not count as set by hand. A
+    // whole number beyond its cell's range (a total past fifteen digits) is not
+    // written: it throws, and the certificate cannot be saved until a later
+    // computation brings that cell back within its range.
     void put(const QString &field, const QVariant &stored);
     void putAmount(const QString &field, qint64 v) { put(field, QVariant(v)); }
     void putRate(const QString &field, qint64 hundredths);
@@ -93,6 +102,7 @@ private:
     int m_flag = 0;
     int m_counter = 0;
     QHash<QString, int> m_setAt; // upper-cased field → when it was last set by hand
+    QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };
 
 // Thin setters and getters for the cells of a form.

@@ -2,25 +2,35 @@
 
 #include "Decimal.h"
 #include "LibraryError.h"
+#include "NetIncomeList.h"
+#include "Scaled.h"
 #include "cDataGateway.h"
 
 #include <QRegularExpression>
 
+namespace {
+NetIncomeList list(RefJasa::Which which)
+{
+    return NetIncomeList(which == RefJasa::Per178 ? NetIncomeList::Per178 : NetIncomeList::Per70);
+}
+} // namespace
+
 QString RefJasa::tableName(Which which)
 {
-    return which == Per178 ? QStringLiteral("REF_JASA_PER178_2006") : QStringLiteral("REF_JASA_PER70_2007");
+    return list(which).tableName();
 }
 
 int RefJasa::serviceCount(Which which)
 {
-    return which == Per178 ? 18 : 33;
+    return list(which).serviceCount();
 }
 
 bool RefJasa::isPresent(Which which)
 {
+    // Any stored row counts: the file fills a table only while it is empty; the
+    // list windows complete a list that lacks codes.
     cDataGateway gw;
-    const int n = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL = 23").arg(tableName(which))).toInt();
-    return n == serviceCount(which) + 1;
+    return gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PASAL = 23 LIMIT 1").arg(tableName(which))).isValid();
 }
 
 void RefJasa::reset(Which which)
@@ -45,9 +55,10 @@ void RefJasa::addLine(Which which, const QString &line)
     }
     if (f.size() != 3)
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
-    bool ok = false;
-    const qint64 hundredths = Decimal::parseHundredths(f.at(2).trimmed(), &ok);
-    if (!ok)
+    // The files write the stored form ("26.66"), at most two decimals.
+    const Scaled::Reading rate = Scaled::readStored(f.at(2), 2);
+    const qint64 hundredths = rate.value;
+    if (!rate.ok() || rate.rounded)
         throw LibraryError(QStringLiteral("Persentase referensi jasa tidak valid: %1").arg(line));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"

@@ -63,6 +63,6 @@ QString ReportLayouts::d113201(const ReportRequest &r)
     } catch (const LibraryError &) {
         // no return stored for the period: no date
     }
-    body += signature(signedOn);
+    body += signature(signedOn, 21);
     return page(body);
 }

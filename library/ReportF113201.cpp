@@ -78,6 +78,6 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     body += attachment(ticked(3), QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26"), QVariant());
     body += attachment(ticked(4), QStringLiteral("Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"), ret.GetC4());
     body += QStringLiteral("<p>Tanggal SPT : %1</p>").arg(esc(date(ret.GetTglLapor())));
-    body += signature(ret.GetTglLapor());
+    body += signature(ret.GetTglLapor(), 21);
     return page(body);
 }

@@ -41,6 +41,6 @@ QString ReportLayouts::f113301(const ReportRequest &r)
     body += total(QStringLiteral("Jumlah"), c.GetJmlB6().toLongLong());
     if (!text("INVOICE").isEmpty())
         body += QStringLiteral("<p>Keterangan : %1</p>").arg(esc(text("INVOICE")));
-    body += signature(c.GetTanggal());
+    body += signature(c.GetTanggal(), 21);
     return page(body);
 }

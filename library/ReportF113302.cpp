@@ -27,6 +27,6 @@ QString ReportLayouts::f113302(const ReportRequest &r)
     body += table({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"},
                   rows);
     body += total(QStringLiteral("Jumlah"), c.GetJmlB5().toLongLong());
-    body += signature(c.GetTanggal());
+    body += signature(c.GetTanggal(), 21);
     return page(body);
 }

@@ -25,6 +25,6 @@ QString ReportLayouts::f113308A(const ReportRequest &r)
                    "PPh yang dipotong (Rp.)"},
                   rows);
     body += total(QStringLiteral("Jumlah"), c.GetJmlA5().toLongLong());
-    body += signature(c.GetTanggal());
+    body += signature(c.GetTanggal(), 21);
     return page(body);
 }

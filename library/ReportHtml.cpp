@@ -1,5 +1,6 @@
 #include "ReportHtml.h"
 
+#include "Digits.h"
 #include "ProfileStore.h"
 #include "Scaled.h"
 #include "cTerbilang.h"
@@ -47,8 +48,9 @@ QString date(const QDate &d)
 
 QString formNumber(const QString &kdForm)
 {
-    // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs.
-    if (kdForm.size() < 7)
+    // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs; a
+    // report code ("JenisJasa") stands as it is.
+    if (kdForm.size() < 7 || !kdForm.at(0).isLetter() || !Digits::only(kdForm.mid(1, 6)))
         return kdForm;
     QString out = kdForm.left(1) + QLatin1Char('.') + kdForm.mid(1, 1) + QLatin1Char('.') + kdForm.mid(2, 1) +
                   QLatin1Char('.') + kdForm.mid(3, 2) + QLatin1Char('.') + kdForm.mid(5, 2);
@@ -134,14 +136,19 @@ QString total(const QString &label, qint64 rupiah)
     return QStringLiteral("<p><b>%1 : %2</b></p><p>Terbilang : %3</p>").arg(esc(label), amount(rupiah), esc(words(rupiah)));
 }
 
-QString signature(const QDate &d)
+QString signature(const QDate &d, int family, bool withSigner)
 {
     const QHash<QString, QVariant> p = profile();
     const QString place = p.value(QStringLiteral("KOTA_WP")).toString();
+    // The profile's columns carry the family in their names: NmPjSPT2126 …
+    const QString suffix = family == 21 ? QStringLiteral("2126")
+                           : family == 23 ? QStringLiteral("2326")
+                                          : QString::number(family);
+    const QString name = withSigner ? p.value(QStringLiteral("NmPjSPT") + suffix).toString() : QString();
+    const QString title = withSigner ? p.value(QStringLiteral("JbtnPjSPT") + suffix).toString() : QString();
     return QStringLiteral("<p align=\"right\">%1, %2</p><p align=\"right\">Pemotong Pajak,</p><br/><br/>"
                           "<p align=\"right\">%3</p><p align=\"right\">%4</p>")
-        .arg(esc(place), esc(date(d)), esc(p.value(QStringLiteral("NmPjSPT2126")).toString()),
-             esc(p.value(QStringLiteral("JbtnPjSPT2126")).toString()));
+        .arg(esc(place), esc(date(d)), esc(name), esc(title));
 }
 
 QString page(const QString &body)

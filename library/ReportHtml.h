@@ -37,8 +37,10 @@ QString cell(const QString &text);  // escaped
 QString right(const QString &text); // escaped, right-aligned
 // "Jumlah" and "Terbilang" lines.
 QString total(const QString &label, qint64 rupiah);
-// Place, date, and the signer of the family (name and title) from the profile.
-QString signature(const QDate &date);
+// Place, date, and the signer of the family (21, 22, 23, 4, 15): the name and
+// title the profile keeps for that family's returns. Without `withSigner` the
+// name and title stay empty (a certificate another party signed).
+QString signature(const QDate &date, int family, bool withSigner = true);
 // The whole document.
 QString page(const QString &body);
 } // namespace ReportHtml

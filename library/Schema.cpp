@@ -2,12 +2,14 @@
 
 #include "CounterpartySchema.h"
 #include "LibraryError.h"
+#include "PaymentTotals.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph4/SchemaPph4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -100,6 +102,8 @@ const std::vector<Migration> &migrations()
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
+        {13, SchemaPayments::migrate},
+        {20, SchemaPph4::migrate},
     };
     return list;
 }

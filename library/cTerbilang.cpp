@@ -64,7 +64,15 @@ QString cTerbilang::GetTerbilang(const QString &amount, int) const
 {
     static const QRegularExpression bare(QStringLiteral("^(-?)(\\d+)$"));
     static const QRegularExpression grouped(QStringLiteral("^(-?)(\\d{1,3}(?:([.,])\\d{3})(?:\\3\\d{3})*)$"));
-    const QString t = amount.trimmed();
+    QString t = amount.trimmed();
+    // An amount shown in brackets is below zero: "(8.000)" reads as -8000.
+    bool bracketed = false;
+    if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        t = t.mid(1, t.size() - 2).trimmed();
+        bracketed = !t.startsWith(QLatin1Char('-'));
+    }
+    if (bracketed)
+        t.prepend(QLatin1Char('-'));
     QRegularExpressionMatch m = bare.match(t);
     if (!m.hasMatch())
         m = grouped.match(t);

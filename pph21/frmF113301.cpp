@@ -1,6 +1,6 @@
 #include "frmF113301.h"
 
-#include "CellGrid.h"
+#include "common/CellGrid.h"
 #include "frmInputPTKP.h"
 
 #include "common/KeyAction.h"
@@ -200,10 +200,10 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
         Validation::setValidator(combo, [this, which] { return Combo_Validate(which); });
         KeyAction::onEnterOrTab(combo, [] { Validation::validatePending(); });
     }
-    QList<QWidget *> order{static_cast<QWidget *>(mskNPWPLT), txtFld(4), txtFld(5), txtFld(2), DTPicker2, Combo1, cmdPerhitungan[0],
+    QList<QWidget *> order{static_cast<QWidget *>(mskNPWPLT), txtFld(4), txtFld(5), txtFld(2), datePicker, Combo1, cmdPerhitungan[0],
                            txtFld(10), txtFld(12), txtFld(14), cmdPerhitungan[1], txtFld(18), txtFld(19), Combo2,
                            cmdPerhitungan[2], txtFld(22), txtFld(23), txtFld(39), txtFld(24), txtFld(49), cmdSimpan,
-                           cmdTutup, cmdHelp};
+                           closeButton, helpButton};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

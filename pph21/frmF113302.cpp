@@ -1,6 +1,6 @@
 #include "frmF113302.h"
 
-#include "CellGrid.h"
+#include "common/CellGrid.h"
 
 #include "library/cF113302.h"
 

@@ -1,6 +1,6 @@
 #include "frmF113308_A.h"
 
-#include "CellGrid.h"
+#include "common/CellGrid.h"
 
 #include "common/NpwpEdit.h"
 #include "library/cF113308_A.h"
@@ -91,8 +91,8 @@ frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), 
     setTabOrder(mskNPWPLT, txtFld(37));
     setTabOrder(txtFld(37), txtFld(2));
     setTabOrder(txtFld(2), txtFld(39));
-    setTabOrder(txtFld(39), DTPicker2);
-    setTabOrder(DTPicker2, order.first());
+    setTabOrder(txtFld(39), datePicker);
+    setTabOrder(datePicker, order.first());
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

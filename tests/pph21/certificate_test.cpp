@@ -92,6 +92,28 @@ private slots:
         QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
     }
 
+    void aSupersededRevisionStoresNothing()
+    {
+        TestDb db;
+        cDataGateway gw;
+        const QString index = QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                             " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113201', '01', ?, ?, ?,"
+                                             " '-', '111')");
+        gw.ExecSQL(index, {Npwp, Month, Year, Revision});
+        cF113302 r;
+        newDraft(r);
+        r.LetB23(1000000);
+        r.LetNoBukti(QStringLiteral("000001"));
+        r.SaveRecord(); // revision 0 is the latest
+        newDraft(r);
+        r.LetB23(2000000);
+        r.LetNoBukti(QStringLiteral("000002"));
+        gw.ExecSQL(index, {Npwp, Month, Year, Revision + 1});
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        QCOMPARE(rows(QStringLiteral("F113302"), QStringLiteral("000002")), 0);
+        QCOMPARE(rows(QStringLiteral("F113302"), Draft), 1);
+    }
+
     void cancelDropsOnlyTheDraft()
     {
         TestDb db;
@@ -301,6 +323,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.set(field, value));
         if (r.rsData().hasField(field))
             QCOMPARE(r.get(field), before);
+    }
+
+    // A computed total that its cell cannot hold is refused where it is
+    // computed, and the certificate cannot be saved until it fits again.
+    void totalPastFifteenDigitsIsRefused_data()
+    {
+        QTest::addColumn<QList<qint64>>("taxes"); // B16, B36, … B96
+        QTest::addColumn<bool>("fits");
+        const qint64 max = 999999999999999LL;
+        QTest::newRow("largest total") << QList<qint64>{max - 1, 1, 0, 0, 0, 0, 0, 0} << true;
+        QTest::newRow("one more") << QList<qint64>{max, 1, 0, 0, 0, 0, 0, 0} << false;
+        QTest::newRow("eight full rows") << QList<qint64>(8, max) << false;
+    }
+    void totalPastFifteenDigitsIsRefused()
+    {
+        QFETCH(QList<qint64>, taxes);
+        QFETCH(bool, fits);
+        TestDb db;
+        cF113301 r;
+        newDraft(r);
+        counterparty(r);
+        const char *cells[] = {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
+        for (int i = 0; i < 8; ++i)
+            r.set(QString::fromLatin1(cells[i]), taxes[i]);
+        r.LetNoBukti(QStringLiteral("000001"));
+        if (fits) {
+            r.Recalc(1);
+            r.SaveRecord();
+            QCOMPARE(r.GetJmlB6().toLongLong(), 999999999999999LL);
+            return;
+        }
+        try {
+            r.Recalc(1);
+            QFAIL("the total was accepted");
+        } catch (const LibraryError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("JmlB6")), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("melebihi 15 digit")), e.what());
+        }
+        QCOMPARE(r.GetJmlB6().toLongLong(), 0); // the cell keeps what it held
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 0);
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT MAX(JmlB6) FROM F113301")).toLongLong(), 0);
+
+        // Brought back within fifteen digits, the certificate is saved.
+        r.set(QStringLiteral("B16"), 0);
+        r.set(QStringLiteral("B36"), 0);
+        for (int i = 2; i < 8; ++i)
+            r.set(QString::fromLatin1(cells[i]), 0);
+        r.Recalc(1);
+        r.SaveRecord();
+        QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 1);
     }
 
     void acceptedValuesAreStoredExactly_data()

@@ -124,6 +124,34 @@ private slots:
         click(w, "cmdTutup");
     }
 
+    void aFailedRegistrationStoresNothing()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("CREATE TRIGGER refuse_partner BEFORE INSERT ON PARTNER_INFO"
+                                  " BEGIN SELECT RAISE(ABORT, 'register full'); END"));
+        QPointer<frmF113302> w = open<frmF113302>();
+        fill(w);
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data")).answer(MsgResult::Ok, QStringLiteral("register full"));
+        click(w, "cmdSimpan");
+        // The reason, never the success message; the certificate is not stored.
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 0);
+        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QCOMPARE(w->record()->get(QStringLiteral("B23")).toLongLong(), 1000000);
+        // Once the register takes rows again, the same certificate is stored.
+        gw.ExecSQL(QStringLiteral("DROP TRIGGER refuse_partner"));
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY(script.failures().isEmpty());
+        QCOMPARE(stored(Table), 1);
+        QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
+        click(w, "cmdTutup");
+    }
+
     void noDiscardsAndCancelKeepsEverything()
     {
         TestDb db;

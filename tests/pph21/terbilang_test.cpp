@@ -29,6 +29,7 @@ private slots:
                " sembilan ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu"
                " sembilan ratus sembilan puluh sembilan";
         QTest::newRow("-5") << "-5" << "minus lima";
+        QTest::newRow("in brackets") << "(8.000)" << "minus delapan ribu";
         QTest::newRow("grouped") << "1.500.000" << "satu juta lima ratus ribu";
         QTest::newRow("grouped with commas") << "14,050,000" << "empat belas juta lima puluh ribu";
         QTest::newRow("leading zeros") << "000200" << "dua ratus";
@@ -48,6 +49,8 @@ private slots:
         QTest::newRow("letters") << "12A";
         QTest::newRow("broken grouping") << "1.50.000";
         QTest::newRow("too large") << "99999999999999999999";
+        QTest::newRow("half a bracket") << "(8.000";
+        QTest::newRow("empty brackets") << "()";
     }
     void refusesWhatIsNoAmount()
     {

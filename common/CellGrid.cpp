@@ -1,6 +1,7 @@
 #include "CellGrid.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLabel>
 
 CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::CellKind kind, bool numericKeys,
@@ -11,7 +12,8 @@ CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::C
     c.kind = kind;
     c.numericKeys = numericKeys;
     c.emptyIsZero = emptyIsZero;
-    c.maxLength = kind == CertificateWindow::CellKind::Amount ? 19 : 5;
+    using K = CertificateWindow::CellKind;
+    c.maxLength = kind == K::Amount || kind == K::SignedAmount ? 19 : kind == K::Rate3 ? 6 : 5;
     return c;
 }
 
@@ -24,6 +26,19 @@ CertificateWindow::Cell CellGrid::shaded()
     c.setter = false;
     c.enterValidates = false;
     return c;
+}
+
+CertificateWindow::Cell CellGrid::text(const char *field, int maxLength)
+{
+    CertificateWindow::Cell c;
+    c.field = QString::fromLatin1(field);
+    c.maxLength = maxLength;
+    return c;
+}
+
+std::function<QWidget *()> CellGrid::to(const CertificateWindow *w, int index)
+{
+    return [w, index]() -> QWidget * { return w->txtFld(index); };
 }
 
 void CellGrid::label(QGridLayout *grid, int row, int column, const char *text)

@@ -1,0 +1,118 @@
+#include "RowsModel.h"
+
+#include <algorithm>
+
+CheckedRowsModel::CheckedRowsModel(bool checkable, QObject *parent)
+    : QAbstractTableModel(parent), m_checkable(checkable)
+{
+}
+
+void CheckedRowsModel::setChecked(int row, bool checked)
+{
+    if (checked == isChecked(row))
+        return;
+    if (checked)
+        m_checked.insert(row);
+    else
+        m_checked.remove(row);
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+QList<int> CheckedRowsModel::checkedRows() const
+{
+    QList<int> rows(m_checked.begin(), m_checked.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CheckedRowsModel::setAllChecked(bool checked)
+{
+    for (int r = 0; r < rowCount(); ++r)
+        setChecked(r, checked);
+}
+
+Qt::ItemFlags CheckedRowsModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_checkable && m_userCheckable && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool CheckedRowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+QVariant CheckedRowsModel::checkState(const QModelIndex &index) const
+{
+    if (m_checkable && index.column() == 0)
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+TextRowsModel::TextRowsModel(QStringList headers, bool checkable, QObject *parent)
+    : CheckedRowsModel(checkable, parent), m_headers(std::move(headers))
+{
+}
+
+void TextRowsModel::setRows(std::vector<QStringList> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    clearChecks();
+    endResetModel();
+}
+
+void TextRowsModel::append(QStringList row)
+{
+    beginInsertRows(QModelIndex(), rowCount(), rowCount());
+    m_rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+void TextRowsModel::clear()
+{
+    setRows({});
+}
+
+int TextRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TextRowsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_headers.size());
+}
+
+QVariant TextRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_rows.at(size_t(index.row())).value(index.column());
+    if (role == Qt::CheckStateRole)
+        return checkState(index);
+    return {};
+}
+
+QVariant TextRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_headers.value(section);
+    return {};
+}
+
+void CheckList::toggleOnly(CheckedRowsModel *model, int row)
+{
+    if (row < 0 || row >= model->rowCount())
+        return;
+    const bool was = model->isChecked(row);
+    for (int r : model->checkedRows())
+        model->setChecked(r, false);
+    model->setChecked(row, !was);
+}

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -167,7 +168,9 @@ QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
 
 bool ReturnWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // The focus coming back with the window (a message box closed over it) is
+    // no entering of the box: what it holds stays as it is.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0)
             focusGained(box);
     return ChildWindow::eventFilter(watched, event);

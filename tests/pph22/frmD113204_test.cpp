@@ -26,17 +26,7 @@ using namespace Pph22Fixture;
 namespace {
 void period(bool editable = true)
 {
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = Npwp;
-    s.strJnsWP = QStringLiteral("Pemungut");
-    s.strMasaPajak22 = QStringLiteral("05");
-    s.strTahunPajak22 = QString::number(Year);
-    s.strKdPemb22 = QStringLiteral("0");
-    s.bEdit22 = editable;
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
-    s.strKdForm = QStringLiteral("D113204");
+    windowPeriod(QStringLiteral("D113204"), editable);
 }
 
 QPointer<frmD113204> open()

@@ -28,17 +28,7 @@ const QString RateHigh = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama
 
 void period(bool editable = true)
 {
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = Npwp;
-    s.strJnsWP = QStringLiteral("Pemungut");
-    s.strMasaPajak22 = QStringLiteral("05");
-    s.strTahunPajak22 = QString::number(Year);
-    s.strKdPemb22 = QStringLiteral("0");
-    s.bEdit22 = editable;
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
-    s.strKdForm = QStringLiteral("F113202");
+    windowPeriod(QStringLiteral("F113202"), editable);
 }
 
 QLineEdit *box(QWidget *w, int i)

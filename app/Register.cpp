@@ -5,6 +5,7 @@
 #include "counterparties/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
+#include "pph22/Register.h"
 #include "pph23/Register.h"
 #include "pph4/Register.h"
 #include "profile/Register.h"
@@ -25,4 +26,5 @@ void registerAllWindows()
     registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
+    registerPph22Windows();
 }

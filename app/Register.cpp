@@ -4,6 +4,7 @@
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
 #include "pph21/Register.h"
+#include "printing/Register.h"
 #include "profile/Register.h"
 
 void registerAllWindows()
@@ -17,4 +18,5 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerPrintingWindows();
 }

@@ -18,6 +18,16 @@ void CheckedRowsModel::setChecked(int row, bool checked)
     emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
+void CheckedRowsModel::setAllChecked(bool checked)
+{
+    m_checked.clear();
+    if (checked)
+        for (int r = 0, n = rowCount(); r < n; ++r)
+            m_checked.insert(r);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+}
+
 QList<int> CheckedRowsModel::checkedRows() const
 {
     QList<int> rows(m_checked.begin(), m_checked.end());

@@ -12,6 +12,8 @@ public:
     bool isChecked(int row) const { return m_checked.contains(row); }
     void setChecked(int row, bool checked);
     QList<int> checkedRows() const; // in row order
+    // Every row checked or none, told to the views at once.
+    void setAllChecked(bool checked);
 
 protected:
     CheckedRowsModel(bool checkable, QObject *parent);

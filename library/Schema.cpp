@@ -5,6 +5,7 @@
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
+#include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
@@ -100,6 +101,7 @@ const std::vector<Migration> &migrations()
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
+        {14, SchemaPrinting::migrate},
     };
     return list;
 }

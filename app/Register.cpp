@@ -4,6 +4,7 @@
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
 #include "pph21/Register.h"
+#include "pph4/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
 
@@ -18,5 +19,6 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerPph4Windows();
     registerPrintingWindows();
 }

@@ -1,6 +1,7 @@
 #include "CellGrid.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLabel>
 
 CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::CellKind kind, bool numericKeys,
@@ -24,6 +25,19 @@ CertificateWindow::Cell CellGrid::shaded()
     c.setter = false;
     c.enterValidates = false;
     return c;
+}
+
+CertificateWindow::Cell CellGrid::text(const char *field, int maxLength)
+{
+    CertificateWindow::Cell c;
+    c.field = QString::fromLatin1(field);
+    c.maxLength = maxLength;
+    return c;
+}
+
+std::function<QWidget *()> CellGrid::to(const CertificateWindow *w, int index)
+{
+    return [w, index]() -> QWidget * { return w->txtFld(index); };
 }
 
 void CellGrid::label(QGridLayout *grid, int row, int column, const char *text)

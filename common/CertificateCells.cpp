@@ -10,7 +10,6 @@
 #include "Validation.h"
 
 #include "library/CertificateRecord.h"
-#include "library/Decimal.h"
 #include "library/Scaled.h"
 
 #include <QApplication>
@@ -76,10 +75,16 @@ int placesOf(K k)
     return k == K::Rate3 ? 3 : 2;
 }
 
-// A decimal of `places` places from its text ("5,125", "5.125", "5"), scaled.
+// A typed decimal ("5,125", "5", "1.500") scaled to `places`; ok false unless it
+// is a number of at most `places` decimals. Too large a number reads as the
+// largest of its sign, so that the range checks refuse it for what it is.
 qint64 readScaled(const QString &text, int places, bool *ok = nullptr)
 {
-    return Scaled::read(text.trimmed(), places, ok);
+    const Scaled::Reading r = Scaled::readIndonesian(text, places);
+    const bool number = r.ok() || r.fault == Scaled::Fault::TooLarge;
+    if (ok)
+        *ok = number && r.decimals <= places;
+    return number ? r.value : 0;
 }
 
 // "5,125": the display of a scaled decimal, Indonesian notation.
@@ -108,7 +113,8 @@ QLineEdit *CertificateWindow::addBox(int index, const Cell &cell, QWidget *paren
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("%1(%2)").arg(m_design.names.array).arg(index));
-    box->setValidator(new CertKeys(cell.numericKeys, box));
+    if (!cell.locked) // a box only shown takes no keys, and its text is the record's as it stands
+        box->setValidator(new CertKeys(cell.numericKeys, box));
     if (cell.maxLength > 0)
         box->setMaxLength(cell.maxLength);
     if (isAmountKind(cell.kind))
@@ -141,6 +147,12 @@ bool CertificateWindow::eventFilter(QObject *watched, QEvent *event)
 
 void CertificateWindow::focusGained(QLineEdit *box)
 {
+    bare(box);
+    boxEntered(m_boxes.key(box));
+}
+
+void CertificateWindow::bare(QLineEdit *box)
+{
     const int index = m_boxes.key(box);
     const Cell &c = m_cells[index];
     bool ok = true;
@@ -160,19 +172,12 @@ void CertificateWindow::focusGained(QLineEdit *box)
             box->setText(plainRate(v, places));
     }
     box->selectAll();
-    boxEntered(index);
 }
 
 qint64 CertificateWindow::amountOf(int index) const
 {
-    const QString t = txtFld(index)->text().trimmed();
-    bool ok = false;
-    const qint64 whole = Fmt::parseAmount(t, &ok);
-    if (ok)
-        return whole;
-    // A typed fraction ("100,4"): rounded to the whole rupiah.
-    const qint64 h = Decimal::parseHundredths(t, &ok);
-    return ok ? (h >= 0 ? (h + 50) / 100 : -((-h + 50) / 100)) : 0;
+    // A typed fraction ("100,4") is rounded to the whole rupiah.
+    return readScaled(txtFld(index)->text(), 0);
 }
 
 qint64 CertificateWindow::hundredthsOf(int index) const
@@ -230,9 +235,10 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
     if (t.isEmpty()) {
         ok = c.emptyIsZero;
     } else if (isAmountKind(c.kind)) {
-        Fmt::parseAmount(t, &ok);
-        if (!ok)
-            Decimal::parseHundredths(t, &ok);
+        // At most two decimals, rounded to the rupiah; a number too large passes
+        // on to the range checks, which name the reason.
+        const Scaled::Reading r = Scaled::readIndonesian(t, 0);
+        ok = (r.ok() || r.fault == Scaled::Fault::TooLarge) && r.decimals <= 2;
         if (ok && c.kind == CellKind::Amount && t.startsWith(QLatin1Char('-')))
             ok = false;
     } else {
@@ -265,13 +271,18 @@ bool CertificateWindow::txtFld_Validate(int index)
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
     bool accepted = true;
+    QWidget *diverted = nullptr;
     if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
         if (isNumberKind(c.kind) && !validateNumberCell(index, c))
             return false; // no recomputation after a number-format or bound refusal
-        const QString refusal = c.rule ? c.rule() : QString();
-        if (!refusal.isEmpty()) {
+        const Divert divert = c.divert ? c.divert() : Divert();
+        const QString refusal = divert.to ? QString() : c.rule ? c.rule() : QString();
+        if (divert.to) {
+            info(divert.text);
+            diverted = divert.to;
+        } else if (!refusal.isEmpty()) {
             info(refusal);
             accepted = false;
             if (!c.recalcOnRefusal)
@@ -292,13 +303,18 @@ bool CertificateWindow::txtFld_Validate(int index)
     }
     if (m_record) {
         m_record->Recalc(1);
-        // A refused box keeps what was typed; a box just entered keeps its bare number.
+        // A refused box keeps what was typed; the box just entered shows the
+        // record's value again, as its bare number while it is typed in.
         QWidget *focus = QApplication::focusWidget();
-        refreshBoxes(!accepted ? box : (focus != box ? focus : nullptr));
+        refreshBoxes(!accepted ? box : nullptr);
+        if (auto *entered = qobject_cast<QLineEdit *>(focus); accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
+            bare(entered);
     }
     refreshTerbilang();
     if (!accepted)
         box->setFocus();
+    else if (diverted)
+        diverted->setFocus();
     return accepted;
 }
 
@@ -334,6 +350,8 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
         }
         if (it.key() == m_design.boxes.number && text == m_draft)
             continue; // the draft's key is never shown
+        if (isNumberKind(c.kind)) // the shown value whole, whatever the box took while typed in
+            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : 19, int(text.size())));
         box->setText(text);
     }
 }

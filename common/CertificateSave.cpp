@@ -50,6 +50,8 @@ void CertificateWindow::cmdSimpan_Click()
             return;
         releaseRecord();
     } else {
+        if (m_design.cancelToNpwp)
+            counterpartyNpwp()->setFocus(); // back to the start, nothing changed
         return;
     }
     m_words.reset();

@@ -139,6 +139,18 @@ void CertificateWindow::finishLayout()
     connect(newButton, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
 }
 
+void CertificateWindow::tabChain(const QList<QWidget *> &cells)
+{
+    const Boxes &b = m_design.boxes;
+    QList<QWidget *> order;
+    if (mskNPWP)
+        order << mskNPWP << txtFld(b.nama) << txtFld(b.alamat);
+    order << mskNPWPLT << txtFld(b.nameLT) << txtFld(b.addressLT) << txtFld(b.number) << datePicker << cells
+          << cmdSimpan << closeButton << helpButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 int CertificateWindow::month() const { return App().period(m_design.family).masa->toInt(); }
 int CertificateWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
 int CertificateWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }

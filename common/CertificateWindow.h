@@ -68,6 +68,8 @@ public:
         bool partySwap = false;
         // A counterparty whose NPWP is the taxpayer's own is not registered.
         bool registerOwnNpwp = true;
+        // Cancel to the save question puts the focus back in the NPWP box.
+        bool cancelToNpwp = false;
     };
 
     enum class CellKind {
@@ -78,6 +80,13 @@ public:
         Percent,      // percent "0,00", up to 100
         Text,
         Plain
+    };
+    // A check that sends the focus to another box without refusing the one left:
+    // the message is shown, the value reaches nothing.
+    struct Divert
+    {
+        QString text;
+        QWidget *to = nullptr; // null: no diversion
     };
     // A box of the array: its field, what it holds, and what leaving it does.
     struct Cell
@@ -90,6 +99,8 @@ public:
         int focusedLength = 0;    // while it has the focus (0: 15 for amounts, 5 for rates, 6 for three decimals)
         bool emptyIsZero = false; // an empty number box becomes "0" instead of being refused
         bool setter = true;       // an accepted value goes to the record
+        // Runs before the rule (see Divert).
+        std::function<Divert()> divert;
         // The box's own rule: the refusal's text, or empty when accepted.
         std::function<QString()> rule;
         // Where the focus goes after acceptance.
@@ -160,6 +171,10 @@ protected:
     // after their grid.
     void finishLayout();
 
+    // The keyboard order: the party blocks, the number and the date first, then
+    // `cells` (the family's grid, the remarks) and the buttons.
+    void tabChain(const QList<QWidget *> &cells);
+
     // Reading boxes.
     qint64 amountOf(int index) const;     // rounded to whole rupiah ("#,##0" read back)
     qint64 hundredthsOf(int index) const; // a rate box, two decimals
@@ -207,6 +222,7 @@ private:
     bool validateNumberCell(int index, const Cell &c);
     bool npwpValidate(NpwpEdit *box);
     void focusGained(QLineEdit *box);
+    void bare(QLineEdit *box); // a number box's plain number while it is typed in, all selected
     QVariant valueOf(int index, const Cell &c) const; // what an accepted box hands to the record
     bool counterpartyTyped() const;
 

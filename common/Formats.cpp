@@ -1,6 +1,6 @@
 #include "Formats.h"
 
-#include "library/Digits.h"
+#include "library/Scaled.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QUrl>
-
-#include <limits>
 
 namespace {
 QString groupedDigits(quint64 n)
@@ -57,39 +55,11 @@ QString Fmt::amount(qint64 rupiah)
 
 qint64 Fmt::parseAmount(const QString &text, bool *ok)
 {
+    const Scaled::Reading r = Scaled::readIndonesian(text, 0);
+    const bool whole = r.fault == Scaled::Fault::Empty || (r.ok() && r.decimals == 0);
     if (ok)
-        *ok = false;
-    QString t = text.trimmed();
-    if (t.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0;
-    }
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t.at(0) == QLatin1Char('-');
-        t.remove(0, 1);
-    }
-    if (t.contains(QLatin1Char('.'))) {
-        // Grouped: 1 to 3 digits, then groups of exactly three.
-        const QStringList groups = t.split(QLatin1Char('.'));
-        if (groups.first().size() > 3 || !Digits::only(groups.first()))
-            return 0;
-        for (qsizetype i = 1; i < groups.size(); ++i)
-            if (groups.at(i).size() != 3 || !Digits::only(groups.at(i)))
-                return 0;
-        t.remove(QLatin1Char('.'));
-    }
-    if (!Digits::only(t))
-        return 0;
-    bool fits = false;
-    const quint64 magnitude = t.toULongLong(&fits);
-    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
-    if (!fits || magnitude > limit)
-        return 0;
-    if (ok)
-        *ok = true;
-    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
+        *ok = whole;
+    return whole ? r.value : 0;
 }
 
 QString Fmt::rate(qint64 hundredths)

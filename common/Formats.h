@@ -12,8 +12,9 @@ namespace Fmt {
 QString npwp(const QString &digits);
 QString digitsOnly(const QString &text);
 QString amount(qint64 rupiah); // "#,##0" → "1.500.000", "-5"
-// "1.500.000" or "1500000", an optional sign, outer blanks; an empty text is 0.
-// Anything else (wrong grouping, a comma, letters, overflow) gives 0 and *ok false.
+// A whole amount in Indonesian text: "1.500.000" or "1500000", an optional sign,
+// outer blanks; an empty text is 0. Anything else (wrong grouping, a comma,
+// letters, overflow) gives 0 and *ok false.
 qint64 parseAmount(const QString &text, bool *ok = nullptr);
 QString rate(qint64 hundredths); // "0.00" → "15,00"
 QString date(const QDate &d);    // the regional short-date format, "dd/MM/yyyy"; "" for no date

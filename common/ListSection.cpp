@@ -4,6 +4,8 @@
 #include "MsgBox.h"
 #include "Services.h"
 
+#include "library/Scaled.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,18 +152,16 @@ void ListSection::prevNext(int index)
 
 bool ListSection::pageSizeValidate()
 {
-    QString t = m_pageSizeBox->text().trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.isEmpty() ? 0 : t.toDouble(&ok);
-    if (!ok || v == 0 || qRound(v) < 1 || v > 32767) {
+    const Scaled::Reading typed = Scaled::readIndonesian(m_pageSizeBox->text(), 0);
+    const qint64 v = typed.ok() ? typed.value : 0;
+    if (v < 1 || v > 32767) {
         MsgBox(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"), MsgButtons::Ok, MsgIcon::Information,
                QStringLiteral("INFORMASI"));
         m_pageSizeBox->setText(QString::number(m_pageSize));
         m_pageSizeBox->setFocus();
         return false;
     }
-    m_pageSize = qRound(v);
+    m_pageSize = int(v);
     m_pageSizeBox->setText(QString::number(m_pageSize));
     m_page = 1;
     refresh();

@@ -9,12 +9,12 @@
 #include "Validation.h"
 
 #include "library/ReturnRecord.h"
+#include "library/Scaled.h"
 #include "library/cTerbilang.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QValidator>
 
 namespace {
@@ -36,22 +36,14 @@ public:
     }
 };
 
-// A number in the regional format ("1.500.000", "1500000", "1,5", "-7"),
-// rounded to the whole rupiah; ok false for anything else ("1,2,3").
+// A number in the regional format ("1.500.000", "1500000", "1,5", "-7") of at
+// most fifteen digits, rounded to the whole rupiah; ok false for anything else
+// ("1,2,3").
 qint64 regionalNumber(const QString &text, bool *ok)
 {
-    static const QRegularExpression re(QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
-    const QRegularExpressionMatch m = re.match(text.trimmed());
-    QString whole = m.captured(2);
-    whole.remove(QLatin1Char('.'));
-    *ok = m.hasMatch() && whole.size() <= 15;
-    if (!*ok)
-        return 0;
-    qint64 v = whole.toLongLong();
-    const QString fraction = m.captured(3);
-    if (!fraction.isEmpty() && fraction.at(0) >= QLatin1Char('5'))
-        ++v; // half a rupiah or more
-    return m.captured(1).isEmpty() ? v : -v;
+    const Scaled::Reading r = Scaled::readIndonesian(text, 0);
+    *ok = r.ok() && r.value >= -999999999999999LL && r.value <= 999999999999999LL;
+    return *ok ? r.value : 0;
 }
 
 // The header of every return: the taxpayer and the period of its key.

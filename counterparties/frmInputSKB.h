@@ -10,6 +10,10 @@ class QPushButton;
 class frmInputSKB : public ChildWindow
 {
     Q_OBJECT
+    // A caller in another window folder reaches the dialog's values by name.
+    Q_PROPERTY(QString strNoSKB MEMBER strNoSKB)
+    Q_PROPERTY(QString strOutput MEMBER strOutput)
+    Q_PROPERTY(bool bOK MEMBER bOK)
 public:
     explicit frmInputSKB(QWidget *parent = nullptr);
     QString strNoSKB;  // in: the row's current number

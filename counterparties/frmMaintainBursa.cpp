@@ -7,7 +7,7 @@
 #include "common/KeyAction.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/cF113311.h"
+#include "library/pph4/cF113311.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

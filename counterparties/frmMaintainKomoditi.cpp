@@ -7,7 +7,7 @@
 #include "common/KeyAction.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Decimal.h"
+#include "library/Scaled.h"
 #include "library/KomoditiMigas.h"
 #include "library/cDataGateway.h"
 
@@ -47,10 +47,9 @@ void frmMaintainKomoditi::fillList()
         Recordset rs = cDataGateway().GetDaftarKomoditi();
         std::vector<QStringList> rows;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            bool ok = false;
-            const qint64 rate = Decimal::parseHundredths(rs.text(QStringLiteral("TARIF_NETTO")).trimmed(), &ok);
+            const qint64 rate = Scaled::readOr0(rs.value(QStringLiteral("TARIF_NETTO")), 2);
             rows.push_back({QString::number(rows.size() + 1), rs.text(QStringLiteral("NAMA_KOMODITI")).trimmed(),
-                            KomoditiMigas::listText(ok ? rate : 0)});
+                            KomoditiMigas::listText(rate)});
         }
         listModel()->setRows(std::move(rows));
     });

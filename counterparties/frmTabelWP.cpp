@@ -8,6 +8,7 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
+#include "library/Scaled.h"
 #include "library/TransactionGuard.h"
 
 #include <QCheckBox>
@@ -16,7 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 frmTabelWP::frmTabelWP(QWidget *parent)
     : ChildWindow(QStringLiteral("frmTabelWP"), QStringLiteral("Tabel Wajib Pajak"), 0, parent)
@@ -69,11 +71,10 @@ void frmTabelWP::loadList()
 int frmTabelWP::pageSize() const
 {
     // The box takes the comma too: a page size of 2,5 shows three rows a page.
-    QString t = txtData->text().trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && v > 0 ? qMax(1, int(std::ceil(v))) : 50;
+    const Scaled::Reading typed = Scaled::readIndonesian(txtData->text(), 2);
+    if (!typed.ok() || typed.value <= 0)
+        return 50;
+    return int(std::min<qint64>((typed.value + 99) / 100, std::numeric_limits<int>::max()));
 }
 
 int frmTabelWP::pageCount() const
@@ -130,11 +131,8 @@ void frmTabelWP::cmdNextPrevPg_Click(int index)
 
 bool frmTabelWP::txtData_Validate()
 {
-    QString t = txtData->text().trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (t.isEmpty() || !ok || v <= 0) {
+    const Scaled::Reading typed = Scaled::readIndonesian(txtData->text(), 2);
+    if (!typed.ok() || typed.value <= 0) {
         inform(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
         return false;
     }

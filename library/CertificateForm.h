@@ -44,7 +44,10 @@ FieldDef derived(FieldDef f);
 // The fields every certificate has: withholder, counterparty, number, date, remarks.
 QList<FieldDef> certificateCommon();
 // The value a cell stores for an accepted value; a refused value throws
-// LibraryError with the reason and reaches nothing.
+// LibraryError with the reason and reaches nothing. Number cells take numbers,
+// the stored form ("26.66", "1500") and Indonesian text with a decimal comma
+// ("7,5", "1.500,5"); a whole-rupiah cell refuses "1.500" rather than guess
+// whether the point groups or divides.
 QVariant accept(const FieldDef &f, const QVariant &value);
 // The value of a cell in a new, empty certificate.
 QVariant initial(const FieldDef &f);

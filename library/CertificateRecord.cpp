@@ -2,6 +2,7 @@
 
 #include "CertificateTables.h"
 #include "LibraryError.h"
+#include "ReportHtml.h"
 #include "ReturnFamily.h"
 #include "Scaled.h"
 #include "TransactionGuard.h"
@@ -87,6 +88,7 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     m_new = asNew;
     m_counter = 0;
     m_setAt.clear();
+    m_overflow.clear();
 }
 
 void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
@@ -157,6 +159,17 @@ int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : co
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
+    if (const FieldDef *f = m_form.find(field); f && f->kind == FieldKind::Amount) {
+        const qint64 v = stored.toLongLong();
+        if (v < f->min || v > f->max) {
+            const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
+                                               " kurangi jumlah yang membentuknya")
+                                    .arg(f->name, ReportHtml::amount(v));
+            m_overflow.insert(f->name, why);
+            throw LibraryError(why);
+        }
+        m_overflow.remove(f->name);
+    }
     if (m_rs.value(field) != stored || m_rs.isNull(field))
         m_rs.setValue(field, stored);
 }
@@ -201,6 +214,8 @@ void CertificateRecord::SaveRecord()
     const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
+    if (!m_overflow.isEmpty())
+        throw LibraryError(m_overflow.cbegin().value());
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     if (const ReturnFamily *family = ReturnFamily::byPasal(m_form.pasal)) {

@@ -74,7 +74,10 @@ protected:
     int count(const QString &field) const;
     // The kind AddNew gave the certificate (0 for a form without kinds).
     int kind() const;
-    // Writes a value the record derived; it does not count as set by hand.
+    // Writes a value the record derived; it does not count as set by hand. A
+    // whole number beyond its cell's range (a total past fifteen digits) is not
+    // written: it throws, and the certificate cannot be saved until a later
+    // computation brings that cell back within its range.
     void put(const QString &field, const QVariant &stored);
     void putAmount(const QString &field, qint64 v) { put(field, QVariant(v)); }
     void putRate(const QString &field, qint64 hundredths);
@@ -99,6 +102,7 @@ private:
     int m_flag = 0;
     int m_counter = 0;
     QHash<QString, int> m_setAt; // upper-cased field → when it was last set by hand
+    QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };
 
 // Thin setters and getters for the cells of a form.

@@ -3,11 +3,20 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph4/cF113309.h"
+#include "pph4/cF113310.h"
+#include "pph4/cF113311.h"
+#include "pph4/cF113312.h"
+#include "pph4/cF113316.h"
+#include "pph4/cF113317.h"
 
 QList<const CertificateForm *> CertificateTables::family(int pasal)
 {
     if (pasal == 21)
         return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
+    if (pasal == 4)
+        return {&cF113309::Form(), &cF113310::Form(), &cF113311::Form(),
+                &cF113312::Form(), &cF113316::Form(), &cF113317::Form()};
     return {};
 }
 

@@ -23,6 +23,12 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         // Pasal 23/26
 
         // Pasal 4 ayat (2)
+        DocumentTable(QStringLiteral("F113309")),
+        DocumentTable(QStringLiteral("F113310")),
+        DocumentTable(QStringLiteral("F113311")),
+        DocumentTable(QStringLiteral("F113312")),
+        DocumentTable(QStringLiteral("F113316")),
+        DocumentTable(QStringLiteral("F113317")),
 
         // Pasal 15 and Pasal 24
 

@@ -2,10 +2,9 @@
 
 #include "Decimal.h"
 #include "LibraryError.h"
+#include "Scaled.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
-
-#include <QRegularExpression>
 
 Recordset KomoditiMigas::list()
 {
@@ -54,22 +53,9 @@ void KomoditiMigas::save(const QString &name, const QString &rate, bool edit, co
 
 qint64 KomoditiMigas::parseRate(const QString &text, bool *ok)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d*)(?:[.,](\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    const QString whole = m.captured(1);
-    const QString frac = m.captured(2);
-    if (!m.hasMatch() || (whole.isEmpty() && frac.isEmpty()) || whole.size() > 12) {
-        *ok = false;
-        return 0;
-    }
-    *ok = true;
-    // Hundredths, then half up on the thousandths.
-    qint64 v = whole.toLongLong() * 100;
-    const QString f = (frac + QStringLiteral("000")).left(3);
-    v += f.left(2).toLongLong();
-    if (f.at(2) >= QLatin1Char('5'))
-        ++v;
-    return v;
+    const Scaled::Reading r = Scaled::readIndonesian(text, 2);
+    *ok = r.ok() && r.value >= 0;
+    return *ok ? r.value : 0;
 }
 
 QString KomoditiMigas::listText(qint64 hundredths)

@@ -11,11 +11,12 @@ namespace KomoditiMigas {
 Recordset list();
 bool isNew(const QString &name);
 // Stores a new commodity (edit false) or renames and re-rates the one stored under
-// formerName (edit true). The rate is typed text with a comma or a point.
+// formerName (edit true). The rate is typed text ("2,5": Indonesian, the comma
+// its decimal point).
 void save(const QString &name, const QString &rate, bool edit, const QString &formerName);
 
 // A typed rate in hundredths of a percent, rounded half up to two decimals;
-// ok false when the text is no number.
+// ok false when the text is no number or below nought.
 qint64 parseRate(const QString &text, bool *ok);
 // A rate as the list shows it: two decimals, comma ("0,30").
 QString listText(qint64 hundredths);

@@ -7,9 +7,6 @@
 #include <QSqlQuery>
 
 namespace {
-// The number a draft certificate is kept under: never counted.
-const QString DraftNumber = QStringLiteral("TempleteKodeNoBukti");
-
 void exec(QSqlDatabase db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -37,7 +34,7 @@ QStringList PeriodTotals::periodKey()
 
 void PeriodTotals::install(QSqlDatabase db) const
 {
-    const QStringList keys = periodKey() + groupBy;
+    const QStringList keys = periodColumns + groupBy;
     QStringList keyDefs, totalDefs, totalNames, exprs;
     for (const QString &k : keys)
         keyDefs << k + QStringLiteral(" NOT NULL");
@@ -96,18 +93,22 @@ void PeriodTotals::install(QSqlDatabase db) const
         return QStringLiteral("UPDATE %1 SET N = N - 1, %2 WHERE %3; DELETE FROM %1 WHERE %3 AND N <= 0;")
             .arg(table(), upd.join(QStringLiteral(", ")), w);
     };
-    const QString counted = QStringLiteral("%1.NOBUKTI <> '") + DraftNumber + QLatin1Char('\'');
+    auto counted = [&](const QString &row) {
+        return notCounted.isEmpty() ? QStringLiteral("1")
+                                    : QStringLiteral("NOT (%1)").arg(onRow(notCounted, row, used));
+    };
     exec(db, QStringLiteral("CREATE TRIGGER %1_INS AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted.arg(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+                 .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
     exec(db, QStringLiteral("CREATE TRIGGER %1_DEL AFTER DELETE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted.arg(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+                 .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
     // A change is the old row out and the new one in; either may be a draft.
     exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_OLD AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted.arg(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+                 .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
     exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_NEW AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted.arg(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+                 .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
 
-    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %2, COUNT(*), %4 FROM %5 WHERE NOBUKTI <> '%6' GROUP BY %2")
+    const QString where = notCounted.isEmpty() ? QString() : QStringLiteral(" WHERE NOT (%1)").arg(notCounted);
+    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %2, COUNT(*), %4 FROM %5%6 GROUP BY %2")
                  .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
                       [&] {
                           QStringList s;
@@ -115,5 +116,5 @@ void PeriodTotals::install(QSqlDatabase db) const
                               s << QStringLiteral("SUM(%1)").arg(e);
                           return s.join(QStringLiteral(", "));
                       }(),
-                      source, DraftNumber));
+                      source, where));
 }

@@ -5,17 +5,23 @@
 #include <utility>
 #include <vector>
 
-// Running totals of a certificate table per period, revision and grouping
+// Running totals of a document table per period, revision and grouping
 // columns, kept by triggers on the table itself, so that a return of a period
-// with tens of thousands of certificates reads a handful of rows instead of
+// with tens of thousands of documents reads a handful of rows instead of
 // summing them all. Drafts are left out. Every write reaches the totals: typed,
 // imported, copied into a revision, deleted with its return.
 struct PeriodTotals
 {
-    QString source;        // the certificate table
-    QStringList groupBy;   // grouping columns beyond the document's period key
-    // (total column, expression over the certificate's columns)
+    QString source;        // the document table
+    QStringList groupBy;   // grouping columns beyond the period key
+    // (total column, expression over the document's columns)
     std::vector<std::pair<QString, QString>> sums;
+    // The columns that name a period and revision in the source table; by
+    // default the document key's (periodKey()).
+    QStringList periodColumns = periodKey();
+    // A condition over the source's columns that holds for rows never counted
+    // (a certificate's draft by default); empty: every row counts.
+    QString notCounted = QStringLiteral("NOBUKTI = 'TempleteKodeNoBukti'");
 
     QString table() const { return source + QStringLiteral("_TOTAL"); }
     // The period key in the order of the key's index: NPWP, KD_FORM,

@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 #include "LibraryError.h"
+#include "Scaled.h"
 #include "cDataGateway.h"
 
 #include <QRegularExpression>
@@ -45,9 +46,10 @@ void RefJasa::addLine(Which which, const QString &line)
     }
     if (f.size() != 3)
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
-    bool ok = false;
-    const qint64 hundredths = Decimal::parseHundredths(f.at(2).trimmed(), &ok);
-    if (!ok)
+    // The files write the stored form ("26.66"), at most two decimals.
+    const Scaled::Reading rate = Scaled::readStored(f.at(2), 2);
+    const qint64 hundredths = rate.value;
+    if (!rate.ok() || rate.rounded)
         throw LibraryError(QStringLiteral("Persentase referensi jasa tidak valid: %1").arg(line));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"

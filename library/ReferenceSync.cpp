@@ -27,6 +27,7 @@ void ReferenceSync::run(QSqlDatabase db)
 {
     syncKpp(db);
     syncMenu(db);
+    syncMap(db);
     syncRefJenisPajak(db);
 }
 
@@ -75,6 +76,29 @@ void ReferenceSync::syncMenu(QSqlDatabase db)
         ins.bindValue(2, r.child);
         ins.bindValue(3, r.desc);
         ::run(ins);
+    }
+    tx.commit();
+}
+
+void ReferenceSync::syncMap(QSqlDatabase db)
+{
+    const QString path = programFile(QStringLiteral("REF_MAP.csv"));
+    if (!QFile::exists(path))
+        return;
+    const QStringList lines = TextFile::readLines(path);
+    TransactionGuard tx(db);
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("INSERT INTO REF_MAP (KD_MAP_LAMA, KD_MAP_BARU, NM_MAP) VALUES (?, ?, ?)"
+                              " ON CONFLICT (KD_MAP_LAMA) DO UPDATE SET KD_MAP_BARU = excluded.KD_MAP_BARU,"
+                              " NM_MAP = excluded.NM_MAP"));
+    for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
+        const QStringList f = lines.at(i).split(QLatin1Char(';'));
+        if (f.size() < 2 || f.at(0).trimmed().isEmpty())
+            continue;
+        q.bindValue(0, f.at(0).trimmed());
+        q.bindValue(1, f.at(1).trimmed());
+        q.bindValue(2, f.value(2).trimmed());
+        ::run(q);
     }
     tx.commit();
 }

@@ -54,6 +54,15 @@ public:
     // Stores the header row and the return's own row, in one transaction.
     void SaveRecord();
 
+    // The payments of a period, read from the running totals of its current
+    // revision (PaymentPeriod): SSP, the sheets and amount of the return's
+    // article in the period ("MM", "YYYY"; other texts give 0); PBK, those of the
+    // article given, the draft "-" left out.
+    int GetJmlLembarSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
+    qint64 GetJumlahSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
+    int GetJmlLembarPBK(const QString &npwp, int pasal, int masa, int tahun) const;
+    qint64 GetJumlahPBK(const QString &npwp, int pasal, int masa, int tahun) const;
+
     // Copying revision n−1 into revision n. The first step copies every document
     // of the revision; the second brings the new revision's return up to date.
     void CopyPembetulan(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun,

@@ -2,6 +2,7 @@
 
 #include "CounterpartySchema.h"
 #include "LibraryError.h"
+#include "PaymentTotals.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
@@ -9,6 +10,7 @@
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph4/SchemaPph4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -101,7 +103,9 @@ const std::vector<Migration> &migrations()
         {5, SchemaPph21::migrate},
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
+        {13, SchemaPayments::migrate},
         {14, SchemaPrinting::migrate},
+        {20, SchemaPph4::migrate},
     };
     return list;
 }

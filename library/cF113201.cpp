@@ -126,3 +126,23 @@ QString cF113201::accountCode(int row, int year)
         return QStringLiteral("0117/100");
     return newCodes ? QStringLiteral("411121/100") : QStringLiteral("0111/100");
 }
+
+const ReturnPayments &cF113201::payments()
+{
+    static const ReturnPayments p{
+        {
+            {QStringLiteral("0111/100"),
+             QStringLiteral("411121/100"),
+             {QStringLiteral("B15"), QStringLiteral("B35"), QStringLiteral("B45"), QStringLiteral("B55"),
+              QStringLiteral("B65"), QStringLiteral("B75"), QStringLiteral("B85"), QStringLiteral("B95"),
+              QStringLiteral("B105"), QStringLiteral("B115"), QStringLiteral("B125"), QStringLiteral("B135"),
+              QStringLiteral("B145")}},
+            {QStringLiteral("0117/100"), QStringLiteral("411127/100"), {QStringLiteral("B155")}},
+            {QStringLiteral("0111/401"), QStringLiteral("411121/401"), {QStringLiteral("B195")}},
+            {QStringLiteral("0119/100"), QStringLiteral("411129/100"), {QStringLiteral("B205")}},
+        },
+        {}, // no typed rows
+        QStringLiteral("chkC1"),
+        QStringLiteral("C1")};
+    return p;
+}

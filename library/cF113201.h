@@ -1,4 +1,5 @@
 #pragma once
+#include "ReturnPayments.h"
 #include "ReturnRecord.h"
 
 // The Pasal 21/26 return ("F113201", family "111"). Rows 1 to 14 of the first
@@ -11,6 +12,8 @@ class cF113201 : public ReturnRecord
 public:
     cF113201();
     static const ReturnForm &form();
+    // The amounts payable by SSP per account code, and the payment attachment line.
+    static const ReturnPayments &payments();
     // The cells of return row 1..14 (count, gross, tax), final row 1..2 as 15, 16.
     static QString countCell(int row);
     static QString grossCell(int row);
@@ -45,13 +48,9 @@ public:
     qint64 GetPPhTerutang2() const { return amount(QStringLiteral("JmlB215")); }
     qint64 GetNilaiBaris(int line) const;
 
-    // Attachment counts of a period. SSP: the sheets of article 21 in the
-    // period ("MM", "YYYY"), over every revision, each SSP once. PBK: the stored
-    // book transfers of the article in the period, each number once, the draft
-    // "-" left out. Certificates: the stored F113301, F113302 and F113308_A of
-    // the period and revision, drafts left out.
-    int GetJmlLembarSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
-    int GetJmlLembarPBK(const QString &npwp, int pasal, int masa, int tahun) const;
+    // Attachment count of the certificates: the stored F113301, F113302 and
+    // F113308_A of the period and revision, drafts left out. The SSP and PBK
+    // sheets are counted by every return (ReturnRecord).
     int GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const;
 
 protected:

@@ -85,32 +85,6 @@ void cF113201::recalc(int)
     set(QStringLiteral("JmlB215"), amount(taxCell(15)) + amount(taxCell(16)));
 }
 
-int cF113201::GetJmlLembarSSP(const QString &npwp, const QString &masa, const QString &tahun) const
-{
-    note("GetJmlLembarSSP", {npwp, masa, tahun});
-    bool okM = false, okY = false;
-    const int m = masa.trimmed().toInt(&okM);
-    const int y = tahun.trimmed().toInt(&okY);
-    if (!okM || !okY)
-        return 0;
-    // A revision copies its SSPs into the next one: each SSP counts once.
-    cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT KdMAP, KdJnsStr, TglSSP, NTPP, TableKey"
-                                    " FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?)"),
-                     {npwp.trimmed(), m, y})
-        .toInt();
-}
-
-int cF113201::GetJmlLembarPBK(const QString &npwp, int pasal, int masa, int tahun) const
-{
-    note("GetJmlLembarPBK", {npwp, pasal, masa, tahun});
-    cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(DISTINCT NoBuktiPBK) FROM DATPBK WHERE NPWP_WP = ? AND KODEPASAL = ?"
-                                    " AND MsPjkPBK = ? AND ThPjkPBK = ? AND NoBuktiPBK <> '-'"),
-                     {npwp.trimmed(), pasal, masa, tahun})
-        .toInt();
-}
-
 int cF113201::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const
 {
     note("GetJmlBuktiPotong", {npwp, pembetulan, masa, tahun});

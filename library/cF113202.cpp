@@ -31,3 +31,23 @@ void cF113202::OpenRecord(const QString &npwp, qint16 masa, const QString &tahun
                                                  pembetulan, QStringLiteral("-"), form().kdJenisPajak);
     open(keyFor(k.npwp, k.msPajak, k.thPajak, k.pembetulan));
 }
+
+const ReturnPayments &cF113202::payments()
+{
+    static const ReturnPayments p{
+        {
+            {QStringLiteral("0112/100"),
+             QStringLiteral("411122/100"),
+             {QStringLiteral("B15"), QStringLiteral("B35"), QStringLiteral("B55"), QStringLiteral("B6b5")}},
+            {QStringLiteral("0112/401"), QStringLiteral("411122/401"), {QStringLiteral("B6a5")}},
+            {QStringLiteral("0112/402"), QStringLiteral("411122/402"), {QStringLiteral("B25")}},
+            {QStringLiteral("0113/100"),
+             QStringLiteral("411123/100"),
+             {QStringLiteral("B4a5"), QStringLiteral("B4b5")}},
+        },
+        {}, // no typed rows
+        // no payment attachment line yet
+        {},
+        {}};
+    return p;
+}

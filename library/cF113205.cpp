@@ -25,3 +25,18 @@ void cF113205::OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16
     note("OpenRecord", {npwp, masa, tahun, pembetulan});
     open(keyFor(npwp, masa, tahun, pembetulan));
 }
+
+const ReturnPayments &cF113205::payments()
+{
+    static const ReturnPayments p{
+        {
+            {QStringLiteral("0118/410"), QStringLiteral("411128/410"), {QStringLiteral("B15"), QStringLiteral("B2D1")}},
+            {QStringLiteral("0118/411"), QStringLiteral("411128/411"), {QStringLiteral("B35"), QStringLiteral("B4A5")}},
+            {QStringLiteral("0118/412"), QStringLiteral("411128/412"), {QStringLiteral("B55")}},
+        },
+        {}, // no typed rows
+        // no payment attachment line yet
+        {},
+        {}};
+    return p;
+}

@@ -7,6 +7,7 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/Decimal.h"
+#include "library/Scaled.h"
 #include "library/cDataGateway.h"
 #include "library/cF113301.h"
 
@@ -32,10 +33,9 @@ qint64 field(const Recordset &rs, const char *name)
 {
     if (rs.RecordCount() == 0)
         return 0;
-    const QVariant v = rs.value(QString::fromLatin1(name));
-    bool ok = false;
-    const qint64 h = v.isNull() ? 0 : Decimal::parseHundredths(v.toString().trimmed(), &ok);
-    return ok && h > 0 ? (h + 50) / 100 : 0; // the tables keep two decimals; the rows work in whole rupiah
+    // The tables keep two decimals; the rows work in whole rupiah.
+    const Scaled::Reading r = Scaled::readStored(rs.value(QString::fromLatin1(name)), 0);
+    return r.ok() && r.value > 0 ? r.value : 0;
 }
 } // namespace
 
@@ -159,7 +159,7 @@ void frmInputPTKP::setUp()
     }
     cmdOK->setEnabled(App().bEdit21);
     m_kind = r.GetCmb8();
-    auto amount = [&](const char *f) { return Fmt::parseAmount(r.get(QString::fromLatin1(f)).toString()); };
+    auto amount = [&](const char *f) { return Scaled::readOr0(r.get(QString::fromLatin1(f)), 0); };
     auto count = [&](const char *f) { return int(amount(f)); };
     const char *gross[] = {"B13", "B63", "B83"};
     const char *rate[] = {"B15", "B65", "B85"};
@@ -173,7 +173,7 @@ void frmInputPTKP::setUp()
     m_days = row == 0 ? count("JMLHARIKERJA") : 0;
     show(2, m_gross);
     show(4, m_tax);
-    txtFld[3]->setText(Fmt::rate(Decimal::parseHundredths(r.get(QString::fromLatin1(rate[row])).toString())));
+    txtFld[3]->setText(Fmt::rate(Scaled::readOr0(r.get(QString::fromLatin1(rate[row])), 2)));
     const bool ptkpApplies = row != 2 || m_kind == 0;
     if (ptkpApplies)
         show(0, m_dependants);
@@ -266,9 +266,10 @@ bool frmInputPTKP::txtFld_Validate(int index)
     };
     bool ok = false;
     if (index == 3) {
-        const qint64 h = Decimal::parseHundredths(box->text(), &ok);
-        if (!ok)
+        const Scaled::Reading typed = Scaled::readIndonesian(box->text(), 2);
+        if ((!typed.ok() && typed.fault != Scaled::Fault::TooLarge) || typed.decimals > 2)
             throw LibraryError(QStringLiteral("Invalid Number Format"));
+        const qint64 h = typed.value;
         if (h < 0) {
             informasi(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
             return false;

@@ -163,7 +163,7 @@ private slots:
     {
         TestDb db;
         putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
-        fill(3000);
+        fill(6000); // well above the size of the empty schema
         cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
         const qint64 before = QFileInfo(db.dbFile()).size();
         const auto rights = QFileInfo(db.dbFile()).permissions();

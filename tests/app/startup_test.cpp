@@ -143,7 +143,7 @@ private slots:
         QVERIFY(QFileInfo(entry.dbq).isFile());
         QCOMPARE(QFileInfo(entry.dbq).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 61);
     }
 
     void connectionError_data()
@@ -239,7 +239,7 @@ private slots:
         TestDb db;
         insertProfile();
         QCOMPARE(start(), StartupResult::Continue);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 61);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER178_2006 WHERE PASAL = 23")), 19);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER70_2007 WHERE PASAL = 23")), 34);
         cDataGateway gw;
@@ -250,7 +250,7 @@ private slots:
 
         App().reset();
         QCOMPARE(start(), StartupResult::Continue);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 59);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), 61);
         QCOMPARE(
             gw.Scalar(QStringLiteral("SELECT KD_JENIS_PAJAK || ':' || URAIAN FROM REF_SSP"
                                      " WHERE KD_MAP = '411121' AND KD_JNS_SETOR = '100'"))

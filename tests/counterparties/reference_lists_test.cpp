@@ -4,7 +4,7 @@
 #include "library/KomoditiMigas.h"
 #include "library/LibraryError.h"
 #include "library/cDataGateway.h"
-#include "library/cF113311.h"
+#include "library/pph4/cF113311.h"
 
 #include <QTest>
 

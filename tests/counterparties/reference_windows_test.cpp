@@ -9,7 +9,7 @@
 #include "counterparties/frmMaintainBursa.h"
 #include "counterparties/frmMaintainKomoditi.h"
 #include "library/cDataGateway.h"
-#include "library/cF113311.h"
+#include "library/pph4/cF113311.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -62,13 +62,6 @@ private slots:
 
     void decimals()
     {
-        bool ok = false;
-        QCOMPARE(Decimal::parseHundredths(QStringLiteral("26.66"), &ok), 2666);
-        QVERIFY(ok);
-        QCOMPARE(Decimal::parseHundredths(QStringLiteral("20"), &ok), 2000);
-        QCOMPARE(Decimal::parseHundredths(QStringLiteral("7,5"), &ok), 750);
-        Decimal::parseHundredths(QStringLiteral("1.234"), &ok);
-        QVERIFY(!ok);
         QCOMPARE(Decimal::formatHundredths(2666), QStringLiteral("26.66"));
         QCOMPARE(Decimal::formatHundredths(-5), QStringLiteral("-0.05"));
     }

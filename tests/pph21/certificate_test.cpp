@@ -325,6 +325,58 @@ private slots:
             QCOMPARE(r.get(field), before);
     }
 
+    // A computed total that its cell cannot hold is refused where it is
+    // computed, and the certificate cannot be saved until it fits again.
+    void totalPastFifteenDigitsIsRefused_data()
+    {
+        QTest::addColumn<QList<qint64>>("taxes"); // B16, B36, … B96
+        QTest::addColumn<bool>("fits");
+        const qint64 max = 999999999999999LL;
+        QTest::newRow("largest total") << QList<qint64>{max - 1, 1, 0, 0, 0, 0, 0, 0} << true;
+        QTest::newRow("one more") << QList<qint64>{max, 1, 0, 0, 0, 0, 0, 0} << false;
+        QTest::newRow("eight full rows") << QList<qint64>(8, max) << false;
+    }
+    void totalPastFifteenDigitsIsRefused()
+    {
+        QFETCH(QList<qint64>, taxes);
+        QFETCH(bool, fits);
+        TestDb db;
+        cF113301 r;
+        newDraft(r);
+        counterparty(r);
+        const char *cells[] = {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
+        for (int i = 0; i < 8; ++i)
+            r.set(QString::fromLatin1(cells[i]), taxes[i]);
+        r.LetNoBukti(QStringLiteral("000001"));
+        if (fits) {
+            r.Recalc(1);
+            r.SaveRecord();
+            QCOMPARE(r.GetJmlB6().toLongLong(), 999999999999999LL);
+            return;
+        }
+        try {
+            r.Recalc(1);
+            QFAIL("the total was accepted");
+        } catch (const LibraryError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("JmlB6")), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("melebihi 15 digit")), e.what());
+        }
+        QCOMPARE(r.GetJmlB6().toLongLong(), 0); // the cell keeps what it held
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 0);
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT MAX(JmlB6) FROM F113301")).toLongLong(), 0);
+
+        // Brought back within fifteen digits, the certificate is saved.
+        r.set(QStringLiteral("B16"), 0);
+        r.set(QStringLiteral("B36"), 0);
+        for (int i = 2; i < 8; ++i)
+            r.set(QString::fromLatin1(cells[i]), 0);
+        r.Recalc(1);
+        r.SaveRecord();
+        QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 1);
+    }
+
     void acceptedValuesAreStoredExactly_data()
     {
         QTest::addColumn<QString>("field");

@@ -7,7 +7,7 @@
 #include "common/Formats.h"
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/Decimal.h"
+#include "library/Scaled.h"
 #include "library/cDataGateway.h"
 #include "library/cF113301.h"
 #include "pph21/frmF113301.h"
@@ -63,7 +63,7 @@ bool enterIn(frmInputPTKP *d, int index, const QString &text)
 qint64 ptkpAt(const QDate &d)
 {
     cDataGateway gw;
-    return Decimal::parseHundredths(gw.GetPTKP(d).text(QStringLiteral("PTKP"))) / 100;
+    return Scaled::readStored(gw.GetPTKP(d).value(QStringLiteral("PTKP")), 0).value;
 }
 } // namespace
 
@@ -140,6 +140,49 @@ private slots:
         QCOMPARE(cell(w, "B33"), 0);
         QVERIFY(script.failures().isEmpty());
         click(w, "cmdTutup");
+    }
+
+    // Typed amounts whose total passes fifteen digits: the box that makes it so
+    // is refused with the reason and keeps the focus; nothing is stored.
+    void totalPastFifteenDigitsIsRefusedInTheWindow()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113301> w = ready();
+        QApplication::setActiveWindow(w->window());
+        auto type = [&](int index, const QString &digits) {
+            QLineEdit *b = box(w, index);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY2(QApplication::focusWidget() == b, qPrintable(script.texts().join(QLatin1Char('|'))));
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); // the click placed the cursor
+            QTest::keyClicks(b, digits);
+            QTest::keyClick(b, Qt::Key_Return);
+        };
+        type(18, QStringLiteral("999999999999999")); // row 7 gross
+        type(19, QStringLiteral("999999999999900")); // row 7 tax
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.texts().join(QLatin1Char('|'))));
+        // The experts' gross adds its computed tax: the total passes fifteen digits.
+        script.answer(MsgResult::Ok, QStringLiteral("JmlB6 (1.074.999.999.999.900) melebihi 15 digit"));
+        type(22, QStringLiteral("999999999999999"));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(QApplication::focusWidget(), box(w, 22));
+        QCOMPARE(cell(w, "JmlB6"), 999999999999900LL); // what it held before
+        script.answer(MsgResult::Ok, QStringLiteral("melebihi 15 digit")); // Simpan checks the box first
+        QTest::mouseClick(button(w, "cmdSimpan"), Qt::LeftButton);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE JmlB6 > 999999999999999")).toInt(), 0);
+        // Brought back within fifteen digits, the box lets the focus go.
+        QLineEdit *b = box(w, 22);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b, QStringLiteral("1000"));
+        QTest::keyClick(b, Qt::Key_Return);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.texts().join(QLatin1Char('|'))));
+        QVERIFY(QApplication::focusWidget() != b);
+        QVERIFY(cell(w, "JmlB6") > 999999999999900LL && cell(w, "JmlB6") <= 999999999999999LL);
+        w->closeWindow();
     }
 
     void kindsAndTheZeroTaxSave()

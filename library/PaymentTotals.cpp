@@ -1,0 +1,59 @@
+#include "PaymentTotals.h"
+
+#include "LibraryError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+const PeriodTotals &PaymentTotals::ssp()
+{
+    static const PeriodTotals t{QStringLiteral("DATSSP"),
+                                {},
+                                {{QStringLiteral("JmlByr"), QStringLiteral("JmlByr")}},
+                                {QStringLiteral("NPWP"), QStringLiteral("KODEPASAL"), QStringLiteral("MS_PAJAK"),
+                                 QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE")},
+                                QString()};
+    return t;
+}
+
+const PeriodTotals &PaymentTotals::pbk()
+{
+    static const PeriodTotals t{QStringLiteral("DATPBK"),
+                                {},
+                                {{QStringLiteral("JumlahPBK"), QStringLiteral("JumlahPBK")}},
+                                {QStringLiteral("NPWP_WP"), QStringLiteral("KODEPASAL"), QStringLiteral("MsPjkPBK"),
+                                 QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE")},
+                                QStringLiteral("NoBuktiPBK = '-'")};
+    return t;
+}
+
+namespace {
+void exec(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+}
+} // namespace
+
+void SchemaPayments::migrate(QSqlDatabase db)
+{
+    // One pair of account code and deposit type may serve several families
+    // (0117/100: Pasal 26 under the Pasal 21/26 and the Pasal 23/26 return).
+    exec(db, QStringLiteral("CREATE TABLE REF_SSP_KEYED (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL,"
+                            " KD_JENIS_PAJAK TEXT NOT NULL, URAIAN TEXT,"
+                            " PRIMARY KEY (KD_JENIS_PAJAK, KD_MAP, KD_JNS_SETOR))"));
+    exec(db, QStringLiteral("INSERT OR IGNORE INTO REF_SSP_KEYED (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN)"
+                            " SELECT KD_MAP, KD_JNS_SETOR, COALESCE(KD_JENIS_PAJAK, ''), URAIAN FROM REF_SSP"));
+    exec(db, QStringLiteral("DROP TABLE REF_SSP"));
+    exec(db, QStringLiteral("ALTER TABLE REF_SSP_KEYED RENAME TO REF_SSP"));
+
+    // The four-digit account code and the six-digit one that took its place.
+    exec(db, QStringLiteral("CREATE TABLE REF_MAP (KD_MAP_LAMA TEXT NOT NULL PRIMARY KEY,"
+                            " KD_MAP_BARU TEXT NOT NULL UNIQUE, NM_MAP TEXT)"));
+
+    exec(db, QStringLiteral("CREATE INDEX IX_DATSSP_REKAP ON DATSSP (NPWP, KODEPASAL, TglSSP)"));
+
+    PaymentTotals::ssp().install(db);
+    PaymentTotals::pbk().install(db);
+}

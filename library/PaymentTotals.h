@@ -1,0 +1,17 @@
+#pragma once
+#include "PeriodTotals.h"
+
+// Running totals of the payment forms per taxpayer, article, period and
+// revision: the number of SSPs and their amount, the number of PBKs and their
+// amount (the draft "-" never counted). The returns' counts and sums read them.
+namespace PaymentTotals {
+const PeriodTotals &ssp(); // DATSSP_TOTAL: N, JmlByr
+const PeriodTotals &pbk(); // DATPBK_TOTAL: N, JumlahPBK
+} // namespace PaymentTotals
+
+// Schema step: the account-code reference keyed by family, code and type, the
+// old-to-new account code link REF_MAP, the index of the SSP recap, and the
+// payments' running totals, filled from the stored rows.
+namespace SchemaPayments {
+void migrate(QSqlDatabase db);
+} // namespace SchemaPayments

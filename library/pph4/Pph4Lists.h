@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// The Pasal 4 ayat (2) lists are read from the stored certificates (rent and
+// construction certificates another party withheld in section 1), so posting a
+// certificate writes nothing and a save can never part from its list. A
+// posting is still checked: the list's own code, one of its sections, and a
+// revision of the return that no later revision has superseded.
+namespace Pph4Lists {
+void checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision, int section,
+                  int lastSection);
+} // namespace Pph4Lists

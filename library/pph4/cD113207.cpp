@@ -1,0 +1,8 @@
+#include "cD113207.h"
+
+#include "Pph4Lists.h"
+
+void cD113207::UpdList(const QString &listCode, int month, int year, int revision, const QString &, int section)
+{
+    Pph4Lists::checkPosting(listCode, "D113207", month, year, revision, section, 0);
+}

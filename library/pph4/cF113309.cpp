@@ -1,0 +1,48 @@
+#include "cF113309.h"
+
+namespace {
+QString cell(int row, int column)
+{
+    return QStringLiteral("B%1%2").arg(row).arg(column);
+}
+
+CertificateForm makeForm()
+{
+    CertificateForm f = Pph4Certificate::familyForm("F113309", "02");
+    for (int r = 1; r <= 6; ++r) {
+        f.fields << Pph4Certificate::named(Fields::text("", 50), cell(r, 2))
+                 << Pph4Certificate::named(Fields::amount(""), cell(r, 3))
+                 << Pph4Certificate::named(Fields::rate(""), cell(r, 4))
+                 << Pph4Certificate::named(Fields::amount(""), cell(r, 5));
+    }
+    f.fields << Fields::derived(Fields::amount("JmlB5"));
+    return f;
+}
+} // namespace
+
+const CertificateForm &cF113309::Form()
+{
+    static const CertificateForm form = makeForm();
+    return form;
+}
+
+cF113309::cF113309() : Pph4Certificate(Form()) {}
+
+void cF113309::InitNew()
+{
+    CertificateRecord::InitNew();
+    // One prize rate, kept under the first row's item.
+    const qint64 rate = tariff(QStringLiteral("B14"));
+    for (int r = 1; r <= 6; ++r)
+        putRate(cell(r, 4), rate);
+}
+
+void cF113309::Recalc(int)
+{
+    qint64 total = 0;
+    for (int r = 1; r <= 6; ++r) {
+        deriveTax(cell(r, 5), cell(r, 3), cell(r, 4));
+        total += amount(cell(r, 5));
+    }
+    putAmount(QStringLiteral("JmlB5"), total);
+}

@@ -1,0 +1,93 @@
+#include "cF113310.h"
+
+namespace {
+const QStringList RowNames = {QStringLiteral("1A"), QStringLiteral("1B"), QStringLiteral("1C"), QStringLiteral("2"),
+                              QStringLiteral("3"),  QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6")};
+constexpr int ExemptRows = 6; // 1a to 4
+constexpr int PlaceRows = 5;  // 1a to 3
+
+QString cell(const QString &row, int column)
+{
+    return QLatin1Char('B') + row + QString::number(column);
+}
+
+CertificateForm makeForm()
+{
+    CertificateForm f = Pph4Certificate::familyForm("F113310", "03");
+    FieldDef kind = Fields::count("OPTWP", 1, 2);
+    kind.settable = false; // the kind AddNew was given
+    f.fields << kind;
+    f.kindField = kind.name;
+    for (const QString &row : RowNames) {
+        if (row == QLatin1String("6"))
+            f.fields << Pph4Certificate::named(Fields::text("", 50), cell(row, 2));
+        f.fields << Pph4Certificate::named(Fields::amount(""), cell(row, 3))
+                 << Pph4Certificate::named(Fields::rate(""), cell(row, 4))
+                 << Pph4Certificate::named(Fields::amount(""), cell(row, 5));
+    }
+    for (int i = 0; i < ExemptRows; ++i)
+        f.fields << Pph4Certificate::named(Fields::text("", 100), QStringLiteral("NoSKB") + RowNames[i]);
+    for (int i = 0; i < PlaceRows; ++i)
+        f.fields << Pph4Certificate::named(Fields::flag(""), QStringLiteral("DN") + RowNames[i])
+                 << Pph4Certificate::named(Fields::flag(""), QStringLiteral("LN") + RowNames[i]);
+    f.fields << Fields::derived(Fields::amount("JmlB5"));
+    return f;
+}
+} // namespace
+
+const CertificateForm &cF113310::Form()
+{
+    static const CertificateForm form = makeForm();
+    return form;
+}
+
+const QStringList &cF113310::Rows()
+{
+    return RowNames;
+}
+
+QString cF113310::skbRow(int index)
+{
+    return RowNames.value(index);
+}
+
+cF113310::cF113310() : Pph4Certificate(Form()) {}
+
+void cF113310::InitNew()
+{
+    CertificateRecord::InitNew();
+    const bool resident = kind() == 1;
+    const qint64 rate = tariff(resident ? QStringLiteral("WP DN") : QStringLiteral("WP LN"));
+    for (const QString &row : RowNames)
+        putRate(cell(row, 4), rate);
+    // A resident's deposits are held in the country until the user says otherwise.
+    for (int i = 0; i < PlaceRows; ++i) {
+        put(QStringLiteral("DN") + RowNames[i], resident ? 1 : 0);
+        put(QStringLiteral("LN") + RowNames[i], 0);
+    }
+}
+
+QString cF113310::GetNoSKB(int index) const
+{
+    if (index < 0 || index >= ExemptRows)
+        return QString();
+    return get(QStringLiteral("NoSKB") + RowNames[index]).toString().trimmed();
+}
+
+void cF113310::Recalc(int)
+{
+    qint64 total = 0;
+    for (int i = 0; i < RowNames.size(); ++i) {
+        const QString &row = RowNames[i];
+        const QString tax = cell(row, 5);
+        if (i < ExemptRows) {
+            const QString letter = QStringLiteral("NoSKB") + row;
+            if (derive(tax, {cell(row, 3), cell(row, 4), letter}))
+                putAmount(tax, GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amount(cell(row, 3)), hundredths(cell(row, 4))) : 0);
+        } else {
+            deriveTax(tax, cell(row, 3), cell(row, 4));
+        }
+        total += amount(tax);
+    }
+    putAmount(QStringLiteral("JmlB5"), total);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "Pph4Certificate.h"
+
+// Interest on deposits and savings, SBI discount and giro services, for a
+// resident (kind 1) or a non-resident recipient (kind 2): eight rows; rows 1a
+// to 3 with the place of deposit (DN / LN), rows 1a to 4 with an exemption
+// letter (SKB) that makes the row's tax 0.
+class cF113310 : public Pph4Certificate
+{
+public:
+    using Pph4Certificate::AddNew;
+    using Pph4Certificate::CancelNew;
+    using Pph4Certificate::OpenRecord;
+    cF113310();
+    static const CertificateForm &Form();
+    // The rows in the order of the window: "1A", "1B", "1C", "2" … "6".
+    static const QStringList &Rows();
+    // The exemption rows 0 to 5 (1a, 1b, 1c, 2, 3, 4) and the place rows 1 to 5.
+    static QString skbRow(int index);
+
+    void AddNew(ZZ_PPH4_KEY, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting, int jenisBukti)
+    {
+        addNewKeyed(ZZ_PPH4_KEY_VALUES, jenisBukti, namaWP, alamatWP, tglSetting);
+    }
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QDate &) { openKeyed(ZZ_PPH4_KEY_VALUES); }
+    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        cancelKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+
+    void InitNew() override;
+    void Recalc(int flag) override;
+
+    // The letter number of an exemption row (0 to 5); empty when it has none.
+    QString GetNoSKB(int index) const;
+    void LetNoSKB1A(const QVariant &v) { set(QStringLiteral("NoSKB1A"), v); }
+    void LetNoSKB1B(const QVariant &v) { set(QStringLiteral("NoSKB1B"), v); }
+    void LetNoSKB1C(const QVariant &v) { set(QStringLiteral("NoSKB1C"), v); }
+    void LetNoSKB2(const QVariant &v) { set(QStringLiteral("NoSKB2"), v); }
+    void LetNoSKB3(const QVariant &v) { set(QStringLiteral("NoSKB3"), v); }
+    void LetNoSKB4(const QVariant &v) { set(QStringLiteral("NoSKB4"), v); }
+    void LetNoSKB(int index, const QVariant &v) { set(QStringLiteral("NoSKB") + skbRow(index), v); }
+
+    ZZ_CELL(B1A3) ZZ_CELL(B1A4) ZZ_LET(B1A5)
+    ZZ_CELL(B1B3) ZZ_CELL(B1B4) ZZ_LET(B1B5)
+    ZZ_CELL(B1C3) ZZ_CELL(B1C4) ZZ_LET(B1C5)
+    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_LET(B25)
+    ZZ_CELL(B33) ZZ_CELL(B34) ZZ_LET(B35)
+    ZZ_CELL(B43) ZZ_CELL(B44) ZZ_LET(B45)
+    ZZ_LET(B53) ZZ_LET(B54) ZZ_LET(B55)
+    ZZ_LET(B62) ZZ_LET(B63) ZZ_LET(B64) ZZ_LET(B65)
+    ZZ_CELL(DN1A) ZZ_CELL(DN1B) ZZ_CELL(DN1C) ZZ_CELL(DN2) ZZ_CELL(DN3)
+    ZZ_CELL(LN1A) ZZ_CELL(LN1B) ZZ_CELL(LN1C) ZZ_CELL(LN2) ZZ_CELL(LN3)
+    QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
+    QVariant GetOPTWP() const { return get(QStringLiteral("OPTWP")); }
+};

@@ -1,0 +1,58 @@
+#include "cF113311.h"
+
+#include "library/LibraryError.h"
+#include "library/cDataGateway.h"
+
+namespace {
+CertificateForm makeForm()
+{
+    CertificateForm f = Pph4Certificate::familyForm("F113311", "04");
+    f.fields << Fields::text("BURSA", 50) << Fields::amount("B13") << Fields::rate("B14") << Fields::amount("B15")
+             << Fields::amount("B23") << Fields::rate("B24") << Fields::amount("B25")
+             << Fields::derived(Fields::amount("JmlB5"));
+    return f;
+}
+} // namespace
+
+const CertificateForm &cF113311::Form()
+{
+    static const CertificateForm form = makeForm();
+    return form;
+}
+
+cF113311::cF113311() : Pph4Certificate(Form()) {}
+
+void cF113311::InitNew()
+{
+    CertificateRecord::InitNew();
+    putRate(QStringLiteral("B14"), tariff(QStringLiteral("B14")));
+    putRate(QStringLiteral("B24"), tariff(QStringLiteral("B24")));
+}
+
+void cF113311::Recalc(int)
+{
+    deriveTax(QStringLiteral("B15"), QStringLiteral("B13"), QStringLiteral("B14"));
+    deriveTax(QStringLiteral("B25"), QStringLiteral("B23"), QStringLiteral("B24"));
+    putAmount(QStringLiteral("JmlB5"), amount(QStringLiteral("B15")) + amount(QStringLiteral("B25")));
+}
+
+Recordset cF113311::GetDaftarBursa()
+{
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT ID, BURSA FROM REF_BURSA ORDER BY ID"));
+}
+
+bool cF113311::IsBursaBaru(const QString &strBursa)
+{
+    cDataGateway gw;
+    return !gw.Scalar(QStringLiteral("SELECT 1 FROM REF_BURSA WHERE BURSA = ?"), {strBursa.trimmed()}).isValid();
+}
+
+void cF113311::SimpanBursa(const QString &strBursa)
+{
+    const QString name = strBursa.trimmed();
+    if (name.isEmpty())
+        throw LibraryError(QStringLiteral("Nama Bursa Harus Diisi"));
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (BURSA) VALUES (?)"), {name});
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "Pph4Certificate.h"
+#include "library/Recordset.h"
+
+// Share sales on a stock exchange: the exchange, founder shares (row 1) and
+// other shares (row 2), each with its sale value, rate and tax. The class also
+// keeps the exchange list the certificates cite (REF_BURSA).
+class cF113311 : public Pph4Certificate
+{
+public:
+    using Pph4Certificate::AddNew;
+    using Pph4Certificate::CancelNew;
+    using Pph4Certificate::OpenRecord;
+    cF113311();
+    static const CertificateForm &Form();
+
+    void AddNew(ZZ_PPH4_KEY, const QString &userName, const QString &namaWP, const QString &alamatWP,
+                const QDate &tglSetting)
+    {
+        Q_UNUSED(userName);
+        addNewKeyed(ZZ_PPH4_KEY_VALUES, 0, namaWP, alamatWP, tglSetting);
+    }
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        openKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        cancelKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+
+    void InitNew() override;
+    void Recalc(int flag) override;
+
+    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
+    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
+    ZZ_CELL(BURSA)
+    QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
+
+    // Field BURSA, one row per exchange, in the order they were added.
+    Recordset GetDaftarBursa();
+    // True when no exchange of that name (letter case aside) is stored.
+    bool IsBursaBaru(const QString &strBursa);
+    // Adds the exchange, trimmed; the database refuses a name already stored.
+    void SimpanBursa(const QString &strBursa);
+};

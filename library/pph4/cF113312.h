@@ -1,0 +1,34 @@
+#pragma once
+#include "Pph4Certificate.h"
+
+// Land and building rent: the location, the gross rent, the rate and the tax.
+// Kind 1: the taxpayer as tenant withheld; 2: it paid the tax itself; 3:
+// another party withheld from the taxpayer as landlord (NPWPLT is that party).
+class cF113312 : public Pph4Certificate
+{
+public:
+    using Pph4Certificate::AddNew;
+    using Pph4Certificate::CancelNew;
+    using Pph4Certificate::OpenRecord;
+    cF113312();
+    static const CertificateForm &Form();
+
+    void AddNew(ZZ_PPH4_KEY, int jenisBukti, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting)
+    {
+        addNewKeyed(ZZ_PPH4_KEY_VALUES, jenisBukti, namaWP, alamatWP, tglSetting);
+    }
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        openKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        cancelKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+
+    void InitNew() override;
+    void Recalc(int flag) override;
+
+    ZZ_CELL(Lokasi) ZZ_CELL(JmlBruto) ZZ_CELL(Tarif) ZZ_CELL(PPhDiptg)
+    QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }
+};

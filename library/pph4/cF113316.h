@@ -1,0 +1,36 @@
+#pragma once
+#include "Pph4Certificate.h"
+
+// Construction services: execution, planning and supervision, each with its
+// gross value, rate and tax, and the total. Kinds as the rent certificate's.
+class cF113316 : public Pph4Certificate
+{
+public:
+    using Pph4Certificate::AddNew;
+    using Pph4Certificate::CancelNew;
+    using Pph4Certificate::OpenRecord;
+    cF113316();
+    static const CertificateForm &Form();
+
+    void AddNew(ZZ_PPH4_KEY, int jenisBukti, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting)
+    {
+        addNewKeyed(ZZ_PPH4_KEY_VALUES, jenisBukti, namaWP, alamatWP, tglSetting);
+    }
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        openKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        cancelKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+
+    void InitNew() override;
+    void Recalc(int flag) override;
+
+    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
+    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
+    ZZ_CELL(B33) ZZ_CELL(B34) ZZ_CELL(B35)
+    QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
+    QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }
+};

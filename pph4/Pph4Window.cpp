@@ -1,0 +1,51 @@
+#include "Pph4Window.h"
+
+#include <QLineEdit>
+
+CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
+                                             qint32 helpContext, const char *listWindow)
+{
+    CertificateWindow::Design d;
+    d.windowName = QString::fromLatin1(windowName);
+    d.caption = QString::fromLatin1(caption);
+    d.formCode = QString::fromLatin1(formCode);
+    d.helpContext = helpContext;
+    d.draftNumber = QStringLiteral("-");
+    d.listWindow = QString::fromLatin1(listWindow);
+    d.family = 4;
+    return d;
+}
+
+QString Pph4Window::incomplete()
+{
+    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
+                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+}
+
+Pph4Window::TaxTexts Pph4Window::withheldOrCollected()
+{
+    const QString above = QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto");
+    return {QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+            above + QLatin1Char(' '), above};
+}
+
+QString Pph4Window::taxRule(qint64 gross, qint64 tax, const TaxTexts &t)
+{
+    if (gross != 0 && tax <= 0)
+        return t.zeroOrLess;
+    if (gross != 0 && gross <= tax)
+        return t.notBelowGross;
+    if (gross == 0 && tax > 0)
+        return t.withoutGross;
+    return QString();
+}
+
+QString Pph4Window::rateAboveZero(qint64 hundredths)
+{
+    return hundredths <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+}
+
+QString Pph4Window::required(const CertificateWindow *w, int index, const char *text)
+{
+    return w->txtFld(index)->text().trimmed().isEmpty() ? QString::fromUtf8(text) : QString();
+}

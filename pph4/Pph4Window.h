@@ -1,0 +1,29 @@
+#pragma once
+#include "common/CertificateWindow.h"
+
+// What the Pasal 4 ayat (2) certificate windows share beside the pattern:
+// their design's family values, the save's completeness message and the
+// checks of a tax box against its gross.
+namespace Pph4Window {
+CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
+                                 const char *listWindow = "frmD113206");
+
+// The two lines of an incomplete certificate.
+QString incomplete();
+
+// The texts of a tax box's refusals: tax 0 or less with a gross; tax not below
+// its gross (the text ends in a blank); tax without a gross.
+struct TaxTexts
+{
+    QString zeroOrLess, notBelowGross, withoutGross;
+};
+// "PPh Yang Dipotong/Dipungut …" (prizes, construction).
+TaxTexts withheldOrCollected();
+// The refusal of tax `tax` against gross `gross`, or empty when accepted.
+QString taxRule(qint64 gross, qint64 tax, const TaxTexts &texts);
+
+// "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or less.
+QString rateAboveZero(qint64 hundredths);
+// The text when the box is empty after trimming, else empty.
+QString required(const CertificateWindow *w, int index, const char *text);
+} // namespace Pph4Window

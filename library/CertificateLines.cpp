@@ -17,8 +17,7 @@ struct Position
 };
 } // namespace
 
-void CertificateLine::read(const QString &npwp, int masa, int tahun, int pembetulan,
-                           const std::function<void(const QStringList &)> &each) const
+int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const
 {
     QStringList columns;
     QList<Position> layout;
@@ -58,6 +57,9 @@ void CertificateLine::read(const QString &npwp, int masa, int tahun, int pembetu
         }
         layout << pos;
     }
+    QList<QByteArray> fixed;
+    for (const Position &p : layout)
+        fixed << (p.kind == Kind::Fixed ? ExchangeText::line({p.fixed}).chopped(2) : QByteArray());
     const QString sql =
         QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?"
@@ -66,21 +68,35 @@ void CertificateLine::read(const QString &npwp, int masa, int tahun, int pembetu
     SqliteRows r(DataSource::connection(), sql,
                  {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak,
                   form->draftNumber});
-    QStringList fields;
-    fields.reserve(layout.size());
+    int n = 0;
     while (r.next()) {
-        fields.clear();
-        for (const Position &p : layout) {
+        for (qsizetype i = 0; i < layout.size(); ++i) {
+            if (i)
+                out.append(';');
+            const Position &p = layout.at(i);
+            if (p.kind == Kind::Fixed) {
+                out.append(fixed.at(i));
+                continue;
+            }
+            if (r.isNull(p.column))
+                continue; // Null: empty
             switch (p.kind) {
-            case Kind::Fixed: fields << p.fixed; break;
-            case Kind::Text: fields << ExchangeText::text(r.text(p.column)); break;
-            case Kind::Amount: fields << ExchangeText::amount(r.text(p.column)); break;
-            case Kind::Rate: fields << ExchangeText::rate(r.text(p.column), p.places); break;
-            case Kind::Date: fields << ExchangeText::date(r.text(p.column)); break;
-            case Kind::Month: fields << ExchangeText::month(int(r.integer(p.column))); break;
-            case Kind::Whole: fields << QString::number(r.integer(p.column)); break;
+            case Kind::Fixed: break;
+            case Kind::Text: ExchangeText::appendText(out, r.utf8(p.column)); break;
+            case Kind::Amount:
+                if (r.isInteger(p.column))
+                    out.append(r.utf8(p.column));
+                else
+                    ExchangeText::appendAnsi(out, ExchangeText::amount(r.text(p.column)));
+                break;
+            case Kind::Rate: ExchangeText::appendRate(out, r.utf8(p.column), p.places); break;
+            case Kind::Date: ExchangeText::appendDate(out, r.utf8(p.column)); break;
+            case Kind::Month: out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1()); break;
+            case Kind::Whole: out.append(QByteArray::number(r.integer(p.column))); break;
             }
         }
-        each(fields);
+        out.append("\r\n", 2);
+        ++n;
     }
+    return n;
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 struct CertificateForm;
 
@@ -17,7 +17,7 @@ struct CertificateLine
     QStringList positions;
 
     // The stored certificates of the period and revision (the draft left out)
-    // by date, then number, each as its line.
-    void read(const QString &npwp, int masa, int tahun, int pembetulan,
-              const std::function<void(const QStringList &)> &each) const;
+    // by date, then number, each as its line (ANSI, CR LF) appended to `out`;
+    // returns how many.
+    int append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const;
 };

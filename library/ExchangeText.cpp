@@ -74,7 +74,91 @@ QString ExchangeText::month(int month)
 
 QByteArray ExchangeText::line(const QStringList &fields)
 {
-    QByteArray out = Ansi::encode(fields.join(QLatin1Char(';')));
-    out += "\r\n";
+    QByteArray out;
+    appendLine(out, fields);
     return out;
+}
+
+void ExchangeText::appendAnsi(QByteArray &out, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            out.append(char(c.unicode()));
+        else
+            out.append(Ansi::encode(QString(c)));
+    }
+}
+
+void ExchangeText::appendLine(QByteArray &out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i)
+            out.append(';');
+        appendAnsi(out, fields.at(i));
+    }
+    out.append("\r\n", 2);
+}
+
+namespace {
+bool blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
+{
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            appendAnsi(out, text(QString::fromUtf8(v)));
+            return;
+        }
+    qsizetype from = 0, to = v.size();
+    while (from < to && blank(v.at(from)))
+        ++from;
+    while (to > from && blank(v.at(to - 1)))
+        --to;
+    for (qsizetype i = from; i < to; ++i) {
+        const char c = v.at(i);
+        if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n') {
+            out.append(' ');
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            out.append(' ');
+        } else {
+            out.append(c == ';' ? ',' : c);
+        }
+    }
+}
+
+void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
+{
+    if (v.size() >= 10 && v.at(4) == '-' && v.at(7) == '-' && digit(v.at(0)) && digit(v.at(1)) && digit(v.at(2)) &&
+        digit(v.at(3)) && digit(v.at(5)) && digit(v.at(6)) && digit(v.at(8)) && digit(v.at(9))) {
+        const char d[10] = {v.at(8), v.at(9), '/', v.at(5), v.at(6), '/', v.at(0), v.at(1), v.at(2), v.at(3)};
+        out.append(d, 10);
+        return;
+    }
+    appendAnsi(out, date(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v))));
+}
+
+void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
+{
+    // The stored form with exactly `places` decimals is written as it stands.
+    const qsizetype dot = v.indexOf('.');
+    bool canonical = dot > 0 && v.size() - dot - 1 == places;
+    for (qsizetype i = 0; canonical && i < v.size(); ++i)
+        canonical = i == dot || digit(v.at(i)) || (i == 0 && v.at(i) == '-' && dot > 1);
+    if (canonical) {
+        out.append(v.first(dot));
+        out.append(',');
+        out.append(v.sliced(dot + 1));
+        return;
+    }
+    appendAnsi(out, rate(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v)), places));
 }

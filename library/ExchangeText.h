@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,4 +24,11 @@ QString date(const QVariant &value);
 QString month(int month); // "05"
 // The fields joined by ";" and the line's CR LF, in the ANSI code page.
 QByteArray line(const QStringList &fields);
+void appendLine(QByteArray &out, const QStringList &fields);
+// The same rules on stored UTF-8 text, appended to a line in the ANSI code
+// page: a text, an ISO day, a rate in the stored form.
+void appendText(QByteArray &out, QByteArrayView utf8);
+void appendDate(QByteArray &out, QByteArrayView utf8);
+void appendRate(QByteArray &out, QByteArrayView utf8, int places = 2);
+void appendAnsi(QByteArray &out, const QString &text);
 } // namespace ExchangeText

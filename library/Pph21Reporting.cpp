@@ -179,7 +179,7 @@ QByteArray Pph21Reporting::reportFile(const LaporRequest &q)
     file.record(sptRecord(r, q));
     file.section(QStringLiteral("#BP"), certificateHeaders());
     for (const CertificateLine &l : certificateLines())
-        l.read(q.npwp, masa, tahun, q.pembetulan, [&](const QStringList &fields) { file.record(fields); });
+        file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 21, QStringLiteral("F113201"), masa, tahun))
         file.record(p);

@@ -34,9 +34,17 @@ void ReportFile::record(const QStringList &fields)
 {
     if (m_counts.isEmpty())
         return;
-    m_bytes += ExchangeText::line(fields);
+    ExchangeText::appendLine(m_bytes, fields);
     ++m_lines;
     ++m_counts.last();
+}
+
+void ReportFile::counted(int count)
+{
+    if (m_counts.isEmpty())
+        return;
+    m_lines += count;
+    m_counts.last() += count;
 }
 
 QByteArray ReportFile::finish()

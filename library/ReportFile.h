@@ -32,6 +32,9 @@ public:
     void first(const LaporRequest &request, const Head &head);
     void section(const QString &tag, const QStringList &columns);
     void record(const QStringList &fields);
+    // `count` records already written as lines (CertificateLine::append).
+    QByteArray &lines() { return m_bytes; }
+    void counted(int count);
     QByteArray finish();
 
     // The profile's collector kind (JENIS_WP).

@@ -7,6 +7,7 @@
 #include "pph4/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
+#include "tariffs/Register.h"
 
 void registerAllWindows()
 {
@@ -19,6 +20,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerTariffWindows();
     registerPph4Windows();
     registerPrintingWindows();
 }

@@ -132,14 +132,16 @@ int main(int argc, char **argv)
     int refused = 0;
     for (PartnerFile::Record rec : reading.records) {
         QString why;
-        if (!known.contains(rec.fields[0], rec.fields[1], rec.fields[4]) &&
+        if (rec.refusal.isEmpty() && !known.contains(rec.fields[0], rec.fields[1], rec.fields[4]) &&
             PartnerImport::checkLine(rec.fields, why, Cek_NPWP))
             valid.push_back(PartnerImport::toPartner(rec.fields));
         else
             ++refused;
     }
     const qint64 checked = clock.elapsed();
-    const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, [](const Partner &) { return true; });
+    const PartnerImport::Plan plan = PartnerImport::plan(valid, PartnerImport::duplicates(known, valid),
+                                                         [](const Partner &, int, int) { return PartnerImport::Answer::SkipAll; });
+    const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, plan);
     report("import (read, check, store)", clock.elapsed(), 5000);
     std::printf("  of which reading and checking   %7lld ms; stored %d, refused %d, duplicates %d\n",
                 static_cast<long long>(checked), stored.stored, refused, stored.skipped);

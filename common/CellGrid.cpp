@@ -12,7 +12,8 @@ CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::C
     c.kind = kind;
     c.numericKeys = numericKeys;
     c.emptyIsZero = emptyIsZero;
-    c.maxLength = kind == CertificateWindow::CellKind::Amount ? 19 : 5;
+    using K = CertificateWindow::CellKind;
+    c.maxLength = kind == K::Amount || kind == K::SignedAmount ? 19 : kind == K::Rate3 ? 6 : 5;
     return c;
 }
 

@@ -320,17 +320,25 @@ bool ChildWindow::closeAll(QMdiArea *area)
     }
     if (!area)
         return true;
-    const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
-    QList<QPointer<QMdiSubWindow>> subs;
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        subs << *it;
-    for (const QPointer<QMdiSubWindow> &sub : subs) {
-        if (!sub || !sub->isVisible())
-            continue;
-        if (auto *w = qobject_cast<ChildWindow *>(sub->widget()); w && w->m_closed)
-            continue;
-        if (!sub->close())
-            return false;
+    // A window may open another as it closes (a list window gives the tariff
+    // window back): the pass repeats until none is left, a few times at most.
+    for (int pass = 0; pass < 4; ++pass) {
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        QList<QPointer<QMdiSubWindow>> subs;
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            subs << *it;
+        bool closedOne = false;
+        for (const QPointer<QMdiSubWindow> &sub : subs) {
+            if (!sub || !sub->isVisible())
+                continue;
+            if (auto *w = qobject_cast<ChildWindow *>(sub->widget()); w && w->m_closed)
+                continue;
+            if (!sub->close())
+                return false;
+            closedOne = true;
+        }
+        if (!closedOne)
+            break;
     }
     return true;
 }

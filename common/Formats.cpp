@@ -70,6 +70,30 @@ QString Fmt::rate(qint64 hundredths)
            QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString Fmt::amount2(qint64 hundredths)
+{
+    const bool negative = hundredths < 0;
+    const quint64 n = negative ? quint64(0) - quint64(hundredths) : quint64(hundredths);
+    return (negative ? QStringLiteral("-") : QString()) + groupedDigits(n / 100) + QLatin1Char(',') +
+           QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Fmt::plain(qint64 value, int places)
+{
+    const bool negative = value < 0;
+    quint64 n = negative ? quint64(0) - quint64(value) : quint64(value);
+    quint64 scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    QString frac = places > 0 ? QStringLiteral("%1").arg(n % scale, places, 10, QLatin1Char('0')) : QString();
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    QString out = (negative ? QStringLiteral("-") : QString()) + QString::number(n / scale);
+    if (!frac.isEmpty())
+        out += QLatin1Char(',') + frac;
+    return out;
+}
+
 QString Fmt::date(const QDate &d)
 {
     return d.isValid() ? d.toString(RegionalSettings::shortDateFormat()) : QString();

@@ -17,6 +17,11 @@ QString amount(qint64 rupiah); // "#,##0" → "1.500.000", "-5"
 // letters, overflow) gives 0 and *ok false.
 qint64 parseAmount(const QString &text, bool *ok = nullptr);
 QString rate(qint64 hundredths); // "0.00" → "15,00"
+// "#,##0.00" → "1.250.000,00"
+QString amount2(qint64 hundredths);
+// The plain form of a value held with `places` decimals: its shortest text with
+// the decimal comma and no grouping (250 at 2 places → "2,5"; 2000 → "20").
+QString plain(qint64 value, int places);
 QString date(const QDate &d);    // the regional short-date format, "dd/MM/yyyy"; "" for no date
 QString time(const QTime &t);    // "HH:mm:ss"
 // The regional format first, then dd/MM/yyyy; invalid QDate when not a date.

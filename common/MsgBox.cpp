@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 const char *const AppTitle = "Orvel RAr Ivad";
 
@@ -39,6 +40,8 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
             return MsgResult::Ok;
         case MsgButtons::YesNo:
             return MsgResult::No;
+        case MsgButtons::YesNoToAll:
+            return MsgResult::NoToAll;
         default:
             return MsgResult::Cancel;
         }
@@ -77,15 +80,27 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case MsgButtons::YesNoToAll:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll | QMessageBox::NoToAll);
+        box.button(QMessageBox::YesToAll)->setText(QStringLiteral("Ya Untuk Semua"));
+        box.button(QMessageBox::NoToAll)->setText(QStringLiteral("Tidak Untuk Semua"));
+        box.setEscapeButton(QMessageBox::NoToAll);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
     case QMessageBox::No:
         return MsgResult::No;
+    case QMessageBox::YesToAll:
+        return MsgResult::YesToAll;
+    case QMessageBox::NoToAll:
+        return MsgResult::NoToAll;
     case QMessageBox::Cancel:
         return MsgResult::Cancel;
     default:
+        if (buttons == MsgButtons::YesNoToAll)
+            return MsgResult::NoToAll;
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel;
     }
 }
@@ -105,9 +120,9 @@ MsgBoxScript::~MsgBoxScript()
     g_script = m_previous;
 }
 
-MsgBoxScript &MsgBoxScript::answer(MsgResult result, const QString &textPart)
+MsgBoxScript &MsgBoxScript::answer(MsgResult result, const QString &textPart, std::function<void()> whileShown)
 {
-    m_answers.push_back({result, textPart});
+    m_answers.push_back({result, textPart, std::move(whileShown)});
     return *this;
 }
 
@@ -136,9 +151,13 @@ MsgResult MsgBoxScript::take(const ShownMessage &m)
             return MsgResult::Ok;
         }
         m_failures << QStringLiteral("unexpected question [%1]: %2").arg(m.title, m.text);
+        if (m.buttons == MsgButtons::YesNoToAll)
+            return MsgResult::NoToAll;
         return m.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
     }
     const Answer a = m_answers.takeFirst();
+    if (a.whileShown)
+        a.whileShown();
     if (!a.textPart.isEmpty() && !m.text.contains(a.textPart))
         m_failures << QStringLiteral("expected a box with '%1', got [%2]: %3").arg(a.textPart, m.title, m.text);
     return a.result;

@@ -9,8 +9,10 @@
 // (offscreen) without a script, a box is answered OK / No / Cancel with a
 // warning instead of waiting.
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgResult { Ok, Cancel, Yes, No };
+// YesNoToAll: "Yes", "No", "Ya Untuk Semua", "Tidak Untuk Semua" (a question
+// asked about one of several items).
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoToAll };
+enum class MsgResult { Ok, Cancel, Yes, No, YesToAll, NoToAll };
 
 // The application title, used when a box has no title of its own.
 extern const char *const AppTitle; // "Orvel RAr Ivad"
@@ -33,8 +35,11 @@ class MsgBoxScript
 public:
     MsgBoxScript();  // installs itself; boxes are answered from it while it lives
     ~MsgBoxScript(); // uninstalls
-    // Queue an answer for the next box; textPart, when given, must occur in its text.
-    MsgBoxScript &answer(MsgResult result, const QString &textPart = QString());
+    // Queue an answer for the next box; textPart, when given, must occur in its
+    // text; whileShown, when given, runs while the box is open, before it is
+    // answered (what another user does meanwhile).
+    MsgBoxScript &answer(MsgResult result, const QString &textPart = QString(),
+                         std::function<void()> whileShown = {});
     const QList<ShownMessage> &shown() const { return m_shown; }
     QStringList texts() const;
     // Boxes shown without a queued answer, and answers whose text did not match.
@@ -50,6 +55,7 @@ private:
     {
         MsgResult result;
         QString textPart;
+        std::function<void()> whileShown;
     };
     QList<Answer> m_answers;
     QList<ShownMessage> m_shown;

@@ -18,8 +18,16 @@ void CheckedRowsModel::setChecked(int row, bool checked)
     emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
+QList<int> CheckedRowsModel::checkedRows() const
+{
+    QList<int> rows(m_checked.begin(), m_checked.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void CheckedRowsModel::setAllChecked(bool checked)
 {
+    // One change told for every row: a list of many rows checks at once.
     m_checked.clear();
     if (checked)
         for (int r = 0, n = rowCount(); r < n; ++r)
@@ -28,11 +36,20 @@ void CheckedRowsModel::setAllChecked(bool checked)
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
 }
 
-QList<int> CheckedRowsModel::checkedRows() const
+Qt::ItemFlags CheckedRowsModel::flags(const QModelIndex &index) const
 {
-    QList<int> rows(m_checked.begin(), m_checked.end());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_checkable && m_userCheckable && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool CheckedRowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }
 
 QVariant CheckedRowsModel::checkState(const QModelIndex &index) const

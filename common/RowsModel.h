@@ -12,8 +12,12 @@ public:
     bool isChecked(int row) const { return m_checked.contains(row); }
     void setChecked(int row, bool checked);
     QList<int> checkedRows() const; // in row order
-    // Every row checked or none, told to the views at once.
     void setAllChecked(bool checked);
+    // A person ticks a row by its check box (a click on it, Space) instead of
+    // the window toggling marks on a row click.
+    void setUserCheckable(bool on) { m_userCheckable = on; }
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 protected:
     CheckedRowsModel(bool checkable, QObject *parent);
@@ -23,6 +27,7 @@ protected:
 
 private:
     bool m_checkable;
+    bool m_userCheckable = false;
     QSet<int> m_checked;
 };
 

@@ -60,12 +60,6 @@ QString PartnerModel::cell(int r, int c) const
     return s.trimmed ? v.trimmed() : v;
 }
 
-void PartnerModel::setAllChecked(bool checked)
-{
-    for (int r = 0; r < rowCount(); ++r)
-        setChecked(r, checked);
-}
-
 int PartnerModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

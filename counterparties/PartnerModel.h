@@ -40,7 +40,6 @@ public:
     // The cell's text as the grid shows it.
     QString cell(int row, int column) const;
 
-    void setAllChecked(bool checked);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

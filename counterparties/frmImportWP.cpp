@@ -111,6 +111,7 @@ void frmImportWP::clearLists()
 {
     m_valid->clear();
     m_err->clear();
+    m_encodingNote.clear();
     cmdInsert->setEnabled(false);
 }
 
@@ -144,6 +145,7 @@ void frmImportWP::cmdLoad_Click()
         return;
     }
     int formatError = 0;
+    bool empty = false;
     Trap([&] {
         WaitCursor wait;
         const PartnerFile::Reading reading = PartnerFile::read(m_file);
@@ -152,12 +154,14 @@ void frmImportWP::cmdLoad_Click()
         std::vector<QStringList> valid, refused;
         for (const PartnerFile::Record &rec : reading.records) {
             QStringList f = rec.fields;
-            QString why;
+            QString why = rec.refusal; // a control character refuses the line as a whole
             bool ok = false;
-            if (known.contains(f.at(0), f.at(1), f.at(4)))
-                why = QStringLiteral("NPWP Sudah Ada; ");
-            else
-                ok = Cek_Validitas(f, why);
+            if (why.isEmpty()) {
+                if (known.contains(f.at(0), f.at(1), f.at(4)))
+                    why = QStringLiteral("NPWP Sudah Ada; ");
+                else
+                    ok = Cek_Validitas(f, why);
+            }
             if (ok)
                 valid.push_back(QStringList{QString::number(valid.size() + 1)} + f);
             else
@@ -166,7 +170,13 @@ void frmImportWP::cmdLoad_Click()
         m_valid->setRows(std::move(valid));
         m_err->setRows(std::move(refused));
         formatError = reading.formatErrorLine;
+        empty = reading.records.empty() && formatError == 0;
+        m_encodingNote = reading.encodingNote;
     });
+    if (empty) {
+        MsgBox(QStringLiteral("File Tidak Berisi Data"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        return;
+    }
     if (formatError > 0) {
         MsgBox(QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas Dari File Yang Akan Diimpor"),
                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("WARNING"));
@@ -175,12 +185,40 @@ void frmImportWP::cmdLoad_Click()
     cmdInsert->setEnabled(m_valid->rowCount() > 0);
 }
 
+PartnerImport::Plan frmImportWP::askDuplicates(const std::vector<Partner> &rows)
+{
+    // Identities registered since the lists were made count as well.
+    cPartnerInfo table;
+    const std::vector<size_t> repeated = PartnerImport::duplicates(PartnerImport::Registered(table), rows);
+    return PartnerImport::plan(rows, repeated, [](const Partner &p, int k, int n) {
+        const MsgResult a =
+            MsgBox(QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: %2 Dari %3)")
+                       .arg(p.npwp)
+                       .arg(k)
+                       .arg(n),
+                   MsgButtons::YesNoToAll, MsgIcon::Exclamation, QStringLiteral("KONFIRMASI"));
+        switch (a) {
+        case MsgResult::Yes:
+            return PartnerImport::Answer::Skip;
+        case MsgResult::YesToAll:
+            return PartnerImport::Answer::SkipAll;
+        case MsgResult::No:
+            return PartnerImport::Answer::Stop;
+        default:
+            return PartnerImport::Answer::StopAll;
+        }
+    });
+}
+
 void frmImportWP::cmdInsert_Click()
 {
     std::vector<Partner> rows;
     rows.reserve(size_t(m_valid->rowCount()));
     for (const QStringList &r : m_valid->rows())
         rows.push_back(PartnerImport::toPartner(r.mid(1)));
+    PartnerImport::Plan plan;
+    if (!Trap([&] { plan = askDuplicates(rows); }))
+        return;
     pb->setRange(0, qMax(1, int(rows.size())));
     pb->setValue(0);
     pb->show();
@@ -189,20 +227,22 @@ void frmImportWP::cmdInsert_Click()
         WaitCursor wait;
         cPartnerInfo table;
         const int step = qMax(1, int(rows.size()) / 100);
-        result = PartnerImport::store(
-            table, rows,
-            [](const Partner &p) {
-                return MsgBox(QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??").arg(p.npwp),
-                              MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;
-            },
-            [this, step](int n) {
-                if (n % step == 0)
-                    pb->setValue(n);
-            });
+        result = PartnerImport::store(table, rows, plan, [this, step](int n) {
+            if (n % step == 0)
+                pb->setValue(n);
+        });
     });
     pb->hide();
     if (!done)
         return;
-    MsgBox(QStringLiteral("Insert Tabel Wajib Pajak Selesai\r\nJumlah Data Yang Disimpan : %1").arg(result.stored),
-           MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    QString summary = QStringLiteral("Insert Tabel Wajib Pajak Selesai\r\nJumlah Data Yang Disimpan : %1"
+                                     "\r\nJumlah Data Yang Dilewati : %2\r\nJumlah Data Yang Ditolak : %3")
+                          .arg(result.stored)
+                          .arg(result.skipped)
+                          .arg(m_err->rowCount());
+    if (result.stopped)
+        summary += QStringLiteral("\r\nProses Impor Dihentikan Oleh Pengguna");
+    if (!m_encodingNote.isEmpty())
+        summary += QStringLiteral("\r\n") + m_encodingNote;
+    MsgBox(summary, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "library/PartnerImport.h"
 
 #include <QStringList>
 
@@ -10,7 +11,9 @@ class QTableView;
 class TextRowsModel;
 
 // "Impor Tabel Wajib Pajak": reads a counterparty file, lists the records that
-// pass and those refused with their reasons, and stores the ones that pass.
+// pass and those refused with their reasons, and stores the ones that pass. The
+// rows that repeat an identity are asked about before the store begins, so no
+// question waits while the database is locked.
 class frmImportWP : public ChildWindow
 {
     Q_OBJECT
@@ -33,10 +36,13 @@ protected:
 
 private:
     void clearLists();
+    // Asks about the rows that repeat an identity before anything is stored.
+    PartnerImport::Plan askDuplicates(const std::vector<Partner> &rows);
     QPushButton *cmdGetFile, *cmdLoad, *cmdInsert, *cmdHelp, *cmdClose;
     QLineEdit *txtFileName;
     QTableView *lvValid, *lvErr;
     TextRowsModel *m_valid, *m_err;
     QProgressBar *pb;
     QString m_file;
+    QString m_encodingNote; // of the file listed: read as Windows-1252
 };

@@ -50,7 +50,7 @@ QString Ansi::decode(const QByteArray &bytes)
     return out;
 }
 
-QString Ansi::decodeFile(const QByteArray &bytes)
+QString Ansi::decodeFile(const QByteArray &bytes, bool *ansi)
 {
-    return TextFile::decode(bytes, &Ansi::decode);
+    return TextFile::decode(bytes, &Ansi::decode, ansi);
 }

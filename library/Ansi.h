@@ -8,6 +8,7 @@ namespace Ansi {
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
 // Text read from an exchange file: UTF-8 when the bytes are valid UTF-8 (plain
-// ASCII is both), otherwise the ANSI code page; a leading byte-order mark is dropped.
-QString decodeFile(const QByteArray &bytes);
+// ASCII is both), otherwise the ANSI code page (then *ansi is set); a leading
+// byte-order mark is dropped.
+QString decodeFile(const QByteArray &bytes, bool *ansi = nullptr);
 } // namespace Ansi

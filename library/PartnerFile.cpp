@@ -2,8 +2,8 @@
 
 #include "Ansi.h"
 #include "ExchangeText.h"
+#include "ImportLines.h"
 #include "LibraryError.h"
-#include "TextFile.h"
 
 #include <QSaveFile>
 
@@ -51,16 +51,16 @@ void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, c
 
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
-    const QStringList lines = TextFile::splitLines(Ansi::decodeFile(TextFile::readAll(path)));
-
+    const ImportLines::File file = ImportLines::read(path);
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
+    r.readAsAnsi = file.readAsAnsi;
+    r.encodingNote = ImportLines::encodingNote(file);
     bool headerSeen = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &text = lines.at(i);
-        if (text.trimmed().isEmpty())
+    for (const ImportLines::Line &line : file.lines) {
+        if (line.isBlank())
             continue;
-        QStringList fields = text.split(QLatin1Char(';'));
+        QStringList fields = line.fields();
         for (QString &s : fields)
             s = s.trimmed();
         if (!headerSeen) {
@@ -69,16 +69,16 @@ PartnerFile::Reading PartnerFile::read(const QString &path)
             for (int k = 0; same && k < fields.size(); ++k)
                 same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
             if (!same) {
-                r.formatErrorLine = i + 1;
+                r.formatErrorLine = line.number;
                 return r;
             }
             continue;
         }
         if (fields.size() != 8) {
-            r.formatErrorLine = i + 1;
+            r.formatErrorLine = line.number;
             return r;
         }
-        r.records.push_back({i + 1, fields});
+        r.records.push_back({line.number, fields, line.refusal});
     }
     return r;
 }

@@ -23,6 +23,7 @@ struct Record
 {
     int line = 0;       // line number in the file, from 1
     QStringList fields; // the eight fields, trimmed
+    QString refusal;    // empty, or why the line cannot be taken (a control character)
 };
 struct Reading
 {
@@ -31,8 +32,10 @@ struct Reading
     // stopped: a header that is not the counterparty file's, or a line that does
     // not split into eight fields. The records before it are kept.
     int formatErrorLine = 0;
+    bool readAsAnsi = false; // neither UTF-8 nor ASCII: read as Windows-1252
+    QString encodingNote;    // what the closing summary says of that; empty for UTF-8
 };
-// Reads a counterparty file; blank lines are skipped. Throws LibraryError when
-// the file cannot be read.
+// Reads a counterparty file through the import reader; blank lines are
+// skipped. Throws LibraryError when the file cannot be read.
 Reading read(const QString &path);
 } // namespace PartnerFile

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 // A number as a person writes one: a sign, digits, a decimal part.
 bool isNumber(const QString &s)
@@ -111,27 +113,66 @@ bool PartnerImport::Registered::contains(const QString &npwp, const QString &nam
     return cPartnerInfo::isNilNpwp(npwp) ? m_nil.contains(nilKey(npwp, nama, alamat)) : m_real.contains(npwp);
 }
 
-PartnerImport::StoreResult PartnerImport::store(cPartnerInfo &table, const std::vector<Partner> &rows,
-                                                const std::function<bool(const Partner &)> &askContinue,
+bool PartnerImport::Registered::add(const QString &npwp, const QString &nama, const QString &alamat)
+{
+    QSet<QString> &set = cPartnerInfo::isNilNpwp(npwp) ? m_nil : m_real;
+    const QString key = cPartnerInfo::isNilNpwp(npwp) ? nilKey(npwp, nama, alamat) : npwp;
+    const qsizetype before = set.size();
+    set.insert(key);
+    return set.size() != before;
+}
+
+std::vector<size_t> PartnerImport::duplicates(Registered known, const std::vector<Partner> &rows)
+{
+    std::vector<size_t> out;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!known.add(rows[i].npwp, rows[i].nama, rows[i].alamat))
+            out.push_back(i);
+    return out;
+}
+
+PartnerImport::Plan PartnerImport::plan(const std::vector<Partner> &rows, const std::vector<size_t> &duplicates,
+                                        const std::function<Answer(const Partner &, int, int)> &ask)
+{
+    Plan p;
+    p.leaveOut.assign(rows.size(), false);
+    p.end = rows.size();
+    const int n = int(duplicates.size());
+    bool skipRest = false;
+    for (int k = 0; k < n; ++k) {
+        const size_t at = duplicates[size_t(k)];
+        const Answer a = skipRest ? Answer::Skip : ask(rows[at], k + 1, n);
+        if (a == Answer::Stop || a == Answer::StopAll) {
+            p.end = a == Answer::Stop ? at : 0;
+            p.stopped = true;
+            break;
+        }
+        p.leaveOut[at] = true;
+        skipRest = skipRest || a == Answer::SkipAll;
+    }
+    return p;
+}
+
+PartnerImport::StoreResult PartnerImport::store(cPartnerInfo &table, const std::vector<Partner> &rows, const Plan &plan,
                                                 const std::function<void(int)> &progress)
 {
     StoreResult r;
+    r.stopped = plan.stopped;
+    const size_t end = std::min(plan.end, rows.size());
     TransactionGuard tx(table.database());
-    int n = 0;
-    for (const Partner &p : rows) {
-        try {
-            table.insert(p);
-            ++r.stored;
-        } catch (const DuplicateRowError &) {
-            if (!askContinue(p)) {
-                r.stopped = true;
-                break;
-            }
+    for (size_t i = 0; i < end; ++i) {
+        if (i < plan.leaveOut.size() && plan.leaveOut[i]) {
             ++r.skipped;
+        } else {
+            try {
+                table.insert(rows[i]);
+                ++r.stored;
+            } catch (const DuplicateRowError &) {
+                ++r.skipped;
+            }
         }
-        ++n;
         if (progress)
-            progress(n);
+            progress(int(i + 1));
     }
     tx.commit();
     return r;

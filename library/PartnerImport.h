@@ -24,24 +24,49 @@ class Registered
 public:
     explicit Registered(cPartnerInfo &table);
     bool contains(const QString &npwp, const QString &nama, const QString &alamat) const;
+    // Adds an identity; false when it was there already.
+    bool add(const QString &npwp, const QString &nama, const QString &alamat);
 
 private:
     QSet<QString> m_real;
     QSet<QString> m_nil;
 };
 
-struct StoreResult
+// The rows that repeat an identity: one the register holds, or one an earlier
+// row of the list holds; their places in rows, in order.
+std::vector<size_t> duplicates(Registered known, const std::vector<Partner> &rows);
+
+// The answers to the duplicate question: Ya, Tidak, Ya Untuk Semua, Tidak Untuk Semua.
+enum class Answer {
+    Skip,    // leave this row out and go on
+    Stop,    // end the import here: only the rows before this one are stored
+    SkipAll, // leave this row and every later duplicate out, asking no more
+    StopAll, // store nothing
+};
+
+// What is stored: every row before `end` that is not left out.
+struct Plan
 {
-    int stored = 0;       // rows added
-    int skipped = 0;      // duplicates left out on the user's word
+    std::vector<bool> leaveOut;
+    size_t end = 0;
     bool stopped = false; // the user ended the import at a duplicate
 };
 
-// Adds the rows in one transaction. A row the table refuses as a repeated
-// identity goes to askContinue: true leaves it out and goes on, false ends the
-// import keeping the rows stored before it. Any other failure stores nothing
-// and throws.
-StoreResult store(cPartnerInfo &table, const std::vector<Partner> &rows,
-                  const std::function<bool(const Partner &)> &askContinue,
+// Asks about the duplicates one by one (k of n, from 1) until an answer covers
+// the rest. Nothing is stored and nothing is locked while a question waits.
+Plan plan(const std::vector<Partner> &rows, const std::vector<size_t> &duplicates,
+          const std::function<Answer(const Partner &, int k, int n)> &ask);
+
+struct StoreResult
+{
+    int stored = 0;       // rows added
+    int skipped = 0;      // duplicates left out
+    bool stopped = false; // the user ended the import at a duplicate
+};
+
+// Adds the rows the plan keeps in one transaction. A row the table refuses as
+// a repeated identity (registered since the plan was made) is left out and
+// counted as skipped. Any other failure stores nothing and throws.
+StoreResult store(cPartnerInfo &table, const std::vector<Partner> &rows, const Plan &plan,
                   const std::function<void(int)> &progress = {});
 } // namespace PartnerImport

@@ -2,26 +2,35 @@
 
 #include "Decimal.h"
 #include "LibraryError.h"
+#include "NetIncomeList.h"
 #include "Scaled.h"
 #include "cDataGateway.h"
 
 #include <QRegularExpression>
 
+namespace {
+NetIncomeList list(RefJasa::Which which)
+{
+    return NetIncomeList(which == RefJasa::Per178 ? NetIncomeList::Per178 : NetIncomeList::Per70);
+}
+} // namespace
+
 QString RefJasa::tableName(Which which)
 {
-    return which == Per178 ? QStringLiteral("REF_JASA_PER178_2006") : QStringLiteral("REF_JASA_PER70_2007");
+    return list(which).tableName();
 }
 
 int RefJasa::serviceCount(Which which)
 {
-    return which == Per178 ? 18 : 33;
+    return list(which).serviceCount();
 }
 
 bool RefJasa::isPresent(Which which)
 {
+    // Any stored row counts: the file fills a table only while it is empty; the
+    // list windows complete a list that lacks codes.
     cDataGateway gw;
-    const int n = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL = 23").arg(tableName(which))).toInt();
-    return n == serviceCount(which) + 1;
+    return gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PASAL = 23 LIMIT 1").arg(tableName(which))).isValid();
 }
 
 void RefJasa::reset(Which which)

@@ -7,7 +7,7 @@ namespace RefJasa {
 enum Which { Per178, Per70 };
 QString tableName(Which which);
 int serviceCount(Which which); // 18 and 33
-bool isPresent(Which which);
+bool isPresent(Which which); // any PASAL 23 row is stored
 void reset(Which which);                        // empties the table and puts in the hidden "00" row
 void addLine(Which which, const QString &line); // throws LibraryError on a malformed line
 } // namespace RefJasa

@@ -1,5 +1,6 @@
 #include "ReportHtml.h"
 
+#include "Digits.h"
 #include "ProfileStore.h"
 #include "Scaled.h"
 #include "cTerbilang.h"
@@ -47,8 +48,9 @@ QString date(const QDate &d)
 
 QString formNumber(const QString &kdForm)
 {
-    // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs.
-    if (kdForm.size() < 7)
+    // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs; a
+    // report code ("JenisJasa") stands as it is.
+    if (kdForm.size() < 7 || !kdForm.at(0).isLetter() || !Digits::only(kdForm.mid(1, 6)))
         return kdForm;
     QString out = kdForm.left(1) + QLatin1Char('.') + kdForm.mid(1, 1) + QLatin1Char('.') + kdForm.mid(2, 1) +
                   QLatin1Char('.') + kdForm.mid(3, 2) + QLatin1Char('.') + kdForm.mid(5, 2);

@@ -8,6 +8,7 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         Layout layout;
     } layouts[] = {
         {"F113201", f113201}, {"F113301", f113301}, {"F113302", f113302}, {"F113308_A", f113308A}, {"D113201", d113201},
+        {"JenisJasa", jenisJasa},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

@@ -15,4 +15,5 @@ QString f113301(const ReportRequest &r);
 QString f113302(const ReportRequest &r);
 QString f113308A(const ReportRequest &r);
 QString d113201(const ReportRequest &r);
+QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

@@ -30,14 +30,26 @@ bool bounded(int i)
 }
 } // namespace
 
-qint64 Tariffs::rate(int pasal, const QString &kodeForm, const QString &item)
+namespace {
+QVariant column(const char *name, int pasal, const QString &kodeForm, const QString &item)
 {
     cDataGateway gw;
-    const QVariant v = gw.Scalar(QStringLiteral("SELECT TARIF_JML_BRUTO FROM SETTING_TARIF_PPH"
-                                                " WHERE PASAL = ? AND KODE_FORM = ? AND ITEM_PENGHASILAN = ?"
-                                                " ORDER BY rowid DESC LIMIT 1"),
-                                 {pasal, kodeForm, item});
-    return Scaled::readOr0(v, 2);
+    return gw.Scalar(QStringLiteral("SELECT %1 FROM SETTING_TARIF_PPH"
+                                    " WHERE PASAL = ? AND KODE_FORM = ? AND ITEM_PENGHASILAN = ?"
+                                    " ORDER BY rowid DESC LIMIT 1")
+                         .arg(QLatin1String(name)),
+                     {pasal, kodeForm, item});
+}
+} // namespace
+
+qint64 Tariffs::rate(int pasal, const QString &kodeForm, const QString &item)
+{
+    return Scaled::readOr0(column("TARIF_JML_BRUTO", pasal, kodeForm, item), 2);
+}
+
+qint64 Tariffs::minimum(int pasal, const QString &kodeForm, const QString &item)
+{
+    return Scaled::readOr0(column("TARIF_PERKIRAAN_NETTO", pasal, kodeForm, item), 0);
 }
 
 Tariffs::Scale Tariffs::scale17()

@@ -17,6 +17,9 @@ struct Scale
 
 // TARIF_JML_BRUTO of the row (pasal, kodeForm, item); 0 when there is none.
 qint64 rate(int pasal, const QString &kodeForm, const QString &item);
+// TARIF_PERKIRAAN_NETTO of the row in whole rupiah (the cooperative minimum of
+// article 23 "F113307" "TARIFPHSL"); 0 when there is none.
+qint64 minimum(int pasal, const QString &kodeForm, const QString &item);
 // Lower bounds LAPISAN_0..4 with the rates of article 17 "Lapisan1".."Lapisan5".
 Scale scale17();
 // Lower bounds LAPISAN_5..9 with the rates of article 21 "F113302" "B14_1".."B14_5".

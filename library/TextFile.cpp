@@ -26,12 +26,15 @@ QByteArray TextFile::readAll(const QString &path)
     return bytes;
 }
 
-QString TextFile::decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &))
+QString TextFile::decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &), bool *fellBack)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError())
+    const bool invalid = utf8.hasError();
+    if (invalid)
         text = fallback(bytes);
+    if (fellBack)
+        *fellBack = invalid;
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;

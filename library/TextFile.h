@@ -10,8 +10,9 @@ namespace TextFile {
 // The whole file; throws LibraryError when it cannot be opened or read.
 QByteArray readAll(const QString &path);
 // UTF-8 when the bytes are valid UTF-8 (plain ASCII is both), otherwise what
-// fallback makes of them; a leading byte-order mark is dropped.
-QString decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &));
+// fallback makes of them (then *fellBack is set); a leading byte-order mark is
+// dropped.
+QString decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &), bool *fellBack = nullptr);
 // The lines of a text without their line ends; the line end of the last line
 // opens no line of its own.
 QStringList splitLines(const QString &text);

@@ -1,5 +1,7 @@
 #include "Pph4Window.h"
 
+#include "library/pph4/cD113206.h"
+
 #include <QLineEdit>
 
 CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
@@ -48,4 +50,23 @@ QString Pph4Window::rateAboveZero(qint64 hundredths)
 QString Pph4Window::required(const CertificateWindow *w, int index, const char *text)
 {
     return w->txtFld(index)->text().trimmed().isEmpty() ? QString::fromUtf8(text) : QString();
+}
+
+bool Pph4Window::swapComplete(const CertificateWindow *w, int total)
+{
+    if (w->kind() < 1 || w->kind() > 3)
+        return false;
+    const int name = w->swapped() ? w->design().boxes.nama : w->design().boxes.nameLT;
+    const int address = w->swapped() ? w->design().boxes.alamat : w->design().boxes.addressLT;
+    for (int i : {w->design().boxes.number, name, address, total})
+        if (w->txtFld(i)->text().trimmed().isEmpty())
+            return false;
+    return w->txtFld(total)->text().trimmed() != QLatin1String("0");
+}
+
+void Pph4Window::postSwapped(const CertificateWindow *w, const QString &noBukti)
+{
+    if (w->kind() < 1 || w->kind() > 3)
+        return;
+    cD113206().UpdList(QStringLiteral("D113206"), w->month(), w->year(), w->revision(), noBukti, w->swapped() ? 1 : 0);
 }

@@ -24,6 +24,14 @@ QString taxRule(qint64 gross, qint64 tax, const TaxTexts &texts);
 
 // "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or less.
 QString rateAboveZero(qint64 hundredths);
+// The rent and construction certificates: complete when the kind is one of
+// the three and the number, the counterparty of the kind and the total tax
+// are given, the tax not "0".
+bool swapComplete(const CertificateWindow *w, int total);
+// Their posting: section 0 of the certificate list, section 1 when another
+// party withheld (kind 3).
+void postSwapped(const CertificateWindow *w, const QString &noBukti);
+
 // The text when the box is empty after trimming, else empty.
 QString required(const CertificateWindow *w, int index, const char *text);
 } // namespace Pph4Window

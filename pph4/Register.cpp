@@ -2,6 +2,10 @@
 
 #include "frmF113309.h"
 #include "frmF113310.h"
+#include "frmF113311.h"
+#include "frmF113312.h"
+#include "frmF113316.h"
+#include "frmF113317.h"
 
 #include "common/WindowRegistry.h"
 
@@ -9,4 +13,8 @@ void registerPph4Windows()
 {
     WindowRegistry::add(QStringLiteral("frmF113309"), [] { return new frmF113309; });
     WindowRegistry::add(QStringLiteral("frmF113310"), [] { return new frmF113310; });
+    WindowRegistry::add(QStringLiteral("frmF113311"), [] { return new frmF113311; });
+    WindowRegistry::add(QStringLiteral("frmF113312"), [] { return new frmF113312; });
+    WindowRegistry::add(QStringLiteral("frmF113316"), [] { return new frmF113316; });
+    WindowRegistry::add(QStringLiteral("frmF113317"), [] { return new frmF113317; });
 }

@@ -5,7 +5,10 @@ const char *const Headers[] = {"Uraian", "Zuzo Pajak", "Thn. Pajak", "No Bukti",
 constexpr int Columns = 6;
 } // namespace
 
-PrintListModel::PrintListModel(QObject *parent) : CheckedRowsModel(true, parent) {}
+PrintListModel::PrintListModel(QObject *parent) : CheckedRowsModel(true, parent)
+{
+    setUserCheckable(true);
+}
 
 void PrintListModel::setRows(std::vector<Row> rows, QStringList descriptions)
 {
@@ -55,22 +58,6 @@ QVariant PrintListModel::data(const QModelIndex &index, int role) const
     case 5: return d.kdForm;
     default: return {};
     }
-}
-
-bool PrintListModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
-        return false;
-    setChecked(index.row(), value.toInt() == Qt::Checked);
-    return true;
-}
-
-Qt::ItemFlags PrintListModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
 }
 
 QVariant PrintListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,12 +1,15 @@
 #include "Pph4Lists.h"
 
+#include "library/LibraryCallLog.h"
 #include "library/LibraryError.h"
 #include "library/cDataGateway.h"
 
 void Pph4Lists::checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision,
-                             int section, int lastSection)
+                             const QString &noBukti, int section, int lastSection)
 {
     const QString own = QString::fromLatin1(ownCode);
+    const QByteArray className = "c" + own.toLatin1();
+    LibraryCallLog::note(className.constData(), "UpdList", {listCode, month, year, revision, noBukti, section});
     if (listCode.trimmed() != own)
         throw LibraryError(QStringLiteral("Daftar %1 bukan daftar %2").arg(listCode, own));
     if (section < 0 || section > lastSection)

@@ -7,6 +7,8 @@
 // posting is still checked: the list's own code, one of its sections, and a
 // revision of the return that no later revision has superseded.
 namespace Pph4Lists {
-void checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision, int section,
-                  int lastSection);
+// `ownCode` is the list's code, its class "c" followed by it (the call is noted
+// in the library's call log).
+void checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision,
+                  const QString &noBukti, int section, int lastSection);
 } // namespace Pph4Lists

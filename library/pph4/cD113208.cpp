@@ -2,7 +2,7 @@
 
 #include "Pph4Lists.h"
 
-void cD113208::UpdList(const QString &listCode, int month, int year, int revision, const QString &, int section)
+void cD113208::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    Pph4Lists::checkPosting(listCode, "D113208", month, year, revision, section, 0);
+    Pph4Lists::checkPosting(listCode, "D113208", month, year, revision, noBukti, section, 0);
 }

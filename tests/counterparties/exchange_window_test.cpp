@@ -9,6 +9,9 @@
 #include "counterparties/frmImportWP.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +23,14 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
+}
+
+// Chooses a file and lists it, by clicks as a person does.
+void load(frmImportWP &w, FileDialogScript &files, const QString &file)
+{
+    files.answer(file);
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdGetFile")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdLoad")), Qt::LeftButton);
 }
 
 const QByteArray Header = "NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
@@ -142,6 +153,116 @@ private slots:
         boxes.answer(MsgResult::Ok, QStringLiteral("Nama File tidak valid"));
         w.cmdLoad_Click();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+    }
+
+    void fileWithoutDataSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header alone") << Header;
+        QTest::newRow("blank lines") << QByteArray("\r\n   \r\n");
+        QTest::newRow("header and blank lines") << Header + "\r\n\r\n";
+    }
+    void fileWithoutDataSaysSo()
+    {
+        QFETCH(QByteArray, content);
+        TestDb db;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        writeBytes(file, content);
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        boxes.answer(MsgResult::Ok, QStringLiteral("File Tidak Berisi Data"));
+        load(w, files, file);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled());
+    }
+
+    // A line with a control character is refused with its line and column; a
+    // file that is not UTF-8 is named as read in the code page in the summary.
+    void controlCharactersAndTheCodePage()
+    {
+        TestDb db;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        writeBytes(file, Header + realNpwp(1).toLatin1() + ";PT M\xDCLLER;;1;JL. A;;;\r\n" +
+                             realNpwp(2).toLatin1() + QByteArray(";PT N\0UL;;1;JL. B;;;\r\n", 22) +
+                             realNpwp(3).toLatin1() + ";PT C;;1;JL.\x01" "C;;;\r\n");
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        load(w, files, file);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(w.validModel()->rowCount(), 1);
+        QCOMPARE(w.validModel()->row(0).at(2), QStringLiteral("PT MÜLLER"));
+        QCOMPARE(w.errorModel()->rowCount(), 2);
+        QCOMPARE(w.errorModel()->row(0).last(), QStringLiteral("Baris 3 Kolom 2 Berisi Karakter Kontrol; "));
+        QCOMPARE(w.errorModel()->row(1).last(), QStringLiteral("Baris 4 Kolom 5 Berisi Karakter Kontrol; "));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 1\r\nJumlah Data Yang Dilewati : 0"
+                                                   "\r\nJumlah Data Yang Ditolak : 2\r\nFile Bukan UTF-8 Yang Valid, "
+                                                   "Dibaca Sebagai Windows-1252"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(cPartnerInfo().count(), 1);
+        QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("PT MÜLLER"));
+    }
+
+    // One NPWP repeated: asked once before the store, with the count; another
+    // writer is not locked out while the question is open.
+    void duplicatesAreAskedBeforeStoring()
+    {
+        TestDb db;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        QByteArray content = Header + realNpwp(7).toLatin1() + ";PT A;;1;JL. A;;;\r\n";
+        for (int i = 0; i < 200; ++i)
+            content += realNpwp(1).toLatin1() + ";PT R" + QByteArray::number(i) + ";;1;JL. R;;;\r\n";
+        content += realNpwp(8).toLatin1() + ";PT Z;;1;JL. Z;;;\r\n";
+        writeBytes(file, content);
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        load(w, files, file);
+        QCOMPARE(w.validModel()->rowCount(), 202);
+        bool otherWrote = false;
+        QString otherError;
+        boxes.answer(MsgResult::YesToAll,
+                     QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: 1 Dari 199)")
+                         .arg(realNpwp(1)),
+                     [&] {
+                         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                         other.setDatabaseName(db.dbFile());
+                         other.open();
+                         QSqlQuery q(other);
+                         q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+                         otherWrote = q.exec(QStringLiteral("CREATE TABLE OTHER_WRITER (x)")) &&
+                                      q.exec(QStringLiteral("INSERT INTO OTHER_WRITER VALUES (1)"));
+                         otherError = q.lastError().text();
+                     });
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 3\r\nJumlah Data Yang Dilewati : 199"
+                                                   "\r\nJumlah Data Yang Ditolak : 0"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QVERIFY2(otherWrote, qPrintable(otherError));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(cPartnerInfo().count(), 3);
+        QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("PT R0"));
+
+        // "Tidak Untuk Semua" stores nothing, and the summary says the user stopped.
+        TestDb fresh;
+        boxes.answer(MsgResult::NoToAll, QStringLiteral("1 Dari 199"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 0\r\nJumlah Data Yang Dilewati : 0"
+                                                   "\r\nJumlah Data Yang Ditolak : 0\r\nProses Impor Dihentikan Oleh Pengguna"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(cPartnerInfo().count(), 0);
     }
 };
 

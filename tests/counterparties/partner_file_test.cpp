@@ -77,7 +77,8 @@ private slots:
             QVERIFY2(PartnerImport::checkLine(rec.fields, why, Cek_NPWP), qPrintable(why));
             valid.push_back(PartnerImport::toPartner(rec.fields));
         }
-        const PartnerImport::StoreResult s = PartnerImport::store(t, valid, [](const Partner &) { return false; });
+        const PartnerImport::Plan none = PartnerImport::plan(valid, PartnerImport::duplicates(known, valid), {});
+        const PartnerImport::StoreResult s = PartnerImport::store(t, valid, none);
         QCOMPARE(s.stored, 3);
         QCOMPARE(t.listForExport(), rows);
         // Read back into the database it came from, every record is known.
@@ -195,33 +196,68 @@ private slots:
         QCOMPARE(f.at(2).isEmpty(), false); // an empty invoice code reads as "-"
     }
 
-    // One transaction; "No" at a duplicate ends the import keeping what was stored.
-    void storeAndTheDuplicateQuestion()
+    // The duplicates are known before the store: the questions come first, each
+    // answer covers what it says, and the store keeps what the answers leave.
+    void duplicatesAreAskedBeforeTheStore_data()
     {
+        QTest::addColumn<QList<int>>("answers"); // PartnerImport::Answer, in the order asked
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<bool>("stopped");
+        using A = PartnerImport::Answer;
+        // Rows: 1, 2 (registered), 3, 1 again, 4, 1 again, 5.
+        QTest::newRow("yes to each") << QList<int>{int(A::Skip), int(A::Skip), int(A::Skip)} << 3 << 4 << 3 << false;
+        QTest::newRow("yes to all at the first") << QList<int>{int(A::SkipAll)} << 1 << 4 << 3 << false;
+        QTest::newRow("yes, then yes to all") << QList<int>{int(A::Skip), int(A::SkipAll)} << 2 << 4 << 3 << false;
+        QTest::newRow("no at the second") << QList<int>{int(A::Skip), int(A::Stop)} << 2 << 2 << 1 << true;
+        QTest::newRow("no to all") << QList<int>{int(A::StopAll)} << 1 << 0 << 0 << true;
+    }
+    void duplicatesAreAskedBeforeTheStore()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, asked);
+        QFETCH(int, stored);
+        QFETCH(int, skipped);
+        QFETCH(bool, stopped);
+        TestDb db;
+        cPartnerInfo t;
+        t.insert(partner(realNpwp(2), QStringLiteral("OLD"), QStringLiteral("X")));
+        const std::vector<Partner> rows = {
+            partner(realNpwp(1), QStringLiteral("A"), QStringLiteral("X")), partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X")),
+            partner(realNpwp(3), QStringLiteral("C"), QStringLiteral("X")), partner(realNpwp(1), QStringLiteral("A2"), QStringLiteral("X")),
+            partner(realNpwp(4), QStringLiteral("D"), QStringLiteral("X")), partner(realNpwp(1), QStringLiteral("A3"), QStringLiteral("X")),
+            partner(realNpwp(5), QStringLiteral("E"), QStringLiteral("X"))};
+        const std::vector<size_t> repeated = PartnerImport::duplicates(PartnerImport::Registered(t), rows);
+        QCOMPARE(repeated, (std::vector<size_t>{1, 3, 5}));
+        QList<int> counts;
+        const PartnerImport::Plan plan = PartnerImport::plan(rows, repeated, [&](const Partner &, int k, int n) {
+            counts << k * 10 + n;
+            return PartnerImport::Answer(answers.value(k - 1, int(PartnerImport::Answer::Skip)));
+        });
+        QCOMPARE(counts.size(), asked);
+        QCOMPARE(counts.first(), 13); // the first question: 1 of 3
+        const PartnerImport::StoreResult r = PartnerImport::store(t, rows, plan);
+        QCOMPARE(r.stored, stored);
+        QCOMPARE(r.skipped, skipped);
+        QCOMPARE(r.stopped, stopped);
+        QCOMPARE(t.count(), 1 + stored);
+        QCOMPARE(t.find(realNpwp(2))->nama, QStringLiteral("OLD"));
+    }
+
+    // A row registered by someone else after the questions is left out, not a failure.
+    void rowRegisteredMeanwhileIsSkipped()
+    {
+        TestDb db;
+        cPartnerInfo t;
         const std::vector<Partner> rows = {partner(realNpwp(1), QStringLiteral("A"), QStringLiteral("X")),
-                                           partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X")),
-                                           partner(realNpwp(3), QStringLiteral("C"), QStringLiteral("X"))};
-        {
-            TestDb db;
-            cPartnerInfo t;
-            t.insert(partner(realNpwp(2), QStringLiteral("OLD"), QStringLiteral("X")));
-            QStringList asked;
-            const PartnerImport::StoreResult r = PartnerImport::store(t, rows, [&](const Partner &p) {
-                asked << p.npwp;
-                return false;
-            });
-            QCOMPARE(asked, QStringList{realNpwp(2)});
-            QVERIFY(r.stopped);
-            QCOMPARE(r.stored, 1);
-            QCOMPARE(t.count(), 2);
-        }
-        TestDb db2;
-        cPartnerInfo t2;
-        t2.insert(partner(realNpwp(2), QStringLiteral("OLD"), QStringLiteral("X")));
-        const PartnerImport::StoreResult r = PartnerImport::store(t2, rows, [](const Partner &) { return true; });
-        QCOMPARE(r.stored, 2);
+                                           partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X"))};
+        const PartnerImport::Plan plan = PartnerImport::plan(rows, PartnerImport::duplicates(PartnerImport::Registered(t), rows), {});
+        t.insert(partner(realNpwp(2), QStringLiteral("OTHER"), QStringLiteral("Y")));
+        const PartnerImport::StoreResult r = PartnerImport::store(t, rows, plan);
+        QCOMPARE(r.stored, 1);
         QCOMPARE(r.skipped, 1);
-        QCOMPARE(t2.count(), 3);
+        QCOMPARE(t.count(), 2);
     }
 
     void ansiCodePage()

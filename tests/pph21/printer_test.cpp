@@ -1,4 +1,5 @@
 #include "ReturnFixture.h"
+#include "support/ReportGolden.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -75,22 +76,7 @@ private slots:
         TestDb db;
         fixture();
         const ReportRequest r = request(kdForm.toLatin1().constData(), noBukti.toLatin1().constData());
-        const QString text = cReportPrinter::document(r)->toPlainText() + QLatin1Char('\n');
-        QFile golden(goldenFile(kdForm));
-        if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
-            QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            golden.close();
-        }
-        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
-        QCOMPARE(text, QString::fromUtf8(golden.readAll()));
-
-        const QString pdf = QDir(db.dir()).filePath(kdForm + QStringLiteral(".pdf"));
-        cReportPrinter::renderPdf(r, pdf);
-        QFile out(pdf);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        QVERIFY(out.size() > 1000);
-        QVERIFY(out.read(5) == "%PDF-");
+        checkReport(r, goldenFile(kdForm), QDir(db.dir()).filePath(kdForm + QStringLiteral(".pdf")));
     }
 
     void printAndPreviewGoThroughTheSink()
@@ -109,7 +95,7 @@ private slots:
         QVERIFY2(sink->calls.at(0).startsWith("preview F.1.1.32.01 05/2007|"), qPrintable(sink->calls.at(0)));
         QVERIFY2(sink->calls.at(1).startsWith("print F.1.1.33.01 05/2007 BP21-001|"), qPrintable(sink->calls.at(1)));
         // Unknown codes and certificates that are not stored are refused.
-        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "JenisJasa", Month, Year, "-", Revision, QString()));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "F113399", Month, Year, "-", Revision, QString()));
         QVERIFY_THROWS_EXCEPTION(LibraryError,
                                  printer.PrintReport(Npwp, "F113301", Month, Year, "NO-SUCH", Revision, QString()));
         QCOMPARE(sink->calls.size(), 2);

@@ -1,0 +1,205 @@
+#include "frmF113311.h"
+
+#include "Pph4Window.h"
+
+#include "common/CellGrid.h"
+#include "common/KeyAction.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "common/WindowRegistry.h"
+#include "library/pph4/cD113207.h"
+#include "library/pph4/cD113208.h"
+#include "library/pph4/cF113311.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const char *const NoExchange = "Nama Bursa Harus Diisi";
+
+CertificateWindow::Design windowDesign()
+{
+    CertificateWindow::Design d = Pph4Window::design(
+        "frmF113311", "BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG DIPERDAGANGKAN DI BURSA EFEK",
+        "F113311", 10120, "frmD113208");
+    d.boxes = {33, 32, 35, 26, 27, 28, 2, 3, 0, 8, QStringLiteral("JmlB5")};
+    d.names.datePicker = QStringLiteral("DTPicker3");
+    d.names.picker = QStringLiteral("cmdNext");
+    d.remarks = 13;
+    d.wordsBox = 9;
+    d.cancelToNpwp = true;
+    return d;
+}
+
+Pph4Window::TaxTexts taxTexts()
+{
+    return {QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+            QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Transaksi Penjualan "),
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")};
+}
+} // namespace
+
+frmF113311::frmF113311(QWidget *parent) : CertificateWindow(windowDesign(), parent)
+{
+    using K = CellKind;
+    using namespace CellGrid;
+    auto *exchange = new QFormLayout;
+    auto *row = new QHBoxLayout;
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(false);
+    Combo1->installEventFilter(this);
+    auto *add = new QPushButton(QStringLiteral("Tambah Bursa"), this);
+    add->setObjectName(QStringLiteral("Command1"));
+    add->setAutoDefault(false);
+    Validation::setCausesValidation(add, false); // the way out of an empty exchange box
+    row->addWidget(Combo1, 1);
+    row->addWidget(add);
+    exchange->addRow(QStringLiteral("Nama Bursa"), row);
+    cellsLayout()->addLayout(exchange);
+    Validation::setValidator(Combo1, [this] { return Combo1_Validate(); });
+    KeyAction::onEnterOrTab(Combo1, [] { Validation::validatePending(); });
+    connect(add, &QPushButton::clicked, this, [this] { Trap([this] { Command1_Click(); }); });
+
+    auto *grid = new QGridLayout;
+    headers(grid, {"No.", "Uraian", "Nilai Transaksi Penjualan (Rp.)", "Tarif  (%)", "PPh Yang Dipotong (Rp.)"});
+    const struct
+    {
+        const char *number, *caption, *value, *rate, *tax;
+        int v, r, t, next;
+    } rows[] = {{"1.", "Saham Pendiri", "B13", "B14", "B15", 4, 11, 6, 5},
+                {"2.", "Bukan Saham Pendiri", "B23", "B24", "B25", 5, 12, 7, 13}};
+    int line = 2;
+    for (const auto &r : rows) {
+        Cell value = number(r.value, K::Amount, true);
+        value.next = to(this, r.r);
+        Cell rate = number(r.rate, K::Rate, true);
+        rate.rule = [this, i = r.r] { return Pph4Window::rateAboveZero(hundredthsOf(i)); };
+        rate.next = to(this, r.t);
+        Cell tax = number(r.tax, K::Amount, true);
+        tax.rule = [this, v = r.v, t = r.t] { return Pph4Window::taxRule(amountOf(v), amountOf(t), taxTexts()); };
+        tax.next = to(this, r.next);
+        label(grid, line, 0, r.number);
+        label(grid, line, 1, r.caption);
+        grid->addWidget(addBox(r.v, value, this), line, 2);
+        grid->addWidget(addBox(r.r, rate, this), line, 3);
+        grid->addWidget(addBox(r.t, tax, this), line, 4);
+        ++line;
+    }
+    Cell total = number("JmlB5", K::Amount, true);
+    total.locked = true;
+    total.setter = false;
+    label(grid, line, 3, "Jumlah");
+    grid->addWidget(addBox(8, total, this), line, 4);
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    tabChain({Combo1, add, txtFld(4), txtFld(11), txtFld(6), txtFld(5), txtFld(12), txtFld(7), txtFld(13)});
+}
+
+bool frmF113311::eventFilter(QObject *watched, QEvent *event)
+{
+    // A name is picked from the list, never typed.
+    if (watched == Combo1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint())
+            return true;
+    }
+    return CertificateWindow::eventFilter(watched, event);
+}
+
+std::unique_ptr<CertificateRecord> frmF113311::makeRecord() const
+{
+    return std::make_unique<cF113311>();
+}
+
+QWidget *frmF113311::afterDate() const
+{
+    return Combo1;
+}
+
+void frmF113311::getBursa()
+{
+    Combo1->clear();
+    Recordset rs = cF113311().GetDaftarBursa();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        Combo1->addItem(rs.text(QStringLiteral("BURSA")));
+}
+
+void frmF113311::recordOpened(bool asNew)
+{
+    getBursa();
+    if (asNew) {
+        Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
+        return;
+    }
+    // The certificate's own exchange, kept even when the list no longer names it.
+    const QString stored = record()->get(QStringLiteral("BURSA")).toString();
+    int at = Combo1->findText(stored);
+    if (at < 0 && !stored.isEmpty()) {
+        Combo1->addItem(stored);
+        at = Combo1->count() - 1;
+    }
+    Combo1->setCurrentIndex(at);
+}
+
+void frmF113311::activated()
+{
+    if (record())
+        static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
+}
+
+bool frmF113311::Combo1_Validate()
+{
+    if (Combo1->currentText().isEmpty()) {
+        info(QString::fromLatin1(NoExchange));
+        Combo1->setFocus();
+        return false;
+    }
+    if (record())
+        static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
+    if (Combo1->hasFocus())
+        txtFld(4)->setFocus();
+    return true;
+}
+
+void frmF113311::Command1_Click()
+{
+    const QString chosen = Combo1->currentText();
+    std::unique_ptr<ChildWindow> dialog(WindowRegistry::create(QStringLiteral("frmTambahBursa")));
+    dialog->showModal(this);
+    // The list again with what was added; the choice stays (none yet: the first).
+    getBursa();
+    const int at = Combo1->findText(chosen);
+    Combo1->setCurrentIndex(at >= 0 ? at : (Combo1->count() > 0 ? 0 : -1));
+    Combo1->setFocus();
+}
+
+bool frmF113311::saveChecks()
+{
+    if (!recheck({6, 7}))
+        return false;
+    if (Combo1->currentText().isEmpty()) {
+        info(QString::fromLatin1(NoExchange));
+        Combo1->setFocus();
+        return false;
+    }
+    for (int i : {0, 2, 3, 8}) {
+        if (txtFld(i)->text().trimmed().isEmpty() || isEmptyOrZero(8)) {
+            warnSave(Pph4Window::incomplete());
+            return false;
+        }
+    }
+    static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
+    return true;
+}
+
+void frmF113311::postLists(const QString &noBukti)
+{
+    cD113207().UpdList(QStringLiteral("D113207"), month(), year(), revision(), noBukti, 0);
+    cD113208().UpdList(QStringLiteral("D113208"), month(), year(), revision(), noBukti, 0);
+}

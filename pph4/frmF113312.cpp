@@ -1,0 +1,115 @@
+#include "frmF113312.h"
+
+#include "Pph4Window.h"
+
+#include "common/CellGrid.h"
+#include "library/pph4/cF113312.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace {
+const QString Caption = QStringLiteral("BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)");
+const char *const NoLocation = "Lokasi Tanah dan/atau Bangunan Harus Diisi";
+
+CertificateWindow::Design windowDesign()
+{
+    CertificateWindow::Design d = Pph4Window::design("frmF113312", Caption.toLatin1().constData(), "F113312", 10123);
+    d.boxes = {-1, 32, 35, 26, 27, 28, 37, 0, 1, 7, QStringLiteral("PPhDiptg")};
+    d.names.datePicker = QStringLiteral("DTPicker2");
+    d.names.picker = QStringLiteral("Command1(1)");
+    d.names.ownPicker = QStringLiteral("Command1(2)");
+    d.names.close = QStringLiteral("cmdClose");
+    d.names.newDraft = QStringLiteral("CmdNew");
+    d.remarks = 2;
+    d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
+    d.kindCaptions = {{1, Caption + QStringLiteral(" (PENYEWA SEBAGAI PEMOTONG PAJAK)")},
+                      {2, Caption + QStringLiteral(" (PPh YANG DISETOR SENDIRI)")},
+                      {3, Caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
+    d.partySwap = true;
+    d.registerOwnNpwp = false;
+    return d;
+}
+} // namespace
+
+frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), parent)
+{
+    using K = CellKind;
+    using namespace CellGrid;
+    auto *grid = new QGridLayout;
+    label(grid, 0, 0, "No.");
+    label(grid, 0, 1, "Keterangan");
+    label(grid, 1, 0, "1.");
+    Cell location = text("Lokasi", 50);
+    location.rule = [this] { return Pph4Window::required(this, 4, NoLocation); };
+    location.next = to(this, 5);
+    Cell gross = number("JmlBruto", K::Amount, true);
+    gross.next = to(this, 6);
+    Cell rate = number("Tarif", K::Rate, true);
+    rate.rule = [this] { return Pph4Window::rateAboveZero(hundredthsOf(6)); };
+    rate.next = to(this, 7);
+    Cell tax = number("PPhDiptg", K::Amount, true);
+    tax.divert = [this] {
+        if (amountOf(5) == 0 && amountOf(7) == 0)
+            return Divert{QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"), txtFld(5)};
+        return Divert();
+    };
+    tax.rule = [this] {
+        const qint64 b = amountOf(5), p = amountOf(7);
+        if (b != 0 && p <= 0)
+            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        if (p >= b)
+            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Nilai Sewa");
+        return QString();
+    };
+    tax.next = to(this, 2);
+    const struct
+    {
+        const char *caption;
+        int index;
+        Cell cell;
+    } lines[] = {{"Lokasi Tanah Dan/Atau  Bangunan", 4, location},
+                 {"Jumlah Bruto Nilai Sewa (Rp.)", 5, gross},
+                 {"Tarif (%)", 6, rate},
+                 {"PPh yang dipotong (Rp.)", 7, tax}};
+    int line = 1;
+    for (const auto &l : lines) {
+        label(grid, line, 1, l.caption);
+        grid->addWidget(addBox(l.index, l.cell, this), line, 2);
+        ++line;
+    }
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    tabChain({txtFld(4), txtFld(5), txtFld(6), txtFld(7), txtFld(2)});
+}
+
+std::unique_ptr<CertificateRecord> frmF113312::makeRecord() const
+{
+    return std::make_unique<cF113312>();
+}
+
+QWidget *frmF113312::afterDate() const
+{
+    return txtFld(4);
+}
+
+bool frmF113312::saveChecks()
+{
+    if (txtFld(4)->text().trimmed().isEmpty()) {
+        info(QString::fromLatin1(NoLocation));
+        txtFld(4)->setFocus();
+        return false;
+    }
+    if (!recheck({7}))
+        return false;
+    if (!Pph4Window::swapComplete(this, 7)) {
+        warnSave(Pph4Window::incomplete());
+        return false;
+    }
+    return true;
+}
+
+void frmF113312::postLists(const QString &noBukti)
+{
+    Pph4Window::postSwapped(this, noBukti);
+}

@@ -1,0 +1,66 @@
+#include "support/TestRegistry.h"
+
+#include "library/ImportLines.h"
+
+#include <QTest>
+
+// The shared reader of import files: lines, control characters, encodings.
+class ImportLinesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linesAndTheirRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("texts");    // of every line
+        QTest::addColumn<QStringList>("refusals"); // of every line
+        QTest::addColumn<bool>("ansi");
+        const QString none;
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{} << false;
+        QTest::newRow("one blank line") << QByteArray("\r\n") << QStringList{""} << QStringList{none} << false;
+        QTest::newRow("LF and CR LF") << QByteArray("A;B\nC;D\r\nE") << QStringList{"A;B", "C;D", "E"}
+                                      << QStringList{none, none, none} << false;
+        QTest::newRow("NUL inside a name") << QByteArray("H\r\n1;PT N\0UL;X\r\n", 16) << QStringList{"H", QString("1;PT N") + QChar(0) + "UL;X"}
+                                           << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; "} << false;
+        QTest::newRow("escape in the third field") << QByteArray("1;2;A\x1B" "B\r\n") << QStringList{"1;2;A\x1B" "B"}
+                                                   << QStringList{"Baris 1 Kolom 3 Berisi Karakter Kontrol; "} << false;
+        QTest::newRow("delete") << QByteArray("\x7F;") << QStringList{"\x7F;"}
+                                << QStringList{"Baris 1 Kolom 1 Berisi Karakter Kontrol; "} << false;
+        QTest::newRow("C1 control in UTF-8") << QByteArray("A;\xC2\x85") << QStringList{QStringLiteral("A;\u0085")}
+                                             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << false;
+        QTest::newRow("byte the code page leaves undefined") << QByteArray("A;\x81") << QStringList{QStringLiteral("A;\u0081")}
+                                                             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << true;
+        QTest::newRow("tab is text") << QByteArray("A\tB;C") << QStringList{"A\tB;C"} << QStringList{none} << false;
+        QTest::newRow("carriage return inside reads as a blank") << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"}
+                                                                 << QStringList{none} << false;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFM\xC3\x9CLLER") << QStringList{QStringLiteral("MÜLLER")}
+                                             << QStringList{none} << false;
+        QTest::newRow("Windows-1252") << QByteArray("M\xDCLLER") << QStringList{QStringLiteral("MÜLLER")}
+                                      << QStringList{none} << true;
+        // Mostly UTF-8 with one stray byte: the whole file is read in the code
+        // page, and the reader says so.
+        QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF") << QStringList{QStringLiteral("MÃœLLER"), QStringLiteral("Aÿ")}
+                               << QStringList{none, none} << true;
+    }
+    void linesAndTheirRefusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, refusals);
+        QFETCH(bool, ansi);
+        const ImportLines::File f = ImportLines::parse(bytes);
+        QStringList gotTexts, gotRefusals;
+        for (const ImportLines::Line &l : f.lines) {
+            QCOMPARE(l.number, int(gotTexts.size()) + 1);
+            gotTexts << l.text;
+            gotRefusals << l.refusal;
+        }
+        QCOMPARE(gotTexts, texts);
+        QCOMPARE(gotRefusals, refusals);
+        QCOMPARE(f.readAsAnsi, ansi);
+        QCOMPARE(ImportLines::encodingNote(f).isEmpty(), !ansi);
+    }
+};
+
+ZZ_TEST(ImportLinesTest)
+#include "importlines_test.moc"

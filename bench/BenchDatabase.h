@@ -6,6 +6,7 @@
 #include "library/cDataGateway.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,4 +54,12 @@ inline void fillPph21Certificates(const QString &Npwp, int count)
                        head + QVariantList{10000000, 2000000, 2000000});
     }
     tx.commit();
+}
+
+// Milliseconds since the timer last started; it starts again.
+inline double ms(QElapsedTimer &t)
+{
+    const double v = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    return v;
 }

@@ -22,13 +22,6 @@
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-
-double ms(QElapsedTimer &t)
-{
-    const double v = double(t.nsecsElapsed()) / 1e6;
-    t.restart();
-    return v;
-}
 } // namespace
 
 int main(int argc, char **argv)

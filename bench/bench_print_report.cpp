@@ -29,12 +29,6 @@
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 
-double ms(QElapsedTimer &t)
-{
-    const double v = double(t.nsecsElapsed()) / 1e6;
-    t.restart();
-    return v;
-}
 
 void figure(const char *what, double ours, double raw)
 {

@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph4/Register.h"
 #include "printing/Register.h"
@@ -20,6 +21,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
     registerPrintingWindows();

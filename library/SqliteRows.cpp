@@ -64,7 +64,7 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVarian
 {
     sqlite3 *h = engineHandle(db);
     if (!h) {
-        m_fallback = new Fallback{QSqlQuery(db)};
+        m_fallback = new Fallback{QSqlQuery(db), {}};
         QSqlQuery &q = m_fallback->query;
         q.setForwardOnly(true);
         if (!q.prepare(sql)) {

@@ -8,6 +8,7 @@
 #include "pph22/Register.h"
 #include "pph23/Register.h"
 #include "pph4/Register.h"
+#include "printing/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
 
@@ -27,4 +28,5 @@ void registerAllWindows()
     registerTariffWindows();
     registerPph4Windows();
     registerPph22Windows();
+    registerPrintingWindows();
 }

@@ -15,5 +15,11 @@ QString f113301(const ReportRequest &r);
 QString f113302(const ReportRequest &r);
 QString f113308A(const ReportRequest &r);
 QString d113201(const ReportRequest &r);
+QString f113309(const ReportRequest &r);
+QString f113310(const ReportRequest &r);
+QString f113311(const ReportRequest &r);
+QString f113312(const ReportRequest &r);
+QString f113316(const ReportRequest &r);
+QString f113317(const ReportRequest &r);
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

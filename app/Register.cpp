@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph4/Register.h"
 #include "profile/Register.h"
@@ -19,6 +20,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
 }

@@ -13,6 +13,12 @@
 namespace {
 const QString Forbidden = QStringLiteral(";'*{}");
 
+bool droppedByPaymentText(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 33 && u <= 44) || (u >= 58 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 127);
+}
+
 QString filtered(const QString &text, int rules)
 {
     if (rules & KeyRules::BlockAll)
@@ -24,9 +30,14 @@ QString filtered(const QString &text, int rules)
             continue;
         if ((rules & KeyRules::NoForbidden) && Forbidden.contains(c))
             continue;
+        if ((rules & KeyRules::DigitsAndComma) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) &&
+            c != QLatin1Char(','))
+            continue;
+        if ((rules & KeyRules::PaymentText) && droppedByPaymentText(c))
+            continue;
         out += c;
     }
-    if (rules & KeyRules::UpperCase)
+    if (rules & (KeyRules::UpperCase | KeyRules::PaymentText))
         out = out.toUpper();
     return out;
 }
@@ -94,6 +105,8 @@ protected:
         const QString allowed = filtered(k->text(), m_rules);
         if (allowed == k->text())
             return false;
+        if ((m_rules & KeyRules::Beep) && allowed.isEmpty())
+            QApplication::beep();
         if (!allowed.isEmpty() && !m_edit->isReadOnly())
             m_edit->insert(allowed);
         return true;

@@ -14,6 +14,11 @@ enum Rule {
     NoForbidden = 4, // the characters ; ' * { } are discarded
     EnterAsTab = 8,  // Enter moves the focus to the next control
     BlockAll = 16,   // every typed character is discarded
+    DigitsAndComma = 32, // only 0-9 and the decimal comma
+    // The payment forms' text rule: the characters of codes 33-44, 58-64, 91-96
+    // and 123-127 are discarded, the rest arrive in upper case.
+    PaymentText = 64,
+    Beep = 128, // a refused key beeps
 };
 // Sets the edit's rules (replacing rules set before) and, when maxLength > 0,
 // its maximum length. Text the program sets with setText() is not filtered.

@@ -21,5 +21,10 @@ QString f113311(const ReportRequest &r);
 QString f113312(const ReportRequest &r);
 QString f113316(const ReportRequest &r);
 QString f113317(const ReportRequest &r);
+QString f113202(const ReportRequest &r);
+QString f113303(const ReportRequest &r);
+QString f113304(const ReportRequest &r);
+QString f113305(const ReportRequest &r);
+QString d113204(const ReportRequest &r);
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

@@ -4,6 +4,7 @@
 #include "common/AppState.h"
 #include "library/ProgramFolder.h"
 #include "library/TextFile.h"
+#include "library/TransactionGuard.h"
 #include "library/cPBK.h"
 #include "library/cSSP.h"
 
@@ -47,8 +48,10 @@ inline void pbk(int pasal, const QString &number, qint64 amount)
 inline void refSsp()
 {
     cSSP s;
+    TransactionGuard tx; // one commit for the whole file
     for (const QString &line : TextFile::readLines(programFile(QStringLiteral("REF_SSP_NEW.csv"))))
         s.AddRefSSP(line);
+    tx.commit();
 }
 
 inline void payments()

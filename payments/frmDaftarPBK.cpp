@@ -1,0 +1,211 @@
+#include "frmDaftarPBK.h"
+
+#include "LazyRowsModel.h"
+#include "PaymentFamily.h"
+#include "frmPBK.h"
+
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/Grid.h"
+#include "common/Services.h"
+#include "library/cPBK.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const char *name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+void info(const QString &text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+}
+
+struct PbkRow
+{
+    QString no, month, year, berlaku;
+    qint64 amount = 0;
+};
+} // namespace
+
+frmDaftarPBK::frmDaftarPBK(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmDaftarPBK"), QStringLiteral("Daftar Pemindah Bukuan"), 10062, parent)
+{
+    auto *top = new QVBoxLayout(this);
+    lstPBK = new QTableView(this);
+    lstPBK->setObjectName(QStringLiteral("lstPBK"));
+    m_model = new LazyRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"),
+                                 QStringLiteral("Zuzo Pajak"), QStringLiteral("Tahun Pajak"),
+                                 QStringLiteral("Tanggal Berlaku"), QStringLiteral("Jumlah PBK")},
+                                {5}, this);
+    Grid::setUp(lstPBK, m_model, {847, 5292, 1764, 2117, 3175, 3528});
+    top->addWidget(lstPBK, 1);
+    txtJmlPBK = new QLineEdit(QStringLiteral("0"), this);
+    txtJmlPBK->setObjectName(QStringLiteral("txtJmlPBK"));
+    txtJmlPBK->setAlignment(Qt::AlignRight);
+    txtJmlPBK->setFocusPolicy(Qt::NoFocus);
+    txtJmlPBK->setMaximumWidth(200);
+    Look::setReadOnly(txtJmlPBK, true);
+    auto *total = new QHBoxLayout;
+    total->addStretch();
+    auto *label = new QLabel(QStringLiteral("Jumlah PBK (Rp.) :"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    total->addWidget(label);
+    total->addWidget(txtJmlPBK);
+    top->addLayout(total);
+
+    cmdBaru = button("cmdBaru", QStringLiteral("&Baru"), this);
+    cmdUbah = button("cmdUbah", QStringLiteral("&Ubah"), this);
+    cmdHapus = button("cmdHapus", QStringLiteral("&Hapus"), this);
+    cmdHelp = button("cmdHelp", QStringLiteral("&Help"), this);
+    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdBaru, cmdUbah, cmdHapus, cmdHelp, cmdTutup})
+        buttons->addWidget(b);
+    top->addLayout(buttons);
+
+    connect(cmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
+    connect(cmdUbah, &QPushButton::clicked, this, [this] { Trap([this] { cmdUbah_Click(); }); });
+    connect(cmdHapus, &QPushButton::clicked, this, [this] { Trap([this] { cmdHapus_Click(); }); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
+    resize(1000, 460);
+}
+
+void frmDaftarPBK::onActivate()
+{
+    refresh();
+}
+
+void frmDaftarPBK::refresh()
+{
+    const PaymentFamily f = PaymentFamily::current();
+    if (!f.editable) {
+        cmdUbah->setText(QStringLiteral("&Lihat"));
+        cmdHapus->setEnabled(false);
+        cmdBaru->setEnabled(false);
+    }
+    setWindowTitle(QStringLiteral("DAFTAR PEMINDAH BUKUAN (RAr IVAD %1)").arg(f.captionPart));
+    m_model->clear();
+    m_numbers.clear();
+    Trap([&] {
+        cPBK pbk;
+        pbk.OpenList(App().strNPWP, f.pasal, f.month, f.year);
+        Recordset rs = pbk.rsData();
+        auto rows = std::make_shared<std::vector<PbkRow>>();
+        rows->reserve(size_t(rs.RecordCount()));
+        qint64 sum = 0;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            PbkRow r;
+            r.no = rs.text(QStringLiteral("NoBuktiPBK"));
+            r.month = rs.text(QStringLiteral("MsPjkPBK"));
+            r.year = rs.text(QStringLiteral("ThPjkPBK"));
+            r.berlaku = Fmt::date(QDate::fromString(rs.text(QStringLiteral("TanggalBerlaku")).left(10), Qt::ISODate));
+            r.amount = rs.value(QStringLiteral("JumlahPBK")).toLongLong();
+            sum += r.amount;
+            m_numbers << r.no;
+            rows->push_back(std::move(r));
+        }
+        m_model->setRows(int(rows->size()), [rows](int row, int column) {
+            const PbkRow &r = rows->at(size_t(row));
+            switch (column) {
+            case 0:
+                return QString::number(row + 1);
+            case 1:
+                return r.no;
+            case 2:
+                return r.month;
+            case 3:
+                return r.year;
+            case 4:
+                return r.berlaku;
+            default:
+                return Fmt::amount(r.amount);
+            }
+        });
+        txtJmlPBK->setText(Fmt::amount(sum));
+    });
+    (f.editable ? cmdBaru : cmdUbah)->setFocus();
+}
+
+QString frmDaftarPBK::selectedNumber() const
+{
+    const QItemSelectionModel *sel = lstPBK->selectionModel();
+    if (!sel || !sel->hasSelection())
+        return QString();
+    return m_numbers.value(sel->selectedRows().value(0).row());
+}
+
+void frmDaftarPBK::handOver()
+{
+    // The entry window takes over the locked menus before this list lets go.
+    auto *entry = new frmPBK;
+    entry->showChild();
+    closeWindow();
+}
+
+void frmDaftarPBK::cmdBaru_Click()
+{
+    const PaymentFamily f = PaymentFamily::current();
+    App().intBaru = 1;
+    App().intUbah = 0;
+    App().intDariDaftar = 0;
+    // Always a fresh draft: one left behind by an earlier entry is replaced.
+    cPBK().AddNew(f.pasal, cPBK::Draft, f.month, f.year);
+    App().strNoBukti = cPBK::Draft;
+    handOver();
+}
+
+void frmDaftarPBK::cmdUbah_Click()
+{
+    const QString no = selectedNumber();
+    if (no.isEmpty()) {
+        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        return;
+    }
+    App().intBaru = 0;
+    App().intUbah = 1;
+    App().intDariDaftar = 1;
+    App().strNoBukti = no;
+    handOver();
+}
+
+void frmDaftarPBK::cmdHapus_Click()
+{
+    const QString no = selectedNumber();
+    if (no.isEmpty()) {
+        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
+        return;
+    App().strNoBukti = no;
+    const PaymentFamily f = PaymentFamily::current();
+    {
+        WaitCursor wait;
+        cPBK().DeleteRecord(App().strNPWP, f.pasal, no, f.month, f.year);
+    }
+    info(QStringLiteral("Data Berhasil Dihapus"));
+    refresh();
+}
+
+void frmDaftarPBK::onUnload()
+{
+    Trap([] {
+        const PaymentFamily f = PaymentFamily::current();
+        if (f.editable)
+            cPBK().UpdSPTInduk(App().strNPWP, f.kdForm, qint16(f.month), qint16(f.year), qint16(f.revision));
+    });
+}

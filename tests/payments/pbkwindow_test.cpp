@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 
 using namespace PaymentsFixture;
@@ -176,6 +177,11 @@ private slots:
                 type(typed.value(at));
             key(Qt::Key_Return);
             QVERIFY2(name(focus()) == next, qPrintable(at + QStringLiteral(" → ") + name(focus())));
+            // The fields scroll: the box reached is in sight.
+            QWidget *view = get<QScrollArea>(w, QStringLiteral("scrFields"))->viewport();
+            if (view->isAncestorOf(focus()))
+                QVERIFY2(view->rect().contains(QRect(focus()->mapTo(view, QPoint(0, 0)), focus()->size())),
+                         qPrintable(next));
         }
         QCOMPARE(w->txtFld(3)->text(), QStringLiteral("PT DARI TBK."));
         QCOMPARE(w->txtFld(17)->text(), QStringLiteral("1.500.000"));

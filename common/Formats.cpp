@@ -1,5 +1,7 @@
 #include "Formats.h"
 
+#include "MsgBox.h"
+
 #include "library/Scaled.h"
 
 #include <QDesktopServices>
@@ -170,8 +172,7 @@ void RegionalSettings::open()
         openHook()(file);
         return;
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
-        qgetenv("QT_QPA_PLATFORM") == QByteArrayLiteral("offscreen"))
-        return; // headless: there is nobody to edit it
+    if (Unattended())
+        return; // there is nobody to edit it
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

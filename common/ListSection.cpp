@@ -68,11 +68,12 @@ QString ListSection::sortField(int column) const
 {
     if (column < 0 || column >= int(m_columns.size()))
         return QString();
+    const CertificateListRows::Names names = m_rows ? m_rows->names() : CertificateListRows::Names();
     switch (m_columns[size_t(column)].column) {
-    case ListPageModel::Column::NpwpAlamat: return QStringLiteral("NPWPdetails");
-    case ListPageModel::Column::Nama: return QStringLiteral("NmWPdetails");
-    case ListPageModel::Column::NoBukti: return QStringLiteral("NoBukti");
-    case ListPageModel::Column::Tanggal: return m_rows ? m_rows->dateField() : QString();
+    case ListPageModel::Column::NpwpAlamat: return names.npwp;
+    case ListPageModel::Column::Nama: return names.nama;
+    case ListPageModel::Column::NoBukti: return names.noBukti;
+    case ListPageModel::Column::Tanggal: return names.date;
     default: return QString();
     }
 }

@@ -1,6 +1,7 @@
 #include "MsgBox.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,33 +25,12 @@ QString iconName(MsgIcon i)
         return QStringLiteral("none");
     }
 }
-} // namespace
 
-MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+void build(QMessageBox &box, const ShownMessage &m)
 {
-    const ShownMessage m{text, title.isEmpty() ? QString::fromLatin1(AppTitle) : title, icon, buttons};
-    if (g_script)
-        return g_script->take(m);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        // Headless there is nobody to answer: never wait, give the answer that
-        // changes least and say so.
-        qWarning("message box shown without a script [%s]: %s", qPrintable(m.title), qPrintable(text));
-        switch (buttons) {
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::YesNoToAll:
-            return MsgResult::NoToAll;
-        default:
-            return MsgResult::Cancel;
-        }
-    }
-
-    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(m.title);
-    box.setText(text);
-    switch (icon) {
+    box.setText(m.text);
+    switch (m.icon) {
     case MsgIcon::Information:
         box.setIcon(QMessageBox::Information);
         break;
@@ -67,7 +47,7 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    switch (buttons) {
+    switch (m.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -87,7 +67,11 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
         box.setEscapeButton(QMessageBox::NoToAll);
         break;
     }
-    switch (box.exec()) {
+}
+
+MsgResult fromBox(int code, MsgButtons buttons)
+{
+    switch (code) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
     case QMessageBox::No:
@@ -105,12 +89,91 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     }
 }
 
+QMessageBox::StandardButton toButton(MsgResult r)
+{
+    switch (r) {
+    case MsgResult::Yes:
+        return QMessageBox::Yes;
+    case MsgResult::No:
+        return QMessageBox::No;
+    case MsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case MsgResult::YesToAll:
+        return QMessageBox::YesToAll;
+    case MsgResult::NoToAll:
+        return QMessageBox::NoToAll;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+// A scripted box shown for real: it takes the activation from the window
+// under it and gives it back when it closes, as a box in front of a person
+// does; the script's answer is a click on its button.
+MsgResult showScripted(const ShownMessage &m, MsgResult answer)
+{
+    if (!QGuiApplication::primaryScreen())
+        return answer;
+    QMessageBox box(QApplication::activeWindow());
+    build(box, m);
+    QAbstractButton *button = box.button(toButton(answer));
+    if (!button) // an answer the box does not offer: its Escape button
+        button = box.escapeButton() ? box.escapeButton() : box.buttons().value(0);
+    if (MsgBoxScript::presenter())
+        MsgBoxScript::presenter()(box, button);
+    else
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    box.exec();
+    return answer;
+}
+} // namespace
+
+bool Unattended()
+{
+    static const bool underTests = !qEnvironmentVariableIsEmpty("ZZ_UNATTENDED");
+    return underTests || QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    const ShownMessage m{text, title.isEmpty() ? QString::fromLatin1(AppTitle) : title, icon, buttons};
+    if (g_script) {
+        const MsgResult answer = g_script->take(m);
+        return g_script->mode() == MsgBoxScript::Mode::Shown ? showScripted(m, answer) : answer;
+    }
+    if (Unattended()) {
+        // Headless there is nobody to answer: never wait, give the answer that
+        // changes least and say so.
+        qWarning("message box shown without a script [%s]: %s", qPrintable(m.title), qPrintable(text));
+        switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgResult::Ok;
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        case MsgButtons::YesNoToAll:
+            return MsgResult::NoToAll;
+        default:
+            return MsgResult::Cancel;
+        }
+    }
+
+    QMessageBox box(QApplication::activeWindow());
+    build(box, m);
+    return fromBox(box.exec(), buttons);
+}
+
 void ShowError(const QString &description)
 {
     MsgBox(description, MsgButtons::Ok, MsgIcon::None, QString());
 }
 
-MsgBoxScript::MsgBoxScript() : m_previous(g_script)
+MsgBoxScript::Presenter &MsgBoxScript::presenter()
+{
+    static Presenter p;
+    return p;
+}
+
+MsgBoxScript::MsgBoxScript(Mode mode) : m_mode(mode), m_previous(g_script)
 {
     g_script = this;
 }

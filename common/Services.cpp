@@ -25,7 +25,7 @@ FileDialogScript *g_fileScript = nullptr;
 
 bool headless()
 {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
+    return Unattended();
 }
 } // namespace
 

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -14,8 +16,35 @@
 // causes validation, the validator runs; a refusal puts the focus back on the
 // field and remembers the control that was refused, so that the click that was
 // on its way to it is swallowed and an acting button does not run its handler.
+//
+// A validator may open a modal dialog (the quick add behind an NPWP check):
+// only focus moves inside the window whose validator is running are its own
+// doing; the dialog's fields are checked as in any other window.
+//
+// A refused field holds the focus until the person types or clicks in its
+// window again: the window system gives the focus back to a window once a
+// message box over it has closed, and that must land in the refused field,
+// not in the control the refused move was heading for.
+//
+// A field left by Tab whose check changed the tab stops (a nil NPWP opens the
+// name box for typing) hands the focus to the tab stop that follows it now.
 namespace {
 const char *const NoValidationProperty = "zzCausesNoValidation";
+
+// The window a field belongs to: its child window, dialog or top-level window.
+QWidget *windowOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<ChildWindow *>(p) || p->isWindow())
+            return p;
+    return nullptr;
+}
+
+bool takesTabFocus(QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(w->window()) && w->isEnabled() &&
+           w->isVisible();
+}
 
 class Validator : public QObject
 {
@@ -57,20 +86,31 @@ public:
             return true;
         const std::function<bool()> validate = it.value(); // the validator may replace itself
         bool accepted = false;
-        m_running = true;
+        if (field == m_held)
+            m_held = nullptr; // checked again: a refusal holds it anew
+        QPointer<QWidget> window = windowOf(field);
+        m_running.append(window);
         if (!Trap([&] { accepted = validate(); }))
             accepted = false;
-        m_running = false;
+        m_running.removeOne(window);
+        m_running.removeAll(nullptr);
         return accepted;
+    }
+
+    void putBack(QWidget *field)
+    {
+        if (!field->isVisible() || !field->isEnabled() || QApplication::focusWidget() == field)
+            return;
+        m_restoring = true;
+        field->setFocus(Qt::OtherFocusReason);
+        m_restoring = false;
     }
 
     void refuse(QWidget *field, QWidget *target)
     {
-        m_restoring = true;
-        if (field->isVisible() && field->isEnabled())
-            field->setFocus(Qt::OtherFocusReason);
-        m_restoring = false;
+        putBack(field);
         m_refusedTarget = target;
+        m_held = field;
     }
 
     bool validatePending()
@@ -85,11 +125,8 @@ public:
             return true;
         if (run(field))
             return true;
-        if (field->isVisible() && field->isEnabled() && QApplication::focusWidget() != field) {
-            m_restoring = true;
-            field->setFocus(Qt::OtherFocusReason);
-            m_restoring = false;
-        }
+        putBack(field);
+        m_held = field;
         return false;
     }
 
@@ -99,6 +136,8 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (watched->isWidgetType())
+                personActs(static_cast<QWidget *>(watched), event);
             // The focus moved (and was refused) before the press reaches its
             // widget: the press itself must not act.
             if (m_refusedTarget && watched->isWidgetType()) {
@@ -112,6 +151,11 @@ protected:
             break;
         case QEvent::KeyPress:
             m_refusedTarget = nullptr; // a new keystroke starts afresh
+            if (watched->isWidgetType())
+                personActs(static_cast<QWidget *>(watched), event);
+            break;
+        case QEvent::FocusIn:
+            m_focusReason = static_cast<QFocusEvent *>(event)->reason();
             break;
         default:
             break;
@@ -126,12 +170,20 @@ private:
         connect(qApp, &QApplication::focusChanged, this, &Validator::focusChanged);
     }
 
-    static QWidget *windowOf(QWidget *w)
+    // Typing or clicking in the refused field's own window releases its hold
+    // (a message box answered over it does not).
+    void personActs(QWidget *receiver, QEvent *event)
     {
-        for (QWidget *p = w; p; p = p->parentWidget())
-            if (qobject_cast<ChildWindow *>(p) || p->isWindow())
-                return p;
-        return nullptr;
+        if (m_held && event->spontaneous() && receiver->window() == m_held->window())
+            m_held = nullptr;
+    }
+
+    bool isRunningIn(QWidget *window) const
+    {
+        for (const QPointer<QWidget> &w : m_running)
+            if (w == window)
+                return true;
+        return false;
     }
 
     static bool causesValidation(QWidget *w)
@@ -145,9 +197,31 @@ private:
         return true;
     }
 
+    // The tab stop that follows (or precedes) the field inside its window now.
+    static QWidget *tabStopAfter(QWidget *field, bool forward)
+    {
+        QWidget *window = windowOf(field);
+        for (QWidget *w = forward ? field->nextInFocusChain() : field->previousInFocusChain(); w && w != field;
+             w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (windowOf(w) == window && !field->isAncestorOf(w) && takesTabFocus(w))
+                return w;
+        }
+        return nullptr;
+    }
+
     void focusChanged(QWidget *old, QWidget *now)
     {
-        if (m_restoring || m_running || !old || !now)
+        if (m_restoring || !now)
+            return;
+        // A focus move nobody asked for (the window system handing the focus
+        // back after a box) does not take it from a refused field.
+        const bool byPerson = m_focusReason == Qt::MouseFocusReason || m_focusReason == Qt::TabFocusReason ||
+                              m_focusReason == Qt::BacktabFocusReason || m_focusReason == Qt::ShortcutFocusReason;
+        if (m_held && !byPerson && now != m_held && !m_held->isAncestorOf(now) && windowOf(now) == windowOf(m_held)) {
+            putBack(m_held);
+            return;
+        }
+        if (!old || isRunningIn(windowOf(old)))
             return;
         m_refusedTarget = nullptr;
         QWidget *field = fieldOf(old);
@@ -157,14 +231,30 @@ private:
         // window or a closing window is no reason to hold the field.
         if (windowOf(field) != windowOf(now) || !causesValidation(now))
             return;
-        if (!run(field))
+        const bool byTab = m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason;
+        m_held = nullptr;
+        const bool forward = m_focusReason == Qt::TabFocusReason;
+        QPointer<QWidget> target = now;
+        QPointer<QWidget> stopBefore = byTab ? tabStopAfter(field, forward) : nullptr;
+        if (!run(field)) {
             refuse(field, now);
+            return;
+        }
+        // Left by Tab: when the check opened or closed tab stops after the
+        // field, the focus goes to the one that follows it now.
+        if (byTab && target && QApplication::focusWidget() == target) {
+            QWidget *next = tabStopAfter(field, forward);
+            if (next && next != stopBefore && next != target)
+                next->setFocus(m_focusReason);
+        }
     }
 
     QHash<QWidget *, std::function<bool()>> m_validators;
     QPointer<QWidget> m_refusedTarget;
+    QPointer<QWidget> m_held; // a refused field that keeps the focus
+    QList<QPointer<QWidget>> m_running; // windows whose validator is running
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     bool m_restoring = false;
-    bool m_running = false;
 };
 } // namespace
 

@@ -75,6 +75,12 @@ FieldDef Fields::flag(const char *name, bool nullable)
     return f;
 }
 
+FieldDef Fields::named(FieldDef f, const QString &name)
+{
+    f.name = name;
+    return f;
+}
+
 FieldDef Fields::derived(FieldDef f)
 {
     f.settable = false;

@@ -39,6 +39,8 @@ FieldDef percent(const char *name);
 FieldDef count(const char *name, int min, int max);
 FieldDef text(const char *name, int maxLength, bool settable = true);
 FieldDef flag(const char *name, bool nullable = false);
+// A field of a kind under a name made at run time ("B13").
+FieldDef named(FieldDef f, const QString &name);
 // A cell the record derives itself (a total): never set from outside.
 FieldDef derived(FieldDef f);
 // The fields every certificate has: withholder, counterparty, number, date, remarks.

@@ -19,8 +19,22 @@ const QString &text(const CertificateListRow &r, int f)
 }
 } // namespace
 
+namespace {
+CertificateListRows::Names withDate(const QString &dateField)
+{
+    CertificateListRows::Names n;
+    n.date = dateField;
+    return n;
+}
+} // namespace
+
 CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField)
-    : m_rows(std::move(rows)), m_dateField(dateField)
+    : CertificateListRows(std::move(rows), withDate(dateField))
+{
+}
+
+CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, const Names &names)
+    : m_rows(std::move(rows)), m_names(names)
 {
     m_sorted.resize(m_rows.size());
     std::iota(m_sorted.begin(), m_sorted.end(), 0);
@@ -31,15 +45,15 @@ CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, c
 
 int CertificateListRows::fieldId(const QString &name) const
 {
-    if (name.compare(QLatin1String("NPWPdetails"), Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.npwp, Qt::CaseInsensitive) == 0)
         return Npwp;
-    if (name.compare(QLatin1String("ALMdetails"), Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.alamat, Qt::CaseInsensitive) == 0)
         return Alamat;
-    if (name.compare(QLatin1String("NmWPdetails"), Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.nama, Qt::CaseInsensitive) == 0)
         return Nama;
-    if (name.compare(QLatin1String("NoBukti"), Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.noBukti, Qt::CaseInsensitive) == 0)
         return Nomor;
-    if (name.compare(m_dateField, Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.date, Qt::CaseInsensitive) == 0)
         return Tanggal;
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(name));
 }

@@ -21,14 +21,25 @@ struct CertificateListRow
 // The rows of one list section, read once: filtering and sorting work on the
 // rows in memory, and a page is a slice of the current order, so changing the
 // page, the filter or the sort never reads the database again.
-// Field names: NPWPdetails, ALMdetails, NmWPdetails, NoBukti and the section's
-// date field; fields by position 3..9 as the list window reads them.
+// Fields by position 3..9 as the list window reads them, and by the names the
+// family's list gives them (searching and sorting name them).
 class CertificateListRows
 {
 public:
+    // The names of the NPWP, address, name, number and date fields.
+    struct Names
+    {
+        QString npwp = QStringLiteral("NPWPdetails");
+        QString alamat = QStringLiteral("ALMdetails");
+        QString nama = QStringLiteral("NmWPdetails");
+        QString noBukti = QStringLiteral("NoBukti");
+        QString date;
+    };
+
     CertificateListRows() = default;
     // `rows` in the order of their numbers, which is the starting sort.
     CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField);
+    CertificateListRows(std::vector<CertificateListRow> rows, const Names &names);
 
     int totalCount() const { return int(m_rows.size()); }
     // Rows that pass the filter, in the current order.
@@ -50,7 +61,8 @@ public:
 
     qint64 sumObjek() const;
     qint64 sumPph() const;
-    QString dateField() const { return m_dateField; }
+    QString dateField() const { return m_names.date; }
+    const Names &names() const { return m_names; }
 
 private:
     int fieldId(const QString &name) const;
@@ -60,7 +72,7 @@ private:
     std::vector<int> m_sorted; // every row, in the sort order
     std::vector<int> m_order;  // the rows passing the filter, in the sort order
     std::vector<bool> m_pass;
-    QString m_dateField;
+    Names m_names;
     int m_sortField = -1;
     bool m_descending = false;
 };

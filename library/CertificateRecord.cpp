@@ -5,6 +5,7 @@
 #include "ReportHtml.h"
 #include "ReturnFamily.h"
 #include "Scaled.h"
+#include "Tariffs.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
 
@@ -291,6 +292,50 @@ Recordset CertificateRecord::CekNoBukti(const QString &npwp, int year, const QSt
     }
     cDataGateway gw;
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
+
+void CertificateRecord::requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const
+{
+    if (kdForm.trimmed() != m_form.kdForm || jenisDokumen.trimmed() != m_form.jenisDokumen ||
+        kdJenisPajak.trimmed() != m_form.kdJenisPajak)
+        throw LibraryError(QStringLiteral("Dokumen %1/%2/%3 bukan bukti potong %4")
+                               .arg(kdForm, jenisDokumen, kdJenisPajak, m_form.kdForm));
+}
+
+void CertificateRecord::addNewKeyed(ZZ_CERT_KEY, int kind, const QString &namaWP, const QString &alamatWP,
+                                    const QDate &tglSetting)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    AddNew(npwp, namaWP, month, year, noBukti, revision, alamatWP, kind, tglSetting);
+}
+
+void CertificateRecord::openKeyed(ZZ_CERT_KEY)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    OpenRecord(npwp, month, year, noBukti, revision);
+}
+
+void CertificateRecord::cancelKeyed(ZZ_CERT_KEY)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    CancelNew(npwp, month, year, revision, noBukti);
+}
+
+qint64 CertificateRecord::tariff(const QString &item) const
+{
+    return Tariffs::rate(m_form.pasal, m_form.kdForm, item);
+}
+
+qint64 CertificateRecord::tax(qint64 gross, qint64 rateHundredths)
+{
+    return Scaled::divRound(__int128(gross) * rateHundredths, 10000);
+}
+
+void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, const QString &rate,
+                                  const QStringList &moreInputs)
+{
+    if (derive(taxCell, QStringList{gross, rate} + moreInputs))
+        putAmount(taxCell, tax(amount(gross), hundredths(rate)));
 }
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}

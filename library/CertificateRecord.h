@@ -7,6 +7,13 @@
 #include <QHash>
 #include <QStringList>
 
+// The long key the certificate windows pass to their record calls:
+// NPWP, KD_FORM, JENIS_DOKUMEN, month, year, revision, NOBUKTI, KD_JENIS_PAJAK.
+#define ZZ_CERT_KEY                                                                                                   \
+    const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year, int revision,     \
+        const QString &noBukti, const QString &kdJenisPajak
+#define ZZ_CERT_KEY_VALUES npwp, kdForm, jenisDokumen, month, year, revision, noBukti, kdJenisPajak
+
 // One certificate of a form: a draft or a stored certificate, its row in rsData,
 // the generic set/get behind every Let…/Get…, the life cycle (AddNew → OpenNew →
 // InitNew → … → SaveRecord or CancelNew), and the bookkeeping that keeps stored
@@ -69,6 +76,21 @@ public:
     bool isNewDraft() const { return m_new; }
 
 protected:
+    // The windows' long argument lists name the whole key (NPWP, KD_FORM,
+    // JENIS_DOKUMEN, month, year, revision, NOBUKTI, KD_JENIS_PAJAK): a key
+    // that is not this form's own is refused before anything changes.
+    void requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const;
+    void addNewKeyed(ZZ_CERT_KEY, int kind, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting);
+    void openKeyed(ZZ_CERT_KEY);
+    void cancelKeyed(ZZ_CERT_KEY);
+
+    // The rate of an income item of this form in the stored tariffs.
+    qint64 tariff(const QString &item) const;
+    // G × rate / 10,000 rounded half up once (rate in hundredths of a percent).
+    static qint64 tax(qint64 gross, qint64 rateHundredths);
+    // The tax cell of a row from its gross and rate, when it is to be derived.
+    void deriveTax(const QString &tax, const QString &gross, const QString &rate, const QStringList &moreInputs = {});
+
     qint64 amount(const QString &field) const;    // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;

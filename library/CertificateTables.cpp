@@ -3,6 +3,9 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/cF113303.h"
+#include "pph22/cF113304.h"
+#include "pph22/cF113305.h"
 #include "pph4/cF113309.h"
 #include "pph4/cF113310.h"
 #include "pph4/cF113311.h"
@@ -14,6 +17,8 @@ QList<const CertificateForm *> CertificateTables::family(int pasal)
 {
     if (pasal == 21)
         return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
+    if (pasal == 22)
+        return {&cF113303::Form(), &cF113304::Form(), &cF113305::Form()};
     if (pasal == 4)
         return {&cF113309::Form(), &cF113310::Form(), &cF113311::Form(),
                 &cF113312::Form(), &cF113316::Form(), &cF113317::Form()};

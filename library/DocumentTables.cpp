@@ -19,6 +19,9 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113308_A")),
 
         // Pasal 22
+        DocumentTable(QStringLiteral("F113303")),
+        DocumentTable(QStringLiteral("F113304")),
+        DocumentTable(QStringLiteral("F113305")),
 
         // Pasal 23/26
 

@@ -80,18 +80,27 @@ QString head(const ReportRequest &r, const QString &caption, bool isReturn)
     return h + QStringLiteral("<p align=\"center\">%1</p>").arg(esc(period));
 }
 
-QString withholder(const QString &npwpDigits, const QString &nama, const QString &alamat)
+namespace {
+bool collects(int family)
 {
-    return QStringLiteral("<p><b>Pemotong Pajak :</b></p>") +
+    return family == 22;
+}
+} // namespace
+
+QString withholder(const QString &npwpDigits, const QString &nama, const QString &alamat, int family)
+{
+    return QStringLiteral("<p><b>%1</b></p>")
+               .arg(collects(family) ? QStringLiteral("Pemungut Pajak :") : QStringLiteral("Pemotong Pajak :")) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                       {cell(QStringLiteral("Nama")), cell(nama)},
                       {cell(QStringLiteral("Alamat")), cell(alamat)}});
 }
 
 QString counterparty(const QString &npwpDigits, const QString &nama, const QString &alamat, const QString &noBukti,
-                     const QDate &tanggal)
+                     const QDate &tanggal, int family)
 {
-    return QStringLiteral("<p><b>Wajib Pajak Yang Dipotong :</b></p>") +
+    return QStringLiteral("<p><b>%1</b></p>")
+               .arg(collects(family) ? QStringLiteral("Wajib Pajak Dipungut :") : QStringLiteral("Wajib Pajak Yang Dipotong :")) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                       {cell(QStringLiteral("Nama")), cell(nama)},
                       {cell(QStringLiteral("Alamat")), cell(alamat)},
@@ -146,9 +155,10 @@ QString signature(const QDate &d, int family, bool withSigner)
                                           : QString::number(family);
     const QString name = withSigner ? p.value(QStringLiteral("NmPjSPT") + suffix).toString() : QString();
     const QString title = withSigner ? p.value(QStringLiteral("JbtnPjSPT") + suffix).toString() : QString();
-    return QStringLiteral("<p align=\"right\">%1, %2</p><p align=\"right\">Pemotong Pajak,</p><br/><br/>"
+    return QStringLiteral("<p align=\"right\">%1, %2</p><p align=\"right\">%5</p><br/><br/>"
                           "<p align=\"right\">%3</p><p align=\"right\">%4</p>")
-        .arg(esc(place), esc(date(d)), esc(name), esc(title));
+        .arg(esc(place), esc(date(d)), esc(name), esc(title),
+             collects(family) ? QStringLiteral("Pemungut Pajak,") : QStringLiteral("Pemotong Pajak,"));
 }
 
 QString page(const QString &body)

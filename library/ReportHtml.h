@@ -25,11 +25,13 @@ QHash<QString, QVariant> profile();
 // Opening of a document: the form number, caption and period; returns also
 // show their revision.
 QString head(const ReportRequest &r, const QString &caption, bool isReturn);
-// "Pemotong Pajak": the withholder's NPWP, name and address.
-QString withholder(const QString &npwp, const QString &nama, const QString &alamat);
-// The counterparty of a certificate with its number and date.
+// The withholder's NPWP, name and address: "Pemotong Pajak :", or for the
+// collectors of family 22 "Pemungut Pajak :".
+QString withholder(const QString &npwp, const QString &nama, const QString &alamat, int family = 21);
+// The counterparty of a certificate with its number and date ("Wajib Pajak
+// Yang Dipotong :"; family 22 "Wajib Pajak Dipungut :").
 QString counterparty(const QString &npwp, const QString &nama, const QString &alamat, const QString &noBukti,
-                     const QDate &tanggal);
+                     const QDate &tanggal, int family = 21);
 // A table: headings, then rows of cells already escaped or formatted; cells
 // whose text starts with '>' are right-aligned (the '>' is dropped).
 QString table(const QStringList &headings, const QList<QStringList> &rows);
@@ -38,7 +40,8 @@ QString right(const QString &text); // escaped, right-aligned
 // "Jumlah" and "Terbilang" lines.
 QString total(const QString &label, qint64 rupiah);
 // Place, date, and the signer of the family (21, 22, 23, 4, 15): the name and
-// title the profile keeps for that family's returns. Without `withSigner` the
+// title the profile keeps for that family's returns, under "Pemotong Pajak,"
+// ("Pemungut Pajak," for family 22). Without `withSigner` the
 // name and title stay empty (a certificate another party signed).
 QString signature(const QDate &date, int family, bool withSigner = true);
 // The whole document.

@@ -15,5 +15,10 @@ QString f113301(const ReportRequest &r);
 QString f113302(const ReportRequest &r);
 QString f113308A(const ReportRequest &r);
 QString d113201(const ReportRequest &r);
+QString f113202(const ReportRequest &r);
+QString f113303(const ReportRequest &r);
+QString f113304(const ReportRequest &r);
+QString f113305(const ReportRequest &r);
+QString d113204(const ReportRequest &r);
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

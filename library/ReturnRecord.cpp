@@ -4,6 +4,7 @@
 #include "DocumentCatalog.h"
 #include "LibraryCallLog.h"
 #include "LibraryError.h"
+#include "Scaled.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
 
@@ -53,8 +54,21 @@ QVariant ReturnRecord::emptyValue(ReturnCell::Type type)
     case ReturnCell::Amount: return qint64(0);
     case ReturnCell::Integer: return 0;
     case ReturnCell::Date: return QDate();
+    case ReturnCell::Rate: return Scaled::text2(0);
     }
     return QVariant();
+}
+
+QString ReturnCell::sqlType(Type t)
+{
+    switch (t) {
+    case Amount: return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+    case Integer: return QStringLiteral("INTEGER");
+    case Date: return QStringLiteral("DATE");
+    case Rate: return QStringLiteral("TEXT NOT NULL DEFAULT '0.00'");
+    case Text: break;
+    }
+    return QStringLiteral("TEXT");
 }
 
 QVariant ReturnRecord::get(const QString &column) const
@@ -74,10 +88,23 @@ qint64 ReturnRecord::amount(const QString &column) const
     return get(column).toLongLong();
 }
 
+qint64 ReturnRecord::hundredths(const QString &column) const
+{
+    return Scaled::readOr0(get(column), 2);
+}
+
 void ReturnRecord::set(const QString &column, const QVariant &value)
 {
     for (const ReturnCell &c : allCells()) {
         if (c.column.compare(column, Qt::CaseInsensitive) == 0) {
+            if (c.type == ReturnCell::Rate) {
+                const bool typed = value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(','));
+                const Scaled::Reading r = typed ? Scaled::readIndonesian(value.toString(), 2) : Scaled::readStored(value, 2);
+                if (!r.ok() || r.value < 0 || r.value >= 10000)
+                    throw LibraryError(QStringLiteral("Tarif %1 ditolak: %2").arg(c.column, value.toString()));
+                m_values.insert(c.column.toUpper(), Scaled::text2(r.value));
+                return;
+            }
             m_values.insert(c.column.toUpper(), value);
             return;
         }
@@ -170,6 +197,7 @@ void ReturnRecord::open(const DocumentKey &key)
         case ReturnCell::Date:
             m_values.insert(c.column.toUpper(), v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate));
             break;
+        case ReturnCell::Rate: m_values.insert(c.column.toUpper(), Scaled::text2(Scaled::readOr0(v, 2))); break;
         }
     }
     m_new = false;

@@ -10,9 +10,13 @@
 // One cell of a return: a column of the return's own row table.
 struct ReturnCell
 {
-    enum Type { Text, Amount, Integer, Date };
+    // Rate: a percent in exact hundredths, kept in the stored form ("2.50").
+    enum Type { Text, Amount, Integer, Date, Rate };
     QString column;
     Type type = Amount;
+
+    // The column's definition in the return's own table.
+    static QString sqlType(Type type);
 };
 
 // What sets one return apart: its form code, its family and the cells of its own
@@ -45,6 +49,10 @@ public:
     // TGL_AWAL_MASA_BERIKUT, TGL_SETTING and the family's own.
     QVariant get(const QString &column) const;
     qint64 amount(const QString &column) const;
+    qint64 hundredths(const QString &column) const; // a rate cell, in hundredths of a percent
+    // A rate cell takes a number, the stored form ("2.5") or Indonesian text
+    // ("2,5"): 0 or more and below 100, kept to the hundredth; anything else is
+    // refused and changes nothing.
     void set(const QString &column, const QVariant &value);
 
     // Recomputes every derived cell (mode 1: from the stored documents).
@@ -59,7 +67,8 @@ public:
     // article in the period ("MM", "YYYY"; other texts give 0); PBK, those of the
     // article given, the draft "-" left out.
     int GetJmlLembarSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
-    qint64 GetJumlahSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
+    // A return whose rows take payments collected by others adds their tax.
+    virtual qint64 GetJumlahSSP(const QString &npwp, const QString &masa, const QString &tahun) const;
     int GetJmlLembarPBK(const QString &npwp, int pasal, int masa, int tahun) const;
     qint64 GetJumlahPBK(const QString &npwp, int pasal, int masa, int tahun) const;
 

@@ -13,23 +13,12 @@ void exec(QSqlDatabase db, const QString &sql)
     if (!q.exec(sql))
         throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
 }
-
-QString columnType(ReturnCell::Type t)
-{
-    switch (t) {
-    case ReturnCell::Amount: return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
-    case ReturnCell::Integer: return QStringLiteral("INTEGER");
-    case ReturnCell::Date: return QStringLiteral("DATE");
-    case ReturnCell::Text: break;
-    }
-    return QStringLiteral("TEXT");
-}
 } // namespace
 
 void SchemaReturn21::migrate(QSqlDatabase db)
 {
     for (const ReturnCell &c : cF113201::form().cells)
-        exec(db, QStringLiteral("ALTER TABLE F113201 ADD COLUMN \"%1\" %2").arg(c.column, columnType(c.type)));
+        exec(db, QStringLiteral("ALTER TABLE F113201 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
 
     // One row per SSP. The fifth to ninth columns are the account code, deposit
     // type, deposit date (ISO day), NTPP and amount, in this order: the SSP recap

@@ -1,27 +1,9 @@
 #include "Pph4Lists.h"
 
-#include "library/LibraryCallLog.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/ListPosting.h"
 
 void Pph4Lists::checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision,
                              const QString &noBukti, int section, int lastSection)
 {
-    const QString own = QString::fromLatin1(ownCode);
-    const QByteArray className = "c" + own.toLatin1();
-    LibraryCallLog::note(className.constData(), "UpdList", {listCode, month, year, revision, noBukti, section});
-    if (listCode.trimmed() != own)
-        throw LibraryError(QStringLiteral("Daftar %1 bukan daftar %2").arg(listCode, own));
-    if (section < 0 || section > lastSection)
-        throw LibraryError(QStringLiteral("Bagian %1 tidak ada pada daftar %2").arg(section).arg(own));
-    // The database keeps one taxpayer: a later revision of the period under any
-    // of its NPWPs (one before and one after a move) supersedes this one.
-    cDataGateway gw;
-    const QVariant last = gw.Scalar(QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE KD_JENIS_PAJAK = ?"
-                                                   " AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-                                    {QStringLiteral("113"), QStringLiteral("F113204"), month, year});
-    if (!last.isNull() && last.toInt() > revision)
-        throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
-                               .arg(revision)
-                               .arg(last.toInt()));
+    ListPosting::check(listCode, ownCode, 4, month, year, revision, noBukti, section, lastSection);
 }

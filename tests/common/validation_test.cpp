@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
@@ -16,44 +17,74 @@
 #include <QVBoxLayout>
 
 namespace {
+template <class W> W *add(QWidget *parent, QVBoxLayout *l, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    l->addWidget(w);
+    return w;
+}
+
+bool notEmpty(QLineEdit *box, const char *message)
+{
+    if (!box->text().trimmed().isEmpty())
+        return true;
+    MsgBox(QString::fromLatin1(message), MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("WARNING"));
+    return false;
+}
+
 // txtKode must not be empty; cmdSimpan acts, cmdTutup and cmdBantuan do not validate.
-class Form : public QWidget
+class Form : public ChildWindow
 {
 public:
-    Form()
+    Form() : ChildWindow(QStringLiteral("frmForm"), QStringLiteral("Form"), 0)
     {
-        setObjectName(QStringLiteral("frmForm"));
         auto *l = new QVBoxLayout(this);
-        kode = add<QLineEdit>(l, "txtKode");
-        nama = add<QLineEdit>(l, "txtNama");
-        simpan = add<QPushButton>(l, "cmdSimpan");
-        tutup = add<QPushButton>(l, "cmdTutup");
-        bantuan = add<QPushButton>(l, "cmdBantuan");
-        cari = add<QToolButton>(l, "cmdCari");
-        Validation::setValidator(kode, [this] {
-            ++validations;
-            if (!kode->text().trimmed().isEmpty())
-                return true;
-            MsgBox(QStringLiteral("Kode Harus Diisi"), MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("WARNING"));
-            return false;
-        });
+        kode = add<QLineEdit>(this, l, "txtKode");
+        nama = add<QLineEdit>(this, l, "txtNama");
+        simpan = add<QPushButton>(this, l, "cmdSimpan");
+        tutup = add<QPushButton>(this, l, "cmdTutup");
+        bantuan = add<QPushButton>(this, l, "cmdBantuan");
+        cari = add<QToolButton>(this, l, "cmdCari");
+        simpan->setText(QStringLiteral("&Simpan"));
+        Validation::setValidator(kode, [this] { return ++validations, notEmpty(kode, "Kode Harus Diisi"); });
         Validation::setCausesValidation(tutup, false);
         Validation::setCausesValidation(bantuan, false);
         Validation::onAction(simpan, [this] { ++saves; });
         Validation::onAction(cari, [this] { ++searches; });
         connect(tutup, &QPushButton::clicked, this, [this] { ++closes; });
     }
-    template <class W> W *add(QVBoxLayout *l, const char *name)
-    {
-        auto *w = new W(this);
-        w->setObjectName(QString::fromLatin1(name));
-        l->addWidget(w);
-        return w;
-    }
     QLineEdit *kode, *nama;
     QPushButton *simpan, *tutup, *bantuan;
     QToolButton *cari;
     int validations = 0, saves = 0, closes = 0, searches = 0;
+};
+
+// A dialog with a checked box, opened modally by the check of a box of the
+// window under it (as the quick add opens from an NPWP check).
+class Dialog : public ChildWindow
+{
+public:
+    Dialog() : ChildWindow(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 0)
+    {
+        setLocksMenus(false);
+        auto *l = new QVBoxLayout(this);
+        name = add<QLineEdit>(this, l, "txtName");
+        other = add<QLineEdit>(this, l, "txtOther");
+        ok = add<QPushButton>(this, l, "cmdOK");
+        ok->setText(QStringLiteral("&OK"));
+        ok->setEnabled(false);
+        Validation::setValidator(name, [this] {
+            ++checks;
+            const bool filled = notEmpty(name, "Nama Harus Diisi");
+            ok->setEnabled(filled);
+            return filled;
+        });
+        Validation::onAction(ok, [this] { closeWindow(); });
+    }
+    QLineEdit *name, *other;
+    QPushButton *ok;
+    int checks = 0;
 };
 } // namespace
 
@@ -61,142 +92,229 @@ class ValidationTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Tab, a click on another box and Enter-less leaving: each runs the check;
+    // the refused box keeps the focus also after the box closed and the window
+    // got the activation back.
     void refusedFieldKeepsTheFocus()
     {
-        Form f;
-        FakeHost::activate(&f);
-        f.kode->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f.kode);
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        Drive::show(f);
+        Drive::click(f->kode);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
 
-        MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
-        QTest::keyClick(f.kode, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.kode);
-        script.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
-        f.nama->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f.kode);
-        QCOMPARE(script.shown().size(), 2);
-        QCOMPARE(script.shown().first().title, QStringLiteral("WARNING"));
+        Drive::Boxes boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
+        QCOMPARE(Drive::activeWindow(), host.mainWidget());
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::click(f->nama);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("WARNING"));
 
-        f.kode->setText(QStringLiteral("A1"));
-        QTest::keyClick(f.kode, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.nama);
-        QCOMPARE(f.validations, 3);
-        QVERIFY(script.failures().isEmpty());
-        QCOMPARE(script.pending(), 0);
+        Drive::type(QStringLiteral("A1"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtNama"));
+        Drive::backtab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
+        QCOMPARE(f->validations, 3);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        f->closeWindow();
     }
 
     void nonValidatingButtonsSkipTheCheck()
     {
-        Form f;
-        FakeHost::activate(&f);
-        f.kode->setFocus();
-        MsgBoxScript script; // no box expected
-        QTest::mouseClick(f.tutup, Qt::LeftButton);
-        QCOMPARE(f.closes, 1);
-        QCOMPARE(f.validations, 0);
-        f.kode->setFocus();
-        f.bantuan->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f.bantuan);
-        QCOMPARE(f.validations, 0);
-        QVERIFY(script.failures().isEmpty());
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::Boxes boxes; // no box expected
+        Drive::click(f->tutup);
+        QCOMPARE(f->closes, 1);
+        Drive::click(f->kode);
+        Drive::click(f->bantuan);
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdBantuan"));
+        QCOMPARE(f->validations, 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        f->closeWindow();
     }
 
+    // By a click and by its accelerator: the check runs first, once.
     void actingButtonRunsOnlyAfterTheFieldAccepts()
     {
-        Form f;
-        FakeHost::activate(&f);
-        f.kode->setFocus();
-        MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
-        QTest::mouseClick(f.simpan, Qt::LeftButton);
-        QCOMPARE(f.saves, 0);
-        QCOMPARE(f.validations, 1); // one refusal, one box
-        QCOMPARE(QApplication::focusWidget(), f.kode);
-        QVERIFY(script.failures().isEmpty());
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::Boxes boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::click(f->simpan);
+        QCOMPARE(f->saves, 0);
+        QCOMPARE(f->validations, 1); // one refusal, one box
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::alt('S');
+        QCOMPARE(f->saves, 0);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
 
-        f.kode->setText(QStringLiteral("A1"));
-        QTest::mouseClick(f.simpan, Qt::LeftButton);
-        QCOMPARE(f.saves, 1);
-        QCOMPARE(f.validations, 2); // validated once, on leaving
-        QCOMPARE(script.shown().size(), 1);
+        Drive::type(QStringLiteral("A1"));
+        Drive::click(f->simpan);
+        QCOMPARE(f->saves, 1);
+        QCOMPARE(f->validations, 3); // validated once, on leaving
+        Drive::alt('S');
+        QCOMPARE(f->saves, 2);
+        QCOMPARE(boxes.shown().size(), 2);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        f->closeWindow();
     }
 
     void buttonThatTakesNoFocusStillValidates()
     {
-        Form f;
-        FakeHost::activate(&f);
-        f.cari->setFocusPolicy(Qt::NoFocus);
-        f.kode->setFocus();
-        MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
-        QTest::mouseClick(f.cari, Qt::LeftButton);
-        QCOMPARE(f.searches, 0);
-        QCOMPARE(QApplication::focusWidget(), f.kode);
-        f.kode->setText(QStringLiteral("A1"));
-        f.cari->click();
-        QCOMPARE(f.searches, 1);
-        QVERIFY(script.failures().isEmpty());
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        f->cari->setFocusPolicy(Qt::NoFocus);
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::Boxes boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::click(f->cari);
+        QCOMPARE(f->searches, 0);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtKode"));
+        Drive::type(QStringLiteral("A1"));
+        Drive::click(f->cari);
+        QCOMPARE(f->searches, 1);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        f->closeWindow();
     }
 
     void focusGoingToAnotherWindowDoesNotValidate()
     {
-        Form f;
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        Drive::show(f);
+        Drive::click(f->kode);
         QWidget other;
         auto *there = new QLineEdit(&other);
-        FakeHost::activate(&f);
-        f.kode->setFocus();
-        MsgBoxScript script;
-        FakeHost::activate(&other);
-        there->setFocus();
-        QCOMPARE(QApplication::focusWidget(), there);
-        QCOMPARE(f.validations, 0);
-        QVERIFY(script.failures().isEmpty());
+        Drive::Boxes boxes;
+        Drive::show(&other);
+        Drive::click(there);
+        QCOMPARE(Drive::focused(), there);
+        QCOMPARE(f->validations, 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        f->closeWindow();
     }
 
     void movingToAnotherChildWindowDoesNotValidate()
     {
         FakeHost host;
-        QPointer<ChildWindow> a = new ChildWindow(QStringLiteral("frmA"), QStringLiteral("A"), 0);
-        QPointer<ChildWindow> b = new ChildWindow(QStringLiteral("frmB"), QStringLiteral("B"), 0);
-        auto *inA = new QLineEdit(a);
-        auto *alsoInA = new QLineEdit(a);
-        alsoInA->move(0, 40);
-        auto *inB = new QLineEdit(b);
-        int validations = 0;
-        Validation::setValidator(inA, [&] { return ++validations, false; });
-        a->resize(200, 100);
-        b->resize(200, 100);
-        a->showChild();
-        b->showChild();
+        QPointer<Form> a = new Form;
+        QPointer<Form> b = new Form;
+        Drive::show(a);
+        Drive::show(b);
         host.mdiArea()->setActiveSubWindow(a->subWindow());
-        inA->setFocus();
-        inB->setFocus();
-        QCOMPARE(QApplication::focusWidget(), inB);
-        QCOMPARE(validations, 0);
-        inA->setFocus();
-        MsgBoxScript script;
-        alsoInA->setFocus();
-        QCOMPARE(QApplication::focusWidget(), inA);
-        QCOMPARE(validations, 1);
-        Validation::setValidator(inA, nullptr);
+        Drive::settle();
+        Drive::click(a->kode);
+        Drive::Boxes boxes;
+        Drive::click(b->nama);
+        QCOMPARE(Drive::focused(), b->nama);
+        QCOMPARE(a->validations, 0);
+        Drive::click(a->kode);
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Harus Diisi"));
+        Drive::click(a->nama);
+        QCOMPARE(Drive::focused(), a->kode);
+        QCOMPARE(a->validations, 1);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         a->closeWindow();
         b->closeWindow();
     }
 
+    // A dialog shown modally by a box's check has checks of its own that run
+    // when its boxes are left; the check under it waits for it.
+    void checksRunInADialogOpenedByACheck()
+    {
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        QPointer<Dialog> shown;
+        int outer = 0;
+        Validation::setValidator(f->nama, [&] {
+            ++outer;
+            Dialog d;
+            shown = &d;
+            d.showModal(f);
+            return d.name->text() == QLatin1String("BUDI");
+        });
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::type(QStringLiteral("A1"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtNama"));
+        Drive::Boxes boxes;
+        Drive::whenShown(QStringLiteral("frmDialog"), [&](QWidget *) {
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtName"));
+            boxes.answer(MsgResult::Ok, QStringLiteral("Nama Harus Diisi"));
+            Drive::tab();
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtName"));
+            QVERIFY(!shown->ok->isEnabled());
+            Drive::type(QStringLiteral("BUDI"));
+            Drive::tab();
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtOther"));
+            QVERIFY(shown->ok->isEnabled());
+            Drive::alt('O');
+        });
+        Drive::tab(); // leaving txtNama opens the dialog
+        QCOMPARE(outer, 1);
+        QCOMPARE(shown, QPointer<Dialog>());
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdSimpan"));
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        Validation::setValidator(f->nama, nullptr);
+        f->closeWindow();
+    }
+
+    // A check that opens a tab stop after its box (a nil NPWP opens the name)
+    // sends Tab there; Shift+Tab goes back the same way.
+    void tabFollowsTheStopsTheCheckOpened()
+    {
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        f->nama->setFocusPolicy(Qt::ClickFocus);
+        Validation::setValidator(f->kode, [&] {
+            f->nama->setFocusPolicy(f->kode->text() == QLatin1String("0") ? Qt::StrongFocus : Qt::ClickFocus);
+            return true;
+        });
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::type(QStringLiteral("0"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtNama"));
+        Drive::backtab();
+        Drive::key(Qt::Key_Backspace);
+        Drive::type(QStringLiteral("1"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdSimpan"));
+        Validation::setValidator(f->kode, nullptr);
+        f->closeWindow();
+    }
+
     void failingValidatorIsTrappedAndRefuses()
     {
-        Form f;
-        FakeHost::activate(&f);
-        Validation::setValidator(f.nama, []() -> bool { throw LibraryError(QStringLiteral("Tabel tidak ada")); });
-        f.kode->setText(QStringLiteral("A1"));
-        f.nama->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f.nama);
-        MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Tabel tidak ada"));
-        f.kode->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f.nama);
-        QVERIFY(script.failures().isEmpty());
+        FakeHost host;
+        QPointer<Form> f = new Form;
+        Validation::setValidator(f->nama, []() -> bool { throw LibraryError(QStringLiteral("Tabel tidak ada")); });
+        Drive::show(f);
+        Drive::click(f->kode);
+        Drive::type(QStringLiteral("A1"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtNama"));
+        Drive::Boxes boxes;
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tabel tidak ada"));
+        Drive::backtab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtNama"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        f->closeWindow();
     }
 };
 

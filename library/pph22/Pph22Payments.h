@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+// The Pasal 22 payment forms that the return's rows take beside the
+// certificates: import tax collected by foreign-exchange banks and appointed
+// treasurers (row 4a with an importer's identification number, row 4b
+// without) and tax on oil-and-gas sales (row 6a final, row 6b not final), and
+// the sheets of those payment forms the return counts among its attachments.
+// Each payment register adds its reader to the list in Pph22Payments.cpp;
+// until one does, the rows hold the certificates alone and no sheet is counted.
+// Self-paid imports and list headers never count.
+namespace Pph22Payments {
+struct Row
+{
+    qint64 value = 0; // the value or gross the tax was collected on
+    qint64 tax = 0;
+};
+struct Period
+{
+    Row api, nonApi, migasFinal, migasNotFinal;
+    int sheets = 0;
+    Period &operator+=(const Period &o);
+    qint64 tax() const { return api.tax + nonApi.tax + migasFinal.tax + migasNotFinal.tax; }
+};
+// What a register holds for the period and revision of a taxpayer.
+using Reader = Period (*)(const QString &npwp, int month, int year, int revision);
+
+// The sum over every register.
+Period of(const QString &npwp, int month, int year, int revision);
+} // namespace Pph22Payments

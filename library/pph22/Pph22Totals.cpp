@@ -1,0 +1,37 @@
+#include "Pph22Totals.h"
+
+namespace {
+const QString Draft = QStringLiteral("NOBUKTI = '-'");
+
+std::vector<std::pair<QString, QString>> same(std::initializer_list<const char *> columns)
+{
+    std::vector<std::pair<QString, QString>> v;
+    for (const char *c : columns)
+        v.emplace_back(QString::fromLatin1(c), QString::fromLatin1(c));
+    return v;
+}
+} // namespace
+
+const PeriodTotals &Pph22Totals::imports()
+{
+    static const PeriodTotals t{QStringLiteral("F113303"), {}, same({"B3a3", "B3a5", "B3b3", "B3b5"}), PeriodTotals::periodKey(),
+                                Draft};
+    return t;
+}
+
+const PeriodTotals &Pph22Totals::industry()
+{
+    static const PeriodTotals t{QStringLiteral("F113304"),
+                                {},
+                                {{QStringLiteral("Objek"), QStringLiteral("B13 + B23 + B33 + B43 + B53 + B63 + B73")},
+                                 {QStringLiteral("JmlB5"), QStringLiteral("JmlB5")}},
+                                PeriodTotals::periodKey(),
+                                Draft};
+    return t;
+}
+
+const PeriodTotals &Pph22Totals::cigarettes()
+{
+    static const PeriodTotals t{QStringLiteral("F113305"), {}, same({"B1", "B3"}), PeriodTotals::periodKey(), Draft};
+    return t;
+}

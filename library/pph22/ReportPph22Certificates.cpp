@@ -1,0 +1,101 @@
+// The printed Pasal 22 collection certificates: imports, industry and
+// exporters, cigarette sales.
+#include "cF113303.h"
+#include "cF113304.h"
+#include "cF113305.h"
+
+#include "library/ReportHtml.h"
+#include "library/ReportLayouts.h"
+
+using namespace ReportHtml;
+
+namespace {
+// The parts every collection certificate prints around its grid.
+struct Printed
+{
+    const CertificateRecord &c;
+    const ReportRequest &r;
+
+    QString text(const QString &f) const { return c.get(f).toString(); }
+    QString money(const QString &f) const { return right(amount(c.get(f).toLongLong())); }
+    QString pct(const QString &f) const { return right(rate(c.get(f))); }
+
+    QString top(const QString &caption) const
+    {
+        return head(r, caption, false) + withholder(r.npwp, text("NmWP"), text("ALM"), 22) +
+               counterparty(text("NPWPLT"), text("NmWPLT"), text("ALMLT"), text("NOBUKTI"), c.GetTanggal(), 22);
+    }
+    QString bottom(qint64 total) const
+    {
+        return ReportHtml::total(QStringLiteral("Jumlah"), total) +
+               QStringLiteral("<p>Keterangan : %1</p>").arg(esc(text("INVOICE"))) + signature(c.GetTanggal(), 22);
+    }
+};
+} // namespace
+
+QString ReportLayouts::f113303(const ReportRequest &r)
+{
+    cF113303 c;
+    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
+    const Printed p{c, r};
+    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"));
+    body += table({}, {{cell("Jenis barang"), cell(p.text("JnsBrg"))},
+                       {cell("Banyaknya"), p.money("BykBrg")},
+                       {cell("Satuan"), cell(p.text("SatBrg"))},
+                       {cell("Nilai Impor"), p.money("Nil_Impor")}});
+    QList<QStringList> rows;
+    const QList<cF113303::Line> &lines = cF113303::Lines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const cF113303::Line &l = lines.at(i);
+        QString number, kind;
+        if (i == 0) {
+            number = QStringLiteral("1");
+            kind = QStringLiteral("Pajak Pertambahan Nilai");
+        } else if (i == 1) {
+            number = QStringLiteral("2");
+            kind = QStringLiteral("Pajak Penjualan Atas Barang Mewah");
+        } else if (l.base == QLatin1String("B3a3")) {
+            number = QStringLiteral("3");
+            kind = QStringLiteral("PPh Atas Impor Dengan Angka Pengenal Impor (API)");
+        } else if (l.base == QLatin1String("B3b3")) {
+            kind = QStringLiteral("PPh Atas Impor Tanpa Angka Pengenal Impor (Non-API)");
+        }
+        rows << QStringList{cell(number), cell(kind), p.money(l.base), p.pct(l.rate), p.money(l.tax)};
+    }
+    body += table({"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"}, rows);
+    return page(body + p.bottom(c.GetJmlB5().toLongLong()));
+}
+
+QString ReportLayouts::f113304(const ReportRequest &r)
+{
+    cF113304 c;
+    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
+    const Printed p{c, r};
+    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"));
+    const char *const named[] = {"Semen", "Kertas", "Baja", "Otomotif"};
+    QList<QStringList> rows;
+    for (int row = 1; row <= cF113304::Rows; ++row) {
+        QString caption = row <= 4 ? QString::fromLatin1(named[row - 1]) : p.text(cF113304::cell(row, 2));
+        if (row >= 6)
+            caption = QStringLiteral("Sektor ") + caption;
+        if (row == 1)
+            rows << QStringList{QString(), cell(QStringLiteral("JENIS INDUSTRI: (PENJUALAN BRUTO)")), QString(), QString(), QString()};
+        if (row == 6)
+            rows << QStringList{QString(), cell(QStringLiteral("INDUSTRI/EKSPORTIR (PEMBELIAN BRUTO)")), QString(), QString(), QString()};
+        rows << QStringList{cell(QString::number(row)), cell(caption), p.money(cF113304::cell(row, 3)),
+                            p.pct(cF113304::cell(row, 4)), p.money(cF113304::cell(row, 5))};
+    }
+    body += table({"No", "Uraian", "Harga (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}, rows);
+    return page(body + p.bottom(c.GetJmlB5().toLongLong()));
+}
+
+QString ReportLayouts::f113305(const ReportRequest &r)
+{
+    cF113305 c;
+    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
+    const Printed p{c, r};
+    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"));
+    body += table({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"},
+                  {{cell("1."), p.money("B1"), p.pct("B2"), p.money("B3")}});
+    return page(body + p.bottom(c.GetB3().toLongLong()));
+}

@@ -1,0 +1,30 @@
+#include "SchemaPph22.h"
+
+#include "Pph22Totals.h"
+
+#include "library/CertificateTables.h"
+#include "library/LibraryError.h"
+#include "library/cF113202.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void exec(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+}
+} // namespace
+
+void SchemaPph22::migrate(QSqlDatabase db)
+{
+    for (const CertificateForm *f : CertificateTables::family(22))
+        for (const QString &sql : f->createSql())
+            exec(db, sql);
+    for (const ReturnCell &c : cF113202::form().cells)
+        exec(db, QStringLiteral("ALTER TABLE F113202 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
+    for (const PeriodTotals *t : {&Pph22Totals::imports(), &Pph22Totals::industry(), &Pph22Totals::cigarettes()})
+        t->install(db);
+}

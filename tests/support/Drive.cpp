@@ -1,0 +1,211 @@
+#include "Drive.h"
+
+#include "Desk.h"
+
+#include "common/ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+QWidget *keyTarget()
+{
+    if (QWidget *f = QApplication::focusWidget())
+        return f;
+    if (QWidget *a = QApplication::activeWindow())
+        return a;
+    return nullptr;
+}
+
+class ShownWatch : public QObject
+{
+public:
+    ShownWatch(QString name, std::function<void(QWidget *)> work) : m_name(std::move(name)), m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || watched->objectName() != m_name)
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow())
+            return false;
+        qApp->removeEventFilter(this);
+        QPointer<QWidget> window(w);
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, work = m_work, name = m_name, self = this] {
+                delete self;
+                if (!window)
+                    return;
+                Drive::settle();
+                if (window && !window->isActiveWindow()) {
+                    window->activateWindow();
+                    Drive::settle();
+                }
+                work(window);
+                Drive::settle();
+                if (window && window->isVisible()) {
+                    QTest::qFail(qPrintable(name + QStringLiteral(" was left open")), __FILE__, __LINE__);
+                    if (auto *c = qobject_cast<ChildWindow *>(window.data()))
+                        c->closeWindow();
+                    else
+                        window->close();
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString m_name;
+    std::function<void(QWidget *)> m_work;
+};
+
+} // namespace
+
+void Drive::settle()
+{
+    Desk::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Desk::settle();
+}
+
+void Drive::show(QWidget *window)
+{
+    if (auto *c = qobject_cast<ChildWindow *>(window))
+        c->showChild();
+    else
+        window->show();
+    settle();
+    QWidget *top = window->window();
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top, 2000);
+    }
+    settle();
+}
+
+QWidget *Drive::focused()
+{
+    return QApplication::focusWidget();
+}
+
+QString Drive::focusName()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return QString();
+}
+
+QWidget *Drive::activeWindow()
+{
+    return QApplication::activeWindow();
+}
+
+void Drive::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *t = keyTarget();
+    if (!t) {
+        QTest::qFail("no window is active for the key", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(t, key, modifiers);
+    settle();
+}
+
+void Drive::tab(int times)
+{
+    for (int i = 0; i < times; ++i)
+        key(Qt::Key_Tab);
+}
+
+void Drive::backtab(int times)
+{
+    for (int i = 0; i < times; ++i)
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+void Drive::enter()
+{
+    key(Qt::Key_Return);
+}
+
+void Drive::escape()
+{
+    key(Qt::Key_Escape);
+}
+
+void Drive::alt(char letter)
+{
+    QWidget *window = QApplication::activeWindow();
+    key(Qt::Key(Qt::Key_A + (QChar::fromLatin1(letter).toUpper().unicode() - 'A')), Qt::AltModifier);
+    // An accelerator presses its button and lets it go a moment later: the
+    // click happens then.
+    if (!window)
+        return;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        QPointer<QAbstractButton> p(b);
+        if (p->isDown())
+            (void)QTest::qWaitFor([p] { return !p || !p->isDown(); }, 2000);
+    }
+    settle();
+}
+
+void Drive::type(const QString &text)
+{
+    QWidget *t = keyTarget();
+    if (!t) {
+        QTest::qFail("no window is active for typing", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClicks(t, text);
+    settle();
+}
+
+void Drive::typeIn(QWidget *box, const QString &text)
+{
+    click(box);
+    if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+        return; // the click was refused: the focus stays where a check holds it
+    key(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        key(Qt::Key_Delete);
+    else
+        type(text);
+}
+
+void Drive::click(QWidget *control, QPoint pos)
+{
+    if (!control) {
+        QTest::qFail("no control to click", __FILE__, __LINE__);
+        return;
+    }
+    QWidget *target = control;
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(control); spin && pos.isNull())
+        target = spin->findChild<QWidget *>(QStringLiteral("qt_spinbox_lineedit"));
+    if (!target)
+        target = control;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos.isNull() ? target->rect().center() : pos);
+    settle();
+}
+
+QWidget *Drive::find(QWidget *root, const QString &name)
+{
+    QWidget *w = root ? (root->objectName() == name ? root : root->findChild<QWidget *>(name)) : nullptr;
+    if (!w)
+        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
+    return w;
+}
+
+void Drive::whenShown(const QString &windowName, std::function<void(QWidget *)> work)
+{
+    new ShownWatch(windowName, std::move(work));
+}

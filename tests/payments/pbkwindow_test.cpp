@@ -1,5 +1,5 @@
 // The PBK list and entry window, driven by keys and clicks.
-#include "Drive.h"
+#include "PaymentDrive.h"
 #include "PaymentsFixture.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -18,7 +18,7 @@
 #include <QTableView>
 
 using namespace PaymentsFixture;
-using namespace Drive;
+using namespace PaymentDrive;
 
 namespace {
 // The one window of that class open now.

@@ -1,5 +1,5 @@
 // The SSP list of a return and the SSP entry window, driven by keys and clicks.
-#include "Drive.h"
+#include "PaymentDrive.h"
 #include "PaymentsFixture.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -18,7 +18,7 @@
 #include <QTextBrowser>
 
 using namespace PaymentsFixture;
-using namespace Drive;
+using namespace PaymentDrive;
 
 namespace {
 QPointer<frmSSP> openList()

@@ -1,6 +1,8 @@
 #pragma once
-// Driving a shown window as a person would: mouse clicks on named controls,
-// keys to the focused widget, a modal window worked in while it is shown.
+// Driving a shown payment window as a person would: mouse clicks on named
+// controls, keys to the focused widget, a modal window worked in while it is
+// shown. Its own namespace keeps it apart from support/Drive.h, whose key() and
+// type() have the same signatures.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateEdit>
@@ -9,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace Drive {
+namespace PaymentDrive {
 template <class T = QWidget> T *get(QWidget *window, const QString &name)
 {
     T *c = window->findChild<T *>(name);
@@ -133,4 +135,4 @@ inline QString cell(QAbstractItemView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
 }
-} // namespace Drive
+} // namespace PaymentDrive

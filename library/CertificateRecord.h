@@ -74,6 +74,8 @@ public:
     DocumentKey key() const { return m_key; }
     bool isOpen() const { return m_open; }
     bool isNewDraft() const { return m_new; }
+    // The kind AddNew gave the certificate (0 for a form without kinds).
+    int kind() const;
 
 protected:
     // The windows' long argument lists name the whole key (NPWP, KD_FORM,
@@ -94,8 +96,6 @@ protected:
     qint64 amount(const QString &field) const;    // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;
-    // The kind AddNew gave the certificate (0 for a form without kinds).
-    int kind() const;
     // Writes a value the record derived; it does not count as set by hand. A
     // whole number beyond its cell's range (a total past fifteen digits) is not
     // written: it throws, and the certificate cannot be saved until a later

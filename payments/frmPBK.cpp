@@ -57,7 +57,7 @@ frmPBK::frmPBK(QWidget *parent)
 {
     build();
     wire();
-    resize(1100, 700);
+    resize(1100, 580);
 }
 
 frmPBK::~frmPBK() = default;

@@ -7,6 +7,7 @@
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,7 +67,15 @@ QDateEdit *frmPBK::addPicker(const QString &name)
 
 void frmPBK::build()
 {
-    auto *top = new QVBoxLayout(this);
+    // The fields scroll when the window is lower than they need; the buttons
+    // stay below them, always in sight.
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrFields"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(scroll);
+    auto *top = new QVBoxLayout(body);
 
     // Head: number, basis, the basis document.
     auto *head = new QGroupBox(this);
@@ -166,6 +176,14 @@ void frmPBK::build()
     g->addWidget(new QLabel(QStringLiteral("NIP Pejabat Kepala KPP :")), 3, 2);
     g->addWidget(addBox(21, 50, Text), 3, 3);
     top->addWidget(foot);
+    top->addStretch();
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+    // A box the focus moves to (Enter, Tab, a check) is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, body](QWidget *, QWidget *now) {
+        if (now && body->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
 
     cmdSimpan = new QPushButton(QStringLiteral("&Simpan"), this);
     cmdSimpan->setObjectName(QStringLiteral("cmdSimpan"));
@@ -177,7 +195,7 @@ void frmPBK::build()
     buttons->addStretch();
     for (QPushButton *b : {cmdSimpan, cmdTutup, cmdHelp})
         buttons->addWidget(b);
-    top->addLayout(buttons);
+    outer->addLayout(buttons);
 
     // Tab follows the chain of Enter keys.
     const QList<QWidget *> chain = {txtFld(0),

@@ -104,7 +104,7 @@ frmSSP::frmSSP(QWidget *parent) : ChildWindow(QStringLiteral("frmSSP"), QStringL
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { RefreshList(); });
-    resize(960, 600);
+    resize(960, 560);
 }
 
 void frmSSP::onActivate()

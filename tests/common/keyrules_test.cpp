@@ -57,6 +57,15 @@ private slots:
                                           << "ab"
                                           << "cdefg"
                                           << "ABCDE";
+        QTest::newRow("digits and comma") << int(KeyRules::DigitsAndComma) << 0 << ""
+                                          << "1a2,5-"
+                                          << ".3,x4"
+                                          << "12,53,4";
+        // Codes 33-44, 58-64, 91-96 and 123-127 dropped, the rest upper-cased.
+        QTest::newRow("payment text") << int(KeyRules::PaymentText) << 0 << ""
+                                      << "no.1/a-b #;"
+                                      << "(x)@[y]{z}~ 9,é"
+                                      << "NO.1/A-B XYZ 9É";
         QTest::newRow("block all") << int(KeyRules::BlockAll) << 0 << "tetap"
                                    << "xyz"
                                    << "abc"

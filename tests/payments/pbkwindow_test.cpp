@@ -1,5 +1,5 @@
 // The PBK list and entry window, driven by keys and clicks.
-#include "Drive.h"
+#include "PaymentDrive.h"
 #include "PaymentsFixture.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -14,10 +14,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 
 using namespace PaymentsFixture;
-using namespace Drive;
+using namespace PaymentDrive;
 
 namespace {
 // The one window of that class open now.
@@ -176,6 +177,11 @@ private slots:
                 type(typed.value(at));
             key(Qt::Key_Return);
             QVERIFY2(name(focus()) == next, qPrintable(at + QStringLiteral(" → ") + name(focus())));
+            // The fields scroll: the box reached is in sight.
+            QWidget *view = get<QScrollArea>(w, QStringLiteral("scrFields"))->viewport();
+            if (view->isAncestorOf(focus()))
+                QVERIFY2(view->rect().contains(QRect(focus()->mapTo(view, QPoint(0, 0)), focus()->size())),
+                         qPrintable(next));
         }
         QCOMPARE(w->txtFld(3)->text(), QStringLiteral("PT DARI TBK."));
         QCOMPARE(w->txtFld(17)->text(), QStringLiteral("1.500.000"));

@@ -1,5 +1,5 @@
 // The SSP recap window, driven by clicks and keys.
-#include "Drive.h"
+#include "PaymentDrive.h"
 #include "PaymentsFixture.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -12,7 +12,7 @@
 #include <QTableView>
 
 using namespace PaymentsFixture;
-using namespace Drive;
+using namespace PaymentDrive;
 
 namespace {
 QStringList lines(QWidget *w)

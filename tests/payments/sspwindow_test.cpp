@@ -1,5 +1,5 @@
 // The SSP list of a return and the SSP entry window, driven by keys and clicks.
-#include "Drive.h"
+#include "PaymentDrive.h"
 #include "PaymentsFixture.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -18,7 +18,7 @@
 #include <QTextBrowser>
 
 using namespace PaymentsFixture;
-using namespace Drive;
+using namespace PaymentDrive;
 
 namespace {
 QPointer<frmSSP> openList()
@@ -244,6 +244,14 @@ private slots:
                 QCOMPARE(focus(), paidOn);
                 click(amount);
                 QCOMPARE(amount->text(), QStringLiteral("1500000"));
+                // Everything but the code: still off.
+                typeDate(period, QDate(2007, 5, 1));
+                typeDate(paidOn, QDate(2007, 5, 1));
+                click(ntpp);
+                key(Qt::Key_End);
+                type(QStringLiteral("4"));
+                QVERIFY(!save->isEnabled());
+                key(Qt::Key_Backspace);
 
                 // The code from the picker.
                 click(d, QStringLiteral("cmdLovMAP"));
@@ -397,6 +405,18 @@ private slots:
             },
             [&] { click(w, QStringLiteral("cmdEdit")); });
         QCOMPARE(stored("KdMAP = '0117' AND TglSSP = '2007-06-11' AND TableKey = 1"), 1);
+
+        // a (now row 1) loses its NTPP: a key of its own, never 0.
+        QCOMPARE(cell(paid(w), 0, 7), QStringLiteral("1111222233334444"));
+        clickRow(paid(w), 0);
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                retype(get(d, QStringLiteral("txtNTPP")), Nil);
+                saveYes(d, QStringLiteral("Data Berhasil Disimpan"));
+            },
+            [&] { click(w, QStringLiteral("cmdEdit")); });
+        QCOMPARE(stored("KdMAP = '0111' AND NTPP = '0000000000000000' AND TglSSP = '2007-06-10' AND TableKey = 5"), 1);
         click(w, QStringLiteral("cmdClose"));
         NO_SURPRISES(script);
     }

@@ -1,15 +1,20 @@
 #pragma once
-// Driving a shown window as a person would: mouse clicks on named controls,
-// keys to the focused widget, a modal window worked in while it is shown.
+// Driving a shown payment window as a person would: mouse clicks on named
+// controls, keys to the focused widget, a modal window worked in while it is
+// shown. Its own namespace keeps it apart from support/Drive.h, whose key() and
+// type() have the same signatures.
+#include "common/ChildWindow.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
-namespace Drive {
+namespace PaymentDrive {
 template <class T = QWidget> T *get(QWidget *window, const QString &name)
 {
     T *c = window->findChild<T *>(name);
@@ -112,18 +117,36 @@ inline QWidget *modal(const QString &name)
 }
 
 // Works in the modal window `name` once the action that opens it runs; the
-// work must close it.
+// work must close it. A window that does not show fails the test; one the work
+// left open (a failed check inside it) is closed, failing the test, so the
+// action returns and the test goes on to report.
 inline void inModal(const QString &name, std::function<void(QWidget *)> work, const std::function<void()> &open)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        QWidget *w = modal(name);
-        QVERIFY2(w, qPrintable(name));
-        w->activateWindow();
+        QPointer<QWidget> w = modal(name);
+        if (!w) {
+            QTest::qFail(qPrintable(name + QStringLiteral(" not shown")), __FILE__, __LINE__);
+            return;
+        }
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            (void)QTest::qWaitForWindowActive(w, 2000);
+        }
         QApplication::processEvents();
-        QVERIFY2(w->isActiveWindow(), qPrintable(name + QStringLiteral(" not active")));
         ran = true;
-        work(w);
+        if (w->isActiveWindow())
+            work(w);
+        else
+            QTest::qFail(qPrintable(name + QStringLiteral(" not active")), __FILE__, __LINE__);
+        QApplication::processEvents();
+        if (w && w->isVisible()) {
+            QTest::qFail(qPrintable(name + QStringLiteral(" was left open")), __FILE__, __LINE__);
+            if (auto *c = qobject_cast<ChildWindow *>(w.data()))
+                c->closeWindow();
+            else
+                w->close();
+        }
     });
     open();
     QVERIFY2(ran, qPrintable(name + QStringLiteral(" not shown")));
@@ -133,4 +156,4 @@ inline QString cell(QAbstractItemView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
 }
-} // namespace Drive
+} // namespace PaymentDrive

@@ -1,0 +1,428 @@
+// The payment forms of one period with many SSPs and PBKs, as a person drives
+// them: the SSP list opened and refreshed (F5), one SSP saved, the return's
+// counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
+// for one code, the PBK list opened. Beside each figure, the same reads and
+// writes done by raw SQLite on the same database file, and the ratio.
+// Usage: bench_payments [ssps] [pbks] [rounds]  (default 100000 10000 5; the median is shown)
+#include "BenchDatabase.h"
+#include "common/AppState.h"
+#include "common/MsgBox.h"
+#include "library/ReferenceSync.h"
+#include "library/TransactionGuard.h"
+#include "library/cF113201.h"
+#include "library/cPBK.h"
+#include "library/cSSP.h"
+#include "payments/frmDaftarPBK.h"
+#include "payments/frmRekafSSP.h"
+#include "payments/frmSSP.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+const int Month = 5, Year = 2007;
+sqlite3 *raw = nullptr;
+
+void rawExec(const char *sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(raw, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: %s\n", err);
+        sqlite3_free(err);
+    }
+}
+
+void bind(sqlite3_stmt *st, const std::vector<QVariant> &params, std::vector<QByteArray> &keep)
+{
+    keep.reserve(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (params[i].typeId() == QMetaType::QString) {
+            keep.push_back(params[i].toString().toUtf8());
+            sqlite3_bind_text(st, int(i + 1), keep.back().constData(), -1, SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, int(i + 1), params[i].toLongLong());
+        }
+    }
+}
+
+// Runs a statement with integer/text parameters and walks every row, reading each column.
+void rawRun(const char *sql, const std::vector<QVariant> &params = {})
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(raw));
+        return;
+    }
+    std::vector<QByteArray> keep;
+    bind(st, params, keep);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            (void)sqlite3_column_text(st, c);
+    sqlite3_finalize(st);
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timed(int rounds, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(ms);
+}
+
+// Opening a window: only the opening is timed, the closing comes after.
+double timedOpen(int rounds, const std::function<ChildWindow *()> &open)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ChildWindow *w = open();
+        settle();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        w->closeWindow();
+        settle();
+    }
+    return median(ms);
+}
+
+void report(const char *what, double ours, double base)
+{
+    std::printf("%-40s %9.3f ms   raw SQLite %8.3f ms   ratio %6.1f\n", what, ours, base, base > 0 ? ours / base : 0.0);
+}
+
+// The taxpayer, the account-code references and the stored return of 05/2007
+// with its payment attachment line ticked.
+void prepare()
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
+               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1")});
+    ReferenceSync::syncMap(gw.database());
+    cF113201 r;
+    r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), Month, Year, 0, QStringLiteral("-"),
+             QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(Year, 6, 1),
+             QDate(Year, 5, 3));
+    r.set(QStringLiteral("B15"), qint64(1500000));
+    r.LetchkC(1, 1);
+    r.Recalc(1);
+    r.SaveRecord();
+}
+
+// SSPs of article 21 paying 05/2007, deposited from May to December: one in
+// ten without NTPP (its own TableKey), four account codes and types.
+void fillSsps(int count)
+{
+    rawExec("BEGIN");
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr,"
+                       " TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, ?, 5, 2007, 0, ?, ?, ?, ?, ?, ?, '111')",
+                       -1, &st, nullptr);
+    const char *codes[][2] = {{"0111", "100"}, {"0111", "401"}, {"0117", "100"}, {"0119", "100"}};
+    const QDate first(Year, 5, 1);
+    int key = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool nil = i % 10 == 0;
+        const QByteArray ntpp =
+            nil ? QByteArray("0000000000000000") : QByteArray::number(1000000000000000LL + i);
+        const QByteArray day = first.addDays(i % 245).toString(Qt::ISODate).toLatin1();
+        std::vector<QByteArray> keep;
+        bind(st,
+             {Npwp, QString::fromLatin1(codes[i % 4][0]), QString::fromLatin1(ntpp), QString::fromLatin1(codes[i % 4][1]),
+              QString::fromLatin1(day), nil ? ++key : 0, 100000 + i},
+             keep);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    rawExec("COMMIT");
+}
+
+// PBKs of article 21, 05/2007: copies of one made through the library, numbered apart.
+void fillPbks(int count)
+{
+    cPBK p;
+    p.AddNew(21, cPBK::Draft, Month, Year);
+    p.OpenRecord(Npwp, 21, cPBK::Draft, Month, Year);
+    p.LetNoBuktiPBK(QStringLiteral("PBK-000000"));
+    p.LetJumlahPBK(QStringLiteral("150000"));
+    p.SaveRecord(Npwp, 21, Month, Year, cPBK::Draft);
+    QStringList columns;
+    {
+        cDataGateway gw;
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info('DATPBK')"));
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            columns << rs.text(QStringLiteral("name"));
+    }
+    QStringList picked = columns;
+    picked.replaceInStrings(QRegularExpression(QStringLiteral("^NoBuktiPBK$")), QStringLiteral("?"));
+    picked.replaceInStrings(QRegularExpression(QStringLiteral("^TanggalBerlaku$")), QStringLiteral("?"));
+    picked.replaceInStrings(QRegularExpression(QStringLiteral("^JumlahPBK$")), QStringLiteral("?"));
+    const QByteArray sql = QStringLiteral("INSERT INTO DATPBK (%1) SELECT %2 FROM DATPBK WHERE NoBuktiPBK = 'PBK-000000'")
+                               .arg(columns.join(QStringLiteral(", ")), picked.join(QStringLiteral(", ")))
+                               .toUtf8();
+    // The three bound values in the order their columns stand.
+    std::vector<int> order;
+    for (const QString &c : columns)
+        if (c == QLatin1String("NoBuktiPBK"))
+            order.push_back(0);
+        else if (c == QLatin1String("TanggalBerlaku"))
+            order.push_back(1);
+        else if (c == QLatin1String("JumlahPBK"))
+            order.push_back(2);
+    rawExec("BEGIN");
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
+    for (int i = 1; i < count; ++i) {
+        const QVariant v[3] = {QStringLiteral("PBK-%1").arg(i, 6, 10, QLatin1Char('0')),
+                               QDate(Year, 6, 1).addDays(i % 200).toString(Qt::ISODate), 1000 + i};
+        std::vector<QVariant> params;
+        for (int o : order)
+            params.push_back(v[o]);
+        std::vector<QByteArray> keep;
+        bind(st, params, keep);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    rawExec("COMMIT");
+}
+
+// What the library reads around every period operation: the current revision.
+void rawRevision()
+{
+    rawRun("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_JENIS_PAJAK = '111'"
+           " AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_FORM = 'F113201'",
+           {Npwp});
+}
+
+void rawSspList()
+{
+    rawRevision();
+    rawRun("SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU,"
+           " s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s LEFT JOIN REF_MAP m ON m.KD_MAP_LAMA = s.KdMAP"
+           " WHERE s.KODEPASAL = 21 AND s.NPWP = ? AND s.MS_PAJAK = 5 AND s.TH_PAJAK = 2007"
+           " AND s.KD_PEMBETULAN_KE = 0 ORDER BY s.TglSSP, s.NTPP, s.TableKey",
+           {Npwp});
+}
+
+// The return read for the payable list: its row and its certificate totals.
+void rawReturn()
+{
+    rawRun("SELECT * FROM F113201 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+           {Npwp});
+    for (const char *t : {"F113301_TOTAL", "F113302_TOTAL", "F113308_A_TOTAL"})
+        rawRun(QByteArray("SELECT * FROM ").append(t).append(" WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                                                             " AND KD_PEMBETULAN_KE = 0")
+                   .constData(),
+               {Npwp});
+}
+
+void rawTotals()
+{
+    for (int i = 0; i < 2; ++i) {
+        rawRevision();
+        rawRun("SELECT N, JmlByr FROM DATSSP_TOTAL WHERE NPWP = ? AND KODEPASAL = 21 AND MS_PAJAK = 5"
+               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+               {Npwp});
+        rawRevision();
+        rawRun("SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
+               " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
+               {Npwp});
+    }
+}
+
+// One SSP with an NTPP: the key tested, then stored in a transaction of its own.
+void rawSave(int i)
+{
+    const std::vector<QVariant> key = {Npwp, QStringLiteral("0111"), QString::number(9000000000000000LL + i),
+                                       QStringLiteral("100"), QStringLiteral("2007-06-15")};
+    const char *count = "SELECT COUNT(*) FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = 5"
+                        " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KdMAP = ? AND NTPP = ? AND KdJnsStr = ?"
+                        " AND TglSSP = ? AND TableKey = 0";
+    rawRevision();
+    rawRun(count, key);
+    rawRevision();
+    rawExec("BEGIN");
+    rawRun(count, key);
+    std::vector<QVariant> row = key;
+    row.push_back(5000);
+    rawRun("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr, TglSSP,"
+           " TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, ?, 5, 2007, 0, ?, ?, ?, ?, 0, ?, '111')",
+           row);
+    rawExec("COMMIT");
+}
+
+void rawUpdSPTInduk()
+{
+    rawRevision();
+    rawReturn();
+    rawTotals();
+    rawExec("BEGIN");
+    rawRun("UPDATE F113201 SET C1 = C1 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+           {Npwp});
+    rawExec("COMMIT");
+}
+
+void rawRecap(const char *codes)
+{
+    const QByteArray sql = QByteArray("SELECT s.KdMAP, s.KdJnsStr, s.TglSSP, s.NTPP, s.JmlByr FROM DATSSP s"
+                                      " WHERE s.NPWP = ? AND s.KODEPASAL = 21 AND s.TglSSP BETWEEN '2007-01-01'"
+                                      " AND '2007-12-31' AND s.KdMAP IN (") +
+                           codes +
+                           ") AND s.KdJnsStr IN ('100', '101', '102', '103', '104', '105', '199', '200', '300',"
+                           " '301', '310', '311', '320', '321', '401', '900') AND s.KD_PEMBETULAN_KE ="
+                           " COALESCE((SELECT MAX(d.KD_PEMBETULAN_KE) FROM DS_FORM_INDUK d WHERE d.NPWP = s.NPWP"
+                           " AND d.KD_JENIS_PAJAK = '111' AND d.MS_PAJAK = s.MS_PAJAK AND d.TH_PAJAK = s.TH_PAJAK"
+                           " AND d.KD_FORM = 'F113201'), 0) ORDER BY s.TglSSP, s.NTPP, s.TableKey";
+    rawRun(sql.constData(), {Npwp});
+}
+
+void rawPbkList()
+{
+    rawRevision();
+    rawRun("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK WHERE NPWP_WP = ?"
+           " AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'"
+           " ORDER BY TanggalBerlaku, NoBuktiPBK",
+           {Npwp});
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int ssps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int pbks = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10000;
+    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(raw, 5000);
+    prepare();
+    QElapsedTimer filling;
+    filling.start();
+    fillSsps(ssps);
+    fillPbks(pbks);
+    std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
+                double(filling.elapsed()) / 1000, rounds);
+
+    AppState &s = App();
+    s.strNPWP = Npwp;
+    s.strNamaWP = QStringLiteral("PT ZUZO");
+    s.strMasaPajak21 = QStringLiteral("05");
+    s.strTahunPajak21 = QStringLiteral("2007");
+    s.strKdPemb21 = QStringLiteral("0");
+    s.bEdit21 = true;
+    s.strKdForm = QStringLiteral("F113201");
+    MsgBoxScript script; // a failure message would show up as a failure
+
+    report("SSP list: open (both lists, painted)", timedOpen(rounds, [] {
+               auto *w = new frmSSP;
+               w->showChild();
+               return w;
+           }),
+           timed(rounds, [] {
+               rawReturn();
+               rawTotals();
+               rawSspList();
+           }));
+    auto *w = new frmSSP;
+    w->showChild();
+    settle();
+    report("SSP list: F5", timed(rounds, [w] {
+               w->RefreshList();
+               settle();
+           }),
+           timed(rounds, rawSspList));
+    w->closeWindow();
+    settle();
+
+    int n = 0;
+    report("one SSP saved (key test, store)", timed(rounds * 4, [&] {
+               cSSP c;
+               const QString ntpp = QString::number(8000000000000000LL + ++n);
+               if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
+                               QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
+                   c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
+                            QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
+           }),
+           timed(rounds * 4, [&] { rawSave(++n); }));
+
+    qint64 sink = 0;
+    report("counts and sums (SSP and PBK)", timed(rounds * 20, [&] {
+               cF113201 r;
+               sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                       r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                       r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
+           }),
+           timed(rounds * 20, rawTotals));
+    report("UpdSPTInduk", timed(rounds * 4, [] {
+               cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0);
+           }),
+           timed(rounds * 4, rawUpdSPTInduk));
+
+    auto *recap = new frmRekafSSP;
+    recap->showChild();
+    settle();
+    auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
+    auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
+    {
+        const QSignalBlocker b1(from), b2(to);
+        from->setDate(QDate(Year, 1, 1));
+        to->setDate(QDate(Year, 12, 31));
+    }
+    report("recap: the year, all codes", timed(rounds, [recap] {
+               recap->rebuild();
+               settle();
+           }),
+           timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
+    auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
+    map->setCurrentIndex(map->findText(QStringLiteral("0117")));
+    report("recap: the year, code 0117", timed(rounds, [recap] {
+               recap->rebuild();
+               settle();
+           }),
+           timed(rounds, [] { rawRecap("'0117'"); }));
+    recap->closeWindow();
+    settle();
+
+    report("PBK list: open (painted)", timedOpen(rounds, [] {
+               auto *l = new frmDaftarPBK;
+               l->showChild();
+               return l;
+           }),
+           timed(rounds, rawPbkList));
+    if (sink == 0)
+        std::printf("(no payments counted)\n");
+    sqlite3_close(raw);
+    return script.failures().isEmpty() ? 0 : 2;
+}

@@ -24,7 +24,6 @@
 
 namespace {
 const QString Info = QStringLiteral("INFORMASI");
-const QString DateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
 const QString NumberUsed = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
 
 QPushButton *button(const QString &name, const char *caption, QWidget *parent)
@@ -50,10 +49,10 @@ CertificateWindow::~CertificateWindow() = default;
 void CertificateWindow::buildHeader()
 {
     auto *row = new QHBoxLayout;
-    auto *left = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    auto *left = new QGroupBox(m_design.leftTitle, this);
     buildLeftBlock(left);
     row->addWidget(left);
-    auto *right = new QGroupBox(QStringLiteral("Wajib Pajak Dipotong :"), this);
+    auto *right = new QGroupBox(m_design.rightTitle, this);
     buildRightBlock(right);
     row->addWidget(right);
     m_top->addLayout(row);
@@ -86,7 +85,7 @@ void CertificateWindow::buildHeader()
     datePicker->setObjectName(m_design.names.datePicker);
     datePicker->setCalendarPopup(true);
     datePicker->setDisplayFormat(RegionalSettings::shortDateFormat());
-    form->addRow(QStringLiteral("Tanggal Pemotongan"), datePicker);
+    form->addRow(m_design.dateLabel, datePicker);
     m_top->addLayout(form);
 
     setTyped(false);
@@ -285,7 +284,7 @@ bool CertificateWindow::datePicker_Validate()
             next->setFocus();
         return true;
     }
-    info(DateRefused);
+    info(m_design.dateRefused);
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
     datePicker->setDate(back.isValid() ? back : QDate::currentDate());
     datePicker->setFocus();
@@ -315,7 +314,11 @@ bool CertificateWindow::checkNumberBox()
     }
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
-    if (QApplication::focusWidget() == box)
-        datePicker->setFocus();
+    if (QApplication::focusWidget() == box) {
+        if (QLineEdit *next = txtFld(m_design.afterNumber))
+            next->setFocus();
+        else
+            datePicker->setFocus();
+    }
     return true;
 }

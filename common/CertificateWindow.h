@@ -70,6 +70,13 @@ public:
         bool registerOwnNpwp = true;
         // Cancel to the save question puts the focus back in the NPWP box.
         bool cancelToNpwp = false;
+        // The frames of the two party blocks, the date's label and its refusal.
+        QString leftTitle = QStringLiteral("Pemotong Pajak :");
+        QString rightTitle = QStringLiteral("Wajib Pajak Dipotong :");
+        QString dateLabel = QStringLiteral("Tanggal Pemotongan");
+        QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
+        // The box an accepted number leads to; -1: the date picker.
+        int afterNumber = -1;
     };
 
     enum class CellKind {
@@ -193,6 +200,9 @@ protected:
     // Tax checks of a tax box against its gross; the refusal's text or empty.
     // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
     static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
+    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
+    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
 
     void onActivate() override;
     bool onQueryUnload() override;

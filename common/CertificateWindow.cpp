@@ -84,7 +84,7 @@ void CertificateWindow::buildHeader()
     datePicker = new QDateEdit(this);
     datePicker->setObjectName(m_design.names.datePicker);
     datePicker->setCalendarPopup(true);
-    datePicker->setDisplayFormat(RegionalSettings::shortDateFormat());
+    datePicker->setDisplayFormat(m_design.dateFormat.isEmpty() ? RegionalSettings::shortDateFormat() : m_design.dateFormat);
     form->addRow(m_design.dateLabel, datePicker);
     m_top->addLayout(form);
 

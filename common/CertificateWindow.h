@@ -75,6 +75,8 @@ public:
         QString rightTitle = QStringLiteral("Wajib Pajak Dipotong :");
         QString dateLabel = QStringLiteral("Tanggal Pemotongan");
         QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
+        QString dateRefusedAtSave; // empty: the same as when the date is left
+        QString dateFormat;        // empty: the short date of the regional settings
         // The box an accepted number leads to; -1: the date picker.
         int afterNumber = -1;
     };

@@ -7,6 +7,7 @@
 namespace Pph22Window {
 CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 help);
 // The save's completeness check of the number, the counterparty and the total
-// (neither empty nor 0): the two-line refusal, or empty.
-QString incomplete(const CertificateWindow *w);
+// (neither empty nor 0): the two-line refusal, or empty. `collected`: the
+// certificate speaks of "Pungut"/"Dipungut" instead of "Potong"/"Dipotong".
+QString incomplete(const CertificateWindow *w, bool collected = false);
 } // namespace Pph22Window

@@ -114,12 +114,16 @@ bool CertificateWindow::isEmptyOrZero(int index) const
 
 QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank)
 {
-    const QString above = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto") +
-                          (blank ? QStringLiteral(" ") : QString());
+    return taxChecks(gross, tax, checkOne, QStringLiteral("Dipotong"),
+                     QStringLiteral("Jumlah Penghasilan Bruto") + (blank ? QStringLiteral(" ") : QString()));
+}
+
+QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against)
+{
     if (checkOne && gross != 0 && tax <= 0)
-        return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        return QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb);
     if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0))
-        return above;
+        return QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Besar Atau Sama Dengan %2").arg(verb, against);
     return QString();
 }
 

@@ -24,7 +24,7 @@ void CertificateWindow::cmdSimpan_Click()
     if (!*s.period(m_design.family).edit || !m_record)
         return; // an older revision is only looked at
     if (!dateInPeriod(datePicker->date())) {
-        info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        info(m_design.dateRefusedAtSave.isEmpty() ? m_design.dateRefused : m_design.dateRefusedAtSave);
         datePicker->setFocus();
         return;
     }

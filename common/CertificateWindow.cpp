@@ -24,7 +24,6 @@
 
 namespace {
 const QString Info = QStringLiteral("INFORMASI");
-const QString DateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
 const QString NumberUsed = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
 
 QPushButton *button(const QString &name, const char *caption, QWidget *parent)
@@ -50,10 +49,10 @@ CertificateWindow::~CertificateWindow() = default;
 void CertificateWindow::buildHeader()
 {
     auto *row = new QHBoxLayout;
-    auto *left = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    auto *left = new QGroupBox(m_design.leftTitle, this);
     buildLeftBlock(left);
     row->addWidget(left);
-    auto *right = new QGroupBox(QStringLiteral("Wajib Pajak Dipotong :"), this);
+    auto *right = new QGroupBox(m_design.rightTitle, this);
     buildRightBlock(right);
     row->addWidget(right);
     m_top->addLayout(row);
@@ -85,8 +84,8 @@ void CertificateWindow::buildHeader()
     datePicker = new QDateEdit(this);
     datePicker->setObjectName(m_design.names.datePicker);
     datePicker->setCalendarPopup(true);
-    datePicker->setDisplayFormat(RegionalSettings::shortDateFormat());
-    form->addRow(QStringLiteral("Tanggal Pemotongan"), datePicker);
+    datePicker->setDisplayFormat(m_design.dateFormat.isEmpty() ? RegionalSettings::shortDateFormat() : m_design.dateFormat);
+    form->addRow(m_design.dateLabel, datePicker);
     m_top->addLayout(form);
 
     setTyped(false);
@@ -295,7 +294,7 @@ bool CertificateWindow::datePicker_Validate()
             next->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
         return true;
     }
-    info(DateRefused);
+    info(m_design.dateRefused);
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
     datePicker->setDate(back.isValid() ? back : QDate::currentDate());
     datePicker->setFocus();
@@ -325,7 +324,11 @@ bool CertificateWindow::checkNumberBox()
     }
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
-    if (QApplication::focusWidget() == box)
-        datePicker->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() == box) {
+        if (QLineEdit *next = txtFld(m_design.afterNumber))
+            next->setFocus(Qt::TabFocusReason);
+        else
+            datePicker->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }

@@ -73,6 +73,15 @@ public:
         bool cancelToNpwp = false;
         // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
         bool remarksToPrint = false;
+        // The frames of the two party blocks, the date's label and its refusal.
+        QString leftTitle = QStringLiteral("Pemotong Pajak :");
+        QString rightTitle = QStringLiteral("Wajib Pajak Dipotong :");
+        QString dateLabel = QStringLiteral("Tanggal Pemotongan");
+        QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
+        QString dateRefusedAtSave; // empty: the same as when the date is left
+        QString dateFormat;        // empty: the short date of the regional settings
+        // The box an accepted number leads to; -1: the date picker.
+        int afterNumber = -1;
     };
 
     using CellKind = CellBoxes::Kind;
@@ -198,6 +207,9 @@ protected:
     // Tax checks of a tax box against its gross; the refusal's text or empty.
     // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
     static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
+    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
+    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
 
     void onActivate() override;
     bool onQueryUnload() override;

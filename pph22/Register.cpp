@@ -2,6 +2,8 @@
 
 #include "frmD113204.h"
 #include "frmF113202.h"
+#include "frmF113304.h"
+#include "frmF113305.h"
 
 #include "common/WindowRegistry.h"
 
@@ -9,4 +11,6 @@ void registerPph22Windows()
 {
     WindowRegistry::add(QStringLiteral("frmD113204"), [] { return new frmD113204; });
     WindowRegistry::add(QStringLiteral("frmF113202"), [] { return new frmF113202; });
+    WindowRegistry::add(QStringLiteral("frmF113304"), [] { return new frmF113304; });
+    WindowRegistry::add(QStringLiteral("frmF113305"), [] { return new frmF113305; });
 }

@@ -1,0 +1,76 @@
+#include "frmF113305.h"
+
+#include "Pph22Window.h"
+
+#include "common/CellGrid.h"
+
+#include "library/pph22/cF113305.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace {
+constexpr int Sales = 4, Rate = 5, Tax = 6;
+
+CertificateWindow::Design windowDesign()
+{
+    CertificateWindow::Design d = Pph22Window::design(
+        "frmF113305", "BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)", "F113305", 10078);
+    d.boxes = {33, 32, 1, 10, 11, 12, 2, 3, 0, Tax, QStringLiteral("B3")};
+    // Left, the date is a collection's; refused at the save, a withholding's.
+    d.dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
+    d.dateRefusedAtSave = QStringLiteral("Tanggal Bukti Pemungutan Tidak Valid");
+    d.dateFormat = QStringLiteral("dd MMMM yyyy");
+    return d;
+}
+} // namespace
+
+frmF113305::frmF113305(QWidget *parent) : CertificateWindow(windowDesign(), parent)
+{
+    using K = CellKind;
+    using namespace CellGrid;
+    auto *grid = new QGridLayout;
+    headers(grid, {"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"});
+    Cell sales = number("B1", K::Amount, true);
+    sales.next = to(this, Rate);
+    Cell rate = number("B2", K::Rate, true);
+    rate.next = to(this, Tax);
+    rate.rule = [this] {
+        return hundredthsOf(Rate) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+    };
+    Cell tax = number("B3", K::Amount, true);
+    tax.next = to(this, 49);
+    tax.rule = [this] {
+        return taxChecks(amountOf(Sales), amountOf(Tax), true, QStringLiteral("Dipungut"),
+                         QStringLiteral("Jumlah Penjualan"));
+    };
+    label(grid, 2, 0, "1.");
+    grid->addWidget(addBox(Sales, sales, this), 2, 1);
+    grid->addWidget(addBox(Rate, rate, this), 2, 2);
+    grid->addWidget(addBox(Tax, tax, this), 2, 3);
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    tabChain({txtFld(Sales), txtFld(Rate), txtFld(Tax), txtFld(49)});
+}
+
+std::unique_ptr<CertificateRecord> frmF113305::makeRecord() const
+{
+    return std::make_unique<cF113305>();
+}
+
+QWidget *frmF113305::afterDate() const
+{
+    return txtFld(Sales);
+}
+
+bool frmF113305::saveChecks()
+{
+    // A sales amount changed after its tax was accepted is caught here.
+    if (!recheck({Tax}))
+        return false;
+    if (const QString refusal = Pph22Window::incomplete(this, true); !refusal.isEmpty()) {
+        warnSave(refusal);
+        return false;
+    }
+    return true;
+}

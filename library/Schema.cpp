@@ -9,6 +9,7 @@
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph22/MigasTotals.h"
 #include "pph22/SchemaPph22.h"
 #include "pph4/SchemaPph4.h"
 
@@ -105,6 +106,7 @@ const std::vector<Migration> &migrations()
         {7, Pph21Totals::migrate},
         {13, SchemaPayments::migrate},
         {17, SchemaPph22::migrate},
+        {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
     };
     return list;

@@ -1,7 +1,7 @@
 #include "PaymentRecord.h"
 
 #include "LibraryError.h"
-#include "ReturnFamily.h"
+#include "ListPosting.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
 
@@ -62,19 +62,7 @@ void PaymentRecord::requireOwn(const QString &kdForm, const QString &jenisDokume
 
 void PaymentRecord::requireEditable(int pasal, int month, int year, int revision)
 {
-    const ReturnFamily *family = ReturnFamily::byPasal(pasal);
-    if (!family)
-        throw LibraryError(QStringLiteral("Kode pasal %1 tidak dikenal").arg(pasal));
-    // One taxpayer per database: a later revision under any of its NPWPs (one
-    // before and one after a move) supersedes this one.
-    cDataGateway gw;
-    const QVariant last = gw.Scalar(QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE KD_JENIS_PAJAK = ?"
-                                                   " AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-                                    {family->kdJenisPajak, family->kdForm, month, year});
-    if (!last.isNull() && last.toInt() > revision)
-        throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
-                               .arg(revision)
-                               .arg(last.toInt()));
+    ListPosting::requireNotSuperseded(pasal, month, year, revision);
 }
 
 void PaymentRecord::addDraft(const DocumentKey &k, const QString &penjualan,

@@ -55,6 +55,12 @@ void SchemaSspPph22::migrate(QSqlDatabase db)
         // The NTPP check looks payments up by number within the period.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DAT_SSP_PPh22_NTPP ON DAT_SSP_PPh22"
                        " (NPWP, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, MS_PAJAK)"),
+        // A section's highest sequence number, over every commodity.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DAT_SSP_PPh22_SEQ ON DAT_SSP_PPh22"
+                       " (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, SEQ)"),
+        // A list's section in the order it opens in.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DAT_SSP_PPh22_LIST ON DAT_SSP_PPh22"
+                       " (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, PENJUALAN, NPWPLT, SEQ)"),
     };
     for (const QString &sql : statements) {
         QSqlQuery q(db);

@@ -41,13 +41,6 @@ void fill(int count)
     tx.commit();
 }
 
-double ms(QElapsedTimer &t)
-{
-    const double v = double(t.nsecsElapsed()) / 1e6;
-    t.restart();
-    return v;
-}
-
 // Steps a statement over its rows, reading every column as text; returns the rows.
 int rawRows(const char *sql)
 {

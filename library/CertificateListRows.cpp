@@ -39,7 +39,7 @@ CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, c
     m_sorted.resize(m_rows.size());
     std::iota(m_sorted.begin(), m_sorted.end(), 0);
     m_pass.assign(m_rows.size(), true);
-    m_sortField = Nomor; // the rows arrive in the order of their numbers
+    m_sortField = names.sortedBy.isEmpty() ? int(Nomor) : fieldId(names.sortedBy);
     applyOrder();
 }
 

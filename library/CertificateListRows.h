@@ -16,6 +16,8 @@ struct CertificateListRow
     QDate tanggal;   // the certificate date
     qint64 objek = 0; // gross amount subject to the tax
     qint64 pph = 0;   // tax withheld
+    int seq = 0;      // a payment's sequence number (payments share an NTPP)
+    QString remark;   // a payment's remark
 };
 
 // The rows of one list section, read once: filtering and sorting work on the
@@ -34,6 +36,8 @@ public:
         QString nama = QStringLiteral("NmWPdetails");
         QString noBukti = QStringLiteral("NoBukti");
         QString date;
+        // The field the rows arrive sorted by (empty: the number).
+        QString sortedBy;
     };
 
     CertificateListRows() = default;

@@ -22,6 +22,7 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113303")),
         DocumentTable(QStringLiteral("F113304")),
         DocumentTable(QStringLiteral("F113305")),
+        DocumentTable(QStringLiteral("DAT_SSP_PPh22")),
 
         // Pasal 23/26
         DocumentTable(QStringLiteral("F113306")),

@@ -15,6 +15,11 @@ void ListPosting::check(const QString &listCode, const char *ownCode, int pasal,
         throw LibraryError(QStringLiteral("Daftar %1 bukan daftar %2").arg(listCode, own));
     if (section < 0 || section > lastSection)
         throw LibraryError(QStringLiteral("Bagian %1 tidak ada pada daftar %2").arg(section).arg(own));
+    requireNotSuperseded(pasal, month, year, revision);
+}
+
+void ListPosting::requireNotSuperseded(int pasal, int month, int year, int revision)
+{
     const ReturnFamily *family = ReturnFamily::byPasal(pasal);
     if (!family)
         throw LibraryError(QStringLiteral("Kode pasal %1 tidak dikenal").arg(pasal));

@@ -10,7 +10,7 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"F113201", f113201}, {"F113301", f113301}, {"F113302", f113302}, {"F113308_A", f113308A}, {"D113201", d113201},
         {"F113309", f113309}, {"F113310", f113310}, {"F113311", f113311}, {"F113312", f113312}, {"F113316", f113316},
         {"F113317", f113317}, {"JenisJasa", jenisJasa}, {"F113202", f113202}, {"F113303", f113303}, {"F113304", f113304},
-        {"F113305", f113305}, {"D113204", d113204},
+        {"F113305", f113305}, {"D113204", d113204}, {"D113202", d113202},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

@@ -26,5 +26,6 @@ QString f113303(const ReportRequest &r);
 QString f113304(const ReportRequest &r);
 QString f113305(const ReportRequest &r);
 QString d113204(const ReportRequest &r);
+QString d113202(const ReportRequest &r); // the oil-and-gas payments of one commodity (keterangan)
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

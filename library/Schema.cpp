@@ -10,6 +10,7 @@
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
+#include "pph22/MigasTotals.h"
 #include "pph22/SchemaPph22.h"
 #include "pph23/SchemaPph23.h"
 #include "pph4/SchemaPph4.h"
@@ -109,6 +110,7 @@ const std::vector<Migration> &migrations()
         {14, SchemaPrinting::migrate},
         {15, SchemaPph23::migrate},
         {17, SchemaPph22::migrate},
+        {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
     };
     return list;

@@ -50,6 +50,10 @@ public:
     Recordset GetDaftarKomoditi();
     bool IsKomoditiBaru(const QString &strKomoditi);
     void SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama);
+    // The commodities of the period's oil-and-gas payment lists (PENJUALAN):
+    // the commodity table's by code, then those the period's lists and payments
+    // name that the table lacks, by name (letter case ignored).
+    Recordset GetPenjualanMigas(const QString &npwp, int month, int year, int revision);
     // The PTKP period valid at the date (PTKP, PTKPTanggungan) and the minimum
     // wage valid at the date (UMP_PER_BULAN); empty when none is. Amounts are
     // two-place decimal text.

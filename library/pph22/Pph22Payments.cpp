@@ -1,11 +1,13 @@
 #include "Pph22Payments.h"
 
+#include "MigasTotals.h"
+
 #include <vector>
 
 namespace {
 // The registers of Pasal 22 payments: the import payments and the oil-and-gas
 // payments add their readers here.
-const std::vector<Pph22Payments::Reader> Readers = {};
+const std::vector<Pph22Payments::Reader> Readers = {&MigasTotals::of};
 
 void add(Pph22Payments::Row &a, const Pph22Payments::Row &b)
 {

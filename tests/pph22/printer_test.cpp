@@ -1,4 +1,5 @@
 // The printed Pasal 22 return, list and certificates against their references.
+#include "MigasFixture.h"
 #include "Pph22Fixture.h"
 #include "support/ReportGolden.h"
 #include "support/TestDb.h"
@@ -50,6 +51,27 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    void migasListPrintsItsCommodity()
+    {
+        TestDb db;
+        MigasFixture::payments();
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = QStringLiteral("D113202");
+        r.masa = Month;
+        r.tahun = Year;
+        r.pembetulan = Revision;
+        r.keterangan = QStringLiteral("PREMIUM");
+        checkReport(r, goldenFile(r.kdForm), QDir(db.dir()).filePath(QStringLiteral("D113202.pdf")));
+        if (QTest::currentTestFailed())
+            return;
+        r.keterangan = QStringLiteral("SOLAR");
+        const QString solar = cReportPrinter::document(r)->toPlainText();
+        QVERIFY(solar.contains(QStringLiteral("3333333333333333")));
+        QVERIFY(solar.contains(QStringLiteral("Dengan Tarif 0,30 % dari Penjualan Bruto")));
+        QVERIFY(!solar.contains(QStringLiteral("1111111111111111")));
     }
 };
 

@@ -1,0 +1,291 @@
+#include "cD113202.h"
+
+#include "MigasPayment.h"
+#include "cPPh22MigasFinal.h"
+#include "cPPh22MigasTdkFinal.h"
+
+#include "library/CertificateListQuery.h"
+#include "library/LibraryError.h"
+#include "library/ListPosting.h"
+#include "library/ProfileStore.h"
+#include "library/Scaled.h"
+#include "library/TransactionGuard.h"
+#include "library/cDataGateway.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString HeaderWhere = QStringLiteral("NPWP = ? AND KD_FORM = 'D113202' AND JENIS_DOKUMEN = '07' AND MS_PAJAK = ?"
+                                           " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-'"
+                                           " AND KD_JENIS_PAJAK = '112' AND PENJUALAN = ? AND SEQ = 0");
+
+int toInt(const QString &text, const char *what)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw LibraryError(QStringLiteral("%1 tidak valid: %2").arg(QString::fromLatin1(what), text));
+    return v;
+}
+
+// The taxpayer when it is a collector: NPWP, name, address; empty otherwise.
+std::optional<QHash<QString, QVariant>> collectorProfile()
+{
+    auto p = ProfileStore::load();
+    if (!p || p->value(QStringLiteral("JENIS_WP")).toString().trimmed() != MigasPayment::Collector)
+        return std::nullopt;
+    return p;
+}
+
+// The commodity's rate from the commodity table, as stored ("0.25"); empty when it is not listed.
+QString commodityRate(cDataGateway &gw, const QString &penjualan)
+{
+    const QVariant v = gw.Scalar(QStringLiteral("SELECT TARIF_NETTO FROM JENIS_KOMODITI WHERE PASAL = 22"
+                                                " AND NAMA_KOMODITI = ? COLLATE NOCASE"),
+                                 {penjualan});
+    if (!v.isValid() || v.isNull())
+        return QString();
+    const Scaled::Reading r = Scaled::readStored(v, 2);
+    return r.ok() ? Scaled::text2(r.value) : QString();
+}
+
+qint64 readRate(const QString &text, bool *ok)
+{
+    const QString t = text.trimmed();
+    const Scaled::Reading r = t.contains(QLatin1Char(',')) ? Scaled::readIndonesian(t, 2) : Scaled::readStored(t, 2);
+    *ok = r.ok();
+    return r.value;
+}
+
+std::vector<CertificateListRow> readRows(QSqlDatabase db, const QString &npwp, const QString &kdForm, int m, int y, int r,
+                                         const QString &penjualan)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN"
+                             " FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                             " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '112' AND PENJUALAN = ?"
+                             " AND NOBUKTI <> '-' ORDER BY NPWPLT, SEQ"));
+    for (const QVariant &v : {QVariant(npwp), QVariant(kdForm), QVariant(m), QVariant(y), QVariant(r), QVariant(penjualan)})
+        q.addBindValue(v);
+    if (!q.exec())
+        throw LibraryError(q.lastError().text());
+    std::vector<CertificateListRow> rows;
+    while (q.next()) {
+        CertificateListRow row;
+        row.kdForm = kdForm;
+        row.npwp = q.value(0).toString();
+        row.alamat = q.value(1).toString();
+        row.nama = q.value(2).toString();
+        row.noBukti = q.value(3).toString();
+        row.tanggal = CertificateListQuery::isoDay(q.value(4).toString());
+        row.objek = q.value(5).toLongLong();
+        row.pph = q.value(6).toLongLong();
+        row.seq = q.value(7).toInt();
+        row.remark = q.value(8).toString();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+CertificateListRows::Names rowNames()
+{
+    CertificateListRows::Names n;
+    n.npwp = QStringLiteral("NPWPLT");
+    n.alamat = QStringLiteral("ALMLT");
+    n.nama = QStringLiteral("NMWPLT");
+    n.noBukti = QStringLiteral("NTPP");
+    n.date = QStringLiteral("TGL_PUNGUT");
+    n.sortedBy = n.npwp;
+    return n;
+}
+} // namespace
+
+void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
+                        const QString &penjualan)
+{
+    m_open = false;
+    m_npwp = npwp.trimmed();
+    m_masa = masa;
+    m_tahun = toInt(tahun, "Tahun pajak");
+    m_pembetulan = toInt(pembetulan, "Pembetulan");
+    m_penjualan = penjualan.trimmed();
+    if (m_penjualan.isEmpty())
+        throw LibraryError(QStringLiteral("Data Komoditi Migas Belum Ada"));
+    cDataGateway gw;
+    const QVariantList period = {m_npwp, m_masa, m_tahun, m_pembetulan, m_penjualan};
+    Recordset stored = gw.OpenRecordset(
+        QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, ALAMAT_PMG, TARIF FROM DAT_SSP_PPh22 WHERE ") + HeaderWhere, period);
+
+    QHash<QString, QVariant> h;
+    if (auto p = collectorProfile()) {
+        h.insert(QStringLiteral("NPWP"), p->value(QStringLiteral("NPWP")).toString().trimmed());
+        h.insert(QStringLiteral("NMWP"), p->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed());
+        h.insert(QStringLiteral("ALM"), p->value(QStringLiteral("ALAMAT")).toString().trimmed());
+    } else if (!stored.isEmpty()) {
+        h.insert(QStringLiteral("NPWP"), stored.value(QStringLiteral("NPWP_PMG")));
+        h.insert(QStringLiteral("NMWP"), stored.text(QStringLiteral("NAMA_PMG")));
+        h.insert(QStringLiteral("ALM"), stored.text(QStringLiteral("ALAMAT_PMG")));
+    } else {
+        h.insert(QStringLiteral("NPWP"), QVariant());
+        h.insert(QStringLiteral("NMWP"), QString());
+        h.insert(QStringLiteral("ALM"), QString());
+    }
+    QString rate = stored.isEmpty() ? QString() : stored.text(QStringLiteral("TARIF")).trimmed();
+    if (rate.isEmpty())
+        rate = commodityRate(gw, m_penjualan);
+    h.insert(QStringLiteral("TARIF"), rate.isEmpty() ? QStringLiteral("0.00") : rate);
+    h.insert(QStringLiteral("MS_PAJAK"), m_masa);
+    h.insert(QStringLiteral("TH_PAJAK"), m_tahun);
+    h.insert(QStringLiteral("KD_PEMBETULAN_KE"), m_pembetulan);
+
+    // The sections' sums from the running totals of the commodity.
+    qint64 sums[2][2] = {{0, 0}, {0, 0}};
+    Recordset totals = gw.OpenRecordset(
+        QStringLiteral("SELECT KD_FORM, SUM(JMLBRUTO) AS B, SUM(PPH) AS P FROM DAT_SSP_PPh22_TOTAL WHERE NPWP = ?"
+                       " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '112'"
+                       " AND PENJUALAN = ? COLLATE NOCASE GROUP BY KD_FORM"),
+        period);
+    for (totals.MoveFirst(); !totals.IsEOF(); totals.MoveNext())
+        for (int s = 0; s < 2; ++s)
+            if (totals.text(QStringLiteral("KD_FORM")) == MigasPayment::formOf(s).kdForm) {
+                sums[s][0] = totals.value(QStringLiteral("B")).toLongLong();
+                sums[s][1] = totals.value(QStringLiteral("P")).toLongLong();
+            }
+    h.insert(QStringLiteral("I5"), sums[0][0]);
+    h.insert(QStringLiteral("I6"), sums[0][1]);
+    h.insert(QStringLiteral("II5"), sums[1][0]);
+    h.insert(QStringLiteral("II6"), sums[1][1]);
+
+    m_a = std::make_shared<CertificateListRows>(
+        readRows(gw.database(), m_npwp, MigasPayment::formOf(0).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
+        rowNames());
+    m_b = std::make_shared<CertificateListRows>(
+        readRows(gw.database(), m_npwp, MigasPayment::formOf(1).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
+        rowNames());
+    m_header = h;
+    m_open = true;
+}
+
+void cD113202::requireOpen() const
+{
+    if (!m_open)
+        throw LibraryError(QStringLiteral("Daftar D113202 belum dibuka"));
+}
+
+QVariant cD113202::rsData(const QString &field) const
+{
+    requireOpen();
+    for (auto it = m_header.cbegin(); it != m_header.cend(); ++it)
+        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
+            return it.value();
+    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar D113202").arg(field));
+}
+
+void cD113202::LetNPWP(const QString &v)
+{
+    requireOpen();
+    const QString t = v.trimmed();
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            throw LibraryError(QStringLiteral("NPWP Pemungut hanya boleh berisi angka"));
+    if (t.size() > 15)
+        throw LibraryError(QStringLiteral("Data NPWP Pemungut Harus 15 Karakter"));
+    m_header.insert(QStringLiteral("NPWP"), t.isEmpty() ? QVariant() : QVariant(t));
+}
+
+void cD113202::LetNMWP(const QString &v)
+{
+    requireOpen();
+    m_header.insert(QStringLiteral("NMWP"), v.trimmed().left(50));
+}
+
+void cD113202::LetALM(const QString &v)
+{
+    requireOpen();
+    m_header.insert(QStringLiteral("ALM"), v.trimmed().left(255));
+}
+
+void cD113202::LetTARIF(const QString &v)
+{
+    requireOpen();
+    bool ok = false;
+    const qint64 h = readRate(v, &ok);
+    if (!ok)
+        throw LibraryError(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+    m_header.insert(QStringLiteral("TARIF"), Scaled::text2(h));
+}
+
+void cD113202::SaveList()
+{
+    requireOpen();
+    bool ok = false;
+    const qint64 rate = readRate(m_header.value(QStringLiteral("TARIF")).toString(), &ok);
+    if (!ok || rate <= 0)
+        throw LibraryError(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+    if (rate >= 10000)
+        throw LibraryError(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+    PaymentRecord::requireEditable(MigasPayment::Pasal, m_masa, m_tahun, m_pembetulan);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    post(m_npwp, m_masa, m_tahun, m_pembetulan, m_penjualan);
+    gw.ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NPWP_PMG = ?, NAMA_PMG = ?, ALAMAT_PMG = ?, TARIF = ? WHERE ") +
+                   HeaderWhere,
+               {m_header.value(QStringLiteral("NPWP")), m_header.value(QStringLiteral("NMWP")),
+                m_header.value(QStringLiteral("ALM")), Scaled::text2(rate), m_npwp, m_masa, m_tahun, m_pembetulan,
+                m_penjualan});
+    tx.commit();
+    m_header.insert(QStringLiteral("TARIF"), Scaled::text2(rate));
+}
+
+void cD113202::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,
+                       double)
+{
+    ListPosting::check(listCode, "D113202", MigasPayment::Pasal, month, year, revision, noBukti, section, 1);
+}
+
+void cD113202::post(const QString &npwp, int month, int year, int revision, const QString &penjualan)
+{
+    cDataGateway gw;
+    if (gw.Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE ") + HeaderWhere,
+                  {npwp, month, year, revision, penjualan})
+            .isValid())
+        return;
+    QVariant pNpwp, pNama = QString(), pAlamat = QString();
+    if (auto p = collectorProfile()) {
+        pNpwp = p->value(QStringLiteral("NPWP")).toString().trimmed();
+        pNama = p->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed();
+        pAlamat = p->value(QStringLiteral("ALAMAT")).toString().trimmed();
+    }
+    const QString rate = commodityRate(gw, penjualan);
+    gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWP_PMG, NAMA_PMG, ALAMAT_PMG,"
+                              " TARIF) VALUES (?, 'D113202', '07', ?, ?, ?, '-', '112', ?, 0, ?, ?, ?, ?)"),
+               {npwp, month, year, revision, penjualan, pNpwp, pNama, pAlamat,
+                rate.isEmpty() ? QStringLiteral("0.00") : rate});
+}
+
+int cD113202::Delete(int section, const QList<std::pair<QString, int>> &payments)
+{
+    requireOpen();
+    const PaymentForm &form = MigasPayment::formOf(section);
+    PaymentRecord::requireEditable(MigasPayment::Pasal, m_masa, m_tahun, m_pembetulan);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    int deleted = 0;
+    for (const auto &[ntpp, seq] : payments) {
+        if (PaymentRecord::find(form, m_npwp, m_masa, m_tahun, m_pembetulan, ntpp, m_penjualan, seq).RecordCount() != 1)
+            continue;
+        std::unique_ptr<MigasPayment> r;
+        if (section == 0)
+            r = std::make_unique<cPPh22MigasFinal>();
+        else
+            r = std::make_unique<cPPh22MigasTdkFinal>();
+        r->DeleteRecord(m_npwp, form.kdForm, form.jenisDokumen, m_masa, m_tahun, m_pembetulan, ntpp, form.kdJenisPajak,
+                        m_penjualan, seq);
+        ++deleted;
+    }
+    tx.commit();
+    return deleted;
+}

@@ -1,27 +1,173 @@
-// The Pasal 21/26 list and return with many certificates in one period: list
-// open, page change, filter and sort; the return's Recalc; rendering the list to
-// PDF. Usage: bench_pph21_list [count] [pdf]  (default 100000; "pdf" also
-// renders the list, which takes long at full size)
+// The Pasal 21/26 list and return with many certificates in one period, each
+// figure beside the same work done by raw SQLite in the same run: the bulk
+// store, list open, the full read behind a filter or sort, coming back to the
+// list with and without a change, page change, filter, sort, the return's
+// Recalc, the revision copy and the copy under a moved NPWP, and (with "pdf")
+// rendering the list to PDF.
+// Usage: bench_pph21_list [count] [pdf]  (default 100000)
 #include "BenchDatabase.h"
-#include "library/DataSource.h"
+#include "RawSqlite.h"
+#include "library/CertificateBulkStore.h"
+#include "library/ChangeStamp.h"
+#include "library/DocumentCatalog.h"
 #include "library/ReportRequest.h"
-#include "library/TransactionGuard.h"
 #include "library/cD113201.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cReportPrinter.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
+const QStringList Head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT", "ALMLT",
+                          "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
+struct Kind
+{
+    const char *table, *jenis;
+    QStringList amounts;
+    QVariantList values;
+};
+const Kind Kinds[3] = {
+    {"F113301", "02", {"B13", "B16", "Cmb1", "Cmb8", "B83", "B86", "JmlB6"}, {}},
+    {"F113302", "03", {"B13", "B15", "JmlB5"}, {50000000, 2500000, 2500000}},
+    {"F113308_A", "04", {"A52", "A55", "JmlA5"}, {10000000, 2000000, 2000000}},
+};
+// Three quarters not final, the rest split between final and Pasal 26.
+int kindOf(int i) { return i % 8 < 6 ? 0 : i % 8 == 6 ? 1 : 2; }
+QVariantList rowOf(int i, int month)
+{
+    const Kind &k = Kinds[kindOf(i)];
+    QVariantList v = {Npwp, month, 2007, 0, QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(100000000000000LL + i), QStringLiteral("PEGAWAI %1").arg(i),
+                      QStringLiteral("JL. MAWAR %1").arg(i), QDate(2007, month, 1 + i % 28).toString(Qt::ISODate),
+                      QString::fromLatin1(k.table), QString::fromLatin1(k.jenis), QStringLiteral("111")};
+    if (kindOf(i) == 0)
+        v << 1500000 + i << 25000 << i % 3 << i % 3 << 1000000 << 50000 << 75000;
+    else
+        v << k.values;
+    return v;
+}
+
+double storeBulk(int count)
+{
+    CpuTimer t;
+    t.start();
+    CertificateBulkStore store;
+    int h[3];
+    for (int k = 0; k < 3; ++k)
+        h[k] = store.table(QString::fromLatin1(Kinds[k].table), Head + Kinds[k].amounts);
+    for (int i = 0; i < count; ++i)
+        store.add(h[kindOf(i)], rowOf(i, 5));
+    store.commit();
+    return elapsedMs(t);
+}
+
+// The same rows in another month, one prepared statement per table.
+double storeRaw(RawSqlite &raw, int count)
+{
+    CpuTimer t;
+    t.start();
+    raw.exec("BEGIN");
+    sqlite3_stmt *s[3];
+    for (int k = 0; k < 3; ++k) {
+        const QStringList cols = Head + Kinds[k].amounts;
+        QStringList marks;
+        for (int c = 0; c < cols.size(); ++c)
+            marks << QStringLiteral("?");
+        s[k] = raw.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QString::fromLatin1(Kinds[k].table), cols.join(','), marks.join(','))
+                               .toStdString());
+    }
+    std::string texts[8];
+    for (int i = 0; i < count; ++i) {
+        sqlite3_stmt *st = s[kindOf(i)];
+        char no[32], npwp[32], name[32], addr[32], day[16];
+        std::snprintf(no, sizeof no, "%06d/PPh21/2007", i);
+        std::snprintf(npwp, sizeof npwp, "%lld", 100000000000000LL + i);
+        std::snprintf(name, sizeof name, "PEGAWAI %d", i);
+        std::snprintf(addr, sizeof addr, "JL. MAWAR %d", i);
+        std::snprintf(day, sizeof day, "2007-06-%02d", 1 + i % 28);
+        sqlite3_bind_text(st, 1, "092542943407000", -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, 6);
+        sqlite3_bind_int(st, 3, 2007);
+        sqlite3_bind_int(st, 4, 0);
+        sqlite3_bind_text(st, 5, no, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 6, npwp, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 7, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 8, addr, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 9, day, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 10, Kinds[kindOf(i)].table, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 11, Kinds[kindOf(i)].jenis, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 12, "111", -1, SQLITE_STATIC);
+        const QVariantList tail = rowOf(i, 6).mid(12);
+        for (int c = 0; c < tail.size(); ++c)
+            sqlite3_bind_int64(st, 13 + c, tail.at(c).toLongLong());
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::fprintf(stderr, "raw insert: %s\n", sqlite3_errmsg(raw.db()));
+        sqlite3_reset(st);
+    }
+    for (sqlite3_stmt *st : s)
+        sqlite3_finalize(st);
+    raw.exec("COMMIT");
+    return elapsedMs(t);
+}
+
+const char *Where = " WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                    " AND KD_JENIS_PAJAK = '111' AND NOBUKTI <> 'TempleteKodeNoBukti'";
+std::string listSql(const char *extra = "", const char *order = " ORDER BY 5")
+{
+    std::string a = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B33 + B43 + B53 + B63 + B73"
+                                " + B83 + B93, JmlB6 FROM F113301") + Where + extra;
+    std::string b = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23, JmlB5 FROM F113302") + Where
+        + extra + " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, A52 + A62 + A72, JmlA5 FROM F113308_A"
+        + Where + extra;
+    return a + order + "\n" + b + order;
+}
+// Both sections' rows into structs: the SQL holds the two statements apart by a line.
+double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
+{
+    CpuTimer t;
+    t.start();
+    const size_t cut = sql.find('\n');
+    const auto a = raw.read(sql.substr(0, cut), 6, 2);
+    const auto b = raw.read(sql.substr(cut + 1), 6, 2);
+    if (rows)
+        *rows = a.size() + b.size();
+    return elapsedMs(t);
+}
+double rawSums(RawSqlite &raw)
+{
+    CpuTimer t;
+    t.start();
+    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + Where, 0, 3);
+    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + Where, 0, 2);
+    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + Where, 0, 2);
+    return elapsedMs(t);
+}
+double rawCopy(RawSqlite &raw, int toRevision)
+{
+    CpuTimer t;
+    t.start();
+    raw.exec("BEGIN");
+    for (const Kind &k : Kinds) {
+        const std::string table = k.table;
+        std::string cols;
+        sqlite3_stmt *s = raw.prepare("SELECT name FROM pragma_table_info('" + table + "')");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            cols += std::string(cols.empty() ? "" : ", ") + reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        std::string src = cols;
+        const std::string rev = "KD_PEMBETULAN_KE";
+        src.replace(src.find(rev), rev.size(), std::to_string(toRevision));
+        raw.exec(("INSERT INTO " + table + " (" + cols + ") SELECT " + src + " FROM " + table + Where).c_str());
+    }
+    raw.exec("COMMIT");
+    return elapsedMs(t);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -31,57 +177,116 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const bool pdf = argc > 2 && QByteArray(argv[2]) == "pdf";
     QTemporaryDir dir;
-    prepareBenchDatabase(dir);
-    QElapsedTimer t;
-    t.start();
-    fillPph21Certificates(Npwp, count);
-    std::printf("stored %d certificates: %.0f ms\n", count, ms(t));
+    const QString file = prepareBenchDatabase(dir);
+    RawSqlite raw(file);
+    std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
+                "connection, same file, same run)\n", count);
 
+    const double bulk = storeBulk(count), bulkRaw = storeRaw(raw, count);
+    char rate[96];
+    std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
+                  count / bulkRaw * 1000, bulkRaw / bulk * 100);
+    report("bulk store", bulk, bulkRaw, rate);
+
+    CpuTimer t;
     cF113201 ret;
     ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
                QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
     ret.SaveRecord();
-    t.restart();
+    t.start();
     ret.Recalc(1);
-    std::printf("return Recalc: %.1f ms (JmlB164 %lld)\n", ms(t), ret.amount(QStringLiteral("JmlB164")));
+    const double recalc = elapsedMs(t);
+    report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
 
+    const std::string all = listSql();
+    size_t rawRows = 0;
+    rawList(raw, all); // both warm the cache alike
     cD113201 list;
+    t.restart();
     list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA();
+    auto a = list.rsListA(), b = list.rsListB();
     a->sort(QStringLiteral("NoBukti"), false);
     a->clearFilter();
     auto first = a->page(0, 100);
-    std::printf("list open (both sections, sorted, first page): %.1f ms (A %d, B %d rows)\n", ms(t), a->RecordCount(),
-                list.rsListB()->RecordCount());
-    // Coming back from a certificate reads the list again.
-    list.OpenList(Npwp, 5, 2007, 0);
-    a = list.rsListA();
-    std::printf("list read again: %.1f ms\n", ms(t));
-    auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
-    std::printf("page change (last page): %.3f ms (%d rows)\n", ms(t), int(last.size()));
+    b->page(0, 100);
+    const double open = elapsedMs(t);
+    report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
+    std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
+
+    t.restart();
+    const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+    const double page = elapsedMs(t);
+    report("page change (last page)", page,
+           rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")), "(raw: LIMIT/OFFSET)");
+
+    t.restart();
+    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    const double full = elapsedMs(t);
+    report("full read (a filter every row passes)", full, rawList(raw, all));
+
+    t.restart();
     a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
     auto filtered = a->page(0, 100);
-    std::printf("filter (name contains): %.1f ms (%d rows)\n", ms(t), a->RecordCount());
+    const double filter = elapsedMs(t);
+    report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
+           "(raw: LIKE in SQL)");
     a->clearFilter();
+    t.restart();
     a->sort(QStringLiteral("NmWPdetails"), true);
     auto sorted = a->page(0, 100);
-    std::printf("sort (name descending): %.1f ms\n", ms(t));
-    a->sort(QStringLiteral("DtA5details"), false);
-    std::printf("sort (date ascending): %.1f ms\n", ms(t));
+    const double sortName = elapsedMs(t);
+    report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")), "(raw: ORDER BY in SQL)");
+
+    // Coming back to the list: read again only when the database changed.
+    auto comeBack = [&](ChangeStamp &seen) {
+        const ChangeStamp now = ChangeStamp::now();
+        if (!(now == seen)) {
+            list.OpenList(Npwp, 5, 2007, 0);
+            list.rsListA()->page(0, 100);
+            list.rsListB()->page(0, 100);
+        }
+        seen = now;
+    };
+    ChangeStamp seen = ChangeStamp::now();
+    t.restart();
+    comeBack(seen);
+    const double unchanged = elapsedMs(t);
+    report("list again, nothing changed", unchanged, rawList(raw, all));
+    cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
+                           {QStringLiteral("000000/PPh21/2007")});
+    t.restart();
+    comeBack(seen);
+    const double changed = elapsedMs(t);
+    report("list again after a change", changed, rawList(raw, all));
+
+    t.restart();
+    DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
+    const double copy = elapsedMs(t);
+    report("revision copy 0 -> 1", copy, rawCopy(raw, 7), "(raw: INSERT SELECT, 3 tables)");
+    const QString moved = QStringLiteral("092542943408000");
+    t.restart();
+    DocumentCatalog::copyRevision(Npwp, moved, QStringLiteral("111"), 5, 2007, 1);
+    const double move = elapsedMs(t);
+    report("copy under a moved NPWP (tax office move)", move, rawCopy(raw, 8), "(raw: INSERT SELECT, 3 tables)");
+
     if (pdf) {
         ReportRequest r;
         r.npwp = Npwp;
         r.kdForm = QStringLiteral("D113201");
         r.masa = 5;
         r.tahun = 2007;
+        t.restart();
         cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
-        const double took = ms(t);
+        const double took = elapsedMs(t);
         QFile out(dir.filePath(QStringLiteral("list.pdf")));
         out.open(QIODevice::ReadOnly);
         const QByteArray bytes = out.readAll();
         // Every page object of the file, the page tree ("/Type /Pages") not counted.
         const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-        std::printf("list to PDF: %.0f ms (%lld bytes, %lld pages)\n", took, qlonglong(bytes.size()), qlonglong(pages));
+        char note[64];
+        std::snprintf(note, sizeof note, "(%lld pages, raw: every row read)", qlonglong(pages));
+        report("list to PDF", took, rawList(raw, all), note);
     }
-    return first.empty() || sorted.empty() || filtered.size() > 100 ? 1 : 0;
+    return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
 }

@@ -146,12 +146,25 @@ void ListWindow::Form_Activate()
     const bool edit = editable();
     cmdUbah->setText(edit ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
     cmdHapus->setEnabled(edit);
-    releaseRows();
-    ListData data = openList();
-    for (size_t i = 0; i < m_sections.size(); ++i)
-        m_sections[i]->setRows(i < data.sections.size() && data.sections[i] ? data.sections[i]
-                                                                             : std::make_shared<CertificateListRows>());
-    showHeader(data.header);
+    // Read again unless nothing was written since the last read of this period.
+    const ChangeStamp stamp = ChangeStamp::now();
+    const QString period = QStringLiteral("%1|%2|%3|%4").arg(App().strNPWP).arg(month()).arg(year()).arg(revision());
+    if (m_read.sections.empty() || !(stamp == m_readStamp) || period != m_readPeriod) {
+        releaseRows();
+        m_read = openList();
+        for (size_t i = m_read.sections.size(); i < m_sections.size(); ++i)
+            m_read.sections.push_back(nullptr);
+        for (auto &rows : m_read.sections)
+            if (!rows)
+                rows = std::make_shared<CertificateListRows>();
+        m_readStamp = stamp;
+        m_readPeriod = period;
+    }
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        m_read.sections[i]->resetOrder();
+        m_sections[i]->setRows(m_read.sections[i]);
+    }
+    showHeader(m_read.header);
     for (ListSection *s : m_sections)
         s->refresh();
     uncheckSelectionBoxes();
@@ -177,6 +190,7 @@ void ListWindow::releaseRows()
 {
     for (ListSection *s : m_sections)
         s->release();
+    m_read = ListData();
 }
 
 void ListWindow::onUnload()

@@ -2,6 +2,8 @@
 #include "ChildWindow.h"
 #include "ListSection.h"
 
+#include "library/ChangeStamp.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -109,6 +111,11 @@ private:
     QStringList checkedNumbers(int section) const;
 
     Design m_design;
+    // What the last activation read, the database's stamp and the period it
+    // was read at: an activation with both unchanged shows it again unread.
+    ListData m_read;
+    ChangeStamp m_readStamp;
+    QString m_readPeriod;
     std::vector<ListSection *> m_sections;
     QMap<int, QLineEdit *> m_boxes;
     QList<HeaderBox> m_boxDefs;

@@ -11,15 +11,59 @@
 #include <QStringList>
 #include <algorithm>
 
+const QString CertificateListQuery::ListColumns = QStringLiteral(
+    "KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%");
+
 namespace {
-QString select(const CertificateListQuery::Form &f)
+// The list's columns of one form; the ninth is the form's place among the
+// listed ones, which orders certificates of two forms that share a number.
+QString select(const CertificateListQuery::Form &f, int place, const QString &columns)
 {
-    return QStringLiteral("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %1, %2 FROM \"%3\" WHERE NPWP = ?"
-                          " AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                          " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?")
-        .arg(f.objek, f.pph, f.table);
+    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, CertificateListQuery::periodWhere())
+        .replace(QStringLiteral("%OBJEK%"), f.objek)
+        .replace(QStringLiteral("%PPH%"), f.pph)
+        .replace(QStringLiteral("%PLACE%"), QString::number(place));
 }
 } // namespace
+
+QString CertificateListQuery::periodWhere()
+{
+    return QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                          " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?");
+}
+
+QVariantList CertificateListQuery::periodParams(const Form &f, const QString &npwp, int m, int y, int r)
+{
+    return {npwp, f.table, f.jenisDokumen, m, y, r, f.kdJenisPajak, f.draftNumber};
+}
+
+QString CertificateListQuery::unionOf(const QList<Form> &forms, const QString &columns, const QString &npwp, int m,
+                                      int y, int r, QVariantList &params)
+{
+    QStringList parts;
+    for (int i = 0; i < forms.size(); ++i) {
+        parts << select(forms.at(i), i, columns);
+        params << periodParams(forms.at(i), npwp, m, y, r);
+    }
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStringList &codes)
+{
+    CertificateListRow row;
+    row.kdForm = q.text(0);
+    for (const QString &c : codes)
+        if (c == row.kdForm)
+            row.kdForm = c; // the form codes are few: every row shares one copy of its code
+    row.npwp = q.text(1);
+    row.alamat = q.text(2);
+    row.nama = q.text(3);
+    row.noBukti = q.text(4);
+    row.tanggal = isoDay(q.text(5));
+    row.objek = q.integer(6);
+    row.pph = q.integer(7);
+    return row;
+}
 
 QDate CertificateListQuery::isoDay(const QString &t)
 {
@@ -39,42 +83,24 @@ QDate CertificateListQuery::isoDay(const QString &t)
 }
 
 std::vector<CertificateListRow> CertificateListQuery::read(const QList<Form> &forms, const QString &npwp, int m, int y,
-                                                           int r)
+                                                           int r, int expected)
 {
-    QStringList parts;
     QVariantList params;
-    for (const Form &f : forms) {
-        parts << select(f);
-        params << npwp << f.table << f.jenisDokumen << m << y << r << f.kdJenisPajak << f.draftNumber;
-    }
-    const QString all = parts.join(QStringLiteral(" UNION ALL "));
-    SqliteRows q(DataSource::connection(), all + QStringLiteral(" ORDER BY 5"), params);
-    // The form codes are few: every row shares one copy of its code.
+    const QString all = unionOf(forms, ListColumns, npwp, m, y, r, params);
     QStringList codes;
     for (const Form &f : forms)
         codes << f.table;
     std::vector<CertificateListRow> rows;
     // Counting first (on the key's index alone) spares growing a list of a
     // hundred thousand rows step by step.
-    {
+    if (expected < 0) {
         SqliteRows n(DataSource::connection(), QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(all), params);
-        rows.reserve(n.next() ? size_t(std::max<qint64>(0, n.integer(0))) : 0);
+        expected = n.next() ? int(std::max<qint64>(0, n.integer(0))) : 0;
     }
-    while (q.next()) {
-        CertificateListRow row;
-        row.kdForm = q.text(0);
-        for (const QString &c : codes)
-            if (c == row.kdForm)
-                row.kdForm = c;
-        row.npwp = q.text(1);
-        row.alamat = q.text(2);
-        row.nama = q.text(3);
-        row.noBukti = q.text(4);
-        row.tanggal = isoDay(q.text(5));
-        row.objek = q.integer(6);
-        row.pph = q.integer(7);
-        rows.push_back(std::move(row));
-    }
+    rows.reserve(size_t(expected));
+    SqliteRows q(DataSource::connection(), all + QStringLiteral(" ORDER BY 5, 9"), params);
+    while (q.next())
+        rows.push_back(rowOf(q, codes));
     return rows;
 }
 

@@ -4,10 +4,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
 class CertificateRecord;
+class SqliteRows;
 
 // Reading the rows of a certificate list from the stored certificates: one
 // query over the listed forms, in the order of their numbers, drafts left out.
@@ -22,7 +24,13 @@ struct Form
     QString pph;          // expression of the tax
 };
 
-std::vector<CertificateListRow> read(const QList<Form> &forms, const QString &npwp, int month, int year, int revision);
+// Every row, in number order; `expected` (when known) is how many there are.
+std::vector<CertificateListRow> read(const QList<Form> &forms, const QString &npwp, int month, int year, int revision,
+                                     int expected = -1);
+// The rows of a section read on demand (see CertificateListRows): the count and
+// sums at once, a page's rows when shown.
+std::shared_ptr<CertificateListRows> open(const QList<Form> &forms, const QString &npwp, int month, int year,
+                                          int revision, const CertificateListRows::Names &names);
 // Deletes the stored certificates of the period with these numbers, whichever
 // of the forms holds them, each through its record class (`make`), in one
 // transaction; returns how many were really deleted. Nothing is deleted in a
@@ -31,6 +39,15 @@ std::vector<CertificateListRow> read(const QList<Form> &forms, const QString &np
 using RecordMaker = std::function<std::unique_ptr<CertificateRecord>(const QString &kdForm)>;
 int remove(const QList<Form> &forms, int pasal, const RecordMaker &make, const QString &npwp, int month, int year,
            int revision, const QStringList &numbers);
+// The pieces of the list's queries. A form's columns name its amounts
+// %OBJEK% and %PPH% and its place among the listed forms %PLACE%.
+extern const QString ListColumns; // the eight fields of a row, and the place
+QString periodWhere();            // the period's stored certificates, drafts left out
+QVariantList periodParams(const Form &f, const QString &npwp, int month, int year, int revision);
+// The forms' selects joined by UNION ALL; their parameters are appended.
+QString unionOf(const QList<Form> &forms, const QString &columns, const QString &npwp, int month, int year,
+                int revision, QVariantList &params);
+CertificateListRow rowOf(const SqliteRows &q, const QStringList &codes);
 // "yyyy-MM-dd…" without the general date parser: it runs once per row.
 QDate isoDay(const QString &text);
 } // namespace CertificateListQuery

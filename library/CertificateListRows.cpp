@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace {
+// Rows read on demand come in slices of this many; once a walk through the
+// rows has read this many slices, the rest is read at once.
+constexpr int SliceRows = 256;
+constexpr size_t SlicesBeforeAll = 8;
+
 enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9 };
 
 const QString &text(const CertificateListRow &r, int f)
@@ -36,11 +42,58 @@ CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, c
 CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, const Names &names)
     : m_rows(std::move(rows)), m_names(names)
 {
+    m_summary.count = int(m_rows.size());
+    for (const CertificateListRow &r : m_rows) {
+        m_summary.objek += r.objek;
+        m_summary.pph += r.pph;
+    }
+    m_sortField = startField(); // the rows arrive in their starting order
+    resetOrder();
+}
+
+CertificateListRows::CertificateListRows(std::shared_ptr<CertificateListSource> source, const Names &names)
+    : m_source(std::move(source)), m_names(names)
+{
+    m_summary = m_source->summary();
+    m_sortField = startField();
+}
+
+void CertificateListRows::readAll() const
+{
+    if (!m_source)
+        return;
+    m_rows = m_source->rows(0, -1);
+    m_source.reset();
     m_sorted.resize(m_rows.size());
     std::iota(m_sorted.begin(), m_sorted.end(), 0);
     m_pass.assign(m_rows.size(), true);
-    m_sortField = names.sortedBy.isEmpty() ? int(Nomor) : fieldId(names.sortedBy);
-    applyOrder();
+    m_order = m_sorted;
+}
+
+const CertificateListRow &CertificateListRows::row(int index) const
+{
+    if (!m_source)
+        return m_rows[m_order.at(size_t(index))];
+    if (index < 0 || index >= m_summary.count)
+        throw std::out_of_range("certificate list row");
+    const int slice = index / SliceRows;
+    auto it = m_slices.find(slice);
+    if (it == m_slices.end()) {
+        if (m_slices.size() >= SlicesBeforeAll) {
+            readAll();
+            return row(index);
+        }
+        std::vector<CertificateListRow> rows = m_source->rows(slice * SliceRows, SliceRows);
+        // Rows gone since the count was taken show empty rather than fail.
+        rows.resize(size_t(std::min(SliceRows, m_summary.count - slice * SliceRows)));
+        it = m_slices.emplace(slice, std::move(rows)).first;
+    }
+    return it->second[size_t(index - slice * SliceRows)];
+}
+
+int CertificateListRows::startField() const
+{
+    return m_names.sortedBy.isEmpty() ? int(Nomor) : fieldId(m_names.sortedBy);
 }
 
 int CertificateListRows::fieldId(const QString &name) const
@@ -86,6 +139,9 @@ std::vector<const CertificateListRow *> CertificateListRows::page(int offset, in
 
 void CertificateListRows::setFilter(const QString &fieldName, const QString &keyword)
 {
+    if (fieldName.isEmpty() && m_source)
+        return; // read on demand, the rows are unfiltered
+    readAll();
     if (fieldName.isEmpty()) {
         m_pass.assign(m_rows.size(), true);
     } else {
@@ -104,6 +160,9 @@ void CertificateListRows::setFilter(const QString &fieldName, const QString &key
 void CertificateListRows::sort(const QString &fieldName, bool descending)
 {
     const int f = fieldId(fieldName);
+    if (m_source && f == startField() && !descending)
+        return; // the starting order, as read
+    readAll();
     if (f != m_sortField || descending != m_descending) {
         std::vector<int> idx(m_rows.size());
         std::iota(idx.begin(), idx.end(), 0);
@@ -133,18 +192,14 @@ void CertificateListRows::applyOrder()
             m_order.push_back(i);
 }
 
-qint64 CertificateListRows::sumObjek() const
+void CertificateListRows::resetOrder()
 {
-    qint64 s = 0;
-    for (const CertificateListRow &r : m_rows)
-        s += r.objek;
-    return s;
-}
-
-qint64 CertificateListRows::sumPph() const
-{
-    qint64 s = 0;
-    for (const CertificateListRow &r : m_rows)
-        s += r.pph;
-    return s;
+    if (m_source)
+        return;
+    m_sorted.resize(m_rows.size());
+    std::iota(m_sorted.begin(), m_sorted.end(), 0);
+    m_pass.assign(m_rows.size(), true);
+    m_sortField = startField();
+    m_descending = false;
+    applyOrder();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <memory>
 #include <vector>
 
 // One certificate as a list shows it.
@@ -18,6 +20,23 @@ struct CertificateListRow
     qint64 pph = 0;   // tax withheld
     int seq = 0;      // a payment's sequence number (payments share an NTPP)
     QString remark;   // a payment's remark
+};
+
+// Where a list section's rows come from when they are read on demand: the
+// count and the sums at once, rows of the starting order (by number) in
+// slices, or all of them.
+class CertificateListSource
+{
+public:
+    virtual ~CertificateListSource() = default;
+    struct Summary
+    {
+        int count = 0;
+        qint64 objek = 0, pph = 0;
+    };
+    virtual Summary summary() = 0;
+    // Rows [offset, offset + count) of the starting order; count < 0: to the end.
+    virtual std::vector<CertificateListRow> rows(int offset, int count) = 0;
 };
 
 // The rows of one list section, read once: filtering and sorting work on the
@@ -44,11 +63,15 @@ public:
     // `rows` in the order of their numbers, which is the starting sort.
     CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField);
     CertificateListRows(std::vector<CertificateListRow> rows, const Names &names);
+    // Read on demand: the count and sums now, the rows a page shows when it is
+    // shown, and every row at the first filter or sort other than the starting
+    // one (which is then done in memory as above).
+    CertificateListRows(std::shared_ptr<CertificateListSource> source, const Names &names);
 
-    int totalCount() const { return int(m_rows.size()); }
+    int totalCount() const { return m_source ? m_summary.count : int(m_rows.size()); }
     // Rows that pass the filter, in the current order.
-    int RecordCount() const { return int(m_order.size()); }
-    const CertificateListRow &row(int index) const { return m_rows[m_order.at(size_t(index))]; }
+    int RecordCount() const { return m_source ? m_summary.count : int(m_order.size()); }
+    const CertificateListRow &row(int index) const;
     // Field 3..9 of the row in the list's layout; the date as "dd/MM/yyyy".
     QVariant field(int index, int position) const;
     QVariant field(int index, const QString &name) const;
@@ -62,20 +85,33 @@ public:
     void clearFilter() { setFilter(QString(), QString()); }
     // Stable sort by a named field; dates sort as calendar days.
     void sort(const QString &fieldName, bool descending);
+    // Back to the starting state: no filter, by number ascending.
+    void resetOrder();
 
-    qint64 sumObjek() const;
-    qint64 sumPph() const;
+    // Over every row, whatever the filter.
+    qint64 sumObjek() const { return m_summary.objek; }
+    qint64 sumPph() const { return m_summary.pph; }
     QString dateField() const { return m_names.date; }
     const Names &names() const { return m_names; }
 
 private:
     int fieldId(const QString &name) const;
+    // The field the rows arrive sorted by.
+    int startField() const;
     void applyOrder();
+    // Reads every row from the source, once; the rows are then in memory.
+    void readAll() const;
 
-    std::vector<CertificateListRow> m_rows;
-    std::vector<int> m_sorted; // every row, in the sort order
-    std::vector<int> m_order;  // the rows passing the filter, in the sort order
-    std::vector<bool> m_pass;
+    // Read on demand: slices of the starting order, kept while the rows live
+    // (what `row` handed out stays valid), until everything is read.
+    mutable std::shared_ptr<CertificateListSource> m_source;
+    mutable std::map<int, std::vector<CertificateListRow>> m_slices;
+    CertificateListSource::Summary m_summary;
+
+    mutable std::vector<CertificateListRow> m_rows;
+    mutable std::vector<int> m_sorted; // every row, in the sort order
+    mutable std::vector<int> m_order;  // the rows passing the filter, in the sort order
+    mutable std::vector<bool> m_pass;
     Names m_names;
     int m_sortField = -1;
     bool m_descending = false;

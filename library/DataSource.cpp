@@ -118,6 +118,15 @@ bool DataSource::isOpen()
         && QSqlDatabase::database(QString::fromLatin1(ConnectionName), false).isOpen();
 }
 
+namespace {
+quint64 g_openings = 0;
+} // namespace
+
+quint64 DataSource::openings()
+{
+    return g_openings;
+}
+
 QSqlDatabase DataSource::connection()
 {
     const QString name = QString::fromLatin1(ConnectionName);
@@ -170,6 +179,7 @@ QSqlDatabase DataSource::connection()
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     }
+    ++g_openings;
     return db;
 }
 

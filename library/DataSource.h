@@ -35,6 +35,9 @@ public:
     // entry is missing, its file cannot be opened, or the file is no database.
     static QSqlDatabase connection();
     static bool isOpen();
+    // How many times the shared connection was opened: a new number is a new
+    // connection, perhaps on another file.
+    static quint64 openings();
     // Closes and forgets the shared connection (after a restore, in tests).
     static void close();
     // The start-up's check: opens the connection, and for an SQLite file checks

@@ -23,13 +23,12 @@ const CertificateListQuery::Form F1 = listed("F113301", "02", "B13 + B33 + B43 +
 const CertificateListQuery::Form F2 = listed("F113302", "03", "B13 + B23", "JmlB5");
 const CertificateListQuery::Form F8 = listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5");
 
-std::vector<CertificateListRow> read(const QList<const CertificateListQuery::Form *> &forms, const QString &npwp, int m,
-                                     int y, int r)
+std::shared_ptr<CertificateListRows> open(const QList<CertificateListQuery::Form> &forms, const QString &npwp, int m,
+                                          int y, int r, const char *dateField)
 {
-    QList<CertificateListQuery::Form> list;
-    for (const auto *f : forms)
-        list << *f;
-    return CertificateListQuery::read(list, npwp, m, y, r);
+    CertificateListRows::Names names;
+    names.date = QString::fromLatin1(dateField);
+    return CertificateListQuery::open(forms, npwp, m, y, r, names);
 }
 } // namespace
 
@@ -39,9 +38,8 @@ void cD113201::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 p
     m_masa = masa;
     m_tahun = tahun;
     m_pembetulan = pembetulan;
-    m_a = std::make_shared<CertificateListRows>(read({&F1}, m_npwp, masa, tahun, pembetulan), QStringLiteral("DtA5details"));
-    m_b = std::make_shared<CertificateListRows>(read({&F2, &F8}, m_npwp, masa, tahun, pembetulan),
-                                                QStringLiteral("DtB5details"));
+    m_a = open({F1}, m_npwp, masa, tahun, pembetulan, "DtA5details");
+    m_b = open({F2, F8}, m_npwp, masa, tahun, pembetulan, "DtB5details");
     m_header.clear();
     const auto profile = ProfileStore::load();
     m_header.insert(QStringLiteral("NPWP"), m_npwp);

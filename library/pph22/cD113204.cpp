@@ -46,8 +46,7 @@ void cD113204::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
     CertificateListRows::Names names;
     names.npwp = QStringLiteral("NPWPLT");
     names.date = QStringLiteral("DtColl5");
-    m_a = std::make_shared<CertificateListRows>(CertificateListQuery::read(forms(), m_npwp, m_masa, m_tahun, m_pembetulan),
-                                                names);
+    m_a = CertificateListQuery::open(forms(), m_npwp, m_masa, m_tahun, m_pembetulan, names);
     m_header.clear();
     const auto profile = ProfileStore::load();
     m_header.insert(QStringLiteral("NPWP"), m_npwp);

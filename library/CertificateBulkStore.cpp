@@ -1,0 +1,148 @@
+#include "CertificateBulkStore.h"
+
+#include "DataSource.h"
+#include "LibraryError.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace {
+sqlite3 *engineHandle(const QSqlDatabase &db)
+{
+    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// The table's columns as the database has them: names that reach the statement
+// are these, never the caller's text.
+QStringList columnsOf(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    q.addBindValue(table);
+    if (!q.exec())
+        throw LibraryError(q.lastError().text());
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+} // namespace
+
+struct CertificateBulkStore::Statement
+{
+    int columns = 0;
+    QString table;
+    sqlite3_stmt *stmt = nullptr;     // straight on the engine
+    std::unique_ptr<QSqlQuery> query; // through another driver
+    ~Statement()
+    {
+        if (stmt)
+            sqlite3_finalize(stmt);
+    }
+};
+
+CertificateBulkStore::CertificateBulkStore() : m_tx(DataSource::connection()) {}
+
+CertificateBulkStore::~CertificateBulkStore()
+{
+    m_statements.clear(); // finalised before the guard rolls back
+}
+
+int CertificateBulkStore::table(const QString &name, const QStringList &columns)
+{
+    const QSqlDatabase db = DataSource::connection();
+    const QStringList known = columnsOf(db, name);
+    if (known.isEmpty())
+        throw LibraryError(QStringLiteral("Tabel %1 tidak ada").arg(name));
+    QStringList targets, marks;
+    for (const QString &c : columns) {
+        const auto it = std::find_if(known.begin(), known.end(),
+                                     [&](const QString &k) { return k.compare(c, Qt::CaseInsensitive) == 0; });
+        if (it == known.end())
+            throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada tabel %2").arg(c, name));
+        targets << quoted(*it);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(name), targets.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    auto s = std::make_unique<Statement>();
+    s->columns = int(columns.size());
+    s->table = name;
+    if (sqlite3 *h = engineHandle(db)) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt, nullptr) != SQLITE_OK)
+            throw LibraryError(QString::fromUtf8(sqlite3_errmsg(h)));
+    } else {
+        s->query = std::make_unique<QSqlQuery>(db);
+        if (!s->query->prepare(sql))
+            throw LibraryError(s->query->lastError().text());
+    }
+    m_statements.push_back(std::move(s));
+    return int(m_statements.size()) - 1;
+}
+
+void CertificateBulkStore::add(int table, const QVariantList &values)
+{
+    if (table < 0 || table >= int(m_statements.size()))
+        throw LibraryError(QStringLiteral("Tabel penyimpanan tidak dikenal"));
+    Statement &s = *m_statements[size_t(table)];
+    if (values.size() != s.columns)
+        throw LibraryError(QStringLiteral("Jumlah nilai tidak sesuai dengan kolom tabel %1").arg(s.table));
+    if (s.query) {
+        for (int i = 0; i < values.size(); ++i)
+            s.query->bindValue(i, values.at(i));
+        if (!s.query->exec())
+            throw LibraryError(s.query->lastError().text());
+        ++m_count;
+        return;
+    }
+    sqlite3 *h = sqlite3_db_handle(s.stmt);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool: rc = sqlite3_bind_int64(s.stmt, i + 1, v.toLongLong()); break;
+        case QMetaType::Double: rc = sqlite3_bind_double(s.stmt, i + 1, v.toDouble()); break;
+        default:
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(s.stmt, i + 1);
+            } else {
+                const QByteArray u = v.toString().toUtf8();
+                rc = sqlite3_bind_text(s.stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw LibraryError(QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+        const QString err = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_reset(s.stmt);
+        throw LibraryError(QStringLiteral("%1 (%2)").arg(err, s.table));
+    }
+    sqlite3_reset(s.stmt);
+    ++m_count;
+}
+
+void CertificateBulkStore::commit()
+{
+    m_statements.clear(); // finalised: nothing keeps the transaction busy
+    m_tx.commit();
+}

@@ -181,7 +181,7 @@ private slots:
         w->closeWindow();
     }
 
-    void compactionReportsLeftoverWorkFile()
+    void compactionClearsOrReportsLeftoverWorkFile()
     {
         TestDb db;
         FakeHost host;
@@ -192,14 +192,27 @@ private slots:
         click(w, "cmdRepair");
         QCOMPARE(boxes.shown().first().title, QStringLiteral("KONFIMASI"));
 
-        QFile left(DbMaintenance::workFile(db.dbFile()));
+        // An empty "Backup.mdb" of unknown origin goes once the user was told.
+        const QString work = DbMaintenance::workFile(db.dbFile());
+        QFile left(work);
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();
-        const QByteArray before = digest(db.dbFile());
+        boxes.answer(MsgResult::Yes)
+            .answer(MsgResult::Ok, QStringLiteral("Backup.mdb"))
+            .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
+        click(w, "cmdRepair");
+        QVERIFY(!QFileInfo::exists(work));
+
+        // A complete database of the program under that name may be somebody's
+        // copy: it stays and the compaction does not run.
+        DbMaintenance::backup(db.dbFile(), work, false);
+        const QByteArray before = digest(db.dbFile()), kept = digest(work);
         boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Backup.mdb"));
         click(w, "cmdRepair");
         QCOMPARE(digest(db.dbFile()), before);
+        QCOMPARE(digest(work), kept);
         QVERIFY(boxes.failures().isEmpty());
+        QCOMPARE(boxes.shown().size(), 7);
         w->closeWindow();
     }
 

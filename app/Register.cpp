@@ -5,6 +5,7 @@
 #include "counterparties/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
+#include "pph22/Register.h"
 #include "pph4/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
@@ -23,4 +24,5 @@ void registerAllWindows()
     registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
+    registerPph22Windows();
 }

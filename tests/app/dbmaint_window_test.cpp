@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -185,11 +186,13 @@ private slots:
     {
         TestDb db;
         FakeHost host;
-        MsgBoxScript boxes;
-        QPointer<frmMaintainDbase> w = open();
+        Drive::Boxes boxes;
+        QPointer<frmMaintainDbase> w = new frmMaintainDbase;
+        Drive::show(w);
+        QWidget *repair = Drive::find(w, QStringLiteral("cmdRepair"));
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Proses Repair Basis Data Tersebut Akan Dilakukan?"))
             .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
-        click(w, "cmdRepair");
+        Drive::click(repair);
         QCOMPARE(boxes.shown().first().title, QStringLiteral("KONFIMASI"));
 
         // An empty "Backup.mdb" of unknown origin goes once the user was told.
@@ -200,7 +203,7 @@ private slots:
         boxes.answer(MsgResult::Yes)
             .answer(MsgResult::Ok, QStringLiteral("Backup.mdb"))
             .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
-        click(w, "cmdRepair");
+        Drive::click(repair);
         QVERIFY(!QFileInfo::exists(work));
 
         // A complete database of the program under that name may be somebody's
@@ -208,10 +211,10 @@ private slots:
         DbMaintenance::backup(db.dbFile(), work, false);
         const QByteArray before = digest(db.dbFile()), kept = digest(work);
         boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Backup.mdb"));
-        click(w, "cmdRepair");
+        Drive::click(repair);
         QCOMPARE(digest(db.dbFile()), before);
         QCOMPARE(digest(work), kept);
-        QVERIFY(boxes.failures().isEmpty());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(boxes.shown().size(), 7);
         w->closeWindow();
     }

@@ -7,6 +7,7 @@
 #include "pph21/Register.h"
 #include "pph22/Register.h"
 #include "pph4/Register.h"
+#include "printing/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
 
@@ -25,4 +26,5 @@ void registerAllWindows()
     registerTariffWindows();
     registerPph4Windows();
     registerPph22Windows();
+    registerPrintingWindows();
 }

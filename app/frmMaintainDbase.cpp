@@ -282,7 +282,9 @@ void frmMaintainDbase::CompactDB()
 {
     try {
         WaitCursor wait;
-        DbMaintenance::compact(strLokasiDB);
+        DbMaintenance::compact(strLokasiDB, [](const QString &notice) {
+            MsgBox(notice, MsgButtons::Ok, MsgIcon::Information, Informasi);
+        });
     } catch (const LibraryError &e) {
         ShowError(e.description());
         return;

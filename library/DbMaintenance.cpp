@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +44,17 @@ void takeRights(const QString &file, const QString &from)
     QFile::setPermissions(file, rights);
 }
 
+// A rollback journal the engine would play back: not empty, and its header not
+// zeroed (a journal whose first byte is zero is ignored by the engine).
+bool liveJournal(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path); // there, but unreadable: assume the worst
+    char first = 0;
+    return f.read(&first, 1) == 1 && first != 0;
+}
+
 // A journal or write-ahead log beside the database, with every connection of
 // this program closed, means someone else has it open or a crash left changes
 // behind: the file must not be replaced under them.
@@ -50,7 +62,9 @@ void requireNoSideFiles(const QString &database)
 {
     for (const char *suffix : {"-wal", "-journal"}) {
         const QFileInfo side(database + QString::fromLatin1(suffix));
-        if (side.exists() && side.size() > 0)
+        const bool inUse = QString::fromLatin1(suffix) == QLatin1String("-journal") ? liveJournal(side.filePath())
+                                                                                   : side.exists() && side.size() > 0;
+        if (inUse)
             throw LibraryError(QStringLiteral("Database sedang dipakai (ada file [%1]). Tutup program lain yang "
                                               "membuka database tersebut, lalu ulangi.")
                                    .arg(side.filePath()),
@@ -97,13 +111,79 @@ private:
 void replaceDatabase(ScratchFile &file, const QString &database)
 {
     takeRights(file.path(), database);
-    syncFile(file.path());
+    syncFile(file.path(), file.shownAs());
     SharedConnectionPause pause;
     requireNoSideFiles(database);
     renameReplacing(file.path(), database);
     file.release();
     syncFolder(folderOf(database));
     pause.resume();
+}
+const QString BackupKind = QStringLiteral("backup");
+const QString RestoreKind = QStringLiteral("restore");
+
+bool isRegularFile(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), ec));
+}
+
+// A complete database of this program: intact and with the program's tables.
+bool isCompleteProgramDatabase(const QString &file)
+{
+    try {
+        checkIntegrity(file);
+    } catch (const LibraryError &) {
+        return false;
+    }
+    return Schema::isProgramDatabase(file);
+}
+
+[[noreturn]] void refuseLeftover(const QString &work)
+{
+    throw LibraryError(QStringLiteral("File kerja [%1] dari proses Compact sebelumnya masih ada dan mungkin berisi "
+                                      "data. Periksa file tersebut, pindahkan atau hapus, lalu ulangi proses "
+                                      "Compact. Database tidak diubah.")
+                           .arg(work),
+                       4217);
+}
+
+void removeFile(const QString &path)
+{
+    if (pathTaken(path) && !QFile::remove(path))
+        throw LibraryError(QStringLiteral("File [%1] tidak dapat dihapus. Database tidak diubah.").arg(path), 4219);
+}
+
+// Clears the way for the compaction's work file. What an earlier compaction of
+// this program left goes without a word; a "Backup.mdb" of unknown origin goes
+// after notice has said so when it is no complete database of this program,
+// and stops the compaction when it is one.
+void clearCompactionLeftovers(const QString &database, const DbMaintenance::Notice &notice)
+{
+    const QString work = DbMaintenance::workFile(database);
+    const QString mark = DbMaintenance::compactionMark(database);
+    if (pathTaken(mark)) {
+        if (heldByRun(mark))
+            throw LibraryError(QStringLiteral("Proses Compact lain sedang memakai file kerja [%1]. Database tidak "
+                                              "diubah.")
+                                   .arg(work),
+                               4217);
+        if (isRegularFile(work))
+            removeFile(work);
+        removeFile(work + QStringLiteral("-journal"));
+        removeFile(mark);
+    }
+    if (!pathTaken(work))
+        return;
+    if (!isRegularFile(work) || isCompleteProgramDatabase(work))
+        refuseLeftover(work);
+    if (notice)
+        notice(QStringLiteral("File kerja [%1] sisa proses Compact sebelumnya bukan database program ini yang "
+                              "lengkap; file tersebut dihapus.")
+                   .arg(work));
+    removeFile(work);
+    removeFile(work + QStringLiteral("-journal"));
 }
 } // namespace
 
@@ -112,6 +192,11 @@ namespace DbMaintenance {
 QString workFile(const QString &database)
 {
     return QDir(folderOf(database)).filePath(QString::fromLatin1(WorkFileName));
+}
+
+QString compactionMark(const QString &database)
+{
+    return QDir(folderOf(database)).filePath(QStringLiteral(".%1.compact.lock").arg(QString::fromLatin1(WorkFileName)));
 }
 
 QString canonicalPath(const QString &path)
@@ -162,11 +247,12 @@ void backup(const QString &database, const QString &target, bool replaceExisting
     if (!replaceExisting && pathTaken(target))
         throw LibraryError(QStringLiteral("File [%1] sudah ada").arg(target), TargetExists);
 
-    ScratchFile copy(ScratchFile::uniqueName(t.absolutePath(), t.fileName()));
-    vacuumInto(database, copy.path());
-    checkIntegrity(copy.path());
+    removeLeftovers(t.absolutePath(), BackupKind);
+    ScratchFile copy(ScratchFile::uniqueName(t.absolutePath(), t.fileName(), BackupKind), t.absoluteFilePath());
+    vacuumInto(database, copy);
+    checkIntegrity(copy.path(), copy.shownAs());
     takeRights(copy.path(), database);
-    syncFile(copy.path());
+    syncFile(copy.path(), copy.shownAs());
     if (replaceExisting)
         renameReplacing(copy.path(), t.absoluteFilePath());
     else
@@ -175,19 +261,15 @@ void backup(const QString &database, const QString &target, bool replaceExisting
     syncFolder(t.absolutePath());
 }
 
-void compact(const QString &database)
+void compact(const QString &database, const Notice &notice)
 {
     requireDatabase(database);
     const QString work = workFile(database);
-    if (pathTaken(work))
-        throw LibraryError(QStringLiteral("File kerja [%1] dari proses Compact sebelumnya masih ada dan mungkin berisi "
-                                          "data. Periksa file tersebut, pindahkan atau hapus, lalu ulangi proses "
-                                          "Compact. Database tidak diubah.")
-                               .arg(work),
-                           4217);
-    ScratchFile compacted(work);
+    clearCompactionLeftovers(database, notice);
+    ScratchFile mark(compactionMark(database), work); // goes last, once the work file is gone
+    ScratchFile compacted(work, work);
     try {
-        vacuumInto(database, work);
+        vacuumInto(database, compacted);
         checkIntegrity(work);
         replaceDatabase(compacted, database);
     } catch (const LibraryError &e) {
@@ -209,7 +291,7 @@ void checkRestoreSource(const QString &source, const QString &database)
         throw LibraryError(QStringLiteral("File [%1] tidak ditemukan").arg(source), 4218);
     QString why;
     if (!Schema::isProgramDatabase(source, &why))
-        throw LibraryError(QStringLiteral("File [%1] bukan database SPT Zuzo PPh (%2)").arg(source, why),
+        throw LibraryError(QStringLiteral("File [%1] bukan database program ini (%2)").arg(source, why),
                            NotProgramDatabase);
     int version = 0;
     {
@@ -217,7 +299,7 @@ void checkRestoreSource(const QString &source, const QString &database)
         version = Schema::currentVersion(c.db());
     }
     if (version < 1)
-        throw LibraryError(QStringLiteral("File [%1] bukan database SPT Zuzo PPh (versi skema tidak ada)").arg(source),
+        throw LibraryError(QStringLiteral("File [%1] bukan database program ini (versi skema tidak ada)").arg(source),
                            NotProgramDatabase);
     if (version > Schema::latestVersion())
         throw LibraryError(QStringLiteral("File [%1] dibuat oleh versi program yang lebih baru (versi skema %2)")
@@ -234,15 +316,25 @@ void restore(const QString &source, const QString &database)
     if (!QFileInfo(folder).isDir())
         throw LibraryError(QStringLiteral("Folder database [%1] tidak ditemukan").arg(folder), 4215);
 
-    ScratchFile copy(ScratchFile::uniqueName(folder, QFileInfo(database).fileName()));
-    vacuumInto(source, copy.path());
-    checkIntegrity(copy.path());
+    const QString name = QFileInfo(database).fileName();
+    removeLeftovers(folder, RestoreKind, name);
+    ScratchFile copy(ScratchFile::uniqueName(folder, name, RestoreKind), database);
+    vacuumInto(source, copy);
+    checkIntegrity(copy.path(), copy.shownAs());
     {
         // A copy from an older program version is brought up to date before it
-        // takes the database's place, as the start-up would do.
-        Connection c(copy.path(), false);
-        if (Schema::currentVersion(c.db()) < Schema::latestVersion())
+        // takes the database's place, as the start-up would do (also a step
+        // numbered below the copy's newest one that it lacks).
+        Connection c(copy.path(), false, copy.shownAs());
+        try {
             Schema::upkeep(c.db());
+        } catch (const LibraryError &e) {
+            throw LibraryError(isDiskFull(e.description())
+                                   ? failureText(ENOSPC, copy.shownAs(), QString())
+                                   : QStringLiteral("File [%1] tidak dapat disesuaikan dengan versi program ini: %2")
+                                         .arg(source, e.description()),
+                               4220);
+        }
     }
     replaceDatabase(copy, database);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 // Work on the database file itself: backup, compaction and restore.
 // Every file is first written under a temporary name in its own folder as a
 // consistent copy taken through SQLite, checked, and only then moved onto its
@@ -11,6 +13,9 @@ namespace DbMaintenance {
 // The compaction's work file, in the database's folder.
 inline constexpr const char *WorkFileName = "Backup.mdb";
 QString workFile(const QString &database);
+// Held by a running compaction beside its work file: with it there, the work
+// file is this program's own.
+QString compactionMark(const QString &database);
 
 // Absolute path with links resolved; for a file that does not exist yet its
 // folder is resolved.
@@ -24,12 +29,20 @@ enum Error { SameFile = 4201, TargetExists = 4202, NotProgramDatabase = 4203, Re
 
 // Copies database to target. With replaceExisting false an existing target is
 // refused (TargetExists). The live database itself is refused (SameFile).
+// The work files that earlier backups left in the target's folder go first;
+// so do earlier restores' before a restore.
 void backup(const QString &database, const QString &target, bool replaceExisting);
 
+// What a maintenance step tells the user on its way (it goes on afterwards).
+using Notice = std::function<void(const QString &)>;
+
 // Compacts database in place through the work file, checked before it takes
-// the database's name. A work file left by an earlier failure is reported and
-// kept. The shared connection is closed for the move and opened again.
-void compact(const QString &database);
+// the database's name. A work file that an earlier compaction of this program
+// left is removed; a "Backup.mdb" of unknown origin is removed after notice
+// says so when it is no complete database of this program, and reported and
+// kept when it is one. The shared connection is closed for the move and
+// opened again.
+void compact(const QString &database, const Notice &notice = Notice());
 
 // Throws when source may not replace database: the same file, no file, not a
 // database of this program, or one of a newer program version. Opens source

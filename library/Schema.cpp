@@ -5,6 +5,7 @@
 #include "PaymentTotals.h"
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
+#include "SchemaCheck.h"
 #include "SchemaPph21.h"
 #include "SchemaPrinting.h"
 #include "Pph21Totals.h"
@@ -166,6 +167,14 @@ void Schema::upkeep(QSqlDatabase db)
     ReferenceSync::run(db);
 }
 
+void Schema::buildSteps(QSqlDatabase db, const std::function<void(int)> &after)
+{
+    for (const Migration &m : migrations()) {
+        m.apply(db);
+        after(m.version);
+    }
+}
+
 bool Schema::isProgramDatabase(const QString &path, QString *why)
 {
     auto fail = [&](const QString &text) {
@@ -193,9 +202,9 @@ bool Schema::isProgramDatabase(const QString &path, QString *why)
                 while (q.next())
                     tables << q.value(0).toString().toUpper();
                 if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) || !tables.contains(QStringLiteral("PROFILE")))
-                    reason = QStringLiteral("File tersebut bukan database SPT Zuzo PPh");
+                    reason = QStringLiteral("tabel PROFILE dan SCHEMA_VERSION tidak ada");
                 else
-                    ok = true;
+                    ok = (reason = SchemaCheck::missing(db)).isEmpty();
             }
             db.close();
         }

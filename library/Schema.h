@@ -1,13 +1,19 @@
 #pragma once
 #include <QSqlDatabase>
 
+#include <functional>
+
 // The database schema: created and migrated step by step, each step in one
 // transaction, with the version reached kept in SCHEMA_VERSION.
 namespace Schema {
 int currentVersion(QSqlDatabase db); // 0 for a database never upkept
 int latestVersion();
 void upkeep(QSqlDatabase db);
+// Runs every step of the program in order on db, a new empty database, and
+// calls after with each step's number once it ran (nothing is recorded).
+void buildSteps(QSqlDatabase db, const std::function<void(int step)> &after);
 // True when the file at path is a database of this program (schema version and
-// PROFILE table present). Opens it read-only on a connection of its own.
+// PROFILE table present, and every table and column that the steps it records
+// make). Opens it read-only on a connection of its own.
 bool isProgramDatabase(const QString &path, QString *why = nullptr);
 } // namespace Schema

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // The file-level building blocks of the database maintenance: private SQLite
@@ -12,7 +13,8 @@ namespace SqliteFileCopy {
 class Connection
 {
 public:
-    Connection(const QString &file, bool readOnly);
+    // A failure to open names shownAs (the file itself when empty).
+    Connection(const QString &file, bool readOnly, const QString &shownAs = QString());
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -22,32 +24,56 @@ private:
     QString m_name;
 };
 
-// A file created empty and exclusively (never over an existing one) that is
-// removed again unless release() was called, e.g. after it was renamed.
+// A work file: created empty and exclusively (never over an existing one),
+// held by this run while it lives (see heldByRun), and removed again with its
+// journal unless release() was called, e.g. after it was renamed. Failures name
+// shownAs, the file the user knows, never a hidden work file.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const QString &path);
+    ScratchFile(const QString &path, const QString &shownAs);
     ~ScratchFile();
     ScratchFile(const ScratchFile &) = delete;
     ScratchFile &operator=(const ScratchFile &) = delete;
-    // A hidden, uniquely named file in folder, named after the file it becomes.
-    static QString uniqueName(const QString &folder, const QString &finalName);
+    // A hidden, uniquely named file in folder, named after the file it becomes
+    // and the kind of work it is for: ".<finalName>.<kind>-<tag>.tmp".
+    static QString uniqueName(const QString &folder, const QString &finalName, const QString &kind);
     QString path() const { return m_path; }
-    void release() { m_released = true; }
+    QString shownAs() const { return m_shownAs; }
+    // Keeps the file and lets go of it.
+    void release();
 
 private:
+    void unlock();
     QString m_path;
+    QString m_shownAs;
+    int m_lock = -1;
     bool m_released = false;
 };
 
-// A consistent copy of source (opened read-only) written into target, which
-// must be missing or empty.
-void vacuumInto(const QString &source, const QString &target);
-// PRAGMA integrity_check on file; throws unless it answers "ok".
-void checkIntegrity(const QString &file);
+// True while a run of this program (in this process or another) holds the
+// work file at path.
+bool heldByRun(const QString &path);
+// Removes what earlier runs left of the work files of kind in folder, with
+// their journals: names that uniqueName gives (for finalName, or for any file
+// when finalName is empty) that no run holds now. Never another file.
+void removeLeftovers(const QString &folder, const QString &kind, const QString &finalName = QString());
+
+// The description of a failure on the file the user knows as shownAs: a full
+// disk in the program's words, anything else as what (with %1 for the file)
+// followed by the system's own words.
+QString failureText(const QSqlDatabase &db, const QSqlError &error, const QString &shownAs, const QString &what);
+QString failureText(int systemError, const QString &shownAs, const QString &what);
+// True when a description holds the engine's words for a full disk.
+bool isDiskFull(const QString &description);
+
+// A consistent copy of source (opened read-only) written into the work file.
+void vacuumInto(const QString &source, const ScratchFile &target);
+// PRAGMA integrity_check on file; throws unless it answers "ok". Failures name
+// shownAs (the file itself when empty).
+void checkIntegrity(const QString &file, const QString &shownAs = QString());
 // Flushes a file (or a folder's entries) to the disk.
-void syncFile(const QString &file);
+void syncFile(const QString &file, const QString &shownAs = QString());
 void syncFolder(const QString &folder);
 // Moves from onto to in one step, replacing what is there.
 void renameReplacing(const QString &from, const QString &to);

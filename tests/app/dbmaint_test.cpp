@@ -1,10 +1,14 @@
+#include "support/FullDisk.h"
+#include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
+#include "library/CertificateTables.h"
 #include "library/DataSource.h"
 #include "library/DbMaintenance.h"
 #include "library/LibraryError.h"
 #include "library/Schema.h"
+#include "library/SqliteFileCopy.h"
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 
@@ -16,6 +20,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -86,6 +91,23 @@ int errorOf(const std::function<void()> &f)
     }
     return 0;
 }
+
+QString errorText(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const LibraryError &e) {
+        return e.description();
+    }
+    return QString();
+}
+
+// Every file of a folder, hidden ones too.
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 class DbMaintenanceTest : public QObject
@@ -186,7 +208,7 @@ private slots:
     void compactionFailureLeavesDatabase_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("leftover work file") << "file";
+        QTest::newRow("leftover database of this program") << "file";
         QTest::newRow("leftover folder of that name") << "folder";
         QTest::newRow("work file cannot be written") << "unwritable";
     }
@@ -199,7 +221,7 @@ private slots:
         const QString work = DbMaintenance::workFile(db.dbFile());
         QCOMPARE(work, QDir(db.dir()).filePath(QStringLiteral("Backup.mdb")));
         if (obstacle == QStringLiteral("file"))
-            writeText(work, "data saved by an earlier compaction\n");
+            DbMaintenance::backup(db.dbFile(), work, false); // may be somebody's own copy
         if (obstacle == QStringLiteral("folder"))
             QVERIFY(QDir(db.dir()).mkdir(QStringLiteral("Backup.mdb")));
         const QByteArray live = digest(db.dbFile()), left = digest(work);
@@ -309,6 +331,224 @@ private slots:
         QVERIFY(scratchFiles(db.dir()).isEmpty());
         QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Maju"));
+    }
+    void compactionClearsLeftovers_data()
+    {
+        QTest::addColumn<QString>("left");  // what an earlier run left as "Backup.mdb"
+        QTest::addColumn<bool>("marked");   // with the mark a running compaction holds
+        QTest::addColumn<bool>("noticed");  // the user is told before it goes
+        QTest::newRow("own, killed mid-copy") << "part" << true << false;
+        QTest::newRow("own, empty") << "empty" << true << false;
+        QTest::newRow("own, complete copy") << "database" << true << false;
+        QTest::newRow("unknown, empty") << "empty" << false << true;
+        QTest::newRow("unknown, text") << "text" << false << true;
+        QTest::newRow("unknown, cut-off database") << "part" << false << true;
+        QTest::newRow("only the mark") << "" << true << false;
+    }
+
+    void compactionClearsLeftovers()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, marked);
+        QFETCH(bool, noticed);
+        TestDb db;
+        fill(300);
+        const QString work = DbMaintenance::workFile(db.dbFile());
+        const QString mark = DbMaintenance::compactionMark(db.dbFile());
+        if (left == QStringLiteral("empty"))
+            writeText(work, "");
+        if (left == QStringLiteral("text"))
+            writeText(work, "Daftar rekanan 2024\n");
+        if (left == QStringLiteral("database") || left == QStringLiteral("part"))
+            DbMaintenance::backup(db.dbFile(), work, false);
+        if (left == QStringLiteral("part")) {
+            QFile f(work);
+            QVERIFY(f.resize(f.size() / 2));
+            writeText(work + QStringLiteral("-journal"), QByteArray(512, '\0'));
+        }
+        if (marked)
+            writeText(mark, "");
+        const QStringList before = filesIn(db.dir());
+
+        QStringList notices;
+        DbMaintenance::compact(db.dbFile(), [&](const QString &n) { notices << n; });
+
+        QCOMPARE(notices.size(), noticed ? 1 : 0);
+        if (noticed)
+            QVERIFY2(notices.first().contains(work), qPrintable(notices.first()));
+        QStringList after = filesIn(db.dir());
+        QVERIFY2(!after.contains(QStringLiteral("Backup.mdb")) && !after.contains(QStringLiteral("Backup.mdb-journal")) &&
+                     !after.contains(QFileInfo(mark).fileName()),
+                 qPrintable(after.join(u' ')));
+        QVERIFY(before.contains(QFileInfo(db.dbFile()).fileName()));
+        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+    }
+
+    void compactionIgnoresAZeroedJournal()
+    {
+        // The engine leaves a journal whose header it zeroed in place and
+        // ignores it; it says nothing about another user.
+        TestDb db;
+        fill(100);
+        DataSource::close();
+        writeText(db.dbFile() + QStringLiteral("-journal"), QByteArray(4096, '\0'));
+        DbMaintenance::compact(db.dbFile());
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
+        QCOMPARE(gw.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    void nextRunRemovesItsOwnKindOfWorkFile()
+    {
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        const QString dir = db.dir();
+        const QString name = QFileInfo(db.dbFile()).fileName();
+        const QString copy = QDir(dir).filePath(QStringLiteral("copy.mdb"));
+        // What killed runs left, with their journals, and files that only look alike.
+        const QStringList backups = {QStringLiteral(".copy.mdb.backup-0123456789ab.tmp"),
+                                     QStringLiteral(".copy.mdb.backup-0123456789ab.tmp-journal"),
+                                     QStringLiteral(".arsip.mdb.backup-00000000ffff.tmp")};
+        const QStringList restores = {QStringLiteral(".%1.restore-0123456789ab.tmp").arg(name),
+                                      QStringLiteral(".%1.restore-0123456789ab.tmp-journal").arg(name)};
+        const QStringList strangers = {QStringLiteral(".copy.mdb.backup-0123.tmp"),
+                                       QStringLiteral(".copy.mdb.backup-0123456789ab.tmp.bak"),
+                                       QStringLiteral(".lain.db.restore-0123456789ab.tmp"),
+                                       QStringLiteral("copy.mdb.backup-0123456789ab.tmp"),
+                                       QStringLiteral("catatan.tmp")};
+        for (const QStringList &group : {backups, restores, strangers})
+            for (const QString &f : group)
+                writeText(QDir(dir).filePath(f), QByteArray(2048, 'x'));
+        // A work file of a run still going on stays.
+        SqliteFileCopy::ScratchFile running(
+            SqliteFileCopy::ScratchFile::uniqueName(dir, QStringLiteral("copy.mdb"), QStringLiteral("backup")), copy);
+
+        DbMaintenance::backup(db.dbFile(), copy, false);
+        QStringList now = filesIn(dir);
+        for (const QString &f : backups)
+            QVERIFY2(!now.contains(f), qPrintable(f));
+        for (const QStringList &group : {restores, strangers})
+            for (const QString &f : group)
+                QVERIFY2(now.contains(f), qPrintable(f));
+        QVERIFY(now.contains(QFileInfo(running.path()).fileName()));
+
+        DbMaintenance::restore(copy, db.dbFile());
+        now = filesIn(dir);
+        for (const QString &f : restores)
+            QVERIFY2(!now.contains(f), qPrintable(f));
+        for (const QString &f : strangers)
+            QVERIFY2(now.contains(f), qPrintable(f));
+        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                 QStringLiteral("PT Maju"));
+    }
+
+    void restoreChecksTheTablesItNeeds_data()
+    {
+        QTest::addColumn<QString>("change"); // made to a good copy before the restore
+        QTest::addColumn<QString>("named");  // in the refusal; empty: restored
+        QTest::newRow("a table dropped") << "DROP TABLE DS_FORM_INDUK" << "DS_FORM_INDUK";
+        QTest::newRow("a column dropped") << "ALTER TABLE KPP DROP COLUMN NM_KPP" << "KPP.NM_KPP";
+        QTest::newRow("a later step's table dropped") << "DROP TABLE F113203" << "F113203";
+        QTest::newRow("first step not recorded") << "DELETE FROM SCHEMA_VERSION WHERE VERSION = 1" << "langkah skema 1";
+        QTest::newRow("own tables beside") << "CREATE TABLE CATATAN (ID INTEGER)" << "";
+        QTest::newRow("older copy without a later step") << "older" << "";
+        QTest::newRow("just the two marker tables") << "" << "DS_FORM_INDUK";
+    }
+
+    void restoreChecksTheTablesItNeeds()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+        TestDb db;
+        putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
+        const QString source = QDir(db.dir()).filePath(QStringLiteral("source.mdb"));
+        if (change.isEmpty()) {
+            // PROFILE and SCHEMA_VERSION, nothing else of the program.
+            scalarIn(source, QStringLiteral("CREATE TABLE PROFILE (NPWP TEXT)"));
+            scalarIn(source, QStringLiteral("CREATE TABLE SCHEMA_VERSION (VERSION INTEGER)"));
+            scalarIn(source, QStringLiteral("INSERT INTO SCHEMA_VERSION VALUES (1)"));
+        } else {
+            DbMaintenance::backup(db.dbFile(), source, false);
+            QStringList sql = change.split(u';');
+            if (change == QStringLiteral("older")) {
+                // A copy made before the Pasal 4 ayat (2) tables came.
+                sql = QStringList{QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 20")};
+                for (const CertificateForm *f : CertificateTables::family(4))
+                    sql << QStringLiteral("DROP TABLE %1").arg(f->table);
+            }
+            for (const QString &s : sql)
+                scalarIn(source, s.trimmed());
+        }
+        putProfile(QStringLiteral("098765432109000"), QStringLiteral("PT Baru"));
+        const QByteArray live = digest(db.dbFile());
+
+        const QString error = errorText([&] { DbMaintenance::restore(source, db.dbFile()); });
+
+        if (named.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            cDataGateway gw;
+            QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
+                     QStringLiteral("PT Maju"));
+            QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
+            for (const CertificateForm *f : CertificateTables::family(4))
+                QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(f->table)).toInt(), 0);
+            return;
+        }
+        QVERIFY2(error.contains(QStringLiteral("bukan database program ini")) && error.contains(source) &&
+                     error.contains(named),
+                 qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("no such")) && !error.contains(QStringLiteral("CREATE")),
+                 qPrintable(error));
+        QCOMPARE(errorOf([&] { DbMaintenance::restore(source, db.dbFile()); }), int(DbMaintenance::NotProgramDatabase));
+        QCOMPARE(digest(db.dbFile()), live);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+    }
+
+    void failuresNameTheUsersFile_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("backup, disk full") << "backup" << "full" << "Ruang Disk Tidak Cukup";
+        QTest::newRow("restore, disk full") << "restore" << "full" << "Ruang Disk Tidak Cukup";
+        QTest::newRow("backup, folder read-only") << "backup" << "readonly" << "tidak dapat dibuat";
+    }
+
+    void failuresNameTheUsersFile()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, said);
+        TestDb db;
+        fill(20);
+        const QString out = QDir(db.dir()).filePath(QStringLiteral("keluar"));
+        QVERIFY(QDir(db.dir()).mkdir(QStringLiteral("keluar")));
+        const QString copy = QDir(out).filePath(QStringLiteral("copy.mdb"));
+        if (operation == QStringLiteral("restore"))
+            DbMaintenance::backup(db.dbFile(), copy, false);
+        const QString named = operation == QStringLiteral("backup") ? copy : db.dbFile();
+        const QByteArray live = digest(db.dbFile());
+
+        QString error;
+        {
+            std::unique_ptr<FullDisk> full;
+            std::unique_ptr<ReadOnlyPath> ro;
+            if (obstacle == QStringLiteral("full"))
+                full = std::make_unique<FullDisk>(operation == QStringLiteral("backup") ? out : db.dir());
+            else if (!(ro = std::make_unique<ReadOnlyPath>(out))->ok())
+                QSKIP("no read-only folder here");
+            error = operation == QStringLiteral("backup")
+                        ? errorText([&] { DbMaintenance::backup(db.dbFile(), copy, false); })
+                        : errorText([&] { DbMaintenance::restore(copy, db.dbFile()); });
+        }
+        QVERIFY2(error.contains(said) && error.contains(QStringLiteral("[%1]").arg(named)), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral(".tmp")) && !error.contains(QStringLiteral("Unable to fetch")),
+                 qPrintable(error));
+        QCOMPARE(digest(db.dbFile()), live);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+        QVERIFY(scratchFiles(out).isEmpty());
+        if (operation == QStringLiteral("backup"))
+            QVERIFY(!QFileInfo::exists(copy));
     }
 };
 

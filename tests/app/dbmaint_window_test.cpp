@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -181,25 +182,40 @@ private slots:
         w->closeWindow();
     }
 
-    void compactionReportsLeftoverWorkFile()
+    void compactionClearsOrReportsLeftoverWorkFile()
     {
         TestDb db;
         FakeHost host;
-        MsgBoxScript boxes;
-        QPointer<frmMaintainDbase> w = open();
+        Drive::Boxes boxes;
+        QPointer<frmMaintainDbase> w = new frmMaintainDbase;
+        Drive::show(w);
+        QWidget *repair = Drive::find(w, QStringLiteral("cmdRepair"));
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Proses Repair Basis Data Tersebut Akan Dilakukan?"))
             .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
-        click(w, "cmdRepair");
+        Drive::click(repair);
         QCOMPARE(boxes.shown().first().title, QStringLiteral("KONFIMASI"));
 
-        QFile left(DbMaintenance::workFile(db.dbFile()));
+        // An empty "Backup.mdb" of unknown origin goes once the user was told.
+        const QString work = DbMaintenance::workFile(db.dbFile());
+        QFile left(work);
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();
-        const QByteArray before = digest(db.dbFile());
+        boxes.answer(MsgResult::Yes)
+            .answer(MsgResult::Ok, QStringLiteral("Backup.mdb"))
+            .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
+        Drive::click(repair);
+        QVERIFY(!QFileInfo::exists(work));
+
+        // A complete database of the program under that name may be somebody's
+        // copy: it stays and the compaction does not run.
+        DbMaintenance::backup(db.dbFile(), work, false);
+        const QByteArray before = digest(db.dbFile()), kept = digest(work);
         boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Backup.mdb"));
-        click(w, "cmdRepair");
+        Drive::click(repair);
         QCOMPARE(digest(db.dbFile()), before);
-        QVERIFY(boxes.failures().isEmpty());
+        QCOMPARE(digest(work), kept);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), 7);
         w->closeWindow();
     }
 

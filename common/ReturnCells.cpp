@@ -156,7 +156,7 @@ bool ReturnWindow::txtFld_Validate(int index)
     regionalNumber(box->text(), &ok);
     if (!ok) {
         MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
-        box->setFocus();
+        showRefused(box);
         return false; // neither stored nor recomputed
     }
     const QString refusal = c.rule ? c.rule() : QString();
@@ -177,17 +177,27 @@ bool ReturnWindow::txtFld_Validate(int index)
     }
     if (m_record) {
         m_record->Recalc(1);
-        // A refused cell keeps what was typed; the cell just entered shows its
-        // new value as the bare number again.
-        refreshBoxes(!accepted ? box : nullptr);
+        // The cell just entered shows its new value as the bare number again.
+        refreshBoxes();
         auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         if (accepted && focus && focus != box && m_boxes.key(focus, -1) >= 0)
             focusGained(focus);
     }
     refreshWords();
     if (!accepted)
-        box->setFocus();
+        showRefused(box);
     return accepted;
+}
+
+void ReturnWindow::showRefused(QLineEdit *box)
+{
+    // A refused cell shows what the record holds and keeps the focus.
+    if (m_record)
+        refreshBoxes();
+    if (QApplication::focusWidget() == box)
+        focusGained(box);
+    else
+        box->setFocus();
 }
 
 QString ReturnWindow::shownValue(const Cell &c) const

@@ -133,6 +133,7 @@ private:
     void openStep();
     void releaseObjects();
     void focusGained(QLineEdit *box);
+    void showRefused(QLineEdit *box);
     bool storeCell(int index, const Cell &c);
     QString shownValue(const Cell &c) const;
     QDate firstOfMonth() const;

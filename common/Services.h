@@ -40,7 +40,11 @@ template <class F> bool Trap(F &&f)
 // script, a dialog is cancelled with a warning instead of waiting on nobody.
 namespace FileDialogs {
 QString openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// A name typed without an extension gets the extension the chosen filter names
+// (scripted answers count as typed, with the first filter chosen).
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// The path, with the first extension named by the filter when it has none.
+QString withExtension(const QString &path, const QString &filter);
 } // namespace FileDialogs
 
 class FileDialogScript

@@ -1,5 +1,6 @@
 // Every registered window and dialog opened on a 1366x768 screen: each button
 // it shows lies inside the screen and in sight in the main window's client area.
+// A program of its own, so that no other test's stand-in windows are registered.
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -81,9 +82,15 @@ private slots:
         QStringList checked, faults;
         for (const QString &name : WindowRegistry::names()) {
             openPeriods();
-            QPointer<ChildWindow> w = WindowRegistry::create(name);
-            w->showChild();
-            Drive::settle();
+            QPointer<ChildWindow> w;
+            try {
+                w = WindowRegistry::create(name);
+                w->showChild();
+                Drive::settle();
+            } catch (const std::exception &e) {
+                faults << QStringLiteral("%1 failed to open: %2").arg(name, QString::fromLocal8Bit(e.what()));
+                continue;
+            }
             if (!w || w->isClosed() || !w->isVisible()) {
                 if (w)
                     w->deleteLater();

@@ -21,6 +21,18 @@ bool isLockedTopMenu(const QString &name)
 {
     return name == QLatin1String("mnuSetting") || name == QLatin1String("mnuPPh") || name == QLatin1String("mnuTools");
 }
+
+// The Pasal 22 items only a collector works with.
+const char *const CollectorItems[] = {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok",
+                                      "mnuDaftarBP22", "mnuSSPPBK22",     "mnuSPT22"};
+
+bool collectorItem(const QString &name)
+{
+    for (const char *m : CollectorItems)
+        if (name == QLatin1String(m))
+            return true;
+    return false;
+}
 } // namespace
 
 int MenuRights::flagOf(const QString &key)
@@ -51,6 +63,8 @@ bool MenuRights::allows(const QString &item)
     if (i < 0) // not a menu item; a rights key by itself still needs its flag
         return flagOf(item) == 0 || s.bHakMenu[size_t(flagOf(item))];
     if (!held(items.at(i)))
+        return false;
+    if (collectorItem(item) && !isPemungut()) // a disabled item reached another way
         return false;
     int level = items.at(i).level;
     if (level == 0 && isLockedTopMenu(item) && !s.bLoggedIn)
@@ -129,8 +143,7 @@ void SetMenuPemungut()
         MainWindowHost *host = mainWindowHost();
         if (!host || isPemungut())
             return;
-        for (const char *m :
-             {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22", "mnuSPT22"})
+        for (const char *m : CollectorItems)
             host->setMenuEnabled(QString::fromLatin1(m), false);
     });
 }

@@ -5,7 +5,9 @@
 #include "counterparties/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
+#include "pph22/Register.h"
 #include "pph4/Register.h"
+#include "printing/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
 
@@ -23,4 +25,6 @@ void registerAllWindows()
     registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
+    registerPph22Windows();
+    registerPrintingWindows();
 }

@@ -7,6 +7,7 @@
 #include "common/Formats.h"
 #include "common/MainWindowHost.h"
 #include "common/MsgBox.h"
+#include "common/ShortDateCheck.h"
 #include "common/WindowRegistry.h"
 
 #include "library/LibraryError.h"
@@ -100,26 +101,6 @@ bool profileExists()
     return hasRow(gw.OpenRecordset(ProfileQuery));
 }
 
-// The program's short-date format must read day/month/four-digit year with "/".
-bool shortDateFormatFits()
-{
-    QString format;
-    try {
-        format = RegionalSettings::shortDateFormat();
-    } catch (const std::exception &) {
-        return true; // the setting cannot be read: go on as if it fitted
-    }
-    if (format.isEmpty() || format.toUpper() == QStringLiteral("DD/MM/YYYY"))
-        return true;
-    MsgBox(
-        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"),
-        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-    try {
-        RegionalSettings::open();
-    } catch (const std::exception &) {
-    }
-    return false;
-}
 } // namespace
 
 StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host)
@@ -139,7 +120,7 @@ StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host)
         readProfile(mainWindow, host);
         if (!profileExists())
             return StartupResult::EndProgram;
-        if (!shortDateFormatFits())
+        if (ShortDateCheck::run() == ShortDateCheck::Result::Mismatch)
             return StartupResult::EndProgram;
         EnableMainMenu(false);
         ResetModeInput();

@@ -28,6 +28,9 @@ template <class F> bool quietly(F &&f)
 
 const QString MissingReferenceTail = QStringLiteral("\nSilahkan Hubungi Admin Anda.");
 
+// What the upkeep failed with, when it failed: the cause a later step names.
+QString g_upkeepFailure;
+
 // One reference file: the reset when the reference is absent, then every line
 // of the file, all in one transaction, so that a failure leaves the table as it
 // was before the start-up touched it.
@@ -52,6 +55,12 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
             addLine(line);
         tx.commit();
         return true;
+    } catch (const DatabaseError &e) {
+        // The database refused the load (read-only, full disk, a failed upkeep):
+        // its own words, never a missing reference.
+        const QString cause = g_upkeepFailure.isEmpty() ? e.description() : g_upkeepFailure + QLatin1Char('\n') + e.description();
+        MsgBox(cause, MsgButtons::Ok, MsgIcon::None);
+        return false;
     } catch (const std::exception &) {
         MsgBox(failure + MissingReferenceTail, MsgButtons::Ok, MsgIcon::None);
         return false;
@@ -87,10 +96,15 @@ bool StartupSteps::checkConnection()
 
 void StartupSteps::prepareDatabase()
 {
-    quietly([] {
+    g_upkeepFailure.clear();
+    try {
         cDataGateway gw;
         gw.DbUpkeep();
-    });
+    } catch (const LibraryError &e) {
+        g_upkeepFailure = e.description(); // the start-up goes on; a later failure names it
+    } catch (const std::exception &e) {
+        g_upkeepFailure = QString::fromLocal8Bit(e.what());
+    }
 }
 
 bool StartupSteps::loadRefSSP()

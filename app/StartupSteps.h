@@ -6,7 +6,8 @@ namespace StartupSteps {
 // Opens the data source (writing its entry on the very first start); a failure
 // shows "CONNECTION ERROR".
 bool checkConnection();
-// The library's upkeep; its errors are ignored.
+// The library's upkeep; its errors do not end the start-up, but a reference
+// load that then fails in the database names the upkeep's failure.
 void prepareDatabase();
 // The three reference files of the program folder.
 bool loadRefSSP();

@@ -22,43 +22,6 @@
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-
-// Stored certificates as direct rows: three quarters not final, the rest split
-// between the final and the Pasal 26 certificates.
-void fill(int count)
-{
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    for (int i = 0; i < count; ++i) {
-        const QString no = QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0'));
-        const QVariantList head = {Npwp, 5, 2007, 0, no, QStringLiteral("%1").arg(100000000000000LL + i),
-                                   QStringLiteral("PEGAWAI %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
-                                   QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
-        const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
-                                            " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
-        const int kind = i % 8;
-        if (kind < 6)
-            gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, B16, Cmb1, Cmb8, B83, B86, JmlB6) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?, ?, ?, ?, ?, ?)").arg(cols),
-                       head + QVariantList{1500000 + i, 25000, i % 3, i % 3, 1000000, 50000, 75000});
-        else if (kind == 6)
-            gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (%1, B13, B15, JmlB5) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?, ?)").arg(cols),
-                       head + QVariantList{50000000, 2500000, 2500000});
-        else
-            gw.ExecSQL(QStringLiteral("INSERT INTO F113308_A (%1, A52, A55, JmlA5) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113308_A', '04', '111', ?, ?, ?)").arg(cols),
-                       head + QVariantList{10000000, 2000000, 2000000});
-    }
-    tx.commit();
-}
-
-double ms(QElapsedTimer &t)
-{
-    const double v = double(t.nsecsElapsed()) / 1e6;
-    t.restart();
-    return v;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,7 +34,7 @@ int main(int argc, char **argv)
     prepareBenchDatabase(dir);
     QElapsedTimer t;
     t.start();
-    fill(count);
+    fillPph21Certificates(Npwp, count);
     std::printf("stored %d certificates: %.0f ms\n", count, ms(t));
 
     cF113201 ret;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QPrinter>
 #include <QTextDocument>
+#include <memory>
 
 namespace {
 class DialogSink : public ReportSink
@@ -17,12 +18,37 @@ class DialogSink : public ReportSink
 public:
     void print(QTextDocument &document, const QString &title) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(title);
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        if (m_batch > 0 && m_batchPrinter) {
+            m_batchPrinter->setDocName(title);
+            document.print(m_batchPrinter.get());
+            return;
+        }
+        if (m_batch > 0 && m_batchAsked)
+            return; // the printer was refused for this batch
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(title);
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
         dialog.setWindowTitle(title);
-        if (dialog.exec() == QDialog::Accepted)
-            document.print(&printer);
+        m_batchAsked = m_batch > 0;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        document.print(printer.get());
+        if (m_batch > 0)
+            m_batchPrinter = std::move(printer);
+    }
+
+    void beginBatch() override
+    {
+        if (m_batch++ == 0) {
+            m_batchPrinter.reset();
+            m_batchAsked = false;
+        }
+    }
+
+    void endBatch() override
+    {
+        if (m_batch > 0 && --m_batch == 0)
+            m_batchPrinter.reset();
     }
 
     void preview(QTextDocument &document, const QString &title) override
@@ -36,6 +62,11 @@ public:
         placePreview(&dialog);
         dialog.exec();
     }
+
+private:
+    int m_batch = 0;
+    bool m_batchAsked = false;
+    std::unique_ptr<QPrinter> m_batchPrinter;
 };
 } // namespace
 

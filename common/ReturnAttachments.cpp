@@ -51,7 +51,9 @@ QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)
         QLineEdit *countBox = addBox(a.countBox, count, block);
         countBox->setMaximumWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12);
         grid->addWidget(countBox, i, 1);
-        grid->addWidget(new QLabel(QStringLiteral("lembar"), block), i, 2);
+        auto *after = new QLabel(a.afterCount, block);
+        after->setWordWrap(true);
+        grid->addWidget(after, i, 2);
     }
     grid->setColumnStretch(3, 1);
     return block;

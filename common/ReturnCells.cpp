@@ -14,12 +14,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
 namespace {
 constexpr int ShownLength = 19;
 constexpr int TypedLength = 15;
+constexpr int RateLength = 5;
+
+using Kind = ReturnWindow::Cell::Kind;
 
 // Digits and the comma; every other key (the semicolon too) is dropped, pasted
 // text alike.
@@ -36,6 +40,25 @@ public:
     }
 };
 
+// A typed text cell: most punctuation is refused (codes 33 to 44, 58 to 64,
+// 91 to 96 and 123 to 127), everything else is written in capitals; letters,
+// digits, the blank, the hyphen, the full stop and the slash remain.
+class TextKeys : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar ch : std::as_const(input)) {
+            const ushort c = ch.unicode();
+            if ((c >= 33 && c <= 44) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 127))
+                return Invalid;
+        }
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 // A number in the regional format ("1.500.000", "1500000", "1,5", "-7") of at
 // most fifteen digits, rounded to the whole rupiah; ok false for anything else
 // ("1,2,3").
@@ -46,16 +69,37 @@ qint64 regionalNumber(const QString &text, bool *ok)
     return *ok ? r.value : 0;
 }
 
+// A rate as typed ("2,5", "99,999"), rounded to the hundredth.
+qint64 regionalRate(const QString &text, bool *ok)
+{
+    const Scaled::Reading r = Scaled::readIndonesian(text, 2);
+    *ok = r.ok();
+    return *ok ? r.value : 0;
+}
+
+// "2,50" shown; "2,5" and "0" while typed.
+QString rateText(qint64 hundredths, bool plain)
+{
+    QString t = Scaled::text2(hundredths).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (plain) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char(',')))
+            t.chop(1);
+    }
+    return t;
+}
+
 // The header of every return: the taxpayer and the period of its key.
-QString headerValue(const ReturnRecord &r, const QString &field, bool *isHeader)
+QString headerValue(const ReturnRecord &r, const QStringList &names, const QString &field, bool *isHeader)
 {
     *isHeader = true;
     const DocumentKey &k = r.key();
-    if (field == QLatin1String("NPWPLT"))
+    if (field == names.value(0))
         return Fmt::npwp(k.npwp);
-    if (field == QLatin1String("NmWPLT"))
+    if (field == names.value(1))
         return r.get(QStringLiteral("NAMA_WP")).toString();
-    if (field == QLatin1String("ALMLT"))
+    if (field == names.value(2))
         return r.get(QStringLiteral("ALAMAT_WP")).toString().trimmed();
     if (field == QLatin1String("MS_PAJAK"))
         return QStringLiteral("%1").arg(k.msPajak, 2, 10, QLatin1Char('0'));
@@ -82,10 +126,17 @@ QLineEdit *ReturnWindow::addBox(int index, const Cell &cell, QWidget *parent)
         box->setFocusPolicy(Qt::ClickFocus);
     }
     box->installEventFilter(this);
-    if (cell.number) {
-        box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(ShownLength);
+    if (cell.isNumber()) {
+        const bool rate = cell.kind == Kind::Rate;
+        box->setAlignment(rate ? Qt::AlignCenter : Qt::AlignRight);
+        box->setMaxLength(rate ? RateLength : ShownLength);
         box->setValidator(new NumberKeys(box));
+    } else if (cell.typed) {
+        box->setValidator(new TextKeys(box));
+        if (cell.maxLength > 0)
+            box->setMaxLength(cell.maxLength);
+    }
+    if (cell.isNumber() || cell.typed) {
         Validation::setValidator(box, [this, index] { return txtFld_Validate(index); });
         KeyAction::onEnterOrTab(box, [] { Validation::validatePending(); });
     }
@@ -108,7 +159,7 @@ QLineEdit *ReturnWindow::addWords(const QString &objectName, int amountBox, QWid
 QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
 {
     Cell c;
-    c.number = false;
+    c.kind = Kind::Text;
     c.setter = false;
     QLineEdit *box = addBox(index, c, parent);
     m_wordBoxes.append({box, amountBox});
@@ -117,7 +168,9 @@ QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
 
 bool ReturnWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // The focus coming back with the window (a message box closed over it) is
+    // no entering of the box: what it holds stays as it is.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0)
             focusGained(box);
     return ChildWindow::eventFilter(watched, event);
@@ -125,13 +178,22 @@ bool ReturnWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ReturnWindow::focusGained(QLineEdit *box)
 {
-    if (m_cells.value(m_boxes.key(box)).number) {
+    const Cell &c = m_cells[m_boxes.key(box)];
+    if (c.typed && c.isNumber() && m_design.emptyRefused && box->text().trimmed().isEmpty())
+        box->setText(QStringLiteral("0"));
+    bool ok = false;
+    if (c.kind == Kind::Amount) {
         // The bare whole number while it is typed: 1.500.000 becomes 1500000.
-        bool ok = false;
         const qint64 v = regionalNumber(box->text(), &ok);
         box->setMaxLength(TypedLength);
         if (ok)
             box->setText(QString::number(v));
+    } else if (c.kind == Kind::Rate) {
+        // Two decimals without the trailing zeros: 2,50 becomes 2,5.
+        const qint64 v = regionalRate(box->text(), &ok);
+        box->setMaxLength(RateLength);
+        if (ok)
+            box->setText(rateText(v, true));
     }
     box->selectAll();
 }
@@ -143,38 +205,78 @@ qint64 ReturnWindow::amountOf(int index) const
     return ok ? v : 0;
 }
 
+qint64 ReturnWindow::hundredthsOf(int index) const
+{
+    bool ok = false;
+    const qint64 v = regionalRate(txtFld(index)->text(), &ok);
+    return ok ? v : 0;
+}
+
+bool ReturnWindow::checkNumber(int index, const Cell &c)
+{
+    QLineEdit *box = txtFld(index);
+    const bool rate = c.kind == Kind::Rate;
+    box->setMaxLength(rate ? RateLength : ShownLength);
+    if (box->text().trimmed().isEmpty() && !m_design.emptyRefused)
+        box->setText(QStringLiteral("0"));
+    bool ok = false;
+    const qint64 v = rate ? regionalRate(box->text(), &ok) : regionalNumber(box->text(), &ok);
+    if (!ok) {
+        MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
+        box->setFocus();
+        return false;
+    }
+    if (rate && v >= 10000) { // as it shows with two decimals
+        info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void ReturnWindow::storeValue(int index, const Cell &c)
+{
+    QLineEdit *box = txtFld(index);
+    if (c.store) {
+        c.store(box->text().trimmed());
+        return;
+    }
+    if (!c.setter || c.field.isEmpty())
+        return;
+    switch (c.kind) {
+    case Kind::Amount: m_record->set(c.field, amountOf(index)); break;
+    case Kind::Rate: m_record->set(c.field, Scaled::text2(hundredthsOf(index))); break;
+    case Kind::Text: m_record->set(c.field, c.trimmed ? box->text().trimmed() : box->text()); break;
+    }
+}
+
 bool ReturnWindow::txtFld_Validate(int index)
 {
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
-    if (!box || !c.number)
+    if (!box)
         return true;
-    box->setMaxLength(ShownLength);
-    if (box->text().trimmed().isEmpty())
-        box->setText(QStringLiteral("0"));
-    bool ok = false;
-    regionalNumber(box->text(), &ok);
-    if (!ok) {
-        MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
-        showRefused(box);
-        return false; // neither stored nor recomputed
-    }
-    const QString refusal = c.rule ? c.rule() : QString();
-    const bool accepted = refusal.isEmpty();
-    if (!accepted) {
-        info(refusal);
-    } else {
-        if (m_record) {
-            if (c.store)
-                c.store(box->text().trimmed());
-            else if (c.setter && !c.field.isEmpty())
-                m_record->set(c.field, amountOf(index));
+    bool accepted = true;
+    if (c.typed || c.store) { // a count box has its own step though it is only shown
+        // Neither stored nor recomputed after a number refused as such.
+        if (c.isNumber() && !checkNumber(index, c)) {
+            showRefused(box);
+            return false;
         }
-        // Enter (or Tab) moves on to the successor; a click already chose where to go.
-        if (c.next && QApplication::focusWidget() == box)
-            if (QWidget *next = c.next())
-                next->setFocus();
+        const QString refusal = c.rule ? c.rule() : QString();
+        accepted = refusal.isEmpty();
+        if (!accepted)
+            info(refusal);
+        else if (m_record)
+            storeValue(index, c);
+    } else if (c.isNumber()) {
+        box->setMaxLength(ShownLength);
     }
+    // Enter (or Tab) moves on to the successor; a click already chose where to go.
+    // A cell only shown hands nothing over: leaving it recomputes.
+    if (accepted && c.next && QApplication::focusWidget() == box)
+        if (QWidget *next = c.next())
+            next->setFocus();
     if (m_record) {
         m_record->Recalc(1);
         // The cell just entered shows its new value as the bare number again.
@@ -203,12 +305,15 @@ void ReturnWindow::showRefused(QLineEdit *box)
 QString ReturnWindow::shownValue(const Cell &c) const
 {
     bool isHeader = false;
-    const QString header = headerValue(*m_record, c.field, &isHeader);
+    const QString header = headerValue(*m_record, m_design.headerFields, c.field, &isHeader);
     if (isHeader)
         return header;
     const QVariant v = m_record->get(c.field);
-    if (!c.number)
-        return v.toString();
+    switch (c.kind) {
+    case Kind::Text: return v.toString();
+    case Kind::Rate: return rateText(Scaled::readOr0(v, 2), false);
+    case Kind::Amount: break;
+    }
     return Fmt::amount(v.toLongLong()); // an empty count shows 0
 }
 

@@ -69,9 +69,14 @@ ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
         buttons->addWidget(b);
     top->addLayout(buttons);
     Validation::onAction(m_save, [this] { save_Click(); });
-    for (QPushButton *b : {m_print, m_close, m_help})
+    for (QPushButton *b : {m_close, m_help})
         Validation::setCausesValidation(b, false);
-    connect(m_print, &QPushButton::clicked, this, [this] { Trap([this] { print_Click(); }); });
+    if (design.printChecksFirst) {
+        Validation::onAction(m_print, [this] { print_Click(); });
+    } else {
+        Validation::setCausesValidation(m_print, false);
+        connect(m_print, &QPushButton::clicked, this, [this] { Trap([this] { print_Click(); }); });
+    }
     connect(m_close, &QPushButton::clicked, this, [this] { close_Click(); });
     connect(m_help, &QPushButton::clicked, this, [this] { showHelp(); });
 }
@@ -101,16 +106,21 @@ QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6]
     row->addLayout(left, 3);
     row->addLayout(right, 2);
     Cell c;
-    c.number = false;
+    c.kind = Cell::Kind::Text;
     c.setter = false;
     auto add = [&](int index, const char *field) {
         c.field = QString::fromLatin1(field);
         return addBox(index, c, block);
     };
-    add(boxes[0], "NPWPLT")->setMaxLength(20);
+    const QStringList &names = m_design.headerFields;
+    auto addNamed = [&](int index, const QString &field) {
+        c.field = field;
+        return addBox(index, c, block);
+    };
+    addNamed(boxes[0], names.value(0))->setMaxLength(20);
     left->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes[0]));
-    left->addRow(QStringLiteral("Nama"), add(boxes[1], "NmWPLT"));
-    left->addRow(QStringLiteral("Alamat"), add(boxes[2], "ALMLT"));
+    left->addRow(QStringLiteral("Nama"), addNamed(boxes[1], names.value(1)));
+    left->addRow(QStringLiteral("Alamat"), addNamed(boxes[2], names.value(2)));
     auto *period = new QHBoxLayout;
     period->addWidget(add(boxes[3], "MS_PAJAK"));
     period->addWidget(add(boxes[4], "TH_PAJAK"));
@@ -180,6 +190,17 @@ void ReturnWindow::save_Click()
 {
     if (!m_record || !editable())
         return; // an older revision is never written
+    for (int index : m_design.recheckOnSave) {
+        const Cell c = m_cells.value(index);
+        if (const QString refusal = c.rule ? c.rule() : QString(); !refusal.isEmpty()) {
+            info(refusal);
+            for (int t = 0; t < m_tabs->count(); ++t)
+                if (m_tabs->widget(t)->isAncestorOf(txtFld(index)))
+                    m_tabs->setCurrentIndex(t);
+            txtFld(index)->setFocus();
+            return;
+        }
+    }
     if (m_report->date() < m_payment->date()) {
         info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));

@@ -40,6 +40,7 @@ public:
         int countBox = -1;
         QString countField;
         std::function<int()> count;
+        QString afterCount = QStringLiteral("lembar"); // the text after the count
     };
     struct Design
     {
@@ -50,19 +51,34 @@ public:
         QString paymentPickerName, reportPickerName;
         int afterPaymentBox = -1; // the cell an accepted payment date leads to
         QList<Attachment> attachments;
+        // The fields of the taxpayer's NPWP, name and address in the header.
+        QStringList headerFields = {QStringLiteral("NPWPLT"), QStringLiteral("NmWPLT"), QStringLiteral("ALMLT")};
+        // A typed number cell left empty is refused as no number (otherwise it
+        // becomes 0); entering an empty one shows 0.
+        bool emptyRefused = false;
+        // Cetak first checks the cell or date being left, as Simpan does.
+        bool printChecksFirst = false;
+        // Simpan first runs the rules of these cells again, in order (a base
+        // changed after its tax was checked).
+        QList<int> recheckOnSave;
     };
 
-    // A box of the txtFld array. Number cells show "#,##0", take digits and the
-    // comma and are checked when left; text cells only show their field.
+    // A box of the txtFld array. Amount cells show "#,##0" and rate cells
+    // "0,00"; both take digits and the comma and are checked when left. Text
+    // cells show their field; a typed one takes upper-case text.
     struct Cell
     {
+        enum class Kind { Amount, Rate, Text };
         QString field; // DataField; empty: bound to nothing
-        bool number = true;
+        Kind kind = Kind::Amount;
         bool typed = false;  // editable, white, in the tab order
         bool setter = true;  // an accepted value goes to the record (not the totals)
+        int maxLength = 0;   // a typed text cell's limit
+        bool trimmed = false; // a typed text cell hands its text over trimmed
         std::function<QString()> rule;                // refusal text (INFORMASI), empty when accepted
         std::function<void(const QString &)> store;   // own step in place of the setter
         std::function<QWidget *()> next;              // the focus after acceptance
+        bool isNumber() const { return kind != Kind::Text; }
     };
 
     explicit ReturnWindow(const Design &design, QWidget *parent = nullptr);
@@ -123,6 +139,7 @@ protected:
     QGroupBox *attachmentBlock(const QString &title, QWidget *parent);
     QWidget *toBox(int index) const;
     qint64 amountOf(int index) const; // a box's text as whole rupiah ("#,##0" read back)
+    qint64 hundredthsOf(int index) const; // a rate box's text to the hundredth
     void info(const QString &text) const;
 
     void onActivate() override;
@@ -134,7 +151,8 @@ private:
     void releaseObjects();
     void focusGained(QLineEdit *box);
     void showRefused(QLineEdit *box);
-    bool storeCell(int index, const Cell &c);
+    bool checkNumber(int index, const Cell &c);
+    void storeValue(int index, const Cell &c);
     QString shownValue(const Cell &c) const;
     QDate firstOfMonth() const;
     bool focusInside(QWidget *w) const;

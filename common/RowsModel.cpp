@@ -27,8 +27,13 @@ QList<int> CheckedRowsModel::checkedRows() const
 
 void CheckedRowsModel::setAllChecked(bool checked)
 {
-    for (int r = 0; r < rowCount(); ++r)
-        setChecked(r, checked);
+    // One change told for every row: a list of many rows checks at once.
+    m_checked.clear();
+    if (checked)
+        for (int r = 0, n = rowCount(); r < n; ++r)
+            m_checked.insert(r);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
 }
 
 Qt::ItemFlags CheckedRowsModel::flags(const QModelIndex &index) const

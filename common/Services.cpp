@@ -61,7 +61,7 @@ QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QSt
 {
     // A typed name without an extension gets the one of the chosen filter.
     if (g_fileScript)
-        return withExtension(g_fileScript->take(caption), filter.section(QStringLiteral(";;"), 0, 0));
+        return withExtension(g_fileScript->take(caption, dir), filter.section(QStringLiteral(";;"), 0, 0));
     if (headless()) {
         qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
         return QString();
@@ -69,6 +69,31 @@ QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QSt
     QString chosen;
     const QString path = QFileDialog::getSaveFileName(parent, caption, dir, filter, &chosen);
     return withExtension(path, chosen.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosen);
+}
+
+QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                              int *chosenType)
+{
+    if (chosenType)
+        *chosenType = 0;
+    if (g_fileScript)
+        return g_fileScript->take(caption, dir, chosenType);
+    if (headless()) {
+        qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
+        return QString();
+    }
+    QFileDialog dialog(parent, caption, dir);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList types = filter.split(QStringLiteral(";;"));
+    dialog.setNameFilters(types);
+    dialog.selectNameFilter(types.value(0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (chosenType)
+        *chosenType = qMax(0, int(types.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().constFirst();
 }
 
 FileDialogScript::FileDialogScript() : m_previous(g_fileScript)
@@ -83,17 +108,27 @@ FileDialogScript::~FileDialogScript()
 
 FileDialogScript &FileDialogScript::answer(const QString &path)
 {
+    return answer(path, 0);
+}
+
+FileDialogScript &FileDialogScript::answer(const QString &path, int type)
+{
     m_answers.push_back(path);
+    m_types.push_back(type);
     return *this;
 }
 
-QString FileDialogScript::take(const QString &caption)
+QString FileDialogScript::take(const QString &caption, const QString &dir, int *type)
 {
     m_shown << caption;
+    m_dirs << dir;
     if (m_answers.isEmpty()) {
         m_failures << QStringLiteral("unexpected file dialog: %1").arg(caption);
         return QString();
     }
+    if (type)
+        *type = m_types.constFirst();
+    m_types.removeFirst();
     return m_answers.takeFirst();
 }
 

@@ -45,6 +45,10 @@ QString openFile(QWidget *parent, const QString &caption, const QString &dir, co
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 // The path, with the first extension named by the filter when it has none.
 QString withExtension(const QString &path, const QString &filter);
+// A save dialog that also tells which of the filter's file types was chosen
+// (*chosenType, from 0). `dir` may end in the proposed file name. The dialog
+// adds no extension and asks nothing about an existing file: the caller does.
+QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter, int *chosenType);
 } // namespace FileDialogs
 
 class FileDialogScript
@@ -55,13 +59,18 @@ public:
     FileDialogScript(const FileDialogScript &) = delete;
     FileDialogScript &operator=(const FileDialogScript &) = delete;
     FileDialogScript &answer(const QString &path); // empty = Cancel
+    // An answer of a dialog with file types: the path and the type chosen.
+    FileDialogScript &answer(const QString &path, int type);
     QStringList failures() const { return m_failures; }
     QStringList shown() const { return m_shown; } // captions of the dialogs shown
+    QStringList shownDirs() const { return m_dirs; } // the folder (and name) each started with
     int pending() const { return int(m_answers.size()); }
-    QString take(const QString &caption); // internal
+    QString take(const QString &caption, const QString &dir = QString(), int *type = nullptr); // internal
 
 private:
     QList<QString> m_answers;
+    QList<int> m_types;
+    QStringList m_dirs;
     QStringList m_failures;
     QStringList m_shown;
     FileDialogScript *m_previous = nullptr;

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 const char *ConnectionName = "dbRArIvad";
@@ -38,6 +39,26 @@ DataSourceEntry readScope(QSettings::Scope scope)
     e.dbq = s.value(QStringLiteral("DBQ")).toString();
     e.pwd = s.value(QStringLiteral("PWD")).toString();
     return e;
+}
+
+void requireWritable(const QString &dbq)
+{
+    // SQLite opens a file it may not write read-only without a word, and needs
+    // to create its journal beside the file: either fails only at the first
+    // change. Both are tried here, before the connection opens, so that the
+    // cause is named at once.
+    QFile file(dbq);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        throw LibraryError(QStringLiteral("File database tidak dapat ditulis: %1 (%2)").arg(dbq, file.errorString()),
+                           9);
+    file.close();
+    const QString folder = QFileInfo(dbq).absolutePath();
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zz-write-check-XXXXXX")));
+    if (!probe.open())
+        throw LibraryError(QStringLiteral("Folder database tidak dapat ditulis: %1 (%2); file jurnal database dibuat "
+                                          "di folder tersebut")
+                               .arg(folder, probe.errorString()),
+                           10);
 }
 } // namespace
 
@@ -116,6 +137,8 @@ QSqlDatabase DataSource::connection()
     const bool sqlite = e.driver == QStringLiteral("QSQLITE");
     if (sqlite) {
         QFileInfo fi(e.dbq);
+        if (fi.isDir())
+            throw LibraryError(QStringLiteral("DBQ menunjuk sebuah folder, bukan file database: %1").arg(e.dbq), 8);
         if (!fi.exists() || !fi.isFile())
             throw LibraryError(QStringLiteral("File database tidak ditemukan: %1").arg(e.dbq), 5);
         if (!fi.isReadable())
@@ -165,5 +188,12 @@ void DataSource::close()
 
 void DataSource::check()
 {
+    const DataSourceEntry e = lookup();
+    if (e.found && e.driver == QStringLiteral("QSQLITE")) {
+        const QFileInfo fi(e.dbq);
+        // A missing, unreadable or misnamed file is the connection's to report.
+        if (fi.isFile() && fi.isReadable())
+            requireWritable(e.dbq);
+    }
     connection();
 }

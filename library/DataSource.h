@@ -37,7 +37,8 @@ public:
     static bool isOpen();
     // Closes and forgets the shared connection (after a restore, in tests).
     static void close();
-    // Opens and closes a connection: the start-up's check.
+    // The start-up's check: opens the connection, and for an SQLite file checks
+    // that the file and its folder can be written (the journal lives there).
     static void check();
 
     // The database file of the entry in force (empty when the entry has no DBQ).

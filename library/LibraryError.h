@@ -18,3 +18,11 @@ private:
     QString m_description;
     int m_number;
 };
+
+// A statement the database refused (a read-only file, a full disk, a broken
+// constraint): the description is the database's own.
+class DatabaseError : public LibraryError
+{
+public:
+    using LibraryError::LibraryError;
+};

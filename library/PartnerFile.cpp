@@ -1,6 +1,7 @@
 #include "PartnerFile.h"
 
 #include "Ansi.h"
+#include "ExchangeText.h"
 #include "ImportLines.h"
 #include "LibraryError.h"
 
@@ -14,12 +15,7 @@ QString PartnerFile::header()
 
 QString PartnerFile::field(const QString &value)
 {
-    QString v = value;
-    v.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    v.replace(QLatin1Char(';'), QLatin1Char(','));
-    return v;
+    return ExchangeText::clean(value);
 }
 
 QString PartnerFile::line(const Partner &p)

@@ -102,12 +102,12 @@ void Recordset::fetch()
             q.setForwardOnly(true);
         }
         if (!q.prepare(d->fetchSql))
-            throw LibraryError(q.lastError().text());
+            throw DatabaseError(q.lastError().text());
     }
     for (int i = 0; i < d->params.size(); ++i)
         q.bindValue(i, d->params.at(i));
     if (!q.exec())
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
 
     const QSqlRecord rec = q.record();
     int rowidAt = -1;
@@ -309,11 +309,11 @@ void Recordset::UpdateBatch()
     auto exec = [&](const QString &sql, const QVariantList &values) {
         QSqlQuery q(d->db);
         if (!q.prepare(sql))
-            throw LibraryError(q.lastError().text());
+            throw DatabaseError(q.lastError().text());
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         if (!q.exec())
-            throw LibraryError(q.lastError().text());
+            throw DatabaseError(q.lastError().text());
         return q.lastInsertId();
     };
     std::vector<qint64> newIds(d->rows.size(), -1);

@@ -28,6 +28,7 @@ void ReferenceSync::run(QSqlDatabase db)
     syncKpp(db);
     syncMenu(db);
     syncMap(db);
+    syncRefJenisPajak(db);
 }
 
 void ReferenceSync::syncKpp(QSqlDatabase db)
@@ -97,6 +98,28 @@ void ReferenceSync::syncMap(QSqlDatabase db)
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
         q.bindValue(2, f.value(2).trimmed());
+        ::run(q);
+    }
+    tx.commit();
+}
+
+void ReferenceSync::syncRefJenisPajak(QSqlDatabase db)
+{
+    const QString path = programFile(QStringLiteral("DS_REF_JENIS_PAJAK.csv"));
+    if (!QFile::exists(path))
+        return;
+    const QStringList lines = TextFile::readLines(path);
+    TransactionGuard tx(db);
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("INSERT INTO DS_REF_JENIS_PAJAK (KD_JENIS_PAJAK, KD_DOK_SPT, URAIAN) VALUES (?, ?, ?)"
+                              " ON CONFLICT (KD_JENIS_PAJAK, KD_DOK_SPT) DO UPDATE SET URAIAN = excluded.URAIAN"));
+    for (int i = 1; i < lines.size(); ++i) { // line 1 is the header
+        const QStringList f = lines.at(i).split(QLatin1Char(';'));
+        if (f.size() < 3 || f.at(0).trimmed().isEmpty())
+            continue;
+        q.bindValue(0, f.at(0).trimmed());
+        q.bindValue(1, f.at(1).trimmed());
+        q.bindValue(2, f.mid(2).join(QLatin1Char(';')).trimmed());
         ::run(q);
     }
     tx.commit();

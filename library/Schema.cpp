@@ -6,6 +6,7 @@
 #include "ProfileColumns.h"
 #include "ReferenceSync.h"
 #include "SchemaPph21.h"
+#include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
@@ -104,6 +105,7 @@ const std::vector<Migration> &migrations()
         {6, SchemaReturn21::migrate},
         {7, Pph21Totals::migrate},
         {13, SchemaPayments::migrate},
+        {14, SchemaPrinting::migrate},
         {17, SchemaPph22::migrate},
         {20, SchemaPph4::migrate},
     };

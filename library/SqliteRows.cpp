@@ -10,6 +10,7 @@
 struct SqliteRows::Fallback
 {
     QSqlQuery query;
+    mutable QByteArray buffer;
 };
 
 namespace {
@@ -63,7 +64,7 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVarian
 {
     sqlite3 *h = engineHandle(db);
     if (!h) {
-        m_fallback = new Fallback{QSqlQuery(db)};
+        m_fallback = new Fallback{QSqlQuery(db), {}};
         QSqlQuery &q = m_fallback->query;
         q.setForwardOnly(true);
         if (!q.prepare(sql)) {
@@ -124,4 +125,30 @@ qint64 SqliteRows::integer(int column) const
     if (m_fallback)
         return m_fallback->query.value(column).toLongLong();
     return sqlite3_column_int64(m_stmt, column);
+}
+
+QByteArrayView SqliteRows::utf8(int column) const
+{
+    if (m_fallback) {
+        m_fallback->buffer = m_fallback->query.value(column).toString().toUtf8();
+        return m_fallback->buffer;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+bool SqliteRows::isNull(int column) const
+{
+    if (m_fallback)
+        return m_fallback->query.value(column).isNull();
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+bool SqliteRows::isInteger(int column) const
+{
+    if (m_fallback) {
+        const int t = m_fallback->query.value(column).typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong;
+    }
+    return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 
@@ -20,6 +22,10 @@ public:
     bool next();
     QString text(int column) const;
     qint64 integer(int column) const;
+    // The column's value as UTF-8 text, valid until the next step; empty for Null.
+    QByteArrayView utf8(int column) const;
+    bool isNull(int column) const;
+    bool isInteger(int column) const; // stored as a whole number
 
 private:
     struct Fallback;

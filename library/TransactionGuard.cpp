@@ -13,7 +13,7 @@ void run(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
 }
 } // namespace
 

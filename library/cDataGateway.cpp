@@ -22,11 +22,11 @@ void cDataGateway::ExecSQL(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
     m_rowsAffected = q.numRowsAffected();
 }
 
@@ -35,11 +35,11 @@ QVariant cDataGateway::Scalar(const QString &sql, const QVariantList &params)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw LibraryError(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
     if (!q.next())
         return QVariant();
     return q.value(0);

@@ -48,6 +48,18 @@ std::shared_ptr<ReportSink> cReportPrinter::sink()
     return installed();
 }
 
+PrintBatch::PrintBatch() : m_sink(installed())
+{
+    if (m_sink)
+        m_sink->beginBatch();
+}
+
+PrintBatch::~PrintBatch()
+{
+    if (m_sink)
+        m_sink->endBatch();
+}
+
 QString cReportPrinter::html(const ReportRequest &r)
 {
     const ReportLayouts::Layout layout = ReportLayouts::find(r.kdForm);

@@ -15,6 +15,23 @@ public:
     virtual ~ReportSink() = default;
     virtual void print(QTextDocument &document, const QString &title) = 0;
     virtual void preview(QTextDocument &document, const QString &title) = 0;
+    // Several documents printed in one go: the printer is asked for once, at
+    // the first of them, and every later one goes to the same printer.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+};
+
+// While it lives, the documents printed form one batch (ReportSink::beginBatch).
+class PrintBatch
+{
+public:
+    PrintBatch();
+    ~PrintBatch();
+    PrintBatch(const PrintBatch &) = delete;
+    PrintBatch &operator=(const PrintBatch &) = delete;
+
+private:
+    std::shared_ptr<ReportSink> m_sink;
 };
 
 // The report printer: builds a document from what is stored (HTML rendered by

@@ -198,6 +198,10 @@ private slots:
         for (const char *m :
              {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok", "mnuDaftarBP22", "mnuSSPPBK22", "mnuSPT22"})
             QCOMPARE(host.isMenuEnabled(QString::fromLatin1(m)), collector);
+        // Reached another way than the menu, the dispatch refuses them too.
+        App().bLoggedIn = true;
+        for (const char *m : {"mnuBP22Impor", "mnuDaftarBP22", "mnuSPT22"})
+            QCOMPARE(MenuRights::allows(QString::fromLatin1(m)), collector);
         for (const char *m : {"mnuPPh22", "mnuDaftarSSPMigas", "mnuDaftarSSPImpor"})
             QVERIFY(host.isMenuEnabled(QString::fromLatin1(m)));
         QCOMPARE(host.isMenuVisible(QStringLiteral("mnuDaftarSSPImporDbyrSdr")), !collector);

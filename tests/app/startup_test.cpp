@@ -1,4 +1,5 @@
 #include "support/FakeHost.h"
+#include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -181,6 +182,78 @@ private slots:
         head.mid(open + 2).toInt(&numeric);
         QVERIFY(numeric);
         QCOMPARE(QFileInfo::exists(path), fileExists); // never a silent new database
+    }
+
+    // A database the program may not write is a connection error naming the
+    // cause, never a missing reference or a failure at the first save.
+    void unwritableDatabaseIsAConnectionError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only file") << "file" << "File database tidak dapat ditulis";
+        QTest::newRow("read-only folder") << "folder" << "Folder database tidak dapat ditulis";
+        QTest::newRow("folder as DBQ") << "dbq" << "DBQ menunjuk sebuah folder, bukan file database";
+    }
+    void unwritableDatabaseIsAConnectionError()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        TestDb db;
+        insertProfile();
+        DataSource::close();
+        std::unique_ptr<ReadOnlyPath> ro;
+        if (kind == QLatin1String("file"))
+            ro = std::make_unique<ReadOnlyPath>(db.dbFile());
+        if (kind == QLatin1String("folder"))
+            ro = std::make_unique<ReadOnlyPath>(QFileInfo(db.dbFile()).absolutePath());
+        if (kind == QLatin1String("dbq"))
+            db.writeEntry(db.dir());
+        if (ro && !ro->ok())
+            QSKIP("this file system cannot make a path unwritable for this user");
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, cause);
+        QCOMPARE(start(), StartupResult::EndProgram);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join('|')));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("CONNECTION ERROR"));
+        const QString named = kind == QLatin1String("file") ? db.dbFile()
+                              : kind == QLatin1String("dbq") ? db.dir()
+                                                             : QFileInfo(db.dbFile()).absolutePath();
+        QVERIFY2(script.shown().first().text.contains(named), qPrintable(script.shown().first().text));
+    }
+
+    // A reference load the database refuses shows the database's words, and
+    // the upkeep's failure when that came first; never a missing reference.
+    void databaseFailureKeepsItsDescription_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("causes");
+        QTest::newRow("insert refused") << "trigger" << QStringList{"penyimpanan ditolak oleh database"};
+        QTest::newRow("upkeep failed first")
+            << "upkeep" << QStringList{"table PROFILE already exists", "no such table: REF_SSP"};
+    }
+    void databaseFailureKeepsItsDescription()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, causes);
+        TestDb db(kind == QLatin1String("upkeep") ? TestDb::EmptyFile : TestDb::Upkept);
+        cDataGateway gw;
+        if (kind == QLatin1String("trigger")) {
+            insertProfile();
+            gw.ExecSQL(QStringLiteral("DELETE FROM REF_SSP"));
+            gw.ExecSQL(QStringLiteral("CREATE TRIGGER ZZ_REFUSE BEFORE INSERT ON REF_SSP BEGIN"
+                                      " SELECT RAISE(ABORT, 'penyimpanan ditolak oleh database'); END"));
+        } else {
+            gw.ExecSQL(QStringLiteral("CREATE TABLE PROFILE (X TEXT)")); // the upkeep's first step fails on it
+        }
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, causes.first());
+        QCOMPARE(start(), StartupResult::EndProgram);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join('|')));
+        QCOMPARE(script.texts().size(), 1);
+        for (const QString &cause : causes)
+            QVERIFY2(script.texts().first().contains(cause), qPrintable(script.texts().first()));
+        QVERIFY(!script.texts().first().contains(QStringLiteral("Belum Ada")));
     }
 
     void referenceFileFailure_data()

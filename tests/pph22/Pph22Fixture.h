@@ -1,4 +1,5 @@
 #pragma once
+#include "common/AppState.h"
 #include "library/CertificateRecord.h"
 #include "library/cDataGateway.h"
 #include "library/cF113202.h"
@@ -170,5 +171,21 @@ inline void all()
     setUpReturn();
     certificates();
     typeReturn();
+}
+// The Pasal 22 period of the application state as a collector's log-in and
+// the menu leave it, for the windows.
+inline void windowPeriod(const QString &kdForm, bool editable = true)
+{
+    AppState &s = App();
+    s.reset();
+    s.strNPWP = Npwp;
+    s.strJnsWP = QStringLiteral("Pemungut");
+    s.strMasaPajak22 = QStringLiteral("05");
+    s.strTahunPajak22 = QString::number(Year);
+    s.strKdPemb22 = QString::number(Revision);
+    s.bEdit22 = editable;
+    ResetModeInput();
+    s.strNoBukti = Draft;
+    s.strKdForm = kdForm;
 }
 } // namespace Pph22Fixture

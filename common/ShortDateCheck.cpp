@@ -1,0 +1,28 @@
+#include "ShortDateCheck.h"
+
+#include "Formats.h"
+#include "MsgBox.h"
+
+#include <exception>
+
+ShortDateCheck::Result ShortDateCheck::run()
+{
+    QString format;
+    try {
+        format = RegionalSettings::shortDateFormat();
+    } catch (const std::exception &) {
+        return Result::Unreadable;
+    }
+    if (format.isEmpty())
+        return Result::Unreadable;
+    if (format.toUpper() == QLatin1String("DD/MM/YYYY"))
+        return Result::Fits;
+    MsgBox(
+        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"),
+        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    try {
+        RegionalSettings::open();
+    } catch (const std::exception &) {
+    }
+    return Result::Mismatch;
+}

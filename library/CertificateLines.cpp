@@ -1,0 +1,102 @@
+#include "CertificateLines.h"
+
+#include "CertificateForm.h"
+#include "DataSource.h"
+#include "ExchangeText.h"
+#include "SqliteRows.h"
+
+namespace {
+enum class Kind { Fixed, Text, Amount, Rate, Date, Month, Whole };
+
+struct Position
+{
+    Kind kind = Kind::Fixed;
+    QString fixed;
+    int column = -1; // in the SELECT
+    int places = 2;
+};
+} // namespace
+
+int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const
+{
+    QStringList columns;
+    QList<Position> layout;
+    for (const QString &p : positions) {
+        Position pos;
+        if (p.startsWith(QLatin1Char('='))) {
+            pos.fixed = p.mid(1);
+            layout << pos;
+            continue;
+        }
+        pos.column = int(columns.size());
+        columns << QLatin1Char('"') + p + QLatin1Char('"');
+        if (p == QLatin1String("MS_PAJAK"))
+            pos.kind = Kind::Month;
+        else if (p == QLatin1String("TH_PAJAK") || p == QLatin1String("KD_PEMBETULAN_KE"))
+            pos.kind = Kind::Whole;
+        else if (const FieldDef *f = form->find(p)) {
+            switch (f->kind) {
+            case FieldKind::Amount:
+            case FieldKind::Count:
+            case FieldKind::Flag:
+                pos.kind = Kind::Amount;
+                break;
+            case FieldKind::Rate:
+            case FieldKind::Percent:
+                pos.kind = Kind::Rate;
+                pos.places = f->kind == FieldKind::Percent ? 2 : f->places;
+                break;
+            case FieldKind::Date:
+                pos.kind = Kind::Date;
+                break;
+            default:
+                pos.kind = Kind::Text;
+            }
+        } else {
+            pos.kind = Kind::Text;
+        }
+        layout << pos;
+    }
+    QList<QByteArray> fixed;
+    for (const Position &p : layout)
+        fixed << (p.kind == Kind::Fixed ? ExchangeText::line({p.fixed}).chopped(2) : QByteArray());
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
+                       " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?"
+                       " ORDER BY Dtp, NOBUKTI")
+            .arg(columns.join(QStringLiteral(", ")), form->table);
+    SqliteRows r(DataSource::connection(), sql,
+                 {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak,
+                  form->draftNumber});
+    int n = 0;
+    while (r.next()) {
+        for (qsizetype i = 0; i < layout.size(); ++i) {
+            if (i)
+                out.append(';');
+            const Position &p = layout.at(i);
+            if (p.kind == Kind::Fixed) {
+                out.append(fixed.at(i));
+                continue;
+            }
+            if (r.isNull(p.column))
+                continue; // Null: empty
+            switch (p.kind) {
+            case Kind::Fixed: break;
+            case Kind::Text: ExchangeText::appendText(out, r.utf8(p.column)); break;
+            case Kind::Amount:
+                if (r.isInteger(p.column))
+                    out.append(r.utf8(p.column));
+                else
+                    ExchangeText::appendAnsi(out, ExchangeText::amount(r.text(p.column)));
+                break;
+            case Kind::Rate: ExchangeText::appendRate(out, r.utf8(p.column), p.places); break;
+            case Kind::Date: ExchangeText::appendDate(out, r.utf8(p.column)); break;
+            case Kind::Month: out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1()); break;
+            case Kind::Whole: out.append(QByteArray::number(r.integer(p.column))); break;
+            }
+        }
+        out.append("\r\n", 2);
+        ++n;
+    }
+    return n;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "ReturnAmounts.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// What the report file of a return is written from: the period as the report
+// window holds it, the status and the tax due it computed.
+struct LaporRequest
+{
+    QString masa;  // "05"
+    QString tahun; // "2007"
+    int pembetulan = 0;
+    // The collector kind the window passed (Pasal 22); empty: the profile's.
+    QString jenisWP;
+    quint8 status = 2; // 1 with amounts, 0 nil; 2 nothing computed
+    QString npwp;
+    qint64 amount = 0; // the absolute tax due
+};
+
+// One family's part in the report to the tax office: its return's amounts and
+// its report file. Each family fills in its own (one line per family in
+// ReturnReportingTables.cpp); a family without it is not reportable yet.
+struct ReturnReporting
+{
+    QString kdForm; // the return's form code
+    std::function<std::unique_ptr<ReturnAmountsBranch>()> amounts;
+    // The whole file, in memory; throws LibraryError when the return cannot be
+    // read.
+    std::function<QByteArray(const LaporRequest &)> reportFile;
+
+    static const QList<ReturnReporting> &all();
+    // The family's entry (a replacement put in place for a test first);
+    // nullptr when the family has none.
+    static const ReturnReporting *find(const QString &kdForm);
+    // Puts an entry in place of the family's own (tests); an empty kdForm in
+    // `entry` removes the replacement of `kdForm`.
+    static void replace(const QString &kdForm, const ReturnReporting &entry);
+};

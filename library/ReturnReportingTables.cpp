@@ -1,0 +1,16 @@
+#include "ReturnReporting.h"
+
+#include "Pph21Reporting.h"
+
+// The families whose returns can be reported to the tax office, one line each.
+const QList<ReturnReporting> &ReturnReporting::all()
+{
+    static const QList<ReturnReporting> list = {
+        Pph21Reporting::reporting(), // Pasal 21/26
+        // Pasal 22
+        // Pasal 23/26
+        // Pasal 4 ayat (2)
+        // Pasal 15
+    };
+    return list;
+}

@@ -1,0 +1,72 @@
+#include "cLaporExporter.h"
+
+#include "LibraryError.h"
+
+#include <QSaveFile>
+
+namespace {
+LaporRequest request(const QString &masa, const QString &tahun, qint16 pembetulan, quint8 status, const QString &npwp,
+                     qint64 amount, const QString &jenisWP = QString())
+{
+    LaporRequest r;
+    r.masa = masa.trimmed();
+    r.tahun = tahun.trimmed();
+    r.pembetulan = pembetulan;
+    r.jenisWP = jenisWP;
+    r.status = status;
+    r.npwp = npwp.trimmed();
+    r.amount = amount;
+    return r;
+}
+} // namespace
+
+QByteArray cLaporExporter::content(const QString &kdForm, const LaporRequest &r)
+{
+    if (r.status != 0 && r.status != 1)
+        throw LibraryError(QStringLiteral("Status Pelaporan Data SPT Tidak Valid"));
+    const ReturnReporting *family = ReturnReporting::find(kdForm);
+    if (!family || !family->reportFile)
+        throw LibraryError(QStringLiteral("Pelaporan Data SPT Belum Tersedia"));
+    return family->reportFile(r);
+}
+
+void cLaporExporter::write(const QString &kdForm, const LaporRequest &r, const QString &file)
+{
+    // Everything is read and built before the file is touched.
+    const QByteArray bytes = content(kdForm, r);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(file, out.errorString()), 75);
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(file, out.errorString()), 75);
+}
+
+void cLaporExporter::TulisLapor21(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,
+                                  quint8 status, const QString &npwp, qint64 amount)
+{
+    write(QStringLiteral("F113201"), request(masa, tahun, pembetulan, status, npwp, amount), file);
+}
+
+void cLaporExporter::TulisLapor22(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,
+                                  const QString &jenisWP, quint8 status, const QString &npwp, qint64 amount)
+{
+    write(QStringLiteral("F113202"), request(masa, tahun, pembetulan, status, npwp, amount, jenisWP), file);
+}
+
+void cLaporExporter::TulisLapor23(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,
+                                  quint8 status, const QString &npwp, qint64 amount)
+{
+    write(QStringLiteral("F113203"), request(masa, tahun, pembetulan, status, npwp, amount), file);
+}
+
+void cLaporExporter::TulisLapor4(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,
+                                 quint8 status, const QString &npwp, qint64 amount)
+{
+    write(QStringLiteral("F113204"), request(masa, tahun, pembetulan, status, npwp, amount), file);
+}
+
+void cLaporExporter::TulisLapor15(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,
+                                  quint8 status, const QString &npwp, qint64 amount)
+{
+    write(QStringLiteral("F113205"), request(masa, tahun, pembetulan, status, npwp, amount), file);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the Pasal 22 windows by their names.
+void registerPph22Windows();

@@ -1,0 +1,240 @@
+#include "frmF113202.h"
+
+#include "common/AppState.h"
+
+#include "library/cF113202.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+// The boxes of row 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b): value, rate (-1 for the
+// oil-and-gas rows, which have none) and tax.
+struct RowBoxes
+{
+    int value, rate, tax;
+};
+constexpr RowBoxes Rows[8] = {{3, 4, 5},    {6, 7, 8},    {9, 10, 11},  {12, 13, 14},
+                              {15, 16, 17}, {18, 19, 20}, {21, -1, 23}, {24, -1, 26}};
+constexpr int DescriptionBox = 22, TotalBox = 27, SheetsBox = 28, OwnSheetsBox = 29;
+// The label number of each row's account code.
+constexpr int CodeLabels[8] = {15, 17, 19, 20, 21, 36, 37, 38};
+
+bool typedRow(int row) { return row == 3 || row == 6; }
+
+// Where Enter leads from each cell; a negative number is the first attachment.
+int nextBox(int box)
+{
+    static const QMap<int, int> next = {
+        {22, 4},  {3, 4},   {4, 7},   {5, 6},   {6, 7},   {7, 9},   {8, 9},   {9, 10},  {10, 11},
+        {11, 13}, {12, 13}, {13, 16}, {14, 15}, {15, 16}, {16, 18}, {17, 18}, {18, 19}, {19, 20},
+        {20, -1}, {21, 23}, {23, 24}, {24, 26}, {26, SheetsBox}};
+    return next.value(box, -2);
+}
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+const QString TaxNotPositive = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+const QString TaxNotBelowBase =
+    QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak");
+
+ReturnWindow::Design windowDesign(frmF113202 *w)
+{
+    ReturnWindow::Design d;
+    d.windowName = QStringLiteral("frmF113202");
+    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22");
+    d.formCode = QStringLiteral("F113202");
+    d.helpContext = 10094;
+    d.family = 22;
+    d.tabsName = QStringLiteral("SSTab1");
+    d.saveName = QStringLiteral("cmdUpd");
+    d.printName = QStringLiteral("cmdCetak");
+    d.closeName = QStringLiteral("cmdClose");
+    d.helpName = QStringLiteral("cmdHelp");
+    d.paymentPickerName = QStringLiteral("DTPicker3");
+    d.reportPickerName = QStringLiteral("DTPicker1");
+    d.afterPaymentBox = DescriptionBox;
+    d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    d.emptyRefused = true;
+    d.printChecksFirst = true;
+    d.recheckOnSave = {Rows[2].tax, Rows[5].tax};
+    auto sheets = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
+    auto ownSheets = [w] {
+        const AppState &s = App();
+        return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak22, s.strTahunPajak22) +
+               w->rec()->GetJmlLembarPBK(s.strNPWP, 22, w->month(), w->year());
+    };
+    const QList<cF113202::Attachment> &lines = cF113202::attachments();
+    for (int i = 0; i < lines.size(); ++i) {
+        ReturnWindow::Attachment a;
+        a.checkName = QStringLiteral("KCheck(%1)").arg(i);
+        a.caption = lines.at(i).caption;
+        if (!lines.at(i).countCell.isEmpty()) {
+            a.countField = lines.at(i).countCell;
+            a.countBox = i == 1 ? SheetsBox : OwnSheetsBox;
+            a.count = i == 1 ? std::function<int()>(sheets) : std::function<int()>(ownSheets);
+            a.afterCount = lines.at(i).afterCount;
+        }
+        d.attachments << a;
+    }
+    return d;
+}
+} // namespace
+
+frmF113202::frmF113202(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+{
+    buildPage(addTab(QStringLiteral("PPh Pasal 22")));
+}
+
+cF113202 *frmF113202::rec() const
+{
+    return static_cast<cF113202 *>(record());
+}
+
+QString frmF113202::taxAgainstBase(int baseBox, int taxBox) const
+{
+    const qint64 base = amountOf(baseBox), tax = amountOf(taxBox);
+    if (base != 0 && tax <= 0)
+        return TaxNotPositive;
+    if ((base != 0 && base <= tax) || (base == 0 && tax > 0))
+        return TaxNotBelowBase;
+    return QString();
+}
+
+void frmF113202::buildPage(QWidget *page)
+{
+    auto *top = new QVBoxLayout(page);
+    const int header[6] = {0, 1, 2, 63, 64, 51};
+    top->addWidget(headerBlock(QStringLiteral("Pemungut Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
+
+    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 22 yang telah dipungut :"), page);
+    auto *body = new QVBoxLayout(section);
+    auto *grid = new QGridLayout;
+    body->addLayout(grid);
+    int column = 0;
+    for (const char *h : {"No", "Uraian", "MAP/KJS", "Nilai Objek Pajak (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}) {
+        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
+        auto *n = label(QString::number(column + 1), section);
+        n->setAlignment(Qt::AlignCenter);
+        grid->addWidget(n, 1, column);
+        ++column;
+    }
+    grid->setColumnStretch(1, 3);
+
+    auto to = [this](int box) {
+        return [this, box]() -> QWidget * { return box == -1 ? static_cast<QWidget *>(attachmentBox(1)) : txtFld(box); };
+    };
+    auto cell = [&](int box, const QString &field, Cell::Kind kind, bool typed) {
+        Cell c;
+        c.field = field;
+        c.kind = kind;
+        c.typed = typed;
+        c.next = to(nextBox(box));
+        return c;
+    };
+
+    int gridRow = 2;
+    for (const cF113202::Line &line : cF113202::lines()) {
+        grid->addWidget(label(line.number, section), gridRow, 0, Qt::AlignTop);
+        if (line.row == 0) { // the heading of rows 4 and 6
+            grid->addWidget(label(line.caption, section), gridRow++, 1);
+            continue;
+        }
+        const int row = line.row;
+        const RowBoxes &b = Rows[row - 1];
+        if (row == 1) {
+            auto *caption = new QHBoxLayout;
+            caption->addWidget(label(line.caption, section));
+            Cell description = cell(DescriptionBox, QStringLiteral("B11"), Cell::Kind::Text, true);
+            description.maxLength = 50;
+            caption->addWidget(addBox(DescriptionBox, description, section), 1);
+            grid->addLayout(caption, gridRow, 1);
+        } else {
+            grid->addWidget(label(line.caption, section), gridRow, 1);
+        }
+        auto *code = new QLabel(section);
+        code->setObjectName(QStringLiteral("Label1(%1)").arg(CodeLabels[row - 1]));
+        m_codes << code;
+        grid->addWidget(code, gridRow, 2);
+        const bool typed = typedRow(row);
+        grid->addWidget(addBox(b.value, cell(b.value, cF113202::valueCell(row), Cell::Kind::Amount, typed), section),
+                        gridRow, 3);
+        if (b.rate >= 0)
+            grid->addWidget(addBox(b.rate, cell(b.rate, cF113202::rateCell(row), Cell::Kind::Rate, true), section),
+                            gridRow, 4);
+        Cell tax = cell(b.tax, cF113202::taxCell(row), Cell::Kind::Amount, typed);
+        if (typed)
+            tax.rule = [this, b] { return taxAgainstBase(b.value, b.tax); };
+        grid->addWidget(addBox(b.tax, tax, section), gridRow, 5);
+        if (typed)
+            for (int box : {b.value, b.rate, b.tax})
+                txtFld(box)->setToolTip(QStringLiteral("Input Manual"));
+        ++gridRow;
+    }
+    Cell total;
+    total.setter = false;
+    total.field = QStringLiteral("TotB");
+    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
+    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
+    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
+    grid->addWidget(addWords(QStringLiteral("txtTerbilang"), TotalBox, section), gridRow, 2, 1, 4);
+
+    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
+    auto *report = new QFormLayout;
+    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
+    body->addLayout(report);
+    top->addWidget(section);
+    top->addStretch();
+
+    // The typed path: description, tariffs, rows 3 and 5 between them.
+    const QList<int> path = {DescriptionBox, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20};
+    setTabOrder(paymentPicker(), txtFld(path.first()));
+    for (int i = 0; i + 1 < path.size(); ++i)
+        setTabOrder(txtFld(path.at(i)), txtFld(path.at(i + 1)));
+}
+
+std::unique_ptr<ReturnRecord> frmF113202::openRecord() const
+{
+    auto r = std::make_unique<cF113202>();
+    const AppState &s = App();
+    r->OpenRecord(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
+    return r;
+}
+
+QDate frmF113202::paymentDate() const { return rec()->GetTglSetor(); }
+void frmF113202::letPaymentDate(const QDate &d) { rec()->LetTglSetor(d); }
+QDate frmF113202::reportDate() const { return rec()->GetTglLapor(); }
+void frmF113202::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
+QVariant frmF113202::attachmentState(int line) const { return rec()->GetLampiran(line - 1); }
+void frmF113202::letAttachment(int line, int state) { rec()->LetLampiran(line - 1, state); }
+
+QVariant frmF113202::attachmentCount(int line) const
+{
+    return line == 2 ? rec()->GetC2() : rec()->GetC3();
+}
+
+void frmF113202::letAttachmentCount(int line, const QVariant &count)
+{
+    if (line == 2)
+        rec()->LetC2(count);
+    else
+        rec()->LetC3(count);
+}
+
+void frmF113202::showPeriodLabels()
+{
+    for (int row = 1; row <= m_codes.size(); ++row)
+        m_codes.at(row - 1)->setText(cF113202::accountCode(row, year()));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the printing folder (frmCetakPPh, frmLaporData).
+void registerPrintingWindows();

@@ -1,0 +1,172 @@
+// The report file for the tax office: the Pasal 21/26 file byte for byte, its
+// form, and what is refused before anything is written.
+#include "ReportFixture.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "library/Clock.h"
+#include "library/ExchangeText.h"
+#include "library/LibraryError.h"
+#include "library/Pph21Reporting.h"
+#include "library/cF113201.h"
+#include "library/cLaporExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString Golden = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/F113201.txt"));
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void write21(const QString &path, quint8 status = 1, qint64 amount = 20824833, qint16 revision = 0)
+{
+    cLaporExporter().TulisLapor21(QStringLiteral("05"), QStringLiteral("2007"), revision, path, status,
+                                  ReturnFixture::Npwp, amount);
+}
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const LibraryError &e) {
+        return e.description();
+    }
+    return QString();
+}
+} // namespace
+
+class ReportFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::set(QDateTime(QDate(2007, 6, 16), QTime(9, 30, 0))); }
+    void cleanupTestCase() { Clock::reset(); }
+
+    void pasal21FileOfTheFixture()
+    {
+        TestDb db;
+        ReportFixture::all();
+        const QString csv = QDir(db.dir()).filePath(QStringLiteral("0925429434070000520070F113201.csv"));
+        const QString txt = QDir(db.dir()).filePath(QStringLiteral("0925429434070000520070F113201.txt"));
+        write21(csv);
+        write21(txt);
+        const QByteArray bytes = readAll(csv);
+        QCOMPARE(readAll(txt), bytes);
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        QVERIFY(lines.takeLast().isEmpty());
+        QCOMPARE(lines.size(), 17);
+        for (const QByteArray &l : lines)
+            QVERIFY2(l.endsWith('\r') && l.count('\r') == 1, l.constData());
+        QCOMPARE(lines.first(), QByteArray("SPT;1;F113201;111;092542943407000;PT ZUZO & ANAK;JL. MERDEKA 1 <BLOK A>;05;2007;"
+                                           "0;1;20824833;Bukan Pemungut;10/06/2007;15/06/2007;SITI RAHAYU;"
+                                           "DIREKTUR KEUANGAN;20800000;24833;16/06/2007 09:30:00\r"));
+        QCOMPARE(lines.last(), QByteArray("#AKHIR;17;1;8;3\r"));
+        QVERIFY(lines.contains(
+            "F113301;05;2007;0;022222222222000;BUDI;JL. MAWAR 2;BP21-002;12/05/2007;0;0;0;0;0;0,00;0;30000000;5,00;"
+            "1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;10000000;0,00;15,00;750000;0;0;0;0;0;0;0;"
+            "2500000;\r"));
+        for (const QByteArray &l : lines)
+            if (l.startsWith('#'))
+                continue;
+            else if (l.startsWith("F1133"))
+                QCOMPARE(l.count(';'), 51);
+        if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
+            QFile g(Golden);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(bytes);
+        }
+        QCOMPARE(bytes, readAll(Golden));
+    }
+
+    void everyRevisionCarriesThePeriodsPayments()
+    {
+        TestDb db;
+        ReportFixture::all();
+        // Revision 1 made from revision 0: the payments follow the period.
+        cF113201 r;
+        r.CopyPembetulan(ReturnFixture::Npwp, QStringLiteral("111"), 5, 2007, 0);
+        r.CopyPembetulan2(ReturnFixture::Npwp, QStringLiteral("111"), 5, 2007, 0);
+        LaporRequest q;
+        q.masa = QStringLiteral("05");
+        q.tahun = QStringLiteral("2007");
+        q.status = 1;
+        q.npwp = ReturnFixture::Npwp;
+        q.amount = 20824833;
+        QList<QByteArray> first, second;
+        q.pembetulan = 0;
+        first = cLaporExporter::content(QStringLiteral("F113201"), q).split('\n');
+        q.pembetulan = 1;
+        second = cLaporExporter::content(QStringLiteral("F113201"), q).split('\n');
+        QCOMPARE(second.size(), first.size());
+        QCOMPARE(second.first().split(';').mid(17, 2), first.first().split(';').mid(17, 2));
+        QCOMPARE(second.first().split(';').at(9), QByteArray("1"));
+    }
+
+    void nothingIsWrittenWhenRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing computed") << 2 << 0 << "Status Pelaporan Data SPT Tidak Valid";
+        QTest::newRow("no such return") << 1 << 3 << "";
+    }
+    void nothingIsWrittenWhenRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(int, revision);
+        QFETCH(QString, message);
+        TestDb db;
+        ReportFixture::all();
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("laporan.csv"));
+        const QString fresh = QDir(db.dir()).filePath(QStringLiteral("baru.csv"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier report\r\n");
+        }
+        const QString why = failure([&] { write21(path, quint8(status), 1, qint16(revision)); });
+        QVERIFY(!why.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(why, message);
+        QCOMPARE(readAll(path), QByteArray("earlier report\r\n"));
+        QVERIFY(!failure([&] { write21(fresh, quint8(status), 1, qint16(revision)); }).isEmpty());
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.csv*")}, QDir::Files), QStringList{"laporan.csv"});
+    }
+
+    void familiesNotYetReportable()
+    {
+        TestDb db;
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("x.csv"));
+        cLaporExporter w;
+        const QString none = QStringLiteral("Pelaporan Data SPT Belum Tersedia");
+        QCOMPARE(failure([&] { w.TulisLapor22("05", "2007", 0, path, "Bukan Pemungut", 0, ReturnFixture::Npwp, 0); }), none);
+        QCOMPARE(failure([&] { w.TulisLapor23("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
+        QCOMPARE(failure([&] { w.TulisLapor4("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
+        QCOMPARE(failure([&] { w.TulisLapor15("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void fieldsOfTheExchangeFiles()
+    {
+        using namespace ExchangeText;
+        QCOMPARE(line({text(QStringLiteral("  A;B\r\nC\nD  ")), text(QVariant()), amount(qint64(-25000)),
+                       rate(QStringLiteral("5.00")), rate(QStringLiteral("12.5")), date(QStringLiteral("2007-05-12")),
+                       date(QDate(2007, 6, 1)), month(5), text(QStringLiteral("Café € ā"))}),
+                 QByteArray("A,B C D;;-25000;5,00;12,50;12/05/2007;01/06/2007;05;Caf\xE9 \x80 ?\r\n"));
+    }
+};
+
+ZZ_TEST(ReportFileTest)
+#include "report_file_test.moc"

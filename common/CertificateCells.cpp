@@ -161,8 +161,10 @@ bool CertificateWindow::txtFld_Validate(int index)
     if (index == m_design.boxes.number) {
         accepted = checkNumberBox();
     } else {
-        if (isNumber(c.kind) && !validateNumberCell(index, c))
-            return false; // no recomputation after a number-format or bound refusal
+        if (isNumber(c.kind) && !validateNumberCell(index, c)) {
+            showRefused(box); // no recomputation after a number-format or bound refusal
+            return false;
+        }
         const Divert divert = c.divert ? c.divert() : Divert();
         const QString refusal = divert.to ? QString() : c.rule ? c.rule() : QString();
         if (divert.to) {
@@ -171,8 +173,10 @@ bool CertificateWindow::txtFld_Validate(int index)
         } else if (!refusal.isEmpty()) {
             info(refusal);
             accepted = false;
-            if (!c.recalcOnRefusal)
+            if (!c.recalcOnRefusal) {
+                showRefused(box);
                 return false;
+            }
         } else {
             const bool fromRegister = index == counterpartyName() && !counterpartyTyped();
             if (c.setter && !c.field.isEmpty() && m_record && !fromRegister && !c.locked) {
@@ -190,19 +194,33 @@ bool CertificateWindow::txtFld_Validate(int index)
     }
     if (m_record) {
         m_record->Recalc(1);
-        // A refused box keeps what was typed; the box just entered shows the
-        // record's value again, as its bare number while it is typed in.
+        // The box just entered shows the record's value again, as its bare
+        // number while it is typed in.
         QWidget *focus = QApplication::focusWidget();
-        refreshBoxes(!accepted ? box : nullptr);
+        refreshBoxes(!accepted && index == m_design.boxes.number ? box : nullptr);
         if (auto *entered = qobject_cast<QLineEdit *>(focus); accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
             bare(entered);
     }
     refreshTerbilang();
     if (!accepted)
-        box->setFocus();
+        showRefused(box);
     else if (diverted)
         diverted->setFocus(Qt::TabFocusReason);
     return accepted;
+}
+
+void CertificateWindow::showRefused(QLineEdit *box)
+{
+    // A refused box shows what the record holds (the screen never shows a value
+    // the record did not take) and keeps the focus; every other box shows the
+    // record too, also the one the refused move was heading for. A number in
+    // use is emptied, or gets the certificate's own number back, by its check.
+    const bool number = box == txtFld(m_design.boxes.number);
+    refreshBoxes(number ? box : nullptr);
+    if (QApplication::focusWidget() == box)
+        bare(box);
+    else
+        box->setFocus(); // its formatting for typing comes with the focus
 }
 
 void CertificateWindow::refreshBoxes(QWidget *keep)

@@ -240,6 +240,7 @@ private:
     bool npwpValidate(NpwpEdit *box);
     void focusGained(QLineEdit *box, bool anew);
     void bare(QLineEdit *box); // a number box's plain number while it is typed in, all selected
+    void showRefused(QLineEdit *box);
     QVariant valueOf(int index, const Cell &c) const; // what an accepted box hands to the record
     bool counterpartyTyped() const;
 

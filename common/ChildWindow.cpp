@@ -3,11 +3,13 @@
 #include "AppState.h"
 #include "MainWindowHost.h"
 #include "Services.h"
+#include "WindowFit.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -95,6 +97,9 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // Month and day names in the window's date pickers and their calendars are
+    // Indonesian, whatever the machine's language; the boxes below inherit it.
+    setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
 }
 
 ChildWindow::~ChildWindow()
@@ -165,6 +170,13 @@ void ChildWindow::centre()
 
 void ChildWindow::showPlaced()
 {
+    // Larger than the screen: the cells scroll, the buttons stay in sight.
+    const QSize room = WindowFit::screenRoom(this);
+    const QSize want = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
+    if (want.height() > room.height() || want.width() > room.width()) {
+        const QSize fitted = WindowFit::scrollCells(this, room) ? size() : want;
+        resize(fitted.boundedTo(room));
+    }
     show();
     // Only now is the outer size (with the frame) known: place it again,
     // unless onLoad put it somewhere of its own.
@@ -224,6 +236,12 @@ void ChildWindow::showChild()
         tracker = ChildWindowActivation::of(area);
         tracker->watch(m_sub);
         fitFrame(want);
+        // Larger than the client area: the cells scroll, the buttons stay in sight.
+        const QSize room = area->viewport()->size() - (m_sub->size() - size());
+        if (area->isVisible() && (want.height() > room.height() || want.width() > room.width())) {
+            const QSize fitted = WindowFit::scrollCells(this, room) ? size() : want;
+            fitFrame(fitted.boundedTo(room));
+        }
     } else {
         setWindowFlag(Qt::Window, true);
         setAttribute(Qt::WA_DeleteOnClose);

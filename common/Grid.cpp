@@ -1,6 +1,9 @@
 #include "Grid.h"
 
+#include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 int Grid::twips(int t)
@@ -21,4 +24,32 @@ void Grid::setUp(QTableView *view, QAbstractItemModel *model, const QList<int> &
     view->setWordWrap(false);
     for (int i = 0; i < widthsTwips.size(); ++i)
         view->setColumnWidth(i, twips(widthsTwips.at(i)));
+    fitHeaders(view);
+}
+
+void Grid::fitHeaders(QTableView *view)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    QHeaderView *header = view->horizontalHeader();
+    const QFontMetrics headerFont(header->font());
+    const QFontMetrics cellFont(view->font());
+    // Margins of the header section and of a cell, and the sort indicator.
+    const int headerRoom = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                           header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
+    const int cellRoom = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 10;
+    const int npwpWidth = cellFont.horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + cellRoom;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c) || view->columnWidth(c) == 0)
+            continue; // a column kept out of sight stays so
+        const QString text = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int want = headerFont.horizontalAdvance(text) + headerRoom;
+        QString bare = text.toUpper();
+        bare.remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
+        if (bare.contains(QLatin1String("NPWP")))
+            want = qMax(want, npwpWidth);
+        if (view->columnWidth(c) < want)
+            view->setColumnWidth(c, want);
+    }
 }

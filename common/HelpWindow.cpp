@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,9 +61,21 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
+    auto *close = new QPushButton(QStringLiteral("&Tutup"));
+    close->setObjectName(QStringLiteral("cmdTutup"));
+    close->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
+    layout->addLayout(buttons);
     resize(860, 600);
+
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(m_contents, &QListWidget::itemActivated, this, &HelpWindow::openItem);
     connect(m_contents, &QListWidget::itemClicked, this, &HelpWindow::openItem);

@@ -1,6 +1,8 @@
 // Paging, search, sort and the row range of one list section.
 #include "ListSection.h"
 
+#include <QHeaderView>
+
 #include "MsgBox.h"
 #include "Services.h"
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -99,6 +102,10 @@ void ListSection::showPage()
         if (!field.isEmpty())
             m_rows->sort(field, m_descending);
     }
+    // The header shows which column the rows are sorted by, and which way.
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSortIndicatorShown(!sortField(m_sortColumn).isEmpty());
+    header->setSortIndicator(m_sortColumn, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (!m_rows || m_rows->totalCount() == 0) {
         m_page = 1;
         m_model->clear();

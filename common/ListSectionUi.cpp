@@ -1,4 +1,5 @@
 // The controls of one list section.
+#include "Grid.h"
 #include "ListSection.h"
 
 #include "KeyAction.h"
@@ -86,6 +87,7 @@ void ListSection::build(QWidget *parent)
     const int widths[] = {60, 260, 200, 150, 110, 160, 160};
     for (int c = 0; c < int(m_columns.size()); ++c)
         m_view->setColumnWidth(c, widths[qMin(c, 6)]);
+    Grid::fitHeaders(m_view);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setMinimumHeight(200);
     top->addWidget(m_view);

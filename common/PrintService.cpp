@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QTextDocument>
 #include <memory>
@@ -56,7 +59,7 @@ public:
         dialog.setWindowTitle(title);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&document](QPrinter *p) { document.print(p); });
-        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+        placePreview(&dialog);
         dialog.exec();
     }
 
@@ -66,6 +69,25 @@ private:
     std::unique_ptr<QPrinter> m_batchPrinter;
 };
 } // namespace
+
+void placePreview(QPrintPreviewDialog *dialog)
+{
+    // Most of the screen, whether or not a window manager maximises it, with
+    // the page fitted to the width of the view.
+    QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+        dialog->setGeometry(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                                        (area.height() - size.height()) / 2),
+                                  size));
+    }
+    dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+        view->fitToWidth();
+}
 
 void installPrintService()
 {

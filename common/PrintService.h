@@ -4,3 +4,7 @@
 // documents go to the print dialog or to a preview window. Installed once at
 // start-up; tests install a sink of their own instead.
 void installPrintService();
+
+class QPrintPreviewDialog;
+// The preview's place: most of the screen, the page fitted to its width.
+void placePreview(QPrintPreviewDialog *dialog);

@@ -259,8 +259,10 @@ bool ReturnWindow::txtFld_Validate(int index)
     bool accepted = true;
     if (c.typed || c.store) { // a count box has its own step though it is only shown
         // Neither stored nor recomputed after a number refused as such.
-        if (c.isNumber() && !checkNumber(index, c))
+        if (c.isNumber() && !checkNumber(index, c)) {
+            showRefused(box);
             return false;
+        }
         const QString refusal = c.rule ? c.rule() : QString();
         accepted = refusal.isEmpty();
         if (!accepted)
@@ -277,17 +279,27 @@ bool ReturnWindow::txtFld_Validate(int index)
             next->setFocus();
     if (m_record) {
         m_record->Recalc(1);
-        // A refused cell keeps what was typed; the cell just entered shows its
-        // new value as the bare number again.
-        refreshBoxes(!accepted ? box : nullptr);
+        // The cell just entered shows its new value as the bare number again.
+        refreshBoxes();
         auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         if (accepted && focus && focus != box && m_boxes.key(focus, -1) >= 0)
             focusGained(focus);
     }
     refreshWords();
     if (!accepted)
-        box->setFocus();
+        showRefused(box);
     return accepted;
+}
+
+void ReturnWindow::showRefused(QLineEdit *box)
+{
+    // A refused cell shows what the record holds and keeps the focus.
+    if (m_record)
+        refreshBoxes();
+    if (QApplication::focusWidget() == box)
+        focusGained(box);
+    else
+        box->setFocus();
 }
 
 QString ReturnWindow::shownValue(const Cell &c) const

@@ -150,6 +150,7 @@ private:
     void openStep();
     void releaseObjects();
     void focusGained(QLineEdit *box);
+    void showRefused(QLineEdit *box);
     bool checkNumber(int index, const Cell &c);
     void storeValue(int index, const Cell &c);
     QString shownValue(const Cell &c) const;

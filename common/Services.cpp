@@ -1,13 +1,17 @@
 #include "Services.h"
 
+#include "Validation.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 WaitCursor::WaitCursor()
@@ -40,15 +44,31 @@ QString FileDialogs::openFile(QWidget *parent, const QString &caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+QString FileDialogs::withExtension(const QString &path, const QString &filter)
+{
+    if (QFileInfo(path).fileName().trimmed().isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // The first pattern of the filter that names an extension: "Backup (*.bak)".
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    if (!m.hasMatch())
+        return path;
+    const QString base = path.endsWith(QLatin1Char('.')) ? path.chopped(1) : path;
+    return base + QLatin1Char('.') + m.captured(1);
+}
+
 QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    // A typed name without an extension gets the one of the chosen filter.
     if (g_fileScript)
-        return g_fileScript->take(caption, dir);
+        return withExtension(g_fileScript->take(caption, dir), filter.section(QStringLiteral(";;"), 0, 0));
     if (headless()) {
         qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
         return QString();
     }
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QString chosen;
+    const QString path = QFileDialog::getSaveFileName(parent, caption, dir, filter, &chosen);
+    return withExtension(path, chosen.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosen);
 }
 
 QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
@@ -173,6 +193,8 @@ void Look::setReadOnly(QWidget *field, bool readOnly)
     else if (qobject_cast<QComboBox *>(field) || qobject_cast<QAbstractButton *>(field))
         lockInput(field, readOnly);
     field->setProperty(LockedProperty, readOnly);
+    if (readOnly)
+        Validation::watchFocus(); // Tab passes over a locked box among boxes that take typing
 
     QPalette pal = field->palette();
     const QPalette app = QApplication::palette(field);

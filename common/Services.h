@@ -40,7 +40,11 @@ template <class F> bool Trap(F &&f)
 // script, a dialog is cancelled with a warning instead of waiting on nobody.
 namespace FileDialogs {
 QString openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// A name typed without an extension gets the extension the chosen filter names
+// (scripted answers count as typed, with the first filter chosen).
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// The path, with the first extension named by the filter when it has none.
+QString withExtension(const QString &path, const QString &filter);
 // A save dialog that also tells which of the filter's file types was chosen
 // (*chosenType, from 0). `dir` may end in the proposed file name. The dialog
 // adds no extension and asks nothing about an existing file: the caller does.

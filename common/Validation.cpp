@@ -224,6 +224,8 @@ private:
         if (!old || isRunningIn(windowOf(old)))
             return;
         m_refusedTarget = nullptr;
+        if (passOverLocked(old, now))
+            return;
         QWidget *field = fieldOf(old);
         if (!field || field == now || field->isAncestorOf(now))
             return;
@@ -249,6 +251,46 @@ private:
         }
     }
 
+    static bool locked(QWidget *w) { return Look::isReadOnlyLook(w); }
+
+    // The first tab stop after `from` in that direction that is not locked.
+    static QWidget *unlockedStop(QWidget *from, bool forward)
+    {
+        QWidget *window = windowOf(from);
+        for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+             w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+            if (windowOf(w) == window && takesTabFocus(w) && !locked(w))
+                return w;
+        return nullptr;
+    }
+
+    // Tab from a box that takes typing onto a locked one goes on to the next
+    // box that is not locked; the box left is checked first. (Among locked boxes
+    // only, a window shown for reading, Tab goes from one to the next.)
+    bool passOverLocked(QWidget *old, QWidget *now)
+    {
+        const bool byTab = m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason;
+        if (!byTab || !locked(now) || locked(old) || windowOf(old) != windowOf(now))
+            return false;
+        QWidget *field = fieldOf(old);
+        if (field && !field->isAncestorOf(now) && causesValidation(now)) {
+            m_held = nullptr;
+            if (!run(field)) {
+                refuse(field, now);
+                return true;
+            }
+        }
+        if (QApplication::focusWidget() != now)
+            return true; // the check sent the focus elsewhere
+        if (QWidget *next = unlockedStop(now, m_focusReason == Qt::TabFocusReason); next && next != now) {
+            const Qt::FocusReason reason = m_focusReason;
+            m_restoring = true;
+            next->setFocus(reason);
+            m_restoring = false;
+        }
+        return true;
+    }
+
     QHash<QWidget *, std::function<bool()>> m_validators;
     QPointer<QWidget> m_refusedTarget;
     QPointer<QWidget> m_held; // a refused field that keeps the focus
@@ -271,6 +313,11 @@ void Validation::setCausesValidation(QWidget *control, bool causes)
 bool Validation::validatePending()
 {
     return Validator::instance().validatePending();
+}
+
+void Validation::watchFocus()
+{
+    Validator::instance();
 }
 
 void Validation::onAction(QAbstractButton *button, std::function<void()> handler)

@@ -17,4 +17,8 @@ void setCausesValidation(QWidget *control, bool causes); // default: true
 // now being used); true when there is none or it accepts.
 bool validatePending();
 void onAction(QAbstractButton *button, std::function<void()> handler);
+// Starts watching the focus (it starts by itself with the first validator):
+// Tab or Shift+Tab from a box that takes typing passes over the locked boxes
+// (the read-only look) to the next one that is not locked.
+void watchFocus();
 } // namespace Validation

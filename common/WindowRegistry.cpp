@@ -26,6 +26,13 @@ bool WindowRegistry::has(const QString &name)
     return factories().contains(name);
 }
 
+QStringList WindowRegistry::names()
+{
+    QStringList list = factories().keys();
+    list.sort();
+    return list;
+}
+
 ChildWindow *WindowRegistry::create(const QString &name)
 {
     const auto it = factories().constFind(name);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ChildWindow;
@@ -11,6 +12,7 @@ namespace WindowRegistry {
 using Factory = std::function<ChildWindow *()>;
 void add(const QString &name, Factory factory); // a later add replaces; an empty factory removes
 bool has(const QString &name);
+QStringList names(); // every registered name, sorted
 // A new window (the caller shows it); never null: a PlaceholderWindow
 // (PlaceholderWindow.h) when nothing is registered under the name.
 ChildWindow *create(const QString &name);

@@ -76,6 +76,8 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget *parent)
     connect(cmdCari, &QPushButton::clicked, this, [this] { cmdCari_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Trap([this] { loadAll(); }); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // Escape closes the dialog as its close box does: nothing is handed over.
+    KeyAction::onEscape(this, [this] { closeWindow(); });
     resize(760, 480);
 }
 
@@ -133,10 +135,8 @@ void frmDaftarWajibPajak::cmdCari_Click()
 void frmDaftarWajibPajak::cmdOK_Click()
 {
     const QModelIndexList selected = TabelData1->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return; // nothing is handed over until a counterparty is chosen
-    Partner p;
-    if (!Trap([&] { p = m_model->row(selected.front().row()); }))
+    Partner p; // no row chosen: empty values are handed over
+    if (!selected.isEmpty() && !Trap([&] { p = m_model->row(selected.front().row()); }))
         return;
     AppState &s = App();
     s.strNPWPLT = p.npwp;

@@ -158,8 +158,10 @@ private slots:
         QPointer<StepWindow> w = new StepWindow;
         w->resize(300, 740);
         w->showChild();
-        QCOMPARE(w->size(), QSize(300, 740));
         QCOMPARE(w->subWindow()->pos().y(), 0);
+        // Taller than the client area: it gets the area's height, no more.
+        QVERIFY(w->subWindow()->height() <= host.mdiArea()->viewport()->height());
+        QVERIFY(w->height() >= 600);
         w->closeWindow();
     }
 

@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
@@ -70,6 +71,22 @@ private slots:
         // The contents page links to the topic.
         emit browser()->anchorClicked(QUrl(QStringLiteral("1000.html")));
         QCOMPARE(browser()->documentTitle(), QStringLiteral("Menu Utama"));
+    }
+
+    // The help window is left with Escape or its close button.
+    void closesWithEscapeAndItsButton()
+    {
+        for (bool byEscape : {true, false}) {
+            ShowHelpContext(1, 1000);
+            QWidget *w = HelpViewer::window();
+            Drive::show(w);
+            QVERIFY(w->isActiveWindow());
+            if (byEscape)
+                Drive::escape();
+            else
+                Drive::click(Drive::find(w, QStringLiteral("cmdTutup")));
+            QVERIFY2(!w->isVisible(), byEscape ? "Escape" : "cmdTutup");
+        }
     }
 
     void helpButtonShowsTheWindowsOwnTopic()

@@ -1,5 +1,6 @@
 // The list-window pattern on rows held in memory: paging and the caption,
 // search, sort, selection, Ubah and Hapus.
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -323,6 +325,30 @@ private slots:
         QCOMPARE(a->currentPage(), 2); // the page stays
         a->firstLast(0);
         QCOMPARE(a->model()->row(0).noBukti, first);
+    }
+
+    // A click on a header sorts by it and the header shows the indicator; the
+    // columns start wide enough for their header and a grouped NPWP.
+    void headersShowTheSortAndFitTheirTexts()
+    {
+        open(30, 0);
+        Drive::show(w);
+        auto *view = w->findChild<QTableView *>(QStringLiteral("lvA"));
+        QHeaderView *header = view->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 3); // the number, ascending
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        Drive::click(header->viewport(), QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2,
+                                                header->height() / 2));
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(w->section(0)->model()->row(0).noBukti, QStringLiteral("A-029"));
+        const QFontMetrics fm(header->font());
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(view->columnWidth(c) > fm.horizontalAdvance(text), qPrintable(text));
+        }
+        QVERIFY(view->columnWidth(1) > view->fontMetrics().horizontalAdvance(QStringLiteral("09.254.294.3-407.000")));
     }
 
     void selection()

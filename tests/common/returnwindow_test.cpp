@@ -197,12 +197,13 @@ private slots:
         QCOMPARE(w->rec()->amount("JmlB175"), qint64(0));
         QVERIFY(enter(w, 2, QStringLiteral("400,5")));
         QCOMPARE(w->rec()->amount("JmlB175"), qint64(401));
-        // The cell's own rule: the message, the focus stays, nothing stored, recomputed anyway.
+        // The cell's own rule: the message, the focus stays, nothing stored,
+        // recomputed anyway; the cell shows what the record holds.
         script.answer(MsgResult::Ok, QStringLiteral("Terlalu besar"));
         QVERIFY(!enter(w, 2, QStringLiteral("5000000")));
         QCOMPARE(script.shown().last().title, QStringLiteral("INFORMASI"));
         QCOMPARE(QApplication::focusWidget(), box(w, 2));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("5000000"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("401"));
         QCOMPARE(w->rec()->amount("JmlB175"), qint64(401));
         // Not a number: refused before anything is stored or recomputed.
         w->rec()->set("JmlB185", qint64(1));

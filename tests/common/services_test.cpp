@@ -1,6 +1,8 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
+#include "common/ChildWindow.h"
 #include "common/Services.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -51,6 +54,61 @@ private slots:
         QVERIFY(script.failures().first().contains(QStringLiteral("Restore")));
         QCOMPARE(script.shown(),
                  (QStringList{QStringLiteral("Import"), QStringLiteral("Export"), QStringLiteral("Restore")}));
+    }
+
+    // A name typed without an extension gets the one the chosen filter names.
+    void savedNameGetsTheFiltersExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        const QString backup = QStringLiteral("Ms. Acces File (*.mdb);;Semua File (*)");
+        QTest::newRow("none typed") << "/tmp/cadangan" << backup << "/tmp/cadangan.mdb";
+        QTest::newRow("a dot at the end") << "/tmp/cadangan." << backup << "/tmp/cadangan.mdb";
+        QTest::newRow("one of its own") << "/tmp/cadangan.bak" << backup << "/tmp/cadangan.bak";
+        QTest::newRow("filter without one") << "/tmp/cadangan" << "Semua File (*)" << "/tmp/cadangan";
+        QTest::newRow("cancelled") << "" << backup << "";
+        QTest::newRow("blank name") << "  " << backup << "  ";
+    }
+
+    void savedNameGetsTheFiltersExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        FileDialogScript script;
+        script.answer(typed);
+        QCOMPARE(FileDialogs::saveFile(nullptr, QStringLiteral("Backup"), QString(), filter), saved);
+    }
+
+    // Tab and Shift+Tab pass over a locked box; unlocked, it takes Tab again.
+    // The date pickers of a window name their months in Indonesian.
+    void lockedBoxesArePassedOverAndMonthsAreIndonesian()
+    {
+        FakeHost host;
+        QPointer<ChildWindow> w = new ChildWindow(QStringLiteral("frmBoxes"), QStringLiteral("Boxes"), 0);
+        auto *l = new QVBoxLayout(w);
+        QLineEdit *boxes[3];
+        for (int i = 0; i < 3; ++i) {
+            boxes[i] = new QLineEdit(w);
+            boxes[i]->setObjectName(QStringLiteral("txt%1").arg(i));
+            l->addWidget(boxes[i]);
+        }
+        auto *month = new QDateEdit(QDate(2026, 12, 1), w);
+        month->setDisplayFormat(QStringLiteral("MMMM-yyyy"));
+        l->addWidget(month);
+        Look::setReadOnly(boxes[1], true);
+        Drive::show(w);
+        Drive::click(boxes[0]);
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txt2"));
+        Drive::backtab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txt0"));
+        Look::setReadOnly(boxes[1], false);
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txt1"));
+        QCOMPARE(month->text(), QStringLiteral("Desember-2026"));
+        w->closeWindow();
     }
 
     void readOnlyLockAndColourSwitchTogether()

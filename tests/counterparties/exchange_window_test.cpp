@@ -66,7 +66,8 @@ private slots:
         boxes.answer(MsgResult::Ok, QStringLiteral("Eksport Tabel Wajib Pajak Berhasil"));
         w.cmdEksport_Click();
         const QByteArray written = Header + realNpwp(1).toLatin1() + ";PT A;-;1;JL. A;;;\r\n";
-        QFile f(file);
+        QVERIFY(!QFile::exists(file)); // a name typed without one gets the filter's extension
+        QFile f(file + QStringLiteral(".csv"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), written);
         f.close();

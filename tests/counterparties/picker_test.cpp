@@ -1,4 +1,6 @@
 #include "PartnerFixtures.h"
+#include "support/Drive.h"
+#include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -193,12 +195,46 @@ private slots:
         picker.cmdCari_Click();
         QCOMPARE(m->rowCount(), 0);
         QVERIFY(boxes.failures().isEmpty());
-        // OK without a row hands nothing over and keeps the dialog.
+    }
+
+    // An empty list can be left: OK (clicked or Alt+O) hands empty values over
+    // and closes, Escape closes as the close box does and hands nothing over.
+    void leftWithNothingChosen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("handsOver");
+        QTest::newRow("click on OK") << "click" << true;
+        QTest::newRow("Alt+O") << "alt" << true;
+        QTest::newRow("Escape") << "escape" << false;
+    }
+
+    void leftWithNothingChosen()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, handsOver);
+        TestDb db;
+        FakeHost host;
+        App().strCallerForm = QStringLiteral("F113301");
         App().strNPWPLT = QStringLiteral("unchanged");
-        picker.show();
-        picker.cmdOK_Click();
-        QCOMPARE(App().strNPWPLT, QStringLiteral("unchanged"));
-        QVERIFY(picker.isVisible());
+        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmF113301"));
+        auto *name = caller->findChild<QLineEdit *>(QStringLiteral("txtFld(4)"));
+        name->setText(QStringLiteral("OLD NAME"));
+        Drive::Boxes boxes;
+        Drive::whenShown(QStringLiteral("frmDaftarWajibPajak"), [&](QWidget *dlg) {
+            QCOMPARE(Drive::find<QTableView>(dlg, QStringLiteral("TabelData1"))->model()->rowCount(), 0);
+            if (how == QLatin1String("click"))
+                Drive::click(Drive::find(dlg, QStringLiteral("cmdOK")));
+            else if (how == QLatin1String("alt"))
+                Drive::alt('O');
+            else
+                Drive::escape();
+        });
+        frmDaftarWajibPajak picker;
+        picker.showModal(caller.get());
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(App().strNPWPLT, handsOver ? QString() : QStringLiteral("unchanged"));
+        QCOMPARE(name->text(), handsOver ? QString() : QStringLiteral("OLD NAME"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
     }
 
     // The grid reads its rows in blocks; a search leaves gaps between row numbers.

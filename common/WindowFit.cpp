@@ -1,0 +1,126 @@
+#include "WindowFit.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace {
+const char *const CellsName = "zzCells";
+constexpr int TitleBar = 40; // what a window manager's frame takes at most
+
+// A row of buttons: buttons (option buttons too), labels and stretches only,
+// with one button at least; a group box of option buttons counts as well.
+bool buttonsOnly(QWidget *w, bool &sawButton)
+{
+    if (qobject_cast<QAbstractButton *>(w)) {
+        sawButton = true;
+        return true;
+    }
+    if (qobject_cast<QLabel *>(w))
+        return true;
+    if (qobject_cast<QGroupBox *>(w) || w->metaObject() == &QWidget::staticMetaObject) {
+        for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!buttonsOnly(child, sawButton))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+bool buttonsOnly(QLayoutItem *item, bool &sawButton)
+{
+    if (QWidget *w = item->widget())
+        return buttonsOnly(w, sawButton);
+    if (QLayout *l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            if (!buttonsOnly(l->itemAt(i), sawButton))
+                return false;
+        return true;
+    }
+    return true; // a stretch or a spacing
+}
+
+bool isButtonRow(QLayoutItem *item)
+{
+    bool sawButton = false;
+    return buttonsOnly(item, sawButton) && sawButton;
+}
+} // namespace
+
+QWidget *WindowFit::cellsArea(QWidget *window)
+{
+    return window->findChild<QScrollArea *>(QString::fromLatin1(CellsName), Qt::FindDirectChildrenOnly);
+}
+
+QSize WindowFit::screenRoom(const QWidget *window)
+{
+    QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize area = screen->availableGeometry().size();
+    return QSize(area.width(), area.height() - TitleBar);
+}
+
+bool WindowFit::scrollCells(QWidget *window, const QSize &room)
+{
+    if (cellsArea(window))
+        return true;
+    auto *top = qobject_cast<QBoxLayout *>(window->layout());
+    if (!top || (top->direction() != QBoxLayout::TopToBottom))
+        return false;
+    top->activate();
+    const QSize want = window->sizeHint().expandedTo(window->minimumSizeHint());
+    if (want.height() <= room.height() && want.width() <= room.width())
+        return false;
+    int keep = top->count(); // the items from `keep` on are the bottom rows of buttons
+    while (keep > 0 && isButtonRow(top->itemAt(keep - 1)))
+        --keep;
+    if (keep == 0)
+        return false;
+
+    auto *cells = new QWidget;
+    auto *inner = new QVBoxLayout(cells);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(top->spacing());
+    for (int i = 0; i < keep; ++i) {
+        const int stretch = top->stretch(0);
+        QLayoutItem *item = top->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            inner->addWidget(w, stretch, item->alignment());
+            delete item;
+        } else if (QLayout *l = item->layout()) {
+            inner->addLayout(l, stretch);
+        } else {
+            inner->addItem(item);
+        }
+    }
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QString::fromLatin1(CellsName));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(cells);
+    top->insertWidget(0, scroll, 1);
+
+    // The window as large as the room allows; the cells scroll inside it.
+    const QSize cellsWant = cells->sizeHint();
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    int rest = 0; // the buttons, the margins and the spacing around the cells
+    for (int i = 1; i < top->count(); ++i)
+        rest += top->itemAt(i)->sizeHint().height() + top->spacing();
+    const QMargins m = top->contentsMargins();
+    rest += m.top() + m.bottom();
+    const int width = qMin(room.width(), qMax(want.width(), cellsWant.width() + bar + m.left() + m.right()));
+    const int height = qMin(room.height(), cellsWant.height() + rest);
+    scroll->setMinimumHeight(qMin(cellsWant.height(), qMax(120, room.height() / 3)));
+    window->setMinimumSize(0, 0);
+    window->resize(width, height);
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QSize>
+
+class QWidget;
+
+// A window taller or wider than the room it gets (the screen, or the main
+// window's client area) keeps its controls and their order: what stands above
+// its bottom row of buttons goes into a scroll area, and the buttons stay in
+// sight under it.
+namespace WindowFit {
+// Puts the window's cells into a scroll area when its wanted size does not fit
+// `room`; true when it did (or had done so before).
+bool scrollCells(QWidget *window, const QSize &room);
+// The scroll area made by scrollCells, or null.
+QWidget *cellsArea(QWidget *window);
+// The room of a top-level window on the screen it opens on: the available
+// area less a title bar.
+QSize screenRoom(const QWidget *window);
+} // namespace WindowFit

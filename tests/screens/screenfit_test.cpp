@@ -1,0 +1,124 @@
+// Every registered window and dialog opened on a 1366x768 screen: each button
+// it shows lies inside the screen and in sight in the main window's client area.
+// A program of its own, so that no other test's stand-in windows are registered.
+#include "support/Drive.h"
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "app/Register.h"
+#include "common/AppState.h"
+#include "common/ChildWindow.h"
+#include "common/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+const QRect Screen(0, 0, 1366, 768);
+
+void openPeriods()
+{
+    AppState &s = App();
+    s.reset();
+    s.strNPWP = QStringLiteral("092542943407000");
+    s.strNamaWP = QStringLiteral("PT ZUZO");
+    s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
+    for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
+        *m = QStringLiteral("05");
+    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
+        *y = QStringLiteral("2007");
+    for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
+        *k = QStringLiteral("0");
+    s.bEdit21 = s.bEdit22 = s.bEdit23 = s.bEdit4 = s.bEdit15 = true;
+    ResetModeInput();
+    s.strNoBukti = QStringLiteral("-");
+}
+
+// The part of a widget a person can see: inside every scroll area and the
+// client area around it.
+QRect seen(QWidget *w)
+{
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<QScrollArea *>(p) || qobject_cast<QMdiArea *>(p)) {
+            auto *area = static_cast<QAbstractScrollArea *>(p);
+            QWidget *vp = area->viewport();
+            r = r.intersected(QRect(vp->mapToGlobal(QPoint(0, 0)), vp->size()));
+        }
+    }
+    return r;
+}
+
+bool insideAScrollArea(QWidget *w, QWidget *window)
+{
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QScrollArea *>(p))
+            return true;
+    return false;
+}
+} // namespace
+
+class ScreenFitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerAllWindows(); }
+
+    void everyWindowShowsItsButtons()
+    {
+        TestDb db;
+        openPeriods();
+        FakeHost host;
+        QWidget *main = host.mainWidget();
+        main->setGeometry(Screen);
+        Drive::settle();
+        const QRect screen = Screen.translated(main->mapToGlobal(QPoint(0, 0)) - main->geometry().topLeft());
+        QStringList checked, faults;
+        for (const QString &name : WindowRegistry::names()) {
+            openPeriods();
+            QPointer<ChildWindow> w;
+            try {
+                w = WindowRegistry::create(name);
+                w->showChild();
+                Drive::settle();
+            } catch (const std::exception &e) {
+                faults << QStringLiteral("%1 failed to open: %2").arg(name, QString::fromLocal8Bit(e.what()));
+                continue;
+            }
+            if (!w || w->isClosed() || !w->isVisible()) {
+                if (w)
+                    w->deleteLater();
+                continue; // it cannot open without data of its own: nothing to see
+            }
+            checked << name;
+            QWidget *frame = w->subWindow() ? static_cast<QWidget *>(w->subWindow()) : w.data();
+            const QRect outer(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            if (!screen.contains(outer))
+                faults << QStringLiteral("%1 %2x%3 is larger than the screen").arg(name).arg(outer.width()).arg(outer.height());
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+                if (!b->isVisibleTo(w) || insideAScrollArea(b, w))
+                    continue; // a button among the cells scrolls with them
+                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                if (!screen.contains(r) || seen(b) != r)
+                    faults << QStringLiteral("%1: %2 out of sight").arg(name, b->objectName().isEmpty() ? b->text() : b->objectName());
+            }
+            if (QWidget *cells = w->findChild<QScrollArea *>(); cells && cells->isVisible() && !screen.contains(seen(cells)))
+                faults << QStringLiteral("%1: its cells are out of sight").arg(name);
+            w->closeWindow();
+            Drive::settle();
+        }
+        qInfo("%s", qPrintable(QStringLiteral("checked: ") + checked.join(QLatin1Char(' '))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const char *must : {"frmF113301", "frmD113201", "frmF113201"})
+            QVERIFY2(checked.contains(QString::fromLatin1(must)), must);
+    }
+};
+
+ZZ_TEST(ScreenFitTest)
+#include "screenfit_test.moc"

@@ -144,6 +144,7 @@ void run(int count)
                                                 false, false, QStringLiteral("0"), QString(), false, QString(), QString());
             query = std::min(query, ms(t));
             rows = found ? found->size() : 0;
+            t.restart();
             n = stepAll(raw, RawList);
             rawQuery = std::min(rawQuery, ms(t));
         }
@@ -161,6 +162,7 @@ void run(int count)
             t.restart();
             picker->setDate(QDate(2007, 5, 1)); // a change of the date refreshes the list
             refresh = std::min(refresh, ms(t));
+            t.restart();
             stepAll(raw, RawList);
             rawTook = std::min(rawTook, ms(t));
         }
@@ -175,6 +177,7 @@ void run(int count)
         const ReturnAmounts a =
             ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
         const double ours = ms(t);
+        t.restart();
         for (const char *sql : RawAmounts)
             stepAll(raw, sql);
         figure("return amounts (HitungSPT)", ours, ms(t));

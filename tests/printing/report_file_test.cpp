@@ -1,6 +1,7 @@
 // The report file for the tax office: the Pasal 21/26 file byte for byte, its
 // form, and what is refused before anything is written.
 #include "ReportFixture.h"
+#include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -143,6 +144,30 @@ private slots:
         QVERIFY(!failure([&] { write21(fresh, quint8(status), 1, qint16(revision)); }).isEmpty());
         QVERIFY(!QFile::exists(fresh));
         QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.csv*")}, QDir::Files), QStringList{"laporan.csv"});
+    }
+
+    void aFailingWriteLeavesTheFileAsItWas()
+    {
+        TestDb db;
+        ReportFixture::all();
+        const QString folder = QDir(db.dir()).filePath(QStringLiteral("kpp"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("laporan.csv"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier report\r\n");
+        }
+        {
+            ReadOnlyPath locked(folder);
+            if (!locked.ok())
+                QSKIP("no way to make a folder unwritable here");
+            QVERIFY(failure([&] { write21(path); }).contains(QStringLiteral("laporan.csv")));
+        }
+        QCOMPARE(readAll(path), QByteArray("earlier report\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"laporan.csv"});
+        write21(path); // writable again: the new report replaces the old one
+        QCOMPARE(readAll(path), readAll(Golden));
     }
 
     void familiesNotYetReportable()

@@ -9,7 +9,8 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
     } layouts[] = {
         {"F113201", f113201}, {"F113301", f113301}, {"F113302", f113302}, {"F113308_A", f113308A}, {"D113201", d113201},
         {"JenisJasa", jenisJasa}, {"F113202", f113202}, {"F113303", f113303}, {"F113304", f113304},
-        {"F113305", f113305}, {"D113204", d113204},
+        {"F113305", f113305}, {"D113204", d113204}, {"F113306", f113306}, {"F113307", f113307},
+        {"F113308", f113308}, {"F113318", f113318},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

@@ -27,5 +27,9 @@ QString f113304(const ReportRequest &r);
 QString f113305(const ReportRequest &r);
 QString d113204(const ReportRequest &r);
 QString d113202(const ReportRequest &r); // the oil-and-gas payments of one commodity (keterangan)
+QString f113306(const ReportRequest &r);
+QString f113307(const ReportRequest &r);
+QString f113308(const ReportRequest &r);
+QString f113318(const ReportRequest &r); // the attachment of the certificate numbered r.noBukti
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

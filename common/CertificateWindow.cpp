@@ -328,7 +328,7 @@ bool CertificateWindow::checkNumberBox()
         if (QLineEdit *next = txtFld(m_design.afterNumber))
             next->setFocus(Qt::TabFocusReason);
         else
-            datePicker->setFocus(Qt::TabFocusReason);
+            datePicker->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
     }
     return true;
 }

@@ -71,8 +71,6 @@ public:
         bool registerOwnNpwp = true;
         // Cancel to the save question puts the focus back in the NPWP box.
         bool cancelToNpwp = false;
-        // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
-        bool remarksToPrint = false;
         // The frames of the two party blocks, the date's label and its refusal.
         QString leftTitle = QStringLiteral("Pemotong Pajak :");
         QString rightTitle = QStringLiteral("Wajib Pajak Dipotong :");
@@ -82,6 +80,8 @@ public:
         QString dateFormat;        // empty: the short date of the regional settings
         // The box an accepted number leads to; -1: the date picker.
         int afterNumber = -1;
+        // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
+        bool remarksToPrint = false;
     };
 
     using CellKind = CellBoxes::Kind;

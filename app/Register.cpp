@@ -6,6 +6,7 @@
 #include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph22/Register.h"
+#include "pph23/Register.h"
 #include "pph4/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
@@ -22,6 +23,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerCounterpartyWindows();
     registerPph21Windows();
+    registerPph23Windows();
     registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();

@@ -205,7 +205,7 @@ bool CertificateWindow::npwpValidate(NpwpEdit *box)
         box->setDigits(digits);
         setTyped(true);
         if (QApplication::focusWidget() == box)
-            txtFld(name)->setFocus();
+            txtFld(name)->setFocus(Qt::TabFocusReason);
         return true;
     case CounterpartyCheck::Result::Registered: {
         if (m_record) {
@@ -218,7 +218,7 @@ bool CertificateWindow::npwpValidate(NpwpEdit *box)
         txtFld(address)->setText(out.partner.alamat);
         setTyped(false);
         if (QApplication::focusWidget() == box)
-            txtFld(number)->setFocus();
+            txtFld(number)->setFocus(Qt::TabFocusReason);
         return true;
     }
     default:

@@ -87,6 +87,7 @@ bool CertificateWindow::saveRecordNow()
         if (m_design.registerOwnNpwp || npwp != s.strNPWP)
             upkeepCounterparty(npwp, name, address);
         m_record->SaveRecord();
+        saveAlongside(m_record->rsData().text(QStringLiteral("NOBUKTI")));
         tx.commit();
         releaseRecord();
     });

@@ -92,6 +92,10 @@ void CertificateWindow::buildHeader()
     setTyped(false);
     Validation::setValidator(datePicker, [this] { return datePicker_Validate(); });
     KeyAction::onEnterOrTab(datePicker, [] { Validation::validatePending(); });
+    connect(datePicker, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        if (!m_settingDate)
+            Trap([&] { dateChanged(d); });
+    });
 }
 
 void CertificateWindow::finishLayout()
@@ -99,7 +103,11 @@ void CertificateWindow::finishLayout()
     Cell remarks;
     remarks.field = QStringLiteral("INVOICE");
     remarks.maxLength = 100;
-    remarks.next = [this] { return saveOrClose(); };
+    remarks.next = [this]() -> QWidget * {
+        if (m_design.remarksToPrint && !cmdSimpan->isEnabled() && !cmdCetak->isHidden())
+            return cmdCetak;
+        return saveOrClose();
+    };
     auto *form = new QFormLayout;
     if (m_design.wordsBox >= 0) {
         Cell words;
@@ -225,7 +233,9 @@ void CertificateWindow::startStep()
         recordOpened(false);
     }
     const QDate dtp = m_record ? m_record->GetTanggal() : QDate();
+    m_settingDate = true;
     datePicker->setDate(dtp.isValid() ? dtp : QDate::currentDate());
+    m_settingDate = false;
     refreshBoxes();
     if (!m_stored)
         txtFld(m_design.boxes.number)->clear();
@@ -282,7 +292,7 @@ bool CertificateWindow::datePicker_Validate()
             m_record->LetTanggal(dateValue(d));
         if (QWidget *next = afterDate();
             next && (QApplication::focusWidget() == datePicker || datePicker->isAncestorOf(QApplication::focusWidget())))
-            next->setFocus();
+            next->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
         return true;
     }
     info(DateRefused);
@@ -316,6 +326,6 @@ bool CertificateWindow::checkNumberBox()
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
     if (QApplication::focusWidget() == box)
-        datePicker->setFocus();
+        datePicker->setFocus(Qt::TabFocusReason);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "CellBoxes.h"
 #include "ChildWindow.h"
 
 #include <QDate>
@@ -70,17 +71,11 @@ public:
         bool registerOwnNpwp = true;
         // Cancel to the save question puts the focus back in the NPWP box.
         bool cancelToNpwp = false;
+        // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
+        bool remarksToPrint = false;
     };
 
-    enum class CellKind {
-        Amount,       // whole rupiah "#,##0"
-        SignedAmount, // the same, below zero shown "(1.234)"
-        Rate,         // percent "0,00", below 100
-        Rate3,        // percent with three decimals "0,000", below 100
-        Percent,      // percent "0,00", up to 100
-        Text,
-        Plain
-    };
+    using CellKind = CellBoxes::Kind;
     // A check that sends the focus to another box without refusing the one left:
     // the message is shown, the value reaches nothing.
     struct Divert
@@ -103,6 +98,8 @@ public:
         std::function<Divert()> divert;
         // The box's own rule: the refusal's text, or empty when accepted.
         std::function<QString()> rule;
+        // The refusal of a percent past 100 (empty: the kind's own text).
+        QString overMessage;
         // Where the focus goes after acceptance.
         std::function<QWidget *()> next;
         bool enterValidates = true;
@@ -159,8 +156,16 @@ protected:
     virtual void handOver() {}
     // The print preview of the stored certificate, through the report printer.
     virtual void previewCertificate();
-    // A box of the array got the focus (after its own formatting).
+    // A box of the array got the focus (after its own formatting); not when
+    // the focus merely comes back with the window's activation (a message box
+    // or dialog closed over it).
     virtual void boxEntered(int index) { Q_UNUSED(index); }
+    // The date shown in the picker changed after the record was shown: by the
+    // user, or set back to the record's date after a refusal.
+    virtual void dateChanged(const QDate &date) { Q_UNUSED(date); }
+    // Inside the save's transaction, right after the certificate was stored
+    // under `number`: what is stored with it (an attachment).
+    virtual void saveAlongside(const QString &number) { Q_UNUSED(number); }
 
     // Building: a box of the array in the given layout place.
     QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
@@ -221,7 +226,7 @@ private:
     void releaseRecord();
     bool validateNumberCell(int index, const Cell &c);
     bool npwpValidate(NpwpEdit *box);
-    void focusGained(QLineEdit *box);
+    void focusGained(QLineEdit *box, bool anew);
     void bare(QLineEdit *box); // a number box's plain number while it is typed in, all selected
     void showRefused(QLineEdit *box);
     QVariant valueOf(int index, const Cell &c) const; // what an accepted box hands to the record
@@ -234,6 +239,7 @@ private:
     bool m_stored = false;    // a stored certificate was opened from the list
     bool m_started = false;   // the start step ran for this showing
     bool m_closingDone = false;
+    bool m_settingDate = false; // the window itself shows a record's date
     QMap<int, QLineEdit *> m_boxes;
     QMap<int, Cell> m_cells;
     QVBoxLayout *m_cellsLayout = nullptr;

@@ -75,6 +75,11 @@ FieldDef Fields::flag(const char *name, bool nullable)
     return f;
 }
 
+FieldDef Fields::code(const char *name, int digits)
+{
+    return make(name, FieldKind::Digits, digits, digits);
+}
+
 FieldDef Fields::named(FieldDef f, const QString &name)
 {
     f.name = name;
@@ -167,6 +172,8 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
                 refuse(f, QStringLiteral("hanya boleh berisi angka"));
         if (t.size() > f.max)
             refuse(f, QStringLiteral("lebih dari %1 digit").arg(f.max));
+        if (!t.isEmpty() && t.size() < f.min)
+            refuse(f, QStringLiteral("harus %1 digit").arg(f.min));
         return t.isEmpty() ? QVariant() : QVariant(t);
     }
     case FieldKind::Date: {
@@ -232,7 +239,12 @@ QStringList CertificateForm::createSql() const
             cols << QStringLiteral("\"%1\" TEXT").arg(f.name);
         }
     }
-    cols << QStringLiteral("PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK)");
+    QString key = QStringLiteral("NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK");
+    if (!extraKey.isEmpty()) {
+        cols << QStringLiteral("\"%1\" INTEGER NOT NULL").arg(extraKey);
+        key += QStringLiteral(", \"%1\"").arg(extraKey);
+    }
+    cols << QStringLiteral("PRIMARY KEY (%1)").arg(key);
     return {QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table, cols.join(QStringLiteral(", "))),
             // The number check of every save looks a number up per taxpayer, tax
             // year and revision; the number leads so that this index wins.

@@ -39,6 +39,8 @@ FieldDef percent(const char *name);
 FieldDef count(const char *name, int min, int max);
 FieldDef text(const char *name, int maxLength, bool settable = true);
 FieldDef flag(const char *name, bool nullable = false);
+// A code of exactly `digits` digits ("05").
+FieldDef code(const char *name, int digits);
 // A field of a kind under a name made at run time ("B13").
 FieldDef named(FieldDef f, const QString &name);
 // A cell the record derives itself (a total): never set from outside.
@@ -70,6 +72,9 @@ struct CertificateForm
     // A new draft is dated on the setting day when that lies in the period,
     // else on the period's first day (otherwise it starts without a date).
     bool datedFromSetting = false;
+    // A further integer key column after the document key (an attachment's
+    // parent article); empty for a certificate.
+    QString extraKey;
 
     const FieldDef *find(const QString &name) const; // case-insensitive
     // CREATE TABLE and its index for the stored certificates.

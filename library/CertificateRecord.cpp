@@ -59,9 +59,10 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const QString where = DocumentKey::whereClause();
-    if (k.noBukti == m_form.draftNumber)
+    if (k.noBukti == m_form.draftNumber) {
         gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
-    else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
+        postDraftDropped(k);
+    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
         throw LibraryError(NumberInUse);
     QVariantList values = k.values();
     values << extra;
@@ -259,6 +260,7 @@ void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int 
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    postDraftDropped(k);
     tx.commit();
     if (m_open && m_key == k)
         m_open = false;
@@ -340,3 +342,4 @@ void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, 
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
+void CertificateRecord::postDraftDropped(const DocumentKey &) {}

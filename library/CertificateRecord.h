@@ -109,6 +109,9 @@ protected:
     // certificate into its list and its return.
     virtual void postSaved(const DocumentKey &before, const DocumentKey &after);
     virtual void postDeleted(const DocumentKey &key);
+    // Inside the transaction that drops a draft (CancelNew, or AddNew replacing
+    // a leftover one): what else a family keeps under the draft's key.
+    virtual void postDraftDropped(const DocumentKey &draft);
 
 private:
     DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;

@@ -6,6 +6,9 @@
 #include "pph22/cF113303.h"
 #include "pph22/cF113304.h"
 #include "pph22/cF113305.h"
+#include "pph23/cF113306.h"
+#include "pph23/cF113307.h"
+#include "pph23/cF113308.h"
 #include "pph4/cF113309.h"
 #include "pph4/cF113310.h"
 #include "pph4/cF113311.h"
@@ -19,6 +22,8 @@ QList<const CertificateForm *> CertificateTables::family(int pasal)
         return {&cF113301::Form(), &cF113302::Form(), &cF113308_A::Form()};
     if (pasal == 22)
         return {&cF113303::Form(), &cF113304::Form(), &cF113305::Form()};
+    if (pasal == 23)
+        return {&cF113306::Form(), &cF113307::Form(), &cF113308::Form()};
     if (pasal == 4)
         return {&cF113309::Form(), &cF113310::Form(), &cF113311::Form(),
                 &cF113312::Form(), &cF113316::Form(), &cF113317::Form()};

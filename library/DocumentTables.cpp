@@ -24,6 +24,10 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113305")),
 
         // Pasal 23/26
+        DocumentTable(QStringLiteral("F113306")),
+        DocumentTable(QStringLiteral("F113307")),
+        DocumentTable(QStringLiteral("F113308")),
+        DocumentTable(QStringLiteral("F113318")),
 
         // Pasal 4 ayat (2)
         DocumentTable(QStringLiteral("F113309")),

@@ -32,7 +32,8 @@ QStringList NoBukti::settingFor(int pasal)
                            " AND length(NOBUKTI) = ? AND substr(NOBUKTI, 7) = ?"
                            " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'")
                 .arg(f->table),
-            {f->draftNumber, 6 + suffix.size(), suffix});
+            // An empty suffix is bound as text: a Null one would match nothing.
+            {f->draftNumber, 6 + suffix.size(), suffix.isNull() ? QStringLiteral("") : suffix});
         if (!high.isNull())
             last = std::max(last, high.toLongLong());
     }

@@ -11,6 +11,7 @@
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
 #include "pph22/SchemaPph22.h"
+#include "pph23/SchemaPph23.h"
 #include "pph4/SchemaPph4.h"
 
 #include <QFileInfo>
@@ -106,6 +107,7 @@ const std::vector<Migration> &migrations()
         {7, Pph21Totals::migrate},
         {13, SchemaPayments::migrate},
         {14, SchemaPrinting::migrate},
+        {15, SchemaPph23::migrate},
         {17, SchemaPph22::migrate},
         {20, SchemaPph4::migrate},
     };

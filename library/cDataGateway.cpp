@@ -7,6 +7,7 @@
 #include "Schema.h"
 #include "NoBukti.h"
 #include "PtkpTables.h"
+#include "pph23/TarifJasa.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,4 +93,22 @@ Recordset cDataGateway::GetWPPartner(const QString &npwp)
     return OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"
                                         " WHERE NPWP_PARTNER = ?"),
                          {npwp.trimmed()});
+}
+
+Recordset cDataGateway::GetTarifJasa(int day, int month, int year)
+{
+    return TarifJasa::list(day, month, year);
+}
+
+QString cDataGateway::RegulationAt(const QDate &date)
+{
+    switch (TarifJasa::at(date)) {
+    case TarifJasa::Regulation::Kep170:
+        return QStringLiteral("KEP170");
+    case TarifJasa::Regulation::Per178:
+        return QStringLiteral("PER178");
+    case TarifJasa::Regulation::Per70:
+        break;
+    }
+    return QStringLiteral("PER70");
 }

@@ -59,6 +59,12 @@ public:
     // counterparty; empty when the NPWP is not registered.
     Recordset GetWPPartner(const QString &npwp);
 
+    // The other services valid at the day (KODE_KOMODITI, NAMA_KOMODITI,
+    // TARIF_NETTO in its stored form), the row "00" first; and the regulation
+    // that date falls under: "KEP170", "PER178" or "PER70".
+    Recordset GetTarifJasa(int day, int month, int year);
+    QString RegulationAt(const QDate &date);
+
     QSqlDatabase database() const { return m_db; }
 
 private:

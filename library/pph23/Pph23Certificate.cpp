@@ -1,0 +1,59 @@
+#include "Pph23Certificate.h"
+
+#include "cF113318.h"
+
+#include "library/Scaled.h"
+
+Pph23Certificate::Pph23Certificate(const CertificateForm &form, int attachmentParent)
+    : CertificateRecord(form), m_attachmentParent(attachmentParent)
+{
+}
+
+void Pph23Certificate::addRowFields(CertificateForm &form, std::span<const Row> rows)
+{
+    for (const Row &r : rows) {
+        form.fields << Fields::amount(r.gross);
+        if (r.net)
+            form.fields << Fields::percent(r.net);
+        form.fields << Fields::rate(r.rate) << Fields::amount(r.tax);
+    }
+}
+
+qint64 Pph23Certificate::recalcRows(std::span<const Row> rows)
+{
+    qint64 total = 0;
+    for (const Row &r : rows) {
+        const QString gross = QString::fromLatin1(r.gross), rate = QString::fromLatin1(r.rate),
+                      tax = QString::fromLatin1(r.tax);
+        QStringList inputs = {gross, rate};
+        if (r.net)
+            inputs << QString::fromLatin1(r.net);
+        if (derive(tax, inputs)) {
+            // Rates and percentages in hundredths: one rounding at the end.
+            __int128 product = __int128(amount(gross)) * hundredths(rate);
+            qint64 divisor = 10000;
+            if (r.net) {
+                product *= hundredths(QString::fromLatin1(r.net));
+                divisor = 100000000;
+            }
+            putAmount(tax, Scaled::divRound(product, divisor));
+        }
+        total += amount(tax);
+    }
+    return total;
+}
+
+void Pph23Certificate::postSaved(const DocumentKey &before, const DocumentKey &after)
+{
+    cF113318::follow(before, after, m_attachmentParent, rsData());
+}
+
+void Pph23Certificate::postDeleted(const DocumentKey &key)
+{
+    cF113318::dropFor(key, m_attachmentParent);
+}
+
+void Pph23Certificate::postDraftDropped(const DocumentKey &draft)
+{
+    cF113318::dropFor(draft, m_attachmentParent);
+}

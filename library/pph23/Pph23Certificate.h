@@ -1,0 +1,34 @@
+#pragma once
+#include "library/CertificateRecord.h"
+
+#include <span>
+
+// What the Pasal 23 and Pasal 26 certificates share: income rows taxed on the
+// gross or on an estimated net income, and the bond-interest attachment that
+// lives under the certificate's number (its parent article: 0 Pasal 23,
+// 1 Pasal 26). The attachment follows a renumbered certificate, goes with a
+// deleted one and with a dropped draft, each in the same transaction.
+class Pph23Certificate : public CertificateRecord
+{
+public:
+    // One income row: gross, net-income percentage (nullptr: taxed on the
+    // gross), rate and tax withheld.
+    struct Row
+    {
+        const char *gross, *net, *rate, *tax;
+    };
+
+protected:
+    Pph23Certificate(const CertificateForm &form, int attachmentParent);
+    static void addRowFields(CertificateForm &form, std::span<const Row> rows);
+    // Each row's tax (a typed one stays until its gross, net or rate is set
+    // again), and the sum of the taxes.
+    qint64 recalcRows(std::span<const Row> rows);
+
+    void postSaved(const DocumentKey &before, const DocumentKey &after) override;
+    void postDeleted(const DocumentKey &key) override;
+    void postDraftDropped(const DocumentKey &draft) override;
+
+private:
+    int m_attachmentParent;
+};

@@ -1,0 +1,21 @@
+#include "SchemaPph23.h"
+
+#include "cF113318.h"
+
+#include "library/CertificateTables.h"
+#include "library/LibraryError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+void SchemaPph23::migrate(QSqlDatabase db)
+{
+    QList<const CertificateForm *> forms = CertificateTables::family(23);
+    forms << &cF113318::Form();
+    for (const CertificateForm *f : forms)
+        for (const QString &sql : f->createSql()) {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+        }
+}

@@ -1,0 +1,53 @@
+#include "cF113306.h"
+
+#include "library/Tariffs.h"
+
+namespace {
+// Rows 1 to 5 taxed on the gross; 6, 7 and the three other services on the
+// net income.
+const Pph23Certificate::Row Rows[] = {
+    {"A13", nullptr, "A15", "A16"}, {"A23", nullptr, "A25", "A26"},  {"A33", nullptr, "A35", "A36"},
+    {"A43", nullptr, "A45", "A46"}, {"A53", nullptr, "A55", "A56"},  {"A63", "A64", "A65", "A66"},
+    {"A73", "A74", "A75", "A76"},   {"A8a3", "A8a4", "A8a5", "A8a6"}, {"A8b3", "A8b4", "A8b5", "A8b6"},
+    {"A8c3", "A8c4", "A8c5", "A8c6"},
+};
+const char *const ServiceCodes[] = {"A8a2", "A8b2", "A8c2"};
+} // namespace
+
+const CertificateForm &cF113306::Form()
+{
+    static const CertificateForm form = [] {
+        CertificateForm f;
+        f.table = f.kdForm = QStringLiteral("F113306");
+        f.jenisDokumen = QStringLiteral("03");
+        f.kdJenisPajak = QStringLiteral("114");
+        f.pasal = 23;
+        f.draftNumber = QStringLiteral("-");
+        f.fields = Fields::certificateCommon();
+        for (const char *code : ServiceCodes)
+            f.fields << Fields::code(code, 2);
+        addRowFields(f, Rows);
+        f.fields << Fields::derived(Fields::amount("JMLA6"));
+        return f;
+    }();
+    return form;
+}
+
+cF113306::cF113306() : Pph23Certificate(Form(), 0) {}
+
+void cF113306::InitNew()
+{
+    CertificateRecord::InitNew();
+    for (const char *item : {"A15", "A25", "A35", "A45", "A55", "A65", "A75"})
+        putRate(QString::fromLatin1(item), Tariffs::rate(23, QStringLiteral("F113306"), QString::fromLatin1(item)));
+    const qint64 others = Tariffs::rate(23, QStringLiteral("F113306"), QStringLiteral("A85"));
+    for (const char *item : {"A8a5", "A8b5", "A8c5"})
+        putRate(QString::fromLatin1(item), others);
+    for (const char *code : ServiceCodes)
+        put(QString::fromLatin1(code), QStringLiteral("00"));
+}
+
+void cF113306::Recalc(int)
+{
+    putAmount(QStringLiteral("JMLA6"), recalcRows(Rows));
+}

@@ -1,0 +1,53 @@
+#include "cF113307.h"
+
+#include "library/Scaled.h"
+#include "library/Tariffs.h"
+#include "library/cDataGateway.h"
+
+const CertificateForm &cF113307::Form()
+{
+    static const CertificateForm form = [] {
+        CertificateForm f;
+        f.table = f.kdForm = QStringLiteral("F113307");
+        f.jenisDokumen = QStringLiteral("04");
+        f.kdJenisPajak = QStringLiteral("114");
+        f.pasal = 23;
+        f.draftNumber = QStringLiteral("-");
+        f.fields = Fields::certificateCommon();
+        f.fields << Fields::amount("JMLPHSL") << Fields::rate("TARIFPHSL") << Fields::amount("PPHDIPTG");
+        return f;
+    }();
+    return form;
+}
+
+cF113307::cF113307() : CertificateRecord(Form()) {}
+
+void cF113307::InitNew()
+{
+    CertificateRecord::InitNew();
+    putRate(QStringLiteral("TARIFPHSL"), Tariffs::rate(23, QStringLiteral("F113307"), QStringLiteral("TARIFPHSL")));
+}
+
+qint64 cF113307::GetBungaMinimal()
+{
+    if (!m_minimum) {
+        cDataGateway gw;
+        const QVariant v = gw.Scalar(QStringLiteral("SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE PASAL = 23"
+                                                    " AND KODE_FORM = 'F113307' AND ITEM_PENGHASILAN = 'TARIFPHSL'"
+                                                    " ORDER BY rowid DESC LIMIT 1"));
+        m_minimum = Scaled::readOr0(v, 0);
+    }
+    return *m_minimum;
+}
+
+void cF113307::Recalc(int)
+{
+    if (!derive(QStringLiteral("PPHDIPTG"), {QStringLiteral("JMLPHSL"), QStringLiteral("TARIFPHSL")}))
+        return;
+    const qint64 interest = amount(QStringLiteral("JMLPHSL"));
+    // Up to the minimum no tax; above it the whole interest, final.
+    const qint64 tax = interest <= GetBungaMinimal()
+                           ? 0
+                           : Scaled::divRound(__int128(interest) * hundredths(QStringLiteral("TARIFPHSL")), 10000);
+    putAmount(QStringLiteral("PPHDIPTG"), tax);
+}

@@ -1,0 +1,175 @@
+#include "Pph23Window.h"
+
+#include "frmF113318.h"
+
+#include "common/AppState.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "library/CertificateRecord.h"
+#include "library/pph23/cD113205.h"
+#include "library/pph23/cF113318.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString NetTooLow = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+} // namespace
+
+Pph23Window::Pph23Window(Design design, int section, int attachment, QWidget *parent)
+    : CertificateWindow(design, parent), m_section(section), m_attachmentParent(attachment)
+{
+    if (hasAttachment()) {
+        cmdLampiran = new QPushButton(attachment == 0 ? QStringLiteral("&Lampiran Bukti Potong Pasal 23")
+                                                      : QStringLiteral("&Lampiran Bukti Potong Pasal 26"),
+                                      this);
+        cmdLampiran->setObjectName(QStringLiteral("cmdLampiran"));
+        cmdLampiran->setAutoDefault(false);
+        connect(cmdLampiran, &QPushButton::clicked, this, [this] { Trap([this] { cmdLampiran_Click(); }); });
+    }
+}
+
+Pph23Window::~Pph23Window() = default;
+
+CertificateWindow::Design Pph23Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
+                                                    qint32 help)
+{
+    Design d;
+    d.windowName = QString::fromLatin1(windowName);
+    d.caption = QString::fromLatin1(caption);
+    d.formCode = QString::fromLatin1(formCode);
+    d.helpContext = help;
+    d.draftNumber = QStringLiteral("-");
+    d.listWindow = QStringLiteral("frmD113205");
+    d.family = 23;
+    d.names.datePicker = QStringLiteral("DTPicker3");
+    d.names.picker = QStringLiteral("cmdCari");
+    d.remarksToPrint = true;
+    return d;
+}
+
+std::function<QWidget *()> Pph23Window::to(int box)
+{
+    return [this, box]() -> QWidget * { return txtFld(box); };
+}
+
+std::function<QWidget *()> Pph23Window::to(QWidget *w)
+{
+    return [w]() -> QWidget * { return w; };
+}
+
+CertificateWindow::Cell Pph23Window::gross(const char *field, int next)
+{
+    Cell c;
+    c.field = QString::fromLatin1(field);
+    c.kind = CellKind::Amount;
+    c.numericKeys = true;
+    c.maxLength = 19;
+    c.next = to(next);
+    return c;
+}
+
+CertificateWindow::Cell Pph23Window::rate(int self, const char *field, int next)
+{
+    Cell c = gross(field, next);
+    c.kind = CellKind::Rate;
+    c.maxLength = 5;
+    c.rule = [this, self] {
+        return hundredthsOf(self) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+    };
+    return c;
+}
+
+CertificateWindow::Cell Pph23Window::net(int self, const char *field, int grossBox, int next)
+{
+    Cell c = gross(field, next);
+    c.kind = CellKind::Percent;
+    c.maxLength = 5;
+    c.overMessage = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
+    c.rule = [this, self, grossBox] { return hundredthsOf(self) <= 0 && amountOf(grossBox) > 0 ? NetTooLow : QString(); };
+    return c;
+}
+
+CertificateWindow::Cell Pph23Window::tax(int self, const char *field, int grossBox, int netBox, int next)
+{
+    Cell c = gross(field, next);
+    c.rule = [this, self, grossBox] { return taxChecks(amountOf(grossBox), amountOf(self), true, false); };
+    if (netBox >= 0)
+        // Taxed on a net income that is 0: the tax is not stored, the focus goes
+        // back to the net income (once the tax itself passed its checks).
+        c.divert = [this, self, grossBox, netBox]() -> Divert {
+            if (!taxChecks(amountOf(grossBox), amountOf(self), true, false).isEmpty() || hundredthsOf(netBox) > 0 ||
+                amountOf(grossBox) <= 0)
+                return {};
+            return {NetTooLow, txtFld(netBox)};
+        };
+    return c;
+}
+
+bool Pph23Window::saveChecks()
+{
+    bool complete = true;
+    for (int i : m_required)
+        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
+    if (m_totalBox >= 0)
+        complete = complete && !isEmptyOrZero(m_totalBox);
+    if (!complete)
+        warnSave(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
+                                "Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
+    return complete;
+}
+
+void Pph23Window::postLists(const QString &noBukti)
+{
+    cD113205().UpdList(QStringLiteral("D113205"), month(), year(), revision(), noBukti, m_section);
+}
+
+void Pph23Window::recordOpened(bool)
+{
+    if (hasAttachment())
+        m_attachment = std::make_unique<cF113318>();
+}
+
+void Pph23Window::saveAlongside(const QString &number)
+{
+    // An attachment confirmed since the record was opened is stored under the
+    // certificate's number with its counterparty; one not opened has moved with
+    // the certificate already.
+    if (!m_attachment || !m_attachment->isConfirmed())
+        return;
+    m_attachment->LetNPWPLT(counterpartyNpwp()->digits());
+    m_attachment->LetNmWPLT(txtFld(counterpartyName())->text().trimmed());
+    m_attachment->LetALMLT(txtFld(counterpartyAddress())->text().trimmed());
+    m_attachment->LetNoBukti(number);
+    m_attachment->SaveRecord();
+}
+
+void Pph23Window::cmdLampiran_Click()
+{
+    if (!hasAttachment())
+        return;
+    AppState &s = App();
+    s.strCallerForm = design().formCode;
+    if (!m_attachment)
+        m_attachment = std::make_unique<cF113318>(); // an older revision without a draft: viewing only
+    // The attachment shows the certificate's counterparty as it stands.
+    m_attachment->InitLampiran(QStringLiteral("F113318"), s.strNPWP, s.strNamaWP, s.strAlamatWP,
+                               counterpartyNpwp()->digits(), txtFld(counterpartyName())->text().trimmed(),
+                               txtFld(counterpartyAddress())->text().trimmed(), month(), year(), revision(),
+                               s.strNoBukti, datePicker->date(), QStringLiteral("06"), QStringLiteral("114"),
+                               m_attachmentParent, 0);
+    frmF113318 dialog(this);
+    dialog.showModal(this);
+    cmdLampiran->setFocus();
+}
+
+void Pph23Window::takeAttachmentTotal(qint64 total)
+{
+    if (!record())
+        return;
+    setBondInterest(total);
+    record()->Recalc(1);
+    refreshBoxes();
+    refreshTerbilang();
+}

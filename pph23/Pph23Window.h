@@ -1,0 +1,62 @@
+#pragma once
+#include "common/CertificateWindow.h"
+
+#include <memory>
+
+class cF113318;
+class QPushButton;
+
+// What the three Pasal 23/26 certificate windows share: the family's period,
+// draft "-" and list, the rules of their income rows, the completeness check of
+// the save, the posting into the list's section, and (Pasal 23 and Pasal 26)
+// the bond-interest attachment kept beside the certificate's record.
+class Pph23Window : public CertificateWindow
+{
+    Q_OBJECT
+public:
+    // `section`: the list's section (0 Pasal 23, 1 Pasal 26); `attachment`: the
+    // attachment's parent article (0, 1), or -1 for a certificate without one.
+    Pph23Window(Design design, int section, int attachment, QWidget *parent = nullptr);
+    ~Pph23Window() override;
+
+    // The attachment record, made with the certificate's record.
+    cF113318 *objF113318() const { return m_attachment.get(); }
+    bool hasAttachment() const { return m_attachmentParent >= 0; }
+    void cmdLampiran_Click();
+    // The attachment's OK: its total into the certificate's bond-interest row.
+    void takeAttachmentTotal(qint64 total);
+
+protected:
+    // The design every window of the family starts from.
+    static Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 help);
+    // Number boxes of the grid.
+    // `self` is the box's own number, `next` where Enter goes once it is accepted.
+    Cell gross(const char *field, int next);
+    Cell rate(int self, const char *field, int next);
+    // A net-income percentage: up to 100, not 0 while its row has a gross.
+    Cell net(int self, const char *field, int grossBox, int next);
+    // A tax withheld against its row's gross; `netBox` (-1: none): the row is
+    // taxed on its net income, whose 0 sends the focus back to it.
+    Cell tax(int self, const char *field, int grossBox, int netBox, int next);
+    std::function<QWidget *()> to(int box);
+    std::function<QWidget *()> to(QWidget *w);
+
+    // The boxes the save requires: number, name, address, and the tax total
+    // (not "0") when the window has one.
+    void requireForSave(QList<int> boxes, int total) { m_required = std::move(boxes), m_totalBox = total; }
+    bool saveChecks() override;
+    void postLists(const QString &noBukti) override;
+    void recordOpened(bool asNew) override;
+    void saveAlongside(const QString &number) override;
+    // The bond-interest row's gross takes the attachment's total.
+    virtual void setBondInterest(qint64 total) = 0;
+
+    QPushButton *cmdLampiran = nullptr;
+
+private:
+    int m_section;
+    int m_attachmentParent;
+    std::unique_ptr<cF113318> m_attachment;
+    QList<int> m_required;
+    int m_totalBox = -1;
+};

@@ -1,0 +1,92 @@
+#include "frmF113307.h"
+
+#include "common/CellGrid.h"
+#include "common/Formats.h"
+#include "common/NpwpEdit.h"
+#include "library/pph23/cF113307.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmF113307::frmF113307(QWidget *parent)
+    : Pph23Window(
+          [] {
+              Design d = familyDesign("frmF113307", "BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)",
+                                      "F113307", 10101);
+              d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, 12, QStringLiteral("PPHDIPTG")};
+              d.remarks = 15;
+              d.wordsBox = 13;
+              d.spelled = 12;
+              return d;
+          }(),
+          0, -1, parent)
+{
+    using namespace CellGrid;
+    auto *grid = new QGridLayout;
+    int column = 0;
+    for (const char *h : {"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)",
+                          "PPh yang dipotong (Rp)"}) {
+        label(grid, 0, column, h);
+        label(grid, 1, column, QStringLiteral("(%1)").arg(column + 1).toLatin1().constData());
+        ++column;
+    }
+    label(grid, 2, 0, "1");
+    label(grid, 2, 1, "Bunga Simpanan yang dibayarkan oleh Koperasi");
+
+    Cell interest = gross("JMLPHSL", 14);
+    interest.rule = [this] {
+        // Interest up to the minimum is accepted, with a notice: it bears no tax.
+        if (amountOf(11) <= m_minimum)
+            info(QStringLiteral("Bunga Simpanan Koperasi Yang Dikenakan Pemotongan PPh Pasal 23 Minimal Lebih Besar "
+                                "Dari Rp. ") +
+                 Fmt::amount(m_minimum));
+        return QString();
+    };
+    Cell rateCell = rate(14, "TARIFPHSL", 12);
+    rateCell.emptyIsZero = true;
+    Cell tax = gross("PPHDIPTG", 15);
+    tax.rule = [this]() -> QString {
+        const qint64 i = amountOf(11), p = amountOf(12);
+        if (i != 0 && p <= 0)
+            return i > m_minimum ? QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
+                                 : QString();
+        if ((i != 0 && p >= i) || (i == 0 && p > 0))
+            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Yang "
+                                  "Terutang");
+        return QString();
+    };
+    grid->addWidget(addBox(11, interest, this), 2, 2);
+    grid->addWidget(addBox(14, rateCell, this), 2, 3);
+    grid->addWidget(addBox(12, tax, this), 2, 4);
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    requireForSave({7, 9, 10}, -1);
+    const QList<QWidget *> order{mskNPWPLT,  txtFld(9),  txtFld(10), txtFld(7),   datePicker,  txtFld(11),
+                                 txtFld(14), txtFld(12), txtFld(15), cmdSimpan,   cmdCetak,    closeButton,
+                                 helpButton};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+cF113307 *frmF113307::objF113307() const
+{
+    return static_cast<cF113307 *>(record());
+}
+
+std::unique_ptr<CertificateRecord> frmF113307::makeRecord() const
+{
+    return std::make_unique<cF113307>();
+}
+
+QWidget *frmF113307::afterDate() const
+{
+    return txtFld(11);
+}
+
+void frmF113307::recordOpened(bool asNew)
+{
+    Pph23Window::recordOpened(asNew);
+    m_minimum = objF113307()->GetBungaMinimal();
+}

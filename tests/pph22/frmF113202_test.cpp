@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
         if (!field.isEmpty())
             QCOMPARE(w->rec()->get(field), before); // nothing handed over
-        // A click elsewhere checks it again.
+        // The box shows what the record holds; typed again, a click elsewhere checks it again.
+        Drive::typeIn(box(w, cell), text);
         boxes.answer(MsgResult::Ok, refusal);
         Drive::click(box(w, 16));
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));

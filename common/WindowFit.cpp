@@ -73,6 +73,8 @@ bool WindowFit::scrollCells(QWidget *window, const QSize &room)
 {
     if (cellsArea(window))
         return true;
+    if (window->findChild<QScrollArea *>())
+        return true; // the window scrolls its fields itself
     auto *top = qobject_cast<QBoxLayout *>(window->layout());
     if (!top || (top->direction() != QBoxLayout::TopToBottom))
         return false;

@@ -302,7 +302,9 @@ private slots:
         auto *other = new WritingWindow;
         Drive::show(other);
         QCOMPARE(host.mdiArea()->activeSubWindow()->widget(), other);
-        const auto *read = list->section(0)->rows().get();
+        // Held, so that rows read anew can never take the same address.
+        const auto held = list->section(0)->rows();
+        const auto *read = held.get();
         auto *view = list->findChild<QTableView *>(list->section(0)->design().view);
         // Back to the list with nothing written: what it shows is what it read.
         Drive::click(view->viewport());
@@ -310,6 +312,8 @@ private slots:
         QCOMPARE(list->section(0)->rows().get(), read);
         QCOMPARE(list->section(0)->model()->rowCount(), 4);
         // A certificate written in the other window: the list reads it.
+        Drive::click(other);
+        QCOMPARE(host.mdiArea()->activeSubWindow()->widget(), other);
         Drive::click(other->findChild<QPushButton *>("cmdWrite"));
         Drive::click(view->viewport());
         QCOMPARE(host.mdiArea()->activeSubWindow()->widget(), list);

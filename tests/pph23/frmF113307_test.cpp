@@ -86,8 +86,8 @@ private slots:
         typeEnter(QStringLiteral("100"));
         QCOMPARE(focused(), box(w, 14));
         script.answer(MsgResult::Ok, QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
-        typeEnter(QString()); // empty reads as 0
-        QCOMPARE(box(w, 14)->text(), QStringLiteral("0"));
+        typeEnter(QString()); // empty reads as 0, refused: the box shows the record's rate again
+        QCOMPARE(box(w, 14)->text(), QStringLiteral("15"));
         typeEnter(QStringLiteral("10"));
         QCOMPARE(w->record()->get(QStringLiteral("PPHDIPTG")).toLongLong(), 100000);
         QTest::keyClick(focused(), Qt::Key_Return);

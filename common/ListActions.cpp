@@ -10,18 +10,31 @@
 #include <QRadioButton>
 #include <QTableView>
 
-QStringList ListWindow::checkedNumbers(int section) const
+QList<CertificateListRow> ListWindow::checkedRows(int section) const
 {
     const ListSection *s = m_sections.at(size_t(section));
-    QStringList out;
+    QList<CertificateListRow> out;
     for (int r : s->model()->checkedRows()) {
         const CertificateListRow &row = s->model()->row(r);
         App().strNoBukti = row.noBukti;
         App().strKdForm = row.kdForm;
         if (s->design().editors.contains(row.kdForm)) // another form has no place in this section
-            out << row.noBukti;
+            out << row;
     }
     return out;
+}
+
+int ListWindow::deleteRows(const QList<CertificateListRow> &rows)
+{
+    QStringList numbers;
+    for (const CertificateListRow &r : rows)
+        numbers << r.noBukti;
+    return deleteCertificates(numbers);
+}
+
+QString ListWindow::editForm(const CertificateListRow &row)
+{
+    return row.kdForm;
 }
 
 void ListWindow::cmdUbah_Click()
@@ -49,9 +62,10 @@ void ListWindow::cmdUbah_Click()
     const ListSection *s = m_sections.at(size_t(section));
     const CertificateListRow &row = s->model()->row(s->model()->checkedRows().constFirst());
     a.strNoBukti = row.noBukti;
+    const QString form = editForm(row);
     if (m_design.editSetsForm)
-        a.strKdForm = row.kdForm;
-    const QString editor = s->design().editors.value(row.kdForm);
+        a.strKdForm = form;
+    const QString editor = form.isEmpty() ? QString() : s->design().editors.value(form);
     if (editor.isEmpty()) {
         info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         releaseRows();
@@ -78,13 +92,13 @@ void ListWindow::cmdHapus_Click()
         info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
-    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
+    if (MsgBox(m_design.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     int deleted = 0;
     {
         WaitCursor wait;
-        deleted = deleteCertificates(checkedNumbers(section));
+        deleted = deleteRows(checkedRows(section));
     }
     // What was really deleted, which may be less than what was checked.
     if (deleted > 0)

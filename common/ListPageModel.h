@@ -16,7 +16,9 @@ class ListPageModel : public QAbstractTableModel
     Q_OBJECT
 public:
     // What a column shows.
-    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph };
+    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph,
+                        // a share sale: NPWP "/" exchange, and its three amounts
+                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi };
     struct ColumnDef
     {
         Column column;

@@ -41,6 +41,10 @@ void ListSection::reset()
     for (int c = 0; c < int(m_columns.size()); ++c)
         if (m_columns[size_t(c)].column == ListPageModel::Column::NoBukti)
             m_sortColumn = c;
+    // A list without a number column starts sorted by its first sortable one.
+    for (int c = 0; m_sortColumn == 0 && c < int(m_columns.size()); ++c)
+        if (!sortField(c).isEmpty())
+            m_sortColumn = c;
 }
 
 void ListSection::setRows(std::shared_ptr<CertificateListRows> rows)
@@ -73,7 +77,8 @@ QString ListSection::sortField(int column) const
         return QString();
     const CertificateListRows::Names names = m_rows ? m_rows->names() : CertificateListRows::Names();
     switch (m_columns[size_t(column)].column) {
-    case ListPageModel::Column::NpwpAlamat: return names.npwp;
+    case ListPageModel::Column::NpwpAlamat:
+    case ListPageModel::Column::NpwpBursa: return names.npwp;
     case ListPageModel::Column::Nama: return names.nama;
     case ListPageModel::Column::NoBukti: return names.noBukti;
     case ListPageModel::Column::Tanggal: return names.date;

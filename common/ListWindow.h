@@ -56,6 +56,7 @@ public:
         QString listPrintCaption;
         bool sectionsInTabs = false; // sections on tabs instead of one under the other
         bool editSetsForm = false;   // Ubah also hands the row's form code over
+        QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
     };
     // What a family's list class delivers: the rows of each section and the header.
     struct ListData
@@ -94,6 +95,13 @@ protected:
     // Deletes the stored certificates with these numbers in one transaction;
     // returns how many were really deleted (none in a read-only revision).
     virtual int deleteCertificates(const QStringList &numbers) = 0;
+    // Deletes the checked rows (of forms the section lists); by default by
+    // their numbers. A list whose rows carry more of their key overrides it.
+    virtual int deleteRows(const QList<CertificateListRow> &rows);
+    // Before Ubah opens a row: the form code of the certificate to open, ""
+    // when it is no longer stored. A family may look the number up again and
+    // hand its kind over here. By default the row's own form.
+    virtual QString editForm(const CertificateListRow &row);
 
     void onActivate() override;
     void onUnload() override;
@@ -108,7 +116,7 @@ private:
     void uncheckRowsExcept(int section);
     void disableAllRanges();
     void info(const QString &text) const;
-    QStringList checkedNumbers(int section) const;
+    QList<CertificateListRow> checkedRows(int section) const;
 
     Design m_design;
     // What the last activation read, the database's stamp and the period it

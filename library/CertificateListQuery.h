@@ -22,6 +22,7 @@ struct Form
     QString draftNumber;  // the key of a draft, never listed
     QString objek;        // expression of the gross subject to the tax
     QString pph;          // expression of the tax
+    QString condition{};  // a further condition on the form's rows (our own text), or empty
 };
 
 // Every row, in number order; `expected` (when known) is how many there are.

@@ -15,6 +15,7 @@
 #include "pph22/SchemaPph22.h"
 #include "pph23/SchemaPph23.h"
 #include "pph4/SchemaPph4.h"
+#include "pph4/SchemaReturn4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -113,6 +114,7 @@ const std::vector<Migration> &migrations()
         {17, SchemaPph22::migrate},
         {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
+        {21, SchemaReturn4::migrate},
     };
     return list;
 }

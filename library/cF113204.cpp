@@ -94,36 +94,9 @@ void cF113204::OpenRecord(const QString &npwp, const QString &kdForm, const QStr
     open(keyFor(npwp, masa, tahun, pembetulan, noBukti));
 }
 
-void cF113204::LetCHKC(int box, int state)
+QString cF113204::attachmentCell(int box) const
 {
-    if (box < 1 || box > 6)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113204").arg(box));
-    if (state != 0 && state != 1)
-        throw LibraryError(QStringLiteral("Status lampiran harus 0 atau 1"));
-    set(QStringLiteral("CHKC%1").arg(box), QString::number(state));
-}
-
-QVariant cF113204::GetCHKC(int box) const
-{
-    if (box < 1 || box > 6)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113204").arg(box));
-    return countOf(QStringLiteral("CHKC%1").arg(box));
-}
-
-void cF113204::letCount(const QString &cell, const QVariant &count)
-{
-    bool ok = false;
-    const QString t = count.toString().trimmed();
-    const qlonglong n = t.isEmpty() ? 0 : t.toLongLong(&ok);
-    if ((!t.isEmpty() && !ok) || n < 0)
-        throw LibraryError(QStringLiteral("Jumlah lembar %1 tidak valid").arg(t));
-    set(cell, QString::number(n));
-}
-
-QVariant cF113204::countOf(const QString &cell) const
-{
-    const QString t = get(cell).toString().trimmed();
-    return t.isEmpty() ? QVariant() : QVariant(t.toInt());
+    return box >= 1 && box <= 6 ? QStringLiteral("CHKC%1").arg(box) : QString();
 }
 
 qint64 cF113204::GetNilaiBaris(int n) const

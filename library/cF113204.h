@@ -57,14 +57,14 @@ public:
     void LetB1A52(const QVariant &v) { set(QStringLiteral("B1A52"), v); }
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 
-    // Attachments 1..6 (0 or 1), an invalid QVariant while never set; the
-    // counts C1 and C4.
-    void LetCHKC(int box, int state);
-    QVariant GetCHKC(int box) const;
-    void LetC1(const QVariant &count) { letCount(QStringLiteral("C1"), count); }
-    QVariant GetC1() const { return countOf(QStringLiteral("C1")); }
-    void LetC4(const QVariant &count) { letCount(QStringLiteral("C4"), count); }
-    QVariant GetC4() const { return countOf(QStringLiteral("C4")); }
+    // Attachments 1..6 (CHKC1–CHKC6: 0 or 1, an invalid QVariant while never
+    // set); the counts C1 and C4.
+    void LetCHKC(int box, int state) { LetLampiran(box, state); }
+    QVariant GetCHKC(int box) const { return GetLampiran(box); }
+    void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
+    QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
+    void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
+    QVariant GetC4() const { return nullable(QStringLiteral("C4")); }
 
     void LetTglSetor(const QDate &d) { set(QStringLiteral("TGL_SETOR"), d); }
     QDate GetTglSetor() const { return get(QStringLiteral("TGL_SETOR")).toDate(); }
@@ -85,8 +85,5 @@ public:
 protected:
     void recalc(int mode) override;
     void initNew() override;
-
-private:
-    void letCount(const QString &cell, const QVariant &count);
-    QVariant countOf(const QString &cell) const;
+    QString attachmentCell(int box) const override;
 };

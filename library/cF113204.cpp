@@ -20,20 +20,37 @@ QList<ReturnCell> makeCells()
     return cells;
 }
 
-cF113204::Line line(const char *base, const char *rate, const char *tax)
+cF113204::Line line(const char *base, const char *rate, const char *tax, const char *number, const char *heading,
+                    const char *caption)
 {
-    return {QString::fromLatin1(base), QString::fromLatin1(rate), QString::fromLatin1(tax)};
+    return {QString::fromLatin1(base), QString::fromLatin1(rate),    QString::fromLatin1(tax),
+            QString::fromLatin1(number), QString::fromLatin1(heading), QString::fromLatin1(caption)};
 }
 } // namespace
 
 const QList<cF113204::Line> &cF113204::lines()
 {
     static const QList<Line> l = {
-        line("B1A31", "B1A41", "B1A51"), line("B1A32", "B1A42", "B1A52"), line("B1B3", "B1B4", "B1B5"),
-        line("B2A3", "B2A4", "B2A5"),    line("B2B3", "B2B4", "B2B5"),    line("B33", "B34", "B35"),
-        line("B43", "B44", "B45"),       line("B53", "B54", "B55"),       line("B6A3", "B6A4", "B6A5"),
-        line("B6B3", "B6B4", "B6B5"),    line("B73", "B74", "B75"),       line("B8A3", "B8A4", "B8A5"),
-        line("B8B3", "B8B4", "B8B5"),
+        line("B1A31", "B1A41", "B1A51", "1.",
+             "Bunga Deposito/Tabungan, Diskonto SBI dan Jasa Giro :\na. Wajib Pajak Dalam Negeri",
+             "-  Yang ditempatkan di DN"),
+        line("B1A32", "B1A42", "B1A52", "", "", "-  Yang ditempatkan di LN"),
+        line("B1B3", "B1B4", "B1B5", "", "", "b. Wajib Pajak Luar Negeri"),
+        line("B2A3", "B2A4", "B2A5", "2.", "Transaksi Penjualan Saham  :", "a. Saham Pendiri"),
+        line("B2B3", "B2B4", "B2B5", "", "", "b. Bukan Saham Pendiri"),
+        line("B33", "B34", "B35", "3.", "", "Transaksi Penjualan Obligasi"),
+        line("B43", "B44", "B45", "4.", "", "Penyerahan Hadiah Undian"),
+        line("B53", "B54", "B55", "5.", "", "Persewaan Tanah dan atau Bangunan (Bagi Penyewa sbg. Pemotong Pajak)"),
+        line("B6A3", "B6A4", "B6A5", "6.",
+             "Persewaan Tanah dan atau Bangunan (bagi WP Yang Bergerak Di Bidang Usaha Persewaan Atas Tanah dan/atau "
+             "Bangunan) :",
+             "a. PPh yang disetor sendiri"),
+        line("B6B3", "B6B4", "B6B5", "", "", "b. PPh yang dipotong oleh pihak lain"),
+        line("B73", "B74", "B75", "7.", "", "Penyerahan Jasa Konstruksi (Bagi Penerima Jasa sbg. Pemotong Pajak)"),
+        line("B8A3", "B8A4", "B8A5", "8.",
+             "Penyerahan Jasa Konstruksi (Bagi WP Yang Bergerak Di Bidang Usaha Jasa Konstruksi) :",
+             "a. PPh yang disetor sendiri"),
+        line("B8B3", "B8B4", "B8B5", "", "", "b. PPh yang dipotong oleh pihak lain"),
     };
     return l;
 }

@@ -22,10 +22,12 @@ public:
     // The amounts payable by SSP per account code, and the payment attachment line.
     static const ReturnPayments &payments();
 
-    // The lines in the return's order: number, caption, and the cells.
+    // The lines in the return's order: the cells, the number, the heading
+    // printed above the line (or empty) and the line's caption.
     struct Line
     {
         QString base, rate, tax;
+        QString number, heading, caption;
     };
     static const QList<Line> &lines(); // 13
     // The account code caption of line 1..13 in the tax year ("" for a line

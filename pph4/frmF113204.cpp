@@ -18,32 +18,6 @@ namespace {
 constexpr int BaseBoxes[13] = {3, 6, 9, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
 constexpr int TotalBox = 45, PaymentsBox = 12, CertificatesBox = 13;
 
-// Line captions: number, heading above the line (or empty), the line's own text.
-struct Caption
-{
-    const char *number, *heading, *text;
-};
-const Caption Captions[13] = {
-    {"1.", "Bunga Deposito/Tabungan, Diskonto SBI dan Jasa Giro :\na. Wajib Pajak Dalam Negeri",
-     "-  Yang ditempatkan di DN"},
-    {"", "", "-  Yang ditempatkan di LN"},
-    {"", "", "b. Wajib Pajak Luar Negeri"},
-    {"2.", "Transaksi Penjualan Saham  :", "a. Saham Pendiri"},
-    {"", "", "b. Bukan Saham Pendiri"},
-    {"3.", "", "Transaksi Penjualan Obligasi"},
-    {"4.", "", "Penyerahan Hadiah Undian"},
-    {"5.", "", "Persewaan Tanah dan atau Bangunan (Bagi Penyewa sbg. Pemotong Pajak)"},
-    {"6.",
-     "Persewaan Tanah dan atau Bangunan (bagi WP Yang Bergerak Di Bidang Usaha Persewaan Atas Tanah dan/atau "
-     "Bangunan) :",
-     "a. PPh yang disetor sendiri"},
-    {"", "", "b. PPh yang dipotong oleh pihak lain"},
-    {"7.", "", "Penyerahan Jasa Konstruksi (Bagi Penerima Jasa sbg. Pemotong Pajak)"},
-    {"8.", "Penyerahan Jasa Konstruksi (Bagi WP Yang Bergerak Di Bidang Usaha Jasa Konstruksi) :",
-     "a. PPh yang disetor sendiri"},
-    {"", "", "b. PPh yang dipotong oleh pihak lain"},
-};
-
 // The attachments on screen, two to a row; the flag each stands for.
 constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
 
@@ -163,13 +137,11 @@ void frmF113204::buildPage(QWidget *page)
     };
     int gridRow = 2;
     for (int line = 1; line <= 13; ++line) {
-        const Caption &c = Captions[line - 1];
         const cF113204::Line &cells = cF113204::lines().at(line - 1);
-        grid->addWidget(label(QString::fromLatin1(c.number), section), gridRow, 0, Qt::AlignTop);
-        if (*c.heading) {
-            grid->addWidget(label(QString::fromLatin1(c.heading), section), gridRow++, 1, 1, 5);
-        }
-        grid->addWidget(label(QString::fromLatin1(c.text), section), gridRow, 1);
+        grid->addWidget(label(cells.number, section), gridRow, 0, Qt::AlignTop);
+        if (!cells.heading.isEmpty())
+            grid->addWidget(label(cells.heading, section), gridRow++, 1, 1, 5);
+        grid->addWidget(label(cells.caption, section), gridRow, 1);
         auto *code = new QLabel(section);
         code->setObjectName(QStringLiteral("lblKode(%1)").arg(line));
         m_codes << code;

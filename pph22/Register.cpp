@@ -5,6 +5,7 @@
 #include "frmF113303.h"
 #include "frmF113304.h"
 #include "frmF113305.h"
+#include "frmPPh22Migas.h"
 
 #include "common/WindowRegistry.h"
 
@@ -15,4 +16,6 @@ void registerPph22Windows()
     WindowRegistry::add(QStringLiteral("frmF113303"), [] { return new frmF113303; });
     WindowRegistry::add(QStringLiteral("frmF113304"), [] { return new frmF113304; });
     WindowRegistry::add(QStringLiteral("frmF113305"), [] { return new frmF113305; });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasFinal"), [] { return new frmPPh22Migas(0); });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasTdkFinal"), [] { return new frmPPh22Migas(1); });
 }

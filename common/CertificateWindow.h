@@ -144,6 +144,13 @@ public:
     int year() const;
     int revision() const;
 
+    // Tax checks of a tax box against its gross; the refusal's text or empty.
+    // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
+    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
+    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
+
 protected:
     // The family's record class.
     virtual std::unique_ptr<CertificateRecord> makeRecord() const = 0;
@@ -204,12 +211,6 @@ protected:
     int counterpartyAddress() const;
     NpwpEdit *counterpartyNpwp() const;
 
-    // Tax checks of a tax box against its gross; the refusal's text or empty.
-    // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
-    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
-    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
-    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
-    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
 
     void onActivate() override;
     bool onQueryUnload() override;

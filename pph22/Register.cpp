@@ -4,6 +4,7 @@
 #include "frmF113202.h"
 #include "frmF113304.h"
 #include "frmF113305.h"
+#include "frmPPh22Migas.h"
 
 #include "common/WindowRegistry.h"
 
@@ -13,4 +14,6 @@ void registerPph22Windows()
     WindowRegistry::add(QStringLiteral("frmF113202"), [] { return new frmF113202; });
     WindowRegistry::add(QStringLiteral("frmF113304"), [] { return new frmF113304; });
     WindowRegistry::add(QStringLiteral("frmF113305"), [] { return new frmF113305; });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasFinal"), [] { return new frmPPh22Migas(0); });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasTdkFinal"), [] { return new frmPPh22Migas(1); });
 }

@@ -1,6 +1,7 @@
 #include "ReturnReporting.h"
 
 #include "Pph21Reporting.h"
+#include "pph4/Pph4Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
 const QList<ReturnReporting> &ReturnReporting::all()
@@ -9,7 +10,7 @@ const QList<ReturnReporting> &ReturnReporting::all()
         Pph21Reporting::reporting(), // Pasal 21/26
         // Pasal 22
         // Pasal 23/26
-        // Pasal 4 ayat (2)
+        Pph4Reporting::reporting(), // Pasal 4 ayat (2)
         // Pasal 15
     };
     return list;

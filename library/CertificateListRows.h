@@ -57,6 +57,7 @@ public:
         QString alamat = QStringLiteral("ALMdetails");
         QString nama = QStringLiteral("NmWPdetails");
         QString noBukti = QStringLiteral("NoBukti");
+        QString noBuktiAlias; // another name of the number field, if any
         QString date;
         QString bursa; // the exchange's field, for lists that have one
         // The field the rows arrive sorted by (empty: the number).

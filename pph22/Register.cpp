@@ -1,5 +1,6 @@
 #include "Register.h"
 
+#include "frmD113202.h"
 #include "frmD113204.h"
 #include "frmF113202.h"
 #include "frmF113303.h"
@@ -11,6 +12,7 @@
 
 void registerPph22Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmD113202"), [] { return new frmD113202; });
     WindowRegistry::add(QStringLiteral("frmD113204"), [] { return new frmD113204; });
     WindowRegistry::add(QStringLiteral("frmF113202"), [] { return new frmF113202; });
     WindowRegistry::add(QStringLiteral("frmF113303"), [] { return new frmF113303; });

@@ -4,7 +4,7 @@
 #include "library/cDataGateway.h"
 #include "library/pph4/cD113206.h"
 
-QString Pph4ListSteps::editForm(const ListWindow &list, const CertificateListRow &row)
+bool Pph4ListSteps::findRow(const ListWindow &list, const CertificateListRow &row)
 {
     AppState &a = App();
     QString form;
@@ -12,6 +12,8 @@ QString Pph4ListSteps::editForm(const ListWindow &list, const CertificateListRow
         cDataGateway gw;
         form = gw.GetKdFormBukti(a.strNPWP, row.noBukti, list.month(), list.year(), list.revision(), 4);
     }
+    if (form.isEmpty() || form != row.kdForm)
+        return false;
     if (form == QLatin1String("F113310") || form == QLatin1String("F113312") || form == QLatin1String("F113316")) {
         cD113206 d;
         const int kind = d.GetJenisBukti(a.strNPWP, row.noBukti, list.month(), form, list.year(), list.revision());
@@ -20,5 +22,5 @@ QString Pph4ListSteps::editForm(const ListWindow &list, const CertificateListRow
         else
             a.intJenisBukti = kind;
     }
-    return form;
+    return !form.isEmpty() && form == row.kdForm;
 }

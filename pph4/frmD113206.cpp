@@ -127,9 +127,9 @@ int frmD113206::deleteCertificates(const QStringList &numbers)
     return m_list ? m_list->Delete(numbers) : 0;
 }
 
-QString frmD113206::editForm(const CertificateListRow &row)
+bool frmD113206::findRow(int, const CertificateListRow &row)
 {
-    return Pph4ListSteps::editForm(*this, row);
+    return Pph4ListSteps::findRow(*this, row);
 }
 
 void frmD113206::onUnload()

@@ -20,7 +20,7 @@ public:
 protected:
     ListData openList() override;
     int deleteCertificates(const QStringList &numbers) override;
-    QString editForm(const CertificateListRow &row) override;
+    bool findRow(int section, const CertificateListRow &row) override;
     void onUnload() override;
 
 private:

@@ -28,6 +28,7 @@ ListSectionDesign onlySection()
     s.rangeCaption = QStringLiteral("Baris :");
     s.rangeFrom = QStringLiteral("Text6");
     s.rangeTo = QStringLiteral("Text7");
+    s.startSort = 1; // by broker and exchange
     s.printOption = 4;
     s.printCaption = QStringLiteral("&Bukti Pemungutan PPh Penjualan Saham dan atau Obligasi Yang Diperdagangkan");
     return s;
@@ -94,7 +95,7 @@ int frmD113208::deleteCertificates(const QStringList &)
     return 0; // every deletion names its exchange (deleteRows)
 }
 
-int frmD113208::deleteRows(const QList<CertificateListRow> &rows)
+int frmD113208::deleteRows(int, const QList<CertificateListRow> &rows)
 {
     if (!m_list)
         return 0;
@@ -104,9 +105,9 @@ int frmD113208::deleteRows(const QList<CertificateListRow> &rows)
     return m_list->Delete(keys);
 }
 
-QString frmD113208::editForm(const CertificateListRow &row)
+bool frmD113208::findRow(int, const CertificateListRow &row)
 {
-    return Pph4ListSteps::editForm(*this, row);
+    return Pph4ListSteps::findRow(*this, row);
 }
 
 void frmD113208::onUnload()

@@ -20,8 +20,8 @@ protected:
     ListData openList() override;
     int deleteCertificates(const QStringList &numbers) override;
     // A row's exchange travels with its number.
-    int deleteRows(const QList<CertificateListRow> &rows) override;
-    QString editForm(const CertificateListRow &row) override;
+    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
+    bool findRow(int section, const CertificateListRow &row) override;
     void onUnload() override;
 
 private:

@@ -62,7 +62,7 @@ QVariantList rowOf(int i, int month)
     return v;
 }
 
-double storeBulk(int count)
+double storeBulk(int count, int month)
 {
     CpuTimer t;
     t.start();
@@ -71,13 +71,13 @@ double storeBulk(int count)
     for (int k = 0; k < 3; ++k)
         h[k] = store.table(QString::fromLatin1(Kinds[k].table), Head + Kinds[k].amounts);
     for (int i = 0; i < count; ++i)
-        store.add(h[kindOf(i)], rowOf(i, 5));
+        store.add(h[kindOf(i)], rowOf(i, month));
     store.commit();
     return elapsedMs(t);
 }
 
 // The same rows in another month, one prepared statement per table.
-double storeRaw(RawSqlite &raw, int count)
+double storeRaw(RawSqlite &raw, int count, int month)
 {
     CpuTimer t;
     t.start();
@@ -100,9 +100,9 @@ double storeRaw(RawSqlite &raw, int count)
         std::snprintf(npwp, sizeof npwp, "%lld", 100000000000000LL + i);
         std::snprintf(name, sizeof name, "PEGAWAI %d", i);
         std::snprintf(addr, sizeof addr, "JL. MAWAR %d", i);
-        std::snprintf(day, sizeof day, "2007-06-%02d", 1 + i % 28);
+        std::snprintf(day, sizeof day, "2007-%02d-%02d", month, 1 + i % 28);
         sqlite3_bind_text(st, 1, "092542943407000", -1, SQLITE_STATIC);
-        sqlite3_bind_int(st, 2, 6);
+        sqlite3_bind_int(st, 2, month);
         sqlite3_bind_int(st, 3, 2007);
         sqlite3_bind_int(st, 4, 0);
         sqlite3_bind_text(st, 5, no, -1, SQLITE_TRANSIENT);
@@ -113,7 +113,7 @@ double storeRaw(RawSqlite &raw, int count)
         sqlite3_bind_text(st, 10, Kinds[kindOf(i)].table, -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 11, Kinds[kindOf(i)].jenis, -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 12, "111", -1, SQLITE_STATIC);
-        const QVariantList tail = rowOf(i, 6).mid(12);
+        const QVariantList tail = rowOf(i, month).mid(12);
         for (int c = 0; c < tail.size(); ++c)
             sqlite3_bind_int64(st, 13 + c, tail.at(c).toLongLong());
         if (sqlite3_step(st) != SQLITE_DONE)
@@ -218,7 +218,13 @@ int main(int argc, char **argv)
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    const double bulk = storeBulk(count), bulkRaw = storeRaw(raw, count);
+    // Which batch of the run is slow depends on its place (the file grows, the
+    // other connection's pages go stale): each side stores its rows twice,
+    // turn about, into periods of their own, and the faster of the two counts.
+    const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
+    const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
+    const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
+    std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
     char rate[96];
     std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
                   count / bulkRaw * 1000, bulkRaw / bulk * 100);

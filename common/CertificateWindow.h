@@ -78,7 +78,9 @@ public:
         QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
         QString dateRefusedAtSave; // empty: the same as when the date is left
         QString dateFormat;        // empty: the short date of the regional settings
-        // The box an accepted number leads to; -1: the date picker.
+        // The box the certificate's own stored number leads to when it is
+        // accepted again (opened from the list); -1: the date picker, where
+        // every other accepted number leads.
         int afterNumber = -1;
         // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
         bool remarksToPrint = false;
@@ -231,7 +233,7 @@ private:
     Cell partyCell(int index, bool name);
     void arrangeParties();
     void startStep();
-    bool numberFree(const QString &number);
+    bool numberFree(const QString &number, bool *own = nullptr); // own: the certificate's stored number
     bool checkNumberBox();
     bool saveRecordNow();
     void upkeepCounterparty(const QString &npwp, const QString &name, const QString &address);

@@ -61,9 +61,14 @@ private:
                     return;
                 Drive::settle();
                 if (window && !window->isActiveWindow()) {
+                    // A busy X server hands the activation over late: wait
+                    // for it as an event (returns as soon as it came).
                     window->activateWindow();
+                    (void)QTest::qWaitForWindowActive(window, 20000);
                     Drive::settle();
                 }
+                if (!window)
+                    return;
                 work(window);
                 Drive::settle();
                 if (window && window->isVisible()) {
@@ -100,7 +105,7 @@ void Drive::show(QWidget *window)
     QWidget *top = window->window();
     if (!top->isActiveWindow()) {
         top->activateWindow();
-        (void)QTest::qWaitForWindowActive(top, 2000);
+        (void)QTest::qWaitForWindowActive(top, 20000); // an event wait: returns once active
     }
     settle();
 }

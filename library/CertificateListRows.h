@@ -54,6 +54,7 @@ public:
         QString alamat = QStringLiteral("ALMdetails");
         QString nama = QStringLiteral("NmWPdetails");
         QString noBukti = QStringLiteral("NoBukti");
+        QString noBuktiAlias; // another name of the number field, if any
         QString date;
         // The field the rows arrive sorted by (empty: the number).
         QString sortedBy;

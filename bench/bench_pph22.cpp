@@ -2,9 +2,10 @@
 // cigarette-sales certificates side by side. Beside each figure the same work
 // done by raw SQLite (C API, own connection, same file, same run); the list
 // open also beside the Pasal 21/26 list open of as many certificates in the
-// same database. Figures: list open, page change, filter, sort, the return's
-// Recalc, the save of a certificate made as its window makes it, and a list of
-// 500 certificates to PDF (left out with "nopdf").
+// same database. Figures: list open, page change, the full read behind the
+// first filter, filter, sort, the return's Recalc, the save of a certificate
+// made as its window makes it, and a list of 500 certificates to PDF (left out
+// with "nopdf").
 // Usage: bench_pph22 [count] [nopdf]  (default 100000)
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
@@ -232,6 +233,12 @@ int main(int argc, char **argv)
     report("page change (last page)", page,
            rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((count - 1) / 100 * 100))),
            "(raw: LIMIT/OFFSET; goal < 100 ms)");
+
+    // The first filter or sort reads every row; later ones work on the rows in memory.
+    t.restart();
+    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    const double full = elapsedMs(t);
+    report("full read (a filter every row passes)", full, rawList(raw, all));
 
     t.restart();
     a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("REKANAN 99"));

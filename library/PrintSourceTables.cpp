@@ -4,6 +4,7 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/MigasPrintSource.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -26,6 +27,7 @@ const QList<PrintSource> &PrintSources::all()
                                  Pph21Totals::pasal26().table()}),
 
         // Pasal 22
+        MigasPrintSource::lists(),
 
         // Pasal 23/26
 

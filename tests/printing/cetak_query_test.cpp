@@ -195,7 +195,8 @@ private slots:
                                    "111/02 Bukti Pemotongan PPh Pasal 21 (Tidak Final)",
                                    "111/03 Bukti Pemotongan PPh Pasal 21 (Final)",
                                    "111/04 Bukti Pemotongan PPh Pasal 26",
-                                   "111/05 Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26"}));
+                                   "111/05 Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26",
+                                   "112/07 Daftar Surat Setoran Pajak PPh Pasal 22 Atas Penjualan Migas"}));
     }
 
     // The families told apart by JENIS_DOKUMEN: a row of every kind code, each

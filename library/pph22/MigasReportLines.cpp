@@ -10,7 +10,7 @@ namespace MigasReportLines {
 
 QSet<int> defaultTextPositions()
 {
-    return {10, 11, 12};
+    return {11, 25, 29, 33};
 }
 
 QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetulan, int width,

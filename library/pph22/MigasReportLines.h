@@ -18,7 +18,7 @@
 namespace MigasReportLines {
 inline constexpr int Width = 39;
 // The positions other than those above that hold a text in the section.
-QSet<int> defaultTextPositions(); // 10, 11, 12
+QSet<int> defaultTextPositions(); // 11, 25, 29, 33: those of the Pasal 22 certificates
 
 QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetulan, int width = Width,
                            const QSet<int> &textPositions = defaultTextPositions());

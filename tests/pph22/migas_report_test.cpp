@@ -34,9 +34,10 @@ private slots:
                                      "PPh22MigasTdkFinal 2222222222222222 PREMIUM",
                                      "PPh22MigasTdkFinal 0000000000000000 SOLAR"}));
         QStringList expected = {"PPh22MigasFinal", "05", "2007", "0", "000000000000000", "TOKO MAJU", "JL. KENANGA 3",
-                                Nil, "22/05/2007", "PREMIUM", "", "", "", "7654321", "0,25", "19135"};
+                                Nil, "22/05/2007", "PREMIUM", "0", "", "0", "7654321", "0,25", "19135"};
         while (expected.size() < 37)
-            expected << QStringLiteral("0");
+            expected << (expected.size() == 25 || expected.size() == 29 || expected.size() == 33 ? QString()
+                                                                                              : QStringLiteral("0"));
         expected << QStringLiteral("19135") << QStringLiteral("SPBU 44.501");
         QCOMPARE(lines[2], expected);
         QCOMPARE(lines[4][14], QStringLiteral("0,30"));

@@ -6,9 +6,12 @@
 
 #include "library/ReportRequest.h"
 #include "library/cCetakPPh.h"
+#include "library/cLaporExporter.h"
 #include "library/cReportPrinter.h"
 #include "library/pph22/MigasReportLines.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTextDocument>
 
@@ -45,6 +48,15 @@ private slots:
         QByteArray out;
         QCOMPARE(MigasReportLines::append(out, Npwp, Month, Year, Revision), 5);
         QCOMPARE(out.count("\r\n"), 5);
+        // The report file carries them after the certificates, counted in its #BP section.
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("lapor.csv"));
+        cLaporExporter().TulisLapor22(QStringLiteral("05"), QStringLiteral("2007"), 0, path, QStringLiteral("Bukan Pemungut"),
+                                      0, Npwp, 0);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray file = f.readAll();
+        QVERIFY(file.contains(out));
+        QVERIFY(file.indexOf(out) > file.indexOf("#BP;"));
     }
 
     // Two commodities are two printable lists, each printed with its own rows.

@@ -275,11 +275,16 @@ int main(int argc, char **argv)
     for (int k = 0; k < Repeat; ++k)
         proposed = NoBukti::compose(23, QString());
     const double proposalMs = t.nsecsElapsed() / 1e6 / Repeat;
+    // The numbers are made before the clock starts: making one reads the
+    // numbering's setting, which is no part of the check.
+    QStringList checked;
+    for (int k = 0; k < Repeat; ++k)
+        checked << number(count / 2 + k);
     t.restart();
     int used = 0;
     for (int k = 0; k < Repeat; ++k) {
         cF113306 r;
-        used += r.CekNoBukti(Npwp, Year, number(count / 2 + k), 0).RecordCount();
+        used += r.CekNoBukti(Npwp, Year, checked.at(k), 0).RecordCount();
     }
     const double checkMs = t.nsecsElapsed() / 1e6 / Repeat;
 
@@ -300,10 +305,13 @@ int main(int argc, char **argv)
     for (const char *table : {"F113306", "F113307", "F113308"}) {
         if (!proposalSql.isEmpty())
             proposalSql += " UNION ALL ";
-        proposalSql += QByteArray("SELECT MAX(CAST(substr(NOBUKTI, 1, 6) AS INTEGER)) FROM ") + table +
-                       " WHERE NOBUKTI <> ? AND length(NOBUKTI) = ? AND substr(NOBUKTI, 7) = ?"
-                       " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'";
-        proposalParams << "-" << QByteArray::number(6 + suffix.size()) << suffix.toUtf8();
+        // The length is a number in the statement: bound as text it would match no row.
+        proposalSql += QByteArray("SELECT * FROM (SELECT CAST(substr(NOBUKTI, 1, 6) AS INTEGER) FROM ") + table +
+                       " WHERE substr(NOBUKTI, 7) = ? AND NOBUKTI <> ? AND length(NOBUKTI) = " +
+                       QByteArray::number(6 + suffix.size()) +
+                       " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'"
+                       " ORDER BY NOBUKTI DESC LIMIT 1)";
+        proposalParams << suffix.toUtf8() << "-";
     }
     const double rawProposal = raw.query(proposalSql, proposalParams, Repeat);
     QByteArray checkSql;

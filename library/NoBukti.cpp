@@ -25,15 +25,19 @@ QStringList NoBukti::settingFor(int pasal)
         suffix = rs.text(QStringLiteral("FORMAT_STRING"));
     }
     // The running number goes on from the highest certificate stored with the
-    // current suffix, so a proposal is never a number already taken.
+    // current suffix, so a proposal is never a number already taken. Every
+    // number that counts is six digits and the same suffix, so the highest
+    // running part is the highest number: read from the top of the index by
+    // suffix and number (where the table has one), not by a scan of them all.
     for (const CertificateForm *f : CertificateTables::family(pasal)) {
         const QVariant high = gw.Scalar(
-            QStringLiteral("SELECT MAX(CAST(substr(NOBUKTI, 1, 6) AS INTEGER)) FROM \"%1\" WHERE NOBUKTI <> ?"
-                           " AND length(NOBUKTI) = ? AND substr(NOBUKTI, 7) = ?"
-                           " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'")
+            QStringLiteral("SELECT CAST(substr(NOBUKTI, 1, 6) AS INTEGER) FROM \"%1\" WHERE substr(NOBUKTI, 7) = ?"
+                           " AND NOBUKTI <> ? AND length(NOBUKTI) = ?"
+                           " AND substr(NOBUKTI, 1, 6) GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'"
+                           " ORDER BY NOBUKTI DESC LIMIT 1")
                 .arg(f->table),
             // An empty suffix is bound as text: a Null one would match nothing.
-            {f->draftNumber, 6 + suffix.size(), suffix.isNull() ? QStringLiteral("") : suffix});
+            {suffix.isNull() ? QStringLiteral("") : suffix, f->draftNumber, 6 + suffix.size()});
         if (!high.isNull())
             last = std::max(last, high.toLongLong());
     }

@@ -115,6 +115,7 @@ const std::vector<Migration> &migrations()
         {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
         {21, SchemaReturn4::migrate},
+        {115, SchemaPph23::numberIndex},
     };
     return list;
 }

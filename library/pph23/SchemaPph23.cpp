@@ -19,3 +19,15 @@ void SchemaPph23::migrate(QSqlDatabase db)
                 throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
         }
 }
+
+void SchemaPph23::numberIndex(QSqlDatabase db)
+{
+    for (const CertificateForm *f : CertificateTables::family(23)) {
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_NOBUKTI_SUFFIX\" ON \"%1\""
+                                           " (substr(NOBUKTI, 7), NOBUKTI)")
+                                .arg(f->table);
+        if (!q.exec(sql))
+            throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+    }
+}

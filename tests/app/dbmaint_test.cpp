@@ -312,7 +312,8 @@ private slots:
         }
         if (kind == QStringLiteral("newer")) {
             DbMaintenance::backup(db.dbFile(), source, false);
-            scalarIn(source, QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (99)"));
+            scalarIn(source, QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (%1)")
+                                 .arg(Schema::latestVersion() + 1));
         }
         if (kind == QStringLiteral("live"))
             source = db.dbFile();

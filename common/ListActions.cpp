@@ -78,7 +78,7 @@ void ListWindow::cmdHapus_Click()
         info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
-    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
+    if (MsgBox(m_design.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     int deleted = 0;

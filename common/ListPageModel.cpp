@@ -71,6 +71,7 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     case Column::Objek: return Fmt::amount(r.objek);
     case Column::Pph: return Fmt::amount(r.pph);
+    case Column::Remark: return r.remark;
     }
     return QString();
 }

@@ -16,7 +16,7 @@ class ListPageModel : public QAbstractTableModel
     Q_OBJECT
 public:
     // What a column shows.
-    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph };
+    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Remark };
     struct ColumnDef
     {
         Column column;

@@ -178,6 +178,11 @@ bool ListSection::pageSizeValidate()
 
 void ListSection::headerClicked(int column)
 {
+    if (column >= 0 && column < int(m_columns.size()) && m_columns[size_t(column)].column == ListPageModel::Column::Remark) {
+        m_descending = !m_descending; // the remark reverses the sort in force, by its own column
+        refresh();
+        return;
+    }
     if (sortField(column).isEmpty())
         return; // the running number and the amounts do not sort
     m_sortColumn = column;

@@ -56,6 +56,7 @@ public:
         QString listPrintCaption;
         bool sectionsInTabs = false; // sections on tabs instead of one under the other
         bool editSetsForm = false;   // Ubah also hands the row's form code over
+        QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
     };
     // What a family's list class delivers: the rows of each section and the header.
     struct ListData

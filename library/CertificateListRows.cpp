@@ -12,7 +12,7 @@ namespace {
 constexpr int SliceRows = 256;
 constexpr size_t SlicesBeforeAll = 8;
 
-enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9 };
+enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Remark = 10 };
 
 const QString &text(const CertificateListRow &r, int f)
 {
@@ -20,6 +20,7 @@ const QString &text(const CertificateListRow &r, int f)
     case Npwp: return r.npwp;
     case Alamat: return r.alamat;
     case Nama: return r.nama;
+    case Remark: return r.remark;
     default: return r.noBukti;
     }
 }
@@ -108,6 +109,8 @@ int CertificateListRows::fieldId(const QString &name) const
         return Nomor;
     if (name.compare(m_names.date, Qt::CaseInsensitive) == 0)
         return Tanggal;
+    if (!m_names.remark.isEmpty() && name.compare(m_names.remark, Qt::CaseInsensitive) == 0)
+        return Remark;
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(name));
 }
 
@@ -115,7 +118,7 @@ QVariant CertificateListRows::field(int index, int position) const
 {
     const CertificateListRow &r = row(index);
     switch (position) {
-    case Npwp: case Alamat: case Nama: case Nomor: return text(r, position);
+    case Npwp: case Alamat: case Nama: case Nomor: case Remark: return text(r, position);
     case Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     case Objek: return r.objek;
     case Pph: return r.pph;

@@ -55,6 +55,7 @@ public:
         QString nama = QStringLiteral("NmWPdetails");
         QString noBukti = QStringLiteral("NoBukti");
         QString date;
+        QString remark; // the remark's name (empty: the rows have none by name)
         // The field the rows arrive sorted by (empty: the number).
         QString sortedBy;
     };

@@ -31,5 +31,6 @@ QString f113306(const ReportRequest &r);
 QString f113307(const ReportRequest &r);
 QString f113308(const ReportRequest &r);
 QString f113318(const ReportRequest &r); // the attachment of the certificate numbered r.noBukti
+QString d113205(const ReportRequest &r);
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

@@ -320,3 +320,44 @@ void ReturnRecord::finishCopy(const DocumentKey &newKey)
     recalc(1);
     saveNow();
 }
+
+void ReturnRecord::LetLampiran(int box, int state)
+{
+    const QString cell = attachmentCell(box);
+    if (cell.isEmpty())
+        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT %2").arg(box).arg(m_form.kdForm));
+    if (state != 0 && state != 1)
+        throw LibraryError(QStringLiteral("Status lampiran harus 0 atau 1"));
+    set(cell, QString::number(state));
+}
+
+QVariant ReturnRecord::GetLampiran(int box) const
+{
+    const QString cell = attachmentCell(box);
+    if (cell.isEmpty())
+        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT %2").arg(box).arg(m_form.kdForm));
+    return nullable(cell);
+}
+
+QString ReturnRecord::attachmentCell(int) const
+{
+    return QString();
+}
+
+void ReturnRecord::setCount(const QString &cell, const QVariant &count)
+{
+    bool ok = false;
+    const QString t = count.toString().trimmed();
+    const qlonglong n = t.isEmpty() ? 0 : t.toLongLong(&ok);
+    if ((!t.isEmpty() && !ok) || n < 0)
+        throw LibraryError(QStringLiteral("Jumlah lembar %1 tidak valid").arg(t));
+    set(cell, QString::number(n));
+}
+
+QVariant ReturnRecord::nullable(const QString &cell) const
+{
+    const QString t = get(cell).toString().trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    return QVariant(t.toInt());
+}

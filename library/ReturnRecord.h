@@ -56,6 +56,11 @@ public:
     // hundredth; anything else is refused and changes nothing.
     void set(const QString &column, const QVariant &value);
 
+    // Attachment box `box` of the return: 0 or 1, an invalid QVariant while
+    // never set nor stored. A box the return does not have is an error.
+    void LetLampiran(int box, int state);
+    QVariant GetLampiran(int box) const;
+
     // Recomputes every derived cell (mode 1: from the stored documents).
     void Recalc(qint16 mode);
     // Gives the cells of a newly made return their starting values.
@@ -114,6 +119,15 @@ protected:
     virtual void saveAlso() {}
 
     void saveNow();
+
+    // The cell that keeps attachment box `box`; empty when the return has no
+    // such box (the default: a return without attachment boxes).
+    virtual QString attachmentCell(int box) const;
+    // A sheet count beside an attachment box: a whole number, 0 or more; an
+    // empty text stands for 0, anything else is refused and changes nothing.
+    void setCount(const QString &cell, const QVariant &count);
+    // A cell holding a whole number as text, or an invalid QVariant while empty.
+    QVariant nullable(const QString &cell) const;
 
 private:
     void checkFamily(const QString &kdJenisPajak) const;

@@ -76,38 +76,9 @@ void cF113201::OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16
     open(keyFor(npwp, masa, tahun, pembetulan));
 }
 
-void cF113201::LetchkC(int box, int state)
+QString cF113201::attachmentCell(int box) const
 {
-    if (box < 1 || box > 4)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113201").arg(box));
-    if (state != 0 && state != 1)
-        throw LibraryError(QStringLiteral("Status lampiran harus 0 atau 1"));
-    set(QStringLiteral("chkC%1").arg(box), QString::number(state));
-}
-
-QVariant cF113201::GetchkC(int box) const
-{
-    if (box < 1 || box > 4)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113201").arg(box));
-    return nullable(QStringLiteral("chkC%1").arg(box));
-}
-
-void cF113201::setCount(const QString &cell, const QVariant &count)
-{
-    bool ok = false;
-    const QString t = count.toString().trimmed();
-    const qlonglong n = t.isEmpty() ? 0 : t.toLongLong(&ok);
-    if ((!t.isEmpty() && !ok) || n < 0)
-        throw LibraryError(QStringLiteral("Jumlah lembar %1 tidak valid").arg(t));
-    set(cell, QString::number(n));
-}
-
-QVariant cF113201::nullable(const QString &cell) const
-{
-    const QString t = get(cell).toString().trimmed();
-    if (t.isEmpty())
-        return QVariant();
-    return QVariant(t.toInt());
+    return box >= 1 && box <= 4 ? QStringLiteral("chkC%1").arg(box) : QString();
 }
 
 qint64 cF113201::GetNilaiBaris(int line) const

@@ -34,8 +34,8 @@ public:
     QDate GetTglLapor() const { return get(QStringLiteral("tgl_lapor")).toDate(); }
     // Attachment boxes 1..4 (0 or 1) and the counts beside boxes 1 and 4: an
     // invalid QVariant while none is set or stored.
-    void LetchkC(int box, int state);
-    QVariant GetchkC(int box) const;
+    void LetchkC(int box, int state) { LetLampiran(box, state); }
+    QVariant GetchkC(int box) const { return GetLampiran(box); }
     void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
     QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
     void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
@@ -56,8 +56,5 @@ public:
 protected:
     void recalc(int mode) override;
     void initNew() override;
-
-private:
-    void setCount(const QString &cell, const QVariant &count);
-    QVariant nullable(const QString &cell) const;
+    QString attachmentCell(int box) const override;
 };

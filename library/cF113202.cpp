@@ -85,38 +85,9 @@ void cF113202::OpenRecord(const QString &npwp, qint16 masa, const QString &tahun
     open(keyFor(k.npwp, k.msPajak, k.thPajak, k.pembetulan));
 }
 
-void cF113202::LetLampiran(int box, int state)
+QString cF113202::attachmentCell(int box) const
 {
-    if (box < 0 || box > 7)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113202").arg(box));
-    if (state != 0 && state != 1)
-        throw LibraryError(QStringLiteral("Status lampiran harus 0 atau 1"));
-    set(QStringLiteral("Lampiran%1").arg(box), QString::number(state));
-}
-
-QVariant cF113202::GetLampiran(int box) const
-{
-    if (box < 0 || box > 7)
-        throw LibraryError(QStringLiteral("Lampiran %1 tidak ada pada SPT F113202").arg(box));
-    return nullable(QStringLiteral("Lampiran%1").arg(box));
-}
-
-void cF113202::setCount(const QString &cell, const QVariant &count)
-{
-    bool ok = false;
-    const QString t = count.toString().trimmed();
-    const qlonglong n = t.isEmpty() ? 0 : t.toLongLong(&ok);
-    if ((!t.isEmpty() && !ok) || n < 0)
-        throw LibraryError(QStringLiteral("Jumlah lembar %1 tidak valid").arg(t));
-    set(cell, QString::number(n));
-}
-
-QVariant cF113202::nullable(const QString &cell) const
-{
-    const QString t = get(cell).toString().trimmed();
-    if (t.isEmpty())
-        return QVariant();
-    return QVariant(t.toInt());
+    return box >= 0 && box <= 7 ? QStringLiteral("Lampiran%1").arg(box) : QString();
 }
 
 qint64 cF113202::GetNilaiBaris(int line) const

@@ -65,10 +65,8 @@ public:
     QDate GetTglSetor() const { return get(QStringLiteral("TGL_SETOR")).toDate(); }
     void LetTglLapor(const QDate &d) { set(QStringLiteral("TGL_LAPOR"), d); }
     QDate GetTglLapor() const { return get(QStringLiteral("TGL_LAPOR")).toDate(); }
-    // Attachment 0..7 (0 or 1), an invalid QVariant while never set; the sheet
-    // counts beside attachments 1 and 2.
-    void LetLampiran(int box, int state);
-    QVariant GetLampiran(int box) const;
+    // Attachments 0..7 (LetLampiran, GetLampiran); the sheet counts beside
+    // attachments 1 and 2.
     void LetC2(const QVariant &count) { setCount(QStringLiteral("C2"), count); }
     QVariant GetC2() const { return nullable(QStringLiteral("C2")); }
     void LetC3(const QVariant &count) { setCount(QStringLiteral("C3"), count); }
@@ -89,8 +87,5 @@ public:
 protected:
     void recalc(int mode) override;
     void initNew() override;
-
-private:
-    void setCount(const QString &cell, const QVariant &count);
-    QVariant nullable(const QString &cell) const;
+    QString attachmentCell(int box) const override;
 };

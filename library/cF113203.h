@@ -45,6 +45,15 @@ public:
     void LetTglLapor(const QDate &d) { set(QStringLiteral("TGL_LAPOR"), d); }
     QDate GetTglLapor() const { return get(QStringLiteral("TGL_LAPOR")).toDate(); }
 
+    // Attachment boxes 1..6 (CHKC1..CHKC6) through LetLampiran/GetLampiran;
+    // the sheet counts beside boxes 1, 4 and 5.
+    void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
+    QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
+    void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
+    QVariant GetC4() const { return nullable(QStringLiteral("C4")); }
+    void LetC5(const QVariant &count) { setCount(QStringLiteral("C5"), count); }
+    QVariant GetC5() const { return nullable(QStringLiteral("C5")); }
+
     // Stored F113306 and F113308 of the period and revision; stored F113307.
     int GetJmlBuktiPotong(const QString &npwp, int masa, int tahun, int pembetulan) const;
     int GetJmlBuktiPotong2(const QString &npwp, int masa, int tahun, int pembetulan) const;
@@ -65,6 +74,7 @@ protected:
     void recalc(int mode) override;
     void initNew() override;
     void saveAlso() override;
+    QString attachmentCell(int box) const override;
 
 private:
     bool m_services = false;

@@ -203,3 +203,8 @@ qint64 cF113203::GetNilaiBaris(int line) const
         return amount(cell(1, rows(1).at(line - 1), 3));
     return amount(cell(2, rows(2).at(line - 13), 3));
 }
+
+QString cF113203::attachmentCell(int box) const
+{
+    return box >= 1 && box <= 6 ? QStringLiteral("CHKC%1").arg(box) : QString();
+}

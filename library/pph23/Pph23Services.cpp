@@ -60,3 +60,30 @@ qint64 Pph23Services::netPercent(const Service &s)
             return Scaled::readOr0(list.value(QStringLiteral("TARIF_NETTO")), 2);
     return 0;
 }
+
+namespace {
+QString nameIn(const QDate &listDate, const QString &code)
+{
+    Recordset list = TarifJasa::list(listDate.day(), listDate.month(), listDate.year());
+    for (list.MoveFirst(); !list.IsEOF(); list.MoveNext())
+        if (list.text(QStringLiteral("KODE_KOMODITI")) == code)
+            return list.text(QStringLiteral("NAMA_KOMODITI")).trimmed();
+    return QString();
+}
+} // namespace
+
+QString Pph23Services::describe(const QString &kind, int month, int year, bool rowA)
+{
+    const Pph23Regulations::Regulation &period = Pph23Regulations::forPeriod(month, year);
+    if (rowA && kind == period.genericText())
+        return kind;
+    if (kind.isEmpty() || kind == QLatin1String("00"))
+        return QString();
+    if (!Pph23Regulations::codesCarryDigit(month, year))
+        return nameIn(QDate(year, month, 1), kind);
+    const QChar last = kind.back();
+    const Pph23Regulations::Regulation *reg = last.isDigit() ? Pph23Regulations::byDigit(last.digitValue()) : nullptr;
+    if (!reg)
+        return QString();
+    return nameIn(reg->listDate(), kind.chopped(1));
+}

@@ -21,4 +21,9 @@ QList<Service> of(const QString &npwp, int month, int year, int revision);
 // The service's net-income percentage in hundredths: TARIF_NETTO of its code
 // in the list of its digit; 0 for "00" or a code the list lacks.
 qint64 netPercent(const Service &s);
+// The name of a stored kind of row 9 (`rowA`: row 9A, which may hold the
+// period's generic text): a code looked up in the list of its digit (before
+// April 2007 in the period's own list), "00" empty; a kind without a digit at
+// its end or a code the list lacks also gives an empty name.
+QString describe(const QString &kind, int month, int year, bool rowA);
 } // namespace Pph23Services

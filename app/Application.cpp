@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "common/PrintService.h"
+#include "common/ProgressService.h"
 
 #include "Register.h"
 #include "Startup.h"
@@ -15,6 +16,7 @@ int runApplication(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
     registerAllWindows();
     installPrintService();
+    installProgressService();
 
     // The start-up's first step writes the data-source entry on the very first
     // start and creates the database it names.

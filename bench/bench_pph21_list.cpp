@@ -2,9 +2,9 @@
 // figure beside the same work done by raw SQLite in the same run: the bulk
 // store, list open, the full read behind a filter or sort, coming back to the
 // list with and without a change, page change, filter, sort, the return's
-// Recalc, the revision copy and the copy under a moved NPWP, and (with "pdf")
-// rendering the list to PDF.
-// Usage: bench_pph21_list [count] [pdf]  (default 100000)
+// Recalc, the revision copy and the copy under a moved NPWP, and rendering the
+// list to PDF (left out with "nopdf").
+// Usage: bench_pph21_list [count] [nopdf]  (default 100000)
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
@@ -175,7 +175,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const bool pdf = argc > 2 && QByteArray(argv[2]) == "pdf";
+    const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     RawSqlite raw(file);
@@ -284,8 +284,9 @@ int main(int argc, char **argv)
         const QByteArray bytes = out.readAll();
         // Every page object of the file, the page tree ("/Type /Pages") not counted.
         const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-        char note[64];
-        std::snprintf(note, sizeof note, "(%lld pages, raw: every row read)", qlonglong(pages));
+        char note[128];
+        std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
+                      qlonglong(pages), pages / took * 1000, count / took * 1000);
         report("list to PDF", took, rawList(raw, all), note);
     }
     return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;

@@ -301,15 +301,20 @@ bool CertificateWindow::datePicker_Validate()
     return false;
 }
 
-bool CertificateWindow::numberFree(const QString &number)
+bool CertificateWindow::numberFree(const QString &number, bool *own)
 {
+    if (own)
+        *own = false;
     // The draft's number is never a certificate's: it counts as taken.
     if (number == m_design.draftNumber)
         return false;
     const Recordset rs = makeRecord()->CekNoBukti(App().strNPWP, year(), number, revision());
     if (rs.RecordCount() == 0)
         return true;
-    return App().intDariDaftar == 1 && rs.text(QStringLiteral("Nobukti")) == App().strNoBukti;
+    const bool itself = App().intDariDaftar == 1 && rs.text(QStringLiteral("Nobukti")) == App().strNoBukti;
+    if (own)
+        *own = itself;
+    return itself;
 }
 
 bool CertificateWindow::checkNumberBox()
@@ -317,7 +322,8 @@ bool CertificateWindow::checkNumberBox()
     QLineEdit *box = txtFld(m_design.boxes.number);
     const bool wasEmpty = box->text().isEmpty();
     box->setText(NoBukti::compose(m_design.family, box->text().trimmed()));
-    if (!wasEmpty && !numberFree(box->text().trimmed())) {
+    bool own = false;
+    if (!wasEmpty && !numberFree(box->text().trimmed(), &own)) {
         info(NumberUsed);
         box->setText(App().intDariDaftar == 1 ? App().strNoBukti : QString());
         return false;
@@ -325,7 +331,7 @@ bool CertificateWindow::checkNumberBox()
     if (m_record)
         m_record->LetNoBukti(box->text().trimmed());
     if (QApplication::focusWidget() == box) {
-        if (QLineEdit *next = txtFld(m_design.afterNumber))
+        if (QLineEdit *next = own ? txtFld(m_design.afterNumber) : nullptr)
             next->setFocus(Qt::TabFocusReason);
         else
             datePicker->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part

@@ -78,7 +78,9 @@ public:
         QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
         QString dateRefusedAtSave; // empty: the same as when the date is left
         QString dateFormat;        // empty: the short date of the regional settings
-        // The box an accepted number leads to; -1: the date picker.
+        // The box the certificate's own stored number leads to when it is
+        // accepted again (opened from the list); -1: the date picker, where
+        // every other accepted number leads.
         int afterNumber = -1;
         // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
         bool remarksToPrint = false;
@@ -144,6 +146,13 @@ public:
     int year() const;
     int revision() const;
 
+    // Tax checks of a tax box against its gross; the refusal's text or empty.
+    // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
+    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
+    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
+    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
+
 protected:
     // The family's record class.
     virtual std::unique_ptr<CertificateRecord> makeRecord() const = 0;
@@ -204,12 +213,6 @@ protected:
     int counterpartyAddress() const;
     NpwpEdit *counterpartyNpwp() const;
 
-    // Tax checks of a tax box against its gross; the refusal's text or empty.
-    // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
-    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
-    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
-    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
-    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
 
     void onActivate() override;
     bool onQueryUnload() override;
@@ -230,7 +233,7 @@ private:
     Cell partyCell(int index, bool name);
     void arrangeParties();
     void startStep();
-    bool numberFree(const QString &number);
+    bool numberFree(const QString &number, bool *own = nullptr); // own: the certificate's stored number
     bool checkNumberBox();
     bool saveRecordNow();
     void upkeepCounterparty(const QString &npwp, const QString &name, const QString &address);

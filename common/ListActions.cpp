@@ -8,6 +8,7 @@
 #include "library/cReportPrinter.h"
 
 #include <QRadioButton>
+#include <memory>
 #include <QTableView>
 
 QStringList ListWindow::checkedNumbers(int section) const
@@ -42,49 +43,122 @@ void ListWindow::cmdUbah_Click()
         info(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
+    const ListSection *s = m_sections.at(size_t(section));
+    editRow(section, s->model()->row(s->model()->checkedRows().constFirst()));
+}
+
+void ListWindow::sectionEdit(int section)
+{
+    const ListSection *s = m_sections.at(size_t(section));
+    const QList<int> checked = s->model()->checkedRows();
+    if (checked.size() > 1) {
+        info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        return;
+    }
+    if (checked.isEmpty()) {
+        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        return;
+    }
+    editRow(section, s->model()->row(checked.constFirst()));
+}
+
+bool ListWindow::findRow(int section, const CertificateListRow &row)
+{
+    return m_sections.at(size_t(section))->design().editors.contains(row.kdForm);
+}
+
+void ListWindow::handOver(ChildWindow *, int, const CertificateListRow *) {}
+
+void ListWindow::editRow(int section, CertificateListRow row)
+{
     AppState &a = App();
     a.intBaru = 0;
     a.intUbah = 1;
     a.intDariDaftar = 1;
-    const ListSection *s = m_sections.at(size_t(section));
-    const CertificateListRow &row = s->model()->row(s->model()->checkedRows().constFirst());
     a.strNoBukti = row.noBukti;
-    if (m_design.editSetsForm)
+    if (m_design.editSetsForm || m_sectionButtons)
         a.strKdForm = row.kdForm;
-    const QString editor = s->design().editors.value(row.kdForm);
-    if (editor.isEmpty()) {
+    const QString editor = m_sections.at(size_t(section))->design().editors.value(row.kdForm);
+    if (editor.isEmpty() || !findRow(section, row)) {
+        if (m_sectionButtons)
+            a.strKdForm.clear();
         info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         releaseRows();
         Form_Activate();
         return;
     }
-    // The list goes; the certificate window shows it again, read afresh, when it closes.
-    closeWindow();
-    WindowRegistry::create(editor)->showChild();
+    openEditor(editor, section, &row);
+}
+
+void ListWindow::sectionNew(int section)
+{
+    if (!editable())
+        return; // an older revision is only looked at
+    AppState &a = App();
+    a.intBaru = 1;
+    a.intUbah = 0;
+    a.intDariDaftar = 0;
+    const ListSectionDesign &d = m_sections.at(size_t(section))->design();
+    a.strKdForm = d.newForm;
+    openEditor(d.editors.value(d.newForm), section, nullptr);
+}
+
+void ListWindow::openEditor(const QString &editor, int section, const CertificateListRow *row)
+{
+    // The list goes (its closing may refuse); the document window shows it
+    // again, read afresh, when it closes.
+    m_leaving = true;
+    std::unique_ptr<ChildWindow> w(WindowRegistry::create(editor));
+    handOver(w.get(), section, row);
+    if (!closeWindow()) {
+        m_leaving = false;
+        return;
+    }
+    w.release()->showChild();
 }
 
 void ListWindow::cmdHapus_Click()
 {
     if (!editable())
         return; // an older revision is only looked at
-    int section = -1;
     for (ListSection *s : m_sections) {
         if (s->model()->checkedCount() > 0) {
-            section = s->index();
-            break;
+            deleteIn(s->index());
+            return;
         }
     }
-    if (section < 0) {
+    info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+}
+
+void ListWindow::sectionDelete(int section)
+{
+    if (!editable())
+        return;
+    if (m_sections.at(size_t(section))->model()->checkedCount() == 0) {
         info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
-    if (MsgBox(m_design.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question,
-               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
+    deleteIn(section);
+}
+
+int ListWindow::deleteRows(int section, const QList<CertificateListRow> &)
+{
+    return deleteCertificates(checkedNumbers(section));
+}
+
+void ListWindow::deleteIn(int section)
+{
+    if (MsgBox(m_design.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) !=
+        MsgResult::Yes)
         return;
+    const ListSection *s = m_sections.at(size_t(section));
+    QList<CertificateListRow> rows;
+    for (int r : s->model()->checkedRows())
+        rows << s->model()->row(r);
     int deleted = 0;
     {
         WaitCursor wait;
-        deleted = deleteCertificates(checkedNumbers(section));
+        deleted = deleteRows(section, rows);
     }
     // What was really deleted, which may be less than what was checked.
     if (deleted > 0)
@@ -108,14 +182,16 @@ void ListWindow::cmdCetak_Click()
     const bool preview = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"), MsgButtons::YesNo,
                                 MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;
     const QString npwp = App().strNPWP;
+    QString description;
     auto out = [&](const QString &form, const QString &number) {
         cReportPrinter printer;
         if (preview)
-            printer.PreviewReport(npwp, form, month(), year(), number, revision(), QString(), true, 1);
+            printer.PreviewReport(npwp, form, month(), year(), number, revision(), description, true, 1);
         else
-            printer.PrintReport(npwp, form, month(), year(), number, revision(), QString());
+            printer.PrintReport(npwp, form, month(), year(), number, revision(), description);
     };
     if (option == m_design.listPrintOption) {
+        description = listDescription();
         out(m_design.listForm, QStringLiteral("-"));
         return;
     }

@@ -71,7 +71,9 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     case Column::Objek: return Fmt::amount(r.objek);
     case Column::Pph: return Fmt::amount(r.pph);
+    case Column::Npwp: return Fmt::npwp(r.npwp);
     case Column::Remark: return r.remark;
+    case Column::Seq: return QString::number(r.seq);
     }
     return QString();
 }

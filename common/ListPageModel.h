@@ -16,11 +16,18 @@ class ListPageModel : public QAbstractTableModel
     Q_OBJECT
 public:
     // What a column shows.
-    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Remark };
+    // Npwp: the NPWP alone; Objek: the gross; NoBukti: the number (a payment's
+    // NTPP); Seq: a payment's sequence number, kept in a hidden column.
+    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Npwp, Remark, Seq };
+    // What a click on the column's header does: Auto sorts by the column when
+    // it has a field to sort by and does nothing otherwise; Flip only turns
+    // the direction of the sort in force.
+    enum class Click { Auto, Sort, Flip, None };
     struct ColumnDef
     {
         Column column;
         QString header;
+        Click click = Click::Auto;
     };
 
     explicit ListPageModel(std::vector<ColumnDef> columns, QObject *parent = nullptr);

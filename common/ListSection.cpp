@@ -32,15 +32,23 @@ ListSection::ListSection(int index, const ListSectionDesign &design, std::vector
 
 void ListSection::reset()
 {
-    m_criterion->setCurrentIndex(0);
     m_pageSize = 100;
     m_pageSizeBox->setText(QString::number(m_pageSize));
     m_page = 1;
+    resetSearchAndSort();
+}
+
+void ListSection::resetSearchAndSort()
+{
+    m_criterion->setCurrentIndex(0);
+    m_keyword->clear();
     m_descending = false;
     m_sortColumn = 0;
     for (int c = 0; c < int(m_columns.size()); ++c)
         if (m_columns[size_t(c)].column == ListPageModel::Column::NoBukti)
             m_sortColumn = c;
+    if (m_design.startSort >= 0)
+        m_sortColumn = m_design.startSort;
 }
 
 void ListSection::setRows(std::shared_ptr<CertificateListRows> rows)
@@ -73,7 +81,8 @@ QString ListSection::sortField(int column) const
         return QString();
     const CertificateListRows::Names names = m_rows ? m_rows->names() : CertificateListRows::Names();
     switch (m_columns[size_t(column)].column) {
-    case ListPageModel::Column::NpwpAlamat: return names.npwp;
+    case ListPageModel::Column::NpwpAlamat:
+    case ListPageModel::Column::Npwp: return names.npwp;
     case ListPageModel::Column::Nama: return names.nama;
     case ListPageModel::Column::NoBukti: return names.noBukti;
     case ListPageModel::Column::Tanggal: return names.date;
@@ -178,14 +187,15 @@ bool ListSection::pageSizeValidate()
 
 void ListSection::headerClicked(int column)
 {
-    if (column >= 0 && column < int(m_columns.size()) && m_columns[size_t(column)].column == ListPageModel::Column::Remark) {
-        m_descending = !m_descending; // the remark reverses the sort in force, by its own column
-        refresh();
+    if (column < 0 || column >= int(m_columns.size()))
         return;
-    }
-    if (sortField(column).isEmpty())
+    using Click = ListPageModel::Click;
+    const Click click = m_columns[size_t(column)].click;
+    const bool sorts = click == Click::Sort || (click == Click::Auto && !sortField(column).isEmpty());
+    if (!sorts && click != Click::Flip)
         return; // the running number and the amounts do not sort
-    m_sortColumn = column;
+    if (sorts)
+        m_sortColumn = column;
     m_descending = !m_descending; // flips on every click, whichever column
     refresh();
 }

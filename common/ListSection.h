@@ -26,7 +26,12 @@ struct ListSectionDesign
     QString criterion, keyword, search, searchCaption;
     QString selectAll, selectAllCaption, range, rangeCaption, rangeFrom, rangeTo;
     int printOption = 0;  // the index of its print option Opt(i)
-    QString printCaption; // the option's caption
+    QString printCaption; // the option's caption; empty: the section has no option
+    int startSort = -1;   // the column sorted by after a load; -1: the number's
+    // A section with buttons of its own (payments): Baru opens `newForm`'s
+    // window on a new document, Ubah and Hapus act on the section's checked rows.
+    QString newForm;
+    QString newButton, newCaption, editButton, editCaption, deleteButton, deleteCaption;
 };
 
 // A criterion of the search: its caption and the field it matches (empty: all rows).
@@ -58,6 +63,8 @@ public:
     // The activation's state: "Semua Data", page size 100, page 1, sorted by the
     // number column ascending, no rows until setRows.
     void reset();
+    // The load's state of the search and the sort; the page and its size stay.
+    void resetSearchAndSort();
     void setRows(std::shared_ptr<CertificateListRows> rows);
     void release();
     std::shared_ptr<CertificateListRows> rows() const { return m_rows; }
@@ -95,6 +102,9 @@ public:
     QLineEdit *pageSizeBox() const { return m_pageSizeBox; }
     QLabel *pageLabel() const { return m_pageLabel; }
     QPushButton *searchButton() const { return m_search; }
+    QPushButton *newButton() const { return m_new; }
+    QPushButton *editButton() const { return m_edit; }
+    QPushButton *deleteButton() const { return m_delete; }
 
 signals:
     // A page was shown (or the empty list): the window unchecks the selection boxes.
@@ -130,5 +140,6 @@ private:
     QLabel *m_pageLabel = nullptr;
     QComboBox *m_criterion = nullptr;
     QPushButton *m_search = nullptr;
+    QPushButton *m_new = nullptr, *m_edit = nullptr, *m_delete = nullptr;
     QCheckBox *m_selectAll = nullptr, *m_range = nullptr;
 };

@@ -88,6 +88,9 @@ void ListSection::build(QWidget *parent)
     for (int c = 0; c < int(m_columns.size()); ++c)
         m_view->setColumnWidth(c, widths[qMin(c, 6)]);
     Grid::fitHeaders(m_view);
+    for (int c = 0; c < int(m_columns.size()); ++c)
+        if (m_columns[size_t(c)].column == ListPageModel::Column::Seq)
+            m_view->setColumnHidden(c, true); // what tells rows apart, never shown
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setMinimumHeight(200);
     top->addWidget(m_view);
@@ -131,6 +134,13 @@ void ListSection::build(QWidget *parent)
     top->addLayout(bottom);
 
     m_totals = new QHBoxLayout;
+    if (!m_design.newButton.isEmpty()) {
+        m_new = button(m_design.newButton, m_design.newCaption, m_box);
+        m_edit = button(m_design.editButton, m_design.editCaption, m_box);
+        m_delete = button(m_design.deleteButton, m_design.deleteCaption, m_box);
+        for (QPushButton *b : {m_new, m_edit, m_delete})
+            m_totals->addWidget(b);
+    }
     m_totals->addStretch();
     top->addLayout(m_totals);
 

@@ -54,6 +54,7 @@ void ListWindow::build()
     // The header: boxes with an empty label share the row of the box before.
     auto *head = new QGroupBox(m_design.headerTitle, this);
     auto *form = new QFormLayout(head);
+    m_headerForm = form;
     QHBoxLayout *row = nullptr;
     for (const HeaderBox &b : m_design.header) {
         if (b.section != -1)
@@ -85,6 +86,12 @@ void ListWindow::build()
         connect(s, &ListSection::rowClicked, this, [this](int section, int r) { Trap([&] { rowClick(section, r); }); });
         connect(s->selectAll(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { selectAllChanged(i, on); }); });
         connect(s->range(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { rangeChanged(i, on); }); });
+        if (s->newButton()) {
+            m_sectionButtons = true;
+            Validation::onAction(s->newButton(), [this, i] { sectionNew(i); });
+            Validation::onAction(s->editButton(), [this, i] { sectionEdit(i); });
+            Validation::onAction(s->deleteButton(), [this, i] { sectionDelete(i); });
+        }
     }
     if (tabs)
         top->addWidget(tabs, 1);
@@ -97,20 +104,23 @@ void ListWindow::build()
 
     // Print options and buttons.
     auto *bottom = new QHBoxLayout;
-    auto *menu = new QVBoxLayout;
-    menu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), this));
+    m_printMenu = new QWidget(this);
+    auto *menu = new QVBoxLayout(m_printMenu);
+    menu->setContentsMargins(0, 0, 0, 0);
+    menu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), m_printMenu));
     auto *group = new QButtonGroup(this);
-    auto option = [&](int index, const QString &caption) {
-        auto *o = new QRadioButton(caption, this);
-        o->setObjectName(QStringLiteral("Opt(%1)").arg(index));
+    auto option = [&](int index, const QString &caption, const QString &name) {
+        auto *o = new QRadioButton(caption, m_printMenu);
+        o->setObjectName(name.isEmpty() ? QStringLiteral("Opt(%1)").arg(index) : name);
         group->addButton(o);
         m_options.insert(index, o);
         menu->addWidget(o);
     };
     for (const ListSectionDesign &s : m_design.sections)
-        option(s.printOption, s.printCaption);
-    option(m_design.listPrintOption, m_design.listPrintCaption);
-    bottom->addLayout(menu, 1);
+        if (!s.printCaption.isEmpty())
+            option(s.printOption, s.printCaption, QString());
+    option(m_design.listPrintOption, m_design.listPrintCaption, m_design.listPrintName);
+    bottom->addWidget(m_printMenu, 1);
     cmdCetak = button("cmdCetak", "&Cetak", this);
     cmdUbah = button("cmdUbah", "&Ubah", this);
     cmdHapus = button("cmdHapus", "&Hapus", this);
@@ -126,6 +136,9 @@ void ListWindow::build()
     Validation::setCausesValidation(cmdTutup, false);
     Validation::setCausesValidation(cmdHelp, false);
     connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
+    // Sections with buttons of their own: no buttons for the whole list.
+    cmdUbah->setVisible(!m_sectionButtons);
+    cmdHapus->setVisible(!m_sectionButtons);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
 }
 
@@ -141,15 +154,37 @@ void ListWindow::onActivate()
 
 void ListWindow::Form_Activate()
 {
+    m_leaving = false;
     for (ListSection *s : m_sections)
         s->reset();
     const bool edit = editable();
     cmdUbah->setText(edit ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
     cmdHapus->setEnabled(edit);
+    for (ListSection *s : m_sections) {
+        if (!s->newButton())
+            continue;
+        s->newButton()->setEnabled(edit);
+        s->deleteButton()->setEnabled(edit);
+        s->editButton()->setText(edit ? s->design().editCaption : QStringLiteral("&Lihat"));
+    }
+    load(false);
+    cmdUbah->setFocus();
+}
+
+void ListWindow::reload()
+{
+    for (ListSection *s : m_sections)
+        s->resetSearchAndSort();
+    load(true);
+}
+
+void ListWindow::load(bool force)
+{
     // Read again unless nothing was written since the last read of this period.
     const ChangeStamp stamp = ChangeStamp::now();
-    const QString period = QStringLiteral("%1|%2|%3|%4").arg(App().strNPWP).arg(month()).arg(year()).arg(revision());
-    if (m_read.sections.empty() || !(stamp == m_readStamp) || period != m_readPeriod) {
+    const QString period = QStringLiteral("%1|%2|%3|%4").arg(App().strNPWP).arg(month()).arg(year()).arg(revision()) +
+                           QLatin1Char('|') + readKey();
+    if (force || m_read.sections.empty() || !(stamp == m_readStamp) || period != m_readPeriod) {
         releaseRows();
         m_read = openList();
         for (size_t i = m_read.sections.size(); i < m_sections.size(); ++i)
@@ -169,7 +204,6 @@ void ListWindow::Form_Activate()
         s->refresh();
     uncheckSelectionBoxes();
     disableAllRanges();
-    cmdUbah->setFocus();
 }
 
 void ListWindow::showHeader(const QHash<QString, QVariant> &header)
@@ -184,6 +218,7 @@ void ListWindow::showHeader(const QHash<QString, QVariant> &header)
         }
         m_boxes.value(b.index)->setText(text);
     }
+    headerShown(header);
 }
 
 void ListWindow::releaseRows()

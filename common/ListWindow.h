@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +24,9 @@ class QVBoxLayout;
 // Hapus, Cetak with its print options, Tutup and Help. Ubah closes the list and
 // opens the checked certificate in its window, which shows the list again,
 // read afresh, when it closes. Every activation reloads the list.
+// Sections may carry buttons of their own (Baru, Ubah, Hapus on the section's
+// checked rows, as the payment lists do), and a family may add header
+// controls of its own (typed ones) to the header form.
 // A family window states its columns, sections and header boxes, reads its
 // list, and deletes.
 class ListWindow : public ChildWindow
@@ -56,6 +60,7 @@ public:
         QString listPrintCaption;
         bool sectionsInTabs = false; // sections on tabs instead of one under the other
         bool editSetsForm = false;   // Ubah also hands the row's form code over
+        QString listPrintName;       // the list option's name; empty: "Opt(n)"
         QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
     };
     // What a family's list class delivers: the rows of each section and the header.
@@ -74,7 +79,10 @@ public:
     QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
 
     // The activation routine, also run by the window itself to start afresh.
-    void Form_Activate();
+    virtual void Form_Activate();
+    // Reads the list again and shows it at the sections' pages (kept, never
+    // beyond the rows), with the search and the sort of a load.
+    void reload();
 
     // Handlers, also driven by tests.
     void rowClick(int section, int row);
@@ -83,6 +91,10 @@ public:
     void cmdUbah_Click();
     void cmdHapus_Click();
     void cmdCetak_Click();
+    // The buttons of a section of its own.
+    void sectionNew(int section);
+    void sectionEdit(int section);
+    void sectionDelete(int section);
 
     int month() const;
     int year() const;
@@ -95,6 +107,28 @@ protected:
     // Deletes the stored certificates with these numbers in one transaction;
     // returns how many were really deleted (none in a read-only revision).
     virtual int deleteCertificates(const QStringList &numbers) = 0;
+    // Deletes the checked rows of a section; by default the certificates of
+    // the section's forms by their numbers.
+    virtual int deleteRows(int section, const QList<CertificateListRow> &rows);
+    // The checked row still names exactly one stored document (Ubah).
+    virtual bool findRow(int section, const CertificateListRow &row);
+    // What the document window opened by Baru (row null) or Ubah takes from
+    // the list before it is shown.
+    virtual void handOver(ChildWindow *editor, int section, const CertificateListRow *row);
+    // The header as read was shown in the pattern's boxes: the family's own.
+    virtual void headerShown(const QHash<QString, QVariant> &header) { Q_UNUSED(header); }
+    // The description the printed list is asked for with.
+    virtual QString listDescription() const { return QString(); }
+    // What else than the period decides which rows the list reads (a commodity).
+    virtual QString readKey() const { return QString(); }
+
+    // For the family's own header controls and its print menu.
+    QFormLayout *headerForm() const { return m_headerForm; }
+    QWidget *printMenu() const { return m_printMenu; }
+    QPushButton *printButton() const { return cmdCetak; }
+    void info(const QString &text) const; // "INFORMASI"
+    // The list closes to open a document window (Baru or Ubah).
+    bool leavingForEditor() const { return m_leaving; }
 
     void onActivate() override;
     void onUnload() override;
@@ -108,8 +142,11 @@ private:
     void uncheckSelectionBoxes();
     void uncheckRowsExcept(int section);
     void disableAllRanges();
-    void info(const QString &text) const;
     QStringList checkedNumbers(int section) const;
+    void load(bool force);
+    void editRow(int section, CertificateListRow row);
+    void openEditor(const QString &editor, int section, const CertificateListRow *row);
+    void deleteIn(int section);
 
     Design m_design;
     // What the last activation read, the database's stamp and the period it
@@ -121,5 +158,9 @@ private:
     QMap<int, QLineEdit *> m_boxes;
     QList<HeaderBox> m_boxDefs;
     QMap<int, QRadioButton *> m_options;
+    QFormLayout *m_headerForm = nullptr;
+    QWidget *m_printMenu = nullptr;
+    bool m_leaving = false;
+    bool m_sectionButtons = false;
     QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "PrintService.h"
 
+#include "library/LongRun.h"
 #include "library/cReportPrinter.h"
 
 #include <QApplication>
@@ -18,23 +19,24 @@ class DialogSink : public ReportSink
 public:
     void print(QTextDocument &document, const QString &title) override
     {
-        if (m_batch > 0 && m_batchPrinter) {
-            m_batchPrinter->setDocName(title);
-            document.print(m_batchPrinter.get());
+        printJob(DocumentJob(document), title);
+    }
+
+    void printJob(const PrintJob &job, const QString &title) override
+    {
+        QPrinter *printer = choosePrinter(title);
+        if (!printer)
+            return;
+        // A file chosen in the dialog is written whole or not at all.
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+            const QPageLayout layout = printer->pageLayout();
+            PrintJobs::writePdf(job, printer->outputFileName(), title, &layout);
             return;
         }
-        if (m_batch > 0 && m_batchAsked)
-            return; // the printer was refused for this batch
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setDocName(title);
-        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-        dialog.setWindowTitle(title);
-        m_batchAsked = m_batch > 0;
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        document.print(printer.get());
-        if (m_batch > 0)
-            m_batchPrinter = std::move(printer);
+        LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
+        if (!job.paint(*printer, run))
+            printer->abort();
     }
 
     void beginBatch() override
@@ -64,9 +66,31 @@ public:
     }
 
 private:
+    // The printer of the batch, or the one the user chose in the dialog;
+    // nullptr when refused.
+    QPrinter *choosePrinter(const QString &title)
+    {
+        if (m_batch > 0 && m_batchPrinter)
+            return m_batchPrinter.get();
+        if (m_batch > 0 && m_batchAsked)
+            return nullptr; // the printer was refused for this batch
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(title);
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        m_batchAsked = m_batch > 0;
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        m_lastPrinter = std::move(printer);
+        if (m_batch > 0)
+            m_batchPrinter = std::move(m_lastPrinter);
+        return m_batch > 0 ? m_batchPrinter.get() : m_lastPrinter.get();
+    }
+
     int m_batch = 0;
     bool m_batchAsked = false;
     std::unique_ptr<QPrinter> m_batchPrinter;
+    std::unique_ptr<QPrinter> m_lastPrinter;
 };
 } // namespace
 

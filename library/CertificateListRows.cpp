@@ -105,7 +105,8 @@ int CertificateListRows::fieldId(const QString &name) const
         return Alamat;
     if (name.compare(m_names.nama, Qt::CaseInsensitive) == 0)
         return Nama;
-    if (name.compare(m_names.noBukti, Qt::CaseInsensitive) == 0)
+    if (name.compare(m_names.noBukti, Qt::CaseInsensitive) == 0 ||
+        (!m_names.noBuktiAlias.isEmpty() && name.compare(m_names.noBuktiAlias, Qt::CaseInsensitive) == 0))
         return Nomor;
     if (name.compare(m_names.date, Qt::CaseInsensitive) == 0)
         return Tanggal;

@@ -54,6 +54,7 @@ public:
         QString alamat = QStringLiteral("ALMdetails");
         QString nama = QStringLiteral("NmWPdetails");
         QString noBukti = QStringLiteral("NoBukti");
+        QString noBuktiAlias; // another name of the number field, if any
         QString date;
         QString remark; // the remark's name (empty: the rows have none by name)
         // The field the rows arrive sorted by (empty: the number).

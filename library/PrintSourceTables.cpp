@@ -4,6 +4,10 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/Pph22Totals.h"
+#include "pph22/cF113303.h"
+#include "pph22/cF113304.h"
+#include "pph22/cF113305.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -26,6 +30,12 @@ const QList<PrintSource> &PrintSources::all()
                                  Pph21Totals::pasal26().table()}),
 
         // Pasal 22
+        PrintSource::certificates(cF113303::Form()),
+        PrintSource::certificates(cF113304::Form()),
+        PrintSource::certificates(cF113305::Form()),
+        PrintSource::listHeader(QStringLiteral("D113204"), QStringLiteral("06"), QStringLiteral("112"),
+                                {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
+                                 Pph22Totals::cigarettes().table()}),
 
         // Pasal 23/26
 

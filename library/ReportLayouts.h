@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportRequest.h"
+#include "TableReport.h"
 
 #include <QString>
 
@@ -9,6 +10,13 @@ namespace ReportLayouts {
 using Layout = QString (*)(const ReportRequest &);
 // The layout of a form or report code; nullptr when there is none.
 Layout find(const QString &kdForm);
+
+// Documents that are mostly long tables also have a painted form, which prints
+// and renders to PDF page by page (the HTML layout of the same code gives the
+// same text for the preview): nullptr when the code has none.
+using TableLayout = TableReport (*)(const ReportRequest &);
+TableLayout findTable(const QString &kdForm);
+TableReport d113201Table(const ReportRequest &r);
 
 QString f113201(const ReportRequest &r);
 QString f113301(const ReportRequest &r);

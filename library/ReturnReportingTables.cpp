@@ -1,6 +1,7 @@
 #include "ReturnReporting.h"
 
 #include "Pph21Reporting.h"
+#include "pph22/Pph22Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
 const QList<ReturnReporting> &ReturnReporting::all()
@@ -8,6 +9,7 @@ const QList<ReturnReporting> &ReturnReporting::all()
     static const QList<ReturnReporting> list = {
         Pph21Reporting::reporting(), // Pasal 21/26
         // Pasal 22
+        Pph22Reporting::reporting(),
         // Pasal 23/26
         // Pasal 4 ayat (2)
         // Pasal 15

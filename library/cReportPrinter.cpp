@@ -4,9 +4,6 @@
 #include "ReportHtml.h"
 #include "ReportLayouts.h"
 
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -37,6 +34,12 @@ ReportSink &requireSink()
     return *installed();
 }
 } // namespace
+
+void ReportSink::printJob(const PrintJob &job, const QString &title)
+{
+    const auto doc = job.document();
+    print(*doc, title);
+}
 
 void cReportPrinter::setSink(std::shared_ptr<ReportSink> sink)
 {
@@ -84,20 +87,16 @@ QString cReportPrinter::title(const ReportRequest &r)
     return t;
 }
 
-void cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
+std::unique_ptr<PrintJob> cReportPrinter::job(const ReportRequest &r)
 {
-    const auto doc = document(r);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(title(r));
-        doc->print(&writer);
-    }
-    if (!file.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    if (const ReportLayouts::TableLayout layout = ReportLayouts::findTable(r.kdForm))
+        return std::make_unique<TableReport>(layout(r));
+    return std::make_unique<DocumentJob>(document(r));
+}
+
+bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
+{
+    return PrintJobs::writePdf(*job(r), fileName, title(r));
 }
 
 void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
@@ -105,8 +104,7 @@ void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int
 {
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
-    const auto doc = document(r);
-    s.print(*doc, title(r));
+    s.printJob(*job(r), title(r));
 }
 
 void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun,

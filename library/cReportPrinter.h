@@ -1,4 +1,5 @@
 #pragma once
+#include "PrintJob.h"
 #include "ReportRequest.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ public:
     virtual ~ReportSink() = default;
     virtual void print(QTextDocument &document, const QString &title) = 0;
     virtual void preview(QTextDocument &document, const QString &title) = 0;
+    // A document painted page by page (a long one shows its progress and can
+    // be stopped); a sink without pages of its own takes its text document.
+    virtual void printJob(const PrintJob &job, const QString &title);
     // Several documents printed in one go: the printer is asked for once, at
     // the first of them, and every later one goes to the same printer.
     virtual void beginBatch() {}
@@ -51,8 +55,12 @@ public:
     // a layout throws LibraryError.
     static QString html(const ReportRequest &request);
     static std::unique_ptr<QTextDocument> document(const ReportRequest &request);
+    // The document as a print job: painted tables for the long lists, the
+    // text document for the rest.
+    static std::unique_ptr<PrintJob> job(const ReportRequest &request);
     // Renders the document to a PDF file, written through a temporary file:
-    // a failure never leaves half a file under the name.
-    static void renderPdf(const ReportRequest &request, const QString &fileName);
+    // a failure never leaves half a file under the name, and a run the user
+    // stopped leaves the file as it was (false).
+    static bool renderPdf(const ReportRequest &request, const QString &fileName);
     static QString title(const ReportRequest &request);
 };

@@ -1,16 +1,23 @@
 #include "Register.h"
 
+#include "frmD113202.h"
 #include "frmD113204.h"
 #include "frmF113202.h"
+#include "frmF113303.h"
 #include "frmF113304.h"
 #include "frmF113305.h"
+#include "frmPPh22Migas.h"
 
 #include "common/WindowRegistry.h"
 
 void registerPph22Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmD113202"), [] { return new frmD113202; });
     WindowRegistry::add(QStringLiteral("frmD113204"), [] { return new frmD113204; });
     WindowRegistry::add(QStringLiteral("frmF113202"), [] { return new frmF113202; });
+    WindowRegistry::add(QStringLiteral("frmF113303"), [] { return new frmF113303; });
     WindowRegistry::add(QStringLiteral("frmF113304"), [] { return new frmF113304; });
     WindowRegistry::add(QStringLiteral("frmF113305"), [] { return new frmF113305; });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasFinal"), [] { return new frmPPh22Migas(0); });
+    WindowRegistry::add(QStringLiteral("frmPPh22MigasTdkFinal"), [] { return new frmPPh22Migas(1); });
 }

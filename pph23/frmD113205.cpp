@@ -74,7 +74,7 @@ ListWindow::Design frmD113205::makeDesign()
                  {Col::Tanggal, QStringLiteral("Tgl. Potong")},
                  {Col::Objek, QStringLiteral("Jml. Obyek Pajak")},
                  {Col::Pph, QStringLiteral("PPh yang dipotong")},
-                 {Col::Remark, QStringLiteral("Keterangan")}};
+                 {Col::Remark, QStringLiteral("Keterangan"), ListPageModel::Click::Flip}};
     d.criteria = {{QStringLiteral("Semua Data"), QString()},
                   {QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
                   {QStringLiteral("Nama WP"), QStringLiteral("NMWPLT")},

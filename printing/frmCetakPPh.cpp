@@ -10,6 +10,7 @@
 #include "common/ShortDateCheck.h"
 #include "common/Validation.h"
 #include "library/Clock.h"
+#include "library/LongRun.h"
 #include "library/cCetakPPh.h"
 #include "library/cReportPrinter.h"
 
@@ -389,9 +390,15 @@ void frmCetakPPh::cmdCetak_Click()
         const bool direct = chkPrint->isChecked();
         const QString family = familyCode();
         std::optional<PrintBatch> batch;
-        if (direct)
+        std::optional<LongRun> run; // one progress over the documents, which Cancel stops
+        if (direct) {
             batch.emplace(); // the printer is asked for once
-        for (int i : checked) {
+            run.emplace(QStringLiteral("Mencetak %1 dokumen ...").arg(checked.size()), int(checked.size()));
+        }
+        for (int n = 0; n < checked.size(); ++n) {
+            const int i = checked.at(n);
+            if (run && !run->step(n))
+                break;
             const PrintedRow &d = m_model->row(i).doc;
             try {
                 QString keterangan;

@@ -96,6 +96,7 @@ CertificateListRows::Names rowNames()
     n.alamat = QStringLiteral("ALMLT");
     n.nama = QStringLiteral("NMWPLT");
     n.noBukti = QStringLiteral("NTPP");
+    n.noBuktiAlias = QStringLiteral("NTTP"); // the entry window's name of it
     n.date = QStringLiteral("TGL_PUNGUT");
     n.sortedBy = n.npwp;
     return n;

@@ -141,7 +141,7 @@ std::vector<CertificateListRow> parse(const QStringList &lines)
     for (const QString &l : lines) {
         const QStringList f = l.split('|');
         CertificateListRow r{f[0], f[1], f[2], f[3], f[4], QDate::fromString(f[5], "dd/MM/yyyy"), f[6].toLongLong(),
-                             f[7].toLongLong()};
+                             f[7].toLongLong(), 0, {}};
         rows.push_back(r);
     }
     return rows;

@@ -176,7 +176,6 @@ private slots:
         const QString path = QDir(db.dir()).filePath(QStringLiteral("x.csv"));
         cLaporExporter w;
         const QString none = QStringLiteral("Pelaporan Data SPT Belum Tersedia");
-        QCOMPARE(failure([&] { w.TulisLapor22("05", "2007", 0, path, "Bukan Pemungut", 0, ReturnFixture::Npwp, 0); }), none);
         QCOMPARE(failure([&] { w.TulisLapor23("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
         QCOMPARE(failure([&] { w.TulisLapor4("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
         QCOMPARE(failure([&] { w.TulisLapor15("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);

@@ -1,0 +1,128 @@
+// Save and discard of the payment window.
+#include "PaymentWindow.h"
+
+#include "AppState.h"
+#include "Formats.h"
+#include "NpwpEdit.h"
+#include "Services.h"
+
+#include "library/PaymentRecord.h"
+#include "library/TransactionGuard.h"
+#include "library/cTerbilang.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+void PaymentWindow::saveClick()
+{
+    AppState &s = App();
+    const Boxes &b = m_design.boxes;
+    if (!editable() || !m_record)
+        return; // an older revision is only looked at
+    if (!collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
+        info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
+        cmdNext->setFocus();
+        return;
+    }
+    if (!dateInRange(DTPicker3->date())) {
+        info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+        DTPicker3->setFocus();
+        return;
+    }
+    QLineEdit *ntpp = txtFld(b.ntpp);
+    const QString n = ntpp->text().trimmed();
+    bool free = n.isEmpty(); // an empty NTPP is the completeness check's
+    if (!free && !Trap([&] { free = ntppFree(n); }))
+        return;
+    if (!free) {
+        info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
+        ntpp->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
+        ntpp->setFocus();
+        return;
+    }
+    // A gross lowered after the tax was accepted is caught here.
+    if (const QString refusal = taxRule(); !refusal.isEmpty()) {
+        info(refusal);
+        txtFld(b.tax)->setFocus();
+        return;
+    }
+    const QList<int> needed = collector() ? QList<int>{b.ntpp, b.nameLT, b.addressLT}
+                                          : QList<int>{b.ntpp, b.npwp, b.nama, b.alamat};
+    bool complete = amountOf(b.tax) > 0;
+    for (int i : needed)
+        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
+    if (!complete) {
+        MsgBox(QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
+                              "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
+                   .arg(collector() ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak")),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::Yes) {
+        if (!saveNow())
+            return; // nothing stored: the payment stays open for another try
+        info(QStringLiteral("Data Berhasil Disimpan"));
+    } else if (answer == MsgResult::No) {
+        if (m_record->isDraft() && !Trap([this] { dropDraft(*m_record); }))
+            return;
+    } else {
+        return;
+    }
+    finishPayment();
+}
+
+bool PaymentWindow::saveNow()
+{
+    const Boxes &b = m_design.boxes;
+    WaitCursor wait;
+    // One transaction: what the boxes show reaches the record, a new payment
+    // draws its sequence number (a stored one keeps its own), the payment is
+    // posted into its list and stored, and a party without NPWP is
+    // registered. A failure stores nothing at all.
+    return Trap([&] {
+        TransactionGuard tx;
+        PaymentRecord &r = *m_record;
+        if (collector()) {
+            r.set(QStringLiteral("NPWPLT"), mskNPWPLT->digits());
+            r.set(QStringLiteral("NMWPLT"), txtFld(b.nameLT)->text().trimmed());
+            r.set(QStringLiteral("ALMLT"), txtFld(b.addressLT)->text().trimmed());
+        } else {
+            r.set(QStringLiteral("NPWP"), Fmt::digitsOnly(txtFld(b.npwp)->text()));
+            r.set(QStringLiteral("NMWP"), txtFld(b.nama)->text().trimmed());
+            r.set(QStringLiteral("ALM"), txtFld(b.alamat)->text().trimmed());
+        }
+        r.set(QStringLiteral("NTTP"), txtFld(b.ntpp)->text().trimmed());
+        r.set(QStringLiteral("TGL_PUNGUT"), DTPicker3->date());
+        if (Combo1)
+            r.set(m_design.groupField, Combo1->currentText().trimmed());
+        r.set(QStringLiteral("JMLBRUTO"), amountOf(b.gross));
+        r.set(QStringLiteral("PPH"), amountOf(b.tax));
+        r.set(QStringLiteral("INVOICE"), txtFld(b.remarks)->text());
+        if (r.isDraft())
+            r.LetSeqNumber(r.NewSeqNumber(month(), year(), revision(), m_design.section));
+        postList(r);
+        r.SaveRecord();
+        tx.commit();
+    });
+}
+
+void PaymentWindow::finishPayment()
+{
+    AppState &s = App();
+    m_record.reset();
+    m_words.reset();
+    s.intBaru = 1;
+    s.intUbah = 0;
+    if (s.intDariDaftar == 1) {
+        s.intDariDaftar = 0;
+        closeWindow(); // the closing shows the list again
+        return;
+    }
+    // The next new payment, for the same grouping.
+    mskNPWPLT->clear();
+    Trap([this] { startStep(); });
+}

@@ -1,0 +1,139 @@
+#pragma once
+#include "ChildWindow.h"
+
+#include "library/Recordset.h"
+
+#include <QMap>
+#include <memory>
+
+class NpwpEdit;
+class PaymentRecord;
+class QComboBox;
+class QDateEdit;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class cTerbilang;
+
+// The payment-entry window every payment form (SSP) follows: a draft under "-"
+// (new mode) or a stored payment (edit mode, opened from the list), its two
+// parties, the collector ("Pemungut Pajak :") and the party collected from
+// ("Wajib Pajak Dipungut :"), of which the taxpayer is the collector when its
+// kind is "Pemungut" and the party collected from otherwise; the NTPP, the
+// payment date, an optional grouping (a commodity), the gross and the tax with
+// the tax in words, the remark; the field checks on leaving each box; save
+// (Yes / No / Cancel), discard and close back to the list. A family window
+// states its design and how its record is made, opened, dropped and posted.
+class PaymentWindow : public ChildWindow
+{
+    Q_OBJECT
+public:
+    // Numbers of the boxes of the txtFld array.
+    struct Boxes
+    {
+        int nameLT = 2, addressLT = 3;          // the party collected from
+        int npwp = 33, nama = 32, alamat = 35;  // the collector
+        int masa = 26, tahun = 27, pemb = 28;   // the period
+        int ntpp = 0, gross = 4, tax = 6, words = 9, remarks = 13;
+    };
+    struct Design
+    {
+        QString windowName, caption;
+        qint32 helpContext = 0;
+        QString callerCode; // strCallerForm for the picker and the quick add
+        QString listWindow; // shown again when the window is done
+        int family = 22;    // whose period the payment belongs to
+        int section = 0;    // the payment's section of its list
+        Boxes boxes;
+        QString grossLabel = QStringLiteral("Jumlah Bruto (Rp.)");
+        QString taxLabel = QStringLiteral("PPh Yang Dipungut (Rp.)");
+        QString taxAgainst = QStringLiteral("Jumlah Bruto"); // "… Lebih Besar Atau Sama Dengan <taxAgainst>"
+        // The grouping the payment is listed under; no label: the window has none.
+        QString groupLabel, groupField, groupRefused, groupAddCaption, groupAddWindow;
+    };
+
+    PaymentWindow(const Design &design, QWidget *parent = nullptr);
+    ~PaymentWindow() override;
+
+    // Set by the list before the window is shown: the grouping (a commodity)
+    // and the payment's sequence number (0 for a new payment).
+    QString strPenjualan;
+    double dSeqNumber = 0;
+
+    const Design &design() const { return m_design; }
+    PaymentRecord *record() const { return m_record.get(); }
+    QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
+    bool collector() const; // the taxpayer is the collector
+    int month() const;
+    int year() const;
+    int revision() const;
+    bool editable() const;
+
+protected:
+    // A new draft "-" of the grouping, opened (AddNew, OpenRecord, SetMode).
+    virtual std::unique_ptr<PaymentRecord> startDraft(const QString &group) = 0;
+    // The stored payment strNoBukti / dSeqNumber / strPenjualan, opened.
+    virtual std::unique_ptr<PaymentRecord> openStored() = 0;
+    // Drops the open draft.
+    virtual void dropDraft(PaymentRecord &record) = 0;
+    // The stored payments carrying this NTPP (field Nobukti).
+    virtual Recordset ntppUsers(const QString &ntpp) = 0;
+    // Inside the save's transaction, before the payment is stored: its
+    // posting into the list.
+    virtual void postList(PaymentRecord &record) = 0;
+    // The groupings to choose from, in order.
+    virtual QStringList groups() { return {}; }
+
+    void onActivate() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    QLineEdit *addBox(int index, QWidget *parent, bool locked, int maxLength);
+    void startStep();
+    void newPayment();
+    void fillGroups(const QString &select);
+    void showRecord();
+    void arrangeParties();
+    void setPartyState(bool editable, bool tabStops);
+    void refreshWords();
+
+    // Field checks; true: accepted.
+    bool validateBox(int index);
+    bool npwpValidate();
+    bool nameValidate();
+    bool addressValidate();
+    bool ntppValidate();
+    bool ntppFree(const QString &ntpp);
+    bool dateValidate();
+    bool groupValidate();
+    bool amountValidate(int index);
+    QString taxRule() const;
+    void moveOn(QWidget *from, QWidget *to);
+
+    void pickerClick();
+    void groupAddClick();
+    void saveClick();
+    bool saveNow();
+    void finishPayment();
+    void closeClick();
+    bool dateInRange(const QDate &d) const;
+    qint64 amountOf(int index) const;
+    void info(const QString &text) const;
+    QWidget *saveOrClose() const;
+
+    Design m_design;
+    std::unique_ptr<PaymentRecord> m_record;
+    std::unique_ptr<cTerbilang> m_words;
+    bool m_started = false;
+    bool m_closingDone = false;
+    bool m_settingDate = false;
+    QMap<int, QLineEdit *> m_boxes;
+    NpwpEdit *mskNPWPLT = nullptr;
+    QDateEdit *DTPicker3 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QPushButton *cmdNext = nullptr, *Command1 = nullptr, *CmdBaru = nullptr, *cmdSimpan = nullptr, *cmdTutup = nullptr,
+                *cmdHelp = nullptr;
+    QHBoxLayout *m_partyNpwpRow = nullptr, *m_collectorNpwpRow = nullptr;
+};

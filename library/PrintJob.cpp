@@ -1,0 +1,108 @@
+#include "PrintJob.h"
+
+#include "LibraryError.h"
+#include "LongRun.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace {
+qreal sourceDpi(bool vertical)
+{
+    // The resolution a text document lays itself out in when it has no device.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
+}
+} // namespace
+
+DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document)
+    : m_owned(std::move(document)), m_document(*m_owned)
+{
+}
+
+DocumentJob::DocumentJob(const QTextDocument &document) : m_document(document) {}
+
+DocumentJob::~DocumentJob() = default;
+
+std::unique_ptr<QTextDocument> DocumentJob::document() const
+{
+    return std::unique_ptr<QTextDocument>(m_document.clone());
+}
+
+bool DocumentJob::paint(QPagedPaintDevice &device, LongRun &run) const
+{
+    // A copy laid out on the device, with margins of 2 cm and room for the
+    // page number, as the text document prints itself.
+    std::unique_ptr<QTextDocument> doc(m_document.clone());
+    QPainter painter(&device);
+    doc->documentLayout()->setPaintDevice(painter.device());
+    const qreal dpiX = sourceDpi(false), dpiY = sourceDpi(true);
+    QTextFrameFormat fmt = doc->rootFrame()->frameFormat();
+    fmt.setLeftMargin(int((2 / 2.54) * dpiX));
+    fmt.setRightMargin(int((2 / 2.54) * dpiX));
+    fmt.setTopMargin(int((2 / 2.54) * dpiY));
+    fmt.setBottomMargin(int((2 / 2.54) * dpiY));
+    doc->rootFrame()->setFrameFormat(fmt);
+    const QRectF body(0, 0, device.width(), device.height());
+    const qreal scaleX = painter.device()->logicalDpiX() / dpiX, scaleY = painter.device()->logicalDpiY() / dpiY;
+    const QPointF pageNumberPos(body.width() - fmt.rightMargin() * scaleX,
+                                body.height() - fmt.bottomMargin() * scaleY
+                                    + QFontMetrics(doc->defaultFont(), painter.device()).ascent()
+                                    + 5 * painter.device()->logicalDpiY() / 72.0);
+    doc->setPageSize(body.size());
+    const int pages = doc->pageCount();
+    run.setTotal(pages);
+    for (int page = 1; page <= pages; ++page) {
+        if (!run.step(page - 1))
+            return false;
+        if (page > 1)
+            device.newPage();
+        painter.save();
+        painter.translate(body.left(), body.top() - (page - 1) * body.height());
+        const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        painter.setClipRect(view);
+        ctx.clip = view;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(&painter, ctx);
+        painter.setClipping(false);
+        painter.setFont(doc->defaultFont());
+        const QString number = QString::number(page);
+        painter.drawText(qRound(pageNumberPos.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(pageNumberPos.y() + view.top()), number);
+        painter.restore();
+    }
+    return run.step(pages);
+}
+
+bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    {
+        LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
+        QPdfWriter writer(&file);
+        if (layout)
+            writer.setPageLayout(*layout);
+        else
+            writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title);
+        if (!job.paint(writer, run)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit())
+        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    return true;
+}

@@ -1,0 +1,194 @@
+#include "support/Drive.h"
+#include "support/TestRegistry.h"
+
+#include "common/ProgressService.h"
+#include "library/LibraryError.h"
+#include "library/LongRun.h"
+#include "library/PrintJob.h"
+#include "library/TableReport.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+// A table of a few pages.
+std::unique_ptr<PrintJob> tableJob(int rows)
+{
+    auto t = std::make_unique<TableReport>();
+    t->head = QStringLiteral("<p><b>DAFTAR</b></p>");
+    TableReport::Table table;
+    table.headings = {"No.", "Nama", "Jumlah"};
+    table.widths = {1, 4, 2};
+    table.rightAlign = {true, false, true};
+    table.rowCount = rows;
+    table.row = [](int i) {
+        return QStringList{QString::number(i + 1), QStringLiteral("PEGAWAI DENGAN NAMA YANG CUKUP PANJANG %1").arg(i),
+                           QString::number(i * 1000)};
+    };
+    table.after = QStringLiteral("<p>Jumlah</p>");
+    t->tables << table;
+    t->tail = QStringLiteral("<p>Pemotong Pajak,</p>");
+    return t;
+}
+
+struct TextJob : DocumentJob
+{
+    explicit TextJob(int paragraphs) : DocumentJob(make(paragraphs)) {}
+    static std::unique_ptr<QTextDocument> make(int paragraphs)
+    {
+        QString html;
+        for (int i = 0; i < paragraphs; ++i)
+            html += QStringLiteral("<p>Baris %1</p>").arg(i);
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setHtml(html);
+        return doc;
+    }
+};
+
+std::unique_ptr<PrintJob> job(const QString &kind)
+{
+    if (kind == QLatin1String("table"))
+        return tableJob(300);
+    return std::make_unique<TextJob>(300);
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+} // namespace
+
+// A long print shows its progress in a dialog whose Cancel button stops it; a
+// stopped print leaves no file, and an earlier file of that name as it was.
+class PrintProgressTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { installProgressService(); }
+    void cleanup()
+    {
+        ProgressDialogs::setWatcher({});
+        LongRun::setReporter({});
+    }
+
+    void finishedPrintShowsItsProgress_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("painted table") << "table";
+        QTest::newRow("text document") << "text";
+    }
+    void finishedPrintShowsItsProgress()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QList<int> values;
+        int maximum = 0;
+        QString label;
+        ProgressDialogs::setWatcher([&](QProgressDialog &d) {
+            QVERIFY(d.isVisible());
+            values << d.value();
+            maximum = d.maximum();
+            label = d.labelText();
+        });
+        const QString file = dir.filePath(QStringLiteral("daftar.pdf"));
+        QVERIFY(PrintJobs::writePdf(*job(kind), file, QStringLiteral("D.1.1.32.01 05/2007")));
+        QVERIFY(contents(file).startsWith("%PDF-"));
+        QVERIFY(contents(file).count("/Type /Page") > 3); // several pages and the page tree
+        QCOMPARE(label, QStringLiteral("Mencetak D.1.1.32.01 05/2007 ..."));
+        QVERIFY2(values.size() > 3, qPrintable(QString::number(values.size())));
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QCOMPARE(values.last(), maximum);
+        QCOMPARE(maximum, kind == QLatin1String("table") ? 300 : maximum);
+        QVERIFY(maximum > 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"daftar.pdf"});
+    }
+
+    void cancelLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("painted table") << "table" << false;
+        QTest::newRow("text document") << "text" << false;
+        QTest::newRow("painted table over an earlier file") << "table" << true;
+        QTest::newRow("text document over an earlier file") << "text" << true;
+    }
+    void cancelLeavesNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, earlierFile);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("daftar.pdf"));
+        if (earlierFile) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier list");
+        }
+        int clicks = 0, after = 0;
+        ProgressDialogs::setWatcher([&](QProgressDialog &d) {
+            if (d.wasCanceled()) {
+                ++after;
+                return;
+            }
+            if (d.value() > 0 && d.value() < d.maximum() / 2) {
+                auto *cancel = d.findChild<QPushButton *>();
+                QVERIFY(cancel);
+                QCOMPARE(cancel->text(), QStringLiteral("&Batal"));
+                Drive::click(cancel);
+                ++clicks;
+            }
+        });
+        QVERIFY(!PrintJobs::writePdf(*job(kind), file, QStringLiteral("D.1.1.32.01 05/2007")));
+        QCOMPARE(clicks, 1);
+        QCOMPARE(after, 0); // nothing more was painted after the click
+        QCOMPARE(contents(file), earlierFile ? QByteArray("earlier list") : QByteArray("(none)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QProgressDialog *>(w) || !w->isVisible());
+    }
+
+    // Several documents printed in one run show one dialog; Cancel during the
+    // second stops it and the documents after it.
+    void cancelStopsTheWholeBatch()
+    {
+        QTemporaryDir dir;
+        QSet<QProgressDialog *> dialogs;
+        int documents = 0;
+        ProgressDialogs::setWatcher([&](QProgressDialog &d) {
+            dialogs << &d;
+            if (documents == 2 && !d.wasCanceled())
+                Drive::click(d.findChild<QPushButton *>());
+        });
+        LongRun batch(QStringLiteral("Mencetak 3 dokumen ..."), 3);
+        QStringList written;
+        for (int i = 0; i < 3 && batch.step(i); ++i) {
+            ++documents;
+            const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(i));
+            if (PrintJobs::writePdf(*tableJob(120), file, QString::number(i)))
+                written << QFileInfo(file).fileName();
+        }
+        QVERIFY(batch.stopped());
+        QCOMPARE(documents, 2);
+        QCOMPARE(written, QStringList{"0.pdf"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"0.pdf"});
+        QCOMPARE(dialogs.size(), 1);
+    }
+
+    // Without a reporter (the library alone, a test without the dialog) the
+    // run goes to its end.
+    void withoutADialogTheRunEnds()
+    {
+        LongRun::setReporter({});
+        QTemporaryDir dir;
+        QVERIFY(PrintJobs::writePdf(*tableJob(50), dir.filePath(QStringLiteral("a.pdf")), QStringLiteral("A")));
+        QVERIFY(contents(dir.filePath(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
+    }
+};
+
+ZZ_TEST(PrintProgressTest)
+#include "printprogress_test.moc"

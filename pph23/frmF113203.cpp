@@ -1,5 +1,7 @@
 #include "frmF113203.h"
 
+#include "frmListJasa.h"
+
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
 #include "common/Services.h"
@@ -460,5 +462,7 @@ QStringList frmF113203::printForms() const
 
 void frmF113203::openServices()
 {
-    WindowRegistry::create(QStringLiteral("frmListJasa"))->showChild();
+    auto *list = new frmListJasa;
+    list->setReturn(rec()->key());
+    list->showChild();
 }

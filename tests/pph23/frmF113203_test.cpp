@@ -10,6 +10,13 @@
 #include "library/cF113203.h"
 #include "pph23/Register.h"
 #include "pph23/frmF113203.h"
+#include "pph23/frmListJasa.h"
+#include "support/RecordingSink.h"
+#include "library/cReportPrinter.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -151,6 +158,76 @@ private slots:
         Drive::click(w->saveButton());
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        w->closeWindow();
+    }
+
+    void otherServicesListAndCetakPreviewItFirst()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        Drive::click(w->jasaButton());
+        frmListJasa *list = nullptr;
+        for (QMdiSubWindow *sub : host.mdiArea()->subWindowList())
+            if (auto *l = qobject_cast<frmListJasa *>(sub->widget()))
+                list = l;
+        QVERIFY(list);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007"));
+        QAbstractItemModel *m = list->view()->model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("16.000.000"));
+        QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("1.999.500"));
+        QVERIFY(!m->index(0, 1).data().toString().isEmpty());
+        QCOMPARE(list->txtFld(0)->text(), QStringLiteral("116.000.000"));
+        QCOMPARE(list->txtFld(1)->text(), QStringLiteral("2.719.500"));
+        Drive::click(Drive::find(list, "cmdTutup"));
+        Drive::click(Drive::find(w, "cmdCetak"));
+        QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cReportPrinter::setSink(nullptr);
+        w->closeWindow();
+    }
+
+    void captionsFollowThePeriod_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("12/2006") << 12 << 2006 << "9.         Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :" << "0114/101";
+        QTest::newRow("03/2007") << 3 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :"
+                                 << "411124/101";
+        QTest::newRow("04/2007") << 4 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :"
+                                 << "411124/101";
+    }
+    void captionsFollowThePeriod()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, caption);
+        QFETCH(QString, code);
+        TestDb db;
+        FakeHost host;
+        cF113203 r;
+        r.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(month), qint16(year), 0, Draft,
+                 QStringLiteral("114"), QDate(year, month, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                 QDate(year, month, 1).addMonths(1));
+        r.InitNew();
+        r.SaveRecord();
+        registerPph23Windows();
+        Win23::period();
+        App().strMasaPajak23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        App().strTahunPajak23 = QString::number(year);
+        auto *w = qobject_cast<frmF113203 *>(WindowRegistry::create(QStringLiteral("frmF113203")));
+        Drive::show(w);
+        QCOMPARE(w->label3(34)->text(), caption);
+        QCOMPARE(w->label3(9)->text(), code);
+        QVERIFY(!w->jasaButton()->isVisibleTo(w));
         w->closeWindow();
     }
 };

@@ -6,6 +6,7 @@
 #include "library/LibraryError.h"
 #include "library/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
+#include "library/pph23/Pph23Services.h"
 
 #include <QTest>
 
@@ -98,6 +99,44 @@ private slots:
         r.SaveRecord();
         QCOMPARE(listJasaRows(6), 0);
         QCOMPARE(subRow(r, "9A"), QStringList({"00", "0", "0.00", "15.00", "0"}));
+    }
+
+    void kindsAreNamedFromTheirOwnList_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("rowA");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PER-70") << 4 << "012" << false << "Jasa teknik";
+        QTest::newRow("PER-178") << 4 << "011" << false << "@PER178";
+        QTest::newRow("KEP-170") << 4 << "010" << false << "@KEP170";
+        QTest::newRow("digit 7") << 4 << "017" << false << "";
+        QTest::newRow("no digit") << 4 << "01X" << false << "";
+        QTest::newRow("code not listed") << 4 << "992" << false << "";
+        QTest::newRow("none") << 4 << "00" << true << "";
+        QTest::newRow("generic on a") << 3 << "Jasa Lain ex. PER Norvadi No. PER-178/QV./2006" << true
+                                      << "Jasa Lain ex. PER Norvadi No. PER-178/QV./2006";
+        QTest::newRow("generic on b") << 3 << "Jasa Lain ex. PER Norvadi No. PER-178/QV./2006" << false << "";
+    }
+    void kindsAreNamedFromTheirOwnList()
+    {
+        QFETCH(int, month);
+        QFETCH(QString, kind);
+        QFETCH(bool, rowA);
+        QFETCH(QString, name);
+        TestDb db;
+        auto nameOf = [](const QDate &d, const QString &code) {
+            Recordset rs = cDataGateway().GetTarifJasa(d.day(), d.month(), d.year());
+            for (; !rs.IsEOF(); rs.MoveNext())
+                if (rs.text(QStringLiteral("KODE_KOMODITI")) == code)
+                    return rs.text(QStringLiteral("NAMA_KOMODITI")).trimmed();
+            return QString();
+        };
+        if (name == QLatin1String("@PER178"))
+            name = nameOf(QDate(2007, 4, 1), QStringLiteral("01"));
+        else if (name == QLatin1String("@KEP170"))
+            name = nameOf(QDate(2006, 1, 1), QStringLiteral("01"));
+        QCOMPARE(Pph23Services::describe(kind, month, Year, rowA), name);
     }
 
     void cellsRefuseWhatTheyCannotHold_data()

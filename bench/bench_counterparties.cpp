@@ -1,6 +1,9 @@
 // Speed of the counterparty windows on a large register: register load and page
 // change, picker open and search, export and import of the counterparty file.
+// Each figure beside the same work done by raw SQLite (C API, own connection,
+// same file, same run), in processor time of the thread.
 // Usage: bench_counterparties [rows]   (default 100000)
+#include "RawSqlite.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "counterparties/PartnerModel.h"
@@ -43,10 +46,48 @@ QString npwp(int n)
     return base + QString::number(cNPWPValidator::luhnDigit(base)) + QStringLiteral("123000");
 }
 
-void report(const char *what, qint64 ms, qint64 goal)
+const std::string Columns = "SELECT NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, ALAMAT_PARTNER,"
+                            " KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER, JENIS_WP_PARTNER FROM PARTNER_INFO";
+double rawRead(RawSqlite &raw, const std::string &tail)
 {
-    std::printf("%-34s %7lld ms   (goal < %lld ms) %s\n", what, static_cast<long long>(ms),
-                static_cast<long long>(goal), ms < goal ? "ok" : "SLOW");
+    CpuTimer t;
+    raw.read(Columns + tail, 7, 1);
+    return elapsedMs(t);
+}
+// Every row read and written as lines of a text file.
+double rawExport(RawSqlite &raw, const QString &file)
+{
+    CpuTimer t;
+    const auto rows = raw.read(Columns + " ORDER BY JENIS_WP_PARTNER, NPWP_PARTNER", 7, 1);
+    FILE *f = std::fopen(file.toLocal8Bit().constData(), "w");
+    for (const auto &r : rows) {
+        for (const std::string &text : r.text)
+            std::fprintf(f, "%s;", text.c_str());
+        std::fprintf(f, "%lld\n", r.number[0]);
+    }
+    std::fclose(f);
+    return elapsedMs(t);
+}
+// The rows of one database stored into another: one prepared statement, one transaction.
+double rawImport(RawSqlite &from, RawSqlite &to)
+{
+    CpuTimer t;
+    const auto rows = from.read(Columns, 7, 1);
+    to.exec("BEGIN");
+    sqlite3_stmt *st = to.prepare("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                                  " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER,"
+                                  " JENIS_WP_PARTNER) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto &r : rows) {
+        for (int c = 0; c < 7; ++c)
+            sqlite3_bind_text(st, c + 1, r.text[c].c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 8, r.number[0]);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::fprintf(stderr, "raw insert: %s\n", sqlite3_errmsg(to.db()));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    to.exec("COMMIT");
+    return elapsedMs(t);
 }
 } // namespace
 
@@ -78,23 +119,27 @@ int main(int argc, char **argv)
         }
         tx.commit();
     }
-    std::printf("%d counterparties\n", rows);
-    QElapsedTimer clock;
+    std::printf("%d counterparties; processor time of the thread (raw: the same rows, C API, own connection,\n"
+                "same file, same run)\n", rows);
+    RawSqlite raw(dir.filePath(QStringLiteral("bench.db")));
+    rawRead(raw, ""); // both warm the cache alike
+    CpuTimer clock;
+    auto elapsed = [&] { return elapsedMs(clock); };
 
     frmTabelWP reg;
     reg.show();
-    clock.start();
+    clock.restart();
     reg.Form_Activate();
     app.processEvents();
-    report("register load (activation)", clock.elapsed(), 200);
+    report("register load (activation)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"), "(goal < 200 ms; raw: every row, in order)");
     clock.restart();
     reg.cmdFirstLast_Click(1);
     app.processEvents();
-    report("register page change (last page)", clock.elapsed(), 200);
+    report("register page change (last page)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900"), "(goal < 200 ms; raw: LIMIT/OFFSET)");
     clock.restart();
     reg.cmdNextPrevPg_Click(0);
     app.processEvents();
-    report("register page change (previous)", clock.elapsed(), 200);
+    report("register page change (previous)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800"), "(goal < 200 ms; raw: LIMIT/OFFSET)");
 
     App().strCallerForm = QStringLiteral("F113301");
     frmDaftarWajibPajak picker;
@@ -102,26 +147,26 @@ int main(int argc, char **argv)
     clock.restart();
     picker.loadAll();
     app.processEvents();
-    report("picker open (full list)", clock.elapsed(), 200);
+    report("picker open (full list)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"), "(goal < 200 ms; raw: every row)");
     picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
     picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("NOMOR 4242"));
     clock.restart();
     picker.cmdCari_Click();
     app.processEvents();
-    report("picker search by name", clock.elapsed(), 200);
+    report("picker search by name", elapsed(), rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'"), "(goal < 200 ms; raw: LIKE)");
     picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
     picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(npwp(4242).mid(2, 6));
     clock.restart();
     picker.cmdCari_Click();
     app.processEvents();
-    report("picker search by NPWP", clock.elapsed(), 200);
+    report("picker search by NPWP", elapsed(), rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'"), "(goal < 200 ms; raw: LIKE)");
     picker.hide();
     reg.hide();
 
     const QString file = dir.filePath(QStringLiteral("wp.csv"));
     clock.restart();
     PartnerFile::write(file, cPartnerInfo().listForExport());
-    report("export (list and write file)", clock.elapsed(), 5000);
+    report("export (list and write file)", elapsed(), rawExport(raw, dir.filePath(QStringLiteral("raw.csv"))), "(goal < 5000 ms; raw: read, fprintf)");
 
     useDatabase(dir.filePath(QStringLiteral("target.db")));
     clock.restart();
@@ -138,13 +183,24 @@ int main(int argc, char **argv)
         else
             ++refused;
     }
-    const qint64 checked = clock.elapsed();
+    const double checked = elapsed();
     const PartnerImport::Plan plan = PartnerImport::plan(valid, PartnerImport::duplicates(known, valid),
                                                          [](const Partner &, int, int) { return PartnerImport::Answer::SkipAll; });
     const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, plan);
-    report("import (read, check, store)", clock.elapsed(), 5000);
-    std::printf("  of which reading and checking   %7lld ms; stored %d, refused %d, duplicates %d\n",
-                static_cast<long long>(checked), stored.stored, refused, stored.skipped);
+    const double storing = elapsed();
+    {
+        // An empty register of the same schema for the raw rows.
+        const QString rawFile = dir.filePath(QStringLiteral("raw-target.db"));
+        QFile(rawFile).open(QIODevice::WriteOnly);
+        RawSqlite rawTarget(rawFile);
+        for (const auto &ddl : raw.read("SELECT sql FROM sqlite_master WHERE tbl_name = 'PARTNER_INFO' AND sql IS NOT NULL"
+                                        " ORDER BY type DESC", 1, 0))
+            rawTarget.exec(ddl.text[0].c_str());
+        report("import (read, check, store)", checked + storing, rawImport(raw, rawTarget),
+               "(goal < 5000 ms; raw: rows of the first database stored)");
+    }
+    std::printf("  of which reading and checking   %7.1f ms; stored %d, refused %d, duplicates %d\n", checked,
+                stored.stored, refused, stored.skipped);
     DataSource::close();
     return 0;
 }

@@ -1,6 +1,10 @@
 // Backup, compaction and restore times on a database of about 100 MB of
-// synthetic rows, built in a temporary folder. Usage: bench_dbmaint [megabytes]
+// synthetic rows, built in a temporary folder, each beside the same copy made
+// by raw SQLite (C API, same files, same run): VACUUM INTO for the backup and
+// the compaction, the online backup API for the restore. Time on the clock (the
+// work is mostly the disk's). Usage: bench_dbmaint [megabytes]
 #include "BenchDatabase.h"
+#include "RawSqlite.h"
 #include "library/DataSource.h"
 #include "library/DbMaintenance.h"
 #include "library/LibraryError.h"
@@ -19,14 +23,33 @@
 #include <functional>
 
 namespace {
-double timed(const char *what, const std::function<void()> &f)
+double seconds(const std::function<void()> &f)
 {
     QElapsedTimer t;
     t.start();
     f();
-    const double s = double(t.nsecsElapsed()) / 1e9;
-    std::printf("%-12s %8.2f s\n", what, s);
-    return s;
+    return double(t.nsecsElapsed()) / 1e9;
+}
+void timed(const char *what, const std::function<void()> &f, const std::function<void()> &raw, const char *how)
+{
+    const double ours = seconds(f), base = seconds(raw);
+    std::printf("%-12s %8.2f s | raw %8.2f s | x%5.2f (raw: %s)\n", what, ours, base, base > 0 ? ours / base : 0.0, how);
+    std::fflush(stdout);
+}
+void rawVacuumInto(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    RawSqlite raw(from);
+    const std::string sql = "VACUUM INTO '" + to.toStdString() + "'"; // a temporary folder of our own
+    raw.exec(sql.c_str());
+}
+void rawRestore(const QString &from, const QString &to)
+{
+    RawSqlite source(from), target(to);
+    sqlite3_backup *b = sqlite3_backup_init(target.db(), "main", source.db(), "main");
+    sqlite3_backup_step(b, -1);
+    if (sqlite3_backup_finish(b) != SQLITE_OK)
+        std::fprintf(stderr, "raw restore: %s\n", sqlite3_errmsg(target.db()));
 }
 } // namespace
 
@@ -41,17 +64,21 @@ int main(int argc, char **argv)
         std::printf("database:    %8.1f MB\n", benchMegabytes(dbFile));
 
         const QString backup = dir.filePath(QStringLiteral("backup.mdb"));
-        timed("backup", [&] { DbMaintenance::backup(dbFile, backup, false); });
+        const QString rawCopy = dir.filePath(QStringLiteral("raw-copy.db"));
+        timed("backup", [&] { DbMaintenance::backup(dbFile, backup, false); },
+              [&] { rawVacuumInto(dbFile, rawCopy); }, "VACUUM INTO");
         std::printf("backup file: %8.1f MB\n", benchMegabytes(backup));
 
         {
             QSqlQuery q(DataSource::connection());
             q.exec(QStringLiteral("DELETE FROM BENCH_ROWS WHERE ID % 3 = 0"));
         }
-        timed("compaction", [&] { DbMaintenance::compact(dbFile); });
+        timed("compaction", [&] { DbMaintenance::compact(dbFile); }, [&] { rawVacuumInto(dbFile, rawCopy); },
+              "VACUUM INTO");
         std::printf("compacted:   %8.1f MB (a third of the rows deleted)\n", benchMegabytes(dbFile));
 
-        timed("restore", [&] { DbMaintenance::restore(backup, dbFile); });
+        timed("restore", [&] { DbMaintenance::restore(backup, dbFile); }, [&] { rawRestore(backup, rawCopy); },
+              "online backup API");
         std::printf("restored:    %8.1f MB\n", benchMegabytes(dbFile));
     } catch (const LibraryError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));

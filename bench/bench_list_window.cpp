@@ -1,7 +1,10 @@
 // The Pasal 21/26 certificate list window with many certificates in one
 // period: opening, page change, search, sort and a larger page, as a person
-// drives the window. Usage: bench_list_window [count]  (default 100000)
+// drives the window, each step beside the same read done by raw SQLite (C API,
+// own connection, same file, same run). Usage: bench_list_window [count]
+// (default 100000)
 #include "BenchDatabase.h"
+#include "RawPph21List.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
 #include "library/TransactionGuard.h"
@@ -42,13 +45,16 @@ void fill(int count)
     tx.commit();
 }
 
-template <class F> void step(const char *what, F f)
+// One step of the window in processor time of the thread, the grid's painting
+// included, beside the raw read that gives the same rows.
+template <class F> void step(const char *what, F f, RawSqlite &raw, const std::string &sql, const char *note)
 {
-    QElapsedTimer t;
+    CpuTimer t;
     t.start();
     f();
     QApplication::processEvents(); // the grid paints its page
-    std::printf("%-34s %8.1f ms\n", what, double(t.nsecsElapsed()) / 1e6);
+    const double ms = elapsedMs(t);
+    report(what, ms, rawList(raw, sql), note);
 }
 } // namespace
 
@@ -58,7 +64,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir dir;
-    prepareBenchDatabase(dir);
+    const QString file = prepareBenchDatabase(dir);
     fill(count);
     AppState &s = App();
     s.strNPWP = Npwp;
@@ -66,34 +72,44 @@ int main(int argc, char **argv)
     s.strTahunPajak21 = QStringLiteral("2007");
     s.strKdPemb21 = QStringLiteral("0");
     s.bEdit21 = true;
-    std::printf("%d certificates in 05/2007\n", count);
+    std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
+                "connection, same file, same run)\n", count);
 
+    RawSqlite raw(file);
+    const std::string all = listSql();
+    rawList(raw, all); // both warm the cache alike
+    const char *every = "(raw: every row read)";
     frmD113201 *w = nullptr;
     step("open (read, sort, first page)", [&] {
         w = new frmD113201;
         w->showChild();
-    });
+    }, raw, all, every);
     ListSection *a = w->section(0);
-    step("next page", [&] { a->prevNext(1); });
-    step("last page", [&] { a->firstLast(1); });
-    step("sort by name (descending)", [&] { a->headerClicked(2); });
-    step("sort by date", [&] { a->headerClicked(4); });
+    step("next page", [&] { a->prevNext(1); }, raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 100"),
+         "(raw: LIMIT/OFFSET)");
+    step("last page", [&] { a->firstLast(1); }, raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900"),
+         "(raw: LIMIT/OFFSET)");
+    step("sort by name (descending)", [&] { a->headerClicked(2); }, raw, listSql("", " ORDER BY 4 DESC"),
+         "(raw: ORDER BY)");
+    step("sort by date", [&] { a->headerClicked(4); }, raw, listSql("", " ORDER BY 6"), "(raw: ORDER BY)");
     step("search name TOKO", [&] {
         a->criterion()->setCurrentIndex(2);
         a->keyword()->setText(QStringLiteral("TOKO"));
         a->search();
-    });
-    step("next page of the search", [&] { a->prevNext(1); });
+    }, raw, listSql(" AND NmWPLT LIKE '%TOKO%'", " ORDER BY 6"), "(raw: LIKE)");
+    step("next page of the search", [&] { a->prevNext(1); }, raw,
+         listSql(" AND NmWPLT LIKE '%TOKO%'", " ORDER BY 6 LIMIT 100 OFFSET 100"), "(raw: LIKE, LIMIT/OFFSET)");
     step("all rows again", [&] {
         a->criterion()->setCurrentIndex(0);
         a->search();
-    });
+    }, raw, listSql("", " ORDER BY 6"), every);
     step("page size 5000", [&] {
         a->pageSizeBox()->setText(QStringLiteral("5000"));
         a->pageSizeValidate();
-    });
-    step("select all 5000", [&] { w->selectAllChanged(0, true); });
-    step("reload (activation)", [&] { w->Form_Activate(); });
+    }, raw, listSql("", " ORDER BY 6 LIMIT 5000"), "(raw: LIMIT 5000)");
+    step("select all 5000", [&] { w->selectAllChanged(0, true); }, raw, listSql("", " ORDER BY 6 LIMIT 5000"),
+         "(raw: LIMIT 5000)");
+    step("reload (activation)", [&] { w->Form_Activate(); }, raw, all, every);
     w->closeWindow();
     return 0;
 }

@@ -3,10 +3,12 @@
 // store, list open, the full read behind a filter or sort, coming back to the
 // list with and without a change, page change, filter, sort, the return's
 // Recalc, the revision copy and the copy under a moved NPWP, and rendering the
-// list to PDF (left out with "nopdf").
+// list to PDF (left out with "nopdf"), and the program's start-up on that
+// database with as many counterparties (a child process of this program,
+// from its launch to the main window shown).
 // Usage: bench_pph21_list [count] [nopdf]  (default 100000)
 #include "BenchDatabase.h"
-#include "RawSqlite.h"
+#include "RawPph21List.h"
 #include "library/CertificateBulkStore.h"
 #include "library/ChangeStamp.h"
 #include "library/DocumentCatalog.h"
@@ -15,10 +17,18 @@
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cReportPrinter.h"
+#include "app/Register.h"
+#include "app/Startup.h"
+#include "app/frmMenu.h"
+#include "common/PrintService.h"
+#include "common/ProgressService.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 
 #include <QDate>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -52,7 +62,7 @@ QVariantList rowOf(int i, int month)
     return v;
 }
 
-double storeBulk(int count)
+double storeBulk(int count, int month)
 {
     CpuTimer t;
     t.start();
@@ -61,13 +71,13 @@ double storeBulk(int count)
     for (int k = 0; k < 3; ++k)
         h[k] = store.table(QString::fromLatin1(Kinds[k].table), Head + Kinds[k].amounts);
     for (int i = 0; i < count; ++i)
-        store.add(h[kindOf(i)], rowOf(i, 5));
+        store.add(h[kindOf(i)], rowOf(i, month));
     store.commit();
     return elapsedMs(t);
 }
 
 // The same rows in another month, one prepared statement per table.
-double storeRaw(RawSqlite &raw, int count)
+double storeRaw(RawSqlite &raw, int count, int month)
 {
     CpuTimer t;
     t.start();
@@ -90,9 +100,9 @@ double storeRaw(RawSqlite &raw, int count)
         std::snprintf(npwp, sizeof npwp, "%lld", 100000000000000LL + i);
         std::snprintf(name, sizeof name, "PEGAWAI %d", i);
         std::snprintf(addr, sizeof addr, "JL. MAWAR %d", i);
-        std::snprintf(day, sizeof day, "2007-06-%02d", 1 + i % 28);
+        std::snprintf(day, sizeof day, "2007-%02d-%02d", month, 1 + i % 28);
         sqlite3_bind_text(st, 1, "092542943407000", -1, SQLITE_STATIC);
-        sqlite3_bind_int(st, 2, 6);
+        sqlite3_bind_int(st, 2, month);
         sqlite3_bind_int(st, 3, 2007);
         sqlite3_bind_int(st, 4, 0);
         sqlite3_bind_text(st, 5, no, -1, SQLITE_TRANSIENT);
@@ -103,7 +113,7 @@ double storeRaw(RawSqlite &raw, int count)
         sqlite3_bind_text(st, 10, Kinds[kindOf(i)].table, -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 11, Kinds[kindOf(i)].jenis, -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 12, "111", -1, SQLITE_STATIC);
-        const QVariantList tail = rowOf(i, 6).mid(12);
+        const QVariantList tail = rowOf(i, month).mid(12);
         for (int c = 0; c < tail.size(); ++c)
             sqlite3_bind_int64(st, 13 + c, tail.at(c).toLongLong());
         if (sqlite3_step(st) != SQLITE_DONE)
@@ -116,29 +126,6 @@ double storeRaw(RawSqlite &raw, int count)
     return elapsedMs(t);
 }
 
-const char *Where = " WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-                    " AND KD_JENIS_PAJAK = '111' AND NOBUKTI <> 'TempleteKodeNoBukti'";
-std::string listSql(const char *extra = "", const char *order = " ORDER BY 5")
-{
-    std::string a = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B33 + B43 + B53 + B63 + B73"
-                                " + B83 + B93, JmlB6 FROM F113301") + Where + extra;
-    std::string b = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23, JmlB5 FROM F113302") + Where
-        + extra + " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, A52 + A62 + A72, JmlA5 FROM F113308_A"
-        + Where + extra;
-    return a + order + "\n" + b + order;
-}
-// Both sections' rows into structs: the SQL holds the two statements apart by a line.
-double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
-{
-    CpuTimer t;
-    t.start();
-    const size_t cut = sql.find('\n');
-    const auto a = raw.read(sql.substr(0, cut), 6, 2);
-    const auto b = raw.read(sql.substr(cut + 1), 6, 2);
-    if (rows)
-        *rows = a.size() + b.size();
-    return elapsedMs(t);
-}
 double rawSums(RawSqlite &raw)
 {
     CpuTimer t;
@@ -168,12 +155,61 @@ double rawCopy(RawSqlite &raw, int toRevision)
     raw.exec("COMMIT");
     return elapsedMs(t);
 }
+// The child's part: the program's start-up as its main() runs it, up to the
+// main window shown; prints the processor time of the whole process so far.
+int startUp(int argc, char **argv, const QString &folder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
+    qputenv("ZZ_UNATTENDED", "1"); // a box nobody answers is a failure, not a wait
+    QApplication app(argc, argv);
+    registerAllWindows();
+    installPrintService();
+    installProgressService();
+    frmMenu mainWindow;
+    if (runStartup(&mainWindow, mainWindow) == StartupResult::EndProgram)
+        return 3;
+    mainWindow.showMaximized();
+    QApplication::processEvents();
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    std::printf("%.1f\n", double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6);
+    return mainWindow.isVisible() ? 0 : 4;
+}
+
+// Counterparties and the taxpayer's profile for the start-up.
+void addCounterparties(int count)
+{
+    CertificateBulkStore store;
+    const int t = store.table(QStringLiteral("PARTNER_INFO"),
+                              {"NPWP_PARTNER", "NAMA_WP_PARTNER", "ALAMAT_PARTNER", "JENIS_WP_PARTNER"});
+    for (int i = 0; i < count; ++i)
+        store.add(t, {QStringLiteral("%1").arg(200000000000000LL + i), QStringLiteral("WAJIB PAJAK %1").arg(i),
+                      QStringLiteral("JL. RAYA %1").arg(i), 1 + i % 2});
+    store.commit();
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP) VALUES (?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), 1});
+}
+
+// What the start-up reads of the database, raw: open it, its schema version and the profile.
+double rawStartUp(const QString &file)
+{
+    CpuTimer t;
+    RawSqlite raw(file);
+    raw.read("PRAGMA schema_version", 0, 1);
+    raw.read("SELECT NPWP, NAMA_WP_PROFILE, ALAMAT FROM PROFILE", 3, 0);
+    return elapsedMs(t);
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "startup")
+        return startUp(argc, argv, QString::fromLocal8Bit(argv[2]));
+    QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
     QTemporaryDir dir;
@@ -182,7 +218,13 @@ int main(int argc, char **argv)
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    const double bulk = storeBulk(count), bulkRaw = storeRaw(raw, count);
+    // Which batch of the run is slow depends on its place (the file grows, the
+    // other connection's pages go stale): each side stores its rows twice,
+    // turn about, into periods of their own, and the faster of the two counts.
+    const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
+    const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
+    const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
+    std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
     char rate[96];
     std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
                   count / bulkRaw * 1000, bulkRaw / bulk * 100);
@@ -289,5 +331,20 @@ int main(int argc, char **argv)
                       qlonglong(pages), pages / took * 1000, count / took * 1000);
         report("list to PDF", took, rawList(raw, all), note);
     }
+
+    addCounterparties(count);
+    QProcess child;
+    QElapsedTimer wall;
+    wall.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup"), dir.path()});
+    child.waitForFinished(60000);
+    const double onClock = double(wall.nsecsElapsed()) / 1e6;
+    const double cpu = child.readAllStandardOutput().trimmed().toDouble();
+    char note[128];
+    std::snprintf(note, sizeof note, "(+%d counterparties; %.0f ms on the clock; raw: open, schema, profile)", count,
+                  onClock);
+    if (child.exitCode() != 0)
+        std::printf("start-up failed (%d): %s\n", child.exitCode(), child.readAllStandardError().constData());
+    report("start-up to the main window (process)", cpu, rawStartUp(file), note);
     return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
 }

@@ -53,11 +53,13 @@ QString ReportLayouts::f113201(const ReportRequest &r)
         first << line(row);
     const QString none;
     first << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB164"))), right(amount(ret.amount("JmlB165")))}
-          << QStringList{cell("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"), none, none, none,
+          // The two long captions run over the empty columns, as in the window.
+          << QStringList{spanning("Diperhitungkan kelebihan setor tahun/bulan sebelumnya", 4),
                          right(amount(ret.amount("JmlB175")))}
-          << QStringList{cell("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
-                              " yang belum diperhitungkan"),
-                         none, none, none, right(amount(ret.amount("JmlB185")))};
+          << QStringList{spanning("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
+                                  " yang belum diperhitungkan",
+                                  4),
+                         right(amount(ret.amount("JmlB185")))};
     QList<QStringList> final{line(15), line(16)};
     final << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB214"))), right(amount(ret.amount("JmlB215")))};
 
@@ -66,7 +68,8 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     body += QStringLiteral("<p>Tanggal Setor : %1</p>").arg(esc(date(ret.GetDtB())));
     body += QStringLiteral("<p><b>A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong</b></p>") + table(headings, first);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB185"))));
-    body += QStringLiteral("<p><b>B. Pajak Penghasilan Pasal 21 final yang dipotong</b></p>") +
+    // Part B starts a page of its own: no row of it is split at the foot of the first.
+    body += QStringLiteral("<p style=\"page-break-before: always\"><b>B. Pajak Penghasilan Pasal 21 final yang dipotong</b></p>") +
             table({"Penerima Penghasilan", "MAP/KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
                    "PPh yang dipotong (Rp)"},
                   final);

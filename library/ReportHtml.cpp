@@ -118,6 +118,11 @@ QString right(const QString &text)
     return QLatin1Char('>') + esc(text);
 }
 
+QString spanning(const QString &text, int columns)
+{
+    return QStringLiteral("<%1|").arg(columns) + esc(text);
+}
+
 QString table(const QStringList &headings, const QList<QStringList> &rows)
 {
     QString t = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
@@ -130,10 +135,14 @@ QString table(const QStringList &headings, const QList<QStringList> &rows)
     for (const QStringList &row : rows) {
         t += QStringLiteral("<tr>");
         for (const QString &c : row) {
-            if (c.startsWith(QLatin1Char('>')))
+            if (c.startsWith(QLatin1Char('>'))) {
                 t += QStringLiteral("<td align=\"right\">%1</td>").arg(c.mid(1));
-            else
+            } else if (c.startsWith(QLatin1Char('<'))) { // escaped text cannot start so
+                const qsizetype bar = c.indexOf(QLatin1Char('|'));
+                t += QStringLiteral("<td colspan=\"%1\">%2</td>").arg(c.mid(1, bar - 1), c.mid(bar + 1));
+            } else {
                 t += QStringLiteral("<td>%1</td>").arg(c);
+            }
         }
         t += QStringLiteral("</tr>");
     }

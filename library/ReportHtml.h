@@ -37,6 +37,7 @@ QString counterparty(const QString &npwp, const QString &nama, const QString &al
 QString table(const QStringList &headings, const QList<QStringList> &rows);
 QString cell(const QString &text);  // escaped
 QString right(const QString &text); // escaped, right-aligned
+QString spanning(const QString &text, int columns); // escaped, over that many columns
 // "Jumlah" and "Terbilang" lines.
 QString total(const QString &label, qint64 rupiah);
 // Place, date, and the signer of the family (21, 22, 23, 4, 15): the name and

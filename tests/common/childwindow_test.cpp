@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
@@ -54,6 +55,12 @@ protected:
             settingEnabledOnUnload = h->isMenuEnabled(QStringLiteral("mnuSetting"));
     }
 };
+
+// A click into a child window's own area, as a person brings it to the front.
+void clickInto(ChildWindow *w)
+{
+    Drive::click(w, QPoint(w->width() / 2, w->height() / 2));
+}
 
 void flushDeletes()
 {
@@ -170,23 +177,28 @@ private slots:
         FakeHost host;
         QPointer<StepWindow> a = new StepWindow(QStringLiteral("frmA"));
         QPointer<StepWindow> b = new StepWindow(QStringLiteral("frmB"));
-        a->showChild();
-        b->showChild();
+        Drive::show(a);
+        Drive::show(b);
         QCOMPARE(a->activations, 1);
         QCOMPARE(b->activations, 1);
 
-        host.mdiArea()->setActiveSubWindow(a->subWindow());
+        clickInto(a);
+        QCOMPARE(host.mdiArea()->activeSubWindow(), a->subWindow());
         QCOMPARE(a->activations, 2);
         QVERIFY(host.menusLocked());
+        clickInto(a); // a click into the active child is no activation
+        QCOMPARE(a->activations, 2);
 
         // A dialog takes the focus and gives it back: the area reports the
         // same child again, which is no activation.
         {
-            QDialog box;
-            FakeHost::activate(&box);
-            box.close();
+            QDialog box(host.mainWidget());
+            Drive::show(&box);
+            QCOMPARE(Drive::activeWindow(), &box);
+            Drive::escape();
+            QVERIFY(!box.isVisible());
         }
-        FakeHost::activate(host.mainWidget());
+        QCOMPARE(Drive::activeWindow(), host.mainWidget());
         // What the area reports on some platforms when the main window gets
         // the focus back.
         emit host.mdiArea()->subWindowActivated(nullptr);
@@ -199,7 +211,7 @@ private slots:
             MsgBoxScript script;
             script.answer(MsgResult::Ok);
             b->whenActivated = [] { MsgBox(QStringLiteral("Data belum lengkap")); };
-            host.mdiArea()->setActiveSubWindow(b->subWindow());
+            clickInto(b);
             QCOMPARE(b->activations, 2);
             QVERIFY(script.failures().isEmpty());
             b->whenActivated = nullptr;

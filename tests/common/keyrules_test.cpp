@@ -1,3 +1,4 @@
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
 
@@ -84,13 +85,13 @@ private slots:
         KeyRules::apply(edit, rules, maxLength);
         edit->setText(start); // the program's own text is not filtered
         QCOMPARE(edit->text(), start.left(maxLength > 0 ? maxLength : start.size()));
-        FakeHost::activate(&w);
-        edit->setFocus();
-        edit->end(false);
-        QTest::keyClicks(edit, typed);
+        Drive::show(&w);
+        Drive::click(edit);
+        Drive::key(Qt::Key_End);
+        Drive::type(typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            Drive::key(Qt::Key_V, Qt::ControlModifier);
         }
         QCOMPARE(edit->text(), expected);
     }
@@ -100,13 +101,19 @@ private slots:
         QLineEdit edit;
         KeyRules::apply(&edit, KeyRules::DigitsOnly);
         edit.setText(QStringLiteral("1.0"));
-        edit.setCursorPosition(1);
+        Drive::show(&edit);
+        Drive::click(&edit);
+        Drive::key(Qt::Key_Home);
+        Drive::key(Qt::Key_Right);
         QApplication::clipboard()->setText(QStringLiteral("2a3"));
-        edit.paste();
+        Drive::key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("123.0"));
         QCOMPARE(edit.cursorPosition(), 3);
-        edit.insert(QStringLiteral("x9"));
+        Drive::type(QStringLiteral("x9"));
         QCOMPARE(edit.text(), QStringLiteral("1239.0"));
+        // Text the program inserts is filtered the same way.
+        edit.insert(QStringLiteral("y8"));
+        QCOMPARE(edit.text(), QStringLiteral("12398.0"));
     }
 
     void backspaceWorksInNumberBoxesButNotInBlockedOnes()
@@ -118,16 +125,19 @@ private slots:
         KeyRules::apply(blocked, KeyRules::BlockAll);
         number->setText(QStringLiteral("123"));
         blocked->setText(QStringLiteral("123"));
-        FakeHost::activate(&w);
-        number->setFocus();
-        number->end(false);
-        QTest::keyClick(number, Qt::Key_Backspace);
+        auto *l = new QVBoxLayout(&w);
+        l->addWidget(number);
+        l->addWidget(blocked);
+        Drive::show(&w);
+        Drive::click(number);
+        Drive::key(Qt::Key_End);
+        Drive::key(Qt::Key_Backspace);
         QCOMPARE(number->text(), QStringLiteral("12"));
-        blocked->setFocus();
-        blocked->end(false);
-        QTest::keyClick(blocked, Qt::Key_Backspace);
-        blocked->home(false);
-        QTest::keyClick(blocked, Qt::Key_Delete);
+        Drive::click(blocked);
+        Drive::key(Qt::Key_End);
+        Drive::key(Qt::Key_Backspace);
+        Drive::key(Qt::Key_Home);
+        Drive::key(Qt::Key_Delete);
         QCOMPARE(blocked->text(), QStringLiteral("123"));
     }
 
@@ -147,15 +157,15 @@ private slots:
         KeyRules::apply(first, KeyRules::UpperCase | KeyRules::EnterAsTab);
         KeyRules::enterAsTab(combo);
         QSignalSpy clicked(ok, &QPushButton::clicked);
-        FakeHost::activate(&dialog);
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Return);
+        Drive::show(&dialog);
+        Drive::click(first);
+        Drive::enter();
         QCOMPARE(QApplication::focusWidget(), combo);
-        QTest::keyClick(combo, Qt::Key_Enter);
+        Drive::key(Qt::Key_Enter);
         QCOMPARE(QApplication::focusWidget(), second);
         QCOMPARE(clicked.count(), 0);
         // A box without the rule keeps the dialog's own Enter.
-        QTest::keyClick(second, Qt::Key_Return);
+        Drive::enter();
         QCOMPARE(clicked.count(), 1);
     }
 
@@ -172,12 +182,12 @@ private slots:
         l->addWidget(last);
         KeyRules::apply(first, KeyRules::EnterAsTab);
         KeyRules::apply(last, KeyRules::EnterAsTab);
-        other->showChild();
-        w->showChild();
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Return);
+        Drive::show(other);
+        Drive::show(w);
+        Drive::click(first);
+        Drive::enter();
         QCOMPARE(QApplication::focusWidget(), last);
-        QTest::keyClick(last, Qt::Key_Return);
+        Drive::enter();
         QCOMPARE(QApplication::focusWidget(), first); // round again, not into the other window
         w->closeWindow();
         other->closeWindow();
@@ -187,10 +197,10 @@ private slots:
     {
         QWidget w;
         auto *edit = new NpwpEdit(&w);
-        FakeHost::activate(&w);
-        edit->setFocus();
-        edit->home(false);
-        QTest::keyClicks(edit, QStringLiteral("09a2542943407000"));
+        Drive::show(&w);
+        Drive::click(edit);
+        Drive::key(Qt::Key_Home);
+        Drive::type(QStringLiteral("09a2542943407000"));
         QCOMPARE(edit->digits(), QStringLiteral("092542943407000"));
         QCOMPARE(edit->text(), QStringLiteral("09.254.294.3-407.000"));
 

@@ -9,6 +9,8 @@
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -74,7 +78,9 @@ std::vector<CertificateListRow> makeRows(const QString &prefix, int count)
         r.kdForm = i == 9 ? QStringLiteral("OTHER") : QStringLiteral("FA") + prefix; // no window for it
         r.noBukti = QStringLiteral("%1-%2").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
         r.npwp = i % 7 == 3 ? QString() : QStringLiteral("%1").arg(100000000000000LL + i);
-        r.nama = (i % 10 == 0 ? QStringLiteral("TOKO %1") : QStringLiteral("WP %1")).arg(i, 3, 10, QLatin1Char('0'));
+        // One name stored in mixed case: the search ignores the letter case.
+        r.nama = (i == 10 ? QStringLiteral("Toko %1") : i % 10 == 0 ? QStringLiteral("TOKO %1") : QStringLiteral("WP %1"))
+                     .arg(i, 3, 10, QLatin1Char('0'));
         r.alamat = i < 5 ? QStringLiteral("JL. MAWAR") : QStringLiteral("JL. MELATI");
         r.tanggal = QDate(2007, 5, 1 + (count - i) % 28);
         r.objek = 1000 * (i + 1);
@@ -141,7 +147,57 @@ void click(QWidget *w, const QString &name)
 {
     auto *b = w->findChild<QPushButton *>(name);
     QVERIFY2(b, qPrintable(name));
-    b->click();
+    Drive::click(b);
+}
+
+// Brings a section's tab to the front by a click on it.
+void toSection(ListWindow *w, int section)
+{
+    auto *tabs = w->findChild<QTabWidget *>();
+    if (!tabs || tabs->currentIndex() == section)
+        return;
+    QTabBar *bar = tabs->tabBar();
+    Drive::click(bar, bar->tabRect(section).center());
+    QCOMPARE(tabs->currentIndex(), section);
+}
+
+// A click on a row of a section (its tab brought to the front first).
+void clickRow(ListWindow *w, int section, int row)
+{
+    toSection(w, section);
+    QTableView *view = w->section(section)->view();
+    const QModelIndex at = view->model()->index(row, 2);
+    view->scrollTo(at);
+    Drive::click(view->viewport(), view->visualRect(at).center());
+}
+
+// A click on a column's header.
+void clickHeader(ListSection *s, int column)
+{
+    QHeaderView *header = s->view()->horizontalHeader();
+    s->view()->scrollTo(s->view()->model()->index(0, column));
+    Drive::click(header->viewport(), QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                            header->height() / 2));
+}
+
+// Types over a box's text and leaves it with Tab: its check runs.
+void typeAndLeave(QWidget *box, const QString &text)
+{
+    Drive::typeIn(box, text);
+    Drive::tab();
+}
+
+// Chooses an entry of a combo with the keyboard (a click into it, the list
+// closed again, Home and the arrow down).
+void choose(QComboBox *combo, int index)
+{
+    Drive::click(combo);
+    if (combo->view()->isVisible())
+        Drive::escape();
+    Drive::key(Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        Drive::key(Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
 }
 } // namespace
 
@@ -156,7 +212,7 @@ class ListWindowTest : public QObject
         period(editable);
         host = std::make_unique<FakeHost>();
         w = new ProbeList(a, b);
-        w->showChild();
+        Drive::show(w);
         return w;
     }
 
@@ -202,8 +258,8 @@ private slots:
         QCOMPARE(a->model()->rowCount(), qMin(count, 100));
         for (int i = 0; i < steps.size(); ++i) {
             if (steps[i].startsWith("size ")) {
-                a->pageSizeBox()->setText(steps[i].mid(5));
-                QVERIFY(a->pageSizeValidate());
+                typeAndLeave(a->pageSizeBox(), steps[i].mid(5));
+                QVERIFY(!a->pageSizeBox()->hasFocus());
             } else {
                 click(w, steps[i]);
             }
@@ -233,8 +289,8 @@ private slots:
         click(w, "cmdPrevNextA(1)");
         MsgBoxScript script;
         script.answer(MsgResult::Ok, "Jumlah Data Per Halaman Harus Lebih Besar Dari Nol");
-        a->pageSizeBox()->setText(typed);
-        QVERIFY(!a->pageSizeValidate());
+        typeAndLeave(a->pageSizeBox(), typed);
+        QVERIFY(a->pageSizeBox()->hasFocus()); // refused: the focus stays
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.pending(), 0);
         QCOMPARE(a->pageSizeBox()->text(), QStringLiteral("100"));
@@ -265,8 +321,11 @@ private slots:
         open(250, 4);
         ListSection *a = w->section(0);
         click(w, "cmdFirstLastA(1)"); // a search from a later page starts at page 1
-        a->criterion()->setCurrentIndex(criterion);
-        a->keyword()->setText(keyword);
+        choose(a->criterion(), criterion);
+        if (keyword.contains(QLatin1Char('%')))
+            a->keyword()->setText(keyword); // refused by the keys: as from elsewhere, it stays plain text
+        else
+            Drive::typeIn(a->keyword(), keyword);
         click(w, "cmdCariA");
         QCOMPARE(a->filteredCount(), found);
         QCOMPARE(a->currentPage(), 1);
@@ -277,7 +336,7 @@ private slots:
             QCOMPARE(a->model()->row(0).noBukti, first);
         // The filter stays what was asked for: criterion and keyword are kept.
         QCOMPARE(a->criterion()->currentIndex(), criterion);
-        QCOMPARE(a->keyword()->text(), criterion == 0 ? QString() : keyword);
+        QCOMPARE(a->keyword()->text(), criterion == 0 ? QString() : keyword.toUpper());
         QCOMPARE(w->section(1)->filteredCount(), 4);
     }
 
@@ -285,12 +344,12 @@ private slots:
     {
         open(250, 0);
         ListSection *a = w->section(0);
-        a->criterion()->setCurrentIndex(2);
-        a->keyword()->setText("WP");
+        choose(a->criterion(), 2);
+        Drive::typeIn(a->keyword(), "WP");
         click(w, "cmdCariA");
         click(w, "cmdPrevNextA(1)");
         QCOMPARE(a->pageLabel()->text(), QStringLiteral("Halaman 2 Dari 3 Halaman"));
-        a->keyword()->setText("TOKO 1"); // typed, not searched: the next page uses it
+        Drive::typeIn(a->keyword(), "TOKO 1"); // typed, not searched: the next page uses it
         click(w, "cmdPrevNextA(1)");
         QCOMPARE(a->filteredCount(), 10);
         QCOMPARE(a->pageLabel()->text(), QStringLiteral("Halaman 1 Dari 1 Halaman"));
@@ -320,10 +379,10 @@ private slots:
         ListSection *a = w->section(0);
         click(w, "cmdPrevNextA(1)");
         for (int c : clicks)
-            a->headerClicked(c);
+            clickHeader(a, c);
         QCOMPARE(a->descending(), descending);
         QCOMPARE(a->currentPage(), 2); // the page stays
-        a->firstLast(0);
+        click(w, "cmdFirstLastA(0)");
         QCOMPARE(a->model()->row(0).noBukti, first);
     }
 
@@ -332,7 +391,6 @@ private slots:
     void headersShowTheSortAndFitTheirTexts()
     {
         open(30, 0);
-        Drive::show(w);
         auto *view = w->findChild<QTableView *>(QStringLiteral("lvA"));
         QHeaderView *header = view->horizontalHeader();
         QVERIFY(header->isSortIndicatorShown());
@@ -356,36 +414,44 @@ private slots:
         open(10, 5);
         ListSection *a = w->section(0), *b = w->section(1);
         // A click makes the row the only checked one of the window; a second click unchecks it.
-        w->rowClick(1, 2);
-        w->rowClick(0, 4);
+        clickRow(w, 1, 2);
+        QCOMPARE(checked(b), QList<int>{2});
+        clickRow(w, 0, 4);
         QCOMPARE(checked(a), QList<int>{4});
         QVERIFY(checked(b).isEmpty());
-        w->rowClick(0, 4);
+        clickRow(w, 0, 4);
         QVERIFY(checked(a).isEmpty());
         // Baris in A: 12..3 becomes 10..3 and checks rows 3 to 10.
-        a->range()->setChecked(true);
+        Drive::click(a->range());
+        QVERIFY(a->range()->isChecked());
         QVERIFY(a->rangeFrom()->isEnabled());
-        a->rangeFrom()->setText("12");
-        a->rangeTo()->setText("3");
-        a->rangeFromValidate();
-        a->rangeToValidate();
+        QCOMPARE(QApplication::focusWidget(), a->rangeFrom());
+        Drive::type("12");
+        Drive::tab();
+        QCOMPARE(QApplication::focusWidget(), a->rangeTo());
+        Drive::type("3");
+        Drive::tab();
         QCOMPARE(a->rangeFrom()->text(), QStringLiteral("10"));
         QCOMPARE(checked(a), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
-        a->rangeFrom()->setText("");
-        a->rangeTo()->setText("2");
-        a->rangeToValidate();
+        typeAndLeave(a->rangeFrom(), "");
+        typeAndLeave(a->rangeTo(), "2");
         QCOMPARE(a->rangeFrom()->text(), QStringLiteral("1"));
         QCOMPARE(checked(a), (QList<int>{0, 1}));
         // Pilih Semua in B clears A and its Baris.
-        b->selectAll()->setChecked(true);
+        toSection(w, 1);
+        Drive::click(b->selectAll());
+        toSection(w, 0);
         QVERIFY(checked(a).isEmpty());
         QVERIFY(!a->range()->isChecked());
         QVERIFY(!a->rangeFrom()->isEnabled());
         QCOMPARE(checked(b), (QList<int>{0, 1, 2, 3, 4}));
-        b->selectAll()->setChecked(false);
+        toSection(w, 1);
+        Drive::click(b->selectAll());
         QVERIFY(checked(b).isEmpty());
         // Showing another page clears the selection.
-        a->selectAll()->setChecked(true);
+        toSection(w, 0);
+        Drive::click(a->selectAll());
+        QCOMPARE(checked(a).size(), 10);
         click(w, "cmdCariA");
         QVERIFY(checked(a).isEmpty());
         QVERIFY(!a->selectAll()->isChecked());
@@ -395,9 +461,9 @@ private slots:
     {
         open(0, 3);
         ListSection *a = w->section(0);
-        a->selectAll()->setChecked(true);
+        Drive::click(a->selectAll());
         QVERIFY(!a->selectAll()->isChecked());
-        a->range()->setChecked(true);
+        Drive::click(a->range());
         QVERIFY(!a->range()->isChecked());
         QVERIFY(!a->rangeFrom()->isEnabled());
     }
@@ -409,20 +475,20 @@ private slots:
         open(10, 5);
         MsgBoxScript script;
         script.answer(MsgResult::Ok, "Pilih Data Yang Akan Diubah").answer(MsgResult::Ok, "Pilih Salah Satu Data Yang Akan Diubah");
-        w->cmdUbah_Click();
-        w->section(0)->selectAll()->setChecked(true);
-        w->cmdUbah_Click();
+        click(w, "cmdUbah");
+        Drive::click(w->section(0)->selectAll());
+        click(w, "cmdUbah");
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.pending(), 0);
         QVERIFY(!w->isClosed());
-        // One row checked in each section: A's opens.
-        w->section(0)->selectAll()->setChecked(false);
+        // One row checked in each section (as no click can leave them): A's opens.
+        Drive::click(w->section(0)->selectAll());
         w->section(1)->model()->setChecked(1, true);
         w->section(0)->model()->setChecked(7, true);
         ProbeEditor::openedWith.clear();
-        w->cmdUbah_Click();
+        Drive::alt('U');
         QCOMPARE(ProbeEditor::openedWith, QStringLiteral("A-007 011"));
-        QVERIFY(w->isClosed());
+        QVERIFY(!w || w->isClosed());
         for (const char *n : {"frmProbeA", "frmProbeB"})
             WindowRegistry::add(n, nullptr);
         ChildWindow::closeAll(host->mdiArea());
@@ -432,10 +498,10 @@ private slots:
     {
         open(10, 0);
         QCOMPARE(w->opened, 1);
-        w->rowClick(0, 9);
+        clickRow(w, 0, 9);
         MsgBoxScript script;
         script.answer(MsgResult::Ok, "Tidak Ada Data Yang Dapat Diubah");
-        w->cmdUbah_Click();
+        click(w, "cmdUbah");
         QVERIFY(script.failures().isEmpty());
         QVERIFY(!w->isClosed());
         QCOMPARE(w->opened, 2);
@@ -455,13 +521,14 @@ private slots:
         QFETCH(QString, message);
         open(10, 4);
         w->deleteAnswer = answer;
-        // Rows checked in both sections: only those of the first section go.
+        // Rows checked in both sections (as no click can leave them): only
+        // those of the first section go.
         w->section(1)->model()->setAllChecked(true);
         for (int r : {1, 2, 5})
             w->section(0)->model()->setChecked(r, true);
         MsgBoxScript script;
         script.answer(MsgResult::Yes, "Apakah Data Tersebut Akan Dihapus?").answer(MsgResult::Ok);
-        w->cmdHapus_Click();
+        click(w, "cmdHapus");
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.texts().last(), message);
         QCOMPARE(w->deleteAsked, (QStringList{"A-001", "A-002", "A-005"}));
@@ -485,16 +552,16 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         open(10, 0);
-        w->section(0)->range()->setChecked(true); // the range boxes take keys only while enabled
+        Drive::click(w->section(0)->range()); // the range boxes take keys only while enabled
         QWidget *target = w->findChild<QWidget *>(box);
         QVERIFY(target);
         if (auto *e = qobject_cast<QLineEdit *>(target)) {
-            e->clear();
-            QTest::keyClicks(e, typed);
+            Drive::typeIn(e, typed);
             QCOMPARE(e->text(), kept);
         } else {
             auto *c = qobject_cast<QComboBox *>(target);
-            QTest::keyClicks(c, typed);
+            choose(c, 0);
+            Drive::type(typed);
             QCOMPARE(c->currentText(), kept);
         }
     }
@@ -502,10 +569,7 @@ private slots:
     void aMouseClickOnARowChecksIt()
     {
         open(10, 0);
-        QTableView *view = w->section(0)->view();
-        view->resize(800, 400);
-        const QRect cell = view->visualRect(w->section(0)->model()->index(2, 2));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        clickRow(w, 0, 2);
         QCOMPARE(checked(w->section(0)), QList<int>{2});
     }
 
@@ -515,8 +579,9 @@ private slots:
         auto *ubah = w->findChild<QPushButton *>("cmdUbah");
         QCOMPARE(ubah->text(), QStringLiteral("&Lihat"));
         QVERIFY(!w->findChild<QPushButton *>("cmdHapus")->isEnabled());
-        w->rowClick(0, 1);
-        MsgBoxScript script; // no question, no deletion
+        clickRow(w, 0, 1);
+        MsgBoxScript script; // no question, no deletion: not by a click, nor any other caller
+        click(w, "cmdHapus");
         w->cmdHapus_Click();
         QVERIFY(script.shown().isEmpty());
         QVERIFY(w->deleteAsked.isEmpty());

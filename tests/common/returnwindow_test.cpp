@@ -2,6 +2,7 @@
 // over the Pasal 21/26 return: one tab, a typed row with a rule, a shown row,
 // a total, and two attachment lines (one with a count).
 #include "pph21/ReturnFixture.h"
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/RecordingSink.h"
 #include "support/TestDb.h"
@@ -114,29 +115,30 @@ void period(int month = Month, bool editable = true)
 
 QLineEdit *box(QWidget *w, int i) { return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i)); }
 
-// Types into a cell and presses Enter.
+// Clicks into a cell, types over its text and presses Enter; true when the
+// cell let the focus go.
 bool enter(QWidget *w, int i, const QString &text)
 {
     QLineEdit *b = box(w, i);
-    b->setFocus();
-    QApplication::processEvents();
-    b->setText(text);
-    return Validation::validatePending();
+    Drive::typeIn(b, text);
+    if (QApplication::focusWidget() != b)
+        return false;
+    Drive::enter();
+    return QApplication::focusWidget() != b;
 }
 
+// Types a date into a date box and presses Enter; true when it let the focus go.
 bool pick(QDateEdit *p, const QDate &d)
 {
-    p->setFocus();
-    QApplication::processEvents();
-    p->setDate(d);
-    return Validation::validatePending();
+    Drive::typeDate(p, d);
+    Drive::enter();
+    return !p->hasFocus() && !p->isAncestorOf(QApplication::focusWidget());
 }
 
 QPointer<SampleReturn> open()
 {
     auto *w = new SampleReturn;
-    w->showChild();
-    QApplication::processEvents();
+    Drive::show(w);
     return w;
 }
 
@@ -183,8 +185,7 @@ private slots:
         QPointer<SampleReturn> w = open();
         MsgBoxScript script;
         // The bare number while typing, grouped again after.
-        box(w, 2)->setFocus();
-        QApplication::processEvents();
+        Drive::click(box(w, 2));
         QCOMPARE(box(w, 2)->text(), QStringLiteral("100000"));
         QCOMPARE(box(w, 2)->maxLength(), 15);
         QVERIFY(enter(w, 2, QStringLiteral("500")));
@@ -214,9 +215,7 @@ private slots:
         QCOMPARE(w->rec()->amount("JmlB185"), qint64(1));
         QVERIFY(enter(w, 2, QStringLiteral("0")));
         // Keys: digits and the comma only, pasted text too.
-        box(w, 1)->setFocus();
-        box(w, 1)->clear();
-        QTest::keyClicks(box(w, 1), QStringLiteral("12a;3,4-"));
+        Drive::typeIn(box(w, 1), QStringLiteral("12a;3,4-"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("123,4"));
         QVERIFY(script.failures().isEmpty());
         QVERIFY(script.pending() == 0);
@@ -331,15 +330,16 @@ private slots:
         QTest::mouseClick(one, Qt::LeftButton, {}, QPoint(4, one->height() / 2));
         QCOMPARE(g_counted, 3); // counted on every change
         QCOMPARE(box(w, 9)->text(), QStringLiteral("3"));
-        // Enter along the lines, then to the report date.
-        one->setFocus();
-        QTest::keyClick(one, Qt::Key_Return);
+        // Enter along the lines (the click left the focus on the first), then to the report date.
+        QCOMPARE(QApplication::focusWidget(), one);
+        Drive::enter();
         QCOMPARE(QApplication::focusWidget(), two);
-        QTest::keyClick(two, Qt::Key_Return);
+        Drive::enter();
         QVERIFY(w->reportPicker()->isAncestorOf(QApplication::focusWidget()) || w->reportPicker()->hasFocus());
-        // A typed count goes to the record.
+        // The count is the program's: typing into it changes nothing, Enter passes on.
         QVERIFY(enter(w, 9, QStringLiteral("7")));
-        QCOMPARE(w->rec()->GetC1(), QVariant(7));
+        QCOMPARE(box(w, 9)->text(), QStringLiteral("3"));
+        QCOMPARE(w->rec()->GetC1(), QVariant(3));
         w->closeWindow();
     }
 
@@ -352,11 +352,11 @@ private slots:
         QPointer<SampleReturn> w = open();
         MsgBoxScript script;
         QVERIFY(enter(w, 1, QStringLiteral("70000000")));
-        QTest::mouseClick(w->findChild<QCheckBox *>("chk2"), Qt::LeftButton, {}, QPoint(4, 4));
+        Drive::click(w->findChild<QCheckBox *>("chk2"), QPoint(4, 4));
         QVERIFY(pick(w->paymentPicker(), QDate(2007, 6, 5)));
         // No: nothing stored.
         script.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"));
-        w->saveButton()->click();
+        Drive::click(w->saveButton());
         QCOMPARE(script.shown().last().title, QStringLiteral("KONFIRMASI"));
         QCOMPARE(script.shown().last().buttons, MsgButtons::YesNo);
         {
@@ -365,7 +365,7 @@ private slots:
             QCOMPARE(r.amount("B14"), qint64(60000000));
         }
         script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
-        w->saveButton()->click();
+        Drive::alt('S');
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.pending(), 0);
         cF113201 r;
@@ -394,7 +394,7 @@ private slots:
         w->reportPicker()->setDate(QDate(2007, 6, 1)); // shown, never accepted
         MsgBoxScript script;
         script.answer(MsgResult::Ok, QStringLiteral("Tidak Boleh Kurang Dari Tanggal Penyetoran"));
-        w->save_Click();
+        Drive::click(w->saveButton());
         QCOMPARE(script.shown().size(), 1); // no question
         QVERIFY(script.failures().isEmpty());
         w->closeWindow();
@@ -415,9 +415,12 @@ private slots:
         QCOMPARE(w->rec()->amount("JmlB164"), qint64(64650001));
         QVERIFY(pick(w->reportPicker(), QDate(2007, 6, 20)));
         QCOMPARE(QApplication::focusWidget(), w->closeButton()); // Simpan is off
+        // Nothing is saved: not by a click, its accelerator, nor any other caller.
+        Drive::click(w->saveButton());
+        Drive::alt('S');
         w->save_Click();
         QVERIFY(script.shown().isEmpty());
-        w->findChild<QPushButton *>("print")->click();
+        Drive::click(w->findChild<QPushButton *>("print"));
         QCOMPARE(sink->calls, QStringList{QStringLiteral("preview F.1.1.32.01 05/2007")});
         cReportPrinter::setSink(nullptr);
         cF113201 r;
@@ -442,10 +445,14 @@ private slots:
         QVERIFY(!enter(w, 2, QStringLiteral("5000000")));
         {
             QDialog dialog(host.mainWidget());
-            QTimer::singleShot(0, &dialog, &QDialog::accept);
+            dialog.setObjectName(QStringLiteral("dlgOver"));
+            Drive::whenShown(QStringLiteral("dlgOver"), [](QWidget *) { Drive::escape(); });
             dialog.exec();
         }
-        FakeHost::activate(host.mainWidget());
+        Drive::settle();
+        QCOMPARE(Drive::activeWindow(), host.mainWidget());
+        // What the area reports on some platforms when the main window gets
+        // the focus back: the same child again, no activation.
         emit host.mdiArea()->subWindowActivated(nullptr);
         emit host.mdiArea()->subWindowActivated(w->subWindow());
         QApplication::processEvents();
@@ -455,10 +462,9 @@ private slots:
 
         // Another child window in between: the return is opened afresh.
         auto *other = new SampleReturn;
-        other->showChild();
-        QApplication::processEvents();
-        host.mdiArea()->setActiveSubWindow(w->subWindow());
-        QApplication::processEvents();
+        Drive::show(other);
+        Drive::click(box(w, 1)); // back into the first window
+        QCOMPARE(host.mdiArea()->activeSubWindow(), w->subWindow());
         QVERIFY(w->record() != first);
         QCOMPARE(w->rec()->amount("B14"), qint64(60000000));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("60.000.000"));
@@ -476,10 +482,8 @@ private slots:
         period();
         QPointer<SampleReturn> w = open();
         MsgBoxScript script;
-        box(w, 1)->setFocus();
-        box(w, 1)->setText(QStringLiteral("999"));
-        w->findChild<QPushButton *>("close")->click();
-        QApplication::processEvents();
+        Drive::typeIn(box(w, 1), QStringLiteral("999"));
+        Drive::click(w->findChild<QPushButton *>("close"));
         QVERIFY(!w || w->isClosed());
         QVERIFY(script.shown().isEmpty());
         QVERIFY(host.menusUnlocked());

@@ -17,6 +17,7 @@
 #include "library/TransactionGuard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,20 @@ std::unique_ptr<QWidget> callerWindow(const QString &name)
         (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtFld(%1)").arg(i));
     w->show();
     return w;
+}
+
+// Opens the picker over the waiting window, clicks the first row and "&OK".
+void pickFirstRow(QWidget *caller)
+{
+    Drive::whenShown(QStringLiteral("frmDaftarWajibPajak"), [](QWidget *dlg) {
+        auto *grid = Drive::find<QTableView>(dlg, QStringLiteral("TabelData1"));
+        QVERIFY(grid->model()->rowCount() > 0);
+        Drive::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+        Drive::click(Drive::find(dlg, QStringLiteral("cmdOK")));
+    });
+    frmDaftarWajibPajak picker;
+    picker.showModal(caller);
+    QVERIFY(!picker.isVisible());
 }
 
 QString text(QWidget *w, const QString &name)
@@ -134,10 +149,7 @@ private slots:
         s.strJnsWP = jnsWP;
         std::unique_ptr<QWidget> w = callerWindow(window);
 
-        frmDaftarWajibPajak picker;
-        picker.loadAll();
-        picker.grid()->selectRow(0);
-        picker.cmdOK_Click();
+        pickFirstRow(w.get());
         QCOMPARE(s.strNPWPLT, npwp);
         QCOMPARE(s.strNamaLT, QStringLiteral("PT PILIH"));
         int filled = 0;
@@ -174,27 +186,31 @@ private slots:
         t.insert(partner(realNpwp(1), QStringLiteral("PT ALFA"), QStringLiteral("JL. A")));
         t.insert(partner(realNpwp(2), QStringLiteral("CV BETA"), QStringLiteral("JL. B")));
         App().strCallerForm = QStringLiteral("F113301");
-        frmDaftarWajibPajak picker;
-        picker.loadAll();
-        PickerModel *m = picker.gridModel();
+        QPointer<frmDaftarWajibPajak> picker = new frmDaftarWajibPajak;
+        Drive::show(picker);
+        PickerModel *m = picker->gridModel();
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(m->cell(0, 0).size(), 20); // grouped
-        MsgBoxScript boxes;
+        Drive::Boxes boxes;
+        auto *cari = Drive::find(picker, QStringLiteral("cmdCari"));
+        auto *query = Drive::find(picker, QStringLiteral("txtQuery"));
         boxes.answer(MsgResult::Ok, QStringLiteral("Pilih Kriteria Pencarian"));
-        picker.cmdCari_Click();
-        picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        Drive::click(cari);
+        Drive::click(Drive::find(picker, QStringLiteral("Option2")));
         boxes.answer(MsgResult::Ok, QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
-        picker.cmdCari_Click();
-        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(realNpwp(2).mid(4, 7));
-        picker.cmdCari_Click();
+        Drive::click(cari);
+        Drive::typeIn(query, realNpwp(2).mid(4, 7));
+        Drive::enter(); // Enter in the query searches
         QCOMPARE(m->rowCount(), 1);
         QCOMPARE(m->cell(0, 0), realNpwp(2)); // plain digits after a search
-        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
-        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("zzz%"));
+        Drive::click(Drive::find(picker, QStringLiteral("Option1")));
+        Drive::typeIn(query, QStringLiteral("zzz%"));
         boxes.answer(MsgResult::Ok, QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
-        picker.cmdCari_Click();
+        Drive::click(cari);
         QCOMPARE(m->rowCount(), 0);
-        QVERIFY(boxes.failures().isEmpty());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), 3);
+        picker->closeWindow();
     }
 
     // An empty list can be left: OK (clicked or Alt+O) hands empty values over
@@ -249,21 +265,24 @@ private slots:
                                  QStringLiteral("JL. %1").arg(i)));
             tx.commit();
         }
-        frmDaftarWajibPajak picker;
-        picker.loadAll();
-        PickerModel *m = picker.gridModel();
+        QPointer<frmDaftarWajibPajak> picker = new frmDaftarWajibPajak;
+        Drive::show(picker);
+        PickerModel *m = picker->gridModel();
         QCOMPARE(m->rowCount(), 700);
         QCOMPARE(m->cell(699, 2), QStringLiteral("JL. 699"));
         QCOMPARE(m->cell(300, 1), QStringLiteral("WP 300"));
-        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
-        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("tujuh"));
-        picker.cmdCari_Click();
+        Drive::click(Drive::find(picker, QStringLiteral("Option1")));
+        Drive::typeIn(Drive::find(picker, QStringLiteral("txtQuery")), QStringLiteral("tujuh"));
+        Drive::click(Drive::find(picker, QStringLiteral("cmdCari")));
         QCOMPARE(m->rowCount(), 100);
         for (int r = 0; r < 100; ++r)
             QCOMPARE(m->cell(r, 2), QStringLiteral("JL. %1").arg(r * 7));
         QCOMPARE(m->cell(99, 0), realNpwp(693));
+        picker->closeWindow();
     }
 
+    // The quick add typed and left as a person does: OK stays off until name
+    // and address are filled, an emptied name is refused when it is left.
     void quickAdd()
     {
         TestDb db;
@@ -272,35 +291,45 @@ private slots:
         s.strNPWPBaru = realNpwp(5);
         s.strCallerForm = QStringLiteral("D113202");
         std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmD113202"));
-        frmInputDataWP dlg;
-        dlg.showChild();
-        QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->text(), realNpwp(5));
-        auto *ok = dlg.findChild<QPushButton *>(QStringLiteral("Command1"));
-        auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(1)"));
-        auto *address = dlg.findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"));
-        auto *post = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(3)"));
-        auto *phone = dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(4)"));
+        QPointer<frmInputDataWP> dlg = new frmInputDataWP; // closing deletes it
+        Drive::show(dlg);
+        Drive::Boxes boxes;
+        QCOMPARE(dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->text(), realNpwp(5));
+        auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(1)"));
+        auto *post = dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(3)"));
+        auto *phone = dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(4)"));
         QVERIFY(!ok->isEnabled());
-        QTest::keyClicks(name, QStringLiteral("toko sinar"));
+        Drive::typeIn(name, QStringLiteral("toko sinar"));
         QCOMPARE(name->text(), QStringLiteral("TOKO SINAR"));
-        QVERIFY(dlg.txtFld_Validate(1));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(2)"));
         QVERIFY(!ok->isEnabled()); // the address is still empty
-        address->setPlainText(QStringLiteral("jl. satu\nno 2"));
-        QVERIFY(dlg.txtFld_Validate(2));
+        // Two lines pasted: stored on one line.
+        QApplication::clipboard()->setText(QStringLiteral("jl. satu\nno 2"));
+        Drive::key(Qt::Key_V, Qt::ControlModifier);
+        Drive::tab();
         QVERIFY(ok->isEnabled());
-        QTest::keyClicks(post, QStringLiteral("12a-3 4"));
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(3)"));
+        Drive::type(QStringLiteral("12a-3 4"));
         QCOMPARE(post->text(), QStringLiteral("12-34"));
-        QTest::keyClicks(phone, QStringLiteral("0812-x99"));
+        Drive::enter();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(4)"));
+        Drive::type(QStringLiteral("0812-x99"));
         QCOMPARE(phone->text(), QStringLiteral("0812-99"));
-        name->clear();
-        MsgBoxScript boxes;
+        Drive::tab();
         boxes.answer(MsgResult::Ok, QStringLiteral("Nama WP Harus Diisi"));
-        QVERIFY(!dlg.txtFld_Validate(1));
+        Drive::typeIn(name, QString());
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(1)"));
         QVERIFY(!ok->isEnabled());
-        name->setText(QStringLiteral("TOKO SINAR"));
-        QVERIFY(dlg.txtFld_Validate(1));
-        dlg.Command1_Click();
-        QVERIFY(boxes.failures().isEmpty());
+        Drive::type(QStringLiteral("TOKO SINAR"));
+        Drive::tab();
+        QVERIFY(ok->isEnabled());
+        Drive::click(ok);
+        QVERIFY(!dlg || !dlg->isVisible());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), 1);
         const Partner p = *cPartnerInfo().find(realNpwp(5));
         QCOMPARE(p.alamat, QStringLiteral("JL. SATU NO 2"));
         QCOMPARE(p.jenis, 1); // added from the oil-and-gas payment list: a collector
@@ -309,7 +338,6 @@ private slots:
         QCOMPARE(s.strAlamatLT, QStringLiteral("JL. SATU NO 2"));
         QCOMPARE(text(caller.get(), QStringLiteral("mskNPWP")), realNpwp(5));
         QCOMPARE(text(caller.get(), QStringLiteral("txtFld(7)")), QStringLiteral("TOKO SINAR"));
-        QVERIFY(!dlg.isVisible());
     }
 
     void quickAddRefusedByTheDatabase()
@@ -319,17 +347,20 @@ private slots:
         App().intTambahWP = 1;
         App().strNPWPBaru = realNpwp(5);
         App().strCallerForm = QStringLiteral("F113301");
-        frmInputDataWP dlg;
-        dlg.showChild();
-        dlg.findChild<QLineEdit *>(QStringLiteral("txtFld(1)"))->setText(QStringLiteral("B"));
-        dlg.findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"))->setPlainText(QStringLiteral("C"));
-        MsgBoxScript boxes;
+        QPointer<frmInputDataWP> dlg = new frmInputDataWP;
+        Drive::show(dlg);
+        Drive::Boxes boxes;
+        Drive::typeIn(Drive::find(dlg, QStringLiteral("txtFld(1)")), QStringLiteral("B"));
+        Drive::tab();
+        Drive::type(QStringLiteral("C"));
+        Drive::tab();
         boxes.answer(MsgResult::Ok, QStringLiteral("UNIQUE"));
-        dlg.Command1_Click();
-        QVERIFY(boxes.failures().isEmpty());
-        QVERIFY(dlg.isVisible());
+        Drive::alt('O');
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(dlg && dlg->isVisible());
         QVERIFY(App().strNPWPLT.isEmpty());
         QCOMPARE(cPartnerInfo().count(), 1);
+        dlg->closeWindow();
     }
 
     // The certificates' NPWP check: nil, refused, registered, and unregistered
@@ -359,15 +390,12 @@ private slots:
         qobject_cast<QLineEdit *>(boxes[1])->setText(QStringLiteral("OLD NAME"));
         MsgBoxScript script;
         script.answer(MsgResult::Ok, QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
-        QTimer::singleShot(0, [] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *dlg = qobject_cast<frmInputDataWP *>(w); dlg && dlg->isVisible()) {
-                    dlg->findChild<QLineEdit *>(QStringLiteral("txtFld(1)"))->setText(QStringLiteral("CV BARU"));
-                    dlg->findChild<QPlainTextEdit *>(QStringLiteral("txtFld(2)"))
-                        ->setPlainText(QStringLiteral("JL. BARU"));
-                    dlg->Command1_Click();
-                }
-            }
+        Drive::whenShown(QStringLiteral("frmInputDataWP"), [](QWidget *dlg) {
+            Drive::typeIn(Drive::find(dlg, QStringLiteral("txtFld(1)")), QStringLiteral("CV BARU"));
+            Drive::tab();
+            Drive::type(QStringLiteral("JL. BARU"));
+            Drive::tab();
+            Drive::alt('O');
         });
         QCOMPARE(CounterpartyCheck::check(npwp, QStringLiteral("F113301"), boxes).result, R::Unregistered);
         QVERIFY(script.failures().isEmpty());

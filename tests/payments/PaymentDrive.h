@@ -1,4 +1,5 @@
 #pragma once
+#include "support/Drive.h"
 // Driving a shown payment window as a person would: mouse clicks on named
 // controls, keys to the focused widget, a modal window worked in while it is
 // shown. Its own namespace keeps it apart from support/Drive.h, whose key() and
@@ -117,36 +118,20 @@ inline QWidget *modal(const QString &name)
 }
 
 // Works in the modal window `name` once the action that opens it runs; the
-// work must close it. A window that does not show fails the test; one the work
-// left open (a failed check inside it) is closed, failing the test, so the
-// action returns and the test goes on to report.
+// work must close it. The work starts when the window is shown and has become
+// the active window (the activation is waited for as an event, never by a
+// count of turns or a timer). A window that does not show fails the test; one
+// the work left open (a failed check inside it) is closed, failing the test,
+// so the action returns and the test goes on to report.
 inline void inModal(const QString &name, std::function<void(QWidget *)> work, const std::function<void()> &open)
 {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QWidget> w = modal(name);
-        if (!w) {
-            QTest::qFail(qPrintable(name + QStringLiteral(" not shown")), __FILE__, __LINE__);
-            return;
-        }
-        if (!w->isActiveWindow()) {
-            w->activateWindow();
-            (void)QTest::qWaitForWindowActive(w, 2000);
-        }
-        QApplication::processEvents();
+    Drive::whenShown(name, [&ran, work](QWidget *w) {
         ran = true;
         if (w->isActiveWindow())
             work(w);
         else
-            QTest::qFail(qPrintable(name + QStringLiteral(" not active")), __FILE__, __LINE__);
-        QApplication::processEvents();
-        if (w && w->isVisible()) {
-            QTest::qFail(qPrintable(name + QStringLiteral(" was left open")), __FILE__, __LINE__);
-            if (auto *c = qobject_cast<ChildWindow *>(w.data()))
-                c->closeWindow();
-            else
-                w->close();
-        }
+            QTest::qFail(qPrintable(w->objectName() + QStringLiteral(" not active")), __FILE__, __LINE__);
     });
     open();
     QVERIFY2(ran, qPrintable(name + QStringLiteral(" not shown")));

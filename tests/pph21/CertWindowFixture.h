@@ -1,5 +1,6 @@
 #pragma once
 #include "Pph21Fixture.h"
+#include "support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -8,7 +9,10 @@
 #include "library/cNPWPValidator.h"
 #include "library/cPartnerInfo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
@@ -41,11 +45,11 @@ inline void fromList(const QString &noBukti)
     s.strNoBukti = noBukti;
 }
 
+// Shown in the main window's client area and active.
 template <class W> QPointer<W> open()
 {
     auto *w = new W;
-    w->showChild();
-    QApplication::processEvents();
+    Drive::show(w);
     return QPointer<W>(w);
 }
 
@@ -63,36 +67,39 @@ inline QPushButton *button(QWidget *w, const char *name)
 // Lets deferred deletes and queued work run.
 inline void settle()
 {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    Drive::settle();
 }
 
-// Gives a control the focus, as a click or Tab would.
+// Gives a control the focus as a person does: a click into a box or a combo
+// (its list closed again with Escape), or a press on a button let go outside it (the button is not clicked). The check of the
+// box being left runs.
 inline void focus(QWidget *control)
 {
-    control->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
+    if (qobject_cast<QAbstractButton *>(control)) {
+        Drive::pressAndSlideOff(control);
+        return;
+    }
+    Drive::click(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->view()->isVisible())
+        Drive::escape(); // the click opened the list: closed again, the focus stays in the combo
 }
 
-// Types a value into a box and presses Enter: its check runs, the focus moves
-// as the check says.
-inline bool enter(CertificateWindow *w, int index, const QString &text)
+// Clicks into a box, types a value over its text and presses Enter: its check
+// runs, the focus moves as the check says. True when the box let the focus go.
+inline bool enter(QWidget *w, int index, const QString &text)
 {
     QLineEdit *b = box(w, index);
-    focus(b);
-    b->setText(text);
+    Drive::typeIn(b, text);
     if (QApplication::focusWidget() != b)
-        return w->txtFld_Validate(index);
-    return Validation::validatePending();
+        return false; // the box being left kept the focus
+    Drive::enter();
+    return QApplication::focusWidget() != b;
 }
 
 // Clicks a button the way a person does: the check of the field being left runs first.
 inline void click(QWidget *w, const char *name)
 {
-    QPushButton *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
-    b->click();
-    QApplication::processEvents();
+    Drive::click(w->findChild<QPushButton *>(QString::fromLatin1(name)));
 }
 
 inline QString registeredNpwp(int n = 1)
@@ -111,21 +118,30 @@ inline void registerPartner(const QString &npwp, const QString &name, const QStr
     cPartnerInfo().insert(p);
 }
 
-// The counterparty block filled with a nil NPWP and a typed name and address.
-inline void nilCounterparty(CertificateWindow *w, int nameBox, int addressBox)
+// Types an NPWP into its box and presses Enter; true when the box let the focus go.
+inline bool enterNpwp(QWidget *w, const QString &digits)
 {
-    focus(npwpBox(w));
-    npwpBox(w)->setDigits(QStringLiteral("000000000000000"));
-    Validation::validatePending();
+    Drive::typeIn(npwpBox(w), digits);
+    Drive::enter();
+    return !npwpBox(w)->hasFocus();
+}
+
+// The counterparty block filled with a nil NPWP and a typed name and address.
+inline void nilCounterparty(QWidget *w, int nameBox, int addressBox)
+{
+    enterNpwp(w, QStringLiteral("000000000000000"));
     enter(w, nameBox, QStringLiteral("BUDI"));
     enter(w, addressBox, QStringLiteral("JL. MAWAR 2"));
 }
 
-inline bool acceptDate(CertificateWindow *w, const QDate &d = QDate(2007, 5, 10))
+// Types a date into the certificate's date box and presses Enter; true when
+// the date was accepted (the focus moved on).
+inline bool acceptDate(QWidget *w, const QDate &d = QDate(2007, 5, 10))
 {
-    focus(picker(w));
-    picker(w)->setDate(d);
-    return Validation::validatePending();
+    QDateEdit *p = picker(w);
+    Drive::typeDate(p, d);
+    Drive::enter();
+    return !p->hasFocus() && !p->isAncestorOf(QApplication::focusWidget());
 }
 
 inline int stored(const QString &table)

@@ -1,5 +1,6 @@
 // The certificate-window life cycle, driven through the Pasal 21 final certificate.
 #include "CertWindowFixture.h"
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -187,33 +188,32 @@ private slots:
         script.answer(MsgResult::Ok, QStringLiteral("Data NPWP Harus Diisi"));
         click(w, "cmdSimpan");
         QCOMPARE(script.shown().size(), 1);
-        focus(npwpBox(w));
-        npwpBox(w)->setDigits(QStringLiteral("000000000000000"));
-        Validation::validatePending();
+        QVERIFY(enterNpwp(w, QStringLiteral("000000000000000")));
         QVERIFY(enter(w, 1, QStringLiteral("  "))); // blanks pass the name box, not the save
         QVERIFY(enter(w, 0, QStringLiteral("  ")));
-        // The save's own checks, with the focus on a box that has no check.
+        // The save's own checks, with the focus on a button that has no check:
+        // the date and the number below were never checked on leaving.
         picker(w)->setDate(QDate(2007, 6, 1));
         focus(button(w, "cmdTutup"));
         script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
-        w->cmdSimpan_Click();
+        click(w, "cmdSimpan");
         picker(w)->setDate(QDate(2007, 5, 31));
         box(w, 2)->setText(used);
         focus(button(w, "cmdTutup"));
         script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
-        w->cmdSimpan_Click();
+        click(w, "cmdSimpan");
         QVERIFY(box(w, 2)->text().isEmpty());
         box(w, 2)->setText(QStringLiteral("000002") + suffix());
         focus(button(w, "cmdTutup"));
         script.answer(MsgResult::Ok, QStringLiteral("Harus Diisi Dengan Lengkap !"));
-        w->cmdSimpan_Click();
+        click(w, "cmdSimpan");
         QCOMPARE(script.shown().last().title, QStringLiteral("PERINGATAN"));
         QVERIFY(enter(w, 1, QStringLiteral("BUDI")));
         QVERIFY(enter(w, 0, QStringLiteral("JL. MAWAR 2")));
         focus(button(w, "cmdTutup"));
         script.answer(MsgResult::Ok,
                       QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
-        w->cmdSimpan_Click();
+        click(w, "cmdSimpan");
         // A row-1 gross without tax may be stored.
         QVERIFY(enter(w, 4, QStringLiteral("5000000")));
         QVERIFY(enter(w, 5, QStringLiteral("0")));
@@ -366,7 +366,11 @@ private slots:
         w = open<frmF113302>();
         QCOMPARE(box(w, 6)->text(), QStringLiteral("2.000.000"));
         QVERIFY(!button(w, "cmdSimpan")->isEnabled());
-        w->cmdSimpan_Click(); // nothing can be stored, whatever calls the save
+        // Nothing can be stored: not by a click, nor by its accelerator, nor
+        // by any other caller of the save.
+        click(w, "cmdSimpan");
+        Drive::alt('S');
+        w->cmdSimpan_Click();
         QVERIFY(script.shown().isEmpty());
         click(w, "cmdTutup");
         QVERIFY(script.failures().isEmpty());
@@ -381,8 +385,7 @@ private slots:
         const QString npwp = registeredNpwp();
         registerPartner(npwp, QStringLiteral("PT MITRA"), QStringLiteral("JL. RAYA 9"));
         QPointer<frmF113302> w = open<frmF113302>();
-        npwpBox(w)->setDigits(npwp);
-        QVERIFY(w->mskNPWPLT_Validate());
+        QVERIFY(enterNpwp(w, npwp));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("PT MITRA"));
         QCOMPARE(box(w, 0)->text(), QStringLiteral("JL. RAYA 9"));
         QVERIFY(box(w, 1)->isReadOnly());
@@ -390,9 +393,8 @@ private slots:
         QCOMPARE(w->record()->get(QStringLiteral("NmWPLT")).toString(), QStringLiteral("PT MITRA"));
         QCOMPARE(App().strNPWPLT, npwp);
         // A refused NPWP keeps the box and reaches nothing.
-        npwpBox(w)->setDigits(QStringLiteral("000000000000"));
         script.answer(MsgResult::Ok, QStringLiteral("Data NPWP Harus 15 Karakter"));
-        QVERIFY(!w->mskNPWPLT_Validate());
+        QVERIFY(!enterNpwp(w, QStringLiteral("000000000000")));
         QCOMPARE(w->record()->get(QStringLiteral("NPWPLT")).toString(), npwp);
         QVERIFY(script.failures().isEmpty());
         click(w, "cmdTutup");
@@ -408,27 +410,24 @@ private slots:
         nilCounterparty(w, 1, 0);
         QVERIFY(enter(w, 2, QStringLiteral("1")));
         QVERIFY(acceptDate(w));
-        box(w, 49)->clear();
-        QTest::keyClicks(box(w, 49), QStringLiteral("ab;%c@d+e"));
+        Drive::typeIn(box(w, 49), QStringLiteral("ab;%c@d+e"));
         QCOMPARE(box(w, 49)->text(), QStringLiteral("ABCDE"));
-        box(w, 6)->clear();
-        QTest::keyClicks(box(w, 6), QStringLiteral("1a2.3,4*"));
+        Drive::typeIn(box(w, 6), QStringLiteral("1a2.3,4*"));
         QCOMPARE(box(w, 6)->text(), QStringLiteral("123,4"));
-        box(w, 5)->clear();
-        QTest::keyClicks(box(w, 5), QStringLiteral("x1"));
+        Drive::typeIn(box(w, 5), QStringLiteral("x1"));
         QCOMPARE(box(w, 5)->text(), QStringLiteral("X1"));
         script.answer(MsgResult::Ok, QStringLiteral("Invalid Number Format"));
-        QVERIFY(!w->txtFld_Validate(5));
+        Drive::enter();
         QCOMPARE(script.shown().last().title, QStringLiteral("WARNING"));
+        QCOMPARE(QApplication::focusWidget(), box(w, 5)); // refused: the box keeps the focus
+        QCOMPARE(box(w, 5)->text(), QStringLiteral("0"));  // and shows what the record holds
         QVERIFY(enter(w, 5, QStringLiteral("0")));
         QVERIFY(enter(w, 4, QStringLiteral("1500000")));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("1.500.000"));
-        box(w, 4)->setFocus();
-        QApplication::processEvents();
-        if (QApplication::focusWidget() == box(w, 4)) {
-            QCOMPARE(box(w, 4)->text(), QStringLiteral("1500000"));
-            QCOMPARE(box(w, 4)->maxLength(), 15);
-        }
+        Drive::click(box(w, 4));
+        QCOMPARE(QApplication::focusWidget(), box(w, 4));
+        QCOMPARE(box(w, 4)->text(), QStringLiteral("1500000"));
+        QCOMPARE(box(w, 4)->maxLength(), 15);
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         click(w, "cmdTutup");
     }

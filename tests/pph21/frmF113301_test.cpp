@@ -1,5 +1,6 @@
 // The Pasal 21 certificate's own cells and its PTKP dialog.
 #include "CertWindowFixture.h"
+#include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -36,28 +37,43 @@ qint64 cell(frmF113301 *w, const char *field)
     return w->record()->get(QString::fromLatin1(field)).toLongLong();
 }
 
-// Opens the PTKP dialog of a row and works in it while it is shown.
+// Opens the PTKP dialog of a row by a click on its button and works in it
+// while it is shown; a dialog the work left open is closed with "Tutup".
 void inDialog(frmF113301 *w, int row, const std::function<void(frmInputPTKP *)> &work)
 {
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<frmInputPTKP *>(QApplication::activeModalWidget());
-        if (!d) {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *f = top->findChild<frmInputPTKP *>())
-                    d = f;
-        }
+    Drive::whenShown(QStringLiteral("frmInputPTKP"), [&](QWidget *shown) {
+        auto *d = qobject_cast<frmInputPTKP *>(shown);
         QVERIFY(d);
         work(d);
-        if (!d->isClosed())
-            d->cmdTutup_Click();
+        if (d->isVisible())
+            Drive::click(Drive::find(d, QStringLiteral("cmdTutup")));
     });
-    w->cmdPerhitungan_Click(row);
+    Drive::click(button(w, QStringLiteral("cmdPerhitungan(%1)").arg(row).toLatin1().constData()));
 }
 
+// Types into a box of the dialog and presses Enter; true when the box let the focus go.
 bool enterIn(frmInputPTKP *d, int index, const QString &text)
 {
-    d->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(index))->setText(text);
-    return d->txtFld_Validate(index);
+    auto *b = d->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(index));
+    Drive::typeIn(b, text);
+    if (QApplication::focusWidget() != b)
+        return false;
+    Drive::enter();
+    return QApplication::focusWidget() != b;
+}
+
+// Chooses a kind in a combo as a person does: a click into it, typed letters
+// refused, the arrow keys, then Enter leaves it and its check runs.
+void chooseKind(QComboBox *combo, int index)
+{
+    focus(combo);
+    Drive::type(QStringLiteral("P"));
+    QCOMPARE(combo->currentIndex(), 0); // typed letters choose nothing
+    for (int i = 0; i < index; ++i)
+        Drive::key(Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+    Drive::enter();
+    QVERIFY(!combo->hasFocus());
 }
 
 qint64 ptkpAt(const QDate &d)
@@ -89,7 +105,7 @@ private slots:
         QTest::newRow("net estimate of 100") << QStringList{"22=1000000", "23=100"} << "";
         QTest::newRow("net estimate above 100") << QStringList{"22=1000000", "23=101"}
                                                 << "Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
-        QTest::newRow("letters in an amount") << QStringList{"10=12AB"} << "Invalid Number Format";
+        QTest::newRow("not a number") << QStringList{"10=1,2,3"} << "Invalid Number Format";
     }
     void cellRules()
     {
@@ -110,14 +126,11 @@ private slots:
         const QVariant before = w->record()->get(fields.value(index));
         if (!message.isEmpty())
             script.answer(MsgResult::Ok, message);
-        if (index == 10) {
-            box(w, index)->setText(value); // pasted: the key rules drop typed letters
-            QVERIFY(!w->txtFld_Validate(index));
-        } else {
-            QCOMPARE(enter(w, index, value), message.isEmpty());
-        }
-        if (!message.isEmpty()) // a refused value never reaches the record
+        QCOMPARE(enter(w, index, value), message.isEmpty());
+        if (!message.isEmpty()) { // a refused value never reaches the record; the focus stays
             QCOMPARE(w->record()->get(fields.value(index)), before);
+            QCOMPARE(QApplication::focusWidget(), box(w, index));
+        }
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         click(w, "cmdTutup");
     }
@@ -151,7 +164,6 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         QPointer<frmF113301> w = ready();
-        QApplication::setActiveWindow(w->window());
         auto type = [&](int index, const QString &digits) {
             QLineEdit *b = box(w, index);
             QTest::mouseClick(b, Qt::LeftButton);
@@ -195,16 +207,13 @@ private slots:
         auto *combo = w->findChild<QComboBox *>(QStringLiteral("Combo2"));
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->currentIndex(), 0);
-        focus(combo);
-        QTest::keyClicks(combo, QStringLiteral("P"));
-        QCOMPARE(combo->currentIndex(), 0); // typed letters choose nothing
-        combo->setCurrentIndex(2);
-        QVERIFY(w->Combo_Validate(2));
+        chooseKind(combo, 2);
+        QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(w->record()->get(QStringLiteral("Cmb8")).toInt(), 2);
         // No tax and no income in the PTKP rows: refused.
         focus(button(w, "cmdTutup"));
         script.answer(MsgResult::Ok, QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
-        w->cmdSimpan_Click();
+        click(w, "cmdSimpan");
         QVERIFY(script.failures().isEmpty());
         click(w, "cmdTutup");
     }
@@ -234,7 +243,7 @@ private slots:
             QVERIFY(!enterIn(d, 1, QStringLiteral("32")));
             QVERIFY(enterIn(d, 1, QStringLiteral("31")));
             shownTax = d->tax();
-            d->cmdOK_Click();
+            Drive::alt('O');
         });
         QCOMPARE(cell(w, "B13"), ptkp / 12 + 1);
         QCOMPARE(cell(w, "B16"), shownTax);
@@ -248,7 +257,7 @@ private slots:
         inDialog(w, 0, [&](frmInputPTKP *d) {
             QVERIFY(enterIn(d, 2, QString::number(ptkp / 24)));
             QCOMPARE(d->tax(), 0);
-            d->cmdOK_Click();
+            Drive::click(Drive::find(d, QStringLiteral("cmdOK")));
         });
         script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
         click(w, "cmdSimpan");
@@ -264,8 +273,8 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         QPointer<frmF113301> w = ready();
-        w->findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(1);
-        w->Combo_Validate(2);
+        chooseKind(w->findChild<QComboBox *>(QStringLiteral("Combo2")), 1);
+        QCOMPARE(cell(w, "Cmb8"), 1);
         inDialog(w, 2, [&](frmInputPTKP *d) {
             QVERIFY(!d->findChild<QRadioButton *>(QStringLiteral("optPTKP(0)"))->isEnabled());
             QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("txtFld(0)"))->isEnabled());
@@ -278,7 +287,9 @@ private slots:
         inDialog(w, 1, [&](frmInputPTKP *d) {
             QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isEnabled());
             QVERIFY(enterIn(d, 2, QStringLiteral("5000000")));
-            d->cmdOK_Click();
+            Drive::click(Drive::find(d, QStringLiteral("cmdOK")));
+            Drive::alt('O');
+            QVERIFY(d->isVisible()); // OK is off: only Tutup leaves
         });
         QCOMPARE(cell(w, "B63"), 0);
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));

@@ -6,11 +6,19 @@
 #include "library/LibraryError.h"
 #include "library/cReportPrinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QPageSize>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace ReturnFixture;
 
@@ -47,6 +55,19 @@ void fixture()
     r.SaveRecord();
 }
 
+// Lays a document out on A4 pages as printing does (2 cm margins), at the
+// screen's resolution; gives the page height.
+qreal layOutOnA4(QTextDocument &doc)
+{
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY(); // what the fonts are laid out at
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * dpi;
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setMargin(2 / 2.54 * dpi);
+    doc.rootFrame()->setFrameFormat(frame);
+    doc.setPageSize(a4);
+    return a4.height();
+}
+
 struct RecordingSink : ReportSink
 {
     QStringList calls;
@@ -77,6 +98,26 @@ private slots:
         fixture();
         const ReportRequest r = request(kdForm.toLatin1().constData(), noBukti.toLatin1().constData());
         checkReport(r, goldenFile(kdForm), QDir(db.dir()).filePath(kdForm + QStringLiteral(".pdf")));
+    }
+
+    // Every line of a cell's text is printed on one page with the rest of
+    // it: no caption is cut off at the foot of a page.
+    void noCellTextIsCutByAPageBreak()
+    {
+        TestDb db;
+        fixture();
+        const auto doc = cReportPrinter::document(request("F113201", "-"));
+        const qreal pageHeight = layOutOnA4(*doc);
+        int cells = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text().trimmed().isEmpty() || !QTextCursor(b).currentTable())
+                continue;
+            ++cells;
+            const QRectF at = doc->documentLayout()->blockBoundingRect(b);
+            QVERIFY2(int(at.top() / pageHeight) == int((at.bottom() - 1) / pageHeight), qPrintable(b.text()));
+        }
+        QVERIFY(cells > 50);
+        QVERIFY(doc->pageCount() >= 2); // the check meets a page break
     }
 
     void printAndPreviewGoThroughTheSink()

@@ -1,5 +1,6 @@
 #pragma once
 #include "Pph23Fixture.h"
+#include "support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -151,24 +152,12 @@ inline void header(QWidget *w, const QString &number = QStringLiteral("1"))
     enterDate(w, QDate(Year, Month, 15));
 }
 
-// Drives a modal window once it is shown (on a later turn of the event loop,
-// a limited number of turns): the action ends it.
-inline void whenModal(const QString &name, std::function<void(QWidget *)> action, int turns = 200)
+// Drives a modal window once it is shown and active (its activation waited
+// for as an event): the action ends it; a window the action left open (a
+// failed check) is closed and fails the test.
+inline void whenModal(const QString &name, std::function<void(QWidget *)> action)
 {
-    QTimer::singleShot(0, [name, action, turns] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (m && m->objectName() == name && m->isVisible()) {
-            // Shown as a window manager shows a dialog: active, its focus box in place.
-            m->activateWindow();
-            QApplication::processEvents();
-            action(m);
-            if (m->isVisible()) // a failed check left it open
-                m->close();
-            return;
-        }
-        if (turns > 0)
-            whenModal(name, action, turns - 1);
-    });
+    Drive::whenShown(name, std::move(action));
 }
 
 // Types into the focused box and presses Enter.

@@ -9,6 +9,7 @@
 #include "app/Register.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
+#include "common/WindowFit.h"
 #include "common/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -117,6 +119,51 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const char *must : {"frmF113301", "frmD113201", "frmF113201"})
             QVERIFY2(checked.contains(QString::fromLatin1(must)), must);
+    }
+
+    // The first-run profile opens as a dialog of its own, taller than the
+    // screen: it is made to fit the screen, its cells scroll, and its buttons
+    // stay on the screen where a click reaches them.
+    void aDialogTallerThanTheScreenFitsIt()
+    {
+        TestDb db;
+        openPeriods();
+        FakeHost host;
+        host.mainWidget()->setGeometry(Screen);
+        Drive::settle();
+        Drive::Boxes boxes;
+        QPointer<ChildWindow> w = WindowRegistry::create(QStringLiteral("FrmProfile"));
+        w->setTag(QStringLiteral("INITIALIZE"));
+        QVERIFY(w->sizeHint().height() > Screen.height()); // it would not fit as it stands
+        bool looked = false;
+        Drive::whenShown(w->objectName(), [&](QWidget *dlg) {
+            looked = true;
+            QVERIFY(dlg->isModal());
+            const QRect screen = dlg->screen()->availableGeometry();
+            QVERIFY2(screen.contains(dlg->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                                           .arg(dlg->frameGeometry().width())
+                                                                           .arg(dlg->frameGeometry().height())
+                                                                           .arg(dlg->x())
+                                                                           .arg(dlg->y())));
+            auto *cells = qobject_cast<QScrollArea *>(WindowFit::cellsArea(dlg));
+            QVERIFY(cells);
+            QVERIFY(cells->viewport()->height() < cells->widget()->height()); // they scroll
+            int buttons = 0;
+            for (QAbstractButton *b : dlg->findChildren<QAbstractButton *>()) {
+                if (!b->isVisibleTo(dlg) || insideAScrollArea(b, dlg))
+                    continue;
+                ++buttons;
+                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                QVERIFY2(screen.contains(r) && seen(b) == r, qPrintable(b->objectName()));
+            }
+            QVERIFY(buttons >= 3);
+            Drive::click(Drive::find(dlg, QStringLiteral("cmdCloseForm")));
+        });
+        w->showModal(host.mainWidget());
+        QVERIFY(looked);
+        QVERIFY(!w || !w->isVisible());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        delete w.data();
     }
 };
 

@@ -40,6 +40,7 @@ class DeskFilter : public QObject
 {
 public:
     int pending = 0;
+    int running = 0; // hand-overs on the stack (waiting for their window)
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -77,12 +78,14 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this, pick] {
+                ++running;
                 QWidget *to = pick();
                 if (to && to->isVisible() && !to->isActiveWindow()) {
                     waitUntil([to] { return to->windowHandle() && to->windowHandle()->isExposed(); }, 1000);
                     to->activateWindow();
                     waitUntil([to] { return to->isActiveWindow(); }, 1000);
                 }
+                --running;
                 --pending;
             },
             Qt::QueuedConnection);
@@ -116,10 +119,17 @@ void Desk::install()
     };
 }
 
+bool Desk::busy()
+{
+    return g_desk && g_desk->running > 0;
+}
+
 void Desk::settle()
 {
     QCoreApplication::processEvents();
+    // A hand-over that is running lower on the stack (its wait let this work
+    // run) cannot end before this returns: only the others are waited for.
     if (g_desk)
-        waitUntil([] { return g_desk->pending == 0; });
+        waitUntil([] { return g_desk->pending == g_desk->running; });
     QCoreApplication::processEvents();
 }

@@ -10,4 +10,6 @@ namespace Desk {
 void install(); // once, by the tests' main
 // Processes events until every pending hand-over of the activation is done.
 void settle();
+// True while a hand-over waits for its window (work run now runs inside it).
+bool busy();
 } // namespace Desk

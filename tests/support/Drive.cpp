@@ -8,7 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace {
@@ -37,18 +40,35 @@ public:
         if (!w->isWindow())
             return false;
         qApp->removeEventFilter(this);
-        QPointer<QWidget> window(w);
+        run(QPointer<QWidget>(w));
+        return false;
+    }
+
+private:
+    // The work runs from the dialog's own loop once no hand-over of the
+    // activation is waiting lower on the stack.
+    void run(QPointer<QWidget> window)
+    {
         QMetaObject::invokeMethod(
             qApp,
             [window, work = m_work, name = m_name, self = this] {
+                if (window && Desk::busy()) {
+                    self->run(window);
+                    return;
+                }
                 delete self;
                 if (!window)
                     return;
                 Drive::settle();
                 if (window && !window->isActiveWindow()) {
+                    // A busy X server hands the activation over late: wait
+                    // for it as an event (returns as soon as it came).
                     window->activateWindow();
+                    (void)QTest::qWaitForWindowActive(window, 20000);
                     Drive::settle();
                 }
+                if (!window)
+                    return;
                 work(window);
                 Drive::settle();
                 if (window && window->isVisible()) {
@@ -60,10 +80,8 @@ public:
                 }
             },
             Qt::QueuedConnection);
-        return false;
     }
 
-private:
     QString m_name;
     std::function<void(QWidget *)> m_work;
 };
@@ -87,7 +105,7 @@ void Drive::show(QWidget *window)
     QWidget *top = window->window();
     if (!top->isActiveWindow()) {
         top->activateWindow();
-        (void)QTest::qWaitForWindowActive(top, 2000);
+        (void)QTest::qWaitForWindowActive(top, 20000); // an event wait: returns once active
     }
     settle();
 }
@@ -194,6 +212,37 @@ void Drive::click(QWidget *control, QPoint pos)
     if (!target)
         target = control;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos.isNull() ? target->rect().center() : pos);
+    settle();
+}
+
+void Drive::typeDate(QWidget *dateBox, const QDate &date)
+{
+    auto *edit = qobject_cast<QDateTimeEdit *>(dateBox);
+    if (!edit) {
+        QTest::qFail("not a date box", __FILE__, __LINE__);
+        return;
+    }
+    QWidget *line = edit->findChild<QLineEdit *>();
+    click(line ? line : edit, QPoint(3, edit->height() / 2));
+    if (!edit->hasFocus() && !edit->isAncestorOf(QApplication::focusWidget()))
+        return; // the click was refused: the focus stays where a check holds it
+    key(Qt::Key_Home);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    QString digits = edit->displayFormat();
+    digits.remove(QRegularExpression(QStringLiteral("[^dMy]")));
+    type(date.toString(digits));
+}
+
+void Drive::pressAndSlideOff(QWidget *button)
+{
+    if (!button) {
+        QTest::qFail("no button", __FILE__, __LINE__);
+        return;
+    }
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    settle();
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
     settle();
 }
 

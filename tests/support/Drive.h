@@ -17,6 +17,7 @@
 // box or a dialog closed, queued work). Nothing calls a window's handler.
 #include "common/MsgBox.h"
 
+#include <QDate>
 #include <QKeySequence>
 #include <QPoint>
 #include <QString>
@@ -58,8 +59,17 @@ void alt(char letter);
 void type(const QString &text);
 // Clicks into a box, selects its whole text with Ctrl+A and types the text.
 void typeIn(QWidget *box, const QString &text);
+// Types a date into a date box with a numeric display format, day first
+// ("dd/MM/yyyy"): a click into the day, the day selected with Shift+Right,
+// then the digits of day, month and year (each part moves on by itself when
+// it is full). Gets the focus first when the box has not got it.
+void typeDate(QWidget *dateBox, const QDate &date);
 // A left click in the middle of the control (or at pos).
 void click(QWidget *control, QPoint pos = QPoint());
+
+// Presses the mouse on a button and lets it go outside: the button takes the
+// focus (the box left is checked) and is not clicked.
+void pressAndSlideOff(QWidget *button);
 
 // A child by its object name; null (and a test failure) when there is none.
 QWidget *find(QWidget *root, const QString &name);

@@ -53,7 +53,7 @@ cJasaLain::Lines cJasaLain::rsJasa(const DocumentKey &ret) const
     }
     if (Pph23Regulations::codesCarryDigit(ret.msPajak, ret.thPajak)) {
         for (const Pph23Services::Service &s : services)
-            out.slots << Slot{s.kind(ret.msPajak, ret.thPajak), s.gross, s.tax};
+            out.entries << Slot{s.kind(ret.msPajak, ret.thPajak), s.gross, s.tax};
         return out;
     }
     const NetIncomeList list(NetIncomeList::forPeriod(ret.msPajak, ret.thPajak));
@@ -64,7 +64,7 @@ cJasaLain::Lines cJasaLain::rsJasa(const DocumentKey &ret) const
                 slot.gross += s.gross;
                 slot.tax += s.tax;
             }
-        out.slots << slot;
+        out.entries << slot;
     }
     return out;
 }
@@ -73,7 +73,7 @@ QList<cJasaLain::Row> cJasaLain::rows(const DocumentKey &ret) const
 {
     QList<Row> out;
     const int m = ret.msPajak, y = ret.thPajak;
-    for (const Slot &s : rsJasa(ret).slots)
+    for (const Slot &s : rsJasa(ret).entries)
         if (s.gross != 0 && s.tax != 0)
             out << Row{Pph23Services::describe(s.code, m, y, false), s.gross, s.tax};
     return out;

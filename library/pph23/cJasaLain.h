@@ -21,7 +21,7 @@ public:
     };
     struct Lines
     {
-        QList<Slot> slots;
+        QList<Slot> entries;
         qint64 JmlPhsl = 0, JmlPjk = 0;
     };
     // One row of the list as it is shown and printed.

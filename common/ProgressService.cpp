@@ -3,6 +3,8 @@
 #include "library/LongRun.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <limits>
 #include <QProgressDialog>
 
 namespace {
@@ -21,11 +23,12 @@ public:
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
-        // Work of a moment shows nothing; the dialog appears once the run
-        // looks like lasting.
-        m_dialog.setMinimumDuration(watcher() ? 0 : 800);
-        if (watcher())
-            m_dialog.show();
+        // The dialog shows itself only at a step of the run, never from a
+        // timer: while the run waits on another dialog (the printer's), it
+        // stays hidden.
+        m_dialog.setMinimumDuration(std::numeric_limits<int>::max());
+        m_dialog.reset();
+        m_started.start();
     }
 
     bool show(int done, int total) override
@@ -33,6 +36,9 @@ public:
         if (total != m_dialog.maximum())
             m_dialog.setMaximum(total);
         m_dialog.setValue(total > 0 ? std::min(done, total) : 0);
+        // Work of a moment shows nothing; a run that lasts shows its dialog.
+        if (!m_dialog.isVisible() && !m_dialog.wasCanceled() && (watcher() || m_started.elapsed() >= ShowAfterMs))
+            m_dialog.show();
         if (watcher())
             watcher()(m_dialog);
         QCoreApplication::processEvents();
@@ -40,7 +46,9 @@ public:
     }
 
 private:
+    static constexpr int ShowAfterMs = 800;
     QProgressDialog m_dialog;
+    QElapsedTimer m_started;
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -60,12 +61,18 @@ bool DocumentJob::paint(QPagedPaintDevice &device, LongRun &run) const
                                     + 5 * painter.device()->logicalDpiY() / 72.0);
     doc->setPageSize(body.size());
     const int pages = doc->pageCount();
+    // The pages asked for in the printer's dialog, all when none were.
+    const QPageRanges ranges = device.pageRanges();
     run.setTotal(pages);
+    bool first = true;
     for (int page = 1; page <= pages; ++page) {
         if (!run.step(page - 1))
             return false;
-        if (page > 1)
+        if (!ranges.isEmpty() && !ranges.contains(page))
+            continue;
+        if (!first)
             device.newPage();
+        first = false;
         painter.save();
         painter.translate(body.left(), body.top() - (page - 1) * body.height());
         const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());

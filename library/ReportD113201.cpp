@@ -15,7 +15,7 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
     t.headings = QStringList{"No.", "NPWP / Alamat WP", "Nama Wajib Pajak", "No. Bukti Pemotongan",
                              "Tgl. Bukti Pemotongan", "Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ",
                              "PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)"};
-    t.widths = {5, 26, 18, 14, 11, 14, 12};
+    t.widths = {5, 23, 15, 16, 12, 15, 14};
     t.rightAlign = {true, false, false, false, false, true, true};
     t.rowCount = rows->RecordCount();
     t.row = [rows](int i) {

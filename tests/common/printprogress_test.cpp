@@ -7,7 +7,10 @@
 #include "library/PrintJob.h"
 #include "library/TableReport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -177,6 +180,28 @@ private slots:
         QCOMPARE(written, QStringList{"0.pdf"});
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"0.pdf"});
         QCOMPARE(dialogs.size(), 1);
+    }
+
+    // A text document prints the pages chosen in the printer's dialog only.
+    void printsTheChosenPages()
+    {
+        auto pagesOf = [](const QPageRanges &ranges) {
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter writer(&out);
+                writer.setPageRanges(ranges);
+                LongRun run(QStringLiteral("A"));
+                TextJob(300).paint(writer, run);
+            }
+            const QByteArray b = out.data();
+            return b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page/");
+        };
+        QPageRanges two;
+        two.addRange(2, 3);
+        const qsizetype all = pagesOf({});
+        QVERIFY2(all > 3, qPrintable(QString::number(all)));
+        QCOMPARE(pagesOf(two), 2);
     }
 
     // Without a reporter (the library alone, a test without the dialog) the

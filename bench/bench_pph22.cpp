@@ -1,0 +1,279 @@
+// The Pasal 22 certificates with many in one period: the import, industry and
+// cigarette-sales certificates side by side. Beside each figure the same work
+// done by raw SQLite (C API, own connection, same file, same run); the list
+// open also beside the Pasal 21/26 list open of as many certificates in the
+// same database. Figures: list open, page change, the full read behind the
+// first filter, filter, sort, the return's Recalc, the save of a certificate
+// made as its window makes it, and a list of 500 certificates to PDF (left out
+// with "nopdf").
+// Usage: bench_pph22 [count] [nopdf]  (default 100000)
+#include "BenchDatabase.h"
+#include "RawSqlite.h"
+#include "library/CertificateBulkStore.h"
+#include "library/NoBukti.h"
+#include "library/ReportRequest.h"
+#include "library/cD113201.h"
+#include "library/cF113202.h"
+#include "library/cReportPrinter.h"
+#include "library/pph22/cD113204.h"
+#include "library/pph22/cF113304.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+const QString Npwp = QStringLiteral("010203040506000");
+const QStringList Head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT", "ALMLT",
+                          "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
+struct Kind
+{
+    const char *table, *jenis;
+    QStringList amounts;
+};
+// A third each: imports (API line), industry (row 1), cigarette sales.
+const Kind Kinds[3] = {
+    {"F113303", "02", {"B3a3", "B3a5", "JmlB5"}},
+    {"F113304", "03", {"B13", "B15", "JmlB5"}},
+    {"F113305", "04", {"B1", "B3"}},
+};
+
+QString number(int i)
+{
+    return QStringLiteral("%1/PPH22").arg(i + 1, 6, 10, QLatin1Char('0'));
+}
+
+QVariantList rowOf(int i, int month)
+{
+    const int k = i % 3;
+    QVariantList v = {Npwp, month, 2007, 0, number(i), QStringLiteral("%1").arg(100000000000000LL + i),
+                      QStringLiteral("REKANAN %1").arg(i), QStringLiteral("JL. PASAR %1").arg(i),
+                      QDate(2007, month, 1 + i % 28).toString(Qt::ISODate), QString::fromLatin1(Kinds[k].table),
+                      QString::fromLatin1(Kinds[k].jenis), QStringLiteral("112")};
+    if (k == 0)
+        v << 500000000 + i << 12500000 << 12500000;
+    else if (k == 1)
+        v << 100000000 + i << 250000 << 250000;
+    else
+        v << 1000000000 + i << 1500000;
+    return v;
+}
+
+double storeBulk(int from, int count, int month)
+{
+    CpuTimer t;
+    t.start();
+    CertificateBulkStore store;
+    int h[3];
+    for (int k = 0; k < 3; ++k)
+        h[k] = store.table(QString::fromLatin1(Kinds[k].table), Head + Kinds[k].amounts);
+    for (int i = from; i < from + count; ++i)
+        store.add(h[i % 3], rowOf(i, month));
+    store.commit();
+    return elapsedMs(t);
+}
+
+std::string where(int month)
+{
+    return " WHERE NPWP = '010203040506000' AND MS_PAJAK = " + std::to_string(month) +
+           " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '112' AND NOBUKTI <> '-'";
+}
+// The list's rows of the three tables: form, NPWP, address, name, number, date, base, tax.
+std::string listSql(const std::string &extra = "", const std::string &order = " ORDER BY 5", int month = 5)
+{
+    const std::string w = where(month) + extra;
+    return "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B3a3 + B3b3, B3a5 + B3b5 FROM F113303" + w +
+           " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23 + B33 + B43 + B53 + B63 + B73,"
+           " JmlB5 FROM F113304" + w +
+           " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B1, B3 FROM F113305" + w + order;
+}
+double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
+{
+    CpuTimer t;
+    t.start();
+    const auto r = raw.read(sql, 6, 2);
+    if (rows)
+        *rows = r.size();
+    return elapsedMs(t);
+}
+double rawSums(RawSqlite &raw)
+{
+    CpuTimer t;
+    t.start();
+    raw.read("SELECT SUM(B3a3), SUM(B3a5), SUM(B3b3), SUM(B3b5) FROM F113303" + where(5), 0, 4);
+    raw.read("SELECT SUM(B13 + B23 + B33 + B43 + B53 + B63 + B73), SUM(JmlB5) FROM F113304" + where(5), 0, 2);
+    raw.read("SELECT SUM(B1), SUM(B3) FROM F113305" + where(5), 0, 2);
+    return elapsedMs(t);
+}
+
+// The industry certificate as its window makes it: the draft, the counterparty,
+// the date, two rows typed, the number checked and taken; the save timed.
+double saveOne(int i)
+{
+    cF113304 r;
+    r.AddNew(Npwp, QStringLiteral("PT BAJA"), 5, 2007, QStringLiteral("-"), 0, QStringLiteral("JL. INDUSTRI 7"), 0,
+             QDate(2007, 5, 3));
+    r.OpenNew(Npwp, 5, 2007, QStringLiteral("-"), 0);
+    r.InitNew();
+    r.SetMode(-1, 0, 0);
+    r.RefreshData();
+    r.Recalc(1);
+    r.LetNPWPLT(QStringLiteral("000000000000000"));
+    r.LetNmWPLT(QStringLiteral("TOKO %1").arg(i));
+    r.LetALMLT(QStringLiteral("JL. KACA %1").arg(i));
+    r.LetTanggal(QDate(2007, 5, 1 + i % 28));
+    r.LetB13(qint64(100000000 + i));
+    r.LetB63(qint64(20000000));
+    r.Recalc(1);
+    r.CekNoBukti(Npwp, 2007, number(i), 0);
+    r.LetNoBukti(number(i));
+    CpuTimer t;
+    t.start();
+    r.SaveRecord();
+    return elapsedMs(t);
+}
+
+// The same rows written again by raw SQLite, one transaction each, into a copy
+// of the table (its columns, no triggers).
+double rawSaves(RawSqlite &raw, int from, int count)
+{
+    raw.exec("DROP TABLE IF EXISTS RAW_F113304");
+    raw.exec("CREATE TABLE RAW_F113304 AS SELECT * FROM F113304 WHERE 0");
+    sqlite3_stmt *read = raw.prepare("SELECT * FROM F113304 WHERE NOBUKTI >= '" + number(from).toStdString() +
+                                     "' AND NOBUKTI <> '-' ORDER BY NOBUKTI LIMIT " + std::to_string(count));
+    const int columns = sqlite3_column_count(read);
+    std::string insert = "INSERT INTO RAW_F113304 VALUES (";
+    for (int c = 0; c < columns; ++c)
+        insert += c ? ",?" : "?";
+    sqlite3_stmt *write = raw.prepare(insert + ")");
+    std::vector<std::vector<sqlite3_value *>> rows;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        std::vector<sqlite3_value *> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(read);
+    CpuTimer t;
+    t.start();
+    for (const auto &row : rows) {
+        raw.exec("BEGIN");
+        for (int c = 0; c < columns; ++c)
+            sqlite3_bind_value(write, c + 1, row[size_t(c)]);
+        sqlite3_step(write);
+        sqlite3_reset(write);
+        raw.exec("COMMIT");
+    }
+    const double took = elapsedMs(t);
+    sqlite3_finalize(write);
+    for (auto &row : rows)
+        for (sqlite3_value *v : row)
+            sqlite3_value_free(v);
+    raw.exec("DROP TABLE RAW_F113304");
+    return rows.empty() ? 0 : took / double(rows.size());
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    RawSqlite raw(file);
+    cDataGateway().ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH WHERE PASAL = 22"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', '/PPH22')"));
+    std::printf("%d Pasal 22 certificates in 05/2007 (a third of each form) and as many Pasal 21/26; processor\n"
+                "time of the thread (raw: the same work, C API, own connection, same file, same run)\n", count);
+
+    CpuTimer t;
+    const double bulk = storeBulk(0, count, 5);
+    t.start();
+    fillPph21Certificates(QStringLiteral("092542943407000"), count);
+    const double bulk21 = elapsedMs(t);
+    std::printf("stored: Pasal 22 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, bulk21);
+
+    cF113202 ret;
+    ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("112"),
+               QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"), QDate(2007, 6, 1), QDate(2007, 5, 3),
+               QStringLiteral("Pemungut"));
+    ret.SaveRecord();
+    t.restart();
+    ret.Recalc(1);
+    const double recalc = elapsedMs(t);
+    report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw), "(goal < 100 ms)");
+
+    const std::string all = listSql();
+    size_t rawRows = 0;
+    rawList(raw, all); // both warm the cache alike
+    cD113201 list21;
+    t.restart();
+    list21.OpenList(QStringLiteral("092542943407000"), 5, 2007, 0);
+    list21.rsListA()->page(0, 100);
+    list21.rsListB()->page(0, 100);
+    const double open21 = elapsedMs(t);
+    cD113204 list;
+    t.restart();
+    list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+    auto a = list.rsListA();
+    auto first = a->page(0, 100);
+    const double open = elapsedMs(t);
+    char note[128];
+    std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)", open21,
+                  open21 > 0 ? open / open21 : 0.0);
+    report("list open (first page)", open, rawList(raw, all, &rawRows), note);
+    std::printf("  %d rows listed; raw %zu rows\n", a->RecordCount(), rawRows);
+
+    t.restart();
+    const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+    const double page = elapsedMs(t);
+    report("page change (last page)", page,
+           rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((count - 1) / 100 * 100))),
+           "(raw: LIMIT/OFFSET; goal < 100 ms)");
+
+    // The first filter or sort reads every row; later ones work on the rows in memory.
+    t.restart();
+    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    const double full = elapsedMs(t);
+    report("full read (a filter every row passes)", full, rawList(raw, all));
+
+    t.restart();
+    a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("REKANAN 99"));
+    auto filtered = a->page(0, 100);
+    const double filter = elapsedMs(t);
+    report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%REKANAN 99%'")),
+           "(raw: LIKE in SQL; goal < 100 ms)");
+    a->clearFilter();
+    t.restart();
+    a->sort(QStringLiteral("DtColl5"), true);
+    auto sorted = a->page(0, 100);
+    const double sortDate = elapsedMs(t);
+    report("sort (date descending)", sortDate, rawList(raw, listSql("", " ORDER BY 6 DESC")),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+
+    // Saves of certificates made one by one, with every certificate above stored.
+    const int saves = qMin(1000, qMax(1, count / 100));
+    double saveMs = 0;
+    for (int i = 0; i < saves; ++i)
+        saveMs += saveOne(count + i);
+    std::snprintf(note, sizeof note, "(mean of %d; raw: the same rows, a transaction each)", saves);
+    report("save of one certificate", saveMs / saves, rawSaves(raw, count, saves), note);
+
+    if (pdf) {
+        storeBulk(count + saves, 500, 6);
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = QStringLiteral("D113204");
+        r.masa = 6;
+        r.tahun = 2007;
+        t.restart();
+        cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+        const double took = elapsedMs(t);
+        report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
+               "(raw: its rows read)");
+    }
+    return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+}

@@ -4,6 +4,7 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/MigasPrintSource.h"
 #include "pph22/Pph22Totals.h"
 #include "pph22/cF113303.h"
 #include "pph22/cF113304.h"
@@ -36,6 +37,7 @@ const QList<PrintSource> &PrintSources::all()
         PrintSource::listHeader(QStringLiteral("D113204"), QStringLiteral("06"), QStringLiteral("112"),
                                 {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
                                  Pph22Totals::cigarettes().table()}),
+        MigasPrintSource::lists(),
 
         // Pasal 23/26
 

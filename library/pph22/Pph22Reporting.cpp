@@ -3,6 +3,7 @@
 #include "cF113303.h"
 #include "cF113304.h"
 #include "cF113305.h"
+#include "MigasReportLines.h"
 
 #include "library/ExchangeText.h"
 #include "library/ReportFile.h"
@@ -191,6 +192,8 @@ QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
     file.section(QStringLiteral("#BP"), certificateHeaders(collector));
     for (const CertificateLine &l : certificateLines())
         file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
+    // The oil-and-gas payments after the certificates.
+    file.counted(MigasReportLines::append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 22, QStringLiteral("F113202"), masa, tahun))
         file.record(p);

@@ -234,8 +234,8 @@ private slots:
         StepWindow dialog(QStringLiteral("frmDialog"));
         dialog.setTag(QStringLiteral("INITIALIZE"));
         bool lockedWhileOpen = false;
-        QTimer::singleShot(0, &dialog, [&] {
-            lockedWhileOpen = host.menusLocked() && dialog.isVisible() && dialog.isModal();
+        Drive::whenShown(QStringLiteral("frmDialog"), [&](QWidget *) {
+            lockedWhileOpen = host.menusLocked() && dialog.isVisible() && dialog.isModal() && dialog.isActiveWindow();
             dialog.closeWindow();
         });
         dialog.showModal(host.mainWidget());
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(dialog.unloads, 1);
         QVERIFY(!dialog.isVisible());
 
-        FakeHost::activate(host.mainWidget());
+        QCOMPARE(Drive::activeWindow(), host.mainWidget()); // handed back when the dialog closed
         QCOMPARE(a->activations, 1);
         QVERIFY(host.menusLocked()); // a is still open: the dialog's close does not unlock
         a->closeWindow();

@@ -148,22 +148,22 @@ private slots:
 
         HelpViewer::showSearch();
         auto *box = HelpViewer::window()->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-        FakeHost::activate(HelpViewer::window());
+        Drive::show(HelpViewer::window());
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(titles("lstFound"),
                  (QStringList{QStringLiteral("Bukti Pemindahbukuan"), QStringLiteral("Bukti Potong & Daftarnya"),
                               QStringLiteral("Daftar Surat Setoran Pajak")}));
         QCOMPARE(titles("lstContents"), titles("lstFound")); // sorted by title, no contents page here
 
-        QTest::keyClicks(box, QStringLiteral("ssp"));
+        Drive::type(QStringLiteral("ssp"));
         QCOMPARE(titles("lstFound"), QStringList{QStringLiteral("Daftar Surat Setoran Pajak")});
-        box->setText(QStringLiteral("PEMINDAH"));
+        Drive::typeIn(box, QStringLiteral("PEMINDAH"));
         QCOMPARE(titles("lstFound"), QStringList{QStringLiteral("Bukti Pemindahbukuan")});
-        box->setText(QStringLiteral("daftar"));
+        Drive::typeIn(box, QStringLiteral("daftar"));
         QCOMPARE(titles("lstFound").size(), 2);
-        QTest::keyClick(box, Qt::Key_Return); // opens the first one found
+        Drive::enter(); // opens the first one found
         QCOMPARE(static_cast<HelpWindow *>(HelpViewer::window())->currentContext(), 2003);
-        box->setText(QStringLiteral("tidak ada"));
+        Drive::typeIn(box, QStringLiteral("tidak ada"));
         QVERIFY(titles("lstFound").isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 
 #include "Pph21Reporting.h"
 #include "pph22/Pph22Reporting.h"
+#include "pph23/Pph23Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
 const QList<ReturnReporting> &ReturnReporting::all()
@@ -11,6 +12,7 @@ const QList<ReturnReporting> &ReturnReporting::all()
         // Pasal 22
         Pph22Reporting::reporting(),
         // Pasal 23/26
+        Pph23Reporting::reporting(),
         // Pasal 4 ayat (2)
         // Pasal 15
     };

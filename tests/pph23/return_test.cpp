@@ -4,6 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include "library/LibraryError.h"
+#include "library/ReturnReporting.h"
 #include "library/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
@@ -99,6 +100,49 @@ private slots:
         r.SaveRecord();
         QCOMPARE(listJasaRows(6), 0);
         QCOMPARE(subRow(r, "9A"), QStringList({"00", "0", "0.00", "15.00", "0"}));
+    }
+
+    void amountsAgainstThePaymentsOfArticle23()
+    {
+        TestDb db;
+        all();
+        makeReturn<cF113203>();
+        cF113203 typed;
+        openReturn(typed);
+        typed.set(QStringLiteral("B1101"), QStringLiteral("JASA LAIN"));
+        typed.set(QStringLiteral("B1103"), 3000000);
+        typed.set(QStringLiteral("B1104"), QStringLiteral("50"));
+        typed.set(QStringLiteral("B1105"), QStringLiteral("15"));
+        typed.set(QStringLiteral("B1106"), 225000);
+        typed.Recalc(1);
+        typed.SaveRecord();
+        cDataGateway gw;
+        const QString ssp = QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
+                                           " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?,"
+                                           " '411124', '100', '2007-06-10', ?, ?, 0, 0, ?)");
+        gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("N1"), 30000000, QStringLiteral("114")});
+        gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("N2"), 1000000, QStringLiteral("114")});
+        gw.ExecSQL(ssp, {Npwp, 21, Month, Year, QStringLiteral("N3"), 5000000, QStringLiteral("111")}); // another article
+        const QString pbk = QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK,"
+                                           " KD_PEMBETULAN_KE, KD_JENIS_PAJAK, JumlahPBK) VALUES (?, 23, ?, ?, ?, 0, '114', ?)");
+        gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("PBK-1"), 844500});
+        gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("-"), 999}); // a draft
+        cF113203 r;
+        openReturn(r);
+        QCOMPARE(r.GetJmlSSPPBK(Npwp, Month, Year), 3);
+        const ReturnReporting *family = ReturnReporting::find(QStringLiteral("F113203"));
+        QVERIFY(family && family->amounts);
+        auto branch = family->amounts();
+        const ReturnAmounts a =
+            ReturnAmounts::compute(*branch, Npwp, Month, Year, Revision, QStringLiteral("05"), QStringLiteral("2007"));
+        QCOMPARE(a.taxDue, 31844500LL);
+        QCOMPARE(a.ssp + a.pbk, 31844500LL);
+        QCOMPARE(a.total, 0LL);
+        QCOMPARE(a.status, quint8(1));
+        makeReturn<cF113203>(6); // nothing in June
+        auto empty = family->amounts();
+        QCOMPARE(ReturnAmounts::compute(*empty, Npwp, 6, Year, Revision, QStringLiteral("06"), QStringLiteral("2007")).status,
+                 quint8(0));
     }
 
     void kindsAreNamedFromTheirOwnList_data()

@@ -74,6 +74,10 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::Npwp: return Fmt::npwp(r.npwp);
     case Column::Remark: return r.remark;
     case Column::Seq: return QString::number(r.seq);
+    case Column::NpwpBursa: return Fmt::npwp(r.npwp) + QLatin1Char('/') + r.bursa;
+    case Column::SahamPendiri: return Fmt::amount(r.founder);
+    case Column::BukanSahamPendiri: return Fmt::amount(r.nonFounder);
+    case Column::Obligasi: return Fmt::amount(r.bonds);
     }
     return QString();
 }
@@ -100,7 +104,8 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
             return m_checked[size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
-        if (c == Column::Objek || c == Column::Pph)
+        if (c == Column::Objek || c == Column::Pph || c == Column::SahamPendiri || c == Column::BukanSahamPendiri
+            || c == Column::Obligasi)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default: return QVariant();

@@ -82,7 +82,8 @@ QString ListSection::sortField(int column) const
     const CertificateListRows::Names names = m_rows ? m_rows->names() : CertificateListRows::Names();
     switch (m_columns[size_t(column)].column) {
     case ListPageModel::Column::NpwpAlamat:
-    case ListPageModel::Column::Npwp: return names.npwp;
+    case ListPageModel::Column::Npwp:
+    case ListPageModel::Column::NpwpBursa: return names.npwp;
     case ListPageModel::Column::Nama: return names.nama;
     case ListPageModel::Column::NoBukti: return names.noBukti;
     case ListPageModel::Column::Tanggal: return names.date;

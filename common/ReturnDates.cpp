@@ -10,9 +10,6 @@
 
 namespace {
 const QString ReportRefused = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid");
-const QString ReportBeforePayment =
-    QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
-                   "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
 } // namespace
 
 QDate ReturnWindow::firstOfMonth() const
@@ -46,7 +43,7 @@ bool ReturnWindow::reportDate_Validate()
 {
     const QDate d = m_report->date();
     // Against the payment date as the picker shows it, accepted or not.
-    const QString refusal = d < m_payment->date()                  ? ReportBeforePayment
+    const QString refusal = d < m_payment->date()                  ? m_design.reportBeforePayment
                             : d < firstOfMonth().addMonths(1) ? ReportRefused
                                                                    : QString();
     if (refusal.isEmpty()) {

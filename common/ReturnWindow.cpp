@@ -217,13 +217,15 @@ void ReturnWindow::save_Click()
             return;
         }
     }
+    if (m_design.datesOnSave && (!paymentDate_Validate() || !reportDate_Validate()))
+        return; // the refused date shows its message and keeps the focus
     if (m_report->date() < m_payment->date()) {
         info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
         m_report->setFocus();
         return;
     }
-    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNo, MsgIcon::Question,
+    if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     {

@@ -62,6 +62,13 @@ public:
         // Simpan first runs the rules of these cells again, in order (a base
         // changed after its tax was checked).
         QList<int> recheckOnSave;
+        // Simpan first runs the payment-date and report-date rules, with their
+        // messages and focus (a date never entered is checked too).
+        bool datesOnSave = false;
+        QString saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+        // The report date's own refusal when it lies before the payment date.
+        QString reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+                                                     "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
     };
 
     // A box of the txtFld array. Amount cells show "#,##0" and rate cells

@@ -19,7 +19,10 @@ namespace {
 // listed ones, which orders certificates of two forms that share a number.
 QString select(const CertificateListQuery::Form &f, int place, const QString &columns)
 {
-    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, CertificateListQuery::periodWhere())
+    QString where = CertificateListQuery::periodWhere();
+    if (!f.condition.isEmpty())
+        where += QStringLiteral(" AND (%1)").arg(f.condition);
+    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, where)
         .replace(QStringLiteral("%OBJEK%"), f.objek)
         .replace(QStringLiteral("%PPH%"), f.pph)
         .replace(QStringLiteral("%PLACE%"), QString::number(place))

@@ -23,6 +23,7 @@ struct Form
     QString objek;        // expression of the gross subject to the tax
     QString pph;          // expression of the tax
     QString remark = QStringLiteral("''"); // expression of the remark shown beside the amounts
+    QString condition{};  // a further condition on the form's rows (our own text), or empty
 };
 
 // Every row, in number order; `expected` (when known) is how many there are.

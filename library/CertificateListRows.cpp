@@ -12,7 +12,8 @@ namespace {
 constexpr int SliceRows = 256;
 constexpr size_t SlicesBeforeAll = 8;
 
-enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Remark = 10 };
+enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Bursa = 10, Founder = 11,
+             NonFounder = 12, Bonds = 13, Remark = 14 };
 
 const QString &text(const CertificateListRow &r, int f)
 {
@@ -21,8 +22,14 @@ const QString &text(const CertificateListRow &r, int f)
     case Alamat: return r.alamat;
     case Nama: return r.nama;
     case Remark: return r.remark;
+    case Bursa: return r.bursa;
     default: return r.noBukti;
     }
+}
+
+QString dayText(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 } // namespace
 
@@ -112,6 +119,8 @@ int CertificateListRows::fieldId(const QString &name) const
         return Tanggal;
     if (!m_names.remark.isEmpty() && name.compare(m_names.remark, Qt::CaseInsensitive) == 0)
         return Remark;
+    if (!m_names.bursa.isEmpty() && name.compare(m_names.bursa, Qt::CaseInsensitive) == 0)
+        return Bursa;
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(name));
 }
 
@@ -120,9 +129,13 @@ QVariant CertificateListRows::field(int index, int position) const
     const CertificateListRow &r = row(index);
     switch (position) {
     case Npwp: case Alamat: case Nama: case Nomor: case Remark: return text(r, position);
-    case Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    case Tanggal: return dayText(r.tanggal);
     case Objek: return r.objek;
     case Pph: return r.pph;
+    case Bursa: return r.bursa;
+    case Founder: return r.founder;
+    case NonFounder: return r.nonFounder;
+    case Bonds: return r.bonds;
     case 0: return r.kdForm;
     default: return QString();
     }
@@ -150,11 +163,10 @@ void CertificateListRows::setFilter(const QString &fieldName, const QString &key
         m_pass.assign(m_rows.size(), true);
     } else {
         const int f = fieldId(fieldName);
-        if (f == Tanggal)
-            throw LibraryError(QStringLiteral("Kolom %1 tidak dapat dicari").arg(fieldName));
         const QString key = keyword.trimmed();
         for (size_t i = 0; i < m_rows.size(); ++i) {
-            const QString &t = text(m_rows[i], f);
+            // A date is searched as the list shows it.
+            const QString t = f == Tanggal ? dayText(m_rows[i].tanggal) : text(m_rows[i], f);
             m_pass[i] = key.isEmpty() ? t.trimmed().isEmpty() : t.contains(key, Qt::CaseInsensitive);
         }
     }
@@ -171,13 +183,19 @@ void CertificateListRows::sort(const QString &fieldName, bool descending)
         std::vector<int> idx(m_rows.size());
         std::iota(idx.begin(), idx.end(), 0);
         const Qt::CaseSensitivity cs = f == Nama || f == Alamat ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const int then = m_names.thenBy.isEmpty() ? -1 : fieldId(m_names.thenBy);
         auto less = [&](int a, int b) {
             const CertificateListRow &x = m_rows[size_t(a)], &y = m_rows[size_t(b)];
+            int c = 0;
             if (f == Tanggal)
-                return descending ? y.tanggal < x.tanggal : x.tanggal < y.tanggal;
-            // Numbers and NPWPs compare as typed, names and addresses without letter case.
-            const int c = QString::compare(text(x, f), text(y, f), cs);
-            return descending ? c > 0 : c < 0;
+                c = x.tanggal < y.tanggal ? -1 : (y.tanggal < x.tanggal ? 1 : 0);
+            else // numbers and NPWPs compare as typed, names and addresses without letter case
+                c = QString::compare(text(x, f), text(y, f), cs);
+            if (descending)
+                c = -c;
+            if (c == 0 && then >= 0 && then != f && then != Tanggal)
+                c = QString::compare(text(x, then), text(y, then), Qt::CaseInsensitive);
+            return c < 0;
         };
         std::stable_sort(idx.begin(), idx.end(), less);
         m_sorted = std::move(idx);

@@ -19,7 +19,10 @@ struct CertificateListRow
     qint64 objek = 0; // gross amount subject to the tax
     qint64 pph = 0;   // tax withheld
     int seq = 0;      // a payment's sequence number (payments share an NTPP)
-    QString remark;   // a payment's remark
+    QString remark{}; // a payment's remark
+    // A share sale's exchange and amounts (founder shares, other shares, bonds).
+    QString bursa{};
+    qint64 founder = 0, nonFounder = 0, bonds = 0;
 };
 
 // Where a list section's rows come from when they are read on demand: the
@@ -57,8 +60,11 @@ public:
         QString noBuktiAlias; // another name of the number field, if any
         QString date;
         QString remark; // the remark's name (empty: the rows have none by name)
+        QString bursa; // the exchange's field, for lists that have one
         // The field the rows arrive sorted by (empty: the number).
         QString sortedBy;
+        // A field every sort orders by next, always ascending (empty: none).
+        QString thenBy;
     };
 
     CertificateListRows() = default;
@@ -75,6 +81,8 @@ public:
     int RecordCount() const { return m_source ? m_summary.count : int(m_order.size()); }
     const CertificateListRow &row(int index) const;
     // Field 3..9 of the row in the list's layout; the date as "dd/MM/yyyy".
+    // A share-sale list adds 10 the exchange, 11 founder shares, 12 other
+    // shares, 13 bonds.
     QVariant field(int index, int position) const;
     QVariant field(int index, const QString &name) const;
     // A slice of the current order: at most `count` rows from `offset` on.

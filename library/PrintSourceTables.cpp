@@ -9,6 +9,13 @@
 #include "pph22/cF113303.h"
 #include "pph22/cF113304.h"
 #include "pph22/cF113305.h"
+#include "pph4/Pph4Totals.h"
+#include "pph4/cF113309.h"
+#include "pph4/cF113310.h"
+#include "pph4/cF113311.h"
+#include "pph4/cF113312.h"
+#include "pph4/cF113316.h"
+#include "pph4/cF113317.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -41,7 +48,20 @@ const QList<PrintSource> &PrintSources::all()
 
         // Pasal 23/26
 
-        // Pasal 4 ayat (2)
+        // Pasal 4 ayat (2): the certificates, the certificate list while one of
+        // its sections has a row, the broker list while a share sale is stored.
+        PrintSource::certificates(cF113309::Form()),
+        PrintSource::certificates(cF113310::Form()),
+        PrintSource::certificates(cF113311::Form()),
+        PrintSource::certificates(cF113312::Form()),
+        PrintSource::certificates(cF113316::Form()),
+        PrintSource::certificates(cF113317::Form()),
+        PrintSource::listHeader(QStringLiteral("D113206"), QStringLiteral("08"), QStringLiteral("113"),
+                                {Pph4Totals::prizes().table(), Pph4Totals::deposits().table(),
+                                 Pph4Totals::rent().table(), Pph4Totals::construction().table(),
+                                 Pph4Totals::bonds().table()}),
+        PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
+                                {Pph4Totals::shares().table()}),
 
         // Pasal 15 and Pasal 24
     };

@@ -29,6 +29,10 @@ QString f113311(const ReportRequest &r);
 QString f113312(const ReportRequest &r);
 QString f113316(const ReportRequest &r);
 QString f113317(const ReportRequest &r);
+QString f113204(const ReportRequest &r);
+QString d113206(const ReportRequest &r);
+QString d113207(const ReportRequest &r); // the daily list of the exchange named in r.keterangan
+QString d113208(const ReportRequest &r);
 QString f113202(const ReportRequest &r);
 QString f113303(const ReportRequest &r);
 QString f113304(const ReportRequest &r);

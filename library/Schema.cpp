@@ -16,6 +16,7 @@
 #include "pph23/SchemaPph23.h"
 #include "pph23/SchemaReturn23.h"
 #include "pph4/SchemaPph4.h"
+#include "pph4/SchemaReturn4.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -115,6 +116,7 @@ const std::vector<Migration> &migrations()
         {17, SchemaPph22::migrate},
         {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
+        {21, SchemaReturn4::migrate},
     };
     return list;
 }

@@ -54,6 +54,11 @@ public:
     // the commodity table's by code, then those the period's lists and payments
     // name that the table lacks, by name (letter case ignored).
     Recordset GetPenjualanMigas(const QString &npwp, int month, int year, int revision);
+    // The KD_FORM of the stored certificate of the family of `pasal` with that
+    // number in the period, "" for none; the period's exchanges of the share
+    // sales (column Bursa, trimmed, alphabetical, drafts left out).
+    QString GetKdFormBukti(const QString &npwp, const QString &noBukti, int month, int year, int revision, int pasal);
+    Recordset GetBursaMasa(const QString &npwp, int month, int year, int revision);
     // The PTKP period valid at the date (PTKP, PTKPTanggungan) and the minimum
     // wage valid at the date (UMP_PER_BULAN); empty when none is. Amounts are
     // two-place decimal text.

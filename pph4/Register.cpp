@@ -1,5 +1,9 @@
 #include "Register.h"
 
+#include "frmD113206.h"
+#include "frmD113207.h"
+#include "frmD113208.h"
+#include "frmF113204.h"
 #include "frmF113309.h"
 #include "frmF113310.h"
 #include "frmF113311.h"
@@ -11,6 +15,10 @@
 
 void registerPph4Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmD113206"), [] { return new frmD113206; });
+    WindowRegistry::add(QStringLiteral("frmD113207"), [] { return new frmD113207; });
+    WindowRegistry::add(QStringLiteral("frmD113208"), [] { return new frmD113208; });
+    WindowRegistry::add(QStringLiteral("frmF113204"), [] { return new frmF113204; });
     WindowRegistry::add(QStringLiteral("frmF113309"), [] { return new frmF113309; });
     WindowRegistry::add(QStringLiteral("frmF113310"), [] { return new frmF113310; });
     WindowRegistry::add(QStringLiteral("frmF113311"), [] { return new frmF113311; });

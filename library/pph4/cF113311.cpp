@@ -1,5 +1,9 @@
 #include "cF113311.h"
 
+#include "library/DocumentKey.h"
+#include "library/ReturnFamily.h"
+#include "library/TransactionGuard.h"
+
 #include "library/LibraryError.h"
 #include "library/cDataGateway.h"
 
@@ -55,4 +59,25 @@ void cF113311::SimpanBursa(const QString &strBursa)
         throw LibraryError(QStringLiteral("Nama Bursa Harus Diisi"));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (BURSA) VALUES (?)"), {name});
+}
+
+bool cF113311::DeleteRecord(ZZ_PPH4_KEY, const QString &bursa)
+{
+    const QString no = noBukti.trimmed();
+    if (no.isEmpty() || no == Draft)
+        return false;
+    cDataGateway gw;
+    const ReturnFamily *family = ReturnFamily::byPasal(Pasal);
+    if (family && gw.GetPembetulanAkhir(npwp.trimmed(), family->kdJenisPajak, qint16(month), family->kdForm,
+                                        qint16(year)) > revision)
+        return false; // a superseded revision is read-only
+    TransactionGuard tx(gw.database());
+    const QVariant stored = gw.Scalar(
+        QStringLiteral("SELECT BURSA FROM F113311 WHERE %1").arg(DocumentKey::whereClause()),
+        {npwp.trimmed(), kdForm.trimmed(), jenisDokumen.trimmed(), month, year, revision, no, kdJenisPajak.trimmed()});
+    if (!stored.isValid() || stored.toString().trimmed().compare(bursa.trimmed(), Qt::CaseInsensitive) != 0)
+        return false;
+    Pph4Certificate::DeleteRecord(npwp, kdForm, jenisDokumen, month, year, revision, no, kdJenisPajak);
+    tx.commit();
+    return true;
 }

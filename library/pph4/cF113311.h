@@ -29,6 +29,12 @@ public:
         cancelKeyed(ZZ_PPH4_KEY_VALUES);
     }
 
+    using Pph4Certificate::DeleteRecord;
+    // Deletes the stored share sale only when it is stored under this exchange
+    // (trimmed, letter case aside) and its revision is not superseded; true
+    // when it was deleted.
+    bool DeleteRecord(ZZ_PPH4_KEY, const QString &bursa);
+
     void InitNew() override;
     void Recalc(int flag) override;
 

@@ -177,7 +177,8 @@ private slots:
         cLaporExporter w;
         const QString none = QStringLiteral("Pelaporan Data SPT Belum Tersedia");
         QCOMPARE(failure([&] { w.TulisLapor23("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
-        QCOMPARE(failure([&] { w.TulisLapor4("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
+        // Pasal 4 ayat (2) is reportable: without its return nothing is written either.
+        QVERIFY(failure([&] { w.TulisLapor4("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }).contains("F113204"));
         QCOMPARE(failure([&] { w.TulisLapor15("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
         QVERIFY(!QFile::exists(path));
     }

@@ -1,0 +1,108 @@
+#include "Pph4Totals.h"
+
+namespace {
+QString v(const QString &column)
+{
+    return QStringLiteral("IFNULL(%1, 0)").arg(column);
+}
+
+PeriodTotals make(const char *table, std::vector<std::pair<QString, QString>> sums)
+{
+    return PeriodTotals{QString::fromLatin1(table), {}, std::move(sums), PeriodTotals::periodKey(),
+                        QStringLiteral("NOBUKTI = '-'")};
+}
+
+// Rows 1a–3 of a deposit certificate go abroad by their LN flag; rows 4–6 stay.
+QString depositSum(int column, bool abroad, int kind)
+{
+    const char *const placed[] = {"1A", "1B", "1C", "2", "3"};
+    QStringList parts;
+    for (const char *r : placed) {
+        const QString row = QString::fromLatin1(r);
+        parts << QStringLiteral("CASE WHEN CAST(IFNULL(LN%1, 0) AS INTEGER) = 1 THEN %2 ELSE %3 END")
+                     .arg(row, abroad ? v(QStringLiteral("B%1%2").arg(row).arg(column)) : QStringLiteral("0"),
+                          abroad ? QStringLiteral("0") : v(QStringLiteral("B%1%2").arg(row).arg(column)));
+    }
+    if (!abroad)
+        for (const char *r : {"4", "5", "6"})
+            parts << v(QStringLiteral("B%1%2").arg(QString::fromLatin1(r)).arg(column));
+    return QStringLiteral("CASE WHEN CAST(IFNULL(OPTWP, 0) AS INTEGER) = %1 THEN %2 ELSE 0 END")
+        .arg(kind)
+        .arg(parts.join(QStringLiteral(" + ")));
+}
+
+QString ofKinds(const QString &expr, bool otherParty)
+{
+    return QStringLiteral("CASE WHEN CAST(IFNULL(JenisBukti, 0) AS INTEGER) %1 THEN %2 ELSE 0 END")
+        .arg(otherParty ? QStringLiteral("= 3") : QStringLiteral("IN (1, 2)"), expr);
+}
+} // namespace
+
+const PeriodTotals &Pph4Totals::prizes()
+{
+    static const PeriodTotals t = make(
+        "F113309", {{QStringLiteral("Objek"), QStringLiteral("IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0) + "
+                                                             "IFNULL(B43, 0) + IFNULL(B53, 0) + IFNULL(B63, 0)")},
+                    {QStringLiteral("JmlB5"), v(QStringLiteral("JmlB5"))}});
+    return t;
+}
+
+const PeriodTotals &Pph4Totals::deposits()
+{
+    static const PeriodTotals t = make("F113310", {{QStringLiteral("RDN3"), depositSum(3, false, 1)},
+                                                   {QStringLiteral("RDN5"), depositSum(5, false, 1)},
+                                                   {QStringLiteral("RLN3"), depositSum(3, true, 1)},
+                                                   {QStringLiteral("RLN5"), depositSum(5, true, 1)},
+                                                   {QStringLiteral("NDN3"), depositSum(3, false, 2)},
+                                                   {QStringLiteral("NDN5"), depositSum(5, false, 2)},
+                                                   {QStringLiteral("NLN3"), depositSum(3, true, 2)},
+                                                   {QStringLiteral("NLN5"), depositSum(5, true, 2)}});
+    return t;
+}
+
+const PeriodTotals &Pph4Totals::shares()
+{
+    static const PeriodTotals t = make("F113311", {{QStringLiteral("B13"), v(QStringLiteral("B13"))},
+                                                   {QStringLiteral("B15"), v(QStringLiteral("B15"))},
+                                                   {QStringLiteral("B23"), v(QStringLiteral("B23"))},
+                                                   {QStringLiteral("B25"), v(QStringLiteral("B25"))}});
+    return t;
+}
+
+const PeriodTotals &Pph4Totals::rent()
+{
+    static const PeriodTotals t =
+        make("F113312", {{QStringLiteral("Bruto12"), ofKinds(v(QStringLiteral("JmlBruto")), false)},
+                         {QStringLiteral("PPh12"), ofKinds(v(QStringLiteral("PPhDiptg")), false)},
+                         {QStringLiteral("Bruto3"), ofKinds(v(QStringLiteral("JmlBruto")), true)},
+                         {QStringLiteral("PPh3"), ofKinds(v(QStringLiteral("PPhDiptg")), true)}});
+    return t;
+}
+
+const PeriodTotals &Pph4Totals::construction()
+{
+    const QString gross = QStringLiteral("IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0)");
+    static const PeriodTotals t = make("F113316", {{QStringLiteral("Bruto12"), ofKinds(gross, false)},
+                                                   {QStringLiteral("PPh12"), ofKinds(v(QStringLiteral("JmlB5")), false)},
+                                                   {QStringLiteral("Bruto3"), ofKinds(gross, true)},
+                                                   {QStringLiteral("PPh3"), ofKinds(v(QStringLiteral("JmlB5")), true)}});
+    return t;
+}
+
+const PeriodTotals &Pph4Totals::bonds()
+{
+    static const PeriodTotals t = make("F113317", {{QStringLiteral("Jml"), QStringLiteral("MAX(IFNULL(Jml, 0), 0)")},
+                                                   {QStringLiteral("PPhFinal"), v(QStringLiteral("PPhFinal"))}});
+    return t;
+}
+
+QList<const PeriodTotals *> Pph4Totals::all()
+{
+    return {&prizes(), &deposits(), &shares(), &rent(), &construction(), &bonds()};
+}
+
+void Pph4Totals::install(QSqlDatabase db)
+{
+    for (const PeriodTotals *t : all())
+        t->install(db);
+}

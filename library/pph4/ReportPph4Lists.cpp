@@ -1,0 +1,200 @@
+// The printed Pasal 4 ayat (2) return and its three lists.
+#include "cD113206.h"
+#include "cD113207.h"
+#include "cD113208.h"
+
+#include "library/LibraryError.h"
+#include "library/ReportHtml.h"
+#include "library/ReportLayouts.h"
+#include "library/cF113204.h"
+
+using namespace ReportHtml;
+
+namespace {
+// Long lists are split into tables of this many rows: the text layout handles
+// many small tables far better than one very long one.
+constexpr int RowsPerTable = 200;
+
+// The report date of the period's return, when there is one.
+QDate reportDate(const ReportRequest &r)
+{
+    try {
+        cF113204 ret;
+        ret.OpenRecord(r.npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
+                       qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("113"));
+        return ret.GetTglLapor();
+    } catch (const LibraryError &) {
+        return QDate(); // no return stored for the period: no date
+    }
+}
+
+QString rowsTable(const QStringList &headings, const QList<QStringList> &rows)
+{
+    QString out;
+    for (qsizetype at = 0; at < rows.size() || at == 0; at += RowsPerTable) {
+        out += table(headings, rows.mid(at, RowsPerTable));
+        if (rows.isEmpty())
+            break;
+    }
+    return out;
+}
+
+QString certificateRows(const CertificateListRows &rows)
+{
+    QList<QStringList> out;
+    for (int i = 0; i < rows.RecordCount(); ++i) {
+        const CertificateListRow &row = rows.row(i);
+        out << QStringList{right(QString::number(i + 1)), cell(npwp(row.npwp) + QLatin1Char('/') + row.alamat),
+                           cell(row.nama), cell(date(row.tanggal)), cell(row.noBukti), right(amount(row.objek)),
+                           right(amount(row.pph))};
+    }
+    return rowsTable({"No.", "NPWP / Alamat", "N a m a ", "Tgl. Potong/Pemungutan", "No.Bukti", "Nilai Objek pajak",
+                      "PPh yang dipotong/dipungut"},
+                     out);
+}
+} // namespace
+
+QString ReportLayouts::f113204(const ReportRequest &r)
+{
+    cF113204 ret;
+    ret.OpenRecord(r.npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
+                   qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("113"));
+    ret.Recalc(1);
+    QList<QStringList> rows;
+    const QString none;
+    for (int n = 1; n <= 13; ++n) {
+        const cF113204::Line &l = cF113204::lines().at(n - 1);
+        if (!l.heading.isEmpty())
+            rows << QStringList{cell(l.number), cell(QString(l.heading).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                                none, none, none, none};
+        rows << QStringList{l.heading.isEmpty() ? cell(l.number) : none, cell(l.caption),
+                            cell(cF113204::accountCode(n, r.tahun)), right(amount(ret.amount(l.base))),
+                            right(ReportHtml::rate(ret.get(l.rate))), right(amount(ret.amount(l.tax)))};
+    }
+    rows << QStringList{none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))};
+
+    QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)"), true);
+    body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString(), 4);
+    body += QStringLiteral("<p>Tanggal Penyetoran : %1</p>").arg(esc(date(ret.GetTglSetor())));
+    body += QStringLiteral("<p><b>PPh Pasal 4 ayat (2) yang telah dipotong :</b></p>") +
+            table({"No.", "U r a i a n", "MAP/KJS", "Nilai Objek Pajak (Rp.)", "Tarif (%)",
+                   "PPh yang dipotong/dipungut/disetor sendiri (Rp.)"},
+                  rows);
+    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
+    body += QStringLiteral("<p><b>Lampiran :</b></p>");
+    const struct { int box; const char *caption; const char *count; } lines[] = {
+        {1, "Surat Setoran Pajak Sebanyak", "C1"},
+        {2, "Surat Kuasa Khusus", nullptr},
+        {4, "Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2) Sebanyak", "C4"},
+        {3, "Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 ayat (2)", nullptr},
+        {6, "Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari Penjualan Saham dan atau "
+            "Obligasi Yang Diperdagangkan di Bursa Efek",
+         nullptr},
+        {5, "Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau Obligasi Per Hari", nullptr},
+    };
+    for (const auto &a : lines) {
+        QString line = QStringLiteral("[%1] %2").arg(ret.GetCHKC(a.box).toInt() == 1 ? QStringLiteral("X")
+                                                                                     : QStringLiteral(" "),
+                                                     QString::fromLatin1(a.caption));
+        if (a.count) {
+            const QVariant n = QLatin1String(a.count) == QLatin1String("C1") ? ret.GetC1() : ret.GetC4();
+            line += QStringLiteral(" %1 Lembar").arg(n.isValid() ? n.toInt() : 0);
+        }
+        body += QStringLiteral("<p>%1</p>").arg(esc(line));
+    }
+    body += QStringLiteral("<p>Tanggal SPT : %1</p>").arg(esc(date(ret.GetTglLapor())));
+    body += signature(ret.GetTglLapor(), 4);
+    return page(body);
+}
+
+QString ReportLayouts::d113206(const ReportRequest &r)
+{
+    cD113206 list;
+    list.OpenList(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
+    const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
+    QString body = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)"), true);
+    body += withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
+    body += QStringLiteral("<p><b>A.  PPh Pihak Lain  Yang Dipotong</b></p>") + certificateRows(*list.rsListA());
+    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("A6").toLongLong())),
+                        right(amount(field("A7").toLongLong()))}});
+    body += QStringLiteral("<p><b>B.  PPh Yang Dipotong Pihak Lain</b></p>") + certificateRows(*list.rsListB());
+    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("B6").toLongLong())),
+                        right(amount(field("B7").toLongLong()))}});
+    body += signature(reportDate(r), 4);
+    return page(body);
+}
+
+QString ReportLayouts::d113207(const ReportRequest &r)
+{
+    // The exchange travels as the description and stands under the title.
+    cD113207 list;
+    const QString exchange = r.keterangan.trimmed();
+    list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), exchange);
+    const QHash<QString, QVariant> &h = list.rsData();
+    QString body = head(r, QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"),
+                        true);
+    body += QStringLiteral("<p>Bursa : %1</p>").arg(esc(exchange));
+    const QHash<QString, QVariant> p = profile();
+    body += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
+                       p.value(QStringLiteral("ALAMAT")).toString(), 4);
+    qint64 sums[31][4] = {};
+    QString remarks[31];
+    bool any[31] = {};
+    Recordset rows = list.rsListA();
+    for (rows.MoveFirst(); rows.RecordCount() > 0 && !rows.IsEOF(); rows.MoveNext()) {
+        const QDate d = QDate::fromString(rows.text(QStringLiteral("TGL_POTONG")).left(10), Qt::ISODate);
+        if (!d.isValid())
+            continue;
+        const int i = d.day() - 1;
+        sums[i][0] += rows.value(QStringLiteral("SahamPendiri")).toLongLong();
+        sums[i][1] += rows.value(QStringLiteral("BukanSahamPendiri")).toLongLong();
+        sums[i][2] += rows.value(QStringLiteral("Obligasi")).toLongLong();
+        sums[i][3] += rows.value(QStringLiteral("Jumlah")).toLongLong();
+        remarks[i] = rows.text(QStringLiteral("Keterangan")); // the day's last by number
+        any[i] = true;
+    }
+    QList<QStringList> out;
+    for (int i = 0; i < 31; ++i) {
+        QStringList row{cell(QString::number(i + 1))};
+        for (int c = 0; c < 4; ++c)
+            row << (any[i] ? right(amount(sums[i][c])) : cell(QString()));
+        row << cell(remarks[i]);
+        out << row;
+    }
+    body += table({"Hari Bursa Ke", "Saham Pendiri (Rp.)", "Bukan Saham Pendiri (Rp.)", "Obligasi (Rp.)",
+                   "Jumlah (Rp.)", "Keterangan"},
+                  out);
+    const auto total = [&](const char *f) { return right(amount(h.value(QString::fromLatin1(f)).toLongLong())); };
+    body += table({}, {{cell(QStringLiteral("Jumlah")), total("TotShmPdr"), total("TotBkShmPdr"), total("TotObl"),
+                        total("Total")}});
+    body += signature(reportDate(r), 4);
+    return page(body);
+}
+
+QString ReportLayouts::d113208(const ReportRequest &r)
+{
+    cD113208 list;
+    list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
+    const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
+    QString body = head(r,
+                        QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN "
+                                       "SAHAM DAN ATAU OBLIGASI YANG DIPERDAGANGKAN"),
+                        true);
+    body += withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
+    const CertificateListRows &rows = *list.rsListA();
+    QList<QStringList> out;
+    for (int i = 0; i < rows.RecordCount(); ++i) {
+        const CertificateListRow &row = rows.row(i);
+        out << QStringList{right(QString::number(i + 1)), cell(npwp(row.npwp) + QLatin1Char('/') + row.bursa),
+                           right(amount(row.founder)), right(amount(row.nonFounder)), right(amount(row.bonds)),
+                           right(amount(row.pph))};
+    }
+    body += rowsTable({"No.", "NPWP / Nama Perantara Perdagangan Efek", "Saham Pendiri (Rp.)",
+                       "Bukan Saham Pendiri (Rp.)", "Obligasi (Rp.)", "PPh yang dipungut dan disetor (Rp.)"},
+                      out);
+    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotSP").toLongLong())),
+                        right(amount(field("TotBSP").toLongLong())), right(amount(field("TotObl").toLongLong())),
+                        right(amount(field("TotPPh").toLongLong()))}});
+    body += signature(reportDate(r), 4);
+    return page(body);
+}

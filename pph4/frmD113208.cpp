@@ -1,0 +1,117 @@
+#include "frmD113208.h"
+
+#include "Pph4Lists.h"
+
+#include "common/AppState.h"
+#include "library/pph4/cD113208.h"
+
+namespace {
+using Col = ListPageModel::Column;
+using Format = ListWindow::HeaderBox::Format;
+
+ListSectionDesign onlySection()
+{
+    ListSectionDesign s;
+    s.editors = {{QStringLiteral("F113311"), QStringLiteral("frmF113311")}};
+    s.view = QStringLiteral("lvFinal");
+    s.pageSize = QStringLiteral("txtDataFinal");
+    s.page = QStringLiteral("txtPageFinal");
+    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
+    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
+    s.criterion = QStringLiteral("cmbCariLvFinal");
+    s.keyword = QStringLiteral("txtCariLvFinal");
+    s.search = QStringLiteral("cmdCariLvFinal");
+    s.searchCaption = QStringLiteral("T&ampilkan");
+    s.selectAll = QStringLiteral("Check1");
+    s.selectAllCaption = QStringLiteral("Pilih Semua");
+    s.range = QStringLiteral("Check3");
+    s.rangeCaption = QStringLiteral("Baris :");
+    s.rangeFrom = QStringLiteral("Text6");
+    s.rangeTo = QStringLiteral("Text7");
+    s.startSort = 1; // by broker and exchange
+    s.printOption = 4;
+    s.printCaption = QStringLiteral("&Bukti Pemungutan PPh Penjualan Saham dan atau Obligasi Yang Diperdagangkan");
+    return s;
+}
+} // namespace
+
+ListWindow::Design frmD113208::makeDesign()
+{
+    Design d;
+    d.windowName = QStringLiteral("frmD113208");
+    d.caption = QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN SAHAM DAN "
+                               "ATAU OBLIGASI YANG DIPERDAGANGKAN");
+    d.helpContext = 10149;
+    d.family = 4;
+    d.listForm = QStringLiteral("D113208");
+    d.columns = {{Col::RowNumber, QStringLiteral("No.")},
+                 {Col::NpwpBursa, QStringLiteral("NPWP / Nama Perantara Perdagangan Efek")},
+                 {Col::SahamPendiri, QStringLiteral("Saham Pendiri (Rp.)")},
+                 {Col::BukanSahamPendiri, QStringLiteral("Bukan Saham Pendiri (Rp.)")},
+                 {Col::Obligasi, QStringLiteral("Obligasi (Rp.)")},
+                 {Col::Pph, QStringLiteral("PPh yang dipungut dan disetor (Rp.)")}};
+    d.criteria = {{QStringLiteral("Semua Data"), QString()},
+                  {QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
+                  {QStringLiteral("Nama Bursa"), QStringLiteral("BURSA")}};
+    d.sections = {onlySection()};
+    d.headerTitle = QStringLiteral("Pemotong Pajak :");
+    d.header = {{2, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
+                {9, QStringLiteral("NmWP"), QStringLiteral("Nama")},
+                {8, QStringLiteral("ALM"), QStringLiteral("Alamat")},
+                {1, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
+                {0, QStringLiteral("TH_PAJAK"), QString()},
+                {7, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
+                {3, QStringLiteral("TotSP"), QStringLiteral("Jumlah Saham Pendiri"), Format::Amount, 0},
+                {4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0},
+                {5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0},
+                {6, QStringLiteral("TotPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, 0}};
+    d.listPrintOption = 5;
+    d.listPrintCaption = QStringLiteral("&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari "
+                                        "Penjualan Saham dan atau Obligasi yang Diperdagangkan");
+    d.editSetsForm = true;
+    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    return d;
+}
+
+frmD113208::frmD113208(QWidget *parent) : ListWindow(makeDesign(), parent) {}
+
+frmD113208::~frmD113208() = default;
+
+ListWindow::ListData frmD113208::openList()
+{
+    m_list.reset();
+    auto list = std::make_unique<cD113208>();
+    const AppState &s = App();
+    list->OpenList(s.strNPWP, qint16(month()), QString::number(year()), QString::number(revision()));
+    ListData d;
+    d.sections = {list->rsListA()};
+    d.header = list->header();
+    m_list = std::move(list);
+    return d;
+}
+
+int frmD113208::deleteCertificates(const QStringList &)
+{
+    return 0; // every deletion names its exchange (deleteRows)
+}
+
+int frmD113208::deleteRows(int, const QList<CertificateListRow> &rows)
+{
+    if (!m_list)
+        return 0;
+    QList<QPair<QString, QString>> keys;
+    for (const CertificateListRow &r : rows)
+        keys.append({r.noBukti, r.bursa});
+    return m_list->Delete(keys);
+}
+
+bool frmD113208::findRow(int, const CertificateListRow &row)
+{
+    return Pph4ListSteps::findRow(*this, row);
+}
+
+void frmD113208::onUnload()
+{
+    ListWindow::onUnload();
+    m_list.reset();
+}

@@ -1,0 +1,221 @@
+#include "frmF113204.h"
+
+#include "common/AppState.h"
+
+#include "library/cF113204.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+// The base box of line 1..13; its rate and tax follow it.
+constexpr int BaseBoxes[13] = {3, 6, 9, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
+constexpr int TotalBox = 45, PaymentsBox = 12, CertificatesBox = 13;
+
+// The attachments on screen, two to a row; the flag each stands for.
+constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+ReturnWindow::Design windowDesign(frmF113204 *w)
+{
+    ReturnWindow::Design d;
+    d.windowName = QStringLiteral("frmF113204");
+    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)");
+    d.formCode = QStringLiteral("F113204");
+    d.helpContext = 10152;
+    d.family = 4;
+    d.tabsName = QStringLiteral("SSTab1");
+    d.saveName = QStringLiteral("cmdSimpan");
+    d.printName = QStringLiteral("cmdCetak");
+    d.closeName = QStringLiteral("cmdTutup");
+    d.helpName = QStringLiteral("cmdHelp");
+    d.paymentPickerName = QStringLiteral("dtTglPsl2126");
+    d.reportPickerName = QStringLiteral("DTPicker1");
+    d.afterPaymentBox = BaseBoxes[0] + 1;
+    d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    d.datesOnSave = true;
+    d.saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan?");
+    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
+                                           "Kurang Dari Tanggal Penyetoran SPT)");
+    const QString sheets = QStringLiteral("Lembar");
+    const QList<QPair<QString, QString>> lines = {
+        {QStringLiteral("Check1"), QStringLiteral("Surat Setoran Pajak Sebanyak")},
+        {QStringLiteral("Check2"), QStringLiteral("Surat Kuasa Khusus")},
+        {QStringLiteral("Check4"), QStringLiteral("Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2) Sebanyak")},
+        {QStringLiteral("Check3"), QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 ayat (2)")},
+        {QStringLiteral("Check6"), QStringLiteral("Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas "
+                                                  "Penghasilan Dari Penjualan Saham dan atau Obligasi Yang "
+                                                  "Diperdagangkan di Bursa Efek")},
+        {QStringLiteral("Check5"), QStringLiteral("Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau "
+                                                  "Obligasi Per Hari")},
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        ReturnWindow::Attachment a;
+        a.checkName = lines.at(i).first;
+        a.caption = lines.at(i).second;
+        if (Flags[i] == 1) {
+            a.countBox = PaymentsBox;
+            a.countField = QStringLiteral("C1");
+            a.afterCount = sheets;
+            a.count = [w] {
+                const AppState &s = App();
+                return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak4, s.strTahunPajak4) +
+                       w->rec()->GetJmlLembarPBK(s.strNPWP, 4, w->month(), w->year());
+            };
+        } else if (Flags[i] == 4) {
+            a.countBox = CertificatesBox;
+            a.countField = QStringLiteral("C4");
+            a.afterCount = sheets;
+            a.count = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
+        } else {
+            a.afterCount.clear();
+        }
+        d.attachments << a;
+    }
+    return d;
+}
+} // namespace
+
+int frmF113204::boxOf(int line, int column)
+{
+    return BaseBoxes[qBound(1, line, 13) - 1] + (column - 3);
+}
+
+frmF113204::frmF113204(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+{
+    buildPage(addTab(QStringLiteral("PPh Pasal 4 Ayat (2)")));
+}
+
+cF113204 *frmF113204::rec() const
+{
+    return static_cast<cF113204 *>(record());
+}
+
+void frmF113204::buildPage(QWidget *page)
+{
+    auto *top = new QVBoxLayout(page);
+    const int header[6] = {0, 1, 2, 46, 47, 48};
+    top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
+
+    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"), page);
+    auto *body = new QVBoxLayout(section);
+    auto *grid = new QGridLayout;
+    body->addLayout(grid);
+    int column = 0;
+    for (const char *h : {"No.", "U r a i a n", "MAP/KJS", "Nilai Objek Pajak (Rp.)", "Tarif (%)",
+                          "PPh yang dipotong/dipungut/      disetor sendiri (Rp.)"}) {
+        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
+        auto *n = label(QString::number(column + 1), section);
+        n->setAlignment(Qt::AlignCenter);
+        grid->addWidget(n, 1, column);
+        ++column;
+    }
+    grid->setColumnStretch(1, 3);
+
+    // Where focus goes from each cell: a rate to the next line's rate (the
+    // last to the first attachment), a base to its rate, a tax to the next
+    // line's base (the last to the payment sheets).
+    auto rateAfter = [this](int line) {
+        return [this, line]() -> QWidget * {
+            return line < 13 ? static_cast<QWidget *>(txtFld(boxOf(line + 1, 4))) : attachmentBox(1);
+        };
+    };
+    auto taxAfter = [this](int line) {
+        return [this, line]() -> QWidget * { return txtFld(line < 13 ? boxOf(line + 1, 3) : PaymentsBox); };
+    };
+    int gridRow = 2;
+    for (int line = 1; line <= 13; ++line) {
+        const cF113204::Line &cells = cF113204::lines().at(line - 1);
+        grid->addWidget(label(cells.number, section), gridRow, 0, Qt::AlignTop);
+        if (!cells.heading.isEmpty())
+            grid->addWidget(label(cells.heading, section), gridRow++, 1, 1, 5);
+        grid->addWidget(label(cells.caption, section), gridRow, 1);
+        auto *code = new QLabel(section);
+        code->setObjectName(QStringLiteral("lblKode(%1)").arg(line));
+        m_codes << code;
+        grid->addWidget(code, gridRow, 2);
+        Cell base;
+        base.field = cells.base;
+        base.setter = false;
+        base.next = [this, line]() -> QWidget * { return txtFld(boxOf(line, 4)); };
+        Cell rate;
+        rate.field = cells.rate;
+        rate.kind = Cell::Kind::Rate;
+        rate.typed = true;
+        rate.next = rateAfter(line);
+        Cell tax;
+        tax.field = cells.tax;
+        tax.setter = false;
+        tax.next = taxAfter(line);
+        grid->addWidget(addBox(boxOf(line, 3), base, section), gridRow, 3);
+        grid->addWidget(addBox(boxOf(line, 4), rate, section), gridRow, 4);
+        grid->addWidget(addBox(boxOf(line, 5), tax, section), gridRow, 5);
+        ++gridRow;
+    }
+    Cell total;
+    total.setter = false;
+    total.field = QStringLiteral("JmlB5");
+    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
+    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
+    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
+    grid->addWidget(addWords(QStringLiteral("txtTerbilang"), TotalBox, section), gridRow, 2, 1, 4);
+
+    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
+    auto *report = new QFormLayout;
+    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
+    body->addLayout(report);
+    top->addWidget(section);
+    top->addStretch();
+
+    // The typed path: the rates, line by line.
+    setTabOrder(paymentPicker(), txtFld(boxOf(1, 4)));
+    for (int line = 1; line < 13; ++line)
+        setTabOrder(txtFld(boxOf(line, 4)), txtFld(boxOf(line + 1, 4)));
+}
+
+std::unique_ptr<ReturnRecord> frmF113204::openRecord() const
+{
+    auto r = std::make_unique<cF113204>();
+    const AppState &s = App();
+    r->OpenRecord(s.strNPWP, QStringLiteral("F113204"), QStringLiteral("01"), qint16(month()), qint16(year()),
+                  qint16(revision()), QStringLiteral("-"), QStringLiteral("113"));
+    return r;
+}
+
+QDate frmF113204::paymentDate() const { return rec()->GetTglSetor(); }
+void frmF113204::letPaymentDate(const QDate &d) { rec()->LetTglSetor(d); }
+QDate frmF113204::reportDate() const { return rec()->GetTglLapor(); }
+void frmF113204::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
+QVariant frmF113204::attachmentState(int line) const { return rec()->GetCHKC(Flags[line - 1]); }
+void frmF113204::letAttachment(int line, int state) { rec()->LetCHKC(Flags[line - 1], state); }
+
+QVariant frmF113204::attachmentCount(int line) const
+{
+    return Flags[line - 1] == 1 ? rec()->GetC1() : rec()->GetC4();
+}
+
+void frmF113204::letAttachmentCount(int line, const QVariant &count)
+{
+    if (Flags[line - 1] == 1)
+        rec()->LetC1(count);
+    else
+        rec()->LetC4(count);
+}
+
+void frmF113204::showPeriodLabels()
+{
+    for (int line = 1; line <= m_codes.size(); ++line)
+        m_codes.at(line - 1)->setText(cF113204::accountCode(line, year()));
+}

@@ -1,0 +1,214 @@
+// The Pasal 4 ayat (2) lists and the return read from one period's stored
+// certificates: sections, totals, the daily list, the broker list, the look-ups
+// the windows make, and the return's lines and counts.
+#include "Pph4Period.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "library/cDataGateway.h"
+#include "library/pph4/cD113206.h"
+#include "library/pph4/cD113207.h"
+#include "library/pph4/cD113208.h"
+
+#include <QTest>
+
+using namespace Pph4Period;
+
+namespace {
+QStringList numbers(const CertificateListRows &rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        out << rows.row(i).noBukti;
+    return out;
+}
+} // namespace
+
+class Pph4ListsReturnTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theCertificateListHasTwoSections()
+    {
+        TestDb db;
+        all();
+        cD113206 list;
+        list.OpenList(Npwp, Month, Year, Revision);
+        // Section B: rent and construction another party withheld; A the rest
+        // but the share sales; the draft nowhere.
+        QCOMPARE(numbers(*list.rsListA()), (QStringList{no(1), no(2), no(3), no(7), no(8), no(10)}));
+        QCOMPARE(numbers(*list.rsListB()), (QStringList{no(9), no(11)}));
+        QCOMPARE(list.rsData(QStringLiteral("A6")).toLongLong(), 882080000);
+        QCOMPARE(list.rsData(QStringLiteral("A7")).toLongLong(), 61008000);
+        QCOMPARE(list.rsData(QStringLiteral("B6")).toLongLong(), 85000000);
+        QCOMPARE(list.rsData(QStringLiteral("B7")).toLongLong(), 7000000);
+        QCOMPARE(list.rsData(QStringLiteral("NmWP")).toString(), QStringLiteral("PT ZUZO"));
+        // Rows by position, as the window reads them.
+        const CertificateListRows &a = *list.rsListA();
+        QCOMPARE(a.field(0, 3).toString(), QStringLiteral("011111111111000"));
+        QCOMPARE(a.field(0, 5).toString(), QStringLiteral("ANDI"));
+        QCOMPARE(a.field(0, 7).toString(), QStringLiteral("15/05/2007"));
+        QCOMPARE(a.field(0, 8).toLongLong(), 12000000);
+        QCOMPARE(a.field(0, 9).toLongLong(), 3000000);
+        // The date can be searched as it is shown.
+        list.rsListA()->setFilter(QStringLiteral("TGL_POTONG"), QStringLiteral("15/05"));
+        QCOMPARE(list.rsListA()->RecordCount(), 6);
+        list.rsListA()->setFilter(QStringLiteral("TGL_POTONG"), QStringLiteral("16/05"));
+        QCOMPARE(list.rsListA()->RecordCount(), 0);
+    }
+
+    void theLookUpsOfTheListWindows()
+    {
+        TestDb db;
+        all();
+        cDataGateway gw;
+        QCOMPARE(gw.GetKdFormBukti(Npwp, no(9), Month, Year, Revision, 4), QStringLiteral("F113312"));
+        QCOMPARE(gw.GetKdFormBukti(Npwp, no(4), Month, Year, Revision, 4), QStringLiteral("F113311"));
+        QCOMPARE(gw.GetKdFormBukti(Npwp, no(99), Month, Year, Revision, 4), QString());
+        QCOMPARE(gw.GetKdFormBukti(Npwp, no(9), Month + 1, Year, Revision, 4), QString());
+        QCOMPARE(gw.GetKdFormBukti(Npwp, Draft, Month, Year, Revision, 4), QString());
+        cD113206 list;
+        const struct { int n; const char *form; int kind; } kinds[] = {
+            {2, "F113310", 1}, {3, "F113310", 2}, {8, "F113312", 1}, {9, "F113312", 3},
+            {10, "F113316", 1}, {11, "F113316", 3}, {1, "F113309", 0}, {99, "F113312", 0}};
+        for (const auto &k : kinds)
+            QCOMPARE(list.GetJenisBukti(Npwp, no(k.n), Month, QString::fromLatin1(k.form), Year, Revision), k.kind);
+        Recordset exchanges = gw.GetBursaMasa(Npwp, Month, Year, Revision);
+        QStringList names;
+        for (exchanges.MoveFirst(); !exchanges.IsEOF(); exchanges.MoveNext())
+            names << exchanges.text(QStringLiteral("Bursa"));
+        QCOMPARE(names, (QStringList{QStringLiteral("BURSA DUA"), QStringLiteral("BURSA SATU")}));
+    }
+
+    void theDailyListOfAnExchange()
+    {
+        TestDb db;
+        all();
+        cD113207 list;
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral(" bursa satu "));
+        QCOMPARE(list.rsData().value(QStringLiteral("TotShmPdr")).toLongLong(), 200000000);
+        QCOMPARE(list.rsData().value(QStringLiteral("TotBkShmPdr")).toLongLong(), 1500000000);
+        QCOMPARE(list.rsData().value(QStringLiteral("TotObl")).toLongLong(), 0);
+        QCOMPARE(list.rsData().value(QStringLiteral("Total")).toLongLong(), 1700000000);
+        Recordset rows = list.rsListA();
+        QCOMPARE(rows.RecordCount(), 2);
+        QCOMPARE(rows.fieldNames().size(), 11);
+        QCOMPARE(rows.fieldNames().at(3), QStringLiteral("TGL_POTONG"));
+        rows.MoveLast();
+        QCOMPARE(rows.text(QStringLiteral("Keterangan")), QStringLiteral("KET 5")); // the last by number
+        QCOMPARE(rows.value(QStringLiteral("Jumlah")).toLongLong(), 500000000);
+        // An exchange without share sales (or none at all) has no header.
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral("BURSA TIGA"));
+        QVERIFY(list.rsData().isEmpty());
+        QCOMPARE(list.rsListA().RecordCount(), 0);
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QString());
+        QVERIFY(list.rsData().isEmpty());
+    }
+
+    void theBrokerList()
+    {
+        TestDb db;
+        all();
+        cD113208 list;
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision));
+        QCOMPARE(list.rsData(QStringLiteral("TotSP")).toLongLong(), 200000000);
+        QCOMPARE(list.rsData(QStringLiteral("TotBSP")).toLongLong(), 1800000000);
+        QCOMPARE(list.rsData(QStringLiteral("TotObl")).toLongLong(), 0);
+        QCOMPARE(list.rsData(QStringLiteral("TotPPh")).toLongLong(), 2800000);
+        CertificateListRows &rows = *list.rsListA();
+        // By broker, then exchange ascending, whichever way the broker sorts.
+        QCOMPARE(numbers(rows), (QStringList{no(6), no(4), no(5)}));
+        rows.sort(QStringLiteral("NPWPdetails"), true);
+        QCOMPARE(numbers(rows), (QStringList{no(5), no(6), no(4)}));
+        QCOMPARE(rows.field(1, 10).toString(), QStringLiteral("BURSA DUA"));
+        QCOMPARE(rows.field(2, 11).toLongLong(), 200000000);
+        QCOMPARE(rows.field(2, 12).toLongLong(), 1000000000);
+        rows.setFilter(QStringLiteral("BURSA"), QStringLiteral("DUA"));
+        QCOMPARE(numbers(rows), (QStringList{no(6)}));
+    }
+
+    void aShareSaleGoesOnlyUnderItsOwnExchange()
+    {
+        TestDb db;
+        all();
+        cD113208 list;
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision));
+        // The wrong exchange deletes nothing; the right one, letter case aside, deletes.
+        QCOMPARE(list.Delete({{no(4), QStringLiteral("BURSA DUA")}}), 0);
+        QCOMPARE(list.Delete({{no(4), QStringLiteral(" bursa satu")}, {no(99), QStringLiteral("BURSA SATU")}}), 1);
+        QCOMPARE(rows(QStringLiteral("F113311"), no(4)), 0);
+        QCOMPARE(list.rsData(QStringLiteral("TotSP")).toLongLong(), 0);
+    }
+
+    void nothingIsDeletedInASupersededRevision()
+    {
+        TestDb db;
+        all();
+        setUpReturn(1); // revision 1 now holds the period
+        cD113206 list;
+        list.OpenList(Npwp, Month, Year, Revision);
+        QCOMPARE(list.Delete({no(1), no(9)}), 0);
+        cD113208 brokers;
+        brokers.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision));
+        QCOMPARE(brokers.Delete({{no(4), QStringLiteral("BURSA SATU")}}), 0);
+        cF113311 share;
+        QVERIFY(!share.DeleteRecord(Npwp, QStringLiteral("F113311"), QStringLiteral("04"), Month, Year, Revision, no(4),
+                                    QStringLiteral("113"), QStringLiteral("BURSA SATU")));
+        QCOMPARE(rows(QStringLiteral("F113311"), no(4)), 1);
+        QCOMPARE(rows(QStringLiteral("F113309"), no(1)), 1);
+    }
+
+    void theReturnIsComputedFromTheStoredCertificates()
+    {
+        TestDb db;
+        all();
+        cF113204 r;
+        r.OpenRecord(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), Month, Year, Revision, Draft,
+                     QStringLiteral("113"));
+        r.Recalc(1);
+        const qint64 expected[13][2] = {{130000000, 20000000}, {50000000, 10000000}, {20000000, 4000000},
+                                        {200000000, 1000000},  {1800000000, 1800000}, {80000, 8000},
+                                        {12000000, 3000000},   {120000000, 12000000}, {0, 0},
+                                        {60000000, 6000000},   {550000000, 12000000}, {0, 0},
+                                        {25000000, 1000000}};
+        for (int i = 0; i < 13; ++i) {
+            const cF113204::Line &l = cF113204::lines().at(i);
+            QVERIFY2(r.amount(l.base) == expected[i][0], qPrintable(l.base));
+            QVERIFY2(r.amount(l.tax) == expected[i][1], qPrintable(l.tax));
+        }
+        QCOMPARE(r.GetPPhTerutang(), 70808000);
+        QCOMPARE(r.GetNilaiPengurang1(), 6000000);
+        QCOMPARE(r.GetNilaiPengurang2(), 1000000);
+        QCOMPARE(r.GetNilaiBaris(10), 550000000);
+        QCOMPARE(r.GetNilaiBaris(11), 0);
+        // The default rates; a typed rate is kept and changes no amount.
+        QCOMPARE(r.get(QStringLiteral("B1A41")).toString(), QStringLiteral("20.00"));
+        QCOMPARE(r.get(QStringLiteral("B2A4")).toString(), QStringLiteral("0.50"));
+        QCOMPARE(r.get(QStringLiteral("B54")).toString(), QStringLiteral("10.00"));
+        r.LetB2A4(QStringLiteral("7,5"));
+        r.Recalc(1);
+        QCOMPARE(r.get(QStringLiteral("B2A4")).toString(), QStringLiteral("7.50"));
+        QCOMPARE(r.amount(QStringLiteral("B2A5")), 1000000);
+        // Flags and counts stay empty until the window sets them.
+        QVERIFY(!r.GetCHKC(1).isValid());
+        QVERIFY(!r.GetC1().isValid());
+        QCOMPARE(r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                     r.GetJmlLembarPBK(Npwp, 4, Month, Year),
+                 3);
+        QCOMPARE(r.GetJmlBuktiPotong(Npwp, Revision, Month, Year), 11);
+        QCOMPARE(cF113204::accountCode(4, 2007), QStringLiteral("411128/407"));
+        QCOMPARE(cF113204::accountCode(6, 2006), QStringLiteral("0118/406"));
+        QCOMPARE(cF113204::accountCode(2, 2007), QString());
+        // Deleting a certificate reaches the return at once.
+        cD113206 list;
+        list.OpenList(Npwp, Month, Year, Revision);
+        QCOMPARE(list.Delete({no(10)}), 1);
+        r.Recalc(1);
+        QCOMPARE(r.amount(QStringLiteral("B73")), 0);
+        QCOMPARE(r.GetPPhTerutang(), 58808000);
+        QCOMPARE(r.GetJmlBuktiPotong(Npwp, Revision, Month, Year), 10);
+    }
+};
+
+ZZ_TEST(Pph4ListsReturnTest)
+#include "lists_return_test.moc"

@@ -106,7 +106,24 @@ CertificateListRows::Names rowNames()
 void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &penjualan)
 {
+    OpenHeader(npwp, masa, tahun, pembetulan, penjualan);
     m_open = false;
+    cDataGateway gw;
+    m_a = std::make_shared<CertificateListRows>(
+        readRows(gw.database(), m_npwp, MigasPayment::formOf(0).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
+        rowNames());
+    m_b = std::make_shared<CertificateListRows>(
+        readRows(gw.database(), m_npwp, MigasPayment::formOf(1).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
+        rowNames());
+    m_open = true;
+}
+
+void cD113202::OpenHeader(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
+                          const QString &penjualan)
+{
+    m_open = false;
+    m_a = std::make_shared<CertificateListRows>();
+    m_b = std::make_shared<CertificateListRows>();
     m_npwp = npwp.trimmed();
     m_masa = masa;
     m_tahun = toInt(tahun, "Tahun pajak");
@@ -158,13 +175,6 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
     h.insert(QStringLiteral("I6"), sums[0][1]);
     h.insert(QStringLiteral("II5"), sums[1][0]);
     h.insert(QStringLiteral("II6"), sums[1][1]);
-
-    m_a = std::make_shared<CertificateListRows>(
-        readRows(gw.database(), m_npwp, MigasPayment::formOf(0).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
-        rowNames());
-    m_b = std::make_shared<CertificateListRows>(
-        readRows(gw.database(), m_npwp, MigasPayment::formOf(1).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
-        rowNames());
     m_header = h;
     m_open = true;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -48,16 +49,21 @@ std::unique_ptr<QTextDocument> TableReport::document() const
 
 namespace {
 // Pages of the device with 2 cm margins, filled from the top; a part that does
-// not fit below what is on the page starts the next one.
+// not fit below what is on the page starts the next one. Pages outside the
+// range chosen in the printer's dialog are laid out (so the others break where
+// they always do) but neither drawn nor sent to the device.
 class Pages
 {
 public:
-    Pages(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_painter(painter)
+    Pages(QPagedPaintDevice &device, QPainter &painter)
+        : m_device(device), m_painter(painter), m_ranges(device.pageRanges())
     {
         const qreal mx = 2 / 2.54 * device.logicalDpiX(), my = 2 / 2.54 * device.logicalDpiY();
         m_body = QRectF(mx, my, device.width() - 2 * mx, device.height() - 2 * my);
         m_y = m_body.top();
+        m_emitted = shown();
     }
+    bool shown() const { return m_ranges.isEmpty() || m_ranges.contains(m_page); }
     const QRectF &body() const { return m_body; }
     qreal left() const { return m_y > m_body.top() ? m_body.bottom() - m_y : m_body.height(); }
     bool atTop() const { return m_y <= m_body.top(); }
@@ -66,13 +72,20 @@ public:
     void next()
     {
         finish();
-        m_device.newPage();
-        m_y = m_body.top();
         ++m_page;
+        if (shown()) {
+            // The device already holds one empty page for the first shown one.
+            if (m_emitted)
+                m_device.newPage();
+            m_emitted = true;
+        }
+        m_y = m_body.top();
     }
     // The page number at the foot, on the right.
     void finish()
     {
+        if (!shown())
+            return;
         const QString number = QString::number(m_page);
         m_painter.setFont(QGuiApplication::font());
         const QFontMetricsF fm(m_painter.font(), &m_device);
@@ -95,14 +108,8 @@ public:
             next();
         while (height > 0) {
             const qreal slice = std::min(height, left());
-            m_painter.save();
-            m_painter.translate(m_body.left(), m_y - from);
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = QRectF(0, from, m_body.width(), slice);
-            ctx.palette.setColor(QPalette::Text, Qt::black);
-            m_painter.setClipRect(ctx.clip);
-            doc.documentLayout()->draw(&m_painter, ctx);
-            m_painter.restore();
+            if (shown())
+                drawSlice(doc, from, slice);
             m_y += slice;
             from += slice;
             height -= slice;
@@ -112,11 +119,25 @@ public:
     }
 
 private:
+    void drawSlice(QTextDocument &doc, qreal from, qreal slice)
+    {
+        m_painter.save();
+        m_painter.translate(m_body.left(), m_y - from);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, from, m_body.width(), slice);
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        m_painter.setClipRect(ctx.clip);
+        doc.documentLayout()->draw(&m_painter, ctx);
+        m_painter.restore();
+    }
+
     QPagedPaintDevice &m_device;
     QPainter &m_painter;
+    const QPageRanges m_ranges;
     QRectF m_body;
     qreal m_y = 0;
     int m_page = 1;
+    bool m_emitted = false; // a shown page has been drawn on the device
 };
 
 // One painted table: column edges from the relative widths, a row as tall as
@@ -174,20 +195,26 @@ public:
     }
     // The row (or headings) laid out last and the line under it; the lines
     // above and beside the rows of a page are drawn once, by close().
-    void draw(qreal y, qreal h, bool bold)
+    void draw(qreal y, qreal h, bool bold, bool shown)
     {
         if (m_top < 0)
             m_top = y;
+        m_bottom = y + h;
+        if (!shown)
+            return;
         for (int c = 0; c < m_used[bold]; ++c)
             m_cells[bold][c].draw(&m_painter, QPointF(m_edges.at(c) + m_pad, y + m_pad));
         m_painter.drawLine(QPointF(m_edges.first(), y + h), QPointF(m_edges.last(), y + h));
-        m_bottom = y + h;
     }
     // The frame and the column lines of the rows drawn since the last close.
-    void close()
+    void close(bool shown)
     {
         if (m_top < 0)
             return;
+        if (!shown) {
+            m_top = -1;
+            return;
+        }
         m_painter.drawLine(QPointF(m_edges.first(), m_top), QPointF(m_edges.last(), m_top));
         for (qreal x : m_edges)
             m_painter.drawLine(QPointF(x, m_top), QPointF(x, m_bottom));
@@ -226,7 +253,7 @@ bool TableReport::paint(QPagedPaintDevice &device, LongRun &run) const
         TablePainter table(painter, t, pages.body(), font);
         const qreal headingHeight = table.height(t.headings, true);
         auto headings = [&] {
-            table.draw(pages.y(), headingHeight, true);
+            table.draw(pages.y(), headingHeight, true, pages.shown());
             pages.advance(headingHeight);
         };
         if (headingHeight * 2 > pages.left() && !pages.atTop())
@@ -238,14 +265,14 @@ bool TableReport::paint(QPagedPaintDevice &device, LongRun &run) const
             if (h > pages.left()) {
                 if (!run.step(done + i))
                     return false;
-                table.close();
+                table.close(pages.shown());
                 pages.next();
                 headings();
             }
-            table.draw(pages.y(), h, false);
+            table.draw(pages.y(), h, false, pages.shown());
             pages.advance(h);
         }
-        table.close();
+        table.close(pages.shown());
         done += t.rowCount;
         pages.html(t.after);
     }

@@ -182,26 +182,36 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
     }
 
-    // A text document prints the pages chosen in the printer's dialog only.
+    // A text document and a painted list print the pages chosen in the
+    // printer's dialog only.
     void printsTheChosenPages()
     {
-        auto pagesOf = [](const QPageRanges &ranges) {
+        auto pagesOf = [](const PrintJob &job, const QPageRanges &ranges) {
             QBuffer out;
             out.open(QIODevice::WriteOnly);
             {
                 QPdfWriter writer(&out);
                 writer.setPageRanges(ranges);
                 LongRun run(QStringLiteral("A"));
-                TextJob(300).paint(writer, run);
+                job.paint(writer, run);
             }
             const QByteArray b = out.data();
             return b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page/");
         };
-        QPageRanges two;
+        QPageRanges two, first, last;
         two.addRange(2, 3);
-        const qsizetype all = pagesOf({});
-        QVERIFY2(all > 3, qPrintable(QString::number(all)));
-        QCOMPARE(pagesOf(two), 2);
+        first.addPage(1);
+        const TextJob text(300);
+        const auto table = tableJob(300);
+        for (const PrintJob *job : {static_cast<const PrintJob *>(&text), static_cast<const PrintJob *>(table.get())}) {
+            const qsizetype all = pagesOf(*job, {});
+            QVERIFY2(all > 3, qPrintable(QString::number(all)));
+            QCOMPARE(pagesOf(*job, two), 2);
+            QCOMPARE(pagesOf(*job, first), 1);
+            last = {};
+            last.addPage(int(all));
+            QCOMPARE(pagesOf(*job, last), 1);
+        }
     }
 
     // Without a reporter (the library alone, a test without the dialog) the

@@ -127,7 +127,7 @@ QLineEdit *ReturnWindow::addBox(int index, const Cell &cell, QWidget *parent)
     }
     box->installEventFilter(this);
     if (cell.isNumber()) {
-        const bool rate = cell.kind == Kind::Rate;
+        const bool rate = cell.kind == Kind::Rate || cell.kind == Kind::Percent;
         box->setAlignment(rate ? Qt::AlignCenter : Qt::AlignRight);
         box->setMaxLength(rate ? RateLength : ShownLength);
         box->setValidator(new NumberKeys(box));
@@ -188,7 +188,7 @@ void ReturnWindow::focusGained(QLineEdit *box)
         box->setMaxLength(TypedLength);
         if (ok)
             box->setText(QString::number(v));
-    } else if (c.kind == Kind::Rate) {
+    } else if (c.kind == Kind::Rate || c.kind == Kind::Percent) {
         // Two decimals without the trailing zeros: 2,50 becomes 2,5.
         const qint64 v = regionalRate(box->text(), &ok);
         box->setMaxLength(RateLength);
@@ -215,7 +215,7 @@ qint64 ReturnWindow::hundredthsOf(int index) const
 bool ReturnWindow::checkNumber(int index, const Cell &c)
 {
     QLineEdit *box = txtFld(index);
-    const bool rate = c.kind == Kind::Rate;
+    const bool rate = c.kind == Kind::Rate || c.kind == Kind::Percent;
     box->setMaxLength(rate ? RateLength : ShownLength);
     if (box->text().trimmed().isEmpty() && !m_design.emptyRefused)
         box->setText(QStringLiteral("0"));
@@ -226,8 +226,13 @@ bool ReturnWindow::checkNumber(int index, const Cell &c)
         box->setFocus();
         return false;
     }
-    if (rate && v >= 10000) { // as it shows with two decimals
+    if (c.kind == Kind::Rate && v >= 10000) { // as it shows with two decimals
         info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        box->setFocus();
+        return false;
+    }
+    if (c.kind == Kind::Percent && !c.unbounded && v > 10000) {
+        info(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
         box->setFocus();
         return false;
     }
@@ -245,7 +250,8 @@ void ReturnWindow::storeValue(int index, const Cell &c)
         return;
     switch (c.kind) {
     case Kind::Amount: m_record->set(c.field, amountOf(index)); break;
-    case Kind::Rate: m_record->set(c.field, Scaled::text2(hundredthsOf(index))); break;
+    case Kind::Rate:
+    case Kind::Percent: m_record->set(c.field, Scaled::text2(hundredthsOf(index))); break;
     case Kind::Text: m_record->set(c.field, c.trimmed ? box->text().trimmed() : box->text()); break;
     }
 }
@@ -262,6 +268,11 @@ bool ReturnWindow::txtFld_Validate(int index)
         if (c.isNumber() && !checkNumber(index, c)) {
             showRefused(box);
             return false;
+        }
+        if (const Cell::Divert d = c.divert ? c.divert() : Cell::Divert(); d.to) {
+            info(d.text);
+            d.to->setFocus(Qt::TabFocusReason);
+            return true;
         }
         const QString refusal = c.rule ? c.rule() : QString();
         accepted = refusal.isEmpty();
@@ -311,7 +322,8 @@ QString ReturnWindow::shownValue(const Cell &c) const
     const QVariant v = m_record->get(c.field);
     switch (c.kind) {
     case Kind::Text: return v.toString();
-    case Kind::Rate: return rateText(Scaled::readOr0(v, 2), false);
+    case Kind::Rate:
+    case Kind::Percent: return rateText(Scaled::readOr0(v, 2), false);
     case Kind::Amount: break;
     }
     return Fmt::amount(v.toLongLong()); // an empty count shows 0

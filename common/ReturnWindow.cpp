@@ -59,7 +59,7 @@ ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
     KeyAction::onEnterOrTab(m_payment, [] { Validation::validatePending(); });
     KeyAction::onEnterOrTab(m_report, [] { Validation::validatePending(); });
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = m_buttonRow = new QHBoxLayout;
     m_save = button(design.saveName, "&Simpan", this);
     m_print = button(design.printName, "&Cetak", this);
     m_close = button(design.closeName, "&Tutup", this);
@@ -93,6 +93,13 @@ QWidget *ReturnWindow::addTab(const QString &caption)
     auto *page = new QWidget(m_tabs);
     m_tabs->addTab(page, caption);
     return page;
+}
+
+QPushButton *ReturnWindow::addButton(const QString &objectName, const QString &caption)
+{
+    QPushButton *b = button(objectName, caption.toUtf8().constData(), this);
+    m_buttonRow->insertWidget(1, b);
+    return b;
 }
 
 QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel,
@@ -152,6 +159,7 @@ void ReturnWindow::openStep()
     if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
         f->clearFocus();
     m_tabs->setCurrentIndex(0);
+    beforeOpen();
     // A new object each time: what is shown is what the return holds now.
     m_record = openRecord();
     m_record->Recalc(1);
@@ -192,6 +200,14 @@ void ReturnWindow::save_Click()
         return; // an older revision is never written
     for (int index : m_design.recheckOnSave) {
         const Cell c = m_cells.value(index);
+        for (int t = 0; t < m_tabs->count(); ++t)
+            if (m_tabs->widget(t)->isAncestorOf(txtFld(index)))
+                m_tabs->setCurrentIndex(t);
+        if (const Cell::Divert d = c.divert ? c.divert() : Cell::Divert(); d.to) {
+            info(d.text);
+            d.to->setFocus();
+            return;
+        }
         if (const QString refusal = c.rule ? c.rule() : QString(); !refusal.isEmpty()) {
             info(refusal);
             for (int t = 0; t < m_tabs->count(); ++t)
@@ -223,9 +239,10 @@ void ReturnWindow::save_Click()
 
 void ReturnWindow::print_Click()
 {
+    const QStringList forms = printForms();
     cReportPrinter printer;
-    printer.PreviewReport(App().strNPWP, m_design.formCode, month(), year(), QStringLiteral("-"), revision(), QString(),
-                          true, 1);
+    for (const QString &form : forms)
+        printer.PreviewReport(App().strNPWP, form, month(), year(), QStringLiteral("-"), revision(), QString(), true, 1);
 }
 
 void ReturnWindow::close_Click()

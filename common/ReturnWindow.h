@@ -12,6 +12,7 @@ class cTerbilang;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -75,7 +76,8 @@ public:
     // cells show their field; a typed one takes upper-case text.
     struct Cell
     {
-        enum class Kind { Amount, Rate, Text };
+        // Percent: a share of the gross up to 100 %, typed and shown as a rate.
+        enum class Kind { Amount, Rate, Percent, Text };
         QString field; // DataField; empty: bound to nothing
         Kind kind = Kind::Amount;
         bool typed = false;  // editable, white, in the tab order
@@ -85,6 +87,16 @@ public:
         std::function<QString()> rule;                // refusal text (INFORMASI), empty when accepted
         std::function<void(const QString &)> store;   // own step in place of the setter
         std::function<QWidget *()> next;              // the focus after acceptance
+        // A check before the rule that sends the focus to another control
+        // without refusing the cell: its message is shown, nothing is stored
+        // or recomputed. Null `to`: no diversion.
+        struct Divert
+        {
+            QString text;
+            QWidget *to = nullptr;
+        };
+        std::function<Divert()> divert;
+        bool unbounded = false; // a percent cell without the 100 % limit
         bool isNumber() const { return kind != Kind::Text; }
     };
 
@@ -130,11 +142,18 @@ protected:
     virtual void letAttachment(int line, int state) = 0;
     virtual QVariant attachmentCount(int line) const = 0; // invalid when none
     virtual void letAttachmentCount(int line, const QVariant &count) = 0;
-    // The family's own labels that follow the period (account codes).
+    // The family's own labels that follow the period (account codes), after
+    // the cells are bound.
     virtual void showPeriodLabels() {}
+    // The family's own steps before the return is opened.
+    virtual void beforeOpen() {}
+    // The documents Cetak previews, in order (default: the return itself).
+    virtual QStringList printForms() const { return {m_design.formCode}; }
 
     // Building.
     QWidget *addTab(const QString &caption);
+    // A button of the family's own, first in the button row.
+    QPushButton *addButton(const QString &objectName, const QString &caption);
     QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
     // A read-only box showing the amount of box `amountBox` in words.
     QLineEdit *addWords(const QString &objectName, int amountBox, QWidget *parent);
@@ -174,6 +193,7 @@ private:
     QList<QPair<QLineEdit *, int>> m_wordBoxes;
     QList<QCheckBox *> m_checks;
     QTabWidget *m_tabs = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr;
     QDateEdit *m_payment = nullptr, *m_report = nullptr;
     QPushButton *m_save = nullptr, *m_print = nullptr, *m_close = nullptr, *m_help = nullptr;
 };

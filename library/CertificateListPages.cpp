@@ -66,7 +66,7 @@ public:
                 + QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(',')));
             SqliteRows q(DataSource::connection(), sql, params);
             while (q.next()) {
-                const auto it = at.constFind(q.integer(9));
+                const auto it = at.constFind(q.integer(10));
                 if (it != at.constEnd())
                     out[size_t(*it)] = CertificateListQuery::rowOf(q, m_codes);
             }

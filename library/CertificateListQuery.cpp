@@ -12,7 +12,7 @@
 #include <algorithm>
 
 const QString CertificateListQuery::ListColumns = QStringLiteral(
-    "KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%");
+    "KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%, %REMARK%");
 
 namespace {
 // The list's columns of one form; the ninth is the form's place among the
@@ -25,7 +25,8 @@ QString select(const CertificateListQuery::Form &f, int place, const QString &co
     return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, where)
         .replace(QStringLiteral("%OBJEK%"), f.objek)
         .replace(QStringLiteral("%PPH%"), f.pph)
-        .replace(QStringLiteral("%PLACE%"), QString::number(place));
+        .replace(QStringLiteral("%PLACE%"), QString::number(place))
+        .replace(QStringLiteral("%REMARK%"), f.remark);
 }
 } // namespace
 
@@ -65,6 +66,7 @@ CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStrin
     row.tanggal = isoDay(q.text(5));
     row.objek = q.integer(6);
     row.pph = q.integer(7);
+    row.remark = q.text(9);
     return row;
 }
 

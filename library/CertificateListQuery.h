@@ -22,6 +22,7 @@ struct Form
     QString draftNumber;  // the key of a draft, never listed
     QString objek;        // expression of the gross subject to the tax
     QString pph;          // expression of the tax
+    QString remark = QStringLiteral("''"); // expression of the remark shown beside the amounts
     QString condition{};  // a further condition on the form's rows (our own text), or empty
 };
 
@@ -41,8 +42,8 @@ using RecordMaker = std::function<std::unique_ptr<CertificateRecord>(const QStri
 int remove(const QList<Form> &forms, int pasal, const RecordMaker &make, const QString &npwp, int month, int year,
            int revision, const QStringList &numbers);
 // The pieces of the list's queries. A form's columns name its amounts
-// %OBJEK% and %PPH% and its place among the listed forms %PLACE%.
-extern const QString ListColumns; // the eight fields of a row, and the place
+// %OBJEK%, %PPH% and %REMARK% and its place among the listed forms %PLACE%.
+extern const QString ListColumns; // the eight fields of a row, the place and the remark
 QString periodWhere();            // the period's stored certificates, drafts left out
 QVariantList periodParams(const Form &f, const QString &npwp, int month, int year, int revision);
 // The forms' selects joined by UNION ALL; their parameters are appended.

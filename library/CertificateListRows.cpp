@@ -13,7 +13,7 @@ constexpr int SliceRows = 256;
 constexpr size_t SlicesBeforeAll = 8;
 
 enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Bursa = 10, Founder = 11,
-             NonFounder = 12, Bonds = 13 };
+             NonFounder = 12, Bonds = 13, Remark = 14 };
 
 const QString &text(const CertificateListRow &r, int f)
 {
@@ -21,6 +21,7 @@ const QString &text(const CertificateListRow &r, int f)
     case Npwp: return r.npwp;
     case Alamat: return r.alamat;
     case Nama: return r.nama;
+    case Remark: return r.remark;
     case Bursa: return r.bursa;
     default: return r.noBukti;
     }
@@ -116,6 +117,8 @@ int CertificateListRows::fieldId(const QString &name) const
         return Nomor;
     if (name.compare(m_names.date, Qt::CaseInsensitive) == 0)
         return Tanggal;
+    if (!m_names.remark.isEmpty() && name.compare(m_names.remark, Qt::CaseInsensitive) == 0)
+        return Remark;
     if (!m_names.bursa.isEmpty() && name.compare(m_names.bursa, Qt::CaseInsensitive) == 0)
         return Bursa;
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(name));
@@ -125,7 +128,7 @@ QVariant CertificateListRows::field(int index, int position) const
 {
     const CertificateListRow &r = row(index);
     switch (position) {
-    case Npwp: case Alamat: case Nama: case Nomor: return text(r, position);
+    case Npwp: case Alamat: case Nama: case Nomor: case Remark: return text(r, position);
     case Tanggal: return dayText(r.tanggal);
     case Objek: return r.objek;
     case Pph: return r.pph;

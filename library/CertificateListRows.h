@@ -59,6 +59,7 @@ public:
         QString noBukti = QStringLiteral("NoBukti");
         QString noBuktiAlias; // another name of the number field, if any
         QString date;
+        QString remark; // the remark's name (empty: the rows have none by name)
         QString bursa; // the exchange's field, for lists that have one
         // The field the rows arrive sorted by (empty: the number).
         QString sortedBy;

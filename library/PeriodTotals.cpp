@@ -61,10 +61,15 @@ void PeriodTotals::install(QSqlDatabase db) const
             if (!used.contains(q.value(0).toString()))
                 used << q.value(0).toString();
     }
+    // A grouping column left Null in a document counts under '' (the totals'
+    // key columns are never Null).
+    auto keyValue = [&](const QString &row, const QString &k) {
+        return groupBy.contains(k) ? QStringLiteral("IFNULL(%1.%2, '')").arg(row, k) : row + QLatin1Char('.') + k;
+    };
     auto rowValues = [&](const QString &row) {
         QStringList v;
         for (const QString &k : keys)
-            v << row + QLatin1Char('.') + k;
+            v << keyValue(row, k);
         return v;
     };
     auto rowExprs = [&](const QString &row) {
@@ -88,7 +93,7 @@ void PeriodTotals::install(QSqlDatabase db) const
         for (int i = 0; i < totalNames.size(); ++i)
             upd << QStringLiteral("%1 = %1 - (%2)").arg(totalNames.at(i), e.at(i));
         for (const QString &k : keys)
-            where << QStringLiteral("%1 = %2.%1").arg(k, row);
+            where << QStringLiteral("%1 = %2").arg(k, keyValue(row, k));
         const QString w = where.join(QStringLiteral(" AND "));
         return QStringLiteral("UPDATE %1 SET N = N - 1, %2 WHERE %3; DELETE FROM %1 WHERE %3 AND N <= 0;")
             .arg(table(), upd.join(QStringLiteral(", ")), w);
@@ -108,7 +113,10 @@ void PeriodTotals::install(QSqlDatabase db) const
                  .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
 
     const QString where = notCounted.isEmpty() ? QString() : QStringLiteral(" WHERE NOT (%1)").arg(notCounted);
-    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %2, COUNT(*), %4 FROM %5%6 GROUP BY %2")
+    QStringList keyExprs;
+    for (const QString &k : keys)
+        keyExprs << (groupBy.contains(k) ? QStringLiteral("IFNULL(%1, '')").arg(k) : k);
+    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %7, COUNT(*), %4 FROM %5%6 GROUP BY %7")
                  .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
                       [&] {
                           QStringList s;
@@ -116,5 +124,5 @@ void PeriodTotals::install(QSqlDatabase db) const
                               s << QStringLiteral("SUM(%1)").arg(e);
                           return s.join(QStringLiteral(", "));
                       }(),
-                      source, where));
+                      source, where, keyExprs.join(QStringLiteral(", "))));
 }

@@ -13,6 +13,7 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"JenisJasa", jenisJasa}, {"F113202", f113202}, {"F113303", f113303}, {"F113304", f113304},
         {"F113305", f113305}, {"D113204", d113204}, {"D113202", d113202}, {"F113306", f113306},
         {"F113307", f113307}, {"F113308", f113308}, {"F113318", f113318},
+        {"D113205", d113205}, {"frmListJasa", listJasa}, {"F113203", f113203},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

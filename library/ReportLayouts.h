@@ -43,5 +43,8 @@ QString f113306(const ReportRequest &r);
 QString f113307(const ReportRequest &r);
 QString f113308(const ReportRequest &r);
 QString f113318(const ReportRequest &r); // the attachment of the certificate numbered r.noBukti
+QString d113205(const ReportRequest &r);
+QString f113203(const ReportRequest &r);
+QString listJasa(const ReportRequest &r); // the other services of the period's Pasal 23/26 return
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 } // namespace ReportLayouts

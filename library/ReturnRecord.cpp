@@ -54,7 +54,8 @@ QVariant ReturnRecord::emptyValue(ReturnCell::Type type)
     case ReturnCell::Amount: return qint64(0);
     case ReturnCell::Integer: return 0;
     case ReturnCell::Date: return QDate();
-    case ReturnCell::Rate: return Scaled::text2(0);
+    case ReturnCell::Rate:
+    case ReturnCell::Percent: return Scaled::text2(0);
     }
     return QVariant();
 }
@@ -65,7 +66,8 @@ QString ReturnCell::sqlType(Type t)
     case Amount: return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
     case Integer: return QStringLiteral("INTEGER");
     case Date: return QStringLiteral("DATE");
-    case Rate: return QStringLiteral("TEXT NOT NULL DEFAULT '0.00'");
+    case Rate:
+    case Percent: return QStringLiteral("TEXT NOT NULL DEFAULT '0.00'");
     case Text: break;
     }
     return QStringLiteral("TEXT");
@@ -97,10 +99,11 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
 {
     for (const ReturnCell &c : allCells()) {
         if (c.column.compare(column, Qt::CaseInsensitive) == 0) {
-            if (c.type == ReturnCell::Rate) {
+            if (c.type == ReturnCell::Rate || c.type == ReturnCell::Percent) {
                 const bool typed = value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(','));
                 const Scaled::Reading r = typed ? Scaled::readIndonesian(value.toString(), 2) : Scaled::readStored(value, 2);
-                if (!r.ok() || r.value < 0 || r.value >= 10000)
+                const qint64 limit = c.type == ReturnCell::Rate ? 9999 : 10000;
+                if (!r.ok() || r.value < 0 || r.value > limit)
                     throw LibraryError(QStringLiteral("Tarif %1 ditolak: %2").arg(c.column, value.toString()));
                 m_values.insert(c.column.toUpper(), Scaled::text2(r.value));
                 return;
@@ -197,7 +200,8 @@ void ReturnRecord::open(const DocumentKey &key)
         case ReturnCell::Date:
             m_values.insert(c.column.toUpper(), v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate));
             break;
-        case ReturnCell::Rate: m_values.insert(c.column.toUpper(), Scaled::text2(Scaled::readOr0(v, 2))); break;
+        case ReturnCell::Rate:
+        case ReturnCell::Percent: m_values.insert(c.column.toUpper(), Scaled::text2(Scaled::readOr0(v, 2))); break;
         }
     }
     m_new = false;
@@ -269,6 +273,7 @@ void ReturnRecord::saveNow()
                        .arg(m_form.kdForm, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    key + values);
     }
+    saveAlso();
     tx.commit();
     m_new = false;
 }

@@ -10,8 +10,9 @@
 // One cell of a return: a column of the return's own row table.
 struct ReturnCell
 {
-    // Rate: a percent in exact hundredths, kept in the stored form ("2.50").
-    enum Type { Text, Amount, Integer, Date, Rate };
+    // Rate: a percent in exact hundredths below 100, kept in the stored form
+    // ("2.50"); Percent: the same up to 100 included (a share of the gross).
+    enum Type { Text, Amount, Integer, Date, Rate, Percent };
     QString column;
     Type type = Amount;
 
@@ -51,8 +52,8 @@ public:
     qint64 amount(const QString &column) const;
     qint64 hundredths(const QString &column) const; // a rate cell, in hundredths of a percent
     // A rate cell takes a number, the stored form ("2.5") or Indonesian text
-    // ("2,5"): 0 or more and below 100, kept to the hundredth; anything else is
-    // refused and changes nothing.
+    // ("2,5"): 0 or more and below 100 (a percent cell: up to 100), kept to the
+    // hundredth; anything else is refused and changes nothing.
     void set(const QString &column, const QVariant &value);
 
     // Attachment box `box` of the return: 0 or 1, an invalid QVariant while
@@ -114,6 +115,8 @@ protected:
     virtual void initNew();
     // The second copy step on the new revision: open, recompute, save.
     virtual void finishCopy(const DocumentKey &newKey);
+    // What the family stores with its return, inside the save's transaction.
+    virtual void saveAlso() {}
 
     void saveNow();
 

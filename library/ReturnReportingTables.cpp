@@ -2,6 +2,7 @@
 
 #include "Pph21Reporting.h"
 #include "pph22/Pph22Reporting.h"
+#include "pph23/Pph23Reporting.h"
 #include "pph4/Pph4Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
@@ -12,7 +13,9 @@ const QList<ReturnReporting> &ReturnReporting::all()
         // Pasal 22
         Pph22Reporting::reporting(),
         // Pasal 23/26
-        Pph4Reporting::reporting(), // Pasal 4 ayat (2)
+        Pph23Reporting::reporting(),
+        // Pasal 4 ayat (2)
+        Pph4Reporting::reporting(),
         // Pasal 15
     };
     return list;

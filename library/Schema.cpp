@@ -14,6 +14,7 @@
 #include "pph22/MigasTotals.h"
 #include "pph22/SchemaPph22.h"
 #include "pph23/SchemaPph23.h"
+#include "pph23/SchemaReturn23.h"
 #include "pph4/SchemaPph4.h"
 #include "pph4/SchemaReturn4.h"
 
@@ -111,6 +112,7 @@ const std::vector<Migration> &migrations()
         {13, SchemaPayments::migrate},
         {14, SchemaPrinting::migrate},
         {15, SchemaPph23::migrate},
+        {16, SchemaReturn23::migrate},
         {17, SchemaPph22::migrate},
         {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},

@@ -2,13 +2,99 @@
 
 #include "LibraryError.h"
 
+namespace {
+const char *const Rows1[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9A", "9B", "9C", "10"};
+const char *const Rows2[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+// Which columns a row has: kind and code only on 9A..9C and 10, the net-income
+// percentage on rows 7, 8, 9A..9C and 10 of Pasal 23 and 8, 9 of Pasal 26.
+bool hasColumn(int section, const QString &row, int column)
+{
+    const bool services = row.startsWith(QLatin1Char('9')) && section == 1;
+    const bool typedRow = section == 1 && row == QLatin1String("10");
+    switch (column) {
+    case 1:
+    case 2: return services || typedRow;
+    case 4:
+        return section == 1 ? (row == QLatin1String("7") || row == QLatin1String("8") || services || typedRow)
+                            : (row == QLatin1String("8") || row == QLatin1String("9"));
+    default: return column == 3 || column == 5 || column == 6;
+    }
+}
+
+ReturnCell::Type typeOf(int column)
+{
+    switch (column) {
+    case 1:
+    case 2: return ReturnCell::Text;
+    case 4: return ReturnCell::Percent;
+    case 5: return ReturnCell::Rate;
+    default: return ReturnCell::Amount;
+    }
+}
+
+QList<ReturnCell> makeCells()
+{
+    QList<ReturnCell> cells;
+    for (int section : {1, 2}) {
+        for (const QString &row : cF113203::rows(section))
+            for (int column = 1; column <= 6; ++column)
+                if (hasColumn(section, row, column))
+                    cells << ReturnCell{cF113203::cell(section, row, column), typeOf(column)};
+        cells << ReturnCell{QStringLiteral("JMLB") + QString::number(section) + QLatin1Char('6'), ReturnCell::Amount};
+    }
+    cells << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date} << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
+    // Attachment states and counts stay empty until the window sets them.
+    for (int i = 1; i <= 6; ++i)
+        cells << ReturnCell{QStringLiteral("CHKC%1").arg(i), ReturnCell::Text};
+    for (const char *c : {"C1", "C4", "C5"})
+        cells << ReturnCell{QString::fromLatin1(c), ReturnCell::Text};
+    return cells;
+}
+} // namespace
+
+const QStringList &cF113203::rows(int section)
+{
+    static const QStringList one = [] {
+        QStringList l;
+        for (const char *r : Rows1)
+            l << QString::fromLatin1(r);
+        return l;
+    }();
+    static const QStringList two = [] {
+        QStringList l;
+        for (const char *r : Rows2)
+            l << QString::fromLatin1(r);
+        return l;
+    }();
+    return section == 2 ? two : one;
+}
+
+QString cF113203::cell(int section, const QString &row, int column)
+{
+    if (!hasColumn(section, row, column))
+        return QString();
+    return QLatin1Char('B') + QString::number(section) + row + QString::number(column);
+}
+
 const ReturnForm &cF113203::form()
 {
-    static const ReturnForm f{QStringLiteral("F113203"), QStringLiteral("114"),
-                              {
-                                  // the cells of the Pasal 23/26 return
-                              }};
+    static const ReturnForm f{QStringLiteral("F113203"), QStringLiteral("114"), makeCells()};
     return f;
+}
+
+QString cF113203::accountCode(int row, int year)
+{
+    if (row < 1 || row > 18)
+        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada SPT F113203").arg(row));
+    // Rows 1..8 of Pasal 23, then rows 1..10 of Pasal 26: the old code's
+    // "0114"/"0117" became "411124"/"411127" from 2007 on.
+    static const char *const tails[] = {"101", "102", "401", "102", "103", "100", "100", "104", "101",
+                                        "102", "103", "100", "104", "100", "100", "100", "100", "105"};
+    const bool p26 = row > 8;
+    const QString head = year >= 2007 ? (p26 ? QStringLiteral("411127") : QStringLiteral("411124"))
+                                      : (p26 ? QStringLiteral("0117") : QStringLiteral("0114"));
+    return head + QLatin1Char('/') + QString::fromLatin1(tails[row - 1]);
 }
 
 cF113203::cF113203() : ReturnRecord(form(), "cF113203") {}

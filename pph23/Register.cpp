@@ -1,5 +1,8 @@
 #include "Register.h"
 
+#include "frmD113205.h"
+#include "frmF113203.h"
+#include "frmListJasa.h"
 #include "frmF113306.h"
 #include "frmF113307.h"
 #include "frmF113308.h"
@@ -8,6 +11,9 @@
 
 void registerPph23Windows()
 {
+    WindowRegistry::add(QStringLiteral("frmD113205"), [] { return new frmD113205; });
+    WindowRegistry::add(QStringLiteral("frmF113203"), [] { return new frmF113203; });
+    WindowRegistry::add(QStringLiteral("frmListJasa"), [] { return new frmListJasa; });
     WindowRegistry::add(QStringLiteral("frmF113306"), [] { return new frmF113306; });
     WindowRegistry::add(QStringLiteral("frmF113307"), [] { return new frmF113307; });
     WindowRegistry::add(QStringLiteral("frmF113308"), [] { return new frmF113308; });

@@ -1,5 +1,7 @@
 #include "cF113306.h"
 
+#include "Pph23Services.h"
+
 #include "library/Tariffs.h"
 
 namespace {
@@ -50,4 +52,9 @@ void cF113306::InitNew()
 void cF113306::Recalc(int)
 {
     putAmount(QStringLiteral("JMLA6"), recalcRows(Rows));
+}
+
+bool cF113306::CekJasaLain(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan) const
+{
+    return !Pph23Services::of(npwp, masa, tahun, pembetulan).isEmpty();
 }

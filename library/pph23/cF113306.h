@@ -13,6 +13,8 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
+    // Whether the stored certificates of the period hold other services.
+    bool CekJasaLain(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan) const;
 
     ZZ_CELL(A13) ZZ_CELL(A15) ZZ_CELL(A16)
     ZZ_CELL(A23) ZZ_CELL(A25) ZZ_CELL(A26)

@@ -19,8 +19,10 @@ using Form = CertificateListQuery::Form;
 Form listed(const char *table, const char *jenis, const QString &objek, const QString &pph,
             const QString &condition = QString())
 {
-    return {QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("113"), Pph4Certificate::Draft,
-            objek, pph, condition};
+    Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("113"), Pph4Certificate::Draft,
+           objek, pph};
+    f.condition = condition;
+    return f;
 }
 
 QString sumOf(const QStringList &cells)

@@ -1,0 +1,236 @@
+// The Pasal 23/26 return window on the May 2007 fixture, driven by keys and clicks.
+#include "Pph23Period.h"
+#include "Pph23Window.h"
+#include "support/Drive.h"
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/WindowRegistry.h"
+#include "library/cF113203.h"
+#include "pph23/Register.h"
+#include "pph23/frmF113203.h"
+#include "pph23/frmListJasa.h"
+#include "support/RecordingSink.h"
+#include "library/cReportPrinter.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace Pph23Period;
+
+namespace {
+QLineEdit *cellBox(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
+
+QPointer<frmF113203> openReturnWindow(int month = Month)
+{
+    registerPph23Windows();
+    Win23::period();
+    App().strMasaPajak23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    auto *w = qobject_cast<frmF113203 *>(WindowRegistry::create(QStringLiteral("frmF113203")));
+    Drive::show(w);
+    return w;
+}
+
+void typeAndEnter(QWidget *w, int i, const QString &text)
+{
+    Drive::typeIn(cellBox(w, i), text);
+    Drive::enter();
+}
+} // namespace
+
+class FrmF113203Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsThePeriodFromItsCertificates()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26"));
+        const QList<QPair<int, const char *>> shown = {
+            {1, "09.254.294.3-407.000"}, {4, "05"}, {5, "2007"}, {6, "0"}, {7, "10.000.000"}, {8, "1.500.000"},
+            {11, "1.000.000"}, {26, "15,00"}, {27, "16.000.000"}, {29, "720.000"}, {30, "100.000.000"},
+            {91, "411124/104"}, {46, "9.619.500"}, {80, "22.000.000"}, {77, "15.000.000"}};
+        for (const auto &[index, text] : shown)
+            QVERIFY2(cellBox(w, index)->text() == QLatin1String(text),
+                     qPrintable(QStringLiteral("txtFld(%1) = %2").arg(index).arg(cellBox(w, index)->text())));
+        QVERIFY(!cellBox(w, 38)->text().isEmpty()); // the name of service 01 of its list
+        QCOMPARE(cellBox(w, 90)->text(), QString());
+        QCOMPARE(w->label3(34)->text(), QStringLiteral("9.         Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :"));
+        QCOMPARE(w->label3(9)->text(), QStringLiteral("411124/101"));
+        QCOMPARE(w->label3(48)->text(), QStringLiteral("411127/105"));
+        QVERIFY(w->jasaButton()->isVisibleTo(w));
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(Drive::find<QCheckBox>(w, QStringLiteral("Check%1").arg(i))->isChecked());
+        QCOMPARE(cellBox(w, 83)->text(), QStringLiteral("5"));
+        QCOMPARE(cellBox(w, 84)->text(), QStringLiteral("1"));
+        QCOMPARE(Drive::focusName(), QStringLiteral("DTPicker3"));
+        w->closeWindow();
+    }
+
+    void rateAndPercentCellsRefuseWhatTheyCannotHold_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("rate 100") << 26 << "100" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate 150") << 26 << "150" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate 0,004") << 26 << "0,004" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
+        QTest::newRow("rate empty") << 26 << "" << "Invalid Number Format";
+        QTest::newRow("rate 99,99") << 26 << "99,99" << "";
+        QTest::newRow("net 0") << 20 << "0" << "";
+        QTest::newRow("net 100") << 20 << "100" << "";
+        QTest::newRow("net 100,1") << 20 << "100,1" << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
+        QTest::newRow("empty code") << 91 << "" << "Kode Map/Kode Jenis Setoran Harus Diisi";
+    }
+    void rateAndPercentCellsRefuseWhatTheyCannotHold()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TestDb db;
+        FakeHost host;
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        if (!message.isEmpty())
+            boxes.answer(MsgResult::Ok, message);
+        typeAndEnter(w, cell, typed);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        if (message.isEmpty())
+            QVERIFY(Drive::focusName() != QStringLiteral("txtFld(%1)").arg(cell));
+        else
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
+        w->closeWindow();
+    }
+
+    void rowTenIsExaminedWhenItsTaxIsLeft()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        typeAndEnter(w, 42, "3000000");
+        boxes.answer(MsgResult::Ok, QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Sama Dengan 0 %"));
+        typeAndEnter(w, 45, "225000");
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(43)"));
+        Drive::typeIn(cellBox(w, 43), "50");
+        Drive::enter();
+        typeAndEnter(w, 44, "15");
+        Drive::typeIn(cellBox(w, 45), "3000000");
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Penghasilan Bruto "));
+        Drive::enter();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        Drive::typeIn(cellBox(w, 45), "225000");
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jenis Penghasilan Harus Diisi"));
+        Drive::enter();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(40)"));
+        Drive::typeIn(cellBox(w, 40), "jasa lain");
+        Drive::enter();
+        QCOMPARE(cellBox(w, 40)->text(), QStringLiteral("JASA LAIN"));
+        typeAndEnter(w, 94, "411124/100");
+        Drive::enter(); // along the gross, percentage and rate to the tax
+        Drive::enter();
+        Drive::enter();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        typeAndEnter(w, 45, "225000"); // nothing was stored by the refusals
+        QCOMPARE(w->tabs()->currentIndex(), 1);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(49)"));
+        QCOMPARE(cellBox(w, 46)->text(), QStringLiteral("9.844.500"));
+        // A gross raised to the tax after the check: Simpan repeats it.
+        w->rec()->set(QStringLiteral("B1103"), 225000);
+        w->refreshBoxes();
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Penghasilan Bruto "));
+        Drive::click(w->saveButton());
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        w->closeWindow();
+    }
+
+    void otherServicesListAndCetakPreviewItFirst()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        Drive::click(w->jasaButton());
+        frmListJasa *list = nullptr;
+        for (QMdiSubWindow *sub : host.mdiArea()->subWindowList())
+            if (auto *l = qobject_cast<frmListJasa *>(sub->widget()))
+                list = l;
+        QVERIFY(list);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007"));
+        QAbstractItemModel *m = list->view()->model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("16.000.000"));
+        QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("1.999.500"));
+        QVERIFY(!m->index(0, 1).data().toString().isEmpty());
+        QCOMPARE(list->txtFld(0)->text(), QStringLiteral("116.000.000"));
+        QCOMPARE(list->txtFld(1)->text(), QStringLiteral("2.719.500"));
+        Drive::click(Drive::find(list, "cmdTutup"));
+        Drive::click(Drive::find(w, "cmdCetak"));
+        QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cReportPrinter::setSink(nullptr);
+        w->closeWindow();
+    }
+
+    void captionsFollowThePeriod_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("12/2006") << 12 << 2006 << "9.         Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :" << "0114/101";
+        QTest::newRow("03/2007") << 3 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :"
+                                 << "411124/101";
+        QTest::newRow("04/2007") << 4 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :"
+                                 << "411124/101";
+    }
+    void captionsFollowThePeriod()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, caption);
+        QFETCH(QString, code);
+        TestDb db;
+        FakeHost host;
+        cF113203 r;
+        r.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(month), qint16(year), 0, Draft,
+                 QStringLiteral("114"), QDate(year, month, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                 QDate(year, month, 1).addMonths(1));
+        r.InitNew();
+        r.SaveRecord();
+        registerPph23Windows();
+        Win23::period();
+        App().strMasaPajak23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        App().strTahunPajak23 = QString::number(year);
+        auto *w = qobject_cast<frmF113203 *>(WindowRegistry::create(QStringLiteral("frmF113203")));
+        Drive::show(w);
+        QCOMPARE(w->label3(34)->text(), caption);
+        QCOMPARE(w->label3(9)->text(), code);
+        QVERIFY(!w->jasaButton()->isVisibleTo(w));
+        w->closeWindow();
+    }
+};
+
+ZZ_TEST(FrmF113203Test)
+#include "frmF113203_test.moc"

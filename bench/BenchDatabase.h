@@ -4,6 +4,7 @@
 #include "library/DataSource.h"
 #include "library/LibraryError.h"
 #include "library/TransactionGuard.h"
+#include "library/cD113201.h"
 #include "library/cDataGateway.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <ctime>
 
 inline QString prepareBenchDatabase(const QTemporaryDir &dir)
 {
@@ -90,6 +92,20 @@ inline void fillPph21Certificates(const QString &Npwp, int count)
                        head + QVariantList{10000000, 2000000, 2000000});
     }
     tx.commit();
+}
+
+// The Pasal 21/26 list of 05/2007, revision 0, opened as its window opens it:
+// both sections' first page; gives the processor time in milliseconds.
+inline double openPph21List(const QString &Npwp)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    cD113201 list;
+    list.OpenList(Npwp, 5, 2007, 0);
+    list.rsListA()->page(0, 100);
+    list.rsListB()->page(0, 100);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
 }
 
 // Milliseconds since the timer last started; it starts again.

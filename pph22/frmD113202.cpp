@@ -205,6 +205,6 @@ int frmD113202::deleteRows(int section, const QList<CertificateListRow> &rows)
         payments.append({r.noBukti, r.seq});
     const AppState &s = App();
     cD113202 list;
-    list.OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22, commodity());
+    list.OpenHeader(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22, commodity());
     return list.Delete(section, payments);
 }

@@ -172,7 +172,7 @@ void frmD113202::SimpanHeader()
 {
     const AppState &s = App();
     cD113202 list;
-    list.OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22, commodity());
+    list.OpenHeader(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22, commodity());
     if (!collector()) { // a collector's header keeps the taxpayer as its collector
         list.LetNPWP(mskNPWP->digits());
         list.LetNMWP(txtFld(7)->text().trimmed());

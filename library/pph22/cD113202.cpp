@@ -5,15 +5,20 @@
 #include "cPPh22MigasTdkFinal.h"
 
 #include "library/CertificateListQuery.h"
+#include "library/DataSource.h"
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
 #include "library/ProfileStore.h"
+#include "library/SqliteRows.h"
 #include "library/Scaled.h"
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 const QString HeaderWhere = QStringLiteral("NPWP = ? AND KD_FORM = 'D113202' AND JENIS_DOKUMEN = '07' AND MS_PAJAK = ?"
@@ -58,36 +63,104 @@ qint64 readRate(const QString &text, bool *ok)
     return r.value;
 }
 
-std::vector<CertificateListRow> readRows(QSqlDatabase db, const QString &npwp, const QString &kdForm, int m, int y, int r,
-                                         const QString &penjualan)
+// The columns of a section's rows and the terms that pick them: the
+// commodity's stored payments of one form. Only a stored payment has a
+// sequence number (a draft has 0), so the terms are the list's index alone.
+const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
+const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                            " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
+
+CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN"
-                             " FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                             " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '112' AND PENJUALAN = ?"
-                             " AND NOBUKTI <> '-' ORDER BY NPWPLT, SEQ"));
-    for (const QVariant &v : {QVariant(npwp), QVariant(kdForm), QVariant(m), QVariant(y), QVariant(r), QVariant(penjualan)})
-        q.addBindValue(v);
-    if (!q.exec())
-        throw LibraryError(q.lastError().text());
-    std::vector<CertificateListRow> rows;
-    while (q.next()) {
-        CertificateListRow row;
-        row.kdForm = kdForm;
-        row.npwp = q.value(0).toString();
-        row.alamat = q.value(1).toString();
-        row.nama = q.value(2).toString();
-        row.noBukti = q.value(3).toString();
-        row.tanggal = CertificateListQuery::isoDay(q.value(4).toString());
-        row.objek = q.value(5).toLongLong();
-        row.pph = q.value(6).toLongLong();
-        row.seq = q.value(7).toInt();
-        row.remark = q.value(8).toString();
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    CertificateListRow row;
+    row.kdForm = kdForm;
+    row.npwp = q.text(0);
+    row.alamat = q.text(1);
+    row.nama = q.text(2);
+    row.noBukti = q.text(3);
+    row.tanggal = CertificateListQuery::isoDay(q.text(4));
+    row.objek = q.integer(5);
+    row.pph = q.integer(6);
+    row.seq = int(q.integer(7));
+    row.remark = q.text(8);
+    return row;
 }
+
+// A section's rows read on demand: at open, one pass over the list's index
+// gives the order (by the party's NPWP, then the sequence) and the count, the
+// running totals the sums; a page reads its own rows by rowid.
+class StoredPayments : public CertificateListSource
+{
+public:
+    StoredPayments(QString npwp, QString kdForm, int m, int y, int r, QString penjualan, qint64 objek, qint64 pph)
+        : m_kdForm(std::move(kdForm)), m_params{npwp, m_kdForm, m, y, r, penjualan}, m_objek(objek), m_pph(pph)
+    {
+    }
+
+    Summary summary() override
+    {
+        SqliteRows q(DataSource::connection(),
+                     QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere +
+                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
+                     m_params);
+        m_ids.clear();
+        while (q.next())
+            m_ids.push_back(q.integer(0));
+        Summary s;
+        s.count = int(m_ids.size());
+        s.objek = m_objek;
+        s.pph = m_pph;
+        return s;
+    }
+
+    std::vector<CertificateListRow> rows(int offset, int count) override
+    {
+        const int total = int(m_ids.size());
+        offset = std::clamp(offset, 0, total);
+        const int end = count < 0 ? total : std::min(total, offset + count);
+        if (offset == 0 && end == total)
+            return every(total);
+        std::vector<CertificateListRow> out(size_t(end - offset));
+        if (out.empty())
+            return out;
+        QHash<qint64, int> at;
+        QStringList ids;
+        for (int i = offset; i < end; ++i) {
+            at.insert(m_ids[size_t(i)], i - offset);
+            ids << QString::number(m_ids[size_t(i)]); // our own integers
+        }
+        SqliteRows q(DataSource::connection(),
+                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(", rowid FROM DAT_SSP_PPh22") + SectionWhere +
+                         QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))),
+                     m_params);
+        while (q.next()) {
+            const auto it = at.constFind(q.integer(9));
+            if (it != at.constEnd())
+                out[size_t(*it)] = rowOf(q, m_kdForm);
+        }
+        return out;
+    }
+
+    // Every row of the section in its starting order.
+    std::vector<CertificateListRow> every(int expected = 0)
+    {
+        std::vector<CertificateListRow> out;
+        out.reserve(size_t(expected));
+        SqliteRows q(DataSource::connection(),
+                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
+                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
+                     m_params);
+        while (q.next())
+            out.push_back(rowOf(q, m_kdForm));
+        return out;
+    }
+
+private:
+    QString m_kdForm;
+    QVariantList m_params;
+    qint64 m_objek, m_pph;
+    std::vector<qint64> m_ids;
+};
 
 CertificateListRows::Names rowNames()
 {
@@ -106,7 +179,28 @@ CertificateListRows::Names rowNames()
 void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &penjualan)
 {
+    OpenHeader(npwp, masa, tahun, pembetulan, penjualan);
     m_open = false;
+    auto section = [this](int s) {
+        const QString sums = s == 0 ? QStringLiteral("I") : QStringLiteral("II");
+        auto source = std::make_shared<StoredPayments>(
+            m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan,
+            m_header.value(sums + QLatin1Char('5')).toLongLong(), m_header.value(sums + QLatin1Char('6')).toLongLong());
+        if (DataSource::connection().driverName() != QLatin1String("QSQLITE")) // rowids are the SQLite engine's
+            return std::make_shared<CertificateListRows>(source->every(), rowNames());
+        return std::make_shared<CertificateListRows>(source, rowNames());
+    };
+    m_a = section(0);
+    m_b = section(1);
+    m_open = true;
+}
+
+void cD113202::OpenHeader(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
+                          const QString &penjualan)
+{
+    m_open = false;
+    m_a = std::make_shared<CertificateListRows>();
+    m_b = std::make_shared<CertificateListRows>();
     m_npwp = npwp.trimmed();
     m_masa = masa;
     m_tahun = toInt(tahun, "Tahun pajak");
@@ -158,13 +252,6 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
     h.insert(QStringLiteral("I6"), sums[0][1]);
     h.insert(QStringLiteral("II5"), sums[1][0]);
     h.insert(QStringLiteral("II6"), sums[1][1]);
-
-    m_a = std::make_shared<CertificateListRows>(
-        readRows(gw.database(), m_npwp, MigasPayment::formOf(0).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
-        rowNames());
-    m_b = std::make_shared<CertificateListRows>(
-        readRows(gw.database(), m_npwp, MigasPayment::formOf(1).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan),
-        rowNames());
     m_header = h;
     m_open = true;
 }

@@ -22,6 +22,10 @@ public:
     // Month as a number, year and revision as the period's texts.
     void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                   const QString &penjualan);
+    // The header alone, as OpenList reads it, for saving it or deleting
+    // payments; the sections stay empty.
+    void OpenHeader(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
+                    const QString &penjualan);
 
     std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
     std::shared_ptr<CertificateListRows> rsListB() const { return m_b; }

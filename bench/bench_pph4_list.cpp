@@ -1,0 +1,316 @@
+// The Pasal 4 ayat (2) lists, return and report file with many certificates in
+// one period: a fifth share sales on three exchanges, a tenth withheld by
+// others (section B), the rest over the other forms. Figures: the certificate
+// list (both sections) and the broker list, each opened, paged, filtered and
+// sorted; one exchange's daily list; the return's Recalc; the report window's
+// amounts (HitungSPT); the report file (TulisLapor4). Beside each the same work
+// done by raw SQLite (C API, own connection, same file, same run); the list
+// opens also beside the Pasal 21/26 list open of as many certificates in the
+// same database.
+// Usage: bench_pph4_list [count]  (default 100000)
+#include "BenchDatabase.h"
+#include "RawPph21List.h"
+#include "library/CertificateBulkStore.h"
+#include "library/ReturnAmounts.h"
+#include "library/cF113204.h"
+#include "library/cLaporExporter.h"
+#include "library/pph4/Pph4Reporting.h"
+#include "library/pph4/cD113206.h"
+#include "library/pph4/cD113207.h"
+#include "library/pph4/cD113208.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+const QString Npwp = QStringLiteral("010203040506000");
+const char *const Exchanges[3] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
+
+// A form's stored cells beyond the common ones, and their values for row i.
+struct Form
+{
+    const char *table, *jenis;
+    QStringList cells;
+    std::function<QVariantList(int)> values;
+};
+const std::vector<Form> &forms()
+{
+    static const std::vector<Form> f = {
+        {"F113309", "02", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{4000000 + i, 1000000, 1000000}; }},
+        {"F113310", "03", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
+         [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
+        {"F113311", "04", {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+         [](int i) {
+             return QVariantList{QString::fromLatin1(Exchanges[i % 3]), 200000000 + i, 1000000, 100000000, 100000,
+                                 1100000, QStringLiteral("KET %1").arg(i)};
+         }},
+        {"F113312", "05", {"JenisBukti", "JmlBruto", "PPhDiptg"},
+         [](int i) { return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000}; }},
+        {"F113316", "06", {"JenisBukti", "B13", "B15", "JmlB5"},
+         [](int i) { return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000}; }},
+        {"F113317", "07", {"Jml", "PPhFinal"}, [](int i) { return QVariantList{800000 + i, 160000}; }},
+    };
+    return f;
+}
+// Of every twenty: four share sales, one rent and one construction
+// certificate withheld by others, the rest spread over the forms.
+int formOf(int i)
+{
+    static const int place[20] = {2, 2, 2, 2, 3, 4, 0, 0, 0, 1, 1, 1, 3, 3, 4, 4, 4, 5, 5, 5};
+    return place[i % 20];
+}
+
+double storeBulk(int count)
+{
+    CpuTimer t;
+    t.start();
+    CertificateBulkStore store;
+    std::vector<int> handle;
+    for (const Form &f : forms())
+        handle.push_back(store.table(QString::fromLatin1(f.table),
+                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
+                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
+                                         f.cells));
+    for (int i = 0; i < count; ++i) {
+        const Form &f = forms()[size_t(formOf(i))];
+        store.add(handle[size_t(formOf(i))],
+                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/PPH4").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
+                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                               QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), QStringLiteral("113")} +
+                      f.values(i));
+    }
+    store.commit();
+    return elapsedMs(t);
+}
+
+std::string period(const char *table)
+{
+    return std::string(" FROM ") + table +
+           " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+           "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '113'"
+           " AND NOBUKTI <> '-'";
+}
+const char *const Columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, ";
+// The certificate list's section A or B: its rows with gross and tax, by number unless told.
+std::string sectionSql(bool b, const std::string &extra = "", const std::string &order = " ORDER BY 5")
+{
+    const std::string own = " AND IFNULL(JenisBukti, 0) <> 3" + extra, other = " AND IFNULL(JenisBukti, 0) = 3" + extra;
+    if (b)
+        return Columns + std::string("JmlBruto, PPhDiptg") + period("F113312") + other + " UNION ALL " + Columns +
+               "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + period("F113316") + other + order;
+    return Columns + std::string("IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0),"
+                                 " JmlB5") + period("F113309") + extra + " UNION ALL " + Columns +
+           "IFNULL(B1A3,0)+IFNULL(B1B3,0)+IFNULL(B1C3,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)"
+           "+IFNULL(B63,0), JmlB5" + period("F113310") + extra + " UNION ALL " + Columns + "JmlBruto, PPhDiptg" +
+           period("F113312") + own + " UNION ALL " + Columns + "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" +
+           period("F113316") + own + " UNION ALL " + Columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" + period("F113317") +
+           extra + order;
+}
+// The broker list: one row per share sale, by broker, exchange and number unless told.
+std::string brokerSql(const std::string &extra = "", const std::string &order = " ORDER BY 1, 6, 4")
+{
+    return "SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + period("F113311") + extra + order;
+}
+double rawRead(RawSqlite &raw, std::initializer_list<std::string> sql, int texts, int numbers, size_t *rows = nullptr)
+{
+    CpuTimer t;
+    t.start();
+    size_t n = 0;
+    for (const std::string &s : sql)
+        n += raw.read(s, texts, numbers).size();
+    if (rows)
+        *rows = n;
+    return elapsedMs(t);
+}
+// The return's sums over the six forms, as its running totals hold them.
+double rawSums(RawSqlite &raw)
+{
+    return rawRead(raw,
+                   {"SELECT SUM(B13 + B23 + B33 + B43 + B53 + B63), SUM(JmlB5)" + period("F113309"),
+                    "SELECT SUM(B1A3), SUM(B1A5), SUM(B1B3), SUM(B1B5)" + period("F113310") + " GROUP BY OPTWP",
+                    "SELECT SUM(B13), SUM(B15), SUM(B23), SUM(B25)" + period("F113311"),
+                    "SELECT SUM(JmlBruto), SUM(PPhDiptg)" + period("F113312") + " GROUP BY JenisBukti = 3",
+                    "SELECT SUM(B13 + B23 + B33), SUM(JmlB5)" + period("F113316") + " GROUP BY JenisBukti = 3",
+                    "SELECT SUM(MAX(Jml, 0)), SUM(PPhFinal)" + period("F113317")},
+                   0, 4);
+}
+// The report file's certificate lines, raw: every certificate in form order,
+// then date, then number, its cells joined by ';' into a file.
+double rawReport(RawSqlite &raw, const QString &path)
+{
+    CpuTimer t;
+    t.start();
+    FILE *out = std::fopen(path.toLocal8Bit().constData(), "wb");
+    for (const Form &f : forms()) {
+        std::string sql = "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp";
+        for (const QString &c : f.cells)
+            sql += ", " + c.toStdString();
+        sqlite3_stmt *s = raw.prepare(sql + period(f.table) + " ORDER BY Dtp, NOBUKTI");
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+                std::fputs(v ? v : "0", out);
+                std::fputc(c + 1 < n ? ';' : '\r', out);
+            }
+            std::fputc('\n', out);
+        }
+        sqlite3_finalize(s);
+    }
+    std::fclose(out);
+    return elapsedMs(t);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    RawSqlite raw(prepareBenchDatabase(dir));
+    std::printf("%d Pasal 4 ayat (2) certificates in 05/2007 (a fifth share sales on 3 exchanges, a tenth in\n"
+                "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
+                "own connection, same file, same run)\n", count);
+    CpuTimer t;
+    const double bulk = storeBulk(count);
+    t.start();
+    fillPph21Certificates(QStringLiteral("092542943407000"), count);
+    std::printf("stored: Pasal 4 ayat (2) in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
+    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT4,"
+                                          " JbtnPjSPT4) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut',"
+                                          " 'SITI AMINAH', 'DIREKTUR')"),
+                           {Npwp});
+
+    const std::string secA = sectionSql(false), secB = sectionSql(true);
+    rawRead(raw, {secA, secB}, 6, 2); // every reader starts on a warm page cache
+    rawList(raw, listSql());
+    const double open21 = openPph21List(QStringLiteral("092542943407000"));
+    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
+    char note[160];
+    auto beside21 = [&](double open) {
+        std::snprintf(note, sizeof note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2)", open21 > 0 ? open / open21 : 0.0);
+        return note;
+    };
+
+    // The certificate list: both sections' first page, then section A's steps.
+    cD113206 list;
+    t.restart();
+    list.OpenList(Npwp, 5, 2007, 0);
+    auto a = list.rsListA(), b = list.rsListB();
+    auto first = a->page(0, 100);
+    b->page(0, 100);
+    const double open = elapsedMs(t);
+    size_t rawRows = 0;
+    report("certificate list open (both sections)", open, rawRead(raw, {secA, secB}, 6, 2, &rawRows), beside21(open));
+    std::printf("  A %d rows, B %d rows (A6 %lld, B6 %lld); raw %zu rows\n", a->RecordCount(), b->RecordCount(),
+                list.rsData(QStringLiteral("A6")).toLongLong(), list.rsData(QStringLiteral("B6")).toLongLong(), rawRows);
+    const int lastA = (a->RecordCount() - 1) / 100 * 100;
+    t.restart();
+    const auto last = a->page(lastA, 100);
+    const double page = elapsedMs(t);
+    report("  page change (A, last page)", page,
+           rawRead(raw, {sectionSql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, 6, 2),
+           "(raw: LIMIT/OFFSET; goal < 100 ms)");
+    // The first filter or sort reads every row; later ones work on the rows in memory.
+    t.restart();
+    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    const double full = elapsedMs(t);
+    report("  full read (a filter every row passes)", full, rawRead(raw, {secA}, 6, 2), "(goal < 100 ms)");
+    a->clearFilter();
+    t.restart();
+    a->sort(QStringLiteral("TGL_POTONG"), true);
+    auto sorted = a->page(0, 100);
+    const double sortDate = elapsedMs(t);
+    report("  sort (date descending)", sortDate, rawRead(raw, {sectionSql(false, "", " ORDER BY 6 DESC")}, 6, 2),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    t.restart();
+    a->setFilter(QStringLiteral("NmWPLT"), QStringLiteral("PENERIMA 99"));
+    auto filtered = a->page(0, 100);
+    const double filter = elapsedMs(t);
+    report("  filter (name contains)", filter, rawRead(raw, {sectionSql(false, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2),
+           "(raw: LIKE in SQL; goal < 100 ms)");
+
+    // The broker list.
+    cD113208 brokers;
+    t.restart();
+    brokers.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+    auto s = brokers.rsListA();
+    s->page(0, 100);
+    const double openS = elapsedMs(t);
+    report("broker list open", openS, rawRead(raw, {brokerSql()}, 6, 3, &rawRows), beside21(openS));
+    std::printf("  %d rows (TotPPh %lld); raw %zu rows\n", s->RecordCount(),
+                brokers.rsData(QStringLiteral("TotPPh")).toLongLong(), rawRows);
+    const int lastS = (s->RecordCount() - 1) / 100 * 100;
+    t.restart();
+    const auto lastBroker = s->page(lastS, 100);
+    const double pageS = elapsedMs(t);
+    report("  page change (last page)", pageS,
+           rawRead(raw, {brokerSql("", " ORDER BY 1, 6, 4 LIMIT 100 OFFSET " + std::to_string(lastS))}, 6, 3),
+           "(raw: LIMIT/OFFSET; goal < 100 ms)");
+    t.restart();
+    s->setFilter(QStringLiteral("NPWPdetails"), QStringLiteral("30000000009"));
+    s->page(0, 100);
+    const double filterS = elapsedMs(t);
+    report("  filter (NPWP contains)", filterS, rawRead(raw, {brokerSql(" AND NPWPLT LIKE '%30000000009%'")}, 6, 3),
+           "(raw: LIKE in SQL; goal < 100 ms)");
+    s->clearFilter();
+    t.restart();
+    s->sort(QStringLiteral("NPWPdetails"), true);
+    const auto sortedS = s->page(0, 100);
+    const double sortS = elapsedMs(t);
+    report("  sort (NPWP descending, then exchange)", sortS, rawRead(raw, {brokerSql("", " ORDER BY 1 DESC, 6")}, 6, 3),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+
+    // One exchange's daily list.
+    cD113207 daily;
+    t.restart();
+    daily.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QString::fromLatin1(Exchanges[0]));
+    const int dailyRows = daily.rsListA().RecordCount();
+    const double dailyMs = elapsedMs(t);
+    report("daily list of one exchange", dailyMs,
+           rawRead(raw,
+                   {"SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10), NOBUKTI, TRIM(BURSA), INVOICE, B13, B23, 0,"
+                    " B13 + B23" + period("F113311") + " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 4, 5"},
+                   7, 4, &rawRows),
+           "(goal < 100 ms)");
+    std::printf("  %d rows (Total %lld); raw %zu rows\n", dailyRows, daily.rsData().value(QStringLiteral("Total")).toLongLong(),
+                rawRows);
+
+    // The return, its amounts for the report window and the report file.
+    cF113204 ret;
+    ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("113"),
+               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 15));
+    t.restart();
+    ret.Recalc(1);
+    const double recalc = elapsedMs(t);
+    report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 10 ms)");
+    ret.LetTglSetor(QDate(2007, 6, 10));
+    ret.LetTglLapor(QDate(2007, 6, 20));
+    ret.SaveRecord();
+    std::printf("  JmlB5 %lld\n", ret.get(QStringLiteral("JmlB5")).toLongLong());
+
+    t.restart();
+    auto branch = Pph4Reporting::amounts();
+    const ReturnAmounts due = ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+    const double amounts = elapsedMs(t);
+    report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs over the certificates)");
+    std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
+
+    const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113204.csv"));
+    t.restart();
+    cLaporExporter().TulisLapor4(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
+    const double lapor = elapsedMs(t);
+    report("report file (TulisLapor4)", lapor, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))),
+           "(raw: every certificate's cells to a file; goal < 1000 ms)");
+    std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
+                qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 || lastBroker.empty() ||
+                   sortedS.empty() || dailyRows == 0
+               ? 1
+               : 0;
+}

@@ -49,7 +49,8 @@ const QList<PrintSource> &PrintSources::all()
         // Pasal 23/26
 
         // Pasal 4 ayat (2): the certificates, the certificate list while one of
-        // its sections has a row, the broker list while a share sale is stored.
+        // its sections has a row, the daily list of each exchange a share sale
+        // names, the broker list while a share sale is stored.
         PrintSource::certificates(cF113309::Form()),
         PrintSource::certificates(cF113310::Form()),
         PrintSource::certificates(cF113311::Form()),
@@ -60,6 +61,7 @@ const QList<PrintSource> &PrintSources::all()
                                 {Pph4Totals::prizes().table(), Pph4Totals::deposits().table(),
                                  Pph4Totals::rent().table(), Pph4Totals::construction().table(),
                                  Pph4Totals::bonds().table()}),
+        PrintSource::perValue(QStringLiteral("D113207"), QStringLiteral("09"), cF113311::Form(), QStringLiteral("BURSA")),
         PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
                                 {Pph4Totals::shares().table()}),
 

@@ -1,6 +1,7 @@
 // The Pasal 23/26 return in the report to the tax office and on paper: the
 // report file byte for byte, the print list's documents.
 #include "Pph23Period.h"
+#include "support/ReportGolden.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -145,6 +146,27 @@ private slots:
             QVERIFY2(doc && !doc->toPlainText().trimmed().isEmpty(), qPrintable(got.last()));
         }
         QCOMPARE(got, expected);
+    }
+
+    void thePrintedReturnAndLists_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("F113203") << "F113203";
+        QTest::newRow("D113205") << "D113205";
+        QTest::newRow("frmListJasa") << "frmListJasa";
+    }
+    void thePrintedReturnAndLists()
+    {
+        QFETCH(QString, form);
+        TestDb db;
+        completed();
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = form;
+        r.masa = Month;
+        r.tahun = Year;
+        r.pembetulan = Revision;
+        checkReport(r, golden(form + QStringLiteral(".txt")), QDir(db.dir()).filePath(form + QStringLiteral(".pdf")));
     }
 };
 

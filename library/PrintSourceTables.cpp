@@ -9,6 +9,12 @@
 #include "pph22/cF113303.h"
 #include "pph22/cF113304.h"
 #include "pph22/cF113305.h"
+#include "pph23/Pph23PrintSource.h"
+#include "pph23/Pph23Totals.h"
+#include "pph23/cF113306.h"
+#include "pph23/cF113307.h"
+#include "pph23/cF113308.h"
+#include "pph23/cF113318.h"
 #include "pph4/Pph4Totals.h"
 #include "pph4/cF113309.h"
 #include "pph4/cF113310.h"
@@ -46,7 +52,17 @@ const QList<PrintSource> &PrintSources::all()
                                  Pph22Totals::cigarettes().table()}),
         MigasPrintSource::lists(),
 
-        // Pasal 23/26
+        // Pasal 23/26: the list of other services beside the return, the
+        // certificates and their bond attachments, the certificate list while
+        // one of its sections has a row.
+        Pph23PrintSource::serviceList(),
+        PrintSource::certificates(cF113306::Form()),
+        PrintSource::certificates(cF113307::Form()),
+        PrintSource::certificates(cF113308::Form()),
+        PrintSource::certificates(cF113318::Form()),
+        PrintSource::listHeader(QStringLiteral("D113205"), QStringLiteral("08"), QStringLiteral("114"),
+                                {Pph23Totals::pasal23().table(), Pph23Totals::pasal23Final().table(),
+                                 Pph23Totals::pasal26().table()}),
 
         // Pasal 4 ayat (2): the certificates, the certificate list while one of
         // its sections has a row, the daily list of each exchange a share sale

@@ -28,6 +28,13 @@ const QByteArray Andi =
     "34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;10000000;50,00;15,00;750000;"
     "0;0;0;0;0;0;0;99;INV-1";
 
+// A family option clicked on its round box, as a person aims.
+void pick(QWidget *w, int option)
+{
+    QWidget *o = Drive::find(w, QStringLiteral("optPasal(%1)").arg(option));
+    Drive::click(o, QPoint(8, o->height() / 2));
+}
+
 QByteArray final21(const char *number, const char *npwp = "013121660091000", const char *month = "05")
 {
     QStringList f(52, QString());
@@ -60,7 +67,7 @@ struct Window
         w->showChild();
         Drive::show(w);
         // The period of the fixture, chosen by keys as a person does.
-        Drive::click(Drive::find(w, "optPasal(0)"));
+        pick(w, 0);
         Drive::enter();
         auto *month = Drive::find<QComboBox>(w, "cmbMsPajak");
         while (month->currentIndex() > 4)
@@ -135,7 +142,7 @@ private slots:
         QCOMPARE(t.refused(), 1);
         QCOMPARE(t.w->errorModel()->cell(0, 53), QStringLiteral("Zuzo Pajak Tidak Valid; (Baris Ke: 3)"));
         QCOMPARE(t.w->validModel()->cell(0, 0), QStringLiteral("1"));
-        QCOMPARE(t.w->validModel()->cell(0, 9), QStringLiteral("BP21-101"));
+        QCOMPARE(t.w->validModel()->cell(0, 8), QStringLiteral("BP21-101")); // column p + 2, counted from 1
         // Another file: the lists stay, storing waits for its load.
         t.choose(t.file("header only"));
         QCOMPARE(t.buttons(), QStringLiteral("110"));
@@ -144,7 +151,7 @@ private slots:
         QCOMPARE(t.buttons(), QStringLiteral("110"));
         QCOMPARE(t.valid() + t.refused(), 0);
         // Another family empties the lists and the file.
-        Drive::click(Drive::find(t.w, "optPasal(3)"));
+        pick(t.w, 3);
         QCOMPARE(t.buttons(), QStringLiteral("100"));
         QCOMPARE(t.fileName(), QString());
         QCOMPARE(t.w->validModel()->columnCount(), 60);
@@ -179,12 +186,12 @@ private slots:
     void thePasal22HeadersNameTheParty()
     {
         Window t;
-        Drive::click(Drive::find(t.w, "optPasal(1)"));
+        pick(t.w, 1);
         QCOMPARE(t.w->validModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("NPWP WP Dipungut"));
         App().strJnsWP = QStringLiteral("Bukan Pemungut");
-        Drive::click(Drive::find(t.w, "optPasal(0)"));
-        Drive::click(Drive::find(t.w, "optPasal(1)"));
+        pick(t.w, 0);
+        pick(t.w, 1);
         QCOMPARE(t.w->validModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Alamat WP Pemungut"));
         QCOMPARE(t.w->validModel()->columnCount(), 40);
@@ -203,7 +210,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("0"));
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdBrowse"));
         // Enter walks from a family option through the period.
-        Drive::click(Drive::find(t.w, "optPasal(2)"));
+        pick(t.w, 2);
         Drive::enter();
         QCOMPARE(Drive::focusName(), QStringLiteral("cmbMsPajak"));
         Drive::enter();
@@ -273,7 +280,7 @@ private slots:
     void noReturnNoImport()
     {
         Window t;
-        Drive::click(Drive::find(t.w, "optPasal(2)"));
+        pick(t.w, 2);
         QStringList f(56, QString());
         f[0] = "F113307";
         f[1] = "05";

@@ -2,16 +2,8 @@
 
 #include "library/Digits.h"
 
-#include <QRegularExpression>
 
 namespace {
-const QRegularExpression &numberPattern()
-{
-    static const QRegularExpression re(
-        QStringLiteral("^([+-]?)(\\d+|\\d{1,3}(?:\\.\\d{3})+)(?:,(\\d+))?(?:[eE]([+-]?\\d+))?$"));
-    return re;
-}
-
 qint64 pow10(int n)
 {
     qint64 p = 1;
@@ -23,39 +15,84 @@ qint64 pow10(int n)
 
 std::optional<ImportText::Number> ImportText::number(QStringView text)
 {
-    const QRegularExpressionMatch m = numberPattern().match(text.trimmed().toString());
-    if (!m.hasMatch())
+    // [+-]? (digits | 1-3 digits (. 3 digits)+) (, digits)? ([eE] [+-]? digits)?
+    const QStringView t = text.trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto digit = [&](qsizetype at) { return at < n && t[at] >= u'0' && t[at] <= u'9'; };
+    Number out;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        out.negative = t[i] == u'-';
+        ++i;
+    }
+    QString digits;
+    digits.reserve(n);
+    qsizetype run = 0;
+    while (digit(i)) {
+        digits += t[i++];
+        ++run;
+    }
+    if (run == 0)
         return std::nullopt;
-    QString whole = m.captured(2);
-    whole.remove(QLatin1Char('.'));
-    const QString fraction = m.captured(3);
-    QString digits = whole + fraction;
-    if (digits.size() > 30)
-        return std::nullopt;
-    int exponent = 0;
-    if (m.hasCaptured(4)) {
-        bool ok = false;
-        exponent = m.captured(4).toInt(&ok);
-        if (!ok || exponent > 30 || exponent < -30)
+    if (i < n && t[i] == u'.') {
+        if (run > 3)
+            return std::nullopt;
+        while (i < n && t[i] == u'.') {
+            ++i;
+            for (int k = 0; k < 3; ++k) {
+                if (!digit(i))
+                    return std::nullopt;
+                digits += t[i++];
+            }
+        }
+        if (digit(i))
             return std::nullopt;
     }
-    Number n;
-    n.negative = m.captured(1) == QLatin1String("-");
+    int fraction = 0;
+    if (i < n && t[i] == u',') {
+        ++i;
+        if (!digit(i))
+            return std::nullopt;
+        while (digit(i)) {
+            digits += t[i++];
+            ++fraction;
+        }
+    }
+    int exponent = 0;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+            negativeExponent = t[i] == u'-';
+            ++i;
+        }
+        if (!digit(i))
+            return std::nullopt;
+        while (digit(i)) {
+            exponent = exponent * 10 + (t[i++].unicode() - u'0');
+            if (exponent > 30)
+                return std::nullopt;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != n || digits.size() > 30)
+        return std::nullopt;
     qsizetype lead = 0;
-    while (lead < digits.size() && digits.at(lead) == QLatin1Char('0'))
+    while (lead < digits.size() && digits.at(lead) == u'0')
         ++lead;
     digits.remove(0, lead);
-    int exp = exponent - int(fraction.size());
+    int exp = exponent - fraction;
     // Trailing zeros move into the exponent, so that equal values look alike.
-    while (!digits.isEmpty() && digits.endsWith(QLatin1Char('0'))) {
+    while (!digits.isEmpty() && digits.endsWith(u'0')) {
         digits.chop(1);
         ++exp;
     }
-    n.digits = digits;
-    n.exponent = digits.isEmpty() ? 0 : exp;
+    out.digits = digits;
+    out.exponent = digits.isEmpty() ? 0 : exp;
     if (digits.isEmpty())
-        n.negative = false;
-    return n;
+        out.negative = false;
+    return out;
 }
 
 bool ImportText::Number::isWhole() const { return exponent >= 0; }
@@ -79,7 +116,9 @@ std::optional<qint64> ImportText::Number::scaled(int places, bool halfEven) cons
         // The dropped part, as digits after the point.
         const QString dropped = keep >= 0 ? digits.mid(keep) : QString(int(-keep), QLatin1Char('0')) + digits;
         const QChar first = dropped.at(0);
-        const bool restNonZero = dropped.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        bool restNonZero = false;
+        for (qsizetype k = 1; k < dropped.size() && !restNonZero; ++k)
+            restNonZero = dropped.at(k) != u'0';
         bool up = false;
         if (first > QLatin1Char('5'))
             up = true;
@@ -132,11 +171,26 @@ bool ImportText::isCode(QStringView text, std::initializer_list<int> codes)
 
 QDate ImportText::date(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch m = re.match(text.trimmed().toString());
-    if (!m.hasMatch())
+    // d/M/yyyy: one or two digits, one or two digits, four digits.
+    const QStringView t = text.trimmed();
+    int part[3] = {0, 0, 0};
+    int length[3] = {0, 0, 0};
+    int k = 0;
+    for (const QChar c : t) {
+        if (c == u'/') {
+            if (++k > 2)
+                return QDate();
+        } else if (c >= u'0' && c <= u'9') {
+            part[k] = part[k] * 10 + (c.unicode() - u'0');
+            if (++length[k] > 4)
+                return QDate();
+        } else {
+            return QDate();
+        }
+    }
+    if (k != 2 || length[0] < 1 || length[0] > 2 || length[1] < 1 || length[1] > 2 || length[2] != 4)
         return QDate();
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate(part[2], part[1], part[0]);
 }
 
 bool ImportText::digitsOnly(QStringView text) { return Digits::only(text.trimmed()); }

@@ -5,6 +5,7 @@
 #include "library/CertificateLines.h"
 #include "library/Pph21Reporting.h"
 #include "library/pph22/Pph22Reporting.h"
+#include "library/pph23/Pph23Reporting.h"
 #include "library/pph4/Pph4Reporting.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ QHash<QString, ImportLayouts::Layout> build()
             layout.form = l.form;
             for (qsizetype p = 0; p < l.positions.size(); ++p) {
                 const QString &c = l.positions.at(p);
-                const FieldDef *f = p < 9 || c.startsWith(QLatin1Char('=')) ? nullptr : l.form->find(c);
+                const FieldDef *f = p < 4 || p == 7 || c.startsWith(QLatin1Char('=')) ? nullptr : l.form->find(c);
                 const bool kind = f && f->name.compare(l.form->kindField, Qt::CaseInsensitive) == 0;
                 layout.cells << (f && (f->settable || kind) ? f : nullptr);
             }
@@ -28,6 +29,7 @@ QHash<QString, ImportLayouts::Layout> build()
     };
     add(Pph21Reporting::certificateLines());
     add(Pph22Reporting::certificateLines());
+    add(Pph23Reporting::certificateLines());
     add(Pph4Reporting::certificateLines());
     return all;
 }

@@ -8,9 +8,9 @@
 
 // Where a certificate line's positions go: for each form code the cell of
 // every position the family's report-file line writes, so that an imported
-// line fills the cells that line would be written from. Positions 0 to 8 are
-// the key and counterparty (the import reads them itself); a fixed text, a
-// total or a cell the record derives is not read.
+// line fills the cells that line would be written from. Positions 0 to 3 and
+// 7 are the key (the import reads them itself); a fixed text, a total or a
+// cell the record derives is not read.
 namespace ImportLayouts {
 struct Layout
 {

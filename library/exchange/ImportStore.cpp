@@ -1,10 +1,12 @@
 #include "ImportStore.h"
 
+#include "ImportText.h"
 #include "library/KomoditiMigas.h"
 #include "library/LibraryError.h"
 #include "library/ProfileStore.h"
 #include "library/cF113201.h"
 #include "library/cF113202.h"
+#include "library/cF113203.h"
 #include "library/cF113204.h"
 #include "library/cF113301.h"
 #include "library/cF113302.h"
@@ -12,6 +14,10 @@
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
+#include "library/pph23/cF113318.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
 #include "library/pph4/cF113311.h"
@@ -24,7 +30,6 @@
 namespace {
 const char *const KeyColumns[] = {"NPWP",     "KD_FORM",  "JENIS_DOKUMEN",    "MS_PAJAK",
                                   "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK"};
-const char *const PartyColumns[] = {"NPWPLT", "NmWPLT", "ALMLT"}; // positions 4 to 6
 
 std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm)
 {
@@ -35,6 +40,9 @@ std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm)
         {"F113303", [] { return std::make_unique<cF113303>(); }},
         {"F113304", [] { return std::make_unique<cF113304>(); }},
         {"F113305", [] { return std::make_unique<cF113305>(); }},
+        {"F113306", [] { return std::make_unique<cF113306>(); }},
+        {"F113307", [] { return std::make_unique<cF113307>(); }},
+        {"F113308", [] { return std::make_unique<cF113308>(); }},
         {"F113309", [] { return std::make_unique<cF113309>(); }},
         {"F113310", [] { return std::make_unique<cF113310>(); }},
         {"F113311", [] { return std::make_unique<cF113311>(); }},
@@ -57,6 +65,8 @@ QVariant cellValue(const FieldDef &f, const QString &text)
 
 bool ImportStore::supports(const QString &kdForm)
 {
+    if (kdForm == QLatin1String("F113318"))
+        return ImportLayouts::of(kdForm).form != nullptr;
     return ImportLayouts::of(kdForm).form && recordOf(kdForm) != nullptr;
 }
 
@@ -124,16 +134,15 @@ void ImportStore::row(const QStringList &fields)
 {
     if (fields.size() < 9)
         throw LibraryError(QStringLiteral("Baris Impor Tidak Dapat Dibaca"));
+    if (fields.at(0).trimmed() == QLatin1String("F113318"))
+        return attachment(fields);
     Slot &s = slot(fields.at(0).trimmed());
     CertificateRecord &rec = *s.record;
     const CertificateForm &form = rec.form();
     rec.restart(s.fresh);
     if (s.kindPosition >= 0)
         rec.setKind(cellValue(*s.layout->cells.at(s.kindPosition), fields.at(s.kindPosition).trimmed()));
-    for (int i = 0; i < 3; ++i)
-        rec.set(QString::fromLatin1(PartyColumns[i]), fields.at(4 + i).trimmed());
-    rec.set(QStringLiteral("Dtp"), cellValue(*form.find(QStringLiteral("Dtp")), fields.at(8).trimmed()));
-    for (int p = 9; p < s.layout->cells.size() && p < fields.size(); ++p) {
+    for (int p = 4; p < s.layout->cells.size() && p < fields.size(); ++p) {
         const FieldDef *cell = s.layout->cells.at(p);
         if (!cell || p == s.kindPosition)
             continue;
@@ -153,6 +162,23 @@ void ImportStore::row(const QStringList &fields)
         if (!form.fields.at(i).key)
             values << cells.at(i);
     m_bulk->add(s.table, values);
+}
+
+// A bond attachment joins the certificate of its number that a line above
+// stored (the row check saw to that), under the parent's article.
+void ImportStore::attachment(const QStringList &fields)
+{
+    const ImportLayouts::Layout &layout = ImportLayouts::of(QStringLiteral("F113318"));
+    const QDate date = ImportText::date(fields.at(8).trimmed());
+    cF113318 a;
+    a.InitLampiran(QStringLiteral("F113318"), m_npwp, m_nama, m_alamat, fields.at(4).trimmed(), fields.at(5).trimmed(),
+                   fields.at(6).trimmed(), m_masa, m_tahun, m_pembetulan, fields.at(7).trimmed(), date,
+                   layout.form->jenisDokumen, layout.form->kdJenisPajak, fields.value(51).trimmed().toInt(), 0);
+    for (int p = 4; p < layout.cells.size() && p < fields.size(); ++p)
+        if (const FieldDef *cell = layout.cells.at(p))
+            a.set(cell->name, cellValue(*cell, fields.at(p).trimmed()));
+    a.Recalc(1);
+    a.SaveRecord();
 }
 
 void ImportStore::updateReturn()
@@ -176,6 +202,12 @@ void ImportStore::updateReturn()
         ret.Recalc(1);
         if (ret.GetLampiran(4).toInt() == 1)
             ret.LetC4(ret.GetJmlBuktiPotong(m_npwp, m_pembetulan, m_masa, m_tahun));
+        ret.SaveRecord();
+    } else if (m_pasal == 23) {
+        cF113203 ret;
+        ret.OpenRecord(m_npwp, QStringLiteral("F113203"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
+                       QStringLiteral("114"));
+        ret.Recalc(1);
         ret.SaveRecord();
     } else if (m_pasal == 22) {
         cF113202 ret;

@@ -37,6 +37,7 @@ private:
         int kindPosition = -1;
     };
     Slot &slot(const QString &kdForm);
+    void attachment(const QStringList &fields);
 
     int m_pasal;
     QString m_npwp, m_nama, m_alamat;

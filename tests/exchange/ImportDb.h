@@ -3,6 +3,7 @@
 
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
+#include "library/cF113203.h"
 #include "library/cF113204.h"
 
 #include <QDate>
@@ -36,6 +37,12 @@ inline void returns(int revision = 0)
               QDate(2007, 5, 3));
     r4.Recalc(1);
     r4.SaveRecord();
+    cF113203 r23;
+    r23.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, qint16(revision), QStringLiteral("-"),
+               QStringLiteral("114"), QDate(2007, 5, 3), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+               QDate(2007, 6, 1));
+    r23.Recalc(1);
+    r23.SaveRecord();
 }
 
 inline void references()

@@ -280,9 +280,9 @@ private slots:
     void noReturnNoImport()
     {
         Window t;
-        pick(t.w, 2);
-        QStringList f(56, QString());
-        f[0] = "F113307";
+        pick(t.w, 4);
+        QStringList f(15, QString());
+        f[0] = "F113315";
         f[1] = "05";
         f[2] = "2007";
         f[3] = "0";
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(t.valid(), 1);
         Drive::Boxes boxes;
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, \r\n"
+        boxes.answer(MsgResult::Ok, QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, \r\n"
                                                    "Proses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
         Drive::click(Drive::find(t.w, "cmdInsert"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

@@ -135,6 +135,27 @@ private slots:
         QCOMPARE(cell("F113311", "S-1", "B13").toLongLong(), 1000000);
     }
 
+    void aBondAttachmentJoinsItsCertificate()
+    {
+        QByteArray body;
+        body += line(56, plus(lead("F113306", "000007/PPH23"),
+                              {{17, "4750000"}, {18, "15,00"}, {19, "712500"}, {34, "5"}, {35, "5000000"},
+                               {36, "26,66"}, {37, "15,00"}, {38, "199950"}, {39, ""}, {44, ""}, {49, "0"}}));
+        body += line(56, plus(lead("F113318", "000007/PPH23"),
+                              {{9, "OBLIGASI X"}, {13, "SERI-1"}, {14, "95000000"}, {17, "98500000"}, {20, "3500000"},
+                               {23, "1250000"}, {26, "4000000"}, {51, "0"}, {52, "0"}, {53, "01/01/2010"},
+                               {54, "01/01/2006"}, {55, "10/05/2007"}}));
+        Imported i = loadFile(23, body);
+        QCOMPARE(i.load.refused.size(), 0);
+        QCOMPARE(i.load.valid.size(), 2);
+        store(i);
+        QCOMPARE(cell("F113306", "000007/PPH23", "A8a2").toString(), QStringLiteral("05"));
+        QCOMPARE(cell("F113306", "000007/PPH23", "JMLA6").toLongLong(), 912450);
+        QCOMPARE(cell("F113318", "000007/PPH23", "KODE_PASAL").toInt(), 0);
+        QCOMPARE(cell("F113318", "000007/PPH23", "JML").toLongLong(), 4750000);
+        QCOMPARE(cell("F113318", "000007/PPH23", "a1").toString(), QStringLiteral("OBLIGASI X"));
+    }
+
     // A failure while storing leaves the database as it was before.
     void aFailureStoresNothing()
     {
@@ -156,8 +177,8 @@ private slots:
     void theReturnMustExistInItsLatestRevision()
     {
         cImporRArIvad lib;
-        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 23, 5, 2007, 0),
-                 QStringLiteral("SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, \r\n"
+        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 15, 5, 2007, 0),
+                 QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, \r\n"
                                 "Proses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
         ImportDb::returns(1);
         QCOMPARE(lib.CekSPT(ImportDb::Npwp, 21, 5, 2007, 0),

@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "exchange/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph22/Register.h"
@@ -29,4 +30,5 @@ void registerAllWindows()
     registerPph4Windows();
     registerPph22Windows();
     registerPrintingWindows();
+    registerExchangeWindows();
 }

@@ -21,13 +21,29 @@ QString paymentWhere()
     return DocumentKey::whereClause() + QStringLiteral(" AND PENJUALAN = ? AND SEQ = ?");
 }
 
+// A form without grouping keeps an empty text there, never Null.
+QVariant group(const QString &penjualan)
+{
+    return penjualan.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(penjualan);
+}
+
 QVariantList paymentValues(const DocumentKey &k, const QString &penjualan, int seq)
 {
     QVariantList v = k.values();
-    v << penjualan << seq;
+    v << group(penjualan) << seq;
     return v;
 }
 } // namespace
+
+PaymentField PaymentField::of(const char *name, const char *column, FieldKind kind, qint64 max, bool settable)
+{
+    FieldDef d;
+    d.name = QString::fromLatin1(name);
+    d.kind = kind;
+    d.max = max;
+    d.settable = settable;
+    return {d.name, QString::fromLatin1(column), d};
+}
 
 const PaymentField *PaymentForm::find(const QString &name) const
 {
@@ -204,7 +220,7 @@ void PaymentRecord::SaveRecord()
     }
     if (no.isEmpty() || no == Draft)
         throw LibraryError(QStringLiteral("Nomor SSP Harus Diisi"));
-    if (penjualan.isEmpty())
+    if (m_form.grouped && penjualan.isEmpty())
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
     const bool draft = isDraft();
     const int seq = !draft ? m_seq : m_newSeq > 0 ? m_newSeq : int(NewSeqNumber(m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.section));
@@ -217,7 +233,7 @@ void PaymentRecord::SaveRecord()
         // The sequence number tells the section's payments apart: one in use
         // by another payment is refused.
         QVariantList p = {m_key.npwp, m_form.kdForm, m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.kdJenisPajak,
-                          seq, m_penjualan, m_seq};
+                          seq, group(m_penjualan), m_seq};
         if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
                                      " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND SEQ = ?"
                                      " AND NOBUKTI <> '-' AND NOT (PENJUALAN = ? AND SEQ = ?)")
@@ -227,7 +243,7 @@ void PaymentRecord::SaveRecord()
             throw LibraryError(QStringLiteral("Nomor Urut %1 Telah Dipakai").arg(seq));
     }
     sets.prepend(QStringLiteral("NOBUKTI = ?, PENJUALAN = ?, SEQ = ?"));
-    values = QVariantList{no, penjualan, seq} + values;
+    values = QVariantList{no, group(penjualan), seq} + values;
     values += paymentValues(m_key, m_penjualan, m_seq);
     gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
                values);
@@ -292,5 +308,5 @@ Recordset PaymentRecord::find(const PaymentForm &form, const QString &npwp, int 
                                            " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_FORM = ?"
                                            " AND PENJUALAN = ? AND SEQ = ? AND NOBUKTI <> '-'")
                                 .arg(quoted(form.table)),
-                            {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, penjualan.trimmed(), seq});
+                            {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, group(penjualan.trimmed()), seq});
 }

@@ -15,6 +15,8 @@ struct PaymentField
     QString name;
     QString column;
     FieldDef def;
+
+    static PaymentField of(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true);
 };
 
 // The field table of one payment form kept in a payment table. A payment is
@@ -28,6 +30,9 @@ struct PaymentForm
     QString kdJenisPajak;
     int pasal = 0;
     int section = 0; // its section of the payment list
+    // Listed under a grouping text (a commodity) that a save requires; a form
+    // without one keeps PENJUALAN empty.
+    bool grouped = true;
     QList<PaymentField> fields;
 
     const PaymentField *find(const QString &name) const; // case-insensitive

@@ -1,5 +1,6 @@
 #include "MigasPayment.h"
 
+#include "Pph22Payments.h"
 #include "cD113202.h"
 
 #include "library/LibraryError.h"
@@ -8,12 +9,7 @@
 namespace {
 PaymentField field(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true)
 {
-    FieldDef d;
-    d.name = QString::fromLatin1(name);
-    d.kind = kind;
-    d.max = max;
-    d.settable = settable;
-    return {d.name, QString::fromLatin1(column), d};
+    return PaymentField::of(name, column, kind, max, settable);
 }
 
 PaymentForm makeForm(const char *kdForm, const char *jenisDokumen, int section)
@@ -44,10 +40,6 @@ PaymentForm makeForm(const char *kdForm, const char *jenisDokumen, int section)
     return f;
 }
 
-bool isNil(const QString &npwp)
-{
-    return npwp.startsWith(QLatin1String("000000000"));
-}
 } // namespace
 
 const PaymentForm &MigasPayment::formOf(int section)
@@ -104,49 +96,20 @@ void MigasPayment::DeleteRecord(ZZ_CERT_KEY, const QString &penjualan, double se
 
 Recordset MigasPayment::CekNTPP(const QString &npwp, int year, const QString &ntpp, int month, int revision)
 {
-    // Every Pasal 22 payment form lies in this table; lists' headers and
-    // drafts are kept under "-", which no NTPP is.
-    cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI AS Nobukti, KD_FORM, PENJUALAN, SEQ FROM DAT_SSP_PPh22"
-                                           " WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                           " AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> '-'"
-                                           " ORDER BY KD_FORM, SEQ"),
-                            {npwp.trimmed(), year, revision, ntpp.trimmed(), month, KdJenisPajak});
+    return Pph22Payments::ntppUsers(npwp, year, ntpp, month, revision);
 }
 
 void MigasPayment::checkSave() const
 {
-    const QString ntpp = get(QStringLiteral("NTTP")).toString().trimmed();
-    if (ntpp.isEmpty())
-        throw LibraryError(QStringLiteral("NTPP Harus Diisi"));
-    if (ntpp.size() != 16)
-        throw LibraryError(QStringLiteral("Data NTPP Harus 16 Digit"));
+    Pph22Payments::requireFreeNtpp(*this);
     if (get(QStringLiteral("PENJUALAN")).toString().trimmed().isEmpty())
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
-    if (ntpp == NilNtpp)
-        return;
-    const DocumentKey k = key();
-    Recordset used = CekNTPP(k.npwp, k.thPajak, ntpp, k.msPajak, k.pembetulan);
-    for (used.MoveFirst(); !used.IsEOF(); used.MoveNext())
-        if (isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != seq())
-            throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }
 
 void MigasPayment::postSaved()
 {
     const DocumentKey k = key();
     cD113202::post(k.npwp, k.msPajak, k.thPajak, k.pembetulan, penjualan());
-    // A party collected from without an NPWP is kept in the counterparty
-    // table under its name and address.
-    const QString npwp = get(QStringLiteral("NPWPLT")).toString().trimmed();
-    if (!isNil(npwp))
-        return;
-    const QString nama = get(QStringLiteral("NMWPLT")).toString().trimmed();
-    const QString alamat = get(QStringLiteral("ALMLT")).toString().trimmed();
-    cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
-                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
-               {npwp, nama, alamat, npwp, nama, alamat});
+    Pph22Payments::keepNilParty(get(QStringLiteral("NPWPLT")).toString(), get(QStringLiteral("NMWPLT")).toString(),
+                                get(QStringLiteral("ALMLT")).toString());
 }

@@ -1,13 +1,18 @@
 #include "Pph22Payments.h"
 
 #include "MigasTotals.h"
+#include "SspPph22Totals.h"
+
+#include "library/LibraryError.h"
+#include "library/PaymentRecord.h"
+#include "library/cDataGateway.h"
 
 #include <vector>
 
 namespace {
 // The registers of Pasal 22 payments: the import payments and the oil-and-gas
 // payments add their readers here.
-const std::vector<Pph22Payments::Reader> Readers = {&MigasTotals::of};
+const std::vector<Pph22Payments::Reader> Readers = {&ImportTotals::of, &MigasTotals::of};
 
 void add(Pph22Payments::Row &a, const Pph22Payments::Row &b)
 {
@@ -32,4 +37,47 @@ Pph22Payments::Period Pph22Payments::of(const QString &npwp, int month, int year
     for (Reader r : Readers)
         p += r(npwp.trimmed(), month, year, revision);
     return p;
+}
+
+void Pph22Payments::keepNilParty(const QString &npwpText, const QString &namaText, const QString &alamatText)
+{
+    const QString npwp = npwpText.trimmed();
+    if (!npwp.startsWith(QLatin1String("000000000")))
+        return;
+    const QString nama = namaText.trimmed();
+    const QString alamat = alamatText.trimmed();
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
+                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
+                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
+                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
+               {npwp, nama, alamat, npwp, nama, alamat});
+}
+
+Recordset Pph22Payments::ntppUsers(const QString &npwp, int year, const QString &ntpp, int month, int revision)
+{
+    // Every Pasal 22 payment form lies in this table; lists' headers and
+    // drafts are kept under "-", which no NTPP is.
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI AS Nobukti, KD_FORM, PENJUALAN, SEQ FROM DAT_SSP_PPh22"
+                                           " WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
+                                           " AND MS_PAJAK = ? AND KD_JENIS_PAJAK = '112' AND NOBUKTI <> '-'"
+                                           " ORDER BY KD_FORM, SEQ"),
+                            {npwp.trimmed(), year, revision, ntpp.trimmed(), month});
+}
+
+void Pph22Payments::requireFreeNtpp(const PaymentRecord &r)
+{
+    const QString ntpp = r.get(QStringLiteral("NTTP")).toString().trimmed();
+    if (ntpp.isEmpty())
+        throw LibraryError(QStringLiteral("NTPP Harus Diisi"));
+    if (ntpp.size() != 16)
+        throw LibraryError(QStringLiteral("Data NTPP Harus 16 Digit"));
+    if (ntpp == QLatin1String("0000000000000000"))
+        return;
+    const DocumentKey k = r.key();
+    Recordset used = ntppUsers(k.npwp, k.thPajak, ntpp, k.msPajak, k.pembetulan);
+    for (used.MoveFirst(); !used.IsEOF(); used.MoveNext())
+        if (r.isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != r.seq())
+            throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }

@@ -3,6 +3,7 @@
 #include "MigasPayment.h"
 #include "cPPh22MigasFinal.h"
 #include "cPPh22MigasTdkFinal.h"
+#include "StoredPayments.h"
 
 #include "library/CertificateListQuery.h"
 #include "library/DataSource.h"
@@ -63,105 +64,6 @@ qint64 readRate(const QString &text, bool *ok)
     return r.value;
 }
 
-// The columns of a section's rows and the terms that pick them: the
-// commodity's stored payments of one form. Only a stored payment has a
-// sequence number (a draft has 0), so the terms are the list's index alone.
-const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
-const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                            " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
-
-CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
-{
-    CertificateListRow row;
-    row.kdForm = kdForm;
-    row.npwp = q.text(0);
-    row.alamat = q.text(1);
-    row.nama = q.text(2);
-    row.noBukti = q.text(3);
-    row.tanggal = CertificateListQuery::isoDay(q.text(4));
-    row.objek = q.integer(5);
-    row.pph = q.integer(6);
-    row.seq = int(q.integer(7));
-    row.remark = q.text(8);
-    return row;
-}
-
-// A section's rows read on demand: at open, one pass over the list's index
-// gives the order (by the party's NPWP, then the sequence) and the count, the
-// running totals the sums; a page reads its own rows by rowid.
-class StoredPayments : public CertificateListSource
-{
-public:
-    StoredPayments(QString npwp, QString kdForm, int m, int y, int r, QString penjualan, qint64 objek, qint64 pph)
-        : m_kdForm(std::move(kdForm)), m_params{npwp, m_kdForm, m, y, r, penjualan}, m_objek(objek), m_pph(pph)
-    {
-    }
-
-    Summary summary() override
-    {
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
-                     m_params);
-        m_ids.clear();
-        while (q.next())
-            m_ids.push_back(q.integer(0));
-        Summary s;
-        s.count = int(m_ids.size());
-        s.objek = m_objek;
-        s.pph = m_pph;
-        return s;
-    }
-
-    std::vector<CertificateListRow> rows(int offset, int count) override
-    {
-        const int total = int(m_ids.size());
-        offset = std::clamp(offset, 0, total);
-        const int end = count < 0 ? total : std::min(total, offset + count);
-        if (offset == 0 && end == total)
-            return every(total);
-        std::vector<CertificateListRow> out(size_t(end - offset));
-        if (out.empty())
-            return out;
-        QHash<qint64, int> at;
-        QStringList ids;
-        for (int i = offset; i < end; ++i) {
-            at.insert(m_ids[size_t(i)], i - offset);
-            ids << QString::number(m_ids[size_t(i)]); // our own integers
-        }
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(", rowid FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))),
-                     m_params);
-        while (q.next()) {
-            const auto it = at.constFind(q.integer(9));
-            if (it != at.constEnd())
-                out[size_t(*it)] = rowOf(q, m_kdForm);
-        }
-        return out;
-    }
-
-    // Every row of the section in its starting order.
-    std::vector<CertificateListRow> every(int expected = 0)
-    {
-        std::vector<CertificateListRow> out;
-        out.reserve(size_t(expected));
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
-                     m_params);
-        while (q.next())
-            out.push_back(rowOf(q, m_kdForm));
-        return out;
-    }
-
-private:
-    QString m_kdForm;
-    QVariantList m_params;
-    qint64 m_objek, m_pph;
-    std::vector<qint64> m_ids;
-};
-
 CertificateListRows::Names rowNames()
 {
     CertificateListRows::Names n;
@@ -185,10 +87,9 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
         const QString sums = s == 0 ? QStringLiteral("I") : QStringLiteral("II");
         auto source = std::make_shared<StoredPayments>(
             m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan,
-            m_header.value(sums + QLatin1Char('5')).toLongLong(), m_header.value(sums + QLatin1Char('6')).toLongLong());
-        if (DataSource::connection().driverName() != QLatin1String("QSQLITE")) // rowids are the SQLite engine's
-            return std::make_shared<CertificateListRows>(source->every(), rowNames());
-        return std::make_shared<CertificateListRows>(source, rowNames());
+            QStringLiteral("NPWPLT, SEQ"), m_header.value(sums + QLatin1Char('5')).toLongLong(),
+            m_header.value(sums + QLatin1Char('6')).toLongLong());
+        return StoredPayments::section(source, rowNames());
     };
     m_a = section(0);
     m_b = section(1);

@@ -30,9 +30,6 @@ struct PaymentForm
     QString kdJenisPajak;
     int pasal = 0;
     int section = 0; // its section of the payment list
-    // Listed under a grouping text (a commodity) that a save requires; a form
-    // without one keeps PENJUALAN empty.
-    bool grouped = true;
     QList<PaymentField> fields;
 
     const PaymentField *find(const QString &name) const; // case-insensitive
@@ -98,6 +95,13 @@ protected:
     // commodity when `penjualan` is null).
     void dropDraft(const DocumentKey &k, const QString &penjualan);
     void remove(const DocumentKey &k, const QString &penjualan, int seq);
+
+    bool hasColumn(const QString &column) const;
+    // Notes an operation in the library's call log under the form's class.
+    void note(const char *operation, const QVariantList &args) const;
+    // Inside a save: a party without an NPWP joins the counterparty table
+    // under its name and address, once.
+    static void keepNilParty(const QString &npwp, const QString &nama, const QString &alamat);
 
     // Inside the save's transaction, after the row is written.
     virtual void postSaved() {}

@@ -21,7 +21,6 @@ PaymentForm makeForm(const char *kdForm, const char *jenisDokumen, const char *r
     f.kdJenisPajak = ImportPayment::KdJenisPajak;
     f.pasal = ImportPayment::Pasal;
     f.section = 0;
-    f.grouped = false;
     f.fields = {F::of("NTTP", "NOBUKTI", FieldKind::Digits, 16),
                 F::of("NPWP", "NPWP_PMG", FieldKind::Digits, 15),
                 F::of("NMWP", "NAMA_PMG", FieldKind::Text, 50),
@@ -116,8 +115,8 @@ void cPPh22Impor::postSaved()
     gw.ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET API = ? WHERE ") + DocumentKey::whereClause() +
                    QStringLiteral(" AND PENJUALAN = '' AND SEQ = ?"),
                QVariantList{api} + k.values() + QVariantList{seq()});
-    Pph22Payments::keepNilParty(get(QStringLiteral("NPWPLT")).toString(), get(QStringLiteral("NMWPLT")).toString(),
-                                get(QStringLiteral("ALMLT")).toString());
+    keepNilParty(get(QStringLiteral("NPWPLT")).toString().trimmed(), get(QStringLiteral("NMWPLT")).toString().trimmed(),
+                 get(QStringLiteral("ALMLT")).toString().trimmed());
 }
 
 void cPPh22ImporDbyrSdr::checkSave() const

@@ -110,6 +110,6 @@ void MigasPayment::postSaved()
 {
     const DocumentKey k = key();
     cD113202::post(k.npwp, k.msPajak, k.thPajak, k.pembetulan, penjualan());
-    Pph22Payments::keepNilParty(get(QStringLiteral("NPWPLT")).toString(), get(QStringLiteral("NMWPLT")).toString(),
-                                get(QStringLiteral("ALMLT")).toString());
+    keepNilParty(get(QStringLiteral("NPWPLT")).toString().trimmed(), get(QStringLiteral("NMWPLT")).toString().trimmed(),
+                 get(QStringLiteral("ALMLT")).toString().trimmed());
 }

@@ -39,21 +39,6 @@ Pph22Payments::Period Pph22Payments::of(const QString &npwp, int month, int year
     return p;
 }
 
-void Pph22Payments::keepNilParty(const QString &npwpText, const QString &namaText, const QString &alamatText)
-{
-    const QString npwp = npwpText.trimmed();
-    if (!npwp.startsWith(QLatin1String("000000000")))
-        return;
-    const QString nama = namaText.trimmed();
-    const QString alamat = alamatText.trimmed();
-    cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
-                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
-               {npwp, nama, alamat, npwp, nama, alamat});
-}
-
 Recordset Pph22Payments::ntppUsers(const QString &npwp, int year, const QString &ntpp, int month, int revision)
 {
     // Every Pasal 22 payment form lies in this table; lists' headers and

@@ -32,9 +32,6 @@ using Reader = Period (*)(const QString &npwp, int month, int year, int revision
 // The sum over every register.
 Period of(const QString &npwp, int month, int year, int revision);
 
-// Inside a payment's save: a party collected from without an NPWP (nine
-// leading zeros) is kept in the counterparty table under its name and address,
-// once.
 // Stored payments of every Pasal 22 payment form of the taxpayer, period and
 // revision with this NTPP (trimmed), by form and sequence: Nobukti, KD_FORM,
 // PENJUALAN, SEQ. Empty: the NTPP is free.
@@ -42,5 +39,5 @@ Recordset ntppUsers(const QString &npwp, int year, const QString &ntpp, int mont
 // A save's NTPP: present, 16 characters, and the nil NTPP or one no other
 // stored payment of the period carries.
 void requireFreeNtpp(const PaymentRecord &r);
-void keepNilParty(const QString &npwp, const QString &nama, const QString &alamat);
+
 } // namespace Pph22Payments

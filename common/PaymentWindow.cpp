@@ -232,7 +232,8 @@ void PaymentWindow::startStep()
             newPayment();
     } else if (s.intUbah == 1) {
         m_record = openStored();
-        fillGroups(m_record->get(m_design.groupField).toString());
+        if (Combo1)
+            fillGroups(m_record->get(m_design.groupField).toString());
     }
     showRecord();
     arrangeParties();

@@ -4,6 +4,7 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/ImportPrintSource.h"
 #include "pph22/MigasPrintSource.h"
 #include "pph22/Pph22Totals.h"
 #include "pph22/cF113303.h"
@@ -45,6 +46,8 @@ const QList<PrintSource> &PrintSources::all()
                                 {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
                                  Pph22Totals::cigarettes().table()}),
         MigasPrintSource::lists(),
+        ImportPrintSource::collected(),
+        ImportPrintSource::selfPaid(),
 
         // Pasal 23/26
 

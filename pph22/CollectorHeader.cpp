@@ -98,6 +98,8 @@ QString CollectorHeader::problem() const
         return QStringLiteral("Informasi Pemungut Pajak Belum Lengkap");
     if (collector())
         return QString();
+    if (mskNPWP->digits().startsWith(QLatin1String("000000000")))
+        return Nil;
     // A collector's NPWP that its own check refused is not stored either.
     switch (CounterpartyCheck::classify(mskNPWP->digits())) {
     case CounterpartyCheck::Result::Nil: return Nil;

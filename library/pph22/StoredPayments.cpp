@@ -4,11 +4,7 @@
 #include "library/DataSource.h"
 #include "library/SqliteRows.h"
 
-#include <QHash>
 #include <QSqlDatabase>
-#include <QStringList>
-
-#include <algorithm>
 
 namespace {
 // The columns of a section's rows and the terms that pick them: the stored
@@ -18,7 +14,7 @@ const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_P
 const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                             " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
 
-CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
+CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
 {
     CertificateListRow row;
     row.kdForm = kdForm;
@@ -37,8 +33,9 @@ CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
 
 StoredPayments::StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
                                const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph)
-    : m_kdForm(kdForm), m_orderBy(orderBy), m_params{npwp, kdForm, month, year, revision, penjualan}, m_objek(objek),
-      m_pph(pph)
+    : m_kdForm(kdForm), m_orderBy(orderBy),
+      m_params{npwp, kdForm, month, year, revision, penjualan.isEmpty() ? QStringLiteral("") : penjualan},
+      m_objek(objek), m_pph(pph)
 {
 }
 
@@ -47,55 +44,58 @@ CertificateListSource::Summary StoredPayments::summary()
     SqliteRows q(DataSource::connection(),
                  QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere + QStringLiteral(" ORDER BY ") + m_orderBy,
                  m_params);
-    m_ids.clear();
+    std::vector<Key> keys;
     while (q.next())
-        m_ids.push_back(q.integer(0));
+        keys.push_back({0, q.integer(0)});
     Summary s;
-    s.count = int(m_ids.size());
+    s.count = int(keys.size());
     s.objek = m_objek;
     s.pph = m_pph;
+    setKeys(std::move(keys));
     return s;
 }
 
-std::vector<CertificateListRow> StoredPayments::rows(int offset, int count)
-{
-    const int total = int(m_ids.size());
-    offset = std::clamp(offset, 0, total);
-    const int end = count < 0 ? total : std::min(total, offset + count);
-    if (offset == 0 && end == total)
-        return every(total);
-    std::vector<CertificateListRow> out(size_t(end - offset));
-    if (out.empty())
-        return out;
-    QHash<qint64, int> at;
-    QStringList ids;
-    for (int i = offset; i < end; ++i) {
-        at.insert(m_ids[size_t(i)], i - offset);
-        ids << QString::number(m_ids[size_t(i)]); // our own integers
-    }
-    SqliteRows q(DataSource::connection(),
-                 QStringLiteral("SELECT ") + RowColumns + QStringLiteral(", rowid FROM DAT_SSP_PPh22") + SectionWhere +
-                     QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))),
-                 m_params);
-    while (q.next()) {
-        const auto it = at.constFind(q.integer(9));
-        if (it != at.constEnd())
-            out[size_t(*it)] = rowOf(q, m_kdForm);
-    }
-    return out;
-}
-
-std::vector<CertificateListRow> StoredPayments::every(int expected)
+std::vector<CertificateListRow> StoredPayments::every()
 {
     std::vector<CertificateListRow> out;
-    out.reserve(size_t(expected));
+    out.reserve(size_t(keyCount()));
     SqliteRows q(DataSource::connection(),
                  QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
                      QStringLiteral(" ORDER BY ") + m_orderBy,
                  m_params);
     while (q.next())
-        out.push_back(rowOf(q, m_kdForm));
+        out.push_back(paymentRow(q, m_kdForm));
     return out;
+}
+
+QString StoredPayments::select(int, const QString &columns, QVariantList &params, bool byRowid) const
+{
+    params << m_params;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DAT_SSP_PPh22") +
+           (byRowid ? QStringLiteral(" NOT INDEXED") : QString()) + SectionWhere;
+}
+
+QString StoredPayments::rowColumns(int) const
+{
+    return RowColumns;
+}
+
+CertificateListRow StoredPayments::rowOf(const SqliteRows &q, int) const
+{
+    return paymentRow(q, m_kdForm);
+}
+
+QString StoredPayments::fieldColumn(int, int field) const
+{
+    switch (field) {
+    case ListField::Npwp: return QStringLiteral("NPWPLT");
+    case ListField::Alamat: return QStringLiteral("ALMLT");
+    case ListField::Nama: return QStringLiteral("NMWPLT");
+    case ListField::Nomor: return QStringLiteral("NOBUKTI");
+    case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
+    case ListField::Remark: return QStringLiteral("KETERANGAN");
+    default: return QString();
+    }
 }
 
 std::shared_ptr<CertificateListRows> StoredPayments::section(const std::shared_ptr<StoredPayments> &source,

@@ -10,6 +10,7 @@
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
 #include "library/ProfileStore.h"
+#include "library/RowidListSource.h"
 #include "library/SqliteRows.h"
 #include "library/Scaled.h"
 #include "library/TransactionGuard.h"

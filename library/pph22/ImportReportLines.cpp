@@ -26,27 +26,11 @@ QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetu
          collected});
     QList<QStringList> out;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const auto v = [&](const char *f) { return rs.value(QString::fromLatin1(f)); };
-        QStringList line;
-        for (int i = 0; i < width; ++i)
-            line << (textPositions.contains(i) ? QString() : QStringLiteral("0"));
-        const bool own = v("KD_FORM").toString() != collected;
-        // The party entered: the other party than the taxpayer.
-        const bool collector = v("NPWP_PMG").toString().trimmed() == taxpayer;
-        line[0] = ExchangeText::text(v("KD_FORM"));
-        line[1] = ExchangeText::month(v("MS_PAJAK").toInt());
-        line[2] = ExchangeText::text(v("TH_PAJAK"));
-        line[3] = ExchangeText::text(v("KD_PEMBETULAN_KE"));
-        line[4] = own ? QString() : ExchangeText::text(collector ? v("NPWPLT") : v("NPWP_PMG"));
-        line[5] = own ? QString() : ExchangeText::text(collector ? v("NMWPLT") : v("NAMA_PMG"));
-        line[6] = own ? QString() : ExchangeText::text(collector ? v("ALMLT") : v("ALAMAT_PMG"));
-        line[7] = ExchangeText::text(v("NOBUKTI"));
-        line[8] = ExchangeText::date(v("TGL_PUNGUT"));
+        QStringList line = MigasReportLines::paymentLine(rs, taxpayer, width, textPositions);
+        if (rs.text(QStringLiteral("KD_FORM")) != collected) // the taxpayer's own: no party
+            line[4] = line[5] = line[6] = QString();
         line[9] = QString();
-        line[13] = ExchangeText::amount(v("JMLBRUTO"));
         line[14] = QStringLiteral("0");
-        line[15] = line[37] = ExchangeText::amount(v("PPH"));
-        line[38] = ExchangeText::text(v("KETERANGAN"));
         out << line;
     }
     return out;

@@ -66,3 +66,24 @@ void Pph22Payments::requireFreeNtpp(const PaymentRecord &r)
         if (r.isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != r.seq())
             throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }
+
+QVariant Pph22Payments::collectorNpwp(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            throw LibraryError(QStringLiteral("NPWP Pemungut hanya boleh berisi angka"));
+    if (t.size() > 15)
+        throw LibraryError(QStringLiteral("Data NPWP Pemungut Harus 15 Karakter"));
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+QString Pph22Payments::collectorName(const QString &text)
+{
+    return text.trimmed().left(50);
+}
+
+QString Pph22Payments::collectorAddress(const QString &text)
+{
+    return text.trimmed().left(255);
+}

@@ -2,6 +2,7 @@
 #include "library/Recordset.h"
 
 #include <QString>
+#include <QVariant>
 
 class PaymentRecord;
 
@@ -39,5 +40,12 @@ Recordset ntppUsers(const QString &npwp, int year, const QString &ntpp, int mont
 // A save's NTPP: present, 16 characters, and the nil NTPP or one no other
 // stored payment of the period carries.
 void requireFreeNtpp(const PaymentRecord &r);
+
+// A list header's collector as its setters take it: the NPWP digits (Null
+// when empty; refused when not digits or longer than 15), the name and the
+// address trimmed to their lengths.
+QVariant collectorNpwp(const QString &text);
+QString collectorName(const QString &text);
+QString collectorAddress(const QString &text);
 
 } // namespace Pph22Payments

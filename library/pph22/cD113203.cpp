@@ -1,5 +1,7 @@
 #include "cD113203.h"
 
+#include "Pph22Payments.h"
+
 #include "ImportPayment.h"
 
 #include "library/LibraryError.h"
@@ -48,25 +50,19 @@ void cD113203::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVar
 void cD113203::LetNPWP(const QString &v)
 {
     requireOpen();
-    const QString t = v.trimmed();
-    for (const QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127)
-            throw LibraryError(QStringLiteral("NPWP Pemungut hanya boleh berisi angka"));
-    if (t.size() > 15)
-        throw LibraryError(QStringLiteral("Data NPWP Pemungut Harus 15 Karakter"));
-    m_header.insert(QStringLiteral("NPWP"), t.isEmpty() ? QVariant() : QVariant(t));
+    m_header.insert(QStringLiteral("NPWP"), Pph22Payments::collectorNpwp(v));
 }
 
 void cD113203::LetNMWP(const QString &v)
 {
     requireOpen();
-    m_header.insert(QStringLiteral("NMWP"), v.trimmed().left(50));
+    m_header.insert(QStringLiteral("NMWP"), Pph22Payments::collectorName(v));
 }
 
 void cD113203::LetALM(const QString &v)
 {
     requireOpen();
-    m_header.insert(QStringLiteral("ALM"), v.trimmed().left(255));
+    m_header.insert(QStringLiteral("ALM"), Pph22Payments::collectorAddress(v));
 }
 
 void cD113203::SaveList()

@@ -41,19 +41,30 @@ qint64 PaymentWindow::amountOf(int index) const
 bool PaymentWindow::validateBox(int index)
 {
     const Boxes &b = m_design.boxes;
-    if (index == b.nameLT)
+    if (m_design.parties && index == b.nameLT)
         return nameValidate();
-    if (index == b.addressLT)
+    if (m_design.parties && index == b.addressLT)
         return addressValidate();
     if (index == b.ntpp)
         return ntppValidate();
     if (index == b.gross || index == b.tax)
         return amountValidate(index);
-    if (index == b.remarks) {
-        if (m_record)
-            m_record->set(QStringLiteral("INVOICE"), txtFld(index)->text());
-        moveOn(txtFld(index), saveOrClose());
+    if (index == b.remarks)
+        return remarkValidate();
+    return true;
+}
+
+bool PaymentWindow::remarkValidate()
+{
+    QLineEdit *box = txtFld(m_design.boxes.remarks);
+    if (!m_design.remarkRequired.isEmpty() && box->text().isEmpty()) {
+        info(m_design.remarkRequired);
+        box->setFocus();
+        return false;
     }
+    if (m_record)
+        m_record->set(m_design.remarkField, box->text());
+    moveOn(box, saveOrClose());
     return true;
 }
 
@@ -197,8 +208,12 @@ bool PaymentWindow::groupValidate()
 
 QString PaymentWindow::taxRule() const
 {
-    return CertificateWindow::taxChecks(amountOf(m_design.boxes.gross), amountOf(m_design.boxes.tax), true,
-                                        QStringLiteral("Dipungut"), m_design.taxAgainst);
+    QString refusal = CertificateWindow::taxChecks(amountOf(m_design.boxes.gross), amountOf(m_design.boxes.tax), true,
+                                                   QStringLiteral("Dipungut"), m_design.taxAgainst);
+    const QString subject = QStringLiteral("PPh Yang Dipungut");
+    if (refusal.startsWith(subject))
+        refusal.replace(0, subject.size(), m_design.taxSubject);
+    return refusal;
 }
 
 bool PaymentWindow::amountValidate(int index)

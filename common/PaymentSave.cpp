@@ -21,7 +21,7 @@ void PaymentWindow::saveClick()
     const Boxes &b = m_design.boxes;
     if (!editable() || !m_record)
         return; // an older revision is only looked at
-    if (!collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
+    if (m_design.parties && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
         info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
         cmdNext->setFocus();
         return;
@@ -29,6 +29,12 @@ void PaymentWindow::saveClick()
     if (!dateInRange(DTPicker3->date())) {
         info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
         DTPicker3->setFocus();
+        return;
+    }
+    if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
+        // Blanks are no number either.
+        info(m_design.remarkRequired);
+        txtFld(b.remarks)->setFocus();
         return;
     }
     QLineEdit *ntpp = txtFld(b.ntpp);
@@ -48,16 +54,8 @@ void PaymentWindow::saveClick()
         txtFld(b.tax)->setFocus();
         return;
     }
-    const QList<int> needed = collector() ? QList<int>{b.ntpp, b.nameLT, b.addressLT}
-                                          : QList<int>{b.ntpp, b.npwp, b.nama, b.alamat};
-    bool complete = amountOf(b.tax) > 0;
-    for (int i : needed)
-        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
-    if (!complete) {
-        MsgBox(QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
-                              "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
-                   .arg(collector() ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak")),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+    if (const QString problem = completenessProblem(); !problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
         return;
     }
     const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
@@ -75,6 +73,24 @@ void PaymentWindow::saveClick()
     finishPayment();
 }
 
+QString PaymentWindow::completenessProblem() const
+{
+    const Boxes &b = m_design.boxes;
+    QList<int> needed = {b.ntpp};
+    if (m_design.parties)
+        needed += collector() ? QList<int>{b.nameLT, b.addressLT} : QList<int>{b.npwp, b.nama, b.alamat};
+    bool complete = amountOf(b.tax) > 0;
+    for (int i : needed)
+        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
+    if (complete)
+        return QString();
+    if (!m_design.parties)
+        return m_design.incomplete;
+    return QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
+                          "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
+        .arg(collector() ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak"));
+}
+
 bool PaymentWindow::saveNow()
 {
     const Boxes &b = m_design.boxes;
@@ -86,7 +102,9 @@ bool PaymentWindow::saveNow()
     return Trap([&] {
         TransactionGuard tx;
         PaymentRecord &r = *m_record;
-        if (collector()) {
+        if (!m_design.parties) {
+            // the taxpayer's own block is the record's
+        } else if (collector()) {
             r.set(QStringLiteral("NPWPLT"), mskNPWPLT->digits());
             r.set(QStringLiteral("NMWPLT"), txtFld(b.nameLT)->text().trimmed());
             r.set(QStringLiteral("ALMLT"), txtFld(b.addressLT)->text().trimmed());
@@ -101,7 +119,7 @@ bool PaymentWindow::saveNow()
             r.set(m_design.groupField, Combo1->currentText().trimmed());
         r.set(QStringLiteral("JMLBRUTO"), amountOf(b.gross));
         r.set(QStringLiteral("PPH"), amountOf(b.tax));
-        r.set(QStringLiteral("INVOICE"), txtFld(b.remarks)->text());
+        r.set(m_design.remarkField, txtFld(b.remarks)->text());
         if (r.isDraft())
             r.LetSeqNumber(r.NewSeqNumber(month(), year(), revision(), m_design.section));
         postList(r);
@@ -123,6 +141,7 @@ void PaymentWindow::finishPayment()
         return;
     }
     // The next new payment, for the same grouping.
-    mskNPWPLT->clear();
+    if (mskNPWPLT)
+        mskNPWPLT->clear();
     Trap([this] { startStep(); });
 }

@@ -71,7 +71,7 @@ void PaymentWindow::build()
     auto *top = new QVBoxLayout(this);
     auto *parties = new QHBoxLayout;
 
-    auto *collectorBox = new QGroupBox(QStringLiteral("Pemungut Pajak :"), this);
+    auto *collectorBox = new QGroupBox(m_design.parties ? QStringLiteral("Pemungut Pajak :") : m_design.taxpayerTitle, this);
     auto *cf = new QFormLayout(collectorBox);
     m_collectorNpwpRow = new QHBoxLayout;
     m_collectorNpwpRow->addWidget(addBox(b.npwp, collectorBox, true, 20));
@@ -80,23 +80,26 @@ void PaymentWindow::build()
     cf->addRow(QStringLiteral("Alamat"), addBox(b.alamat, collectorBox, true, 255));
     parties->addWidget(collectorBox);
 
-    auto *partyBox = new QGroupBox(QStringLiteral("Wajib Pajak Dipungut :"), this);
-    auto *pf = new QFormLayout(partyBox);
-    m_partyNpwpRow = new QHBoxLayout;
-    mskNPWPLT = new NpwpEdit(partyBox);
-    mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
-    mskNPWPLT->installEventFilter(this);
-    cmdNext = button("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
-    cmdNext->setFocusPolicy(Qt::ClickFocus);
-    Validation::setCausesValidation(cmdNext, false);
-    m_partyNpwpRow->addWidget(mskNPWPLT);
-    m_partyNpwpRow->addWidget(cmdNext);
-    pf->addRow(QStringLiteral("N.P.W.P"), m_partyNpwpRow);
-    QLineEdit *name = addBox(b.nameLT, partyBox, false, 50);
-    QLineEdit *address = addBox(b.addressLT, partyBox, false, 255);
-    pf->addRow(QStringLiteral("Nama"), name);
-    pf->addRow(QStringLiteral("Alamat"), address);
-    parties->addWidget(partyBox);
+    QLineEdit *name = nullptr, *address = nullptr;
+    if (m_design.parties) {
+        auto *partyBox = new QGroupBox(QStringLiteral("Wajib Pajak Dipungut :"), this);
+        auto *pf = new QFormLayout(partyBox);
+        m_partyNpwpRow = new QHBoxLayout;
+        mskNPWPLT = new NpwpEdit(partyBox);
+        mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
+        mskNPWPLT->installEventFilter(this);
+        cmdNext = button("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
+        cmdNext->setFocusPolicy(Qt::ClickFocus);
+        Validation::setCausesValidation(cmdNext, false);
+        m_partyNpwpRow->addWidget(mskNPWPLT);
+        m_partyNpwpRow->addWidget(cmdNext);
+        pf->addRow(QStringLiteral("N.P.W.P"), m_partyNpwpRow);
+        name = addBox(b.nameLT, partyBox, false, 50);
+        address = addBox(b.addressLT, partyBox, false, 255);
+        pf->addRow(QStringLiteral("Nama"), name);
+        pf->addRow(QStringLiteral("Alamat"), address);
+        parties->addWidget(partyBox);
+    }
     top->addLayout(parties);
 
     auto *form = new QFormLayout;
@@ -139,7 +142,7 @@ void PaymentWindow::build()
     form->addRow(m_design.taxLabel, tax);
     form->addRow(QStringLiteral("Terbilang"), addBox(b.words, this, true, 0));
     QLineEdit *remarks = addBox(b.remarks, this, false, 100);
-    form->addRow(QStringLiteral("Keterangan"), remarks);
+    form->addRow(m_design.remarkLabel, remarks);
     top->addLayout(form);
 
     // Keys: digits only in the NTPP, digits and the comma in the amounts, the
@@ -148,7 +151,8 @@ void PaymentWindow::build()
     CellBoxes::setKeys(gross, true);
     CellBoxes::setKeys(tax, true);
     for (QLineEdit *e : {name, address, remarks})
-        CellBoxes::setKeys(e, false);
+        if (e)
+            CellBoxes::setKeys(e, false);
 
     auto *buttons = new QHBoxLayout;
     CmdBaru = button("CmdBaru", QStringLiteral("&Baru"), this);
@@ -161,19 +165,24 @@ void PaymentWindow::build()
         buttons->addWidget(p);
     top->addLayout(buttons);
 
-    Validation::setValidator(mskNPWPLT, [this] { return npwpValidate(); });
-    KeyAction::onEnter(mskNPWPLT, [] { Validation::validatePending(); });
+    if (mskNPWPLT) {
+        Validation::setValidator(mskNPWPLT, [this] { return npwpValidate(); });
+        KeyAction::onEnter(mskNPWPLT, [] { Validation::validatePending(); });
+        connect(cmdNext, &QPushButton::clicked, this, [this] { Trap([this] { pickerClick(); }); });
+    }
     Validation::setValidator(DTPicker3, [this] { return dateValidate(); });
     KeyAction::onEnterOrTab(DTPicker3, [] { Validation::validatePending(); });
     Validation::onAction(cmdSimpan, [this] { saveClick(); });
     Validation::setCausesValidation(cmdTutup, false);
     Validation::setCausesValidation(cmdHelp, false);
-    connect(cmdNext, &QPushButton::clicked, this, [this] { Trap([this] { pickerClick(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { closeClick(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(CmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { newPayment(); }); });
 
-    QList<QWidget *> order{mskNPWPLT, name, address, ntpp, DTPicker3};
+    QList<QWidget *> order;
+    if (m_design.parties)
+        order << mskNPWPLT << name << address;
+    order << ntpp << DTPicker3;
     if (Combo1)
         order << Combo1;
     order << gross << tax << remarks << cmdSimpan << cmdTutup << cmdHelp;
@@ -213,7 +222,8 @@ void PaymentWindow::startStep()
 {
     AppState &s = App();
     // Locked on every start; a collector's stay tab stops until its party is known.
-    setPartyState(false, collector());
+    if (m_design.parties)
+        setPartyState(false, collector());
     cmdSimpan->setEnabled(editable());
     m_words = std::make_unique<cTerbilang>();
     if (s.intBaru == 1) {
@@ -222,7 +232,8 @@ void PaymentWindow::startStep()
             newPayment();
     } else if (s.intUbah == 1) {
         m_record = openStored();
-        fillGroups(m_record->get(m_design.groupField).toString());
+        if (Combo1)
+            fillGroups(m_record->get(m_design.groupField).toString());
     }
     showRecord();
     arrangeParties();
@@ -236,7 +247,8 @@ void PaymentWindow::newPayment()
     s.strNoBukti = PaymentRecord::Draft;
     m_record = startDraft(strPenjualan.trimmed());
     fillGroups(strPenjualan.trimmed());
-    mskNPWPLT->clear();
+    if (mskNPWPLT)
+        mskNPWPLT->clear();
     // From now on an activation reopens this draft instead of starting another.
     s.intBaru = 0;
     s.intUbah = 1;
@@ -267,8 +279,11 @@ void PaymentWindow::showRecord()
         return;
     const Recordset rs = m_record->rsData();
     const auto text = [&](const char *field) { return rs.text(QString::fromLatin1(field)); };
-    txtFld(b.nameLT)->setText(text("NMWPLT"));
-    txtFld(b.addressLT)->setText(text("ALMLT"));
+    if (m_design.parties) {
+        txtFld(b.nameLT)->setText(text("NMWPLT"));
+        txtFld(b.addressLT)->setText(text("ALMLT"));
+        mskNPWPLT->setDigits(text("NPWPLT"));
+    }
     txtFld(b.npwp)->setText(text("NPWP").isEmpty() ? QString() : Fmt::npwp(text("NPWP")));
     txtFld(b.nama)->setText(text("NMWP"));
     txtFld(b.alamat)->setText(text("ALM"));
@@ -279,8 +294,7 @@ void PaymentWindow::showRecord()
         txtFld(b.ntpp)->setText(text("NTTP"));
     txtFld(b.gross)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("JMLBRUTO"))));
     txtFld(b.tax)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("PPH"))));
-    txtFld(b.remarks)->setText(text("INVOICE"));
-    mskNPWPLT->setDigits(text("NPWPLT"));
+    txtFld(b.remarks)->setText(rs.text(m_design.remarkField));
     const QDate d = m_record->GetTanggal();
     m_settingDate = true;
     DTPicker3->setDate(d.isValid() ? d : QDate::currentDate());
@@ -292,6 +306,10 @@ void PaymentWindow::showRecord()
 
 void PaymentWindow::arrangeParties()
 {
+    if (!m_design.parties) {
+        txtFld(m_design.boxes.ntpp)->setFocus();
+        return;
+    }
     if (collector()) {
         m_partyNpwpRow->addWidget(cmdNext);
         cmdNext->show();
@@ -335,7 +353,7 @@ void PaymentWindow::refreshWords()
 bool PaymentWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == mskNPWPLT) {
+        if (mskNPWPLT && watched == mskNPWPLT) {
             QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); });
         } else if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0) {
             const int index = m_boxes.key(box);

@@ -4,6 +4,7 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/ImportPrintSource.h"
 #include "pph22/MigasPrintSource.h"
 #include "pph22/Pph22Totals.h"
 #include "pph22/cF113303.h"
@@ -51,6 +52,8 @@ const QList<PrintSource> &PrintSources::all()
                                 {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
                                  Pph22Totals::cigarettes().table()}),
         MigasPrintSource::lists(),
+        ImportPrintSource::collected(),
+        ImportPrintSource::selfPaid(),
 
         // Pasal 23/26: the list of other services beside the return, the
         // certificates and their bond attachments, the certificate list while

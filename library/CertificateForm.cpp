@@ -251,3 +251,11 @@ QStringList CertificateForm::createSql() const
             QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NOBUKTI, NPWP, TH_PAJAK, KD_PEMBETULAN_KE,"
                            " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)").arg(table)};
 }
+
+QString CertificateForm::shown(const QString &stored) const
+{
+    for (const auto &[from, to] : shownAs)
+        if (from.compare(stored, Qt::CaseInsensitive) == 0)
+            return to;
+    return stored;
+}

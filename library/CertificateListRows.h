@@ -23,6 +23,11 @@ struct CertificateListRow
     // A share sale's exchange and amounts (founder shares, other shares, bonds).
     QString bursa{};
     qint64 founder = 0, nonFounder = 0, bonds = 0;
+    // A Pasal 24 row: the tax paid abroad and the row's sequence number (its
+    // key; noBukti holds it in decimal digits). The country is `nama`, the
+    // gross `objek`, the credit `pph`.
+    qint64 foreignTax = 0;
+    qint64 sequence = 0;
 };
 
 // Where a list section's rows come from when they are read on demand: the

@@ -17,6 +17,7 @@
 #include "pph23/SchemaReturn23.h"
 #include "pph4/SchemaPph4.h"
 #include "pph4/SchemaReturn4.h"
+#include "pph15/SchemaPph15.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -117,6 +118,7 @@ const std::vector<Migration> &migrations()
         {18, SchemaSspPph22::migrate},
         {20, SchemaPph4::migrate},
         {21, SchemaReturn4::migrate},
+        {22, SchemaPph15::migrate},
         {115, SchemaPph23::numberIndex},
     };
     return list;

@@ -259,3 +259,11 @@ QString CertificateForm::shown(const QString &stored) const
             return to;
     return stored;
 }
+
+QString CertificateForm::storedAs(const QString &shownName) const
+{
+    for (const auto &[from, to] : shownAs)
+        if (to.compare(shownName, Qt::CaseInsensitive) == 0)
+            return from;
+    return shownName;
+}

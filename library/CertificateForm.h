@@ -80,8 +80,10 @@ struct CertificateForm
     QList<std::pair<QString, QString>> shownAs;
 
     const FieldDef *find(const QString &name) const; // case-insensitive
-    // The name under which the row shows a stored field.
+    // The name under which the row shows a stored field, and the stored field
+    // the row shows under a name.
     QString shown(const QString &stored) const;
+    QString storedAs(const QString &shownName) const;
     // CREATE TABLE and its index for the stored certificates.
     QStringList createSql() const;
 };

@@ -146,7 +146,7 @@ void CertificateRecord::requireOpen() const
 void CertificateRecord::set(const QString &field, const QVariant &value)
 {
     requireOpen();
-    const FieldDef *f = m_form.find(field);
+    const FieldDef *f = m_form.find(m_form.storedAs(field)); // by the name the row shows
     if (!f || !f->settable)
         throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field));
     const QVariant stored = Fields::accept(*f, value); // throws before anything changes

@@ -1,5 +1,6 @@
 #include "PaymentRecord.h"
 
+#include "LibraryCallLog.h"
 #include "LibraryError.h"
 #include "ListPosting.h"
 #include "TransactionGuard.h"
@@ -24,7 +25,7 @@ QString paymentWhere()
 QVariantList paymentValues(const DocumentKey &k, const QString &penjualan, int seq)
 {
     QVariantList v = k.values();
-    v << penjualan << seq;
+    v << (penjualan.isNull() ? QStringLiteral("") : penjualan) << seq; // a form without grouping lies under ""
     return v;
 }
 } // namespace
@@ -38,6 +39,33 @@ const PaymentField *PaymentForm::find(const QString &name) const
 }
 
 PaymentRecord::PaymentRecord(const PaymentForm &form) : m_form(form) {}
+
+bool PaymentRecord::hasColumn(const QString &column) const
+{
+    for (const PaymentField &f : m_form.fields)
+        if (f.column == column)
+            return true;
+    return false;
+}
+
+void PaymentRecord::note(const char *operation, const QVariantList &args) const
+{
+    LibraryCallLog::note(("c" + m_form.kdForm.toLatin1()).constData(), operation, args);
+}
+
+void PaymentRecord::keepNilParty(const QString &npwp, const QString &nama, const QString &alamat)
+{
+    // A party without an NPWP is kept in the counterparty table under its
+    // name and address; the same party again adds nothing.
+    if (!npwp.startsWith(QLatin1String("000000000")))
+        return;
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
+                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
+                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
+                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
+               {npwp, nama, alamat, npwp, nama, alamat});
+}
 
 DocumentKey PaymentRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
 {
@@ -117,7 +145,7 @@ void PaymentRecord::open(const DocumentKey &k, const QString &penjualan, int seq
                 rs.setValue(f.name, QString());
     m_rs = rs;
     m_key = k;
-    m_penjualan = penjualan.trimmed();
+    m_penjualan = penjualan.isNull() ? QStringLiteral("") : penjualan.trimmed();
     m_seq = seq;
     m_newSeq = 0;
     m_open = true;
@@ -163,6 +191,7 @@ QDate PaymentRecord::GetTanggal() const
 
 void PaymentRecord::LetSeqNumber(double seq)
 {
+    note("LetSeqNumber", {seq});
     requireOpen();
     if (seq < 1 || seq > 2147483647.0 || seq != double(qint64(seq)))
         throw LibraryError(QStringLiteral("Nomor urut %1 tidak valid").arg(seq));
@@ -172,6 +201,7 @@ void PaymentRecord::LetSeqNumber(double seq)
 
 double PaymentRecord::NewSeqNumber(int month, int year, int revision, int section) const
 {
+    note("NewSeqNumber", {month, year, revision, section});
     requireOpen();
     if (section != m_form.section)
         throw LibraryError(QStringLiteral("Bagian %1 bukan bagian SSP %2").arg(section).arg(m_form.kdForm));
@@ -186,6 +216,7 @@ double PaymentRecord::NewSeqNumber(int month, int year, int revision, int sectio
 
 void PaymentRecord::SaveRecord()
 {
+    note("SaveRecord", {});
     requireOpen();
     requireEditable(m_form.pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
     checkSave();
@@ -204,7 +235,8 @@ void PaymentRecord::SaveRecord()
     }
     if (no.isEmpty() || no == Draft)
         throw LibraryError(QStringLiteral("Nomor SSP Harus Diisi"));
-    if (penjualan.isEmpty())
+    // A form grouped by commodity needs one; the others lie under "".
+    if (penjualan.isEmpty() && hasColumn(Penjualan))
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
     const bool draft = isDraft();
     const int seq = !draft ? m_seq : m_newSeq > 0 ? m_newSeq : int(NewSeqNumber(m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.section));

@@ -94,6 +94,13 @@ protected:
     void dropDraft(const DocumentKey &k, const QString &penjualan);
     void remove(const DocumentKey &k, const QString &penjualan, int seq);
 
+    bool hasColumn(const QString &column) const;
+    // Notes an operation in the library's call log under the form's class.
+    void note(const char *operation, const QVariantList &args) const;
+    // Inside a save: a party without an NPWP joins the counterparty table
+    // under its name and address, once.
+    static void keepNilParty(const QString &npwp, const QString &nama, const QString &alamat);
+
     // Inside the save's transaction, after the row is written.
     virtual void postSaved() {}
     // The refusals a family adds to a save, before anything is written.

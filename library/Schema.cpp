@@ -18,6 +18,7 @@
 #include "pph4/SchemaPph4.h"
 #include "pph4/SchemaReturn4.h"
 #include "pph15/SchemaPph15.h"
+#include "selfpaid/SchemaSelfPaid.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -119,6 +120,7 @@ const std::vector<Migration> &migrations()
         {20, SchemaPph4::migrate},
         {21, SchemaReturn4::migrate},
         {22, SchemaPph15::migrate},
+        {23, SchemaSelfPaid::migrate},
         {115, SchemaPph23::numberIndex},
     };
     return list;

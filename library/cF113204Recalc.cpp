@@ -4,6 +4,7 @@
 
 #include "cDataGateway.h"
 #include "pph4/Pph4Totals.h"
+#include "selfpaid/SelfPaidList.h"
 
 namespace {
 struct Form
@@ -56,6 +57,11 @@ void cF113204::recalc(int)
     const Totals rent(gw, Pph4Totals::rent(), k, "05");
     const Totals construction(gw, Pph4Totals::construction(), k, "06");
     const Totals bonds(gw, Pph4Totals::bonds(), k, "07");
+    using Kind = SelfPaidPayment::Kind;
+    const auto selfPaid = [&](Kind kind) {
+        return SelfPaidList::sums(SelfPaidPayment::formOf(kind), k.npwp, k.msPajak, k.thPajak, k.pembetulan);
+    };
+    const SelfPaidList::Sums rentPaid = selfPaid(Kind::Rent), constructionPaid = selfPaid(Kind::Construction);
     const qint64 cells[13][2] = {
         {deposits["RDN3"], deposits["RDN5"]},
         {deposits["RLN3"], deposits["RLN5"]},
@@ -65,10 +71,10 @@ void cF113204::recalc(int)
         {bonds["Jml"], bonds["PPhFinal"]},
         {prizes["Objek"], prizes["JmlB5"]},
         {rent["Bruto12"], rent["PPh12"]},
-        {0, 0}, // rent the landlord pays itself
+        {rentPaid.gross, rentPaid.tax}, // rent the landlord pays itself
         {rent["Bruto3"], rent["PPh3"]},
         {construction["Bruto12"], construction["PPh12"]},
-        {0, 0}, // construction the contractor pays itself
+        {constructionPaid.gross, constructionPaid.tax}, // construction the contractor pays itself
         {construction["Bruto3"], construction["PPh3"]},
     };
     qint64 total = 0;

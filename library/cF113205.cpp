@@ -3,7 +3,9 @@
 #include "LibraryError.h"
 #include "Scaled.h"
 #include "Tariffs.h"
-#include "pph15/cDWklDagang.h"
+
+#include <cmath>
+#include "selfpaid/cDWklDagang.h"
 
 namespace {
 const char *const Rates[][2] = {{"B14", "F113313"}, {"B2A4", "F113313"}, {"B2B4", "F113313"}, {"B34", "F113314"},
@@ -75,8 +77,8 @@ qint64 cF113205::GetJmlSetor() const
 {
     note("GetJmlSetor", {});
     cDWklDagang d;
-    d.OpenRecord(key().npwp, key().msPajak, key().thPajak, key().pembetulan);
-    return d.GetJmlSetor();
+    d.OpenRecord(key().npwp, qint16(key().msPajak), QString::number(key().thPajak), QString::number(key().pembetulan));
+    return qint64(std::llround(d.GetJmlSetor()));
 }
 
 qint64 cF113205::GetNilaiBaris(int n) const

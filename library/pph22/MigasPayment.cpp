@@ -44,10 +44,6 @@ PaymentForm makeForm(const char *kdForm, const char *jenisDokumen, int section)
     return f;
 }
 
-bool isNil(const QString &npwp)
-{
-    return npwp.startsWith(QLatin1String("000000000"));
-}
 } // namespace
 
 const PaymentForm &MigasPayment::formOf(int section)
@@ -136,17 +132,6 @@ void MigasPayment::postSaved()
 {
     const DocumentKey k = key();
     cD113202::post(k.npwp, k.msPajak, k.thPajak, k.pembetulan, penjualan());
-    // A party collected from without an NPWP is kept in the counterparty
-    // table under its name and address.
-    const QString npwp = get(QStringLiteral("NPWPLT")).toString().trimmed();
-    if (!isNil(npwp))
-        return;
-    const QString nama = get(QStringLiteral("NMWPLT")).toString().trimmed();
-    const QString alamat = get(QStringLiteral("ALMLT")).toString().trimmed();
-    cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
-                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
-               {npwp, nama, alamat, npwp, nama, alamat});
+    keepNilParty(get(QStringLiteral("NPWPLT")).toString().trimmed(), get(QStringLiteral("NMWPLT")).toString().trimmed(),
+                 get(QStringLiteral("ALMLT")).toString().trimmed());
 }

@@ -1,0 +1,8 @@
+#pragma once
+#include "SelfPaidPayment.h"
+
+class cFImblnPelPenLN : public SelfPaidPayment
+{
+public:
+    cFImblnPelPenLN() : SelfPaidPayment(Kind::Shipping) {}
+};

@@ -5,6 +5,7 @@
 #include "cPPh24.h"
 
 #include "library/CertificateListQuery.h"
+#include "library/CertificateTables.h"
 #include "library/LibraryCallLog.h"
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
@@ -143,6 +144,26 @@ int cD113209::GetJenisBukti(const QString &npwp, const QString &noBukti, int mon
                                      .arg(kdForm), // one of the two names above
                                  {npwp.trimmed(), kdForm, month, year, revision, noBukti.trimmed()});
     return v.isValid() ? v.toInt() : 0;
+}
+
+bool cD113209::Holds(const QString &npwp, const QString &noBukti, int month, int year, int revision,
+                     const QString &kdForm)
+{
+    for (const CertificateForm *f : CertificateTables::family(15) + CertificateTables::listedBeside(15)) {
+        if (f->kdForm != kdForm)
+            continue;
+        const QString no = noBukti.trimmed();
+        if (no.isEmpty() || no == f->draftNumber)
+            return false;
+        cDataGateway gw;
+        // The table's name is the form's own, never the caller's.
+        return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?")
+                             .arg(f->table),
+                         {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak})
+                   .toInt() > 0;
+    }
+    return false;
 }
 
 int cD113209::Delete(const QStringList &keys, bool pph24)

@@ -44,6 +44,10 @@ public:
     int GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
                       int revision);
 
+    // Whether the period holds a stored document of that form under that
+    // number (a certificate's number, a Pasal 24 row's sequence).
+    bool Holds(const QString &npwp, const QString &noBukti, int month, int year, int revision, const QString &kdForm);
+
     // Deletes the stored certificates (`pph24` false) or Pasal 24 rows with
     // these keys in the open period, in one transaction; returns how many were
     // really deleted (none in a superseded revision, never a draft).

@@ -65,7 +65,8 @@ inline void newDraft(Pph15Certificate &r, int kind, int revision = Revision)
 inline void certificate(Pph15Certificate &r, int kind, int n, qint64 gross, const char *rate = nullptr)
 {
     newDraft(r, kind);
-    r.LetNPWPLT(QStringLiteral("000000000000000"));
+    // Nil NPWPs of their own, so that the list sorts them by number.
+    r.LetNPWPLT(QStringLiteral("0000000001%1").arg(99 - n, 5, 10, QLatin1Char('0')));
     r.LetNmWPLT(QStringLiteral("PT PELAYARAN %1").arg(n));
     r.LetALMLT(QStringLiteral("JL. LAUT %1").arg(n));
     r.LetJmlBruto(gross);

@@ -9,6 +9,7 @@
 #include "pph22/Register.h"
 #include "pph23/Register.h"
 #include "pph4/Register.h"
+#include "pph15/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
 #include "tariffs/Register.h"
@@ -28,6 +29,7 @@ void registerAllWindows()
     registerPaymentWindows();
     registerTariffWindows();
     registerPph4Windows();
+    registerPph15Windows();
     registerPph22Windows();
     registerPrintingWindows();
     registerExchangeWindows();

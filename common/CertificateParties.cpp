@@ -74,10 +74,11 @@ void CertificateWindow::buildLeftBlock(QWidget *group)
         locked.setter = false;
         locked.enterValidates = false;
         locked.kind = CellKind::Plain;
-        for (auto [index, field, label] : {std::tuple{b.npwp, "NPWP", "N.P.W.P"}, std::tuple{b.nama, "NmWP", "Nama"},
-                                           std::tuple{b.alamat, "ALM", "Alamat"}}) {
+        for (auto [index, field, label] :
+             {std::tuple{b.npwp, QStringLiteral("NPWP"), "N.P.W.P"}, std::tuple{b.nama, QStringLiteral("NmWP"), "Nama"},
+              std::tuple{b.alamat, m_design.ownAddressField, "Alamat"}}) {
             Cell c = locked;
-            c.field = QString::fromLatin1(field);
+            c.field = field;
             form->addRow(QString::fromLatin1(label), addBox(index, c, group));
         }
         return;
@@ -147,7 +148,7 @@ void CertificateWindow::arrangeParties()
     const Boxes &b = m_design.boxes;
     if (!m_design.partySwap) {
         m_cells[b.nameLT].field = QStringLiteral("NmWPLT");
-        m_cells[b.addressLT].field = QStringLiteral("ALMLT");
+        m_cells[b.addressLT].field = m_design.counterpartyAddressField;
         return;
     }
     const bool swap = swapped();
@@ -167,7 +168,7 @@ void CertificateWindow::arrangeParties()
         Cell &name = m_cells[block.name];
         Cell &address = m_cells[block.address];
         name.field = block.counterparty ? QStringLiteral("NmWPLT") : QStringLiteral("NmWP");
-        address.field = block.counterparty ? QStringLiteral("ALMLT") : QStringLiteral("ALM");
+        address.field = block.counterparty ? m_design.counterpartyAddressField : m_design.ownAddressField;
         name.setter = address.setter = block.counterparty;
         for (int i : {block.name, block.address}) {
             Look::setReadOnly(txtFld(i), true);

@@ -128,7 +128,7 @@ void CertificateWindow::finishLayout()
     const Names &n = m_design.names;
     newButton = button(n.newDraft, "&Baru", this);
     newButton->hide();
-    cmdSimpan = button(QStringLiteral("cmdSimpan"), "&Simpan", this);
+    cmdSimpan = button(n.save, "&Simpan", this);
     cmdCetak = button(QStringLiteral("cmdCetak"), "&Cetak", this);
     cmdCetak->hide();
     closeButton = button(n.close, "&Tutup", this);
@@ -177,7 +177,7 @@ int CertificateWindow::kind() const
 
 bool CertificateWindow::swapped() const
 {
-    return m_design.partySwap && kind() == 3;
+    return m_design.partySwap && kind() == m_design.swapKind;
 }
 
 bool CertificateWindow::dateInPeriod(const QDate &d) const
@@ -255,8 +255,7 @@ void CertificateWindow::cmdBaru_Click()
     m_record = makeRecord();
     m_draft = m_design.draftNumber;
     s.strNoBukti = m_draft;
-    m_record->AddNew(s.strNPWP, s.strNamaWP, month(), year(), m_draft, revision(), s.strAlamatWP, kind(),
-                     s.dtTglSetting);
+    addDraft(*m_record, m_draft);
     m_record->OpenNew(s.strNPWP, month(), year(), m_draft, revision());
     m_record->InitNew();
     m_record->SetMode(-1, 0, 0);
@@ -266,6 +265,12 @@ void CertificateWindow::cmdBaru_Click()
     if (mskNPWP)
         mskNPWP->clear();
     recordOpened(true);
+}
+
+void CertificateWindow::addDraft(CertificateRecord &record, const QString &draft)
+{
+    const AppState &s = App();
+    record.AddNew(s.strNPWP, s.strNamaWP, month(), year(), draft, revision(), s.strAlamatWP, kind(), s.dtTglSetting);
 }
 
 void CertificateWindow::refreshTerbilang()

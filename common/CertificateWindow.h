@@ -46,6 +46,7 @@ public:
         QString close = QStringLiteral("cmdTutup");
         QString help = QStringLiteral("cmdHelp");
         QString newDraft = QStringLiteral("cmdBaru");
+        QString save = QStringLiteral("cmdSimpan");
         QString words = QStringLiteral("txtTerbilang"); // unless the words are a box of the array
     };
     // Where a window's kind comes from (the kind decides caption and parties).
@@ -67,6 +68,11 @@ public:
         // Kind 3: another party withheld; it is entered in the left block and the
         // taxpayer shows, read-only, in the right one.
         bool partySwap = false;
+        int swapKind = 3; // the kind that swaps, when partySwap
+        // The fields of the taxpayer's and of the counterparty's address in the
+        // record's row.
+        QString ownAddressField = QStringLiteral("ALM");
+        QString counterpartyAddressField = QStringLiteral("ALMLT");
         // A counterparty whose NPWP is the taxpayer's own is not registered.
         bool registerOwnNpwp = true;
         // Cancel to the save question puts the focus back in the NPWP box.
@@ -125,7 +131,7 @@ public:
     const Design &design() const { return m_design; }
     // The certificate's kind (0 for a window without kinds).
     int kind() const;
-    bool swapped() const; // kind 3 of a window with the party swap
+    bool swapped() const; // the swapping kind of a window with the party swap
 
     // The window's handlers, also driven by tests.
     bool txtFld_Validate(int index);
@@ -156,6 +162,9 @@ public:
 protected:
     // The family's record class.
     virtual std::unique_ptr<CertificateRecord> makeRecord() const = 0;
+    // Makes the new draft under `draft` (the first step of Baru); by default
+    // from the taxpayer, the period, the kind and the setting day.
+    virtual void addDraft(CertificateRecord &record, const QString &draft);
     // Its checks at Simpan after the date and the number; false stops the save.
     virtual bool saveChecks() = 0;
     // The box that takes the focus after an accepted date.

@@ -28,7 +28,7 @@ QStringList ListWindow::checkedNumbers(int section) const
 void ListWindow::cmdUbah_Click()
 {
     int section = -1;
-    for (ListSection *s : m_sections) {
+    for (ListSection *s : actingSections()) {
         const int n = s->model()->checkedCount();
         if (n > 1) {
             info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
@@ -92,7 +92,7 @@ void ListWindow::editRow(int section, CertificateListRow row)
 
 void ListWindow::sectionNew(int section)
 {
-    if (!editable())
+    if (!editable() && m_sections.at(size_t(section))->editButton())
         return; // an older revision is only looked at
     AppState &a = App();
     a.intBaru = 1;
@@ -121,7 +121,7 @@ void ListWindow::cmdHapus_Click()
 {
     if (!editable())
         return; // an older revision is only looked at
-    for (ListSection *s : m_sections) {
+    for (ListSection *s : actingSections()) {
         if (s->model()->checkedCount() > 0) {
             deleteIn(s->index());
             return;

@@ -79,6 +79,7 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::SahamPendiri: return Fmt::amount(r.founder);
     case Column::BukanSahamPendiri: return Fmt::amount(r.nonFounder);
     case Column::Obligasi: return Fmt::amount(r.bonds);
+    case Column::ForeignTax: return Fmt::amount(r.foreignTax);
     }
     return QString();
 }
@@ -106,7 +107,7 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::TextAlignmentRole:
         if (c == Column::Objek || c == Column::Pph || c == Column::SahamPendiri || c == Column::BukanSahamPendiri
-            || c == Column::Obligasi)
+            || c == Column::Obligasi || c == Column::ForeignTax)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default: return QVariant();

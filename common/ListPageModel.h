@@ -18,9 +18,10 @@ public:
     // What a column shows.
     // Npwp: the NPWP alone; Objek: the gross; NoBukti: the number (a payment's
     // NTPP); Seq: a payment's sequence number, kept in a hidden column. A share
-    // sale: NpwpBursa the NPWP "/" the exchange, and its three amounts.
+    // sale: NpwpBursa the NPWP "/" the exchange, and its three amounts. A
+    // Pasal 24 row: ForeignTax the tax paid abroad.
     enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Npwp, Remark, Seq,
-                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi };
+                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi, ForeignTax };
     // What a click on the column's header does: Auto sorts by the column when
     // it has a field to sort by and does nothing otherwise; Flip only turns
     // the direction of the sort in force.

@@ -38,6 +38,33 @@ void ListSection::reset()
     resetSearchAndSort();
 }
 
+ListSectionDesign ListSectionDesign::standard(int place, const QString &title, const QString &view,
+                                              const QString &pages, const QString &search, int printOption,
+                                              const QString &printCaption)
+{
+    static const char *const captions[] = {"T&ampilkan", "Ta&mpilkan", "Tamp&ilkan"};
+    ListSectionDesign s;
+    s.title = title;
+    s.view = view;
+    s.pageSize = QStringLiteral("txtData") + pages;
+    s.page = QStringLiteral("txtPage") + pages;
+    s.firstLast = QStringLiteral("cmdFirstLastPg") + pages;
+    s.prevNext = QStringLiteral("cmdPrevNextPg") + pages;
+    s.criterion = QStringLiteral("cmbCariLv") + search;
+    s.keyword = QStringLiteral("txtCariLv") + search;
+    s.search = QStringLiteral("cmdCariLv") + search;
+    s.searchCaption = QString::fromLatin1(captions[qBound(0, place, 2)]);
+    s.selectAll = QStringLiteral("Check%1").arg(place + 1);
+    s.selectAllCaption = QStringLiteral("Pilih Semua");
+    s.range = QStringLiteral("Check%1").arg(place == 2 ? 6 : place + 3);
+    s.rangeCaption = QStringLiteral("Baris :");
+    s.rangeFrom = QStringLiteral("Text%1").arg(6 + 2 * place);
+    s.rangeTo = QStringLiteral("Text%1").arg(7 + 2 * place);
+    s.printOption = printOption;
+    s.printCaption = printCaption;
+    return s;
+}
+
 void ListSection::resetSearchAndSort()
 {
     m_criterion->setCurrentIndex(0);

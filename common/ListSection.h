@@ -15,6 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+// A criterion of the search: its caption and the field it matches (empty: all rows).
+struct ListCriterion
+{
+    QString caption;
+    QString field;
+};
+
 // What a list window states of one of its sections: what it lists, which
 // certificate window opens each form, and the names of its controls.
 struct ListSectionDesign
@@ -31,16 +38,27 @@ struct ListSectionDesign
     int startSort = -1;   // the column sorted by after a load; -1: the number's
     // A section with buttons of its own (payments): Baru opens `newForm`'s
     // window on a new document, Ubah and Hapus act on the section's checked rows.
+    // A section with a Baru button only (no editButton) keeps the window's Ubah and Hapus.
     QString newForm;
     QString newButton, newCaption, editButton, editCaption, deleteButton, deleteCaption;
+    // Columns and search criteria of its own (empty: the window's).
+    std::vector<ListPageModel::ColumnDef> columns{};
+    QList<ListCriterion> criteria{};
+    // On a window with its sections on tabs: the tab's caption; sections with
+    // the same caption share the tab (empty: a tab of its own, by the title).
+    QString tab{};
+
+    // A section with the usual names of its place (0, 1, 2 from the top):
+    // "txtData<pages>", "txtPage<pages>", "cmdFirstLastPg<pages>",
+    // "cmdPrevNextPg<pages>"; "cmbCariLv<search>", "txtCariLv<search>",
+    // "cmdCariLv<search>"; the select-all box, the range box and its two
+    // bounds of the place (Check1, Check3, Text6, Text7; Check2, Check4, Text8,
+    // Text9; Check5, Check6, Text10, Text11) and the search button's caption
+    // of the place ("T&ampilkan", "Ta&mpilkan", "Tamp&ilkan").
+    static ListSectionDesign standard(int place, const QString &title, const QString &view, const QString &pages,
+                                      const QString &search, int printOption, const QString &printCaption);
 };
 
-// A criterion of the search: its caption and the field it matches (empty: all rows).
-struct ListCriterion
-{
-    QString caption;
-    QString field;
-};
 
 // One section of a list window: its grid with one page of its rows, the page
 // size, the paging buttons and the page caption, the search (criterion and

@@ -136,10 +136,13 @@ void ListSection::build(QWidget *parent)
     m_totals = new QHBoxLayout;
     if (!m_design.newButton.isEmpty()) {
         m_new = button(m_design.newButton, m_design.newCaption, m_box);
-        m_edit = button(m_design.editButton, m_design.editCaption, m_box);
-        m_delete = button(m_design.deleteButton, m_design.deleteCaption, m_box);
-        for (QPushButton *b : {m_new, m_edit, m_delete})
-            m_totals->addWidget(b);
+        m_totals->addWidget(m_new);
+        if (!m_design.editButton.isEmpty()) {
+            m_edit = button(m_design.editButton, m_design.editCaption, m_box);
+            m_delete = button(m_design.deleteButton, m_design.deleteCaption, m_box);
+            m_totals->addWidget(m_edit);
+            m_totals->addWidget(m_delete);
+        }
     }
     m_totals->addStretch();
     top->addLayout(m_totals);

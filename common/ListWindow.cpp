@@ -35,10 +35,28 @@ ListWindow::ListWindow(const Design &design, QWidget *parent)
 
 ListWindow::~ListWindow() = default;
 
+QList<ListWindow::HeaderBox> ListWindow::periodHeader(int npwp, int nama, int alamat, int masa, int tahun, int pemb,
+                                                      const QString &alamatField)
+{
+    return {{npwp, QStringLiteral("NPWP"), QStringLiteral("NPWP"), HeaderBox::Format::Npwp},
+            {nama, QStringLiteral("NmWP"), QStringLiteral("Nama")},
+            {alamat, alamatField, QStringLiteral("Alamat")},
+            {masa, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
+            {tahun, QStringLiteral("TH_PAJAK"), QString()},
+            {pemb, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")}};
+}
+
+QList<ListWindow::HeaderBox> ListWindow::sectionTotals(int section, int gross, const QString &grossField, int tax,
+                                                       const QString &taxField)
+{
+    return {{gross, grossField, QStringLiteral("Jumlah"), HeaderBox::Format::Amount, section},
+            {tax, taxField, QString(), HeaderBox::Format::Amount, section}};
+}
+
 QLineEdit *ListWindow::addBox(const HeaderBox &b, QWidget *parent)
 {
     auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("txtFld(%1)").arg(b.index));
+    e->setObjectName(QStringLiteral("%1(%2)").arg(m_design.boxArray).arg(b.index));
     Look::setReadOnly(e, true);
     if (b.format == HeaderBox::Format::Amount)
         e->setAlignment(Qt::AlignRight);
@@ -69,8 +87,14 @@ void ListWindow::build()
 
     // The sections, one under the other or on tabs.
     QTabWidget *tabs = m_design.sectionsInTabs ? new QTabWidget(this) : nullptr;
+    if (tabs && !m_design.tabsName.isEmpty())
+        tabs->setObjectName(m_design.tabsName);
+    m_tabs = tabs;
+    QMap<QString, QVBoxLayout *> tabPages;
     for (int i = 0; i < int(m_design.sections.size()); ++i) {
-        auto *s = new ListSection(i, m_design.sections[size_t(i)], m_design.columns, m_design.criteria, this);
+        const ListSectionDesign &sd = m_design.sections[size_t(i)];
+        auto *s = new ListSection(i, sd, sd.columns.empty() ? m_design.columns : sd.columns,
+                                  sd.criteria.isEmpty() ? m_design.criteria : sd.criteria, this);
         m_sections.push_back(s);
         for (const HeaderBox &b : m_design.header) {
             if (b.section != i)
@@ -78,17 +102,28 @@ void ListWindow::build()
             s->totalsLayout()->addWidget(new QLabel(b.label, s->widget()));
             s->totalsLayout()->addWidget(addBox(b, s->widget()));
         }
-        if (tabs)
-            tabs->addTab(s->widget(), s->design().title);
-        else
+        if (tabs) {
+            // Sections of one tab caption share its page, one under the other.
+            const QString caption = sd.tab.isEmpty() ? sd.title : sd.tab;
+            if (!tabPages.contains(caption)) {
+                auto *page = new QWidget(tabs);
+                tabPages.insert(caption, new QVBoxLayout(page));
+                tabs->addTab(page, caption);
+            }
+            tabPages.value(caption)->addWidget(s->widget(), 1);
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t) == caption)
+                    m_tabOf.insert(i, t);
+        } else
             top->addWidget(s->widget(), 1);
         connect(s, &ListSection::pageShown, this, [this](int section) { pageShown(section); });
         connect(s, &ListSection::rowClicked, this, [this](int section, int r) { Trap([&] { rowClick(section, r); }); });
         connect(s->selectAll(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { selectAllChanged(i, on); }); });
         connect(s->range(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { rangeChanged(i, on); }); });
-        if (s->newButton()) {
-            m_sectionButtons = true;
+        if (s->newButton())
             Validation::onAction(s->newButton(), [this, i] { sectionNew(i); });
+        if (s->editButton()) {
+            m_sectionButtons = true;
             Validation::onAction(s->editButton(), [this, i] { sectionEdit(i); });
             Validation::onAction(s->deleteButton(), [this, i] { sectionDelete(i); });
         }
@@ -122,8 +157,8 @@ void ListWindow::build()
     option(m_design.listPrintOption, m_design.listPrintCaption, m_design.listPrintName);
     bottom->addWidget(m_printMenu, 1);
     cmdCetak = button("cmdCetak", "&Cetak", this);
-    cmdUbah = button("cmdUbah", "&Ubah", this);
-    cmdHapus = button("cmdHapus", "&Hapus", this);
+    cmdUbah = button(m_design.editName.toLatin1().constData(), "&Ubah", this);
+    cmdHapus = button(m_design.deleteName.toLatin1().constData(), "&Hapus", this);
     cmdTutup = button("cmdTutup", "&Tutup", this);
     cmdHelp = button("cmdHelp", "&Help", this);
     for (QPushButton *b : {cmdCetak, cmdUbah, cmdHapus, cmdTutup, cmdHelp})
@@ -161,12 +196,14 @@ void ListWindow::Form_Activate()
     cmdUbah->setText(edit ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
     cmdHapus->setEnabled(edit);
     for (ListSection *s : m_sections) {
-        if (!s->newButton())
-            continue;
+        if (!s->editButton())
+            continue; // a Baru alone stays: its window saves nothing in an older revision
         s->newButton()->setEnabled(edit);
         s->deleteButton()->setEnabled(edit);
         s->editButton()->setText(edit ? s->design().editCaption : QStringLiteral("&Lihat"));
     }
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
     load(false);
     // The entry mode is back to new: a certificate opened later is a new one
     // unless Ubah hands one over.
@@ -242,4 +279,13 @@ void ListWindow::onUnload()
 void ListWindow::info(const QString &text) const
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+}
+
+QList<ListSection *> ListWindow::actingSections() const
+{
+    QList<ListSection *> out;
+    for (ListSection *s : m_sections)
+        if (!m_tabs || m_tabOf.value(s->index()) == m_tabs->currentIndex())
+            out << s;
+    return out;
 }

@@ -15,6 +15,7 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QVBoxLayout;
 
 // The list window every tax family follows for its certificates: the period's
@@ -62,6 +63,11 @@ public:
         bool editSetsForm = false;   // Ubah also hands the row's form code over
         QString listPrintName;       // the list option's name; empty: "Opt(n)"
         QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
+        // Names of the header box array, of Ubah and Hapus, and of the tabs.
+        QString boxArray = QStringLiteral("txtFld");
+        QString editName = QStringLiteral("cmdUbah");
+        QString deleteName = QStringLiteral("cmdHapus");
+        QString tabsName;
     };
     // What a family's list class delivers: the rows of each section and the header.
     struct ListData
@@ -69,6 +75,15 @@ public:
         std::vector<std::shared_ptr<CertificateListRows>> sections;
         QHash<QString, QVariant> header;
     };
+
+    // The withholder and the period in the header: boxes NPWP, NmWP, the
+    // address field, MS_PAJAK with TH_PAJAK beside it, KD_PEMBETULAN_KE, by
+    // the boxes' numbers.
+    static QList<HeaderBox> periodHeader(int npwp, int nama, int alamat, int masa, int tahun, int pemb,
+                                         const QString &alamatField = QStringLiteral("ALM"));
+    // A section's total gross and tax beside "Jumlah".
+    static QList<HeaderBox> sectionTotals(int section, int gross, const QString &grossField, int tax,
+                                          const QString &taxField);
 
     explicit ListWindow(const Design &design, QWidget *parent = nullptr);
     ~ListWindow() override;
@@ -147,6 +162,9 @@ private:
     void editRow(int section, CertificateListRow row);
     void openEditor(const QString &editor, int section, const CertificateListRow *row);
     void deleteIn(int section);
+    // The sections Ubah and Hapus look at: those of the tab shown, when the
+    // sections are on tabs; all of them otherwise.
+    QList<ListSection *> actingSections() const;
 
     Design m_design;
     // What the last activation read, the database's stamp and the period it
@@ -162,5 +180,7 @@ private:
     QWidget *m_printMenu = nullptr;
     bool m_leaving = false;
     bool m_sectionButtons = false;
+    QTabWidget *m_tabs = nullptr;
+    QMap<int, int> m_tabOf; // section → its tab
     QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr;
 };

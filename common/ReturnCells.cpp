@@ -326,6 +326,8 @@ QString ReturnWindow::shownValue(const Cell &c) const
     case Kind::Percent: return rateText(Scaled::readOr0(v, 2), false);
     case Kind::Amount: break;
     }
+    if (c.bracketsBelowZero && v.toLongLong() < 0)
+        return QLatin1Char('(') + Fmt::amount(-v.toLongLong()) + QLatin1Char(')');
     return Fmt::amount(v.toLongLong()); // an empty count shows 0
 }
 
@@ -349,7 +351,7 @@ void ReturnWindow::refreshWords()
             continue; // an empty amount leaves its words as they were
         if (!m_words)
             m_words = std::make_unique<cTerbilang>();
-        target->setText(m_words->GetTerbilang(amount, 1) + QStringLiteral("Rupiah"));
+        target->setText(m_words->GetTerbilang(amount, 1) + m_design.wordsSuffix);
         target->setCursorPosition(0); // the words read from their start
     }
 }

@@ -66,6 +66,8 @@ public:
         // messages and focus (a date never entered is checked too).
         bool datesOnSave = false;
         QString saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+        // What follows the amount in words (empty: the words alone).
+        QString wordsSuffix = QStringLiteral("Rupiah");
         // The report date's own refusal when it lies before the payment date.
         QString reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                                                      "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
@@ -97,6 +99,7 @@ public:
         };
         std::function<Divert()> divert;
         bool unbounded = false; // a percent cell without the 100 % limit
+        bool bracketsBelowZero = false; // an amount below zero shows "(1.560.000)"
         bool isNumber() const { return kind != Kind::Text; }
     };
 

@@ -254,3 +254,19 @@ QStringList CertificateForm::createSql() const
             QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NOBUKTI, NPWP, TH_PAJAK, KD_PEMBETULAN_KE,"
                            " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)").arg(table)};
 }
+
+QString CertificateForm::shown(const QString &stored) const
+{
+    for (const auto &[from, to] : shownAs)
+        if (from.compare(stored, Qt::CaseInsensitive) == 0)
+            return to;
+    return stored;
+}
+
+QString CertificateForm::storedAs(const QString &shownName) const
+{
+    for (const auto &[from, to] : shownAs)
+        if (to.compare(shownName, Qt::CaseInsensitive) == 0)
+            return from;
+    return shownName;
+}

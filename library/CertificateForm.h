@@ -75,8 +75,15 @@ struct CertificateForm
     // A further integer key column after the document key (an attachment's
     // parent article); empty for a certificate.
     QString extraKey;
+    // Fields the record's row shows under another name than the stored column
+    // (stored → shown); empty for most forms.
+    QList<std::pair<QString, QString>> shownAs;
 
     const FieldDef *find(const QString &name) const; // case-insensitive
+    // The name under which the row shows a stored field, and the stored field
+    // the row shows under a name.
+    QString shown(const QString &stored) const;
+    QString storedAs(const QString &shownName) const;
     // CREATE TABLE and its index for the stored certificates.
     QStringList createSql() const;
 };

@@ -24,6 +24,11 @@ struct CertificateListRow
     // A share sale's exchange and amounts (founder shares, other shares, bonds).
     QString bursa{};
     qint64 founder = 0, nonFounder = 0, bonds = 0;
+    // A Pasal 24 row: the tax paid abroad and the row's sequence number (its
+    // key; noBukti holds it in decimal digits). The country is `nama`, the
+    // gross `objek`, the credit `pph`.
+    qint64 foreignTax = 0;
+    qint64 sequence = 0;
 };
 
 // A list row's fields by their position in the list's layout (see

@@ -80,8 +80,19 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
 void CertificateRecord::open(const DocumentKey &key, bool asNew)
 {
     cDataGateway gw;
+    QString columns = QStringLiteral("*");
+    if (!m_form.shownAs.isEmpty()) {
+        // The stored columns, some under the names the row shows them by.
+        QStringList list = {QStringLiteral("NPWP"), QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"),
+                            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
+                            QStringLiteral("KD_JENIS_PAJAK")};
+        for (const FieldDef &f : m_form.fields)
+            list << quoted(f.name) + QStringLiteral(" AS ") + quoted(m_form.shown(f.name));
+        columns = list.join(QStringLiteral(", "));
+    }
     Recordset rs = gw.OpenRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), key.values());
+        QStringLiteral("SELECT %3 FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause(), columns),
+        key.values());
     if (rs.IsEOF())
         throw LibraryError(NotFound);
     m_rs = rs;
@@ -135,11 +146,11 @@ void CertificateRecord::requireOpen() const
 void CertificateRecord::set(const QString &field, const QVariant &value)
 {
     requireOpen();
-    const FieldDef *f = m_form.find(field);
+    const FieldDef *f = m_form.find(m_form.storedAs(field)); // by the name the row shows
     if (!f || !f->settable)
         throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field));
     const QVariant stored = Fields::accept(*f, value); // throws before anything changes
-    m_rs.setValue(f->name, stored);
+    m_rs.setValue(m_form.shown(f->name), stored);
     m_setAt.insert(f->name.toUpper(), ++m_counter);
 }
 
@@ -172,8 +183,9 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         }
         m_overflow.remove(f->name);
     }
-    if (m_rs.value(field) != stored || m_rs.isNull(field))
-        m_rs.setValue(field, stored);
+    const QString name = m_form.shown(field);
+    if (m_rs.value(name) != stored || m_rs.isNull(name))
+        m_rs.setValue(name, stored);
 }
 
 void CertificateRecord::putRate(const QString &field, qint64 h)
@@ -236,7 +248,7 @@ void CertificateRecord::SaveRecord()
         if (f.key)
             continue;
         sets << quoted(f.name) + QStringLiteral(" = ?");
-        values << m_rs.value(f.name);
+        values << m_rs.value(m_form.shown(f.name));
     }
     values += m_key.values();
     gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")

@@ -59,6 +59,7 @@ public:
     Recordset CekNoBukti(const QString &npwp, int year, const QString &noBukti, int revision);
 
     Recordset rsData() const { return m_rs; }
+    // A field by the name the row shows it under.
     void set(const QString &field, const QVariant &value);
     QVariant get(const QString &field) const;
 

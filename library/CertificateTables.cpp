@@ -15,6 +15,8 @@
 #include "pph4/cF113312.h"
 #include "pph4/cF113316.h"
 #include "pph4/cF113317.h"
+#include "pph15/Pph15Certificate.h"
+#include "pph15/cPPh24.h"
 
 QList<const CertificateForm *> CertificateTables::family(int pasal)
 {
@@ -27,6 +29,8 @@ QList<const CertificateForm *> CertificateTables::family(int pasal)
     if (pasal == 4)
         return {&cF113309::Form(), &cF113310::Form(), &cF113311::Form(),
                 &cF113312::Form(), &cF113316::Form(), &cF113317::Form()};
+    if (pasal == 15)
+        return {&cF113313::Form(), &cF113314::Form(), &cF113315::Form()};
     return {};
 }
 
@@ -38,3 +42,10 @@ QList<const CertificateForm *> CertificateTables::family(int pasal, const Certif
     return forms;
 }
 
+
+QList<const CertificateForm *> CertificateTables::listedBeside(int pasal)
+{
+    if (pasal == 15)
+        return {&cPPh24::Form()};
+    return {};
+}

@@ -12,5 +12,8 @@ namespace CertificateTables {
 // one form `own`.
 QList<const CertificateForm *> family(int pasal, const CertificateForm &own);
 QList<const CertificateForm *> family(int pasal);
+// The documents a family lists beside its certificates, each numbered on its
+// own (the Pasal 24 rows of Pasal 15).
+QList<const CertificateForm *> listedBeside(int pasal);
 
 } // namespace CertificateTables

@@ -39,6 +39,10 @@ const QList<DocumentTable> &DocumentCatalog::tables()
         DocumentTable(QStringLiteral("F113317")),
 
         // Pasal 15 and Pasal 24
+        DocumentTable(QStringLiteral("F113313")),
+        DocumentTable(QStringLiteral("F113314")),
+        DocumentTable(QStringLiteral("F113315")),
+        DocumentTable(QStringLiteral("PPH24")),
 
         // Payments (SSP, PBK)
         DocumentTable(QStringLiteral("DATSSP")),

@@ -23,6 +23,8 @@
 #include "pph4/cF113312.h"
 #include "pph4/cF113316.h"
 #include "pph4/cF113317.h"
+#include "pph15/Pph15Certificate.h"
+#include "pph15/Pph15Totals.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -84,7 +86,14 @@ const QList<PrintSource> &PrintSources::all()
         PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
                                 {Pph4Totals::shares().table()}),
 
-        // Pasal 15 and Pasal 24
+        // Pasal 15 and Pasal 24: the certificates, the list while a certificate
+        // or a Pasal 24 row is stored (the rows themselves are never listed).
+        PrintSource::certificates(cF113313::Form()),
+        PrintSource::certificates(cF113314::Form()),
+        PrintSource::certificates(cF113315::Form()),
+        PrintSource::listHeader(QStringLiteral("D113209"), QStringLiteral("06"), QStringLiteral("118"),
+                                {Pph15Totals::shipping().table(), Pph15Totals::foreign().table(),
+                                 Pph15Totals::airline().table(), Pph15Totals::credits().table()}),
     };
     return list;
 }

@@ -15,6 +15,8 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"F113307", f113307}, {"F113308", f113308}, {"F113318", f113318},
         {"D113205", d113205}, {"frmListJasa", listJasa}, {"F113203", f113203},
         {"D113203", d113203}, {"DImporDbyrSdr", dImporDbyrSdr},
+        {"F113313", f113313}, {"F113314", f113314}, {"F113315", f113315}, {"PPh24", pph24},
+        {"D113209", d113209}, {"F113205", f113205},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

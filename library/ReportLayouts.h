@@ -49,4 +49,10 @@ QString d113205(const ReportRequest &r);
 QString f113203(const ReportRequest &r);
 QString listJasa(const ReportRequest &r); // the other services of the period's Pasal 23/26 return
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
+QString f113313(const ReportRequest &r);
+QString f113314(const ReportRequest &r);
+QString f113315(const ReportRequest &r);
+QString pph24(const ReportRequest &r); // the Pasal 24 row of sequence r.noBukti
+QString d113209(const ReportRequest &r);
+QString f113205(const ReportRequest &r);
 } // namespace ReportLayouts

@@ -55,6 +55,8 @@ QByteArray ReturnReportFile::write(const LaporRequest &q) const
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, pasal, head.kdForm, masa, tahun))
         file.record(p);
+    for (const auto &[name, headers] : moreSections)
+        file.section(name, headers);
     return file.finish();
 }
 

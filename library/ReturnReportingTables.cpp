@@ -4,6 +4,7 @@
 #include "pph22/Pph22Reporting.h"
 #include "pph23/Pph23Reporting.h"
 #include "pph4/Pph4Reporting.h"
+#include "pph15/Pph15Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
 const QList<ReturnReporting> &ReturnReporting::all()
@@ -17,6 +18,7 @@ const QList<ReturnReporting> &ReturnReporting::all()
         // Pasal 4 ayat (2)
         Pph4Reporting::reporting(),
         // Pasal 15
+        Pph15Reporting::reporting(),
     };
     return list;
 }

@@ -18,6 +18,7 @@
 #include "pph23/SchemaReturn23.h"
 #include "pph4/SchemaPph4.h"
 #include "pph4/SchemaReturn4.h"
+#include "pph15/SchemaPph15.h"
 #include "selfpaid/SchemaSelfPaid.h"
 
 #include <QFileInfo>
@@ -120,6 +121,7 @@ const std::vector<Migration> &migrations()
         {19, SchemaImportPph22::migrate},
         {20, SchemaPph4::migrate},
         {21, SchemaReturn4::migrate},
+        {22, SchemaPph15::migrate},
         {23, SchemaSelfPaid::migrate},
         {115, SchemaPph23::numberIndex},
     };

@@ -10,52 +10,21 @@ using Format = ListWindow::HeaderBox::Format;
 
 ListSectionDesign sectionA()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("A. Tidak Final");
+    ListSectionDesign s = ListSectionDesign::standard(
+        0, QStringLiteral("A. Tidak Final"), QStringLiteral("lvFinal"), QStringLiteral("Final"), QStringLiteral("Final"), 3,
+        QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final"));
     s.editors = {{QStringLiteral("F113301"), QStringLiteral("frmF113301")}};
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
     s.rangeCaption = QStringLiteral("Baris");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
-    s.printOption = 3;
-    s.printCaption = QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final");
     return s;
 }
 
 ListSectionDesign sectionB()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("B. Final");
+    ListSectionDesign s = ListSectionDesign::standard(
+        1, QStringLiteral("B. Final"), QStringLiteral("lvtdFinal"), QStringLiteral("TdFinal"), QStringLiteral("TdFinal"), 4,
+        QStringLiteral("Bu&kti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Final"));
     s.editors = {{QStringLiteral("F113302"), QStringLiteral("frmF113302")},
                  {QStringLiteral("F113308_A"), QStringLiteral("frmF113308_A")}};
-    s.view = QStringLiteral("lvtdFinal");
-    s.pageSize = QStringLiteral("txtDataTdFinal");
-    s.page = QStringLiteral("txtPageTdFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgTdFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgTdFinal");
-    s.criterion = QStringLiteral("cmbCariLvTdFinal");
-    s.keyword = QStringLiteral("txtCariLvTdFinal");
-    s.search = QStringLiteral("cmdCariLvTdFinal");
-    s.searchCaption = QStringLiteral("Ta&mpilkan");
-    s.selectAll = QStringLiteral("Check2");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check4");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text8");
-    s.rangeTo = QStringLiteral("Text9");
-    s.printOption = 4;
-    s.printCaption = QStringLiteral("Bu&kti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Final");
     return s;
 }
 } // namespace
@@ -82,18 +51,11 @@ ListWindow::Design frmD113201::makeDesign()
                   {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}};
     d.sections = {sectionA(), sectionB()};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = {{7, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {0, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-                {8, QStringLiteral("ALMWP"), QStringLiteral("Alamat")},
-                {63, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {64, QStringLiteral("TH_PAJAK"), QString()},
-                {28, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {1, QStringLiteral("TotA6"), QStringLiteral("Jumlah"), Format::Amount, 0},
-                {2, QStringLiteral("TotA7"), QString(), Format::Amount, 0},
-                {3, QStringLiteral("TotB6"), QStringLiteral("Jumlah"), Format::Amount, 1},
-                {4, QStringLiteral("TotB7"), QString(), Format::Amount, 1},
-                {5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
-                {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
+    d.header = periodHeader(7, 0, 8, 63, 64, 28, QStringLiteral("ALMWP")) +
+               sectionTotals(0, 1, QStringLiteral("TotA6"), 2, QStringLiteral("TotA7")) +
+               sectionTotals(1, 3, QStringLiteral("TotB6"), 4, QStringLiteral("TotB7"));
+    d.header += QList<HeaderBox>{{5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
+                                 {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26");
     return d;

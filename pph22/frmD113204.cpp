@@ -5,31 +5,16 @@
 
 namespace {
 using Col = ListPageModel::Column;
-using Format = ListWindow::HeaderBox::Format;
 
 ListSectionDesign onlySection()
 {
-    ListSectionDesign s;
+    ListSectionDesign s = ListSectionDesign::standard(0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"),
+                                                      QStringLiteral("Final"), 4,
+                                                      QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22"));
     s.editors = {{QStringLiteral("F113303"), QStringLiteral("frmF113303")},
                  {QStringLiteral("F113304"), QStringLiteral("frmF113304")},
                  {QStringLiteral("F113305"), QStringLiteral("frmF113305")}};
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
     s.searchCaption = QStringLiteral("Ta&mpilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
-    s.printOption = 4;
-    s.printCaption = QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22");
     return s;
 }
 } // namespace
@@ -56,14 +41,8 @@ ListWindow::Design frmD113204::makeDesign()
                   {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}};
     d.sections = {onlySection()};
     d.headerTitle = QStringLiteral("Pemungut Pajak :");
-    d.header = {{6, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {7, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-                {4, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {2, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {3, QStringLiteral("TH_PAJAK"), QString()},
-                {28, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {0, QStringLiteral("TotObjPPh22"), QStringLiteral("Jumlah"), Format::Amount, 0},
-                {1, QStringLiteral("TotPPh22"), QString(), Format::Amount, 0}};
+    d.header = periodHeader(6, 7, 4, 2, 3, 28) +
+               sectionTotals(0, 0, QStringLiteral("TotObjPPh22"), 1, QStringLiteral("TotPPh22"));
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
     d.editSetsForm = true;

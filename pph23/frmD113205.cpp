@@ -5,56 +5,23 @@
 
 namespace {
 using Col = ListPageModel::Column;
-using Format = ListWindow::HeaderBox::Format;
 
 ListSectionDesign sectionA()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("A.  PPh Pasal 23");
+    ListSectionDesign s = ListSectionDesign::standard(0, QStringLiteral("A.  PPh Pasal 23"), QStringLiteral("lvPasal23"),
+                                                      QStringLiteral("Final"), QStringLiteral("Final"), 3,
+                                                      QStringLiteral("&Bukti Pemotongan PPh Pasal 23"));
     s.editors = {{QStringLiteral("F113306"), QStringLiteral("frmF113306")},
                  {QStringLiteral("F113307"), QStringLiteral("frmF113307")}};
-    s.view = QStringLiteral("lvPasal23");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
-    s.printOption = 3;
-    s.printCaption = QStringLiteral("&Bukti Pemotongan PPh Pasal 23");
     return s;
 }
 
 ListSectionDesign sectionB()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("B.  PPh Pasal 26");
+    ListSectionDesign s = ListSectionDesign::standard(1, QStringLiteral("B.  PPh Pasal 26"), QStringLiteral("lvPasal26"),
+                                                      QStringLiteral("TdFinal"), QStringLiteral("TdFinal"), 4,
+                                                      QStringLiteral("Bu&kti Pemotongan PPh Pasal 26"));
     s.editors = {{QStringLiteral("F113308"), QStringLiteral("frmF113308")}};
-    s.view = QStringLiteral("lvPasal26");
-    s.pageSize = QStringLiteral("txtDataTdFinal");
-    s.page = QStringLiteral("txtPageTdFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgTdFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgTdFinal");
-    s.criterion = QStringLiteral("cmbCariLvTdFinal");
-    s.keyword = QStringLiteral("txtCariLvTdFinal");
-    s.search = QStringLiteral("cmdCariLvTdFinal");
-    s.searchCaption = QStringLiteral("Ta&mpilkan");
-    s.selectAll = QStringLiteral("Check2");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check4");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text8");
-    s.rangeTo = QStringLiteral("Text9");
-    s.printOption = 4;
-    s.printCaption = QStringLiteral("Bu&kti Pemotongan PPh Pasal 26");
     return s;
 }
 } // namespace
@@ -82,16 +49,8 @@ ListWindow::Design frmD113205::makeDesign()
                   {QStringLiteral("Nomor Bukti"), QStringLiteral("NOBUKTI")}};
     d.sections = {sectionA(), sectionB()};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = {{0, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {1, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-                {2, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {3, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {4, QStringLiteral("TH_PAJAK"), QString()},
-                {5, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {6, QStringLiteral("TotA6"), QStringLiteral("Jumlah"), Format::Amount, 0},
-                {7, QStringLiteral("TotA7"), QString(), Format::Amount, 0},
-                {8, QStringLiteral("TotB6"), QStringLiteral("Jumlah"), Format::Amount, 1},
-                {9, QStringLiteral("TotB7"), QString(), Format::Amount, 1}};
+    d.header = periodHeader(0, 1, 2, 3, 4, 5) + sectionTotals(0, 6, QStringLiteral("TotA6"), 7, QStringLiteral("TotA7")) +
+               sectionTotals(1, 8, QStringLiteral("TotB6"), 9, QStringLiteral("TotB7"));
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 23/26");
     d.editSetsForm = true;

@@ -7,7 +7,6 @@
 
 namespace {
 using Col = ListPageModel::Column;
-using Format = ListWindow::HeaderBox::Format;
 
 const QMap<QString, QString> AllEditors = {{QStringLiteral("F113309"), QStringLiteral("frmF113309")},
                                            {QStringLiteral("F113310"), QStringLiteral("frmF113310")},
@@ -17,52 +16,20 @@ const QMap<QString, QString> AllEditors = {{QStringLiteral("F113309"), QStringLi
 
 ListSectionDesign sectionA()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong");
+    ListSectionDesign s = ListSectionDesign::standard(
+        0, QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"), QStringLiteral("lvFinal"), QStringLiteral("Final"),
+        QStringLiteral("Final"), 3, QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong"));
     s.editors = AllEditors;
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
-    s.printOption = 3;
-    s.printCaption = QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong");
     return s;
 }
 
 ListSectionDesign sectionB()
 {
-    ListSectionDesign s;
-    s.title = QStringLiteral("B.  PPh Yang Dipotong Pihak Lain");
+    ListSectionDesign s = ListSectionDesign::standard(
+        1, QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"), QStringLiteral("LvFinal2"), QStringLiteral("TdFinal"),
+        QStringLiteral("Final2"), 4, QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain"));
     s.editors = {{QStringLiteral("F113312"), QStringLiteral("frmF113312")},
                  {QStringLiteral("F113316"), QStringLiteral("frmF113316")}};
-    s.view = QStringLiteral("LvFinal2");
-    s.pageSize = QStringLiteral("txtDataTdFinal");
-    s.page = QStringLiteral("txtPageTdFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgTdFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgTdFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal2");
-    s.keyword = QStringLiteral("txtCariLvFinal2");
-    s.search = QStringLiteral("cmdCariLvFinal2");
-    s.searchCaption = QStringLiteral("Ta&mpilkan");
-    s.selectAll = QStringLiteral("Check2");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check4");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text8");
-    s.rangeTo = QStringLiteral("Text9");
-    s.printOption = 4;
-    s.printCaption = QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain");
     return s;
 }
 } // namespace
@@ -89,16 +56,8 @@ ListWindow::Design frmD113206::makeDesign()
                   {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}};
     d.sections = {sectionA(), sectionB()};
     d.headerTitle = QStringLiteral("Pemotong/Pemungut/Wajib Pajak :");
-    d.header = {{11, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {4, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-                {10, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {5, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {6, QStringLiteral("TH_PAJAK"), QString()},
-                {7, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {1, QStringLiteral("A6"), QStringLiteral("Jumlah"), Format::Amount, 0},
-                {2, QStringLiteral("A7"), QString(), Format::Amount, 0},
-                {3, QStringLiteral("B6"), QStringLiteral("Jumlah"), Format::Amount, 1},
-                {0, QStringLiteral("B7"), QString(), Format::Amount, 1}};
+    d.header = periodHeader(11, 4, 10, 5, 6, 7) + sectionTotals(0, 1, QStringLiteral("A6"), 2, QStringLiteral("A7")) +
+               sectionTotals(1, 3, QStringLiteral("B6"), 0, QStringLiteral("B7"));
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)");
     d.editSetsForm = true;

@@ -8,7 +8,7 @@ QString cDataGateway::GetKdFormBukti(const QString &npwp, const QString &noBukti
                                      int pasal)
 {
     const QString no = noBukti.trimmed();
-    for (const CertificateForm *f : CertificateTables::family(pasal)) {
+    for (const CertificateForm *f : CertificateTables::family(pasal) + CertificateTables::listedBeside(pasal)) {
         if (no.isEmpty() || no == f->draftNumber)
             return QString();
         // The table name is the form's own, never the caller's.

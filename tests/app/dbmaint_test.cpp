@@ -185,7 +185,7 @@ private slots:
     {
         TestDb db;
         putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
-        fill(6000); // well above the size of the empty schema
+        fill(12000); // well above the size of the empty schema (near 1 MB with every family)
         cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
         const qint64 before = QFileInfo(db.dbFile()).size();
         const auto rights = QFileInfo(db.dbFile()).permissions();

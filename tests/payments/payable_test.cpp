@@ -63,9 +63,8 @@ private slots:
         QCOMPARE(shown(SSPDibayar::compute(p, cells(low, r.get()))), QStringList{"total 0"});
         QCOMPARE(shown(SSPDibayar::forReturn(QStringLiteral("F113399"), Npwp, Month, Year, Revision)),
                  QStringList{"total 0"});
-        // A family whose return has no cells yet lists nothing, silently.
-        QCOMPARE(shown(SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision)),
-                 QStringList{"total 0"});
+        // A family's return that is not stored is an error the caller shows (every family has its cells now).
+        QVERIFY_THROWS_EXCEPTION(LibraryError, SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision));
     }
 
     void givenCells_data()

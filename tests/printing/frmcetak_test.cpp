@@ -318,7 +318,7 @@ private slots:
         all();
         suffix(21, QStringLiteral("/PPH21"));
         documentTable("T_DOC");
-        documentRow("T_DOC", "111", "D113209", "09", "-");
+        documentRow("T_DOC", "111", "D113299", "09", "-");
         PrintSource s;
         s.kdJenisPajak = "111";
         s.table = "T_DOC";
@@ -326,10 +326,10 @@ private slots:
         App().strNPWP = Npwp;
         FakeHost host;
         QPointer<frmCetakPPh> w = open();
-        QCOMPARE(listed(w).mid(0, 3), QStringList({"D113201 -", "D113209 -", "F113201 -"}));
+        QCOMPARE(listed(w).mid(0, 3), QStringList({"D113201 -", "D113299 -", "F113201 -"}));
         clickBox(w, "chkAll");
         MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Laporan D113209 tidak tersedia\r\n(No Bukti -, Kode Form D113209)"));
+        script.answer(MsgResult::Ok, QStringLiteral("Laporan D113299 tidak tersedia\r\n(No Bukti -, Kode Form D113299)"));
         clickButton(w, "cmdBtn(0)");
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join("; ")));
         QCOMPARE(script.pending(), 0);

@@ -1,0 +1,118 @@
+#include "Pph15Totals.h"
+
+#include "Pph15Certificate.h"
+
+#include "library/cDataGateway.h"
+
+namespace {
+QString v(const char *column)
+{
+    return QStringLiteral("IFNULL(%1, 0)").arg(QLatin1String(column));
+}
+
+PeriodTotals make(const char *table, QStringList groupBy, std::vector<std::pair<QString, QString>> sums)
+{
+    return PeriodTotals{QString::fromLatin1(table), std::move(groupBy), std::move(sums), PeriodTotals::periodKey(),
+                        QStringLiteral("NOBUKTI = '-'")};
+}
+
+const char *const Where = "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'";
+
+void add(Pph15Totals::Sums &to, const Pph15Totals::Sums &s)
+{
+    to.gross += s.gross;
+    to.tax += s.tax;
+    to.count += s.count;
+}
+} // namespace
+
+const PeriodTotals &Pph15Totals::shipping()
+{
+    static const PeriodTotals t = make("F113313", {QStringLiteral("JENIS_BUKTI")},
+                                       {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
+    return t;
+}
+
+const PeriodTotals &Pph15Totals::foreign()
+{
+    static const PeriodTotals t = make("F113314", {QStringLiteral("JENIS_BUKTI")},
+                                       {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
+    return t;
+}
+
+const PeriodTotals &Pph15Totals::airline()
+{
+    static const PeriodTotals t =
+        make("F113315", {}, {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
+    return t;
+}
+
+const PeriodTotals &Pph15Totals::credits()
+{
+    static const PeriodTotals t = make("PPH24", {},
+                                       {{QStringLiteral("JmlBruto"), v("JmlBruto")},
+                                        {QStringLiteral("JmlPjkLN"), v("JmlPjkLN")},
+                                        {QStringLiteral("PPh24"), v("PPh24")}});
+    return t;
+}
+
+void Pph15Totals::install(QSqlDatabase db)
+{
+    for (const PeriodTotals *t : {&shipping(), &foreign(), &airline(), &credits()})
+        t->install(db);
+}
+
+Pph15Totals::Sums Pph15Totals::Period::side(int s) const
+{
+    Sums out;
+    for (auto it = shipping.cbegin(); it != shipping.cend(); ++it)
+        if (Pph15Certificate::side(QStringLiteral("F113313"), it.key()) == s)
+            add(out, it.value());
+    for (auto it = foreign.cbegin(); it != foreign.cend(); ++it)
+        if (Pph15Certificate::side(QStringLiteral("F113314"), it.key()) == s)
+            add(out, it.value());
+    if (s == 1)
+        add(out, airline);
+    return out;
+}
+
+int Pph15Totals::Period::certificates() const
+{
+    return side(0).count + side(1).count;
+}
+
+Pph15Totals::Period Pph15Totals::read(const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    Period p;
+    cDataGateway gw;
+    const QVariantList key = {npwp.trimmed(), masa, tahun, pembetulan};
+    for (auto [t, into] : {std::pair{&shipping(), &p.shipping}, std::pair{&foreign(), &p.foreign}}) {
+        Recordset rs = gw.OpenRecordset(
+            QStringLiteral("SELECT CAST(JENIS_BUKTI AS INTEGER) AS K, JmlBruto, PPhDiptg, N FROM %1 WHERE %2")
+                .arg(t->table(), QLatin1String(Where)),
+            key);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            Sums &s = (*into)[rs.value(QStringLiteral("K")).toInt()];
+            s.gross += rs.value(QStringLiteral("JmlBruto")).toLongLong();
+            s.tax += rs.value(QStringLiteral("PPhDiptg")).toLongLong();
+            s.count += rs.value(QStringLiteral("N")).toInt();
+        }
+    }
+    Recordset a = gw.OpenRecordset(
+        QStringLiteral("SELECT JmlBruto, PPhDiptg, N FROM %1 WHERE %2").arg(airline().table(), QLatin1String(Where)), key);
+    for (; !a.IsEOF(); a.MoveNext()) {
+        p.airline.gross += a.value(QStringLiteral("JmlBruto")).toLongLong();
+        p.airline.tax += a.value(QStringLiteral("PPhDiptg")).toLongLong();
+        p.airline.count += a.value(QStringLiteral("N")).toInt();
+    }
+    Recordset c = gw.OpenRecordset(QStringLiteral("SELECT JmlBruto, JmlPjkLN, PPh24, N FROM %1 WHERE %2")
+                                       .arg(credits().table(), QLatin1String(Where)),
+                                   key);
+    for (; !c.IsEOF(); c.MoveNext()) {
+        p.creditGross += c.value(QStringLiteral("JmlBruto")).toLongLong();
+        p.foreignTax += c.value(QStringLiteral("JmlPjkLN")).toLongLong();
+        p.credit += c.value(QStringLiteral("PPh24")).toLongLong();
+        p.credits += c.value(QStringLiteral("N")).toInt();
+    }
+    return p;
+}

@@ -1,0 +1,59 @@
+#include "SchemaPph15.h"
+
+#include "Pph15Totals.h"
+#include "cPPh24.h"
+
+#include "library/CertificateTables.h"
+#include "library/LibraryError.h"
+#include "library/cF113205.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+}
+} // namespace
+
+void SchemaPph15::migrate(QSqlDatabase db)
+{
+    QList<const CertificateForm *> forms = CertificateTables::family(15);
+    forms << &cPPh24::Form();
+    for (const CertificateForm *f : forms)
+        for (const QString &sql : f->createSql())
+            exec(db, sql);
+    for (const ReturnCell &c : cF113205::form().cells)
+        exec(db, QStringLiteral("ALTER TABLE F113205 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
+    Pph15Totals::install(db);
+    // The rates of the era (KMK-416, -417 and -475/KMK.04/1996) where the
+    // shipped rows still hold 0.00; a rate the user set stays.
+    const struct
+    {
+        const char *form, *rate;
+    } rates[] = {{"F113313", "1.20"}, {"F113314", "2.64"}, {"F113315", "1.80"}};
+    for (const auto &r : rates) {
+        exec(db, QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = 15 AND KODE_FORM = ?"
+                                " AND ITEM_PENGHASILAN = 'Tarif' AND CAST(IFNULL(TARIF_JML_BRUTO, 0) AS REAL) = 0"),
+             {QString::fromLatin1(r.rate), QString::fromLatin1(r.form)});
+    }
+    // Returns made before their cells existed take the tariffs as their rates.
+    const struct
+    {
+        const char *cell, *form;
+    } cells[] = {{"B14", "F113313"}, {"B2A4", "F113313"}, {"B2B4", "F113313"}, {"B34", "F113314"},
+                 {"B4A4", "F113314"}, {"B4B4", "F113314"}, {"B54", "F113315"}};
+    for (const auto &c : cells)
+        exec(db, QStringLiteral("UPDATE F113205 SET \"%1\" = IFNULL((SELECT TARIF_JML_BRUTO FROM SETTING_TARIF_PPH"
+                                " WHERE PASAL = 15 AND KODE_FORM = ? AND ITEM_PENGHASILAN = 'Tarif'"
+                                " ORDER BY rowid DESC LIMIT 1), '0.00')")
+                     .arg(QLatin1String(c.cell)),
+             {QString::fromLatin1(c.form)});
+}

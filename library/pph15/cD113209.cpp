@@ -1,0 +1,197 @@
+#include "cD113209.h"
+
+#include "Pph15Certificate.h"
+#include "Pph15Totals.h"
+#include "cPPh24.h"
+
+#include "library/CertificateListQuery.h"
+#include "library/CertificateTables.h"
+#include "library/LibraryCallLog.h"
+#include "library/LibraryError.h"
+#include "library/ListPosting.h"
+#include "library/ProfileStore.h"
+#include "library/cDataGateway.h"
+
+namespace {
+using Form = CertificateListQuery::Form;
+
+const QString Gross = QStringLiteral("IFNULL(JmlBruto, 0)");
+const QString Tax = QStringLiteral("IFNULL(PPhDiptg, 0)");
+
+Form listed(const char *table, const char *jenis, const QString &condition)
+{
+    Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), Pph15Certificate::KdJenisPajak,
+           Pph15Certificate::Draft, Gross, Tax};
+    f.condition = condition;
+    return f;
+}
+
+QString kinds(bool in, const char *list)
+{
+    return QStringLiteral("CAST(IFNULL(JENIS_BUKTI, 0) AS INTEGER) %1 (%2)")
+        .arg(in ? QStringLiteral("IN") : QStringLiteral("NOT IN"), QLatin1String(list));
+}
+
+QList<Form> formsOf(int side)
+{
+    if (side == 0)
+        return {listed("F113313", "02", kinds(false, "1, 2, 3")), listed("F113314", "03", kinds(false, "1, 2"))};
+    return {listed("F113313", "02", kinds(true, "1, 2, 3")), listed("F113314", "03", kinds(true, "1, 2")),
+            listed("F113315", "04", QString())};
+}
+
+std::shared_ptr<CertificateListRows> certificates(int side, const QString &npwp, int m, int y, int r)
+{
+    CertificateListRows::Names names;
+    names.npwp = QStringLiteral("NPWPdetails");
+    names.nama = QStringLiteral("Nmdetails");
+    names.date = QStringLiteral("TGL_POTONG");
+    return CertificateListQuery::open(formsOf(side), npwp, m, y, r, names);
+}
+
+// The Pasal 24 rows in the order of their sequence numbers.
+std::shared_ptr<CertificateListRows> credits(const QString &npwp, int m, int y, int r)
+{
+    cDataGateway gw;
+    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI, SEQ, NegSP, JmlBruto, JmlPjkLN, PPh24 FROM PPH24"
+                                                   " WHERE NPWP = ? AND KD_FORM = 'PPh24' AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                                   " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> ?"
+                                                   " ORDER BY SEQ"),
+                                    {npwp, m, y, r, cPPh24::Draft});
+    std::vector<CertificateListRow> rows;
+    rows.reserve(size_t(rs.RecordCount()));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CertificateListRow row;
+        row.kdForm = cPPh24::KdForm;
+        row.noBukti = rs.text(QStringLiteral("NOBUKTI"));
+        row.sequence = rs.value(QStringLiteral("SEQ")).toLongLong();
+        row.nama = rs.text(QStringLiteral("NegSP"));
+        row.objek = rs.value(QStringLiteral("JmlBruto")).toLongLong();
+        row.foreignTax = rs.value(QStringLiteral("JmlPjkLN")).toLongLong();
+        row.pph = rs.value(QStringLiteral("PPh24")).toLongLong();
+        rows.push_back(std::move(row));
+    }
+    CertificateListRows::Names names;
+    names.nama = QStringLiteral("NegSP");
+    return std::make_shared<CertificateListRows>(std::move(rows), names);
+}
+} // namespace
+
+void cD113209::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+{
+    LibraryCallLog::note("cD113209", "OpenList", {npwp, masa, tahun, pembetulan});
+    m_npwp = npwp.trimmed();
+    m_masa = masa;
+    m_tahun = tahun;
+    m_pembetulan = pembetulan;
+    m_a = certificates(0, m_npwp, masa, tahun, pembetulan);
+    m_b = certificates(1, m_npwp, masa, tahun, pembetulan);
+    m_c = credits(m_npwp, masa, tahun, pembetulan);
+    const Pph15Totals::Period p = Pph15Totals::read(m_npwp, masa, tahun, pembetulan);
+    const Pph15Totals::Sums a = p.side(0), b = p.side(1);
+    m_header.clear();
+    const auto profile = ProfileStore::load();
+    m_header.insert(QStringLiteral("NPWP"), m_npwp);
+    m_header.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
+    m_header.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
+    m_header.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
+    m_header.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
+    m_header.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
+    m_header.insert(QStringLiteral("I4A"), a.gross);
+    m_header.insert(QStringLiteral("I5A"), a.tax);
+    m_header.insert(QStringLiteral("I4B"), b.gross);
+    m_header.insert(QStringLiteral("I5B"), b.tax);
+    m_header.insert(QStringLiteral("II3"), p.creditGross);
+    m_header.insert(QStringLiteral("II4"), p.foreignTax);
+    m_header.insert(QStringLiteral("II5"), p.credit);
+    m_open = true;
+}
+
+void cD113209::requireOpen() const
+{
+    if (!m_open)
+        throw LibraryError(QStringLiteral("Daftar bukti potong belum dibuka"));
+}
+
+QVariant cD113209::rsData(const QString &field) const
+{
+    requireOpen();
+    for (auto it = m_header.constBegin(); it != m_header.constEnd(); ++it)
+        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
+            return it.value();
+    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(field));
+}
+
+void cD113209::PushRow(const QString &npwp, int masa, int tahun, int pembetulan, int side, const QString &oldNumber,
+                       const QString &periodText, const QString &row, int editFlag, const QString &newNumber)
+{
+    LibraryCallLog::note("cD113209", "PushRow",
+                         {npwp, masa, tahun, pembetulan, side, oldNumber, periodText, row, editFlag, newNumber});
+    if (side != 0 && side != 1)
+        throw LibraryError(QStringLiteral("Bagian %1 tidak ada pada daftar D113209").arg(side));
+    ListPosting::requireNotSuperseded(Pph15Certificate::Pasal, masa, tahun, pembetulan);
+}
+
+int cD113209::GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
+                            int revision)
+{
+    if (kdForm != QLatin1String("F113313") && kdForm != QLatin1String("F113314"))
+        return 0;
+    cDataGateway gw;
+    const QVariant v = gw.Scalar(QStringLiteral("SELECT JENIS_BUKTI FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                                " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
+                                                " AND KD_JENIS_PAJAK = '118'")
+                                     .arg(kdForm), // one of the two names above
+                                 {npwp.trimmed(), kdForm, month, year, revision, noBukti.trimmed()});
+    return v.isValid() ? v.toInt() : 0;
+}
+
+bool cD113209::Holds(const QString &npwp, const QString &noBukti, int month, int year, int revision,
+                     const QString &kdForm)
+{
+    for (const CertificateForm *f : CertificateTables::family(15) + CertificateTables::listedBeside(15)) {
+        if (f->kdForm != kdForm)
+            continue;
+        const QString no = noBukti.trimmed();
+        if (no.isEmpty() || no == f->draftNumber)
+            return false;
+        cDataGateway gw;
+        // The table's name is the form's own, never the caller's.
+        return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?")
+                             .arg(f->table),
+                         {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak})
+                   .toInt() > 0;
+    }
+    return false;
+}
+
+int cD113209::Delete(const QStringList &keys, bool pph24)
+{
+    requireOpen();
+    int deleted = 0;
+    if (pph24) {
+        // The table's name is also the rows' KD_FORM (names are not case-sensitive).
+        const Form f{cPPh24::KdForm, QStringLiteral("05"), Pph15Certificate::KdJenisPajak, cPPh24::Draft, Gross,
+                     QStringLiteral("IFNULL(PPh24, 0)")};
+        deleted = CertificateListQuery::remove(
+            {f}, Pph15Certificate::Pasal, [](const QString &) -> std::unique_ptr<CertificateRecord> { return std::make_unique<cPPh24>(); },
+            m_npwp, m_masa, m_tahun, m_pembetulan, keys);
+    } else {
+        const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
+            if (kdForm == QLatin1String("F113313"))
+                return std::make_unique<cF113313>();
+            if (kdForm == QLatin1String("F113314"))
+                return std::make_unique<cF113314>();
+            return std::make_unique<cF113315>();
+        };
+        QList<Form> all = formsOf(1);
+        for (Form &f : all)
+            f.condition.clear(); // a certificate of either side
+        deleted = CertificateListQuery::remove(all, Pph15Certificate::Pasal, make, m_npwp, m_masa, m_tahun,
+                                               m_pembetulan, keys);
+    }
+    if (deleted > 0)
+        OpenList(m_npwp, qint16(m_masa), qint16(m_tahun), qint16(m_pembetulan));
+    return deleted;
+}

@@ -1,0 +1,131 @@
+#include "Pph15Window.h"
+
+#include "common/AppState.h"
+#include "common/CellGrid.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cD113209.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CertificateWindow::Design Pph15Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
+                                              qint32 helpContext)
+{
+    Design d;
+    d.windowName = QString::fromLatin1(windowName);
+    d.caption = QString::fromLatin1(caption);
+    d.formCode = QString::fromLatin1(formCode);
+    d.helpContext = helpContext;
+    d.draftNumber = Pph15Certificate::Draft;
+    d.listWindow = QStringLiteral("frmD113209");
+    d.family = 15;
+    d.names.datePicker = QStringLiteral("DTPicker1");
+    d.names.picker = QStringLiteral("CmdProfile");
+    d.names.newDraft = QStringLiteral("cmdInsert");
+    d.names.save = QStringLiteral("cmdUpdate");
+    d.cancelToNpwp = true;
+    d.registerOwnNpwp = false;
+    return d;
+}
+
+QString Pph15Window::incomplete()
+{
+    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\r\n"
+                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+}
+
+Pph15Window::Pph15Window(const Design &design, Amounts amounts, QWidget *parent)
+    : CertificateWindow(design, parent), m_amounts(amounts)
+{
+    using K = CellKind;
+    using namespace CellGrid;
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    auto *grid = new QGridLayout(frame);
+    headers(grid, {"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
+    label(grid, 2, 0, "1.");
+    Cell gross = number("JmlBruto", K::Amount, true);
+    gross.next = to(this, amounts.rate);
+    Cell rate = number("Tarif", K::Rate, true);
+    rate.rule = [this] {
+        return hundredthsOf(m_amounts.rate) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
+                                                 : QString();
+    };
+    rate.next = to(this, amounts.tax);
+    Cell tax = number("PPhDiptg", K::Amount, true);
+    tax.rule = [this] {
+        return taxChecks(amountOf(m_amounts.gross), amountOf(m_amounts.tax), true, QStringLiteral("Dipotong"),
+                         QStringLiteral("Jumlah Bruto Imbalan"));
+    };
+    tax.next = to(this, design.remarks);
+    grid->addWidget(addBox(amounts.gross, gross, frame), 2, 1);
+    grid->addWidget(addBox(amounts.rate, rate, frame), 2, 2);
+    grid->addWidget(addBox(amounts.tax, tax, frame), 2, 3);
+    cellsLayout()->addWidget(frame);
+    finishLayout();
+    tabChain({txtFld(amounts.gross), txtFld(amounts.rate), txtFld(amounts.tax), txtFld(design.remarks)});
+}
+
+QWidget *Pph15Window::afterDate() const
+{
+    return txtFld(m_amounts.gross);
+}
+
+QString Pph15Window::rowText() const
+{
+    const AppState &s = App();
+    const QString date = s.dtTglSetting.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString period = QStringLiteral("%1;%2;%3").arg(month()).arg(year()).arg(revision());
+    if (design().kindFrom == KindFrom::None) // the taxpayer's address last, no kind
+        return QStringLiteral("%1;%2;;;;%3;%4;;0;0;0;%5").arg(s.strNPWP, s.strNamaWP, period, date, s.strAlamatWP);
+    return QStringLiteral("%1;%2;%3;;;;%4;%5;%6;;0;0;0;")
+        .arg(s.strNPWP, s.strNamaWP, s.strAlamatWP, period, date, QString::number(kind()));
+}
+
+void Pph15Window::addDraft(CertificateRecord &record, const QString &)
+{
+    const AppState &s = App();
+    // The windows hand the library the empty number: the form's draft.
+    static_cast<Pph15Certificate &>(record).AddNew(s.strNPWP, s.strNamaWP, month(), year(), revision(), QString(),
+                                                    rowText(), s.dtTglSetting, s.dtTglSetting, QStringLiteral("-"));
+}
+
+bool Pph15Window::saveChecks()
+{
+    // The counterparty of the kind, the number and a tax above nil ("00" is nil).
+    for (int i : {counterpartyName(), counterpartyAddress(), design().boxes.number, m_amounts.tax})
+        if (txtFld(i)->text().trimmed().isEmpty()) {
+            warnSave(incomplete());
+            return false;
+        }
+    if (amountOf(m_amounts.tax) <= 0) {
+        warnSave(incomplete());
+        return false;
+    }
+    return true;
+}
+
+void Pph15Window::postLists(const QString &noBukti)
+{
+    const AppState &s = App();
+    const Recordset rs = record()->rsData();
+    const QString number = txtFld(design().boxes.number)->text().trimmed();
+    const QString row = QStringList{rs.text(QStringLiteral("NPWPLT")), rs.text(QStringLiteral("NmWPLT")), number,
+                                    rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("PPhDiptg"))}
+                            .join(QLatin1Char(';'));
+    const bool fromList = s.intDariDaftar != 0;
+    cD113209 list;
+    list.PushRow(s.strNPWP, month(), year(), revision(), Pph15Certificate::side(design().formCode, kind()),
+                 fromList ? noBukti : number, QStringLiteral("%1;%2").arg(month()).arg(year()), row, fromList ? 1 : 0,
+                 number);
+    if (Pph15Certificate::side(design().formCode, kind()) == 1) {
+        list.RecalcPotong();
+        list.RecalcPotong2();
+    } else {
+        list.RecalcDipotong();
+        list.RecalcDipotong2();
+    }
+    list.SaveList();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "common/CertificateWindow.h"
+
+// What the three Pasal 15 certificate windows share beside the pattern: the
+// family's design values, the amounts frame (gross, rate, tax), the draft's
+// row text, the completeness check of the save and the list posting.
+class Pph15Window : public CertificateWindow
+{
+    Q_OBJECT
+public:
+    // The boxes of the amounts frame and of the remark.
+    struct Amounts
+    {
+        int gross, rate, tax;
+    };
+    static Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 helpContext);
+    // "*  Nomor Bukti Potong …" on two lines.
+    static QString incomplete();
+
+    // The row text a new draft is made from: the taxpayer, the period, the
+    // setting day and the kind.
+    QString rowText() const;
+
+protected:
+    Pph15Window(const Design &design, Amounts amounts, QWidget *parent);
+
+    bool saveChecks() override;
+    QWidget *afterDate() const override;
+    void addDraft(CertificateRecord &record, const QString &draft) override;
+    void postLists(const QString &noBukti) override;
+
+private:
+    Amounts m_amounts;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The Pasal 15 windows, by their names.
+void registerPph15Windows();

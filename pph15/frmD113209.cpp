@@ -1,0 +1,139 @@
+#include "frmD113209.h"
+
+#include "common/AppState.h"
+#include "library/pph15/cD113209.h"
+
+namespace {
+using Col = ListPageModel::Column;
+
+const QString Certificates = QStringLiteral("PPh Pasal 15");
+const QMap<QString, QString> CertificateEditors = {{QStringLiteral("F113313"), QStringLiteral("frmF113313")},
+                                                   {QStringLiteral("F113314"), QStringLiteral("frmF113314")},
+                                                   {QStringLiteral("F113315"), QStringLiteral("frmF113315")}};
+
+ListSectionDesign certificates(int place)
+{
+    const bool other = place == 0;
+    ListSectionDesign s = ListSectionDesign::standard(
+        place, other ? QStringLiteral("PPh yang dipotong pihak lain:") : QStringLiteral("PPh pihak lain yang dipotong:"),
+        other ? QStringLiteral("lvPPh") : QStringLiteral("lvPPhLain"), other ? QStringLiteral("Final") : QStringLiteral("TdFinal"),
+        other ? QStringLiteral("PPh") : QStringLiteral("PPhLain"), place + 3,
+        other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PP&h Pihak Lain Yang Dipotong"));
+    s.editors = CertificateEditors;
+    s.tab = Certificates;
+    s.startSort = 1; // by NPWP
+    return s;
+}
+
+ListSectionDesign credits()
+{
+    ListSectionDesign s = ListSectionDesign::standard(2, QStringLiteral("Perhitungan PPh Pasal 24"), QStringLiteral("lvPPh24"),
+                                                      QStringLiteral("24"), QStringLiteral("PPh24"), 5,
+                                                      QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan"));
+    s.editors = {{QStringLiteral("PPh24"), QStringLiteral("frmPPhPs24")}};
+    s.columns = {{Col::RowNumber, QStringLiteral("No.")},
+                 {Col::Nama, QStringLiteral("Negara Sumber Penghasilan")},
+                 {Col::Objek, QStringLiteral("Jumlah Bruto (Rp.)")},
+                 {Col::ForeignTax, QStringLiteral("Pajak Terutang di LN (Rp.)")},
+                 {Col::Pph, QStringLiteral("PPh Pasal 24 (Rp.)")}};
+    s.criteria = {{QStringLiteral("Semua Data"), QString()},
+                  {QStringLiteral("Negara Sumber Penghasilan"), QStringLiteral("NegSP")}};
+    s.startSort = 1; // by country
+    s.newForm = QStringLiteral("PPh24");
+    s.newButton = QStringLiteral("cmdNewPPh24");
+    s.newCaption = QStringLiteral("&Baru");
+    return s;
+}
+} // namespace
+
+ListWindow::Design frmD113209::makeDesign()
+{
+    Design d;
+    d.windowName = QStringLiteral("frmD113209");
+    d.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15");
+    d.helpContext = 10180;
+    d.family = 15;
+    d.listForm = QStringLiteral("D113209");
+    d.columns = {{Col::RowNumber, QStringLiteral("No.")},
+                 {Col::Npwp, QStringLiteral("NPWP")},
+                 {Col::Nama, QStringLiteral("Nama")},
+                 {Col::Objek, QStringLiteral("Jml Bruto Imbalan (Rp.)")},
+                 {Col::Pph, QStringLiteral("PPh yang dipotong (Rp.)")}};
+    d.criteria = {{QStringLiteral("Semua Data"), QString()},
+                  {QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
+                  {QStringLiteral("N a m a"), QStringLiteral("Nmdetails")}};
+    d.sections = {certificates(0), certificates(1), credits()};
+    d.sectionsInTabs = true;
+    d.tabsName = QStringLiteral("SSTab1");
+    d.headerTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
+    d.boxArray = QStringLiteral("txtfld");
+    d.header = periodHeader(0, 8, 9, 63, 64, 17) + sectionTotals(0, 1, QStringLiteral("I4A"), 2, QStringLiteral("I5A")) +
+               sectionTotals(1, 3, QStringLiteral("I4B"), 4, QStringLiteral("I5B"));
+    d.header += QList<HeaderBox>{{5, QStringLiteral("II3"), QStringLiteral("Total Jumlah Bruto"), HeaderBox::Format::Amount, 2},
+                                 {6, QStringLiteral("II4"), QStringLiteral("Total Pajak Terutang"), HeaderBox::Format::Amount, 2},
+                                 {7, QStringLiteral("II5"), QStringLiteral("Total PPh Pasal 24"), HeaderBox::Format::Amount, 2}};
+    d.listPrintOption = 6;
+    d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Ps. 15");
+    d.editSetsForm = true;
+    d.editName = QStringLiteral("cmdUpdate");
+    d.deleteName = QStringLiteral("cmdDelete");
+    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    return d;
+}
+
+frmD113209::frmD113209(QWidget *parent) : ListWindow(makeDesign(), parent) {}
+
+frmD113209::~frmD113209() = default;
+
+ListWindow::ListData frmD113209::openList()
+{
+    m_list.reset();
+    auto list = std::make_unique<cD113209>();
+    list->OpenList(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
+    ListData d;
+    d.sections = {list->rsListA(), list->rsListB(), list->rsListC()};
+    d.header = list->header();
+    m_list = std::move(list);
+    return d;
+}
+
+int frmD113209::deleteCertificates(const QStringList &numbers)
+{
+    return m_list ? m_list->Delete(numbers, false) : 0;
+}
+
+int frmD113209::deleteRows(int section, const QList<CertificateListRow> &rows)
+{
+    if (!m_list)
+        return 0;
+    // Each view deletes only its own documents: certificates on tab 0, Pasal 24 rows on tab 1.
+    const bool pph24 = section == 2;
+    QStringList keys;
+    for (const CertificateListRow &r : rows)
+        if ((r.kdForm == QLatin1String("PPh24")) == pph24)
+            keys << r.noBukti;
+    return m_list->Delete(keys, pph24);
+}
+
+bool frmD113209::findRow(int section, const CertificateListRow &row)
+{
+    // The row's document, looked up within its view's forms.
+    AppState &a = App();
+    if (!design().sections[size_t(section)].editors.contains(row.kdForm))
+        return false;
+    // A certificate and a Pasal 24 row of one number never mix.
+    cD113209 d;
+    if (!d.Holds(a.strNPWP, row.noBukti, month(), year(), revision(), row.kdForm))
+        return false;
+    if (row.kdForm == QLatin1String("F113313") || row.kdForm == QLatin1String("F113314")) {
+        const int kind = d.GetJenisBukti(a.strNPWP, row.noBukti, month(), row.kdForm, year(), revision());
+        (row.kdForm == QLatin1String("F113313") ? a.intJenisBukti : a.intJenisBukti2) = qint16(kind);
+    }
+    return true;
+}
+
+void frmD113209::onUnload()
+{
+    ListWindow::onUnload();
+    m_list.reset();
+}

@@ -1,0 +1,246 @@
+#include "frmF113205.h"
+
+#include "common/AppState.h"
+#include "library/cF113205.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int TotalBox = 29, WordsBox = 30, PaymentsBox = 31, CertificatesBox = 32, ToPayBox = 16;
+// The typed rates in their order; after the last comes the first attachment.
+constexpr int Rates[] = {6, 9, 12, 18, 21, 24, 27};
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+ReturnWindow::Design windowDesign(frmF113205 *w)
+{
+    ReturnWindow::Design d;
+    d.windowName = QStringLiteral("frmF113205");
+    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15");
+    d.formCode = QStringLiteral("F113205");
+    d.helpContext = 10183;
+    d.family = 15;
+    d.tabsName = QStringLiteral("SSTab1");
+    d.saveName = QStringLiteral("cmdUpdate");
+    d.printName = QStringLiteral("cmdCetak");
+    d.closeName = QStringLiteral("cmdTutup");
+    d.helpName = QStringLiteral("cmdHelp");
+    d.paymentPickerName = QStringLiteral("DTPicker1");
+    d.reportPickerName = QStringLiteral("DTPicker2");
+    d.afterPaymentBox = Rates[0];
+    d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    d.datesOnSave = true;
+    d.saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan?");
+    d.wordsSuffix.clear();
+    const char *const captions[] = {
+        "Surat Setoran Pajak sebanyak", "Surat Kuasa Khusus,", "Daftar Bukti Pemotongan PPh Pasal 15,",
+        "Bukti Pemotongan PPh Pasal 15 sebanyak",
+        "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 (satu) tahun "
+        "dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan Perjanjian Penghindaran "
+        "Pajak Berganda (P3B)"};
+    for (int i = 0; i < 5; ++i) {
+        ReturnWindow::Attachment a;
+        a.checkName = QStringLiteral("Chk(%1)").arg(i);
+        a.caption = QString::fromLatin1(captions[i]);
+        a.afterCount = QStringLiteral("lembar,");
+        if (i == 0) {
+            a.countBox = PaymentsBox;
+            a.countField = QStringLiteral("C1");
+            a.count = [w] {
+                const AppState &s = App();
+                return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak15, s.strTahunPajak15) +
+                       w->rec()->GetJmlLembarPBK(s.strNPWP, 15, w->month(), w->year());
+            };
+        } else if (i == 3) {
+            a.countBox = CertificatesBox;
+            a.countField = QStringLiteral("C4");
+            a.count = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
+        } else {
+            a.afterCount.clear();
+        }
+        d.attachments << a;
+    }
+    return d;
+}
+} // namespace
+
+frmF113205::frmF113205(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+{
+    buildPage(addTab(QStringLiteral("PPh Pasal 15")));
+}
+
+cF113205 *frmF113205::rec() const
+{
+    return static_cast<cF113205 *>(record());
+}
+
+void frmF113205::buildPage(QWidget *page)
+{
+    auto *top = new QVBoxLayout(page);
+    const int header[6] = {2, 3, 4, 1, 33, 35};
+    top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
+
+    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 15 yang telah dipotong :"), page);
+    auto *body = new QVBoxLayout(section);
+    auto *grid = new QGridLayout;
+    body->addLayout(grid);
+    int column = 0;
+    for (const char *h : {"No.", "U r a i a n", "MAP/KJS", "Jumlah Bruto Imbalan (Rp)", "Tarif (%)",
+                          "PPh yang dipotong/terutang (Rp)"}) {
+        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
+        auto *n = label(QStringLiteral("(%1)").arg(column + 1), section);
+        n->setAlignment(Qt::AlignCenter);
+        grid->addWidget(n, 1, column);
+        ++column;
+    }
+    grid->setColumnStretch(1, 3);
+
+    // Shown cells lead to the next box by number (past the to-pay, total and
+    // words boxes); a rate to the next row's rate, the last to the attachments.
+    auto nextOf = [this](int index) {
+        return [this, index]() -> QWidget * {
+            int n = index + 1;
+            while (n == ToPayBox || n == TotalBox || n == WordsBox)
+                ++n;
+            return n > CertificatesBox ? static_cast<QWidget *>(reportPicker()) : txtFld(n);
+        };
+    };
+    auto rateNext = [this](int at) {
+        return [this, at]() -> QWidget * {
+            return at + 1 < int(std::size(Rates)) ? static_cast<QWidget *>(txtFld(Rates[at + 1])) : attachmentBox(1);
+        };
+    };
+    auto shown = [&](int index, const char *field) {
+        Cell c;
+        c.field = QString::fromLatin1(field);
+        c.setter = false;
+        c.next = nextOf(index);
+        return c;
+    };
+    int gridRow = 2;
+    int rateAt = 0;
+    // A row: its number, caption, code label (or none), and its three cells (0: none).
+    auto line = [&](const char *number, const QString &caption, bool code, int gross, const char *grossField, int rate,
+                    const char *rateField, int tax, const char *taxField) {
+        grid->addWidget(label(QString::fromLatin1(number), section), gridRow, 0, Qt::AlignTop);
+        grid->addWidget(label(caption, section), gridRow, 1);
+        if (code) {
+            auto *l = new QLabel(section);
+            l->setObjectName(QStringLiteral("lblKode(%1)").arg(m_codes.size()));
+            m_codes << l;
+            grid->addWidget(l, gridRow, 2);
+        }
+        if (gross)
+            grid->addWidget(addBox(gross, shown(gross, grossField), section), gridRow, 3);
+        if (rate) {
+            Cell r;
+            r.field = QString::fromLatin1(rateField);
+            r.kind = Cell::Kind::Rate;
+            r.typed = true;
+            r.next = rateNext(rateAt++);
+            grid->addWidget(addBox(rate, r, section), gridRow, 4);
+        }
+        if (tax)
+            grid->addWidget(addBox(tax, shown(tax, taxField), section), gridRow, 5);
+        ++gridRow;
+    };
+    line("1.", QStringLiteral("Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri"), true, 5,
+         "B13", 6, "B14", 7, "B15");
+    grid->addWidget(label(QStringLiteral("2."), section), gridRow, 0, Qt::AlignTop);
+    grid->addWidget(label(QStringLiteral("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau "
+                                         "Barang Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"),
+                          section),
+                    gridRow++, 1, 1, 5);
+    line("", QStringLiteral("a. Penghasilan dari Indonesia"), false, 8, "B2A3", 9, "B2A4", 10, "B2A5");
+    line("", QStringLiteral("b. Penghasilan dari luar Indonesia"), false, 11, "B2B3", 12, "B2B4", 13, "B2B5");
+    line("", QStringLiteral("c. PPh Pasal 24 yang dapat diperhitungkan"), false, 0, nullptr, 0, nullptr, 14, "B2C5");
+    line("", QStringLiteral("d. PPh yang dipotong pihak lain"), false, 0, nullptr, 0, nullptr, 15, "B2D5");
+    {
+        grid->addWidget(label(QStringLiteral("PPh yang harus dibayar sendiri :  ( a + b ) - ( c + d )"), section),
+                        gridRow, 1);
+        auto *l = new QLabel(section);
+        l->setObjectName(QStringLiteral("lblKode(%1)").arg(m_codes.size()));
+        m_codes << l;
+        grid->addWidget(l, gridRow, 2);
+        Cell toPay = shown(ToPayBox, "B2D1");
+        toPay.bracketsBelowZero = true;
+        grid->addWidget(addBox(ToPayBox, toPay, section), gridRow++, 5);
+    }
+    line("3.", QStringLiteral("Imbalan Charter Kapal Laut Dan/Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
+                              "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri"),
+         true, 17, "B33", 18, "B34", 19, "B35");
+    grid->addWidget(label(QStringLiteral("4."), section), gridRow, 0, Qt::AlignTop);
+    grid->addWidget(label(QStringLiteral("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau "
+                                         "Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan "
+                                         "Pelayaran Dan/Atau Penerbangan Luar Negeri"),
+                          section),
+                    gridRow++, 1, 1, 5);
+    line("", QStringLiteral("a. PPh yang disetor sendiri"), true, 20, "B4A3", 21, "B4A4", 22, "B4A5");
+    line("", QStringLiteral("b. PPh yang dipotong pihak lain"), false, 23, "B4B3", 24, "B4B4", 25, "B4B5");
+    line("5.", QStringLiteral("Imbalan Charter Pesawat Udara Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan "
+                              "Dalam Negeri"),
+         true, 26, "B53", 27, "B54", 28, "B55");
+    Cell total = shown(TotalBox, "JmlB5");
+    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
+    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
+    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
+    grid->addWidget(addWords(WordsBox, TotalBox, section), gridRow, 2, 1, 4);
+
+    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
+    auto *report = new QFormLayout;
+    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
+    body->addLayout(report);
+    top->addWidget(section);
+    top->addStretch();
+
+    // The typed path: the rates, row by row.
+    setTabOrder(paymentPicker(), txtFld(Rates[0]));
+    for (size_t i = 1; i < std::size(Rates); ++i)
+        setTabOrder(txtFld(Rates[i - 1]), txtFld(Rates[i]));
+}
+
+std::unique_ptr<ReturnRecord> frmF113205::openRecord() const
+{
+    auto r = std::make_unique<cF113205>();
+    r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
+    return r;
+}
+
+QDate frmF113205::paymentDate() const { return rec()->GetDtB(); }
+void frmF113205::letPaymentDate(const QDate &d) { rec()->LetDtB(d); }
+QDate frmF113205::reportDate() const { return rec()->GetDtL(); }
+void frmF113205::letReportDate(const QDate &d) { rec()->LetDtL(d); }
+QVariant frmF113205::attachmentState(int line) const { return rec()->GetChkC(line); }
+void frmF113205::letAttachment(int line, int state) { rec()->LetChkC(line, state); }
+
+QVariant frmF113205::attachmentCount(int line) const
+{
+    return line == 1 ? rec()->GetC1() : rec()->GetC4();
+}
+
+void frmF113205::letAttachmentCount(int line, const QVariant &count)
+{
+    if (line == 1)
+        rec()->LetC1(count);
+    else
+        rec()->LetC4(count);
+}
+
+void frmF113205::showPeriodLabels()
+{
+    static const int rows[] = {1, 2, 3, 4, 5};
+    for (int i = 0; i < m_codes.size() && i < 5; ++i)
+        m_codes.at(i)->setText(cF113205::accountCode(rows[i], year()));
+}

@@ -1,0 +1,34 @@
+#include "frmF113314.h"
+
+#include "library/pph15/Pph15Certificate.h"
+
+namespace {
+CertificateWindow::Design windowDesign()
+{
+    const QString received = QStringLiteral(
+        "BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)");
+    CertificateWindow::Design d =
+        Pph15Window::familyDesign("frmF113314",
+                            "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KPD PERUSAHAAN PELAYARAN DAN/ATAU "
+                            "PENERBANGAN LUAR NEGERI (FINAL)",
+                            "F113314", 10168);
+    d.boxes = {-1, 2, 18, 13, 16, 17, 4, 5, 11, 8, QStringLiteral("PPhDiptg")};
+    d.names.ownPicker = QStringLiteral("CmdProfile2");
+    d.remarks = 14;
+    d.kindFrom = CertificateWindow::KindFrom::JenisBukti2;
+    d.kindCaptions = {{1, QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN "
+                                         "DAN/ATAU PENERBANGAN LN (FINAL)")},
+                      {2, received + QStringLiteral(" (DISETOR SENDIRI)")},
+                      {3, received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")}};
+    d.partySwap = true;
+    d.swapKind = 3;
+    return d;
+}
+} // namespace
+
+frmF113314::frmF113314(QWidget *parent) : Pph15Window(windowDesign(), {6, 7, 8}, parent) {}
+
+std::unique_ptr<CertificateRecord> frmF113314::makeRecord() const
+{
+    return std::make_unique<cF113314>();
+}

@@ -1,0 +1,28 @@
+#include "frmF113315.h"
+
+#include "library/pph15/Pph15Certificate.h"
+
+namespace {
+CertificateWindow::Design windowDesign()
+{
+    CertificateWindow::Design d = Pph15Window::familyDesign(
+        "frmF113315",
+        "BUKTI PEMOTONGAN PAJAK PENGHASILAN ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PENERBANGAN DALAM NEGERI",
+        "F113315", 10177);
+    d.boxes = {9, 10, 18, 13, 16, 17, 2, 3, 11, 6, QStringLiteral("PPhDiptg")};
+    d.names.save = QStringLiteral("cmdUpdateF");
+    d.remarks = 19;
+    // The record shows the taxpayer's address as ALMP, the airline's as ALM.
+    d.ownAddressField = QStringLiteral("ALMP");
+    d.counterpartyAddressField = QStringLiteral("ALM");
+    d.registerOwnNpwp = true; // the counterparty's upkeep runs after every save
+    return d;
+}
+} // namespace
+
+frmF113315::frmF113315(QWidget *parent) : Pph15Window(windowDesign(), {4, 5, 6}, parent) {}
+
+std::unique_ptr<CertificateRecord> frmF113315::makeRecord() const
+{
+    return std::make_unique<cF113315>();
+}

@@ -1,0 +1,403 @@
+#include "frmPPhPs24.h"
+
+#include "common/AppState.h"
+#include "common/CellBoxes.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "common/WindowRegistry.h"
+#include "library/TransactionGuard.h"
+#include "library/cTerbilang.h"
+#include "library/pph15/cD113209.h"
+#include "library/pph15/cPPh24.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+using K = CellBoxes::Kind;
+const QString Info = QStringLiteral("INFORMASI");
+// The boxes the user types into, and their fields.
+const QMap<int, QString> RowFields = {{6, QStringLiteral("NegSP")},   {7, QStringLiteral("JmlBruto")},
+                                   {8, QStringLiteral("JmlPjkLN")}, {12, QStringLiteral("PPh24")},
+                                   {14, QStringLiteral("INVOICE")}};
+int month15() { return App().strMasaPajak15.toInt(); }
+int year15() { return App().strTahunPajak15.toInt(); }
+int revision15() { return App().strKdPemb15.toInt(); }
+
+bool isAmount(int index)
+{
+    return index == 7 || index == 8 || index == 12;
+}
+
+QPushButton *button(const char *name, const char *caption, QWidget *parent)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+frmPPhPs24::frmPPhPs24(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmPPhPs24"), QStringLiteral("PERHITUNGAN PPh PASAL 24"), 0, parent)
+{
+    auto *top = new QVBoxLayout(this);
+    auto *head = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    auto *form = new QFormLayout(head);
+    for (int i = 0; i <= 5; ++i) {
+        auto *b = new QLineEdit(head);
+        b->setObjectName(QStringLiteral("txtfld(%1)").arg(i));
+        Look::setReadOnly(b, true);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_boxes.insert(i, b);
+    }
+    form->addRow(QStringLiteral("N.P.W.P"), m_boxes[0]);
+    form->addRow(QStringLiteral("Nama"), m_boxes[1]);
+    form->addRow(QStringLiteral("Alamat"), m_boxes[2]);
+    auto *period = new QHBoxLayout;
+    period->addWidget(m_boxes[3]);
+    period->addWidget(m_boxes[4]);
+    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
+    period->addWidget(m_boxes[5]);
+    form->addRow(QStringLiteral("Zuzo Pajak"), period);
+    top->addWidget(head);
+
+    auto *grid = new QGridLayout;
+    const char *const headers[] = {"No.", "Negara Sumber Penghasilan", "Jumlah Bruto (Rp.)",
+                                   "Jumlah Pajak Terutang Yang Dibayar Diluar Negeri (Rp.)",
+                                   "PPh Pasal 24 Yang Dapat Diperhitungkan (Rp.)"};
+    for (int c = 0; c < 5; ++c) {
+        grid->addWidget(new QLabel(QString::fromLatin1(headers[c]), this), 0, c);
+        grid->addWidget(new QLabel(QString::number(c + 1), this), 1, c);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("1."), this), 2, 0);
+    addBox(6, 50, false);
+    addBox(7, 19, true);
+    addBox(8, 19, true);
+    addBox(12, 19, true);
+    addBox(14, 100, false);
+    grid->addWidget(m_boxes[6], 2, 1);
+    grid->addWidget(m_boxes[7], 2, 2);
+    grid->addWidget(m_boxes[8], 2, 3);
+    grid->addWidget(m_boxes[12], 2, 4);
+    top->addLayout(grid);
+    auto *lower = new QFormLayout;
+    m_words = new QLineEdit(this);
+    m_words->setObjectName(QStringLiteral("txtTerbilang"));
+    Look::setReadOnly(m_words, true);
+    m_words->setFocusPolicy(Qt::ClickFocus);
+    lower->addRow(QStringLiteral("Terbilang"), m_words);
+    lower->addRow(QStringLiteral("Keterangan"), m_boxes[14]);
+    top->addLayout(lower);
+
+    auto *buttons = new QHBoxLayout;
+    auto *insert = button("cmdInsert", "&Baru", this);
+    insert->hide();
+    m_save = button("cmdUpdate", "&Simpan", this);
+    m_close = button("cmdTutup", "&Tutup", this);
+    auto *help = button("cmdHelp", "&Help", this); // no topic of its own
+    buttons->addStretch();
+    for (QPushButton *b : {insert, m_save, m_close, help})
+        buttons->addWidget(b);
+    top->addLayout(buttons);
+    Validation::onAction(m_save, [this] { Trap([this] { save(); }); });
+    Validation::setCausesValidation(m_close, false);
+    Validation::setCausesValidation(help, false);
+    connect(m_close, &QPushButton::clicked, this, [this] { closeWindow(); });
+    QList<QWidget *> order = {m_boxes[6], m_boxes[7], m_boxes[8], m_boxes[12], m_boxes[14], m_save, m_close, help};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+frmPPhPs24::~frmPPhPs24() = default;
+
+void frmPPhPs24::addBox(int index, int maxLength, bool amount)
+{
+    auto *b = new QLineEdit(this);
+    b->setObjectName(QStringLiteral("txtfld(%1)").arg(index));
+    CellBoxes::setKeys(b, amount);
+    b->setMaxLength(maxLength);
+    if (amount)
+        b->setAlignment(Qt::AlignRight);
+    b->installEventFilter(this);
+    m_boxes.insert(index, b);
+    Validation::setValidator(b, [this, index] { return validate(index); });
+    KeyAction::onEnter(b, [] { Validation::validatePending(); });
+}
+
+bool frmPPhPs24::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *b = qobject_cast<QLineEdit *>(watched); b && m_boxes.key(b, -1) >= 0) {
+        const int index = m_boxes.key(b);
+        if (event->type() == QEvent::FocusIn)
+            CellBoxes::enter(b, isAmount(index) ? K::Amount : K::Text);
+        else if (event->type() == QEvent::FocusOut)
+            refreshWords();
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void frmPPhPs24::info(const QString &text) const
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Info);
+}
+
+
+void frmPPhPs24::onActivate()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    Trap([this] { start(); });
+}
+
+void frmPPhPs24::start()
+{
+    AppState &s = App();
+    m_save->setEnabled(s.bEdit15);
+    m_terbilang = std::make_unique<cTerbilang>();
+    m_record.reset();
+    m_draft = false;
+    if (s.intBaru == 1) {
+        // An older revision is only looked at: no row is drafted in it.
+        if (s.bEdit15)
+            newRow();
+    } else if (s.intUbah == 1) {
+        m_stored = true;
+        m_record = std::make_unique<cPPh24>();
+        m_record->OpenRecord(s.strNPWP, month15(), year15(), revision15(), s.strNoBukti);
+        m_record->SetMode(0, -1, 0);
+        m_record->RefreshData();
+    }
+    show();
+    refreshWords();
+    m_boxes[6]->setFocus();
+}
+
+void frmPPhPs24::newRow()
+{
+    AppState &s = App();
+    s.strNoBukti.clear();
+    const QString header = QStringLiteral("%1;%2;;%3;%4;%5;%6")
+                               .arg(QString::number(month15()), QString::number(year15()), s.strNPWP, s.strNamaWP,
+                                    s.strAlamatWP, QString::number(revision15()));
+    m_record = std::make_unique<cPPh24>();
+    m_record->AddNew(s.strNPWP, s.strNamaWP, month15(), year15(), revision15(), s.strNoBukti, header);
+    m_draft = true;
+    m_record->OpenRecord(s.strNPWP, month15(), year15(), revision15(), s.strNoBukti);
+    m_record->SetMode(-1, 0, 0);
+    m_record->RefreshData();
+    m_record->InitNew();
+}
+
+void frmPPhPs24::show()
+{
+    const AppState &s = App();
+    const auto text = [this](const char *f) { return m_record ? m_record->rsData().text(QString::fromLatin1(f)) : QString(); };
+    m_boxes[0]->setText(Fmt::npwp(m_record ? text("NPWP") : s.strNPWP));
+    m_boxes[1]->setText(m_record ? text("NmWP") : s.strNamaWP);
+    m_boxes[2]->setText(m_record ? text("ALMP") : s.strAlamatWP);
+    m_boxes[3]->setText(s.strMasaPajak15);
+    m_boxes[4]->setText(s.strTahunPajak15);
+    m_boxes[5]->setText(s.strKdPemb15);
+    for (auto it = RowFields.cbegin(); it != RowFields.cend(); ++it) {
+        const QVariant v = m_record ? m_record->rsData().value(it.value()) : QVariant();
+        m_boxes[it.key()]->setText(isAmount(it.key()) ? CellBoxes::shown(K::Amount, v) : v.toString());
+    }
+}
+
+void frmPPhPs24::refreshWords()
+{
+    const QString shown = m_boxes[12]->text().trimmed();
+    if (shown.isEmpty() || !m_terbilang)
+        return;
+    try {
+        m_words->setText(m_terbilang->GetTerbilang(shown, 1) + QStringLiteral("Rupiah"));
+    } catch (const std::exception &) {
+        // a box still being typed in spells nothing yet
+    }
+}
+
+qint64 frmPPhPs24::amountOf(int index) const
+{
+    return CellBoxes::read(m_boxes.value(index)->text(), 0);
+}
+
+QString frmPPhPs24::rule(int index) const
+{
+    // In hundredths: the box left as typed, the others as shown ("#,##0").
+    const auto at = [&](int i) {
+        return i == index ? CellBoxes::read(m_boxes.value(i)->text(), 2) : amountOf(i) * 100;
+    };
+    const qint64 g = at(7), t = at(8), p = at(12);
+    switch (index) {
+    case 6:
+        return m_boxes[6]->text().isEmpty() ? QStringLiteral("Data Negara Sumber Penghasilan Harus Diisi") : QString();
+    case 7:
+        if (g <= 0)
+            return QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        if (t > g)
+            return QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang");
+        if (p > g)
+            return QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24");
+        return QString();
+    case 8:
+        if (t <= 0)
+            return QStringLiteral("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        if (t >= g)
+            return QStringLiteral("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto");
+        return QString();
+    case 12:
+        if (p <= 0)
+            return QStringLiteral("PPh Pasal 24 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        if (p >= t)
+            return QStringLiteral("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang");
+        return QString();
+    default:
+        return QString();
+    }
+}
+
+bool frmPPhPs24::validate(int index)
+{
+    QLineEdit *b = m_boxes.value(index);
+    if (isAmount(index)) {
+        const CellBoxes::Check c = CellBoxes::check(K::Amount, b->text());
+        if (c != CellBoxes::Check::Ok) {
+            CellBoxes::refuse(c);
+            return false;
+        }
+        b->setMaxLength(19);
+    }
+    if (const QString refusal = rule(index); !refusal.isEmpty()) {
+        info(refusal);
+        return false;
+    }
+    if (!m_record)
+        return true; // nothing is held in an older revision's new row
+    bool ok = Trap([&] {
+        if (isAmount(index)) // the whole-number part of what was typed
+            m_record->set(RowFields.value(index), CellBoxes::read(b->text(), 2) / 100);
+        else
+            m_record->set(RowFields.value(index), b->text());
+    });
+    if (!ok)
+        return false;
+    if (QApplication::focusWidget() == b) {
+        static const QMap<int, int> next = {{6, 7}, {7, 8}, {8, 12}, {12, 14}};
+        if (next.contains(index))
+            m_boxes[next.value(index)]->setFocus(Qt::TabFocusReason);
+        else
+            (m_save->isEnabled() ? m_save : m_close)->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+bool frmPPhPs24::complete() const
+{
+    for (int i : {6, 7, 8, 12})
+        if (m_boxes[i]->text().trimmed().isEmpty())
+            return false;
+    return amountOf(12) != 0; // "00" is no credit either
+}
+
+void frmPPhPs24::save()
+{
+    AppState &s = App();
+    if (!s.bEdit15 || !m_record)
+        return; // an older revision is only looked at
+    if (!complete()) {
+        MsgBox(QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak Terutang/Dibayar di Luar Negeri"
+                              " dan PPh Pasal 24 Yang Dapat Diperhitungkan Harus Diisi Dengan Lengkap !"),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    // The limits again, as they stand together now: the box that breaks one says so.
+    for (int i : {7, 8, 12})
+        if (const QString refusal = rule(i); !refusal.isEmpty()) {
+            info(refusal);
+            m_boxes[i]->setFocus();
+            return;
+        }
+    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::Cancel)
+        return;
+    if (answer == MsgResult::Yes) {
+        WaitCursor wait;
+        const bool stored = Trap([&] {
+            TransactionGuard tx;
+            qint64 seq = m_record->GetSeqNumber();
+            if (m_draft) // a stored row keeps its sequence number
+                m_record->NewSeqNumber(month15(), year15(), revision15(), 2, seq);
+            m_record->LetSeqNumber(seq);
+            const Recordset rs = m_record->rsData();
+            const QString row = QStringList{s.strNPWP, s.strNamaWP, s.strAlamatWP, rs.text(QStringLiteral("NegSP")),
+                                            rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("JmlPjkLN")),
+                                            rs.text(QStringLiteral("PPh24"))}
+                                    .join(QLatin1Char(';'));
+            m_record->PushRow(seq, month15(), year15(), revision15(), 2, s.strNoBukti,
+                              QStringLiteral("%1;%2").arg(month15()).arg(year15()), row, s.intDariDaftar != 0 ? 1 : 0);
+            m_record->SaveRecord();
+            cD113209 list;
+            list.RecalcPPh24_1();
+            list.RecalcPPh24_2();
+            list.RecalcPPh24_3();
+            list.SaveList();
+            tx.commit();
+        });
+        if (!stored)
+            return;
+        m_draft = false;
+        info(QStringLiteral("Data Berhasil Disimpan"));
+    } else if (m_draft) {
+        if (!Trap([&] {
+                m_record->CancelNew(s.strNPWP, cPPh24::KdForm, QStringLiteral("05"), month15(), year15(), revision15(),
+                                    QString(), QStringLiteral("118"));
+            }))
+            return;
+        m_draft = false;
+    }
+    m_record.reset();
+    m_terbilang.reset();
+    s.intBaru = 1;
+    s.intUbah = 0;
+    if (s.intDariDaftar != 0) {
+        closeWindow(); // the closing shows the list again
+        return;
+    }
+    for (auto it = RowFields.cbegin(); it != RowFields.cend(); ++it)
+        m_boxes[it.key()]->clear();
+    Trap([this] { start(); });
+}
+
+void frmPPhPs24::onUnload()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    AppState &s = App();
+    if (m_draft && m_record)
+        Trap([&] {
+            m_record->CancelNew(s.strNPWP, cPPh24::KdForm, QStringLiteral("05"), month15(), year15(), revision15(),
+                                QString(), QStringLiteral("118"));
+        });
+    m_record.reset();
+    m_terbilang.reset();
+    s.intBaru = 1;
+    s.intUbah = 0;
+    s.intDariDaftar = 0;
+    hide();
+    Trap([] { WindowRegistry::create(QStringLiteral("frmD113209"))->showChild(); });
+}

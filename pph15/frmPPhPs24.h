@@ -1,0 +1,52 @@
+#pragma once
+#include "common/ChildWindow.h"
+
+#include <QMap>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class cPPh24;
+class cTerbilang;
+
+// "PERHITUNGAN PPh PASAL 24": one Pasal 24 row of the open Pasal 15 period,
+// opened from the list (Baru on its Pasal 24 tab, or Ubah of a checked row),
+// on the certificate windows' life cycle: a draft under the empty key, the
+// save under the row's sequence number (a stored row keeps its own), discard
+// of a draft on No and on closing, the list shown again afterwards; nothing
+// is drafted or saved in an older revision.
+class frmPPhPs24 : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmPPhPs24(QWidget *parent = nullptr);
+    ~frmPPhPs24() override;
+
+    QLineEdit *txtfld(int index) const { return m_boxes.value(index); }
+    cPPh24 *record() const { return m_record.get(); }
+
+protected:
+    void onActivate() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void addBox(int index, int maxLength, bool amount);
+    void start();
+    void newRow();
+    void show();
+    void refreshWords();
+    bool validate(int index);
+    QString rule(int index) const;
+    qint64 amountOf(int index) const;
+    bool complete() const;
+    void save();
+    void info(const QString &text) const;
+
+    QMap<int, QLineEdit *> m_boxes;
+    QLineEdit *m_words = nullptr;
+    QPushButton *m_save = nullptr, *m_close = nullptr;
+    std::unique_ptr<cPPh24> m_record;
+    std::unique_ptr<cTerbilang> m_terbilang;
+    bool m_started = false, m_draft = false, m_stored = false, m_done = false;
+};

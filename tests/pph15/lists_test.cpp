@@ -1,0 +1,262 @@
+// The Pasal 15 list window and the Pasal 24 row window on the May 2007
+// fixture, driven by keys and clicks: the views and their totals, paging,
+// the shared selection, Ubah by view with the kind read back, Hapus, Baru,
+// and the Pasal 24 row's limits, save and sequence.
+#include "Pph15Windows.h"
+#include "support/FakeHost.h"
+#include "support/TestDb.h"
+#include "support/TestRegistry.h"
+
+#include "common/ListSection.h"
+#include "common/MsgBox.h"
+#include "library/pph15/cD113209.h"
+#include "pph15/Register.h"
+#include "pph15/frmD113209.h"
+#include "pph15/frmPPhPs24.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace Pph15Windows;
+
+namespace {
+QPointer<frmD113209> openList()
+{
+    period();
+    ResetModeInput();
+    return open<frmD113209>();
+}
+
+// A click on row r of a view (its first column), as a clerk ticks it.
+void tick(ListWindow *w, int section, int r)
+{
+    QTableView *v = w->section(section)->view();
+    Drive::click(v->viewport(), v->visualRect(v->model()->index(r, 0)).center());
+}
+
+template <class W> W *activeOf()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (W *w : top->findChildren<W *>())
+            if (w->isVisible())
+                return w;
+    return nullptr;
+}
+
+QLineEdit *field(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtfld(%1)").arg(i));
+}
+} // namespace
+
+class Pph15ListsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerPph15Windows(); }
+
+    void theViewsOfThePeriod()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        all();
+        auto w = openList();
+        QCOMPARE(w->windowTitle(), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"));
+        auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(w->section(0)->view()->objectName(), QStringLiteral("lvPPh"));
+        QCOMPARE(w->section(0)->model()->rowCount(), 2);
+        QCOMPARE(w->section(1)->model()->rowCount(), 8);
+        QCOMPARE(w->section(2)->model()->rowCount(), 1);
+        // Sorted by NPWP, ascending: number 9 has the lower one.
+        QCOMPARE(w->section(0)->model()->row(0).noBukti, no(9));
+        QCOMPARE(w->section(0)->model()->text(0, 1), QStringLiteral("00.000.000.0-100.090"));
+        QCOMPARE(w->section(2)->model()->text(0, 1), QStringLiteral("SINGAPURA"));
+        QCOMPARE(w->section(2)->model()->text(0, 3), QStringLiteral("10.000.000"));
+        const struct
+        {
+            int box;
+            const char *shown;
+        } totals[] = {{1, "120.000.000"}, {2, "2.016.000"}, {3, "896.041.625"}, {4, "14.430.500"},
+                      {5, "100.000.000"}, {6, "10.000.000"},  {7, "1.200.000"}};
+        for (const auto &t : totals)
+            QCOMPARE(field(w, t.box)->text(), QString::fromLatin1(t.shown));
+        // One selection over the views: a tick in the lower one clears the upper one.
+        tick(w, 0, 0);
+        QCOMPARE(w->section(0)->model()->checkedCount(), 1);
+        tick(w, 1, 2);
+        QCOMPARE(w->section(0)->model()->checkedCount(), 0);
+        QCOMPARE(w->section(1)->model()->checkedCount(), 1);
+        // Ubah on the Pasal 24 tab looks at its own view only.
+        Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        script.answer(MsgResult::Ok, QStringLiteral("Pilih Data Yang Akan Diubah"));
+        Drive::click(Drive::find(w, QStringLiteral("cmdUpdate")));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        w->close();
+        Drive::settle();
+    }
+
+    void aHundredAndOneRowsMakeTwoPages()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        profile();
+        setUpReturn();
+        for (int i = 0; i < 101; ++i)
+            credit("JEPANG", 1000, 500, 100);
+        auto w = openList();
+        ListSection *s = w->section(2);
+        QCOMPARE(s->pageCount(), 2);
+        QCOMPARE(s->model()->rowCount(), 100);
+        Drive::click(Drive::find(w, QStringLiteral("cmdFirstLastPg24(1)")));
+        QCOMPARE(s->currentPage(), 2);
+        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->model()->text(0, 0), QStringLiteral("1"));
+        w->close();
+        Drive::settle();
+    }
+
+    void ubahOpensTheRowsWindowWithItsKind()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        all();
+        auto w = openList();
+        tick(w, 0, 1); // number 5: domestic shipping withheld by another party
+        QCOMPARE(w->section(0)->model()->row(1).noBukti, no(5));
+        Drive::click(Drive::find(w, QStringLiteral("cmdUpdate")));
+        Drive::settle();
+        auto *cert = activeOf<CertificateWindow>();
+        QVERIFY(cert);
+        QCOMPARE(App().intJenisBukti, 4);
+        QVERIFY(cert->windowTitle().endsWith(QStringLiteral("(DIPOTONG PIHAK LAIN)")));
+        QCOMPARE(cert->txtFld(2)->text(), no(5));
+        QVERIFY(!Drive::find(cert, QStringLiteral("cmdCetak"))->isHidden());
+        // Closing brings the list back.
+        cert->close();
+        Drive::settle();
+        QVERIFY(activeOf<frmD113209>());
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        activeOf<frmD113209>()->close();
+        Drive::settle();
+    }
+
+    void hapusDeletesWhatItsViewHolds()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        all();
+        auto w = openList();
+        auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("SSTab1"));
+        Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        tick(w, 2, 0);
+        script.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"));
+        Drive::click(Drive::find(w, QStringLiteral("cmdDelete")));
+        QCOMPARE(w->section(2)->model()->checkedCount(), 1);
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : 1"));
+        Drive::click(Drive::find(w, QStringLiteral("cmdDelete")));
+        QCOMPARE(w->section(2)->model()->rowCount(), 0);
+        QCOMPARE(field(w, 7)->text(), QStringLiteral("0"));
+        QCOMPARE(w->section(1)->model()->rowCount(), 8); // the certificates stay
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        w->close();
+        Drive::settle();
+    }
+
+    void aPasal24RowFromBaru()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        profile();
+        setUpReturn();
+        auto w = openList();
+        auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("SSTab1"));
+        Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        Drive::click(Drive::find(w, QStringLiteral("cmdNewPPh24")));
+        Drive::settle();
+        auto *row = activeOf<frmPPhPs24>();
+        QVERIFY(row);
+        QCOMPARE(row->txtfld(0)->text(), QStringLiteral("09.254.294.3-407.000"));
+        QCOMPARE(row->txtfld(2)->text(), Address);
+        QCOMPARE(Drive::focused(), row->txtfld(6));
+        typeEnter(QStringLiteral("jepang"));
+        QCOMPARE(row->txtfld(6)->text(), QStringLiteral("JEPANG"));
+        // The limits: gross 1000 and tax 1000, 999; tax 500 and credit 500, 499.
+        typeEnter(QStringLiteral("1000"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto"));
+        typeEnter(QStringLiteral("1000"));
+        QCOMPARE(Drive::focused(), row->txtfld(8));
+        typeEnter(QStringLiteral("999"));
+        QCOMPARE(Drive::focused(), row->txtfld(12));
+        typeEnter(QStringLiteral("1"));
+        QCOMPARE(Drive::focused(), row->txtfld(14));
+        Drive::typeIn(row->txtfld(8), QStringLiteral("500"));
+        Drive::enter();
+        QCOMPARE(Drive::focused(), row->txtfld(12));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang"));
+        typeEnter(QStringLiteral("500"));
+        QCOMPARE(Drive::focused(), row->txtfld(12));
+        typeEnter(QStringLiteral("499,75"));
+        QCOMPARE(row->record()->GetPPh24().toLongLong(), 499); // the whole-number part
+        QVERIFY(Drive::find<QLineEdit>(row, QStringLiteral("txtTerbilang"))->text().endsWith(QStringLiteral("Rupiah")));
+        // A gross lowered below the tax after the fact breaks a limit at Simpan.
+        row->txtfld(7)->setText(QStringLiteral("400")); // as a paste would leave it
+        script.answer(MsgResult::Ok, QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang"));
+        Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
+        QCOMPARE(Drive::focused(), row->txtfld(7));
+        Drive::typeIn(row->txtfld(7), QStringLiteral("1000"));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        // Saved under sequence 1; the next new row is open.
+        QCOMPARE(stored("PPH24"), 1);
+        QCOMPARE(drafts("PPH24"), 1);
+        QCOMPARE(row->txtfld(6)->text(), QString());
+        // Simpan with the country alone: the completeness message.
+        Drive::typeIn(row->txtfld(6), QStringLiteral("korea"));
+        script.answer(MsgResult::Ok, QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto"));
+        Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
+        row->close();
+        Drive::settle();
+        QCOMPARE(drafts("PPH24"), 0);
+        // The list is back with the row; opened again and saved it keeps its sequence.
+        auto *list = activeOf<frmD113209>();
+        QVERIFY(list);
+        QCOMPARE(list->section(2)->model()->rowCount(), 1);
+        Drive::click(tabs = Drive::find<QTabWidget>(list, QStringLiteral("SSTab1")), QPoint());
+        Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        tick(list, 2, 0);
+        Drive::click(Drive::find(list, QStringLiteral("cmdUpdate")));
+        Drive::settle();
+        row = activeOf<frmPPhPs24>();
+        QVERIFY(row);
+        QCOMPARE(row->txtfld(12)->text(), QStringLiteral("499"));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
+        Drive::settle();
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(SEQ) FROM PPH24 WHERE NOBUKTI <> '-'")).toString(),
+                 QStringLiteral("1|1"));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        if (auto *l = activeOf<frmD113209>())
+            l->close();
+        Drive::settle();
+    }
+};
+
+ZZ_TEST(Pph15ListsTest)
+#include "lists_test.moc"

@@ -10,6 +10,7 @@
 #include "pph4/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
+#include "selfpaid/Register.h"
 #include "tariffs/Register.h"
 
 void registerAllWindows()
@@ -29,4 +30,5 @@ void registerAllWindows()
     registerPph4Windows();
     registerPph22Windows();
     registerPrintingWindows();
+    registerSelfPaidWindows();
 }

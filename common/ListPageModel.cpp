@@ -78,6 +78,8 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::SahamPendiri: return Fmt::amount(r.founder);
     case Column::BukanSahamPendiri: return Fmt::amount(r.nonFounder);
     case Column::Obligasi: return Fmt::amount(r.bonds);
+    case Column::Alamat: return r.alamat;
+    case Column::NamaAlamat: return r.nama + QStringLiteral(" / ") + r.alamat;
     }
     return QString();
 }

@@ -5,7 +5,6 @@
 
 #include "AppState.h"
 #include "CellBoxes.h"
-#include "CertificateWindow.h"
 #include "CounterpartyCheck.h"
 #include "Formats.h"
 #include "NpwpEdit.h"
@@ -49,9 +48,11 @@ bool PaymentWindow::validateBox(int index)
         return ntppValidate();
     if (index == b.gross || index == b.tax)
         return amountValidate(index);
+    if (!m_design.extraLabel.isEmpty() && index == m_design.extraBox)
+        return extraValidate();
     if (index == b.remarks) {
         if (m_record)
-            m_record->set(QStringLiteral("INVOICE"), txtFld(index)->text());
+            m_record->set(m_design.remarkField, txtFld(index)->text());
         moveOn(txtFld(index), saveOrClose());
     }
     return true;
@@ -123,9 +124,23 @@ bool PaymentWindow::addressValidate()
     return true;
 }
 
+bool PaymentWindow::extraValidate()
+{
+    QLineEdit *box = txtFld(m_design.extraBox);
+    if (box->text().isEmpty()) {
+        info(m_design.extraRefused);
+        box->setFocus();
+        return false;
+    }
+    if (m_record)
+        m_record->set(m_design.extraField, box->text());
+    moveOn(box, txtFld(m_design.boxes.gross));
+    return true;
+}
+
 bool PaymentWindow::ntppFree(const QString &ntpp)
 {
-    if (ntpp == NilNtpp)
+    if (!m_design.ntppUnique || ntpp == NilNtpp)
         return true; // a payment not yet validated: any number of them
     const Recordset rs = ntppUsers(ntpp);
     if (rs.RecordCount() == 0)
@@ -160,7 +175,10 @@ bool PaymentWindow::ntppValidate()
 
 bool PaymentWindow::dateInRange(const QDate &d) const
 {
-    return d.isValid() && d >= QDate(year(), month(), 1); // no upper bound
+    const QDate first(year(), month(), 1);
+    if (m_design.dateInMonth)
+        return d.isValid() && d.year() == year() && d.month() == month();
+    return d.isValid() && d >= first; // no upper bound
 }
 
 bool PaymentWindow::dateValidate()
@@ -169,7 +187,10 @@ bool PaymentWindow::dateValidate()
     if (dateInRange(d)) {
         if (m_record)
             m_record->set(QStringLiteral("TGL_PUNGUT"), d);
-        moveOn(DTPicker3, Combo1 ? static_cast<QWidget *>(Combo1) : txtFld(m_design.boxes.gross));
+        QWidget *next = Combo1 ? static_cast<QWidget *>(Combo1)
+                        : !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox)
+                                                         : txtFld(m_design.boxes.gross);
+        moveOn(DTPicker3, next);
         return true;
     }
     info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
@@ -191,14 +212,18 @@ bool PaymentWindow::groupValidate()
     }
     if (m_record)
         m_record->set(m_design.groupField, text);
-    moveOn(Combo1, txtFld(m_design.boxes.gross));
+    moveOn(Combo1, !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox) : txtFld(m_design.boxes.gross));
     return true;
 }
 
 QString PaymentWindow::taxRule() const
 {
-    return CertificateWindow::taxChecks(amountOf(m_design.boxes.gross), amountOf(m_design.boxes.tax), true,
-                                        QStringLiteral("Dipungut"), m_design.taxAgainst);
+    const qint64 gross = amountOf(m_design.boxes.gross), tax = amountOf(m_design.boxes.tax);
+    if (gross != 0 && tax <= 0)
+        return m_design.taxSubject + QStringLiteral(" Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0))
+        return m_design.taxSubject + QStringLiteral(" Tidak Boleh Lebih Besar Atau Sama Dengan ") + m_design.taxAgainst;
+    return QString();
 }
 
 bool PaymentWindow::amountValidate(int index)
@@ -221,7 +246,7 @@ bool PaymentWindow::amountValidate(int index)
     }
     const qint64 v = amountOf(index);
     if (m_record)
-        m_record->set(tax ? QStringLiteral("PPH") : QStringLiteral("JMLBRUTO"), v);
+        m_record->set(tax ? m_design.taxField : m_design.grossField, v);
     box->setText(Fmt::amount(v));
     moveOn(box, txtFld(tax ? m_design.boxes.remarks : m_design.boxes.tax));
     refreshWords();

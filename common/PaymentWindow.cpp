@@ -71,7 +71,7 @@ void PaymentWindow::build()
     auto *top = new QVBoxLayout(this);
     auto *parties = new QHBoxLayout;
 
-    auto *collectorBox = new QGroupBox(QStringLiteral("Pemungut Pajak :"), this);
+    auto *collectorBox = new QGroupBox(m_design.taxpayerTitle, this);
     auto *cf = new QFormLayout(collectorBox);
     m_collectorNpwpRow = new QHBoxLayout;
     m_collectorNpwpRow->addWidget(addBox(b.npwp, collectorBox, true, 20));
@@ -80,7 +80,8 @@ void PaymentWindow::build()
     cf->addRow(QStringLiteral("Alamat"), addBox(b.alamat, collectorBox, true, 255));
     parties->addWidget(collectorBox);
 
-    auto *partyBox = new QGroupBox(QStringLiteral("Wajib Pajak Dipungut :"), this);
+    auto *partyBox = new QGroupBox(m_design.partyTitle, this);
+    m_partyBox = partyBox;
     auto *pf = new QFormLayout(partyBox);
     m_partyNpwpRow = new QHBoxLayout;
     mskNPWPLT = new NpwpEdit(partyBox);
@@ -97,6 +98,7 @@ void PaymentWindow::build()
     pf->addRow(QStringLiteral("Nama"), name);
     pf->addRow(QStringLiteral("Alamat"), address);
     parties->addWidget(partyBox);
+    partyBox->setVisible(hasParty());
     top->addLayout(parties);
 
     auto *form = new QFormLayout;
@@ -130,6 +132,12 @@ void PaymentWindow::build()
         Validation::setValidator(Combo1, [this] { return groupValidate(); });
         KeyAction::onEnterOrTab(Combo1, [] { Validation::validatePending(); });
         connect(Command1, &QPushButton::clicked, this, [this] { Trap([this] { groupAddClick(); }); });
+    }
+    QLineEdit *extra = nullptr;
+    if (!m_design.extraLabel.isEmpty()) {
+        extra = addBox(m_design.extraBox, this, false, 50);
+        form->addRow(m_design.extraLabel, extra);
+        CellBoxes::setKeys(extra, false);
     }
     QLineEdit *gross = addBox(b.gross, this, false, 19);
     QLineEdit *tax = addBox(b.tax, this, false, 19);
@@ -176,6 +184,8 @@ void PaymentWindow::build()
     QList<QWidget *> order{mskNPWPLT, name, address, ntpp, DTPicker3};
     if (Combo1)
         order << Combo1;
+    if (extra)
+        order << extra;
     order << gross << tax << remarks << cmdSimpan << cmdTutup << cmdHelp;
     if (Command1)
         order << Command1;
@@ -183,7 +193,10 @@ void PaymentWindow::build()
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool PaymentWindow::collector() const { return App().strJnsWP == QLatin1String("Pemungut"); }
+bool PaymentWindow::collector() const
+{
+    return m_design.parties != Design::Parties::ByKind || App().strJnsWP == QLatin1String("Pemungut");
+}
 int PaymentWindow::month() const { return App().period(m_design.family).masa->toInt(); }
 int PaymentWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
 int PaymentWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
@@ -222,7 +235,8 @@ void PaymentWindow::startStep()
             newPayment();
     } else if (s.intUbah == 1) {
         m_record = openStored();
-        fillGroups(m_record->get(m_design.groupField).toString());
+        if (Combo1)
+            fillGroups(m_record->get(m_design.groupField).toString());
     }
     showRecord();
     arrangeParties();
@@ -267,8 +281,11 @@ void PaymentWindow::showRecord()
         return;
     const Recordset rs = m_record->rsData();
     const auto text = [&](const char *field) { return rs.text(QString::fromLatin1(field)); };
-    txtFld(b.nameLT)->setText(text("NMWPLT"));
-    txtFld(b.addressLT)->setText(text("ALMLT"));
+    if (hasParty()) {
+        txtFld(b.nameLT)->setText(text("NMWPLT"));
+        txtFld(b.addressLT)->setText(text("ALMLT"));
+        mskNPWPLT->setDigits(text("NPWPLT"));
+    }
     txtFld(b.npwp)->setText(text("NPWP").isEmpty() ? QString() : Fmt::npwp(text("NPWP")));
     txtFld(b.nama)->setText(text("NMWP"));
     txtFld(b.alamat)->setText(text("ALM"));
@@ -277,10 +294,11 @@ void PaymentWindow::showRecord()
     txtFld(b.pemb)->setText(text("KD_PEMBETULAN_KE"));
     if (!m_record->isDraft())
         txtFld(b.ntpp)->setText(text("NTTP"));
-    txtFld(b.gross)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("JMLBRUTO"))));
-    txtFld(b.tax)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("PPH"))));
-    txtFld(b.remarks)->setText(text("INVOICE"));
-    mskNPWPLT->setDigits(text("NPWPLT"));
+    txtFld(b.gross)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(m_design.grossField)));
+    txtFld(b.tax)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(m_design.taxField)));
+    txtFld(b.remarks)->setText(rs.text(m_design.remarkField));
+    if (!m_design.extraField.isEmpty())
+        txtFld(m_design.extraBox)->setText(rs.text(m_design.extraField));
     const QDate d = m_record->GetTanggal();
     m_settingDate = true;
     DTPicker3->setDate(d.isValid() ? d : QDate::currentDate());
@@ -292,6 +310,12 @@ void PaymentWindow::showRecord()
 
 void PaymentWindow::arrangeParties()
 {
+    if (!hasParty()) {
+        // The taxpayer's own payment: the NTPP comes first.
+        cmdNext->hide();
+        txtFld(m_design.boxes.ntpp)->setFocus();
+        return;
+    }
     if (collector()) {
         m_partyNpwpRow->addWidget(cmdNext);
         cmdNext->show();

@@ -16,6 +16,7 @@
 #include "pph4/cF113312.h"
 #include "pph4/cF113316.h"
 #include "pph4/cF113317.h"
+#include "selfpaid/SelfPaidPrintSource.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -62,8 +63,12 @@ const QList<PrintSource> &PrintSources::all()
                                  Pph4Totals::bonds().table()}),
         PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
                                 {Pph4Totals::shares().table()}),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Rent),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Construction),
 
         // Pasal 15 and Pasal 24
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Shipping),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::TradeOffice),
     };
     return list;
 }

@@ -14,6 +14,8 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"F113305", f113305}, {"D113204", d113204}, {"D113202", d113202}, {"F113306", f113306},
         {"F113307", f113307}, {"F113308", f113308}, {"F113318", f113318},
         {"D113205", d113205}, {"frmListJasa", listJasa}, {"F113203", f113203},
+        {"DSewaTnhBgn", dSewaTnhBgn}, {"DJasaKonstruksi", dJasaKonstruksi}, {"DImblnPelPenLN", dImblnPelPenLN},
+        {"DWklDagang", dWklDagang},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

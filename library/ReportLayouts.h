@@ -47,4 +47,10 @@ QString d113205(const ReportRequest &r);
 QString f113203(const ReportRequest &r);
 QString listJasa(const ReportRequest &r); // the other services of the period's Pasal 23/26 return
 QString jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
+// The self-paid payment lists; the trade office's return signed by its proxy
+// when r.keterangan is "Kuasa", by its official otherwise.
+QString dSewaTnhBgn(const ReportRequest &r);
+QString dJasaKonstruksi(const ReportRequest &r);
+QString dImblnPelPenLN(const ReportRequest &r);
+QString dWklDagang(const ReportRequest &r);
 } // namespace ReportLayouts

@@ -120,6 +120,7 @@ const std::vector<Migration> &migrations()
         {21, SchemaReturn4::migrate},
         {23, SchemaSelfPaid::migrate},
         {115, SchemaPph23::numberIndex},
+        {123, SchemaSelfPaid::printableLists},
     };
     return list;
 }

@@ -10,6 +10,7 @@
 #include "library/ExchangeText.h"
 #include "library/ReportFile.h"
 #include "library/cF113204.h"
+#include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
 void openReturn(cF113204 &r, const QString &npwp, int masa, int tahun, int pembetulan)
@@ -203,6 +204,7 @@ QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
     file.section(QStringLiteral("#BP"), certificateHeaders());
     for (const CertificateLine &l : certificateLines())
         file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
+    file.counted(SelfPaidReportLines::append4(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 4, QStringLiteral("F113204"), masa, tahun))
         file.record(p);

@@ -42,6 +42,7 @@ frmDWklDagang::frmDWklDagang(QWidget *parent) : SelfPaidListWindow(Kind::TradeOf
     auto *signer = new QHBoxLayout;
     signer->addWidget(optPejabat);
     signer->addWidget(optKuasa);
+    signer->addStretch();
     headerForm()->addRow(QStringLiteral("Penandatangan :"), signer);
     optPejabat->setChecked(true);
     // Leaving either picker stores both dates; it never keeps the focus.

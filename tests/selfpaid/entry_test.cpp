@@ -366,6 +366,8 @@ private slots:
         Drive::Boxes boxes;
         if (!refusal.isEmpty())
             boxes.answer(MsgResult::Ok, refusal);
+        Drive::typeIn(Drive::find(w, "mskNPWPLT"), Importer);
+        Drive::enter();
         Drive::typeIn(box(w, 0), typed);
         Drive::enter();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

@@ -216,11 +216,12 @@ int main(int argc, char **argv)
     report("  page change (A, last page)", page,
            rawRead(raw, {sectionSql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, 6, 2),
            "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    // The first filter or sort reads every row; later ones work on the rows in memory.
+    // The first filter reads the one field it needs of every row, then the page.
     t.restart();
     a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+    a->page(0, 100);
     const double full = elapsedMs(t);
-    report("  full read (a filter every row passes)", full, rawRead(raw, {secA}, 6, 2), "(goal < 100 ms)");
+    report("  first filter (every row passes)", full, rawRead(raw, {secA}, 6, 2), "(raw: every row read; goal < 100 ms)");
     a->clearFilter();
     t.restart();
     a->sort(QStringLiteral("TGL_POTONG"), true);

@@ -19,6 +19,28 @@ struct Position
 
 int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const
 {
+    return append(out, npwp, masa, tahun, pembetulan, {});
+}
+
+QStringList CertificateLine::leading(const QString &dateColumn)
+{
+    return {QStringLiteral("KD_FORM"), QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),
+            QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NPWPLT"), QStringLiteral("NmWPLT"),
+            QStringLiteral("ALMLT"), QStringLiteral("NOBUKTI"), dateColumn};
+}
+
+QList<std::pair<int, QString>> CertificateLine::run(int from, const QStringList &columns)
+{
+    QList<std::pair<int, QString>> out;
+    for (int i = 0; i < columns.size(); ++i)
+        out.append({from + i, columns.at(i)});
+    return out;
+}
+
+int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan,
+                            const std::function<void(QByteArray &out, const QString &noBukti)> &after,
+                            const QString &condition) const
+{
     QStringList columns;
     QList<Position> layout;
     for (const QString &p : positions) {
@@ -57,14 +79,19 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
         }
         layout << pos;
     }
+    const int number = int(columns.size());
+    if (after)
+        columns << QStringLiteral("NOBUKTI");
     QList<QByteArray> fixed;
     for (const Position &p : layout)
         fixed << (p.kind == Kind::Fixed ? ExchangeText::line({p.fixed}).chopped(2) : QByteArray());
     const QString sql =
         QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
-                       " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?"
-                       " ORDER BY Dtp, NOBUKTI")
-            .arg(columns.join(QStringLiteral(", ")), form->table);
+                       " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?%3"
+                       " ORDER BY %4NOBUKTI")
+            .arg(columns.join(QStringLiteral(", ")), form->table,
+                 condition.isEmpty() ? QString() : QStringLiteral(" AND (") + condition + QLatin1Char(')'),
+                 form->find(QStringLiteral("Dtp")) ? QStringLiteral("Dtp, ") : QString());
     SqliteRows r(DataSource::connection(), sql,
                  {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak,
                   form->draftNumber});
@@ -97,6 +124,8 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
         }
         out.append("\r\n", 2);
         ++n;
+        if (after)
+            after(out, r.text(number));
     }
     return n;
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 struct CertificateForm;
 
 // The line of a stored certificate in the files the program writes (the
@@ -20,4 +23,16 @@ struct CertificateLine
     // by date, then number, each as its line (ANSI, CR LF) appended to `out`;
     // returns how many.
     int append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const;
+    // The same for the rows that also meet `condition` (fixed by the program,
+    // "KODE_PASAL = 0"), and after each line `after` with the certificate's
+    // number (an attachment's line goes there).
+    int append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan,
+               const std::function<void(QByteArray &out, const QString &noBukti)> &after,
+               const QString &condition = QString()) const;
+
+    // Positions 0 to 8: form, period, revision, counterparty, number and the
+    // certificate's date (its column named `dateColumn`).
+    static QStringList leading(const QString &dateColumn = QStringLiteral("Dtp"));
+    // Columns at consecutive positions from `from` on.
+    static QList<std::pair<int, QString>> run(int from, const QStringList &columns);
 };

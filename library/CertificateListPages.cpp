@@ -1,8 +1,10 @@
 // A certificate list read on demand: at open, one pass over the key's index
-// gives the order, the count and the sums; a page reads its own rows by rowid.
+// gives the order, the count and the sums; a page reads its own rows by rowid,
+// a filter or a sort the one field it needs.
 #include "CertificateListQuery.h"
 
 #include "DataSource.h"
+#include "RowidListSource.h"
 #include "SqliteRows.h"
 
 #include <QHash>
@@ -10,7 +12,7 @@
 namespace {
 using CertificateListQuery::Form;
 
-class StoredCertificates : public CertificateListSource
+class StoredCertificates : public RowidListSource
 {
 public:
     StoredCertificates(QList<Form> forms, QString npwp, int m, int y, int r)
@@ -27,64 +29,53 @@ public:
             m_forms, QStringLiteral("%PLACE%, rowid, NOBUKTI, %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r, params);
         SqliteRows q(DataSource::connection(), all + QStringLiteral(" ORDER BY 3, 1"), params);
         Summary s;
-        m_keys.clear();
+        std::vector<Key> keys;
         while (q.next()) {
-            m_keys.push_back({int(q.integer(0)), q.integer(1)});
+            keys.push_back({int(q.integer(0)), q.integer(1)});
             s.objek += q.integer(3);
             s.pph += q.integer(4);
         }
-        s.count = int(m_keys.size());
+        s.count = int(keys.size());
+        setKeys(std::move(keys));
         return s;
     }
 
-    std::vector<CertificateListRow> rows(int offset, int count) override
+protected:
+    QString select(int place, const QString &columns, QVariantList &params, bool byRowid) const override
     {
-        const int total = int(m_keys.size());
-        if (offset <= 0 && (count < 0 || count >= total))
-            return CertificateListQuery::read(m_forms, m_npwp, m_m, m_y, m_r, total);
-        const int end = count < 0 ? total : std::min(total, offset + count);
-        std::vector<CertificateListRow> out(size_t(std::max(0, end - offset)));
-        // Each form's rows of the slice by rowid (never by a scan of the key's
-        // index, which the period's terms would otherwise choose), put back in
-        // the slice's order.
-        for (int place = 0; place < m_forms.size(); ++place) {
-            QHash<qint64, int> at;
-            QStringList ids;
-            for (int i = offset; i < end; ++i) {
-                if (m_keys[size_t(i)].place != place)
-                    continue;
-                at.insert(m_keys[size_t(i)].rowid, i - offset);
-                ids << QString::number(m_keys[size_t(i)].rowid); // our own integers
-            }
-            if (ids.isEmpty())
-                continue;
-            QVariantList params;
-            const QString sql = CertificateListQuery::unionOf({m_forms.at(place)},
-                                                              CertificateListQuery::ListColumns + QStringLiteral(", rowid"),
-                                                              m_npwp, m_m, m_y, m_r, params)
-                                    .replace(QStringLiteral("\" WHERE "), QStringLiteral("\" NOT INDEXED WHERE "))
-                + QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(',')));
-            SqliteRows q(DataSource::connection(), sql, params);
-            while (q.next()) {
-                const auto it = at.constFind(q.integer(10));
-                if (it != at.constEnd())
-                    out[size_t(*it)] = CertificateListQuery::rowOf(q, m_codes);
-            }
-        }
-        return out;
+        QString sql = CertificateListQuery::unionOf({m_forms.at(place)}, columns, m_npwp, m_m, m_y, m_r, params);
+        // By rowid, never by a scan of the key's index, which the period's
+        // terms would otherwise choose.
+        if (byRowid)
+            sql.replace(QStringLiteral("\" WHERE "), QStringLiteral("\" NOT INDEXED WHERE "));
+        return sql;
     }
+    QString rowColumns(int) const override { return CertificateListQuery::ListColumns; }
+    int rowColumnCount() const override { return 10; }
+    CertificateListRow rowOf(const SqliteRows &q, int) const override { return CertificateListQuery::rowOf(q, m_codes); }
+    QString fieldColumn(int place, int field) const override
+    {
+        switch (field) {
+        case ListField::Npwp: return QStringLiteral("NPWPLT");
+        case ListField::Alamat: return QStringLiteral("ALMLT");
+        case ListField::Nama: return QStringLiteral("NmWPLT");
+        case ListField::Nomor: return QStringLiteral("NOBUKTI");
+        case ListField::Tanggal: return QStringLiteral("Dtp");
+        case ListField::Remark: return m_forms.at(place).remark;
+        default: return QString();
+        }
+    }
+    std::vector<CertificateListRow> every() override
+    {
+        return CertificateListQuery::read(m_forms, m_npwp, m_m, m_y, m_r, keyCount());
+    }
+    int tableCount() const override { return int(m_forms.size()); }
 
 private:
-    struct Key
-    {
-        int place;
-        qint64 rowid;
-    };
     QList<Form> m_forms;
     QStringList m_codes;
     QString m_npwp;
     int m_m, m_y, m_r;
-    std::vector<Key> m_keys;
 };
 } // namespace
 

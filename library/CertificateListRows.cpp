@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 
 namespace {
-// Rows read on demand come in slices of this many; once a walk through the
-// rows has read this many slices, the rest is read at once.
+// Rows read on demand come in slices of this many neighbours in the current
+// order; once a walk through the rows has read this many slices, the rest is
+// read at once.
 constexpr int SliceRows = 256;
-constexpr size_t SlicesBeforeAll = 8;
+constexpr int SlicesBeforeAll = 8;
 
-enum Field { Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Bursa = 10, Founder = 11,
-             NonFounder = 12, Bonds = 13, Remark = 14 };
+using namespace ListField;
 
 const QString &text(const CertificateListRow &r, int f)
 {
@@ -31,9 +32,25 @@ QString dayText(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
-} // namespace
 
-namespace {
+// The text as a comparison without letter case sees it: each UTF-16 unit
+// folded as QString::compare(…, Qt::CaseInsensitive) folds it (the second half
+// of a surrogate pair stands for its whole character), so that comparing two
+// keys as plain sequences orders as that comparison does, without folding
+// every character again at every comparison of a sort.
+std::u32string folded(const QString &s)
+{
+    std::u32string out(size_t(s.size()), U'\0');
+    const char16_t *d = reinterpret_cast<const char16_t *>(s.utf16());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = d[i];
+        if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(d[i - 1]))
+            c = QChar::surrogateToUcs4(d[i - 1], d[i]);
+        out[size_t(i)] = QChar::toCaseFolded(c);
+    }
+    return out;
+}
+
 CertificateListRows::Names withDate(const QString &dateField)
 {
     CertificateListRows::Names n;
@@ -41,6 +58,28 @@ CertificateListRows::Names withDate(const QString &dateField)
     return n;
 }
 } // namespace
+
+std::vector<CertificateListRow> CertificateListSource::rowsAt(const std::vector<int> &places)
+{
+    std::vector<CertificateListRow> out;
+    out.reserve(places.size());
+    for (size_t i = 0; i < places.size();) {
+        size_t j = i + 1;
+        while (j < places.size() && places[j] == places[j - 1] + 1)
+            ++j;
+        std::vector<CertificateListRow> run = rows(places[i], int(j - i));
+        run.resize(j - i);
+        for (CertificateListRow &r : run)
+            out.push_back(std::move(r));
+        i = j;
+    }
+    return out;
+}
+
+bool CertificateListSource::readField(int, FieldValues &)
+{
+    return false;
+}
 
 CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField)
     : CertificateListRows(std::move(rows), withDate(dateField))
@@ -56,7 +95,6 @@ CertificateListRows::CertificateListRows(std::vector<CertificateListRow> rows, c
         m_summary.pph += r.pph;
     }
     m_sortField = startField(); // the rows arrive in their starting order
-    resetOrder();
 }
 
 CertificateListRows::CertificateListRows(std::shared_ptr<CertificateListSource> source, const Names &names)
@@ -71,32 +109,81 @@ void CertificateListRows::readAll() const
     if (!m_source)
         return;
     m_rows = m_source->rows(0, -1);
+    // The places stay those the count was taken with: rows gone since show
+    // empty rather than fail.
+    m_rows.resize(size_t(m_summary.count));
     m_source.reset();
-    m_sorted.resize(m_rows.size());
-    std::iota(m_sorted.begin(), m_sorted.end(), 0);
-    m_pass.assign(m_rows.size(), true);
-    m_order = m_sorted;
+    m_keyTexts.clear();
+    m_keyDays = {};
+}
+
+const QString &CertificateListRows::keyText(int place, int field) const
+{
+    return m_source ? m_keyTexts.at(field)[size_t(place)] : text(m_rows[size_t(place)], field);
+}
+
+QDate CertificateListRows::keyDay(int place) const
+{
+    return m_source ? m_keyDays[size_t(place)] : m_rows[size_t(place)].tanggal;
+}
+
+void CertificateListRows::needFields(std::initializer_list<int> fields) const
+{
+    for (int f : fields) {
+        if (!m_source || f < 0 || (m_keyFields & (1u << f)))
+            continue;
+        CertificateListSource::FieldValues v;
+        if (f == Tanggal)
+            v.days.resize(size_t(m_summary.count));
+        else
+            v.texts.resize(size_t(m_summary.count));
+        if (!m_source->readField(f, v)) {
+            readAll();
+            return;
+        }
+        if (f == Tanggal)
+            m_keyDays = std::move(v.days);
+        else
+            m_keyTexts[f] = std::move(v.texts);
+        m_keyFields |= 1u << f;
+    }
+}
+
+void CertificateListRows::readAround(int index) const
+{
+    if (m_reads >= SlicesBeforeAll) {
+        readAll();
+        return;
+    }
+    const int from = index / SliceRows * SliceRows, to = std::min(RecordCount(), from + SliceRows);
+    std::vector<int> places;
+    for (int i = from; i < to; ++i) {
+        const int p = m_identity ? i : m_order[size_t(i)];
+        if (!m_read.count(p))
+            places.push_back(p);
+    }
+    std::vector<CertificateListRow> rows = m_source->rowsAt(places);
+    rows.resize(places.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        m_read.emplace(places[i], std::move(rows[i]));
+    ++m_reads;
 }
 
 const CertificateListRow &CertificateListRows::row(int index) const
 {
-    if (!m_source)
-        return m_rows[m_order.at(size_t(index))];
-    if (index < 0 || index >= m_summary.count)
+    if (index < 0 || index >= RecordCount())
         throw std::out_of_range("certificate list row");
-    const int slice = index / SliceRows;
-    auto it = m_slices.find(slice);
-    if (it == m_slices.end()) {
-        if (m_slices.size() >= SlicesBeforeAll) {
-            readAll();
-            return row(index);
-        }
-        std::vector<CertificateListRow> rows = m_source->rows(slice * SliceRows, SliceRows);
-        // Rows gone since the count was taken show empty rather than fail.
-        rows.resize(size_t(std::min(SliceRows, m_summary.count - slice * SliceRows)));
-        it = m_slices.emplace(slice, std::move(rows)).first;
+    const int place = m_identity ? index : m_order[size_t(index)];
+    if (!m_source)
+        return m_rows[size_t(place)];
+    auto it = m_read.find(place);
+    if (it == m_read.end()) {
+        readAround(index);
+        if (!m_source)
+            return m_rows[size_t(place)];
+        it = m_read.find(place);
     }
-    return it->second[size_t(index - slice * SliceRows)];
+    return it->second;
 }
 
 int CertificateListRows::startField() const
@@ -136,7 +223,7 @@ QVariant CertificateListRows::field(int index, int position) const
     case Founder: return r.founder;
     case NonFounder: return r.nonFounder;
     case Bonds: return r.bonds;
-    case 0: return r.kdForm;
+    case Form: return r.kdForm;
     default: return QString();
     }
 }
@@ -156,19 +243,20 @@ std::vector<const CertificateListRow *> CertificateListRows::page(int offset, in
 
 void CertificateListRows::setFilter(const QString &fieldName, const QString &keyword)
 {
-    if (fieldName.isEmpty() && m_source)
-        return; // read on demand, the rows are unfiltered
-    readAll();
     if (fieldName.isEmpty()) {
-        m_pass.assign(m_rows.size(), true);
+        m_filtered = false;
     } else {
         const int f = fieldId(fieldName);
+        needFields({f});
         const QString key = keyword.trimmed();
-        for (size_t i = 0; i < m_rows.size(); ++i) {
+        const int n = totalCount();
+        m_pass.resize(size_t(n));
+        for (int p = 0; p < n; ++p) {
             // A date is searched as the list shows it.
-            const QString t = f == Tanggal ? dayText(m_rows[i].tanggal) : text(m_rows[i], f);
-            m_pass[i] = key.isEmpty() ? t.trimmed().isEmpty() : t.contains(key, Qt::CaseInsensitive);
+            const QString t = f == Tanggal ? dayText(keyDay(p)) : keyText(p, f);
+            m_pass[size_t(p)] = key.isEmpty() ? t.trimmed().isEmpty() : t.contains(key, Qt::CaseInsensitive);
         }
+        m_filtered = true;
     }
     applyOrder();
 }
@@ -176,51 +264,72 @@ void CertificateListRows::setFilter(const QString &fieldName, const QString &key
 void CertificateListRows::sort(const QString &fieldName, bool descending)
 {
     const int f = fieldId(fieldName);
-    if (m_source && f == startField() && !descending)
-        return; // the starting order, as read
-    readAll();
-    if (f != m_sortField || descending != m_descending) {
-        std::vector<int> idx(m_rows.size());
-        std::iota(idx.begin(), idx.end(), 0);
-        const Qt::CaseSensitivity cs = f == Nama || f == Alamat ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (m_source && f == startField() && !descending) {
+        m_sorted.clear(); // the starting order, as read
+    } else if (f != m_sortField || descending != m_descending) {
         const int then = m_names.thenBy.isEmpty() ? -1 : fieldId(m_names.thenBy);
+        const bool byThen = then >= 0 && then != f && then != Tanggal;
+        needFields({f, byThen ? then : -1});
+        const int n = totalCount();
+        std::vector<int> idx(static_cast<size_t>(n));
+        std::iota(idx.begin(), idx.end(), 0);
+        // Names and addresses compare without letter case, by their folded
+        // keys; numbers and NPWPs as typed.
+        const bool foldF = f == Nama || f == Alamat;
+        std::vector<std::u32string> keyF, keyThen;
+        if (foldF)
+            for (int p = 0; p < n; ++p)
+                keyF.push_back(folded(keyText(p, f)));
+        if (byThen)
+            for (int p = 0; p < n; ++p)
+                keyThen.push_back(folded(keyText(p, then)));
         auto less = [&](int a, int b) {
-            const CertificateListRow &x = m_rows[size_t(a)], &y = m_rows[size_t(b)];
             int c = 0;
-            if (f == Tanggal)
-                c = x.tanggal < y.tanggal ? -1 : (y.tanggal < x.tanggal ? 1 : 0);
-            else // numbers and NPWPs compare as typed, names and addresses without letter case
-                c = QString::compare(text(x, f), text(y, f), cs);
+            if (f == Tanggal) {
+                const QDate x = keyDay(a), y = keyDay(b);
+                c = x < y ? -1 : (y < x ? 1 : 0);
+            } else if (foldF) {
+                c = keyF[size_t(a)].compare(keyF[size_t(b)]);
+            } else {
+                c = QString::compare(keyText(a, f), keyText(b, f), Qt::CaseSensitive);
+            }
             if (descending)
                 c = -c;
-            if (c == 0 && then >= 0 && then != f && then != Tanggal)
-                c = QString::compare(text(x, then), text(y, then), Qt::CaseInsensitive);
+            if (c == 0 && byThen)
+                c = keyThen[size_t(a)].compare(keyThen[size_t(b)]);
             return c < 0;
         };
         std::stable_sort(idx.begin(), idx.end(), less);
         m_sorted = std::move(idx);
-        m_sortField = f;
-        m_descending = descending;
     }
+    m_sortField = f;
+    m_descending = descending;
     applyOrder();
 }
 
 void CertificateListRows::applyOrder()
 {
+    m_identity = !m_filtered && m_sorted.empty();
     m_order.clear();
-    m_order.reserve(m_sorted.size());
-    for (int i : m_sorted)
-        if (m_pass[size_t(i)])
-            m_order.push_back(i);
+    if (m_identity)
+        return;
+    const int n = totalCount();
+    m_order.reserve(size_t(n));
+    if (m_sorted.empty()) {
+        for (int p = 0; p < n; ++p)
+            if (m_pass[size_t(p)])
+                m_order.push_back(p);
+    } else {
+        for (int p : m_sorted)
+            if (!m_filtered || m_pass[size_t(p)])
+                m_order.push_back(p);
+    }
 }
 
 void CertificateListRows::resetOrder()
 {
-    if (m_source)
-        return;
-    m_sorted.resize(m_rows.size());
-    std::iota(m_sorted.begin(), m_sorted.end(), 0);
-    m_pass.assign(m_rows.size(), true);
+    m_sorted.clear();
+    m_filtered = false;
     m_sortField = startField();
     m_descending = false;
     applyOrder();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,17 @@ struct CertificateListRow
     qint64 founder = 0, nonFounder = 0, bonds = 0;
 };
 
+// A list row's fields by their position in the list's layout (see
+// CertificateListRows::field).
+namespace ListField {
+enum : int { Form = 0, Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Bursa = 10,
+             Founder = 11, NonFounder = 12, Bonds = 13, Remark = 14 };
+}
+
 // Where a list section's rows come from when they are read on demand: the
 // count and the sums at once, rows of the starting order (by number) in
-// slices, or all of them.
+// slices or by their places, one field of every row for a filter or a sort,
+// or all of them.
 class CertificateListSource
 {
 public:
@@ -40,11 +49,28 @@ public:
     virtual Summary summary() = 0;
     // Rows [offset, offset + count) of the starting order; count < 0: to the end.
     virtual std::vector<CertificateListRow> rows(int offset, int count) = 0;
+    // The rows at these places of the starting order, in the order given; a
+    // row gone since the count was taken comes back empty. By default through
+    // `rows`, one call per run of neighbouring places.
+    virtual std::vector<CertificateListRow> rowsAt(const std::vector<int> &places);
+    // One field of every row, one value per place of the starting order:
+    // texts for a text field, days for the date.
+    struct FieldValues
+    {
+        std::vector<QString> texts;
+        std::vector<QDate> days;
+    };
+    // Sets the values of `field` (a ListField) in `values`, sized by the
+    // caller, and returns true; false when the source cannot read a field
+    // apart from the rest of the row.
+    virtual bool readField(int field, FieldValues &values);
 };
 
-// The rows of one list section, read once: filtering and sorting work on the
-// rows in memory, and a page is a slice of the current order, so changing the
-// page, the filter or the sort never reads the database again.
+// The rows of one list section. Held in memory, or read on demand from a
+// source: then a page reads only its own rows, and a filter or a sort reads
+// only the field it needs of every row (once; later ones reuse it), so the
+// rows themselves are never all read unless a walk through them reads many.
+// A page is a slice of the current order.
 // Fields by position 3..9 as the list window reads them, and by the names the
 // family's list gives them (searching and sorting name them).
 class CertificateListRows
@@ -72,13 +98,12 @@ public:
     CertificateListRows(std::vector<CertificateListRow> rows, const QString &dateField);
     CertificateListRows(std::vector<CertificateListRow> rows, const Names &names);
     // Read on demand: the count and sums now, the rows a page shows when it is
-    // shown, and every row at the first filter or sort other than the starting
-    // one (which is then done in memory as above).
+    // shown, the field a filter or a sort needs when it is first asked for.
     CertificateListRows(std::shared_ptr<CertificateListSource> source, const Names &names);
 
     int totalCount() const { return m_source ? m_summary.count : int(m_rows.size()); }
     // Rows that pass the filter, in the current order.
-    int RecordCount() const { return m_source ? m_summary.count : int(m_order.size()); }
+    int RecordCount() const { return m_identity ? totalCount() : int(m_order.size()); }
     const CertificateListRow &row(int index) const;
     // Field 3..9 of the row in the list's layout; the date as "dd/MM/yyyy".
     // A share-sale list adds 10 the exchange, 11 founder shares, 12 other
@@ -109,19 +134,36 @@ private:
     // The field the rows arrive sorted by.
     int startField() const;
     void applyOrder();
+    // A filter or sort field of the row at a place of the starting order
+    // (see needFields).
+    const QString &keyText(int place, int field) const;
+    QDate keyDay(int place) const;
+    // Makes sure these fields of every row are at hand for a filter or a sort.
+    void needFields(std::initializer_list<int> fields) const;
+    // Reads the rows around `index` of the current order that are not read yet.
+    void readAround(int index) const;
     // Reads every row from the source, once; the rows are then in memory.
     void readAll() const;
 
-    // Read on demand: slices of the starting order, kept while the rows live
-    // (what `row` handed out stays valid), until everything is read.
+    // Read on demand: rows by their place in the starting order, kept while
+    // the rows live (what `row` handed out stays valid), until everything is
+    // read; and the filter and sort fields of every row, as far as read.
     mutable std::shared_ptr<CertificateListSource> m_source;
-    mutable std::map<int, std::vector<CertificateListRow>> m_slices;
+    mutable std::unordered_map<int, CertificateListRow> m_read;
+    mutable int m_reads = 0;
+    mutable std::map<int, std::vector<QString>> m_keyTexts; // by ListField
+    mutable std::vector<QDate> m_keyDays;
+    mutable unsigned m_keyFields = 0; // bit per ListField read
     CertificateListSource::Summary m_summary;
 
-    mutable std::vector<CertificateListRow> m_rows;
-    mutable std::vector<int> m_sorted; // every row, in the sort order
-    mutable std::vector<int> m_order;  // the rows passing the filter, in the sort order
-    mutable std::vector<bool> m_pass;
+    mutable std::vector<CertificateListRow> m_rows; // every row in the starting order, once in memory
+    // The current order: places of the starting order. Empty m_sorted: the
+    // starting order itself; m_identity: no filter either (m_order unused).
+    std::vector<int> m_sorted;
+    std::vector<int> m_order; // the places passing the filter, in the sort order
+    std::vector<bool> m_pass;
+    bool m_filtered = false;
+    bool m_identity = true;
     Names m_names;
     int m_sortField = -1;
     bool m_descending = false;

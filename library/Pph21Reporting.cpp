@@ -1,7 +1,7 @@
 #include "Pph21Reporting.h"
 
 #include "ExchangeText.h"
-#include "ReportFile.h"
+#include "ReturnReportFile.h"
 #include "cF113201.h"
 #include "cF113301.h"
 #include "cF113302.h"
@@ -37,15 +37,10 @@ private:
     cF113201 m_return;
 };
 
-const char *const Key[] = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT",
-                           "NmWPLT",  "ALMLT",    "NOBUKTI",  "Dtp"};
-
 // Positions 9 to 50 "0" but for those given; 51 the invoice.
 QStringList line(const QList<std::pair<int, QString>> &cells, bool emptyCode)
 {
-    QStringList p;
-    for (const char *k : Key)
-        p << QString::fromLatin1(k);
+    QStringList p = CertificateLine::leading();
     for (int i = 9; i <= 50; ++i)
         p << QStringLiteral("=0");
     if (emptyCode)
@@ -56,18 +51,11 @@ QStringList line(const QList<std::pair<int, QString>> &cells, bool emptyCode)
     return p;
 }
 
-QList<std::pair<int, QString>> run(int from, const QStringList &columns)
-{
-    QList<std::pair<int, QString>> out;
-    for (int i = 0; i < columns.size(); ++i)
-        out.append({from + i, columns.at(i)});
-    return out;
-}
+constexpr auto run = &CertificateLine::run;
 
 QStringList sptColumns()
 {
-    QStringList c = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP", "NAMA", "ALAMAT", "NOBUKTI",
-                     "TGL_SETOR", "TGL_LAPOR"};
+    QStringList c = ReturnReportFile::leadingColumns();
     for (int row = 1; row <= 14; ++row)
         c << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
     c << "JmlB164" << "JmlB165" << "JmlB175" << "JmlB185";
@@ -77,12 +65,11 @@ QStringList sptColumns()
     return c;
 }
 
-QStringList sptRecord(const cF113201 &r, const LaporRequest &q)
+// The return's fields after the leading ten.
+QStringList sptFields(const cF113201 &r)
 {
     using namespace ExchangeText;
-    QStringList f = {QStringLiteral("F113201"), text(q.masa), text(q.tahun), QString::number(q.pembetulan),
-                     text(q.npwp), text(r.get(QStringLiteral("NAMA_WP"))), text(r.get(QStringLiteral("ALAMAT_WP"))),
-                     QStringLiteral("-"), date(r.GetDtB()), date(r.GetTglLapor())};
+    QStringList f;
     const QStringList columns = sptColumns();
     for (int i = 10; i < columns.size(); ++i) {
         const QString &c = columns.at(i);
@@ -155,33 +142,15 @@ const QList<CertificateLine> &Pph21Reporting::certificateLines()
 
 QByteArray Pph21Reporting::reportFile(const LaporRequest &q)
 {
-    const int masa = q.masa.trimmed().toInt();
-    const int tahun = q.tahun.trimmed().toInt();
     cF113201 r;
-    r.OpenRecord(q.npwp, qint16(masa), qint16(tahun), qint16(q.pembetulan));
+    r.OpenRecord(q.npwp, qint16(q.masa.trimmed().toInt()), qint16(q.tahun.trimmed().toInt()), qint16(q.pembetulan));
     r.Recalc(1);
 
-    ReportFile file;
-    ReportFile::Head head;
-    head.kdForm = QStringLiteral("F113201");
-    head.kdJenisPajak = QStringLiteral("111");
-    head.jenisWP = ReportFile::profileJenisWP();
-    head.tglSetor = r.GetDtB();
-    head.tglLapor = r.GetTglLapor();
-    head.signerColumn = QStringLiteral("NmPjSPT2126");
-    head.titleColumn = QStringLiteral("JbtnPjSPT2126");
-    head.taxDue = q.amount;
-    head.ssp = r.GetJumlahSSP(q.npwp, q.masa, q.tahun);
-    head.pbk = r.GetJumlahPBK(q.npwp, 21, masa, tahun);
-    file.first(q, head);
-
-    file.section(QStringLiteral("#SPT"), sptColumns());
-    file.record(sptRecord(r, q));
-    file.section(QStringLiteral("#BP"), certificateHeaders());
-    for (const CertificateLine &l : certificateLines())
-        file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
-    for (const QStringList &p : PaymentLines::records(q.npwp, 21, QStringLiteral("F113201"), masa, tahun))
-        file.record(p);
-    return file.finish();
+    ReturnReportFile file(QStringLiteral("F113201"), QStringLiteral("111"), QStringLiteral("NmPjSPT2126"),
+                          QStringLiteral("JbtnPjSPT2126"), 21);
+    file.takeFrom(r, r.GetDtB(), r.GetTglLapor(), q, sptFields(r));
+    file.sptColumns = sptColumns();
+    file.certificateHeaders = certificateHeaders();
+    file.certificateLines = certificateLines();
+    return file.write(q);
 }

@@ -9,6 +9,7 @@
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
 #include "library/ProfileStore.h"
+#include "library/RowidListSource.h"
 #include "library/SqliteRows.h"
 #include "library/Scaled.h"
 #include "library/TransactionGuard.h"
@@ -70,7 +71,7 @@ const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_P
 const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                             " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
 
-CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
+CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
 {
     CertificateListRow row;
     row.kdForm = kdForm;
@@ -88,8 +89,9 @@ CertificateListRow rowOf(const SqliteRows &q, const QString &kdForm)
 
 // A section's rows read on demand: at open, one pass over the list's index
 // gives the order (by the party's NPWP, then the sequence) and the count, the
-// running totals the sums; a page reads its own rows by rowid.
-class StoredPayments : public CertificateListSource
+// running totals the sums; a page reads its own rows by rowid, a filter or a
+// sort the one field it needs.
+class StoredPayments : public RowidListSource
 {
 public:
     StoredPayments(QString npwp, QString kdForm, int m, int y, int r, QString penjualan, qint64 objek, qint64 pph)
@@ -103,63 +105,59 @@ public:
                      QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere +
                          QStringLiteral(" ORDER BY NPWPLT, SEQ"),
                      m_params);
-        m_ids.clear();
+        std::vector<Key> keys;
         while (q.next())
-            m_ids.push_back(q.integer(0));
+            keys.push_back({0, q.integer(0)});
         Summary s;
-        s.count = int(m_ids.size());
+        s.count = int(keys.size());
         s.objek = m_objek;
         s.pph = m_pph;
+        setKeys(std::move(keys));
         return s;
     }
 
-    std::vector<CertificateListRow> rows(int offset, int count) override
-    {
-        const int total = int(m_ids.size());
-        offset = std::clamp(offset, 0, total);
-        const int end = count < 0 ? total : std::min(total, offset + count);
-        if (offset == 0 && end == total)
-            return every(total);
-        std::vector<CertificateListRow> out(size_t(end - offset));
-        if (out.empty())
-            return out;
-        QHash<qint64, int> at;
-        QStringList ids;
-        for (int i = offset; i < end; ++i) {
-            at.insert(m_ids[size_t(i)], i - offset);
-            ids << QString::number(m_ids[size_t(i)]); // our own integers
-        }
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(", rowid FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))),
-                     m_params);
-        while (q.next()) {
-            const auto it = at.constFind(q.integer(9));
-            if (it != at.constEnd())
-                out[size_t(*it)] = rowOf(q, m_kdForm);
-        }
-        return out;
-    }
-
     // Every row of the section in its starting order.
-    std::vector<CertificateListRow> every(int expected = 0)
+    std::vector<CertificateListRow> every() override
     {
         std::vector<CertificateListRow> out;
-        out.reserve(size_t(expected));
+        out.reserve(size_t(keyCount()));
         SqliteRows q(DataSource::connection(),
                      QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
                          QStringLiteral(" ORDER BY NPWPLT, SEQ"),
                      m_params);
         while (q.next())
-            out.push_back(rowOf(q, m_kdForm));
+            out.push_back(paymentRow(q, m_kdForm));
         return out;
     }
+
+protected:
+    QString select(int, const QString &columns, QVariantList &params, bool byRowid) const override
+    {
+        params << m_params;
+        return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DAT_SSP_PPh22") +
+               (byRowid ? QStringLiteral(" NOT INDEXED") : QString()) + SectionWhere;
+    }
+    QString rowColumns(int) const override { return RowColumns; }
+    int rowColumnCount() const override { return 9; }
+    CertificateListRow rowOf(const SqliteRows &q, int) const override { return paymentRow(q, m_kdForm); }
+    QString fieldColumn(int, int field) const override
+    {
+        switch (field) {
+        case ListField::Npwp: return QStringLiteral("NPWPLT");
+        case ListField::Alamat: return QStringLiteral("ALMLT");
+        case ListField::Nama: return QStringLiteral("NMWPLT");
+        case ListField::Nomor: return QStringLiteral("NOBUKTI");
+        case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
+        case ListField::Remark: return QStringLiteral("KETERANGAN");
+        default: return QString();
+        }
+    }
+    int tableCount() const override { return 1; }
 
 private:
     QString m_kdForm;
     QVariantList m_params;
     qint64 m_objek, m_pph;
-    std::vector<qint64> m_ids;
 };
 
 CertificateListRows::Names rowNames()

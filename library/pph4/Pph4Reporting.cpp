@@ -8,7 +8,7 @@
 #include "cF113317.h"
 
 #include "library/ExchangeText.h"
-#include "library/ReportFile.h"
+#include "library/ReturnReportFile.h"
 #include "library/cF113204.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
@@ -52,17 +52,13 @@ private:
     cF113204 m_return;
 };
 
-const char *const Key[] = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT",
-                           "NmWPLT",  "ALMLT",    "NOBUKTI",  "Dtp"};
 constexpr int LastPosition = 58;
 
 // Positions 9 to 58: "" where no form writes anything, else "0", but for
 // those given; 46 the total tax, 47 the invoice.
 QStringList line(QList<std::pair<int, QString>> cells, const char *totalTax)
 {
-    QStringList p;
-    for (const char *k : Key)
-        p << QString::fromLatin1(k);
+    QStringList p = CertificateLine::leading();
     for (int i = 9; i <= LastPosition; ++i) {
         const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
                             (i >= 48 && i <= 50) || i >= 53;
@@ -75,13 +71,7 @@ QStringList line(QList<std::pair<int, QString>> cells, const char *totalTax)
     return p;
 }
 
-QList<std::pair<int, QString>> run(int from, const QStringList &columns)
-{
-    QList<std::pair<int, QString>> out;
-    for (int i = 0; i < columns.size(); ++i)
-        out.append({from + i, columns.at(i)});
-    return out;
-}
+constexpr auto run = &CertificateLine::run;
 
 // A row's base, rate and tax ("B13", "B14", "B15").
 QStringList cells(const QString &row)
@@ -92,20 +82,18 @@ QStringList cells(const QString &row)
 
 QStringList sptColumns()
 {
-    QStringList c = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP", "NAMA", "ALAMAT", "NOBUKTI",
-                     "TGL_SETOR", "TGL_LAPOR"};
+    QStringList c = ReturnReportFile::leadingColumns();
     for (const cF113204::Line &l : cF113204::lines())
         c << l.base << l.rate << l.tax;
     c << "JmlB5" << "CHKC1" << "C1" << "CHKC2" << "CHKC3" << "CHKC4" << "C4" << "CHKC5" << "CHKC6";
     return c;
 }
 
-QStringList sptRecord(const cF113204 &r, const LaporRequest &q)
+// The return's fields after the leading ten.
+QStringList sptFields(const cF113204 &r)
 {
     using namespace ExchangeText;
-    QStringList f = {QStringLiteral("F113204"), text(q.masa), text(q.tahun), QString::number(q.pembetulan),
-                     text(q.npwp), text(r.get(QStringLiteral("NAMA_WP"))), text(r.get(QStringLiteral("ALAMAT_WP"))),
-                     QStringLiteral("-"), date(r.GetTglSetor()), date(r.GetTglLapor())};
+    QStringList f;
     for (const cF113204::Line &l : cF113204::lines())
         f << amount(r.get(l.base)) << rate(r.get(l.rate)) << amount(r.get(l.tax));
     f << amount(r.GetJmlB5());
@@ -185,28 +173,17 @@ QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
     cF113204 r;
     openReturn(r, q.npwp, masa, tahun, q.pembetulan);
 
-    ReportFile file;
-    ReportFile::Head head;
-    head.kdForm = QStringLiteral("F113204");
-    head.kdJenisPajak = QStringLiteral("113");
-    head.jenisWP = ReportFile::profileJenisWP();
-    head.tglSetor = r.GetTglSetor();
-    head.tglLapor = r.GetTglLapor();
-    head.signerColumn = QStringLiteral("NmPjSPT4");
-    head.titleColumn = QStringLiteral("JbtnPjSPT4");
-    head.taxDue = q.amount;
-    head.ssp = r.GetJumlahSSP(q.npwp, q.masa, q.tahun);
-    head.pbk = r.GetJumlahPBK(q.npwp, 4, masa, tahun);
-    file.first(q, head);
-
-    file.section(QStringLiteral("#SPT"), sptColumns());
-    file.record(sptRecord(r, q));
-    file.section(QStringLiteral("#BP"), certificateHeaders());
-    for (const CertificateLine &l : certificateLines())
-        file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    file.counted(SelfPaidReportLines::append4(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
-    for (const QStringList &p : PaymentLines::records(q.npwp, 4, QStringLiteral("F113204"), masa, tahun))
-        file.record(p);
-    return file.finish();
+    ReturnReportFile file(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
+                          QStringLiteral("JbtnPjSPT4"), 4);
+    file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
+    file.sptColumns = sptColumns();
+    file.certificateHeaders = certificateHeaders();
+    // The certificates, then the rent and construction payments the taxpayer paid itself.
+    file.certificates = [&](QByteArray &out) {
+        int n = 0;
+        for (const CertificateLine &l : certificateLines())
+            n += l.append(out, q.npwp, masa, tahun, q.pembetulan);
+        return n + SelfPaidReportLines::append4(out, q.npwp, masa, tahun, q.pembetulan);
+    };
+    return file.write(q);
 }

@@ -128,11 +128,12 @@ QString totalsOf(const char *table)
     q.next();
     return q.value(0).toString() + '/' + q.value(1).toString();
 }
-QStringList numbers(const CertificateListRows &rows)
+// Every row in the current order, each as `line` shows it.
+QStringList lines(const CertificateListRows &rows)
 {
     QStringList out;
     for (int i = 0; i < rows.RecordCount(); ++i)
-        out << rows.row(i).noBukti;
+        out << line(rows.row(i));
     return out;
 }
 std::vector<CertificateListRow> parse(const QStringList &lines)
@@ -229,12 +230,12 @@ private slots:
                 r->setFilter(field, key);
                 r->sort(QStringLiteral("NmWPdetails"), true);
             }
-            QCOMPARE(numbers(lazy), numbers(held));
+            QCOMPARE(lines(lazy), lines(held));
             for (CertificateListRows *r : {&held, &lazy}) {
                 r->clearFilter();
                 r->sort(QStringLiteral("DtA5details"), false);
             }
-            QCOMPARE(numbers(lazy), numbers(held));
+            QCOMPARE(lines(lazy), lines(held));
             lazy.resetOrder();
             QCOMPARE(walk(lazy), a);
         }

@@ -55,6 +55,17 @@ inline int rows(const QString &table, const QString &noBukti)
     return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI = ?").arg(table), {noBukti}).toInt();
 }
 
+// The taxpayer's profile with the family's signer.
+inline void profile()
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT2326,"
+                              " JbtnPjSPT2326) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {Npwp, QStringLiteral("PT ZUZO & REKAN"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("KUDUS"),
+                QStringLiteral("Pemotong"), QStringLiteral("SITI AMINAH"), QStringLiteral("MANAJER PAJAK")});
+}
+
 inline void setDefaultRate(int pasal, const char *form, const char *item, const char *rate)
 {
     cDataGateway().ExecSQL(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = ?"

@@ -1,6 +1,7 @@
 #pragma once
 #include "Pph23Fixture.h"
 
+#include "library/cF113203.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
 #include "library/pph23/cF113308.h"
@@ -108,6 +109,35 @@ inline void june()
                     {{"A8a2", QStringLiteral("06")}, {"A8a3", 2000000}, {"A8a6", 90000},
                      {"A8b2", QStringLiteral("25")}, {"A8b3", 20000000}, {"A8b6", 399900}},
                     d);
+}
+
+// Two SSPs and a PBK of article 23; an SSP of article 21 and a draft PBK
+// that no count takes.
+inline void payments()
+{
+    cDataGateway gw;
+    const QString ssp = QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
+                                       " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?,"
+                                       " ?, '100', '2007-06-10', ?, ?, 0, 0, ?)");
+    gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("411124"), QStringLiteral("N1"), 30000000, QStringLiteral("114")});
+    gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("411127"), QStringLiteral("N2"), 1000000, QStringLiteral("114")});
+    gw.ExecSQL(ssp, {Npwp, 21, Month, Year, QStringLiteral("411121"), QStringLiteral("N3"), 5000000, QStringLiteral("111")});
+    const QString pbk = QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK,"
+                                       " KD_PEMBETULAN_KE, KD_JENIS_PAJAK, JumlahPBK, TanggalBerlaku)"
+                                       " VALUES (?, 23, ?, ?, ?, 0, '114', ?, '2007-06-12')");
+    gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("PBK-1"), 844500});
+    gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("-"), 999});
+}
+
+// Row 10 typed: 3,000,000 at 50 % net and 15 %, tax 225,000.
+inline void typeRow10(cF113203 &r, const char *kind = "JASA LAIN")
+{
+    r.set(QStringLiteral("B1101"), QString::fromLatin1(kind));
+    r.set(QStringLiteral("B1103"), 3000000);
+    r.set(QStringLiteral("B1104"), QStringLiteral("50"));
+    r.set(QStringLiteral("B1105"), QStringLiteral("15"));
+    r.set(QStringLiteral("B1106"), 225000);
+    r.Recalc(1);
 }
 
 // The return of a period as the period's opening makes it.

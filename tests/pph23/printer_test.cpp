@@ -22,16 +22,6 @@ QString goldenFile(const QString &name)
     return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/%1.txt").arg(name));
 }
 
-void profile()
-{
-    cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT2326,"
-                              " JbtnPjSPT2326) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO & REKAN"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("KUDUS"),
-                QStringLiteral("Pemotong"), QStringLiteral("SITI AMINAH"), QStringLiteral("MANAJER PAJAK")});
-}
-
 QString netOfCode(const char *code)
 {
     return Scaled::text2(netOf(QString::fromLatin1(code)));

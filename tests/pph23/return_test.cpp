@@ -45,12 +45,7 @@ private slots:
         cF113203 r;
         openReturn(r);
         // Row 10 is typed; its tax counts in the total.
-        r.set(QStringLiteral("B1101"), QStringLiteral("JASA LAIN"));
-        r.set(QStringLiteral("B1103"), 3000000);
-        r.set(QStringLiteral("B1104"), QStringLiteral("50"));
-        r.set(QStringLiteral("B1105"), QStringLiteral("15"));
-        r.set(QStringLiteral("B1106"), 225000);
-        r.Recalc(1);
+        typeRow10(r);
         QCOMPARE(r.amount("B113"), qint64(10000000));
         QCOMPARE(r.amount("B116"), qint64(1500000));
         QCOMPARE(r.amount("B133"), qint64(1000000)); // the final certificate
@@ -109,24 +104,9 @@ private slots:
         makeReturn<cF113203>();
         cF113203 typed;
         openReturn(typed);
-        typed.set(QStringLiteral("B1101"), QStringLiteral("JASA LAIN"));
-        typed.set(QStringLiteral("B1103"), 3000000);
-        typed.set(QStringLiteral("B1104"), QStringLiteral("50"));
-        typed.set(QStringLiteral("B1105"), QStringLiteral("15"));
-        typed.set(QStringLiteral("B1106"), 225000);
-        typed.Recalc(1);
+        typeRow10(typed);
         typed.SaveRecord();
-        cDataGateway gw;
-        const QString ssp = QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
-                                           " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?,"
-                                           " '411124', '100', '2007-06-10', ?, ?, 0, 0, ?)");
-        gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("N1"), 30000000, QStringLiteral("114")});
-        gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("N2"), 1000000, QStringLiteral("114")});
-        gw.ExecSQL(ssp, {Npwp, 21, Month, Year, QStringLiteral("N3"), 5000000, QStringLiteral("111")}); // another article
-        const QString pbk = QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK,"
-                                           " KD_PEMBETULAN_KE, KD_JENIS_PAJAK, JumlahPBK) VALUES (?, 23, ?, ?, ?, 0, '114', ?)");
-        gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("PBK-1"), 844500});
-        gw.ExecSQL(pbk, {Npwp, Month, Year, QStringLiteral("-"), 999}); // a draft
+        payments();
         cF113203 r;
         openReturn(r);
         QCOMPARE(r.GetJmlSSPPBK(Npwp, Month, Year), 3);

@@ -141,6 +141,8 @@ inline void payments()
     PaymentsFixture::ssp(4, PaymentsFixture::Period, "0118", "1111222233334444", "404", "10/06/2007", 40000000);
     PaymentsFixture::ssp(4, PaymentsFixture::Period, "0118", "5555666677778888", "406", "10/06/2007", 20000000);
     PaymentsFixture::pbk(4, QStringLiteral("PBK-4/2007"), 3808000);
+    // A new PBK takes effect on the day it is made: the fixture's takes a fixed day.
+    cDataGateway().ExecSQL(QStringLiteral("UPDATE DATPBK SET TanggalBerlaku = '2007-06-15' WHERE NoBuktiPBK = 'PBK-4/2007'"));
 }
 
 inline void all()

@@ -176,8 +176,8 @@ private slots:
         const QString path = QDir(db.dir()).filePath(QStringLiteral("x.csv"));
         cLaporExporter w;
         const QString none = QStringLiteral("Pelaporan Data SPT Belum Tersedia");
-        QCOMPARE(failure([&] { w.TulisLapor23("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
-        // Pasal 4 ayat (2) is reportable: without its return nothing is written either.
+        // Pasal 23/26 and 4 ayat (2) are reportable: without their return nothing is written either.
+        QVERIFY(failure([&] { w.TulisLapor23("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }).contains("F113203"));
         QVERIFY(failure([&] { w.TulisLapor4("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }).contains("F113204"));
         QCOMPARE(failure([&] { w.TulisLapor15("05", "2007", 0, path, 1, ReturnFixture::Npwp, 0); }), none);
         QVERIFY(!QFile::exists(path));

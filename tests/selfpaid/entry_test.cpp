@@ -9,6 +9,7 @@
 
 #include "library/LibraryCallLog.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -104,6 +105,15 @@ class SelfPaidEntryTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // No window of a test outlives it.
+    void cleanup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<ChildWindow *>(top); c && !c->isClosed())
+                c->closeWindow();
+        Drive::settle();
+    }
+
     // A new rent payment typed and saved: numbered, posted with "-" and 0,
     // stored; the next draft starts with empty cells, the NTPP focused.
     void newPaymentSavedThenNext()

@@ -1,0 +1,41 @@
+#pragma once
+#include "CertificateLines.h"
+#include "ReportFile.h"
+
+#include <functional>
+
+class ReturnRecord;
+
+// The report file of a monthly return as every family writes it: the first
+// line, "#SPT" with the return's own record, "#BP" with the stored
+// certificates of the period and revision, "#SSPPBK" with the period's SSP
+// and PBK of the family's article. A family states only what differs.
+struct ReturnReportFile
+{
+    // The return's form and family codes, its signer's columns in PROFILE and
+    // the article of its payments.
+    ReturnReportFile(const QString &kdForm, const QString &kdJenisPajak, const QString &signerColumn,
+                     const QString &titleColumn, int pasal);
+
+    // The family's part of the first line; the tax due is the request's
+    // amount, the collector kind the profile's.
+    ReportFile::Head head;
+    int pasal = 0;
+    QStringList sptColumns;
+    QStringList sptRecord;
+    QStringList certificateHeaders;
+    // The certificate lines, form after form.
+    QList<CertificateLine> certificateLines;
+    // In place of certificateLines when set: appends the certificate lines
+    // and returns how many.
+    std::function<int(QByteArray &out)> certificates;
+
+    // The return's dates and the period's SSP and PBK of `pasal` in the head,
+    // and its record under "#SPT" (the leading fields, then `fields`).
+    void takeFrom(const ReturnRecord &r, const QVariant &tglSetor, const QVariant &tglLapor, const LaporRequest &q,
+                  const QStringList &fields);
+    QByteArray write(const LaporRequest &q) const;
+
+    // The ten leading columns of "#SPT".
+    static QStringList leadingColumns();
+};

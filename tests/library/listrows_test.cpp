@@ -1,0 +1,161 @@
+// A list section read on demand against the same rows held in memory: what a
+// filter and a sort show, and how much of the rows they read.
+#include "support/TestRegistry.h"
+
+#include "library/CertificateListRows.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+// Rows in memory handed out as a source would, counting what it hands out.
+class CountingSource : public CertificateListSource
+{
+public:
+    CountingSource(std::vector<CertificateListRow> rows, bool fields) : m_rows(std::move(rows)), m_fields(fields) {}
+    Summary summary() override
+    {
+        Summary s;
+        s.count = int(m_rows.size());
+        for (const CertificateListRow &r : m_rows) {
+            s.objek += r.objek;
+            s.pph += r.pph;
+        }
+        return s;
+    }
+    std::vector<CertificateListRow> rows(int offset, int count) override
+    {
+        const int end = count < 0 ? int(m_rows.size()) : std::min(int(m_rows.size()), offset + count);
+        handed += std::max(0, end - offset);
+        return {m_rows.begin() + offset, m_rows.begin() + std::max(offset, end)};
+    }
+    bool readField(int field, FieldValues &v) override
+    {
+        if (!m_fields)
+            return false;
+        ++fieldReads;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            const CertificateListRow &r = m_rows[i];
+            if (field == ListField::Tanggal)
+                v.days[i] = r.tanggal;
+            else
+                v.texts[i] = field == ListField::Nama ? r.nama : field == ListField::Alamat ? r.alamat : r.noBukti;
+        }
+        return true;
+    }
+    int handed = 0, fieldReads = 0;
+
+private:
+    std::vector<CertificateListRow> m_rows;
+    bool m_fields;
+};
+
+// Names in mixed letter case and scripts, some equal but for case, numbered in order.
+std::vector<CertificateListRow> fixture(int count)
+{
+    const QStringList names = {"andi", "ANDI", "Budi", "straße", "STRASSE", "Émile", "emile", "İlhan", "ılgaz",
+                               QString::fromUtf8("\xF0\x90\x90\x80 deseret"), QString::fromUtf8("\xF0\x90\x90\xA8 deseret"),
+                               QString::fromUtf8("\xEF\xBC\xA1 wide"), QString::fromUtf8("\xF0\x9F\x98\x80"), "", "zed"};
+    std::vector<CertificateListRow> rows;
+    for (int i = 0; i < count; ++i) {
+        CertificateListRow r;
+        r.kdForm = "F1";
+        r.noBukti = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+        r.nama = names.at((i * 7) % names.size()) + (i % 3 ? QString() : QStringLiteral(" %1").arg(i % 5));
+        r.alamat = QStringLiteral("JL. %1").arg(i % 11 ? "Mawar" : "mawar");
+        r.tanggal = i % 9 ? QDate(2007, 5, 1 + (i * 5) % 28) : QDate();
+        r.objek = 1000 + i;
+        r.pph = i;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+CertificateListRows::Names names()
+{
+    CertificateListRows::Names n;
+    n.date = "Dt";
+    return n;
+}
+
+QStringList shown(const CertificateListRows &rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        out << rows.row(i).noBukti + '|' + rows.row(i).nama;
+    return out;
+}
+} // namespace
+
+class ListRowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aFirstFilterAndSortReadOnlyTheirFieldAndThePage()
+    {
+        CertificateListRows held(fixture(3000), names());
+        auto source = std::make_shared<CountingSource>(fixture(3000), true);
+        CertificateListRows lazy(source, names());
+        QCOMPARE(lazy.RecordCount(), 3000);
+        QCOMPARE(lazy.sumObjek(), held.sumObjek());
+        for (CertificateListRows *r : {&held, &lazy}) {
+            r->setFilter("NmWPdetails", "e");
+            r->sort("ALMdetails", true);
+        }
+        QCOMPARE(lazy.page(0, 100).size(), size_t(100));
+        QCOMPARE(source->fieldReads, 2);
+        QVERIFY2(source->handed <= 256, qPrintable(QString::number(source->handed))); // one slice of the page's rows
+        // A sort on the field the filter read reads nothing more of it.
+        for (CertificateListRows *r : {&held, &lazy})
+            r->sort("NmWPdetails", false);
+        lazy.page(0, 100);
+        QCOMPARE(source->fieldReads, 2);
+        QCOMPARE(lazy.RecordCount(), held.RecordCount());
+        // Every row, walked from the end; a long walk reads the rest at once.
+        for (int i = lazy.RecordCount() - 1; i >= 0; --i)
+            QCOMPARE(lazy.row(i).noBukti, held.row(i).noBukti);
+        QCOMPARE(shown(lazy), shown(held));
+        for (CertificateListRows *r : {&held, &lazy}) {
+            r->clearFilter();
+            r->sort("Dt", true);
+        }
+        QCOMPARE(shown(lazy), shown(held));
+        lazy.resetOrder();
+        held.resetOrder();
+        QCOMPARE(shown(lazy), shown(held));
+        QCOMPARE(lazy.row(0).noBukti, QStringLiteral("N00000"));
+    }
+
+    void aSourceThatCannotReadAFieldApartIsReadWhole()
+    {
+        CertificateListRows held(fixture(600), names());
+        auto source = std::make_shared<CountingSource>(fixture(600), false);
+        CertificateListRows lazy(source, names());
+        for (CertificateListRows *r : {&held, &lazy}) {
+            r->setFilter("Dt", "/05/2007");
+            r->sort("NoBukti", true);
+        }
+        QCOMPARE(shown(lazy), shown(held));
+        QCOMPARE(source->handed, 600);
+    }
+
+    // Names sort without letter case exactly as QString::compare orders them.
+    void namesSortAsTheComparisonWithoutCase()
+    {
+        std::vector<CertificateListRow> rows = fixture(300);
+        std::vector<CertificateListRow> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [](const CertificateListRow &a, const CertificateListRow &b) {
+            return QString::compare(a.nama, b.nama, Qt::CaseInsensitive) > 0;
+        });
+        CertificateListRows held(rows, names());
+        held.sort("NmWPdetails", true);
+        QStringList want;
+        for (const CertificateListRow &r : expected)
+            want << r.noBukti + '|' + r.nama;
+        QCOMPARE(shown(held), want);
+    }
+};
+
+ZZ_TEST(ListRowsTest)
+#include "listrows_test.moc"

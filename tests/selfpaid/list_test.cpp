@@ -12,6 +12,7 @@
 
 #include "library/LibraryCallLog.h"
 #include "library/PaymentRecord.h"
+#include "selfpaid/Register.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ void shippingRows(int n)
 QPointer<ListWindow> openList(Kind kind, bool editable = true)
 {
     registerAllWindows();
+    registerSelfPaidWindows(); // the real lists again, whatever another test put in their place
     windowPeriod(kind, editable);
     App().strKdForm = QStringLiteral("D") + SelfPaidPayment::formOf(kind).kdForm.mid(1);
     const char *names[] = {"frmDSewaTanahBangunan", "frmDJasaKonstruksi", "frmDImbalanPelPenLN", "frmDWklDagang"};

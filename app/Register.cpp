@@ -3,6 +3,7 @@
 #include "DbMaintenance.h"
 #include "RegisterLogin.h"
 #include "counterparties/Register.h"
+#include "exchange/Register.h"
 #include "payments/Register.h"
 #include "pph21/Register.h"
 #include "pph22/Register.h"
@@ -30,5 +31,6 @@ void registerAllWindows()
     registerPph4Windows();
     registerPph22Windows();
     registerPrintingWindows();
+    registerExchangeWindows();
     registerSelfPaidWindows();
 }

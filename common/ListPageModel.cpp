@@ -63,9 +63,10 @@ int ListPageModel::checkedCount() const
 QString ListPageModel::text(int pageRow, int column) const
 {
     const CertificateListRow &r = row(pageRow);
-    switch (m_columns.at(size_t(column)).column) {
+    const ColumnDef &def = m_columns.at(size_t(column));
+    switch (def.column) {
     case Column::RowNumber: return QString::number(pageRow + 1);
-    case Column::NpwpAlamat: return Fmt::npwp(r.npwp) + QLatin1Char('/') + r.alamat;
+    case Column::NpwpAlamat: return Fmt::npwp(r.npwp) + def.separator + r.alamat;
     case Column::Nama: return r.nama;
     case Column::NoBukti: return r.noBukti;
     case Column::Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();

@@ -32,6 +32,7 @@ public:
         Column column;
         QString header;
         Click click = Click::Auto;
+        QString separator = QStringLiteral("/"); // NpwpAlamat: between the NPWP and the address
     };
 
     explicit ListPageModel(std::vector<ColumnDef> columns, QObject *parent = nullptr);

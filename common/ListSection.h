@@ -25,6 +25,7 @@ struct ListSectionDesign
     QString view, pageSize, page, firstLast, prevNext;
     QString criterion, keyword, search, searchCaption;
     QString selectAll, selectAllCaption, range, rangeCaption, rangeFrom, rangeTo;
+    QString rangeBetween = QStringLiteral("s.d."); // the label between the two row numbers
     int printOption = 0;  // the index of its print option Opt(i)
     QString printCaption; // the option's caption; empty: the section has no option
     int startSort = -1;   // the column sorted by after a load; -1: the number's

@@ -128,7 +128,7 @@ void ListSection::build(QWidget *parent)
     sl->addWidget(m_selectAll);
     sl->addWidget(m_range);
     sl->addWidget(m_from);
-    sl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
+    sl->addWidget(new QLabel(m_design.rangeBetween, filter));
     sl->addWidget(m_to);
     bottom->addWidget(filter);
     top->addLayout(bottom);

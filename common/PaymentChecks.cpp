@@ -40,9 +40,9 @@ qint64 PaymentWindow::amountOf(int index) const
 bool PaymentWindow::validateBox(int index)
 {
     const Boxes &b = m_design.boxes;
-    if (index == b.nameLT)
+    if (hasParty() && index == b.nameLT)
         return nameValidate();
-    if (index == b.addressLT)
+    if (hasParty() && index == b.addressLT)
         return addressValidate();
     if (index == b.ntpp)
         return ntppValidate();
@@ -50,11 +50,22 @@ bool PaymentWindow::validateBox(int index)
         return amountValidate(index);
     if (!m_design.extraLabel.isEmpty() && index == m_design.extraBox)
         return extraValidate();
-    if (index == b.remarks) {
-        if (m_record)
-            m_record->set(m_design.remarkField, txtFld(index)->text());
-        moveOn(txtFld(index), saveOrClose());
+    if (index == b.remarks)
+        return remarkValidate();
+    return true;
+}
+
+bool PaymentWindow::remarkValidate()
+{
+    QLineEdit *box = txtFld(m_design.boxes.remarks);
+    if (!m_design.remarkRequired.isEmpty() && box->text().isEmpty()) {
+        info(m_design.remarkRequired);
+        box->setFocus();
+        return false;
     }
+    if (m_record)
+        m_record->set(m_design.remarkField, box->text());
+    moveOn(box, saveOrClose());
     return true;
 }
 
@@ -218,12 +229,12 @@ bool PaymentWindow::groupValidate()
 
 QString PaymentWindow::taxRule() const
 {
-    const qint64 gross = amountOf(m_design.boxes.gross), tax = amountOf(m_design.boxes.tax);
-    if (gross != 0 && tax <= 0)
-        return m_design.taxSubject + QStringLiteral(" Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-    if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0))
-        return m_design.taxSubject + QStringLiteral(" Tidak Boleh Lebih Besar Atau Sama Dengan ") + m_design.taxAgainst;
-    return QString();
+    QString refusal = CertificateWindow::taxChecks(amountOf(m_design.boxes.gross), amountOf(m_design.boxes.tax), true,
+                                                   QStringLiteral("Dipungut"), m_design.taxAgainst);
+    const QString subject = QStringLiteral("PPh Yang Dipungut");
+    if (refusal.startsWith(subject))
+        refusal.replace(0, subject.size(), m_design.taxSubject);
+    return refusal;
 }
 
 bool PaymentWindow::amountValidate(int index)

@@ -36,6 +36,12 @@ void PaymentWindow::saveClick()
         txtFld(m_design.extraBox)->setFocus();
         return;
     }
+    if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
+        // Blanks are no number either.
+        info(m_design.remarkRequired);
+        txtFld(b.remarks)->setFocus();
+        return;
+    }
     QLineEdit *ntpp = txtFld(b.ntpp);
     const QString n = ntpp->text().trimmed();
     bool free = n.isEmpty(); // an empty NTPP is the completeness check's
@@ -53,21 +59,8 @@ void PaymentWindow::saveClick()
         txtFld(b.tax)->setFocus();
         return;
     }
-    const QList<int> needed = !hasParty()  ? QList<int>{b.ntpp}
-                              : collector() ? QList<int>{b.ntpp, b.nameLT, b.addressLT}
-                                            : QList<int>{b.ntpp, b.npwp, b.nama, b.alamat};
-    bool complete = amountOf(b.tax) > 0;
-    for (int i : needed)
-        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
-    if (!complete && !m_design.incomplete.isEmpty()) {
-        MsgBox(m_design.incomplete, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    if (!complete) {
-        MsgBox(QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
-                              "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
-                   .arg(collector() ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak")),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+    if (const QString problem = completenessProblem(); !problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
         return;
     }
     const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
@@ -83,6 +76,24 @@ void PaymentWindow::saveClick()
         return;
     }
     finishPayment();
+}
+
+QString PaymentWindow::completenessProblem() const
+{
+    const Boxes &b = m_design.boxes;
+    QList<int> needed = {b.ntpp};
+    if (hasParty())
+        needed += collector() ? QList<int>{b.nameLT, b.addressLT} : QList<int>{b.npwp, b.nama, b.alamat};
+    bool complete = amountOf(b.tax) > 0;
+    for (int i : needed)
+        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
+    if (complete)
+        return QString();
+    if (!m_design.incomplete.isEmpty())
+        return m_design.incomplete;
+    return QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
+                          "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
+        .arg(collector() ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak"));
 }
 
 bool PaymentWindow::saveNow()
@@ -137,6 +148,7 @@ void PaymentWindow::finishPayment()
         return;
     }
     // The next new payment, for the same grouping.
-    mskNPWPLT->clear();
+    if (mskNPWPLT)
+        mskNPWPLT->clear();
     Trap([this] { startStep(); });
 }

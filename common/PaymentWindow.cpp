@@ -147,7 +147,7 @@ void PaymentWindow::build()
     form->addRow(m_design.taxLabel, tax);
     form->addRow(QStringLiteral("Terbilang"), addBox(b.words, this, true, 0));
     QLineEdit *remarks = addBox(b.remarks, this, false, 100);
-    form->addRow(QStringLiteral("Keterangan"), remarks);
+    form->addRow(m_design.remarkLabel, remarks);
     top->addLayout(form);
 
     // Keys: digits only in the NTPP, digits and the comma in the amounts, the
@@ -156,7 +156,8 @@ void PaymentWindow::build()
     CellBoxes::setKeys(gross, true);
     CellBoxes::setKeys(tax, true);
     for (QLineEdit *e : {name, address, remarks})
-        CellBoxes::setKeys(e, false);
+        if (e)
+            CellBoxes::setKeys(e, false);
 
     auto *buttons = new QHBoxLayout;
     CmdBaru = button("CmdBaru", QStringLiteral("&Baru"), this);
@@ -169,19 +170,24 @@ void PaymentWindow::build()
         buttons->addWidget(p);
     top->addLayout(buttons);
 
-    Validation::setValidator(mskNPWPLT, [this] { return npwpValidate(); });
-    KeyAction::onEnter(mskNPWPLT, [] { Validation::validatePending(); });
+    if (mskNPWPLT) {
+        Validation::setValidator(mskNPWPLT, [this] { return npwpValidate(); });
+        KeyAction::onEnter(mskNPWPLT, [] { Validation::validatePending(); });
+        connect(cmdNext, &QPushButton::clicked, this, [this] { Trap([this] { pickerClick(); }); });
+    }
     Validation::setValidator(DTPicker3, [this] { return dateValidate(); });
     KeyAction::onEnterOrTab(DTPicker3, [] { Validation::validatePending(); });
     Validation::onAction(cmdSimpan, [this] { saveClick(); });
     Validation::setCausesValidation(cmdTutup, false);
     Validation::setCausesValidation(cmdHelp, false);
-    connect(cmdNext, &QPushButton::clicked, this, [this] { Trap([this] { pickerClick(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { closeClick(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(CmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { newPayment(); }); });
 
-    QList<QWidget *> order{mskNPWPLT, name, address, ntpp, DTPicker3};
+    QList<QWidget *> order;
+    if (hasParty())
+        order << mskNPWPLT << name << address;
+    order << ntpp << DTPicker3;
     if (Combo1)
         order << Combo1;
     if (extra)
@@ -226,7 +232,8 @@ void PaymentWindow::startStep()
 {
     AppState &s = App();
     // Locked on every start; a collector's stay tab stops until its party is known.
-    setPartyState(false, collector());
+    if (hasParty())
+        setPartyState(false, collector());
     cmdSimpan->setEnabled(editable());
     m_words = std::make_unique<cTerbilang>();
     if (s.intBaru == 1) {
@@ -250,7 +257,8 @@ void PaymentWindow::newPayment()
     s.strNoBukti = PaymentRecord::Draft;
     m_record = startDraft(strPenjualan.trimmed());
     fillGroups(strPenjualan.trimmed());
-    mskNPWPLT->clear();
+    if (mskNPWPLT)
+        mskNPWPLT->clear();
     // From now on an activation reopens this draft instead of starting another.
     s.intBaru = 0;
     s.intUbah = 1;
@@ -359,7 +367,7 @@ void PaymentWindow::refreshWords()
 bool PaymentWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == mskNPWPLT) {
+        if (mskNPWPLT && watched == mskNPWPLT) {
             QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); });
         } else if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0) {
             const int index = m_boxes.key(box);

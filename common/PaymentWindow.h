@@ -22,8 +22,10 @@ class cTerbilang;
 // kind is "Pemungut" and the party collected from otherwise; the NTPP, the
 // payment date, an optional grouping (a commodity), the gross and the tax with
 // the tax in words, the remark; the field checks on leaving each box; save
-// (Yes / No / Cancel), discard and close back to the list. A family window
-// states its design and how its record is made, opened, dropped and posted.
+// (Yes / No / Cancel), discard and close back to the list. A payment of the
+// taxpayer's own (self-paid) has no parties: one read-only block shows the
+// taxpayer and the NTPP comes first. A family window states its design and
+// how its record is made, opened, dropped and posted.
 class PaymentWindow : public ChildWindow
 {
     Q_OBJECT
@@ -48,6 +50,10 @@ public:
         QString grossLabel = QStringLiteral("Jumlah Bruto (Rp.)");
         QString taxLabel = QStringLiteral("PPh Yang Dipungut (Rp.)");
         QString taxAgainst = QStringLiteral("Jumlah Bruto"); // "… Lebih Besar Atau Sama Dengan <taxAgainst>"
+        // The remark's caption and the message that refuses it empty (none:
+        // it may stay empty); its record field is `remarkField` below.
+        QString remarkLabel = QStringLiteral("Keterangan");
+        QString remarkRequired;
         // The grouping the payment is listed under; no label: the window has none.
         QString groupLabel, groupField, groupRefused, groupAddCaption, groupAddWindow;
         // The party blocks: the taxpayer's role by its kind (collector or party
@@ -136,7 +142,9 @@ private:
     bool groupValidate();
     bool extraValidate();
     bool amountValidate(int index);
+    bool remarkValidate();
     QString taxRule() const;
+    QString completenessProblem() const;
     void moveOn(QWidget *from, QWidget *to);
 
     void pickerClick();

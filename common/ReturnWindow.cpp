@@ -194,6 +194,18 @@ void ReturnWindow::setPicker(QDateEdit *picker, const QDate &d)
     picker->setDate(d.isValid() ? d : QDate::currentDate());
 }
 
+namespace {
+// The focus to a control, its tab shown first (a control on a hidden tab
+// cannot take it).
+void focusOnItsTab(QTabWidget *tabs, QWidget *control)
+{
+    for (int t = 0; tabs && t < tabs->count(); ++t)
+        if (tabs->widget(t)->isAncestorOf(control))
+            tabs->setCurrentIndex(t);
+    control->setFocus();
+}
+} // namespace
+
 void ReturnWindow::save_Click()
 {
     if (!m_record || !editable())
@@ -222,7 +234,7 @@ void ReturnWindow::save_Click()
     if (m_report->date() < m_payment->date()) {
         info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
-        m_report->setFocus();
+        focusOnItsTab(m_tabs, m_report);
         return;
     }
     if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,

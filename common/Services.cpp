@@ -36,7 +36,7 @@ bool headless()
 QString FileDialogs::openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (g_fileScript)
-        return g_fileScript->take(caption);
+        return g_fileScript->take(caption, dir);
     if (headless()) {
         qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
         return QString();

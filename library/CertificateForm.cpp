@@ -205,6 +205,9 @@ QVariant Fields::initial(const FieldDef &f)
 
 const FieldDef *CertificateForm::find(const QString &name) const
 {
+    for (const FieldDef &f : fields) // the usual spelling first: a plain comparison
+        if (f.name == name)
+            return &f;
     for (const FieldDef &f : fields)
         if (f.name.compare(name, Qt::CaseInsensitive) == 0)
             return &f;

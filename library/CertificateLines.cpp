@@ -5,8 +5,19 @@
 #include "ExchangeText.h"
 #include "SqliteRows.h"
 
+#include <charconv>
+
 namespace {
 enum class Kind { Fixed, Text, Amount, Rate, Date, Month, Whole };
+
+// A whole number in decimal figures, without a text of the engine's in
+// between (asking the engine for an integer's text allocates it anew).
+void appendWhole(QByteArray &out, qint64 v)
+{
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, qsizetype(end - buf));
+}
 
 struct Position
 {
@@ -82,9 +93,12 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
     const int number = int(columns.size());
     if (after)
         columns << QStringLiteral("NOBUKTI");
+    // A fixed text with the separator before it, written at once.
     QList<QByteArray> fixed;
-    for (const Position &p : layout)
-        fixed << (p.kind == Kind::Fixed ? ExchangeText::line({p.fixed}).chopped(2) : QByteArray());
+    for (qsizetype i = 0; i < layout.size(); ++i)
+        fixed << (layout.at(i).kind == Kind::Fixed
+                      ? (i ? QByteArray(";") : QByteArray()) + ExchangeText::line({layout.at(i).fixed}).chopped(2)
+                      : QByteArray());
     const QString sql =
         QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?%3"
@@ -98,13 +112,13 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
     int n = 0;
     while (r.next()) {
         for (qsizetype i = 0; i < layout.size(); ++i) {
-            if (i)
-                out.append(';');
             const Position &p = layout.at(i);
             if (p.kind == Kind::Fixed) {
                 out.append(fixed.at(i));
                 continue;
             }
+            if (i)
+                out.append(';');
             if (r.isNull(p.column))
                 continue; // Null: empty
             switch (p.kind) {
@@ -112,14 +126,14 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             case Kind::Text: ExchangeText::appendText(out, r.utf8(p.column)); break;
             case Kind::Amount:
                 if (r.isInteger(p.column))
-                    out.append(r.utf8(p.column));
+                    appendWhole(out, r.integer(p.column));
                 else
                     ExchangeText::appendAnsi(out, ExchangeText::amount(r.text(p.column)));
                 break;
             case Kind::Rate: ExchangeText::appendRate(out, r.utf8(p.column), p.places); break;
             case Kind::Date: ExchangeText::appendDate(out, r.utf8(p.column)); break;
             case Kind::Month: out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1()); break;
-            case Kind::Whole: out.append(QByteArray::number(r.integer(p.column))); break;
+            case Kind::Whole: appendWhole(out, r.integer(p.column)); break;
             }
         }
         out.append("\r\n", 2);

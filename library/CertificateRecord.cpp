@@ -343,3 +343,38 @@ void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
 void CertificateRecord::postDraftDropped(const DocumentKey &) {}
+
+QVariantList CertificateRecord::cells() const
+{
+    requireOpen();
+    QVariantList out;
+    out.reserve(m_form.fields.size());
+    for (const FieldDef &f : m_form.fields)
+        out << m_rs.value(f.name);
+    return out;
+}
+
+void CertificateRecord::restart(const QVariantList &cells)
+{
+    requireOpen();
+    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
+        if (m_rs.value(m_form.fields.at(i).name) != cells.at(i))
+            m_rs.setValue(m_form.fields.at(i).name, cells.at(i));
+    m_new = true;
+    m_counter = 0;
+    m_setAt.clear();
+    m_overflow.clear();
+}
+
+void CertificateRecord::setKind(const QVariant &value)
+{
+    requireOpen();
+    const FieldDef *f = m_form.kindField.isEmpty() ? nullptr : m_form.find(m_form.kindField);
+    if (!f)
+        throw LibraryError(QStringLiteral("Bukti potong %1 tidak mempunyai jenis").arg(m_form.kdForm));
+    const QVariant stored = Fields::accept(*f, value);
+    if (stored.toInt() < f->min || stored.toInt() > f->max)
+        throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(stored.toInt()));
+    m_rs.setValue(f->name, stored);
+    m_setAt.insert(f->name.toUpper(), ++m_counter);
+}

@@ -70,6 +70,15 @@ public:
     void LetALMLT(const QVariant &v) { set(QStringLiteral("ALMLT"), v); }
     void LetINVOICE(const QVariant &v) { set(QStringLiteral("INVOICE"), v); }
 
+    // A batch that fills one open record again and again (an import): the
+    // cells as they stand, in the order of the form's fields, and back to such
+    // a state as a new certificate with nothing set by hand.
+    QVariantList cells() const;
+    void restart(const QVariantList &cells);
+    // The cell only AddNew fills (the kind), taken from an imported line; a
+    // kind the form does not have is refused.
+    void setKind(const QVariant &value);
+
     const CertificateForm &form() const { return m_form; }
     DocumentKey key() const { return m_key; }
     bool isOpen() const { return m_open; }

@@ -178,6 +178,9 @@ QSqlDatabase DataSource::connection()
         }
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        // Statement journals of large changes (the running-totals triggers make
+        // every insert one) stay in memory instead of temporary files.
+        q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     }
     ++g_openings;
     return db;

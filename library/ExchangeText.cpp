@@ -123,17 +123,19 @@ void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
         ++from;
     while (to > from && blank(v.at(to - 1)))
         --to;
+    // Plain runs at once; a line break becomes a space, a separator a comma.
+    qsizetype run = from;
     for (qsizetype i = from; i < to; ++i) {
         const char c = v.at(i);
-        if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n') {
-            out.append(' ');
+        if (c != '\r' && c != '\n' && c != ';')
+            continue;
+        out.append(v.sliced(run, i - run));
+        out.append(c == ';' ? ',' : ' ');
+        if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n')
             ++i;
-        } else if (c == '\r' || c == '\n') {
-            out.append(' ');
-        } else {
-            out.append(c == ';' ? ',' : c);
-        }
+        run = i + 1;
     }
+    out.append(v.sliced(run, to - run));
 }
 
 void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)

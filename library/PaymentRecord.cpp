@@ -22,13 +22,29 @@ QString paymentWhere()
     return DocumentKey::whereClause() + QStringLiteral(" AND PENJUALAN = ? AND SEQ = ?");
 }
 
+// A form without grouping keeps an empty text there, never Null.
+QVariant group(const QString &penjualan)
+{
+    return penjualan.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(penjualan);
+}
+
 QVariantList paymentValues(const DocumentKey &k, const QString &penjualan, int seq)
 {
     QVariantList v = k.values();
-    v << (penjualan.isNull() ? QStringLiteral("") : penjualan) << seq; // a form without grouping lies under ""
+    v << group(penjualan) << seq; // a form without grouping lies under ""
     return v;
 }
 } // namespace
+
+PaymentField PaymentField::of(const char *name, const char *column, FieldKind kind, qint64 max, bool settable)
+{
+    FieldDef d;
+    d.name = QString::fromLatin1(name);
+    d.kind = kind;
+    d.max = max;
+    d.settable = settable;
+    return {d.name, QString::fromLatin1(column), d};
+}
 
 const PaymentField *PaymentForm::find(const QString &name) const
 {
@@ -249,7 +265,7 @@ void PaymentRecord::SaveRecord()
         // The sequence number tells the section's payments apart: one in use
         // by another payment is refused.
         QVariantList p = {m_key.npwp, m_form.kdForm, m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.kdJenisPajak,
-                          seq, m_penjualan, m_seq};
+                          seq, group(m_penjualan), m_seq};
         if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
                                      " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND SEQ = ?"
                                      " AND NOBUKTI <> '-' AND NOT (PENJUALAN = ? AND SEQ = ?)")
@@ -259,7 +275,7 @@ void PaymentRecord::SaveRecord()
             throw LibraryError(QStringLiteral("Nomor Urut %1 Telah Dipakai").arg(seq));
     }
     sets.prepend(QStringLiteral("NOBUKTI = ?, PENJUALAN = ?, SEQ = ?"));
-    values = QVariantList{no, penjualan, seq} + values;
+    values = QVariantList{no, group(penjualan), seq} + values;
     values += paymentValues(m_key, m_penjualan, m_seq);
     gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
                values);
@@ -324,5 +340,5 @@ Recordset PaymentRecord::find(const PaymentForm &form, const QString &npwp, int 
                                            " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_FORM = ?"
                                            " AND PENJUALAN = ? AND SEQ = ? AND NOBUKTI <> '-'")
                                 .arg(quoted(form.table)),
-                            {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, penjualan.trimmed(), seq});
+                            {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, group(penjualan.trimmed()), seq});
 }

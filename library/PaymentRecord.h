@@ -15,6 +15,8 @@ struct PaymentField
     QString name;
     QString column;
     FieldDef def;
+
+    static PaymentField of(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true);
 };
 
 // The field table of one payment form kept in a payment table. A payment is

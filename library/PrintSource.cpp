@@ -34,6 +34,19 @@ PrintSource PrintSource::listHeader(const QString &kdForm, const QString &jenisD
     return s;
 }
 
+PrintSource PrintSource::perValue(const QString &kdForm, const QString &jenisDokumen, const CertificateForm &of,
+                                  const QString &column)
+{
+    PrintSource s = certificates(of);
+    s.kdForm = kdForm;
+    s.jenisDokumen = jenisDokumen;
+    s.rowsForm = of.kdForm;
+    s.rowsKind = of.jenisDokumen;
+    s.valueColumn = column;
+    s.headerDescription = [](const QString &, const PrintedRow &row) { return row.noBukti.trimmed(); };
+    return s;
+}
+
 PrintSource &PrintSource::columns(const QString &npwp, const QString &month, const QString &year,
                                   const QString &revision, const QString &number)
 {

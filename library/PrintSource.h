@@ -45,6 +45,11 @@ struct PrintSource
     QString yearColumn = QStringLiteral("TH_PAJAK");
     QString revisionColumn = QStringLiteral("KD_PEMBETULAN_KE");
     QString numberColumn = QStringLiteral("NOBUKTI");
+    // A list listed once per value of a column of the period's stored rows of
+    // `table` (of form `rowsForm`, kind `rowsKind`, the draft left out): the
+    // value, trimmed, is its number; rows without one are left out.
+    QString valueColumn;
+    QString rowsForm, rowsKind;
     // The description a list header prints with (the families that keep one in
     // the header of their list fill it in): the text, or an empty one when the
     // header is not found; a header that cannot be read throws LibraryError.
@@ -57,6 +62,10 @@ struct PrintSource
     // A list whose header stands for the certificates summed in `totals`.
     static PrintSource listHeader(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak,
                                   const QStringList &totals);
+    // A list per value of a column of a form's certificates, e.g. one daily
+    // list per exchange; the value is its number and its description.
+    static PrintSource perValue(const QString &kdForm, const QString &jenisDokumen, const CertificateForm &of,
+                                const QString &column);
     // For a table that names its key columns otherwise.
     PrintSource &columns(const QString &npwp, const QString &month, const QString &year, const QString &revision,
                          const QString &number);

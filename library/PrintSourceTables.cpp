@@ -4,11 +4,18 @@
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
+#include "pph22/ImportPrintSource.h"
 #include "pph22/MigasPrintSource.h"
 #include "pph22/Pph22Totals.h"
 #include "pph22/cF113303.h"
 #include "pph22/cF113304.h"
 #include "pph22/cF113305.h"
+#include "pph23/Pph23PrintSource.h"
+#include "pph23/Pph23Totals.h"
+#include "pph23/cF113306.h"
+#include "pph23/cF113307.h"
+#include "pph23/cF113308.h"
+#include "pph23/cF113318.h"
 #include "pph4/Pph4Totals.h"
 #include "pph4/cF113309.h"
 #include "pph4/cF113310.h"
@@ -46,11 +53,24 @@ const QList<PrintSource> &PrintSources::all()
                                 {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
                                  Pph22Totals::cigarettes().table()}),
         MigasPrintSource::lists(),
+        ImportPrintSource::collected(),
+        ImportPrintSource::selfPaid(),
 
-        // Pasal 23/26
+        // Pasal 23/26: the list of other services beside the return, the
+        // certificates and their bond attachments, the certificate list while
+        // one of its sections has a row.
+        Pph23PrintSource::serviceList(),
+        PrintSource::certificates(cF113306::Form()),
+        PrintSource::certificates(cF113307::Form()),
+        PrintSource::certificates(cF113308::Form()),
+        PrintSource::certificates(cF113318::Form()),
+        PrintSource::listHeader(QStringLiteral("D113205"), QStringLiteral("08"), QStringLiteral("114"),
+                                {Pph23Totals::pasal23().table(), Pph23Totals::pasal23Final().table(),
+                                 Pph23Totals::pasal26().table()}),
 
         // Pasal 4 ayat (2): the certificates, the certificate list while one of
-        // its sections has a row, the broker list while a share sale is stored.
+        // its sections has a row, the daily list of each exchange a share sale
+        // names, the broker list while a share sale is stored.
         PrintSource::certificates(cF113309::Form()),
         PrintSource::certificates(cF113310::Form()),
         PrintSource::certificates(cF113311::Form()),
@@ -61,6 +81,7 @@ const QList<PrintSource> &PrintSources::all()
                                 {Pph4Totals::prizes().table(), Pph4Totals::deposits().table(),
                                  Pph4Totals::rent().table(), Pph4Totals::construction().table(),
                                  Pph4Totals::bonds().table()}),
+        PrintSource::perValue(QStringLiteral("D113207"), QStringLiteral("09"), cF113311::Form(), QStringLiteral("BURSA")),
         PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
                                 {Pph4Totals::shares().table()}),
         SelfPaidPrintSource::list(SelfPaidPayment::Kind::Rent),

@@ -64,6 +64,7 @@ struct Recordset::Data
     QString table;
     QStringList columns;
     QHash<QString, int> index; // upper-cased name → column
+    QHash<QString, int> exact; // the name as the statement gives it → column
     std::vector<Row> rows;
     int pos = -1;
     bool updatable = false;
@@ -113,6 +114,7 @@ void Recordset::fetch()
     int rowidAt = -1;
     d->columns.clear();
     d->index.clear();
+    d->exact.clear();
     QVector<int> map;
     for (int i = 0; i < rec.count(); ++i) {
         if (d->updatable && rec.fieldName(i) == RowIdColumn && rowidAt < 0) {
@@ -121,8 +123,10 @@ void Recordset::fetch()
         }
         map.push_back(i);
         const QString name = rec.fieldName(i);
-        if (!d->index.contains(name.toUpper()))
+        if (!d->index.contains(name.toUpper())) {
             d->index.insert(name.toUpper(), int(d->columns.size()));
+            d->exact.insert(name, int(d->columns.size()));
+        }
         d->columns << name;
     }
     d->rows.clear();
@@ -225,6 +229,9 @@ bool Recordset::hasField(const QString &name) const
 
 int Recordset::columnIndex(const QString &name) const
 {
+    // Most callers spell a column as the table does: no upper-cased copy then.
+    if (const auto e = d->exact.constFind(name); e != d->exact.constEnd())
+        return e.value();
     const auto it = d->index.constFind(name.toUpper());
     if (it == d->index.constEnd())
         throw LibraryError(QStringLiteral("Kolom %1 tidak ditemukan").arg(name));

@@ -14,6 +14,7 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"F113305", f113305}, {"D113204", d113204}, {"D113202", d113202}, {"F113306", f113306},
         {"F113307", f113307}, {"F113308", f113308}, {"F113318", f113318},
         {"D113205", d113205}, {"frmListJasa", listJasa}, {"F113203", f113203},
+        {"D113203", d113203}, {"DImporDbyrSdr", dImporDbyrSdr},
         {"DSewaTnhBgn", dSewaTnhBgn}, {"DJasaKonstruksi", dJasaKonstruksi}, {"DImblnPelPenLN", dImblnPelPenLN},
         {"DWklDagang", dWklDagang},
     };

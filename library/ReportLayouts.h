@@ -39,6 +39,8 @@ QString f113304(const ReportRequest &r);
 QString f113305(const ReportRequest &r);
 QString d113204(const ReportRequest &r);
 QString d113202(const ReportRequest &r); // the oil-and-gas payments of one commodity (keterangan)
+QString d113203(const ReportRequest &r);       // the import payments collected by banks and treasurers
+QString dImporDbyrSdr(const ReportRequest &r); // the importer's own import payments
 QString f113306(const ReportRequest &r);
 QString f113307(const ReportRequest &r);
 QString f113308(const ReportRequest &r);

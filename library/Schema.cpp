@@ -12,6 +12,7 @@
 #include "SchemaReturn21.h"
 #include "TransactionGuard.h"
 #include "pph22/MigasTotals.h"
+#include "pph22/SspPph22Totals.h"
 #include "pph22/SchemaPph22.h"
 #include "pph23/SchemaPph23.h"
 #include "pph23/SchemaReturn23.h"
@@ -116,6 +117,7 @@ const std::vector<Migration> &migrations()
         {16, SchemaReturn23::migrate},
         {17, SchemaPph22::migrate},
         {18, SchemaSspPph22::migrate},
+        {19, SchemaImportPph22::migrate},
         {20, SchemaPph4::migrate},
         {21, SchemaReturn4::migrate},
         {23, SchemaSelfPaid::migrate},

@@ -54,7 +54,21 @@ void addArm(Query &q, const PrintSource &s, const Period &p, const QString &kind
 {
     QStringList where;
     QString select;
-    if (s.presentWhile.isEmpty()) {
+    if (!s.valueColumn.isEmpty()) {
+        // One row per value of the column among the period's stored rows.
+        const QString value = QStringLiteral("TRIM(IFNULL(%1, ''))").arg(quoted(s.valueColumn));
+        select = QStringLiteral("SELECT NPWP, KD_JENIS_PAJAK, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, JENIS_DOKUMEN,"
+                                " KD_FORM, NOBUKTI FROM (SELECT DISTINCT ? AS NPWP, ? AS KD_JENIS_PAJAK, ? AS MS_PAJAK,"
+                                " ? AS TH_PAJAK, ? AS KD_PEMBETULAN_KE, ? AS JENIS_DOKUMEN, ? AS KD_FORM, %1 AS NOBUKTI"
+                                " FROM %2 WHERE %3 = ? AND KD_JENIS_PAJAK = ? AND %4 = ? AND %5 = ? AND %6 = ?"
+                                " AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND %7 <> ? AND %1 <> '')")
+                     .arg(value, quoted(s.table), quoted(s.npwpColumn), quoted(s.monthColumn), quoted(s.yearColumn),
+                          quoted(s.revisionColumn), quoted(s.numberColumn));
+        q.params << p.npwp << p.kdJenisPajak << p.masa << p.tahun << p.pembetulan << s.jenisDokumen << s.kdForm
+                 << p.npwp << p.kdJenisPajak << p.masa << p.tahun << p.pembetulan << s.rowsForm << s.rowsKind
+                 << s.draftNumber;
+        where << QStringLiteral("1");
+    } else if (s.presentWhile.isEmpty()) {
         select = QStringLiteral("SELECT %1 AS NPWP, KD_JENIS_PAJAK, %2 AS MS_PAJAK, %3 AS TH_PAJAK,"
                                 " %4 AS KD_PEMBETULAN_KE, JENIS_DOKUMEN, KD_FORM, %5 AS NOBUKTI FROM %6")
                      .arg(quoted(s.npwpColumn), quoted(s.monthColumn), quoted(s.yearColumn),
@@ -100,7 +114,8 @@ void addArm(Query &q, const PrintSource &s, const Period &p, const QString &kind
     if (range.on) {
         // Between the two bounds as text, and exactly six characters followed by
         // the suffix, compared as they are (no pattern).
-        const QString number = s.presentWhile.isEmpty() ? quoted(s.numberColumn) : QStringLiteral("NOBUKTI");
+        const QString number =
+            s.presentWhile.isEmpty() && s.valueColumn.isEmpty() ? quoted(s.numberColumn) : QStringLiteral("NOBUKTI");
         where << QStringLiteral("%1 BETWEEN ? AND ? AND length(%1) = ? AND substr(%1, 7) = ?").arg(number);
         q.params << range.low + range.suffix << range.high + range.suffix << 6 + range.suffix.size() << range.suffix;
     }

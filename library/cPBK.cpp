@@ -1,5 +1,6 @@
 #include "cPBK.h"
 
+#include "Clock.h"
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
 #include "ProfileStore.h"
@@ -211,7 +212,7 @@ void cPBK::AddNew(int pasal, const QString &noBukti, int masa, int tahun)
     const QString no = noBukti.trimmed();
     if (no != Draft)
         throw LibraryError(QStringLiteral("PBK baru dibuat dengan nomor \"-\""));
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = Clock::today().toString(Qt::ISODate);
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE ") + periodWhere() + QStringLiteral(" AND NoBuktiPBK = ?"),

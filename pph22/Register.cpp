@@ -6,6 +6,8 @@
 #include "frmF113303.h"
 #include "frmF113304.h"
 #include "frmF113305.h"
+#include "ImportLists.h"
+#include "frmPPh22Impor.h"
 #include "frmPPh22Migas.h"
 
 #include "common/WindowRegistry.h"
@@ -20,4 +22,8 @@ void registerPph22Windows()
     WindowRegistry::add(QStringLiteral("frmF113305"), [] { return new frmF113305; });
     WindowRegistry::add(QStringLiteral("frmPPh22MigasFinal"), [] { return new frmPPh22Migas(0); });
     WindowRegistry::add(QStringLiteral("frmPPh22MigasTdkFinal"), [] { return new frmPPh22Migas(1); });
+    WindowRegistry::add(QStringLiteral("frmD113203"), [] { return new frmD113203; });
+    WindowRegistry::add(QStringLiteral("frmDPPh22DbyrSdr"), [] { return new frmDPPh22DbyrSdr; });
+    WindowRegistry::add(QStringLiteral("frmPPh22Impor"), [] { return new frmPPh22Impor; });
+    WindowRegistry::add(QStringLiteral("frmPPh22DbyrSdr"), [] { return new frmPPh22DbyrSdr; });
 }

@@ -1,5 +1,7 @@
 #include "frmD113202.h"
 
+#include "CollectorHeader.h"
+
 #include "common/AppState.h"
 #include "common/ListKeys.h"
 #include "common/NpwpEdit.h"
@@ -121,7 +123,7 @@ void frmD113202::Form_Activate()
     // A collector prints its list; anyone else names its collector instead.
     printMenu()->setVisible(collector());
     printButton()->setVisible(collector());
-    cmdWP->setVisible(!collector());
+    m_collector->picker()->setVisible(!collector());
     IsiPenjualan();
     ListWindow::Form_Activate();
     const bool any = !commodity().isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/ListWindow.h"
 
+class CollectorHeader;
 class NpwpEdit;
 class QComboBox;
 class QLineEdit;
@@ -26,7 +27,6 @@ public:
 
     // Header checks, also on closing.
     bool rateValidate();
-    bool npwpValidate();
     bool CekHeader();
 
 protected:
@@ -47,12 +47,11 @@ private:
     // What keeps the header from closing: its message and where the focus goes.
     QString headerProblem(QWidget **focus) const;
     void SimpanHeader();
-    void cmdWP_Click();
     bool collector() const;
 
+    CollectorHeader *m_collector = nullptr;
     NpwpEdit *mskNPWP = nullptr;
     QLineEdit *rate = nullptr;
     QComboBox *Combo1 = nullptr;
-    QPushButton *cmdWP = nullptr;
     bool m_loading = false;
 };

@@ -3,6 +3,8 @@
 // saved when the list closes.
 #include "frmD113202.h"
 
+#include "CollectorHeader.h"
+
 #include "common/AppState.h"
 #include "common/CounterpartyCheck.h"
 #include "common/KeyAction.h"
@@ -25,8 +27,6 @@
 #include <QPushButton>
 
 namespace {
-const QString Nil = QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil");
-
 // The rate in hundredths of a percent, rounded to two decimals; -1: no number.
 qint64 hundredths(const QString &text)
 {
@@ -50,14 +50,10 @@ QString rateProblem(const QString &text)
 void frmD113202::buildHeader()
 {
     auto *npwpRow = new QHBoxLayout;
-    mskNPWP = new NpwpEdit(this);
-    mskNPWP->setObjectName(QStringLiteral("mskNPWP"));
-    cmdWP = new QPushButton(QStringLiteral("Tabel &WP"), this);
-    cmdWP->setObjectName(QStringLiteral("cmdWP"));
-    cmdWP->setAutoDefault(false);
-    Validation::setCausesValidation(cmdWP, false);
+    m_collector = new CollectorHeader(this, cD113202::KdForm);
+    mskNPWP = m_collector->npwp();
     npwpRow->addWidget(mskNPWP);
-    npwpRow->addWidget(cmdWP);
+    npwpRow->addWidget(m_collector->picker());
     headerForm()->insertRow(0, QStringLiteral("NPWP"), npwpRow);
 
     Combo1 = new QComboBox(this);
@@ -75,11 +71,9 @@ void frmD113202::buildHeader()
     headerForm()->addRow(QStringLiteral("Dengan Tarif"), rateRow);
 
     Validation::setValidator(rate, [this] { return rateValidate(); });
-    Validation::setValidator(mskNPWP, [this] { return npwpValidate(); });
-    KeyAction::onEnter(mskNPWP, [] { Validation::validatePending(); });
+    m_collector->attach(txtFld(7), txtFld(0), Combo1);
     KeyAction::onEnter(Combo1, [this] { Trap([this] { BukaDaftar(); }); });
     connect(Combo1, &QComboBox::activated, this, [this] { Trap([this] { BukaDaftar(); }); });
-    connect(cmdWP, &QPushButton::clicked, this, [this] { Trap([this] { cmdWP_Click(); }); });
     setTabOrder(mskNPWP, Combo1);
     setTabOrder(Combo1, rate);
 }
@@ -94,67 +88,17 @@ bool frmD113202::rateValidate()
     return true;
 }
 
-bool frmD113202::npwpValidate()
-{
-    if (collector())
-        return true;
-    const QString digits = mskNPWP->digits();
-    if (digits.startsWith(QLatin1String("000000000"))) {
-        info(Nil);
-        mskNPWP->setFocus();
-        return false;
-    }
-    CounterpartyCheck::Messages m = CounterpartyCheck::collectorMessages();
-    m.empty = QStringLiteral("Data NPWP Pemungut Harus Diisi");
-    m.length = QStringLiteral("Data NPWP Pemungut Harus 15 Karakter");
-    m.invalid = QStringLiteral("NPWP Pemungut Tersebut Tidak Valid");
-    const auto out = CounterpartyCheck::check(digits, cD113202::KdForm, {mskNPWP}, m);
-    if (out.result != CounterpartyCheck::Result::Registered) {
-        mskNPWP->setFocus();
-        return false;
-    }
-    mskNPWP->setDigits(out.partner.npwp);
-    txtFld(7)->setText(out.partner.nama);
-    txtFld(0)->setText(out.partner.alamat);
-    if (QApplication::focusWidget() == mskNPWP)
-        Combo1->setFocus();
-    return true;
-}
-
-void frmD113202::cmdWP_Click()
-{
-    App().strCallerForm = cD113202::KdForm;
-    std::unique_ptr<ChildWindow> picker(WindowRegistry::create(QStringLiteral("frmDaftarWajibPajak")));
-    picker->showModal(this);
-    if (mskNPWP->digits().startsWith(QLatin1String("000000000"))) {
-        info(Nil);
-        mskNPWP->setFocus();
-    } else {
-        cmdWP->setFocus();
-    }
-}
-
 QString frmD113202::headerProblem(QWidget **focus) const
 {
     *focus = mskNPWP;
-    if (mskNPWP->digits().isEmpty() || txtFld(0)->text().isEmpty() || txtFld(7)->text().isEmpty())
-        return QStringLiteral("Informasi Pemungut Pajak Belum Lengkap");
-    if (const QString problem = rateProblem(rate->text()); !problem.isEmpty()) {
-        *focus = rate;
+    const QString problem = m_collector->problem();
+    if (problem == QLatin1String("Informasi Pemungut Pajak Belum Lengkap"))
         return problem;
+    if (const QString r = rateProblem(rate->text()); !r.isEmpty()) {
+        *focus = rate;
+        return r;
     }
-    if (collector())
-        return QString();
-    if (mskNPWP->digits().startsWith(QLatin1String("000000000")))
-        return Nil;
-    // A collector's NPWP that its own check refused is not stored either.
-    switch (CounterpartyCheck::classify(mskNPWP->digits())) {
-    case CounterpartyCheck::Result::Nil: return Nil;
-    case CounterpartyCheck::Result::WrongLength: return QStringLiteral("Data NPWP Pemungut Harus 15 Karakter");
-    case CounterpartyCheck::Result::KppInvalid: return QStringLiteral("Kode KPP Tidak Valid");
-    case CounterpartyCheck::Result::Invalid: return QStringLiteral("NPWP Pemungut Tersebut Tidak Valid");
-    default: return QString();
-    }
+    return problem;
 }
 
 bool frmD113202::CekHeader()

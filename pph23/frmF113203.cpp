@@ -97,6 +97,8 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NMWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
     d.recheckOnSave = {45};
+    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
+                                           "Kurang Dari Tanggal Penyetoran SPT)");
     auto sspPbk = [w] { return w->rec()->GetJmlSSPPBK(App().strNPWP, w->month(), w->year()); };
     auto certs = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
     auto finals = [w] { return w->rec()->GetJmlBuktiPotong2(App().strNPWP, w->month(), w->year(), w->revision()); };

@@ -1,5 +1,6 @@
 #include "MigasPayment.h"
 
+#include "Pph22Payments.h"
 #include "cD113202.h"
 
 #include "library/LibraryError.h"
@@ -8,12 +9,7 @@
 namespace {
 PaymentField field(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true)
 {
-    FieldDef d;
-    d.name = QString::fromLatin1(name);
-    d.kind = kind;
-    d.max = max;
-    d.settable = settable;
-    return {d.name, QString::fromLatin1(column), d};
+    return PaymentField::of(name, column, kind, max, settable);
 }
 
 PaymentForm makeForm(const char *kdForm, const char *jenisDokumen, int section)
@@ -100,32 +96,14 @@ void MigasPayment::DeleteRecord(ZZ_CERT_KEY, const QString &penjualan, double se
 
 Recordset MigasPayment::CekNTPP(const QString &npwp, int year, const QString &ntpp, int month, int revision)
 {
-    // Every Pasal 22 payment form lies in this table; lists' headers and
-    // drafts are kept under "-", which no NTPP is.
-    cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI AS Nobukti, KD_FORM, PENJUALAN, SEQ FROM DAT_SSP_PPh22"
-                                           " WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                           " AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> '-'"
-                                           " ORDER BY KD_FORM, SEQ"),
-                            {npwp.trimmed(), year, revision, ntpp.trimmed(), month, KdJenisPajak});
+    return Pph22Payments::ntppUsers(npwp, year, ntpp, month, revision);
 }
 
 void MigasPayment::checkSave() const
 {
-    const QString ntpp = get(QStringLiteral("NTTP")).toString().trimmed();
-    if (ntpp.isEmpty())
-        throw LibraryError(QStringLiteral("NTPP Harus Diisi"));
-    if (ntpp.size() != 16)
-        throw LibraryError(QStringLiteral("Data NTPP Harus 16 Digit"));
+    Pph22Payments::requireFreeNtpp(*this);
     if (get(QStringLiteral("PENJUALAN")).toString().trimmed().isEmpty())
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
-    if (ntpp == NilNtpp)
-        return;
-    const DocumentKey k = key();
-    Recordset used = CekNTPP(k.npwp, k.thPajak, ntpp, k.msPajak, k.pembetulan);
-    for (used.MoveFirst(); !used.IsEOF(); used.MoveNext())
-        if (isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != seq())
-            throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }
 
 void MigasPayment::postSaved()

@@ -13,6 +13,29 @@ QSet<int> defaultTextPositions()
     return {11, 25, 29, 33};
 }
 
+QStringList paymentLine(const Recordset &rs, const QString &taxpayer, int width, const QSet<int> &textPositions)
+{
+    const auto v = [&](const char *f) { return rs.value(QString::fromLatin1(f)); };
+    QStringList line;
+    for (int i = 0; i < width; ++i)
+        line << (textPositions.contains(i) ? QString() : QStringLiteral("0"));
+    // The party entered: the other party than the taxpayer.
+    const bool collector = v("NPWP_PMG").toString().trimmed() == taxpayer;
+    line[0] = ExchangeText::text(v("KD_FORM"));
+    line[1] = ExchangeText::month(v("MS_PAJAK").toInt());
+    line[2] = ExchangeText::text(v("TH_PAJAK"));
+    line[3] = ExchangeText::text(v("KD_PEMBETULAN_KE"));
+    line[4] = ExchangeText::text(collector ? v("NPWPLT") : v("NPWP_PMG"));
+    line[5] = ExchangeText::text(collector ? v("NMWPLT") : v("NAMA_PMG"));
+    line[6] = ExchangeText::text(collector ? v("ALMLT") : v("ALAMAT_PMG"));
+    line[7] = ExchangeText::text(v("NOBUKTI"));
+    line[8] = ExchangeText::date(v("TGL_PUNGUT"));
+    line[13] = ExchangeText::amount(v("JMLBRUTO"));
+    line[15] = line[37] = ExchangeText::amount(v("PPH"));
+    line[38] = ExchangeText::text(v("KETERANGAN"));
+    return line;
+}
+
 QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetulan, int width,
                            const QSet<int> &textPositions)
 {
@@ -34,26 +57,10 @@ QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetu
          MigasPayment::KdJenisPajak, MigasPayment::formOf(0).kdForm});
     QList<QStringList> out;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const auto v = [&](const char *f) { return rs.value(QString::fromLatin1(f)); };
-        QStringList line;
-        for (int i = 0; i < width; ++i)
-            line << (textPositions.contains(i) ? QString() : QStringLiteral("0"));
-        // The party entered: the other party than the taxpayer.
-        const bool collector = v("NPWP_PMG").toString().trimmed() == taxpayer;
-        line[0] = ExchangeText::text(v("KD_FORM"));
-        line[1] = ExchangeText::month(v("MS_PAJAK").toInt());
-        line[2] = ExchangeText::text(v("TH_PAJAK"));
-        line[3] = ExchangeText::text(v("KD_PEMBETULAN_KE"));
-        line[4] = ExchangeText::text(collector ? v("NPWPLT") : v("NPWP_PMG"));
-        line[5] = ExchangeText::text(collector ? v("NMWPLT") : v("NAMA_PMG"));
-        line[6] = ExchangeText::text(collector ? v("ALMLT") : v("ALAMAT_PMG"));
-        line[7] = ExchangeText::text(v("NOBUKTI"));
-        line[8] = ExchangeText::date(v("TGL_PUNGUT"));
-        line[9] = ExchangeText::text(v("PENJUALAN"));
-        line[13] = ExchangeText::amount(v("JMLBRUTO"));
-        line[14] = v("TARIF").isNull() ? QString() : ExchangeText::rate(v("TARIF"), 2);
-        line[15] = line[37] = ExchangeText::amount(v("PPH"));
-        line[38] = ExchangeText::text(v("KETERANGAN"));
+        QStringList line = paymentLine(rs, taxpayer, width, textPositions);
+        line[9] = ExchangeText::text(rs.value(QStringLiteral("PENJUALAN")));
+        const QVariant rate = rs.value(QStringLiteral("TARIF"));
+        line[14] = rate.isNull() ? QString() : ExchangeText::rate(rate, 2);
         out << line;
     }
     return out;

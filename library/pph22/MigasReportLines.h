@@ -1,4 +1,6 @@
 #pragma once
+#include "library/Recordset.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -19,6 +21,10 @@ namespace MigasReportLines {
 inline constexpr int Width = 39;
 // The positions other than those above that hold a text in the section.
 QSet<int> defaultTextPositions(); // 11, 25, 29, 33: those of the Pasal 22 certificates
+
+// One payment row of DAT_SSP_PPh22 (the current row of `rs`, its columns by
+// name) with the positions every payment line shares: 0-8, 13, 15, 37, 38.
+QStringList paymentLine(const Recordset &rs, const QString &taxpayer, int width, const QSet<int> &textPositions);
 
 QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetulan, int width = Width,
                            const QSet<int> &textPositions = defaultTextPositions());

@@ -8,16 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-const PeriodTotals &MigasTotals::totals()
-{
-    static const PeriodTotals t{MigasPayment::Table,
-                                {QStringLiteral("PENJUALAN")},
-                                {{QStringLiteral("JMLBRUTO"), QStringLiteral("JMLBRUTO")}, {QStringLiteral("PPH"), QStringLiteral("PPH")}},
-                                PeriodTotals::periodKey(),
-                                QStringLiteral("NOBUKTI = '-'")};
-    return t;
-}
-
 Pph22Payments::Period MigasTotals::of(const QString &npwp, int month, int year, int revision)
 {
     cDataGateway gw;
@@ -67,5 +57,11 @@ void SchemaSspPph22::migrate(QSqlDatabase db)
         if (!q.exec(sql))
             throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
     }
-    MigasTotals::totals().install(db);
+    // The totals as this step made them; a later step makes them anew.
+    const PeriodTotals t{MigasPayment::Table,
+                         {QStringLiteral("PENJUALAN")},
+                         {{QStringLiteral("JMLBRUTO"), QStringLiteral("JMLBRUTO")}, {QStringLiteral("PPH"), QStringLiteral("PPH")}},
+                         PeriodTotals::periodKey(),
+                         QStringLiteral("NOBUKTI = '-'")};
+    t.install(db);
 }

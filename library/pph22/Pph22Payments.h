@@ -1,5 +1,10 @@
 #pragma once
+#include "library/Recordset.h"
+
 #include <QString>
+#include <QVariant>
+
+class PaymentRecord;
 
 // The Pasal 22 payment forms that the return's rows take beside the
 // certificates: import tax collected by foreign-exchange banks and appointed
@@ -27,4 +32,20 @@ using Reader = Period (*)(const QString &npwp, int month, int year, int revision
 
 // The sum over every register.
 Period of(const QString &npwp, int month, int year, int revision);
+
+// Stored payments of every Pasal 22 payment form of the taxpayer, period and
+// revision with this NTPP (trimmed), by form and sequence: Nobukti, KD_FORM,
+// PENJUALAN, SEQ. Empty: the NTPP is free.
+Recordset ntppUsers(const QString &npwp, int year, const QString &ntpp, int month, int revision);
+// A save's NTPP: present, 16 characters, and the nil NTPP or one no other
+// stored payment of the period carries.
+void requireFreeNtpp(const PaymentRecord &r);
+
+// A list header's collector as its setters take it: the NPWP digits (Null
+// when empty; refused when not digits or longer than 15), the name and the
+// address trimmed to their lengths.
+QVariant collectorNpwp(const QString &text);
+QString collectorName(const QString &text);
+QString collectorAddress(const QString &text);
+
 } // namespace Pph22Payments

@@ -3,6 +3,7 @@
 #include "cF113303.h"
 #include "cF113304.h"
 #include "cF113305.h"
+#include "ImportReportLines.h"
 #include "MigasReportLines.h"
 
 #include "library/ExchangeText.h"
@@ -194,6 +195,8 @@ QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
         file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     // The oil-and-gas payments after the certificates.
     file.counted(MigasReportLines::append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
+    // The import payments after them.
+    file.counted(ImportReportLines::append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 22, QStringLiteral("F113202"), masa, tahun))
         file.record(p);

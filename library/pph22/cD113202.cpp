@@ -1,8 +1,11 @@
 #include "cD113202.h"
 
+#include "Pph22Payments.h"
+
 #include "MigasPayment.h"
 #include "cPPh22MigasFinal.h"
 #include "cPPh22MigasTdkFinal.h"
+#include "StoredPayments.h"
 
 #include "library/CertificateListQuery.h"
 #include "library/DataSource.h"
@@ -64,102 +67,6 @@ qint64 readRate(const QString &text, bool *ok)
     return r.value;
 }
 
-// The columns of a section's rows and the terms that pick them: the
-// commodity's stored payments of one form. Only a stored payment has a
-// sequence number (a draft has 0), so the terms are the list's index alone.
-const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
-const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                            " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
-
-CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
-{
-    CertificateListRow row;
-    row.kdForm = kdForm;
-    row.npwp = q.text(0);
-    row.alamat = q.text(1);
-    row.nama = q.text(2);
-    row.noBukti = q.text(3);
-    row.tanggal = CertificateListQuery::isoDay(q.text(4));
-    row.objek = q.integer(5);
-    row.pph = q.integer(6);
-    row.seq = int(q.integer(7));
-    row.remark = q.text(8);
-    return row;
-}
-
-// A section's rows read on demand: at open, one pass over the list's index
-// gives the order (by the party's NPWP, then the sequence) and the count, the
-// running totals the sums; a page reads its own rows by rowid, a filter or a
-// sort the one field it needs.
-class StoredPayments : public RowidListSource
-{
-public:
-    StoredPayments(QString npwp, QString kdForm, int m, int y, int r, QString penjualan, qint64 objek, qint64 pph)
-        : m_kdForm(std::move(kdForm)), m_params{npwp, m_kdForm, m, y, r, penjualan}, m_objek(objek), m_pph(pph)
-    {
-    }
-
-    Summary summary() override
-    {
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
-                     m_params);
-        std::vector<Key> keys;
-        while (q.next())
-            keys.push_back({0, q.integer(0)});
-        Summary s;
-        s.count = int(keys.size());
-        s.objek = m_objek;
-        s.pph = m_pph;
-        setKeys(std::move(keys));
-        return s;
-    }
-
-    // Every row of the section in its starting order.
-    std::vector<CertificateListRow> every() override
-    {
-        std::vector<CertificateListRow> out;
-        out.reserve(size_t(keyCount()));
-        SqliteRows q(DataSource::connection(),
-                     QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
-                         QStringLiteral(" ORDER BY NPWPLT, SEQ"),
-                     m_params);
-        while (q.next())
-            out.push_back(paymentRow(q, m_kdForm));
-        return out;
-    }
-
-protected:
-    QString select(int, const QString &columns, QVariantList &params, bool byRowid) const override
-    {
-        params << m_params;
-        return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DAT_SSP_PPh22") +
-               (byRowid ? QStringLiteral(" NOT INDEXED") : QString()) + SectionWhere;
-    }
-    QString rowColumns(int) const override { return RowColumns; }
-    int rowColumnCount() const override { return 9; }
-    CertificateListRow rowOf(const SqliteRows &q, int) const override { return paymentRow(q, m_kdForm); }
-    QString fieldColumn(int, int field) const override
-    {
-        switch (field) {
-        case ListField::Npwp: return QStringLiteral("NPWPLT");
-        case ListField::Alamat: return QStringLiteral("ALMLT");
-        case ListField::Nama: return QStringLiteral("NMWPLT");
-        case ListField::Nomor: return QStringLiteral("NOBUKTI");
-        case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
-        case ListField::Remark: return QStringLiteral("KETERANGAN");
-        default: return QString();
-        }
-    }
-    int tableCount() const override { return 1; }
-
-private:
-    QString m_kdForm;
-    QVariantList m_params;
-    qint64 m_objek, m_pph;
-};
-
 CertificateListRows::Names rowNames()
 {
     CertificateListRows::Names n;
@@ -183,10 +90,9 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
         const QString sums = s == 0 ? QStringLiteral("I") : QStringLiteral("II");
         auto source = std::make_shared<StoredPayments>(
             m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan,
-            m_header.value(sums + QLatin1Char('5')).toLongLong(), m_header.value(sums + QLatin1Char('6')).toLongLong());
-        if (DataSource::connection().driverName() != QLatin1String("QSQLITE")) // rowids are the SQLite engine's
-            return std::make_shared<CertificateListRows>(source->every(), rowNames());
-        return std::make_shared<CertificateListRows>(source, rowNames());
+            QStringLiteral("NPWPLT, SEQ"), m_header.value(sums + QLatin1Char('5')).toLongLong(),
+            m_header.value(sums + QLatin1Char('6')).toLongLong());
+        return StoredPayments::section(source, rowNames());
     };
     m_a = section(0);
     m_b = section(1);
@@ -272,25 +178,19 @@ QVariant cD113202::rsData(const QString &field) const
 void cD113202::LetNPWP(const QString &v)
 {
     requireOpen();
-    const QString t = v.trimmed();
-    for (const QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127)
-            throw LibraryError(QStringLiteral("NPWP Pemungut hanya boleh berisi angka"));
-    if (t.size() > 15)
-        throw LibraryError(QStringLiteral("Data NPWP Pemungut Harus 15 Karakter"));
-    m_header.insert(QStringLiteral("NPWP"), t.isEmpty() ? QVariant() : QVariant(t));
+    m_header.insert(QStringLiteral("NPWP"), Pph22Payments::collectorNpwp(v));
 }
 
 void cD113202::LetNMWP(const QString &v)
 {
     requireOpen();
-    m_header.insert(QStringLiteral("NMWP"), v.trimmed().left(50));
+    m_header.insert(QStringLiteral("NMWP"), Pph22Payments::collectorName(v));
 }
 
 void cD113202::LetALM(const QString &v)
 {
     requireOpen();
-    m_header.insert(QStringLiteral("ALM"), v.trimmed().left(255));
+    m_header.insert(QStringLiteral("ALM"), Pph22Payments::collectorAddress(v));
 }
 
 void cD113202::LetTARIF(const QString &v)

@@ -15,7 +15,8 @@ Regulation at(const QDate &date);
 // JENIS_KOMODITI under PASAL 23).
 QString tableOf(Regulation r);
 // KODE_KOMODITI, NAMA_KOMODITI and TARIF_NETTO (stored form "26.66") of the
-// list valid at the day, completed first when codes are missing, in code
-// order, the row "00" (no service) first. An impossible date throws LibraryError.
+// list valid at the day in code order, the row "00" (no service) first; a code
+// the table lacks comes from the shipped list, and nothing is written. An
+// impossible date throws LibraryError.
 Recordset list(int day, int month, int year);
 } // namespace TarifJasa

@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QDateEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace Pph23Period;
@@ -30,10 +32,10 @@ QLineEdit *cellBox(QWidget *w, int i)
     return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
 }
 
-QPointer<frmF113203> openReturnWindow(int month = Month)
+QPointer<frmF113203> openReturnWindow(int month = Month, bool editable = true)
 {
     registerPph23Windows();
-    Win23::period();
+    Win23::period(editable);
     App().strMasaPajak23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     auto *w = qobject_cast<frmF113203 *>(WindowRegistry::create(QStringLiteral("frmF113203")));
     Drive::show(w);
@@ -44,6 +46,39 @@ void typeAndEnter(QWidget *w, int i, const QString &text)
 {
     Drive::typeIn(cellBox(w, i), text);
     Drive::enter();
+}
+
+// A date typed into a picker of the first (payment) or second (report) tab,
+// its tab clicked first, then Enter.
+void enterDate(frmF113203 *w, QDateEdit *picker, const QDate &d)
+{
+    const int tab = picker == w->paymentPicker() ? 0 : 1;
+    if (w->tabs()->currentIndex() != tab)
+        Drive::click(w->tabs()->tabBar(), w->tabs()->tabBar()->tabRect(tab).center());
+    Drive::typeDate(picker, d);
+    Drive::enter();
+}
+
+const QString PaymentRefused = QStringLiteral("Tanggal Pembayaran SPT Tidak Valid");
+const QString ReportRefused = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid");
+const QString BeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
+                                             "Kurang Dari Tanggal Penyetoran SPT)");
+const QString SaveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+
+// The stored return of the period.
+std::unique_ptr<cF113203> stored(int month = Month)
+{
+    auto r = std::make_unique<cF113203>();
+    r->OpenRecord(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(month), qint16(Year), qint16(Revision),
+                  Draft, QStringLiteral("114"));
+    return r;
+}
+
+int serviceListRows()
+{
+    return cDataGateway()
+        .Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'frmListJasa'"), {Npwp})
+        .toInt();
 }
 } // namespace
 
@@ -190,6 +225,164 @@ private slots:
         QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         cReportPrinter::setSink(nullptr);
+        w->closeWindow();
+    }
+
+    // The payment date may not fall before the period's month; the report
+    // date must fall in a later month and not before the payment.
+    void theDatesOfMayAndDecember_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QDate>("payment");
+        QTest::addColumn<bool>("paymentTaken");
+        QTest::addColumn<QDate>("report");
+        QTest::addColumn<QString>("reportRefusal");
+        QTest::newRow("05 April payment") << 5 << QDate(2007, 4, 30) << false << QDate(2007, 6, 20) << QString();
+        QTest::newRow("05 report in May") << 5 << QDate(2007, 5, 1) << true << QDate(2007, 5, 31) << ReportRefused;
+        QTest::newRow("05 payment next March") << 5 << QDate(2008, 3, 15) << true << QDate(2008, 3, 15) << QString();
+        QTest::newRow("05 report before payment") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 5)
+                                                  << BeforePayment;
+        QTest::newRow("05 report on the payment day") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10)
+                                                      << QString();
+        QTest::newRow("12 November payment") << 12 << QDate(2007, 11, 30) << false << QDate(2008, 1, 2) << QString();
+        QTest::newRow("12 report in December") << 12 << QDate(2007, 12, 1) << true << QDate(2007, 12, 31)
+                                               << ReportRefused;
+        QTest::newRow("12 report in January") << 12 << QDate(2007, 12, 1) << true << QDate(2008, 1, 2) << QString();
+    }
+    void theDatesOfMayAndDecember()
+    {
+        QFETCH(int, month);
+        QFETCH(QDate, payment);
+        QFETCH(bool, paymentTaken);
+        QFETCH(QDate, report);
+        QFETCH(QString, reportRefusal);
+        TestDb db;
+        FakeHost host;
+        makeReturn<cF113203>(month);
+        QPointer<frmF113203> w = openReturnWindow(month);
+        const QDate before = stored(month)->GetTglSetor();
+        Drive::Boxes boxes;
+        if (!paymentTaken)
+            boxes.answer(MsgResult::Ok, PaymentRefused);
+        enterDate(w, w->paymentPicker(), payment);
+        QCOMPARE(w->paymentPicker()->date(), paymentTaken ? payment : before);
+        QCOMPARE(Drive::focusName(), paymentTaken ? QStringLiteral("txtFld(26)") : QStringLiteral("DTPicker3"));
+        if (!reportRefusal.isEmpty())
+            boxes.answer(MsgResult::Ok, reportRefusal);
+        enterDate(w, w->reportPicker(), report);
+        QCOMPARE(Drive::focusName(), reportRefusal.isEmpty() ? QStringLiteral("cmdSimpan") : QStringLiteral("DTPicker2"));
+        QCOMPARE(w->rec()->get(QStringLiteral("TGL_LAPOR")).toDate(),
+                 reportRefusal.isEmpty() ? report : QDate(Year, month, 1).addMonths(1));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        w->closeWindow();
+    }
+
+    // A payment date after the stored report date passes its own check;
+    // Simpan refuses until the report date follows, then asks and stores the
+    // dates, the totals and the period's list of other services.
+    void simpanChecksTheDateOrderAsksAndSaves()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa'"));
+        QCOMPARE(serviceListRows(), 0);
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        enterDate(w, w->paymentPicker(), QDate(2007, 7, 10));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh "
+                                                   "Kurang Dari Tanggal Penyetoran SPT)"));
+        Drive::click(w->saveButton());
+        QCOMPARE(Drive::focusName(), QStringLiteral("DTPicker2"));
+        QCOMPARE(stored()->GetTglSetor(), QDate(Year, Month, 2));
+        enterDate(w, w->reportPicker(), QDate(2007, 7, 20));
+        boxes.answer(MsgResult::No, SaveQuestion);
+        Drive::click(w->saveButton());
+        QCOMPARE(stored()->GetTglLapor(), QDate(Year, Month + 1, 1));
+        boxes.answer(MsgResult::Yes, SaveQuestion).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        Drive::click(w->saveButton());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        const auto r = stored();
+        QCOMPARE(r->GetTglSetor(), QDate(2007, 7, 10));
+        QCOMPARE(r->GetTglLapor(), QDate(2007, 7, 20));
+        QCOMPARE(r->GetPPhTerutang(), qint64(9619500));
+        QCOMPARE(r->GetPPhTerutang2(), qint64(22000000));
+        QCOMPARE(r->GetC4().toInt(), 5);
+        QCOMPARE(serviceListRows(), 1);
+        w->closeWindow();
+    }
+
+    // An older revision: Simpan is disabled, an accepted report date moves on
+    // to Tutup, what is typed is never stored, Cetak still previews.
+    void anOlderRevisionIsNeverSavedButPreviews()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        makeReturn<cF113203>();
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        QPointer<frmF113203> w = openReturnWindow(Month, false);
+        QVERIFY(!w->saveButton()->isEnabled());
+        Drive::Boxes boxes;
+        typeAndEnter(w, 26, "20");
+        enterDate(w, w->reportPicker(), QDate(2007, 6, 20));
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
+        Drive::click(Drive::find(w, "cmdCetak"));
+        QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
+        w->closeWindow();
+        const auto r = stored();
+        QCOMPARE(r->get(QStringLiteral("B115")).toString(), QStringLiteral("15.00"));
+        QCOMPARE(r->GetTglLapor(), QDate(Year, Month + 1, 1));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cReportPrinter::setSink(nullptr);
+    }
+
+    // The other-services list of a period: its caption names the regulation
+    // of the period, its rows the services by their names in that list.
+    void theServiceListFollowsTheEra_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("12/2006") << 12 << 2006 << "Daftar Jasa lain ex. SK Norvadi No. KEP-170/QV./2002";
+        QTest::newRow("03/2007") << 3 << 2007 << "Daftar Jasa lain ex. PER Norvadi No. PER-178/QV./2006";
+        QTest::newRow("04/2007") << 4 << 2007 << "Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007";
+    }
+    void theServiceListFollowsTheEra()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, caption);
+        TestDb db;
+        FakeHost host;
+        const QDate date(year, month, 15);
+        store<cF113306>("000001", "CV ANGGREK", "JL. MELATI 1", "",
+                        {{"A8a2", QStringLiteral("02")}, {"A8a3", 4000000}, {"A8a6", 120000},
+                         {"A8b2", QStringLiteral("01")}, {"A8b3", 6000000}, {"A8b6", 270000}},
+                        date);
+        QStringList names;
+        Recordset list = cDataGateway().GetTarifJasa(date.day(), month, year);
+        for (; !list.IsEOF(); list.MoveNext())
+            if (list.text(QStringLiteral("KODE_KOMODITI")) == QLatin1String("01") ||
+                list.text(QStringLiteral("KODE_KOMODITI")) == QLatin1String("02"))
+                names << list.text(QStringLiteral("NAMA_KOMODITI")).trimmed();
+        QCOMPARE(names.size(), 2);
+        registerPph23Windows();
+        Win23::period();
+        App().strMasaPajak23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        App().strTahunPajak23 = QString::number(year);
+        auto *w = qobject_cast<frmListJasa *>(WindowRegistry::create(QStringLiteral("frmListJasa")));
+        Drive::show(w);
+        QCOMPARE(w->windowTitle(), caption);
+        QAbstractItemModel *m = w->view()->model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 1).data().toString(), names.at(0)); // code order: 01, then 02
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("6.000.000"));
+        QCOMPARE(m->index(1, 1).data().toString(), names.at(1));
+        QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("120.000"));
+        QCOMPARE(w->txtFld(0)->text(), QStringLiteral("10.000.000"));
         w->closeWindow();
     }
 

@@ -13,6 +13,8 @@
 #include "library/pph23/cF113318.h"
 #include "library/Scaled.h"
 
+#include "library/NetIncomeList.h"
+
 #include <QTest>
 
 using namespace Pph23Fixture;
@@ -199,6 +201,61 @@ private slots:
         rs.MoveNext();
         QCOMPARE(rs.text(QStringLiteral("KODE_KOMODITI")), QStringLiteral("01"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, gw.GetTarifJasa(31, 4, 2007));
+    }
+
+    // An incomplete list reads as the shipped one where codes are missing,
+    // keeps what is stored, and is never written by reading it.
+    void anIncompleteServiceListReadsTheShippedDefaults_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("KEP-170 emptied") << QDate(2006, 12, 31) << 38 << true;
+        QTest::newRow("KEP-170 without 05") << QDate(2006, 12, 31) << 38 << false;
+        QTest::newRow("PER-178 emptied") << QDate(2007, 2, 1) << 19 << true;
+        QTest::newRow("PER-70 without 05") << QDate(2007, 5, 15) << 34 << false;
+    }
+    void anIncompleteServiceListReadsTheShippedDefaults()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, rows);
+        QFETCH(bool, emptied);
+        TestDb db;
+        cDataGateway gw;
+        const QString table = NetIncomeList(NetIncomeList::forDate(date)).tableName();
+        auto shipped = [&] {
+            QStringList out;
+            Recordset rs = gw.GetTarifJasa(date.day(), date.month(), date.year());
+            for (; !rs.IsEOF(); rs.MoveNext())
+                out << rs.text("KODE_KOMODITI") + " " + rs.text("NAMA_KOMODITI") + " " +
+                           Scaled::text2(Scaled::readStored(rs.text("TARIF_NETTO"), 2).value);
+            return out;
+        };
+        auto stored = [&] {
+            return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL = 23").arg(table)).toInt();
+        };
+        // A new database stores no list: the shipped one is read, and stays unwritten.
+        const QStringList complete = shipped();
+        QCOMPARE(complete.size(), rows);
+        QCOMPARE(stored(), 0);
+        NetIncomeList(NetIncomeList::forDate(date)).Repair();
+        QCOMPARE(stored(), rows);
+        QCOMPARE(shipped(), complete);
+        const int others = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL <> 23").arg(table)).toInt();
+        if (emptied) {
+            gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE PASAL = 23").arg(table));
+        } else {
+            gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE PASAL = 23 AND KODE_KOMODITI = '05'").arg(table));
+            gw.ExecSQL(QStringLiteral("UPDATE %1 SET TARIF_NETTO = '12.34' WHERE PASAL = 23 AND KODE_KOMODITI = '01'")
+                           .arg(table));
+        }
+        const int before = stored();
+        QStringList expected = complete;
+        if (!emptied)
+            expected[1] = expected.at(1).section(QLatin1Char(' '), 0, -2) + QStringLiteral(" 12.34");
+        QCOMPARE(shipped(), expected);
+        QCOMPARE(stored(), before);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PASAL <> 23").arg(table)).toInt(), others);
     }
 
     void bondAttachmentTotalsDiscountAndInterest()

@@ -1,17 +1,21 @@
-// The Pasal 23/26 return in the report to the tax office: the report file
-// byte for byte.
+// The Pasal 23/26 return in the report to the tax office and on paper: the
+// report file byte for byte, the print list's documents.
 #include "Pph23Period.h"
+#include "support/ReportGolden.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
 #include "library/Clock.h"
 #include "library/cF113203.h"
+#include "library/cCetakPPh.h"
 #include "library/cLaporExporter.h"
+#include "library/cReportPrinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Pph23Period;
 
@@ -100,6 +104,69 @@ private slots:
         QFile g(golden(QStringLiteral("F113203.csv")));
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, g.readAll());
+    }
+
+    // The print list of the period by its choices (return, certificates,
+    // lists), each row a document the printer renders; the draft never.
+    void thePrintListHoldsTheFamilysDocuments_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList certificates = {"F113306 000001", "F113306 000002", "F113306 000003", "F113307 000004",
+                                          "F113308 000005", "F113308 000006", "F113318 000002"};
+        QTest::newRow("return") << "R" << QStringList({"F113203 -", "frmListJasa -"});
+        QTest::newRow("certificates") << "C" << certificates;
+        QTest::newRow("list") << "L" << QStringList({"D113205 -"});
+        QTest::newRow("all") << "RCL"
+                             << QStringList({"D113205 -", "F113203 -"}) + certificates + QStringList({"frmListJasa -"});
+    }
+    void thePrintListHoldsTheFamilysDocuments()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, expected);
+        TestDb db;
+        completed();
+        cCetakPPh q(Npwp);
+        const auto rows = q.aListMasaPajak(QStringLiteral("F113203"), true, choice.contains(QLatin1Char('R')),
+                                           QStringLiteral("05/2007"), choice.contains(QLatin1Char('L')),
+                                           choice.contains(QLatin1Char('C')), QStringLiteral("0"), QString(), false,
+                                           QString(), QString());
+        QVERIFY(rows);
+        QStringList got;
+        for (const PrintedRow &r : *rows) {
+            got << r.kdForm + QLatin1Char(' ') + r.noBukti;
+            ReportRequest request;
+            request.npwp = Npwp;
+            request.kdForm = r.kdForm;
+            request.masa = r.masa;
+            request.tahun = r.tahun;
+            request.noBukti = r.noBukti;
+            request.pembetulan = r.pembetulan;
+            const auto doc = cReportPrinter::document(request);
+            QVERIFY2(doc && !doc->toPlainText().trimmed().isEmpty(), qPrintable(got.last()));
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void thePrintedReturnAndLists_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("F113203") << "F113203";
+        QTest::newRow("D113205") << "D113205";
+        QTest::newRow("frmListJasa") << "frmListJasa";
+    }
+    void thePrintedReturnAndLists()
+    {
+        QFETCH(QString, form);
+        TestDb db;
+        completed();
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = form;
+        r.masa = Month;
+        r.tahun = Year;
+        r.pembetulan = Revision;
+        checkReport(r, golden(form + QStringLiteral(".txt")), QDir(db.dir()).filePath(form + QStringLiteral(".pdf")));
     }
 };
 

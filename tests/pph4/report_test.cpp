@@ -10,6 +10,8 @@
 #include "library/PrintSource.h"
 #include "library/ReturnAmounts.h"
 #include "library/cCetakPPh.h"
+#include "library/cDataGateway.h"
+#include "library/cReportPrinter.h"
 #include "library/cLaporExporter.h"
 #include "library/pph4/Pph4Reporting.h"
 
@@ -127,6 +129,60 @@ private slots:
         for (const char *form : {"F113204", "F113309", "F113310", "F113311", "F113312", "F113316", "F113317",
                                  "D113206", "D113208"})
             QVERIFY2(listed.contains(QString::fromLatin1(form)), form);
+    }
+
+    // The daily list is listed once per exchange the period's share sales
+    // name, each printing its own exchange's days; a draft's exchange never.
+    void theDailyListIsListedOncePerExchange()
+    {
+        TestDb db;
+        completed();
+        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO F113311 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, BURSA) VALUES (?, 'F113311',"
+                                              " '04', ?, ?, ?, ?, '113', 'BURSA DRAF')"),
+                               {Npwp, Month, Year, Revision, Draft});
+        const auto listed = [](bool induk, bool lists, bool certificates, bool range) {
+            cCetakPPh q(Npwp);
+            const auto rows = q.aListMasaPajak(QStringLiteral("F113204"), true, induk, QStringLiteral("05/2007"), lists,
+                                               certificates, QStringLiteral("0"), QStringLiteral("Bukan Pemungut"), range,
+                                               QStringLiteral("1"), QStringLiteral("999999"));
+            QStringList out;
+            for (const PrintedRow &r : rows.value())
+                if (r.kdForm == QLatin1String("D113207"))
+                    out << r.jenisDokumen + ' ' + r.noBukti;
+            out.sort();
+            return out;
+        };
+        const QStringList both = {"09 BURSA DUA", "09 BURSA SATU"};
+        QCOMPARE(listed(false, true, false, false), both);
+        QCOMPARE(listed(true, true, true, false), both);
+        QCOMPARE(listed(true, false, true, false), QStringList());
+        QCOMPARE(listed(false, true, true, true), QStringList()); // a number range picks certificates only
+
+        const PrintSource *source = PrintSources::find(QStringLiteral("113"), QStringLiteral("D113207"));
+        QVERIFY(source && source->headerDescription);
+        cCetakPPh q(Npwp);
+        const auto rows = q.aListMasaPajak(QStringLiteral("F113204"), true, false, QStringLiteral("05/2007"), true, false,
+                                           QStringLiteral("0"), QStringLiteral("Bukan Pemungut"), false, QString(),
+                                           QString());
+        QVERIFY(rows);
+        for (const PrintedRow &r : *rows) {
+            if (r.kdForm != QLatin1String("D113207"))
+                continue;
+            ReportRequest req;
+            req.npwp = Npwp;
+            req.kdForm = r.kdForm;
+            req.masa = Month;
+            req.tahun = Year;
+            req.pembetulan = Revision;
+            req.noBukti = r.noBukti;
+            req.keterangan = source->headerDescription(Npwp, r);
+            QCOMPARE(req.keterangan, r.noBukti);
+            const QString text = cReportPrinter::document(req)->toPlainText();
+            QVERIFY(text.contains(QStringLiteral("Bursa : ") + r.noBukti));
+            // BURSA SATU's day 15 holds 1,700,000,000; BURSA DUA's day 21 300,000,000.
+            QCOMPARE(text.contains(QStringLiteral("1.700.000.000")), r.noBukti == QLatin1String("BURSA SATU"));
+        }
     }
 
     void thePrintedReturnAndLists_data()

@@ -1,0 +1,236 @@
+// The certificate import at 100,000 lines, each figure beside raw SQLite in
+// the same run: the load (reading and checking every line), the three stages
+// of storing, and the same rows inserted into the same tables (indexes and
+// running-totals triggers alike) by one prepared statement per table.
+// Families: Pasal 21/26 (F113301 over 1,000 counterparties) and Pasal 4 ayat
+// (2) (F113310 and F113311 on three exchanges). Ends with the peak memory.
+// Usage: bench_import [lines]  (default 100000)
+#include "BenchDatabase.h"
+#include "RawSqlite.h"
+#include "library/cDataGateway.h"
+#include "library/cF113201.h"
+#include "library/cF113204.h"
+#include "library/exchange/ImportLoad.h"
+#include "library/exchange/cImporRArIvad.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+
+QString party(int i) { return QStringLiteral("%1").arg(100000000 + i % 1000) + QStringLiteral("091000"); }
+
+QByteArray file21(int n)
+{
+    QByteArray b("header\r\n");
+    b.reserve(n * 230);
+    for (int i = 0; i < n; ++i) {
+        QStringList f(52, QStringLiteral("0"));
+        f[0] = "F113301";
+        f[1] = "05";
+        f[2] = "2007";
+        f[3] = "0";
+        f[4] = party(i);
+        f[5] = QStringLiteral("PEGAWAI %1").arg(i % 1000);
+        f[6] = QStringLiteral("JL. MAWAR %1").arg(i % 1000);
+        f[7] = QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0'));
+        f[8] = QStringLiteral("%1/05/2007").arg(1 + i % 28);
+        f[12] = "22";
+        f[13] = QStringLiteral("1.%1.000").arg(100 + i % 900);
+        f[14] = "5,00";
+        f[15] = "50000";
+        f[16] = "30000000";
+        f[17] = "10,00";
+        f[18] = "1750000";
+        f[51] = QStringLiteral("INV-%1").arg(i);
+        b += f.join(';').toLatin1() + "\r\n";
+    }
+    return b;
+}
+
+QByteArray file4(int n)
+{
+    const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
+    QByteArray b("header\r\n");
+    for (int i = 0; i < n; ++i) {
+        QStringList f(59, QString());
+        const bool shares = i % 2 == 1;
+        f[0] = shares ? "F113311" : "F113310";
+        f[1] = "05";
+        f[2] = "2007";
+        f[3] = "0";
+        f[4] = party(i);
+        f[5] = QStringLiteral("NASABAH %1").arg(i % 1000);
+        f[6] = QStringLiteral("JL. MELATI %1").arg(i % 1000);
+        f[7] = QStringLiteral("%1/PPH4").arg(i, 6, 10, QLatin1Char('0'));
+        f[8] = QStringLiteral("%1/05/2007").arg(1 + i % 28);
+        if (shares) {
+            f[9] = exchanges[i % 3];
+            f[12] = "250000000";
+            f[13] = "0,10";
+            f[14] = "250000";
+        } else {
+            f[10] = "1";
+            for (int p : {11, 16, 21, 26, 31})
+                f[p] = "0";
+            f[12] = "100000000";
+            f[13] = "20,00";
+            f[14] = "20000000";
+        }
+        b += f.join(';').toLatin1() + "\r\n";
+    }
+    return b;
+}
+
+void returns()
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+                QStringLiteral("Pemungut")});
+    gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (ID, BURSA) VALUES (1, 'BURSA EFEK JAKARTA')"));
+    for (int rev : {0, 1}) {
+        cF113201 r21;
+        r21.AddNew(Npwp, "F113201", "01", 5, 2007, qint16(rev), "-", "111", "PT ZUZO", "JL. MERDEKA 1", QDate(2007, 6, 1),
+                   QDate(2007, 5, 3));
+        r21.Recalc(1);
+        r21.SaveRecord();
+        cF113204 r4;
+        r4.AddNew(Npwp, "F113204", "01", 5, 2007, qint16(rev), "-", "113", "PT ZUZO", "JL. MERDEKA 1", QDate(2007, 6, 1),
+                  QDate(2007, 5, 3));
+        r4.Recalc(1);
+        r4.SaveRecord();
+    }
+}
+
+// The stored rows of revision 0 of a table, copied by raw SQLite into
+// revision 1 by one prepared statement, every value bound.
+double rawCopy(RawSqlite &raw, const char *table)
+{
+    sqlite3_stmt *cols = raw.prepare(std::string("SELECT name FROM pragma_table_info('") + table + "')");
+    std::vector<std::string> names;
+    while (sqlite3_step(cols) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
+    sqlite3_finalize(cols);
+    std::string list, marks;
+    for (size_t i = 0; i < names.size(); ++i) {
+        list += (i ? ", \"" : "\"") + names[i] + "\"";
+        marks += i ? ", ?" : "?";
+    }
+    // Read first (not timed): the rows as values.
+    std::vector<std::vector<std::pair<int, std::string>>> rows;
+    sqlite3_stmt *sel = raw.prepare("SELECT " + list + " FROM \"" + table + "\" WHERE KD_PEMBETULAN_KE = 0");
+    int rev = -1;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == "KD_PEMBETULAN_KE")
+            rev = int(i);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        std::vector<std::pair<int, std::string>> r;
+        for (int c = 0; c < int(names.size()); ++c) {
+            const int type = sqlite3_column_type(sel, c);
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(sel, c));
+            r.emplace_back(c == rev ? SQLITE_INTEGER : type, c == rev ? "1" : (t ? t : ""));
+        }
+        rows.push_back(std::move(r));
+    }
+    sqlite3_finalize(sel);
+    CpuTimer t;
+    raw.exec("BEGIN");
+    sqlite3_stmt *ins = raw.prepare("INSERT INTO \"" + std::string(table) + "\" (" + list + ") VALUES (" + marks + ")");
+    for (const auto &r : rows) {
+        for (int c = 0; c < int(r.size()); ++c) {
+            if (r[c].first == SQLITE_NULL)
+                sqlite3_bind_null(ins, c + 1);
+            else if (r[c].first == SQLITE_INTEGER)
+                sqlite3_bind_int64(ins, c + 1, std::stoll(r[c].second));
+            else
+                sqlite3_bind_text(ins, c + 1, r[c].second.c_str(), int(r[c].second.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(ins) != SQLITE_DONE)
+            std::fprintf(stderr, "raw insert: %s\n", sqlite3_errmsg(raw.db()));
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    raw.exec("COMMIT");
+    return t.take();
+}
+
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+struct Figures
+{
+    double load = 0, stage1 = 0, stage2 = 0, stage3 = 0;
+    int valid = 0;
+};
+
+Figures run(int pasal, const QByteArray &bytes)
+{
+    Figures f;
+    CpuTimer t;
+    cImporRArIvad lib;
+    ImportContext ctx = lib.context(Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; });
+    const ImportLoad load = ImportLoad::certificates(bytes, ctx);
+    f.load = t.take();
+    f.valid = load.valid.size();
+    if (load.refused.size())
+        std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
+    lib.MulaiImpor(pasal, Npwp, 5, 2007, 0, ctx);
+    f.stage1 = t.take();
+    for (int i = 1; i <= load.valid.size(); ++i)
+        lib.ImporBaris(cImporRArIvad::GetBarisImpor(pasal, load.valid, i));
+    f.stage2 = t.take();
+    lib.UpdDaftarSPT();
+    lib.Selesai();
+    f.stage3 = t.take();
+    return f;
+}
+
+void print(const char *family, const Figures &f, double raw, int lines)
+{
+    const double whole = f.stage1 + f.stage2 + f.stage3;
+    std::printf("%s, %d lines (%d valid)\n", family, lines, f.valid);
+    std::printf("  load %.1f ms = %.0f lines/s\n", f.load, lines * 1000.0 / f.load);
+    report("  stage 1 + 2 + 3 (storing)", whole, raw);
+    std::printf("  stage 1 %.1f ms, stage 2 %.1f ms, stage 3 %.1f ms\n", f.stage1, f.stage2, f.stage3);
+    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw\n", f.valid * 1000.0 / whole,
+                f.valid * 1000.0 / raw, 100.0 * raw / whole);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    returns();
+    const QByteArray b21 = file21(n), b4 = file4(n);
+
+    const Figures f21 = run(21, b21);
+    RawSqlite raw(file);
+    raw.exec("PRAGMA temp_store = MEMORY");
+    const double raw21 = rawCopy(raw, "F113301");
+    print("Pasal 21/26 F113301", f21, raw21, n);
+
+    const Figures f4 = run(4, b4);
+    const double raw4 = rawCopy(raw, "F113310") + rawCopy(raw, "F113311");
+    print("Pasal 4 ayat (2) F113310 + F113311", f4, raw4, n);
+    const double w21 = f21.stage1 + f21.stage2 + f21.stage3, w4 = f4.stage1 + f4.stage2 + f4.stage3;
+    std::printf("family 4 / family 21: load x%.2f, storing x%.2f\n", f4.load / f21.load, w4 / w21);
+    std::printf("peak memory %.1f MB\n", peakKb() / 1024.0);
+    return 0;
+}

@@ -1,0 +1,281 @@
+// The Pasal 23/26 list, return and report file with many certificates in one
+// period: 70 % Pasal 23 certificates over ten other services (and rows 1 and
+// 7), 10 % final ones, 20 % Pasal 26 certificates. Figures: the certificate
+// list (both sections) opened, paged, filtered and sorted; the return's
+// Recalc; the services check (CekJasaLain) and the services list (rsJasa); the
+// report window's amounts (HitungSPT); the report file (TulisLapor23). Beside
+// each the same work done by raw SQLite (C API, own connection, same file,
+// same run); the list open also beside the Pasal 21/26 list open of as many
+// certificates in the same database.
+// Usage: bench_pph23_list [count]  (default 100000)
+#include "BenchDatabase.h"
+#include "RawPph21List.h"
+#include "library/CertificateBulkStore.h"
+#include "library/ReturnAmounts.h"
+#include "library/cF113203.h"
+#include "library/cLaporExporter.h"
+#include "library/pph23/Pph23Reporting.h"
+#include "library/pph23/cD113205.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cJasaLain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+const QString Npwp = QStringLiteral("010203040506000");
+
+// A form's stored cells beyond the common ones, and their values for row i.
+struct Form
+{
+    const char *table, *jenis;
+    QStringList cells;
+    std::function<QVariantList(int)> values;
+};
+const std::vector<Form> &forms()
+{
+    static const std::vector<Form> f = {
+        {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
+         [](int i) {
+             return QVariantList{4000000 + i, 600000, 2000000, 60000, QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
+                                 10000000 + i, 200000, 860000, QStringLiteral("KET %1").arg(i)};
+         }},
+        {"F113307", "04", {"JMLPHSL", "PPHDIPTG"}, [](int i) { return QVariantList{1000000 + i, 150000}; }},
+        {"F113308", "05", {"A12", "A15", "A82", "A85", "JMLA5"},
+         [](int i) { return QVariantList{50000000 + i, 10000000, 4000000, 400000, 10400000}; }},
+    };
+    return f;
+}
+// Of every ten: seven Pasal 23, one final, two Pasal 26 certificates.
+int formOf(int i)
+{
+    static const int place[10] = {0, 0, 2, 0, 0, 1, 0, 0, 2, 0};
+    return place[i % 10];
+}
+
+double storeBulk(int count)
+{
+    CpuTimer t;
+    t.start();
+    CertificateBulkStore store;
+    std::vector<int> handle;
+    for (const Form &f : forms())
+        handle.push_back(store.table(QString::fromLatin1(f.table),
+                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
+                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
+                                         f.cells));
+    for (int i = 0; i < count; ++i) {
+        const Form &f = forms()[size_t(formOf(i))];
+        store.add(handle[size_t(formOf(i))],
+                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
+                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                               QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), QStringLiteral("114")} +
+                      f.values(i));
+    }
+    store.commit();
+    return elapsedMs(t);
+}
+
+std::string period(const char *table)
+{
+    return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+           "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '114'"
+           " AND NOBUKTI <> '-'";
+}
+const char *const Columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, INVOICE, ";
+// The certificate list's section A or B: its rows with gross and tax, by number unless told.
+std::string sectionSql(bool b, const std::string &extra = "", const std::string &order = " ORDER BY 5")
+{
+    if (b)
+        return Columns + std::string("A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102, JMLA5") +
+               period("F113308") + extra + order;
+    return Columns + std::string("A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6") +
+           period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra + order;
+}
+double rawRead(RawSqlite &raw, std::initializer_list<std::string> sql, int texts, int numbers, size_t *rows = nullptr)
+{
+    CpuTimer t;
+    t.start();
+    size_t n = 0;
+    for (const std::string &s : sql)
+        n += raw.read(s, texts, numbers).size();
+    if (rows)
+        *rows = n;
+    return elapsedMs(t);
+}
+// The services of the period: the three sub-rows of every Pasal 23
+// certificate summed by code.
+double rawServices(RawSqlite &raw)
+{
+    return rawRead(raw,
+                   {"SELECT c, SUM(g), SUM(x) FROM (SELECT A8a2 AS c, A8a3 AS g, A8a6 AS x" + period("F113306") +
+                    " UNION ALL SELECT A8b2, A8b3, A8b6" + period("F113306") + " UNION ALL SELECT A8c2, A8c3, A8c6" +
+                    period("F113306") + ") GROUP BY c ORDER BY c"},
+                   1, 2);
+}
+// The return's sums: every row of the three forms and the services.
+double rawSums(RawSqlite &raw)
+{
+    CpuTimer t;
+    t.start();
+    rawRead(raw,
+            {"SELECT SUM(A13), SUM(A16), SUM(A23), SUM(A26), SUM(A33), SUM(A36), SUM(A43), SUM(A46), SUM(A53), SUM(A56),"
+             " SUM(A63), SUM(A66), SUM(A73), SUM(A76)" + period("F113306"),
+             "SELECT SUM(JMLPHSL), SUM(PPHDIPTG)" + period("F113307"),
+             "SELECT SUM(A12), SUM(A15), SUM(A22), SUM(A25), SUM(A32), SUM(A35), SUM(A42), SUM(A45), SUM(A52), SUM(A55),"
+             " SUM(A62), SUM(A65), SUM(A72), SUM(A75), SUM(A82), SUM(A85), SUM(A92), SUM(A95), SUM(A102), SUM(A105)" +
+                 period("F113308")},
+            0, 20);
+    rawServices(raw);
+    return elapsedMs(t);
+}
+// The report file's certificate lines, raw: every certificate in form order,
+// then date, then number, its cells joined by ';' into a file.
+double rawReport(RawSqlite &raw, const QString &path)
+{
+    CpuTimer t;
+    t.start();
+    FILE *out = std::fopen(path.toLocal8Bit().constData(), "wb");
+    for (const Form &f : forms()) {
+        std::string sql = "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp";
+        for (const QString &c : f.cells)
+            sql += ", " + c.toStdString();
+        sqlite3_stmt *s = raw.prepare(sql + period(f.table) + " ORDER BY Dtp, NOBUKTI");
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+                std::fputs(v ? v : "0", out);
+                std::fputc(c + 1 < n ? ';' : '\r', out);
+            }
+            std::fputc('\n', out);
+        }
+        sqlite3_finalize(s);
+    }
+    std::fclose(out);
+    return elapsedMs(t);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    RawSqlite raw(prepareBenchDatabase(dir));
+    std::printf("%d Pasal 23/26 certificates in 05/2007 (70 %% Pasal 23 over ten services, 10 %% final, 20 %%\n"
+                "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
+                "own connection, same file, same run)\n", count);
+    CpuTimer t;
+    const double bulk = storeBulk(count);
+    t.start();
+    fillPph21Certificates(QStringLiteral("092542943407000"), count);
+    std::printf("stored: Pasal 23/26 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
+    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT2326,"
+                                          " JbtnPjSPT2326) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Pemotong',"
+                                          " 'SITI AMINAH', 'DIREKTUR')"),
+                           {Npwp});
+
+    const std::string secA = sectionSql(false), secB = sectionSql(true);
+    rawRead(raw, {secA, secB}, 7, 2); // every reader starts on a warm page cache
+    rawList(raw, listSql());
+    const double open21 = openPph21List(QStringLiteral("092542943407000"));
+    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
+    char note[160];
+    auto beside21 = [&](double open) {
+        std::snprintf(note, sizeof note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2)", open21 > 0 ? open / open21 : 0.0);
+        return note;
+    };
+
+    // The certificate list: both sections' first page, then section A's steps.
+    cD113205 list;
+    t.restart();
+    list.OpenList(Npwp, 5, 2007, 0);
+    auto a = list.rsListA(), b = list.rsListB();
+    auto first = a->page(0, 100);
+    b->page(0, 100);
+    const double open = elapsedMs(t);
+    size_t rawRows = 0;
+    report("certificate list open (both sections)", open, rawRead(raw, {secA, secB}, 7, 2, &rawRows), beside21(open));
+    std::printf("  A %d rows, B %d rows (TotA7 %lld, TotB7 %lld); raw %zu rows\n", a->RecordCount(), b->RecordCount(),
+                list.rsData(QStringLiteral("TotA7")).toLongLong(), list.rsData(QStringLiteral("TotB7")).toLongLong(),
+                rawRows);
+    const int lastA = (a->RecordCount() - 1) / 100 * 100;
+    t.restart();
+    const auto last = a->page(lastA, 100);
+    const double page = elapsedMs(t);
+    report("  page change (A, last page)", page,
+           rawRead(raw, {sectionSql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, 7, 2),
+           "(raw: LIMIT/OFFSET; goal < 100 ms)");
+    t.restart();
+    a->setFilter(QStringLiteral("NOBUKTI"), QStringLiteral("/"));
+    const double full = elapsedMs(t);
+    report("  full read (a filter every row passes)", full, rawRead(raw, {secA}, 7, 2), "(goal < 100 ms)");
+    a->clearFilter();
+    t.restart();
+    a->sort(QStringLiteral("TGL_POTONG"), true);
+    auto sorted = a->page(0, 100);
+    const double sortDate = elapsedMs(t);
+    report("  sort (date descending)", sortDate, rawRead(raw, {sectionSql(false, "", " ORDER BY 6 DESC")}, 7, 2),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    t.restart();
+    a->setFilter(QStringLiteral("NMWPLT"), QStringLiteral("PENERIMA 99"));
+    auto filtered = a->page(0, 100);
+    const double filter = elapsedMs(t);
+    report("  filter (name contains)", filter, rawRead(raw, {sectionSql(false, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 7, 2),
+           "(raw: LIKE in SQL; goal < 100 ms)");
+
+    // The return, its services, its amounts for the report window and the report file.
+    cF113203 ret;
+    ret.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("114"),
+               QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1));
+    ret.InitNew();
+    t.restart();
+    ret.Recalc(1);
+    const double recalc = elapsedMs(t);
+    report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
+    ret.LetTglSetor(QDate(2007, 6, 10));
+    ret.LetTglLapor(QDate(2007, 6, 20));
+    ret.SaveRecord();
+    std::printf("  JMLB16 %lld, JMLB26 %lld, 9A %s\n", ret.GetPPhTerutang(), ret.GetPPhTerutang2(),
+                qPrintable(ret.GetJenisJasaA()));
+
+    t.restart();
+    const bool services = cF113306().CekJasaLain(Npwp, 5, 2007, 0);
+    const double cek = elapsedMs(t);
+    report("services check (CekJasaLain)", cek, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
+    DocumentKey key;
+    key.npwp = Npwp;
+    key.kdForm = QStringLiteral("F113203");
+    key.jenisDokumen = QStringLiteral("01");
+    key.msPajak = 5;
+    key.thPajak = 2007;
+    key.kdJenisPajak = QStringLiteral("114");
+    t.restart();
+    const cJasaLain::Lines jasa = cJasaLain().rsJasa(key);
+    const double rsJasa = elapsedMs(t);
+    report("services list (rsJasa)", rsJasa, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
+    std::printf("  %lld slots, %lld / %lld\n", qlonglong(jasa.entries.size()), jasa.JmlPhsl, jasa.JmlPjk);
+
+    t.restart();
+    auto branch = Pph23Reporting::amounts();
+    const ReturnAmounts due = ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+    const double amounts = elapsedMs(t);
+    report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs; goal < 100 ms)");
+    std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
+
+    const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113203.csv"));
+    t.restart();
+    cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
+    const double lapor = elapsedMs(t);
+    report("report file (TulisLapor23)", lapor, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))),
+           "(raw: every certificate's cells to a file; goal < 1000 ms)");
+    std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
+                qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 || !services ? 1 : 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class ImportRows;
+
+// One of an import window's two lists over the rows a load keeps: column 0
+// the row's number in its list, then one column per field, and on the list of
+// refused rows a last column with the reasons. Cells are made when shown.
+class ImportRowsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    ImportRowsModel(bool withReasons, QObject *parent = nullptr);
+    // The field headers (without "No." and the reasons); clears the rows.
+    void setHeaders(const QStringList &fieldHeaders);
+    // The rows shown; null or another set replaces what was shown.
+    void setRows(const ImportRows *rows);
+    const ImportRows *rows() const { return m_rows; }
+    QString cell(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    bool m_withReasons;
+    QStringList m_headers;
+    const ImportRows *m_rows = nullptr;
+};

@@ -1,0 +1,87 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// A counterparty a loaded line names and the register does not hold yet.
+struct PartnerBaru
+{
+    QString npwp;
+    QString nama;
+    QString alamat;
+    QString kode; // always empty from a certificate line
+    int jenis = 2;
+};
+
+// A reference list a load may extend (stock exchanges, commodities): the
+// stored rows, then the names the file brings, each once under its first
+// spelling. Names compare without letter case. Only an added name that a
+// valid line uses is stored by the import.
+class NameList
+{
+public:
+    struct Row
+    {
+        QString id;   // ID or KODE_KOMODITI; empty for an added name until it is stored
+        QString name; // as the list holds it
+        bool added = false;
+        bool used = false; // a valid line names it
+    };
+
+    void addStored(const QString &id, const QString &name);
+    // The row of that name (any letter case), or -1.
+    int find(const QString &name) const;
+    // The row of that name, appended as an added one when the list lacks it.
+    int take(const QString &name);
+    const QList<Row> &rows() const { return m_rows; }
+    Row &row(int i) { return m_rows[i]; }
+    int count() const { return int(m_rows.size()); }
+
+private:
+    QList<Row> m_rows;
+    QHash<QString, int> m_byKey;
+};
+
+// Everything a load's row checks share: the window's period, the taxpayer,
+// the lists fetched once at its start and what the valid lines above the
+// current one hold. Filled by the load, read and extended by the checks.
+struct ImportContext
+{
+    int pasal = 0;
+    int masa = 0;
+    int tahun = 0;
+    int pembetulan = 0;
+    QString npwp; // the taxpayer's own
+    std::function<bool(const QString &)> cekNpwp;
+
+    QSet<QString> storedNoBukti; // the family's stored numbers
+    QSet<QString> storedNtpp;    // the period's stored payments
+    QSet<QString> partners;      // NPWP_PARTNER of the register
+    NameList bursa;              // Pasal 4 ayat (2) loads
+    NameList komoditi;           // Pasal 22 loads
+
+    // Collected counterparties, in line order.
+    QList<PartnerBaru> partnerBaru;
+
+    // What the valid lines above hold.
+    QSet<QString> validNoBukti;
+    QSet<QString> validNtpp;
+    struct Parent
+    {
+        QString kdForm;
+        bool attached = false;
+    };
+    QHash<QString, Parent> parents; // a valid F113306/F113308 by its number
+};
+
+namespace ImportNpwp {
+// Fifteen zeros, or nine zeros and an office code other than "000".
+bool isNil(const QString &npwp);
+} // namespace ImportNpwp
+
+// Collects the counterparty of a line (positions 4, 5 and 6) when the
+// register does not hold its NPWP; changes nothing in the fields.
+void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx);

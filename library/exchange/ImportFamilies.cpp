@@ -1,0 +1,141 @@
+#include "ImportFamilies.h"
+
+namespace {
+QStringList lead(const QString &who, const QString &noBukti, const QString &tanggal)
+{
+    return {QStringLiteral("Kode Form"),
+            QStringLiteral("Zuzo Pajak"),
+            QStringLiteral("Tahun Pajak"),
+            QStringLiteral("Pembetulan"),
+            QStringLiteral("NPWP WP ") + who,
+            QStringLiteral("Nama WP ") + who,
+            QStringLiteral("Alamat WP ") + who,
+            noBukti,
+            tanggal};
+}
+
+QStringList rows(QStringList h, const char *const *cols, int n)
+{
+    for (int i = 0; i < n; ++i)
+        h << QString::fromUtf8(cols[i]);
+    return h;
+}
+
+const char *const Cols21[] = {
+    "Kode Pegawai", "Option PTKP 1", "Jumlah Tanggungan 1 (Orang)", "Jumlah Hari Kerja", "Penghasilan Bruto 1 (Rp.)",
+    "Tarif 1 (%)", "PPh Dipotong 1 (Rp.)", "Penghasilan Bruto 2 (Rp.)", "Tarif 2 (%)", "PPh Dipotong 2 (Rp.)",
+    "Penghasilan Bruto 3 (Rp.)", "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Penghasilan Bruto 4 (Rp.)", "Tarif 4 (%)",
+    "PPh Dipotong 4 (Rp.)", "Option PTKP 5", "Jumlah Tanggungan 5", "Penghasilan Bruto 5 (Rp.)", "Tarif 5 (%)",
+    "PPh Dipotong 5 (Rp.)", "Penghasilan Bruto 6 (Rp.)", "Tarif 6 (%)", "PPh Dipotong 6 (Rp.)", "Option PTKP 7",
+    "Jumlah Tanggungan 7", "Kode 7", "Penghasilan Bruto 7 (Rp.)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)",
+    "Penghasilan Bruto 8 (Rp.)", "Perkiraan Penghasilan Netto 8 (%)", "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)",
+    "Penghasilan Bruto 9 (Rp.)", "Perkiraan Penghasilan Netto 9 (%)", "Tarif 9 (%)", "PPh Dipotong 9 (Rp.)",
+    "Penghasilan Bruto 10 (Rp.)", "Tarif 10 (%)", "PPh Dipotong 10 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice"};
+
+const char *const Cols23[] = {
+    "Nama Obligasi", "Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)",
+    "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)", "PPh Dipotong 1 (Rp.)", "Nomor Seri Obligasi",
+    "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)", "Tarif 2 (%)",
+    "PPh Dipotong 2 (Rp.)", "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
+    "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)", "Tarif 4 (%)",
+    "PPh Dipotong 4 (Rp.)", "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)", "Tarif 5 (%)",
+    "PPh Dipotong 5 (Rp.)", "Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)",
+    "Perkiraan Penghasilan Netto 6 (%)", "Tarif 6 (%)", "PPh Dipotong 6 (Rp.)", "Jumlah Bruto 7 (Rp.)",
+    "Perkiraan Penghasilan Netto 7 (%)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)", "Kode Jenis Jasa 8a",
+    "Jumlah Bruto 8 (Rp.)", "Perkiraan Penghasilan Netto 8 (%)", "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)",
+    "Kode Jenis Jasa 8b", "Jumlah Bruto 9 (Rp.)", "Perkiraan Penghasilan Netto 9 (%)", "Tarif 9 (%)",
+    "PPh Dipotong 9 (Rp.)", "Kode Jenis Jasa 8c", "Jumlah Bruto 10 (Rp.)", "Perkiraan Penghasilan Netto 10 (%)",
+    "Tarif 10 (%)", "PPh Dipotong 10 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice",
+    "Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
+    "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
+    "Tanggal Jatuh Tempo Obligasi", "Tanggal Perolehan Obligasi", "Tanggal Penjualan Obligasi"};
+
+const char *const Cols4[] = {
+    "Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa", "Kode Wajib Pajak",
+    "Kode Tempat Penyimpanan 1 / Kode Jenis BP / Kode Option PPh Final Tidak Dipotong (untuk Obligasi)",
+    "Jumlah Bruto 1 / Jumlah Nominal Obligasi / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)",
+    "Tarif 1 / Tingkat Bunga per Tahun (%)", "PPh Dipotong 1 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)",
+    "Jenis Hadiah 2 / Nomor Seri Obligasi", "Kode Tempat Penyimpanan 2",
+    "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Rp.)", "Tarif 2 (%)", "PPh Dipotong 2 (Rp.)",
+    "Jenis Hadiah 3", "Kode Tempat Penyimpanan 3", "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Rp.)",
+    "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Jenis Hadiah 4", "Kode Tempat Penyimpanan 4",
+    "Jumlah Bruto 4 / Jumlah Diskonto (Rp.)", "Tarif 4 (%)", "PPh Dipotong 4 (Rp.)", "Jenis Hadiah 5",
+    "Kode Tempat Penyimpanan 5", "Jumlah Bruto 5 / Jumlah Bunga (Rp.)", "Tarif 5 (%)", "PPh Dipotong 5 (Rp.)",
+    "Jenis Hadiah 6", "Jumlah Bruto 6 (Rp.)", "Tarif 6 / Tarif PPh Final Obligasi (%)", "PPh Dipotong 6 (Rp.)",
+    "Jumlah Bruto 7 (Rp.)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)", "Jenis Penghasilan 8", "jumlah Bruto 8 (Rp.)",
+    "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice / Keterangan",
+    "Tanggal Jatuh Tempo Obligasi", "Tanggal Perolehan Obligasi", "Tanggal Penjualan Obligasi",
+    "Holding Periode Obligasi (Hari)", "Time Periode Obligasi (Hari)", "Nomor SKB1", "Nomor SKB2", "Nomor SKB3",
+    "Nomor SKB4", "Nomor SKB5", "Nomor SKB6"};
+
+const char *const Cols22[] = {
+    "Jenis Barang / Nama Penjualan Produk", "Banyak Barang", "Satuan Barang", "Nilai Impor",
+    "Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan Bruto SSP RAr Ivad Pasal 22 (Rp.)",
+    "Tarif 1 (%)", "PPh Yang Dipungut 1 (Rp.)", "Nilai Impor Non-API / Harga 2 (Rp.)", "Tarif 2 (%)",
+    "PPh Yang Dipungut 2 (Rp.)", "Harga 3 (Rp.)", "Tarif 3 (%)", "PPh Yang Dipungut 3 (Rp.)", "Harga 4 (Rp.)",
+    "Tarif 4 (%)", "PPh Yang Dipungut 4 (Rp.)", "Jenis Industri 5", "Harga 5 (Rp.)", "Tarif 5 (%)",
+    "PPh Yang Dipungut 5 (Rp.)", "Sektor Industri/Eksportir 6", "Harga 6 (Rp.)", "Tarif 6 (%)",
+    "PPh Yang Dipungut 6 (Rp.)", "Sektor Industri/Eksportir 7", "Harga 7", "Tarif 7 (%)", "PPh Yang Dipungut 7 (Rp.)",
+    "Total PPh Yang Dipungut (Rp.)", "Invoice / Keterangan / Nomor PIB"};
+
+const char *const Cols15[] = {"Negara Sumber Penghasilan", "Kode Penghasilan",
+                              "Jumlah Bruto / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)",
+                              "Tarif / Pajak Terutang Yang Dibayar Di LN",
+                              "PPh Yang Dipotong / PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)",
+                              "Invoice / Keterangan"};
+} // namespace
+
+int ImportFamilies::fieldCount(int pasal)
+{
+    switch (pasal) {
+    case 21: return 52;
+    case 22: return 39;
+    case 23: return 56;
+    case 4: return 59;
+    case 15: return 15;
+    default: return 0;
+    }
+}
+
+QStringList ImportFamilies::formCodes(int pasal)
+{
+    switch (pasal) {
+    case 21: return {"F113301", "F113302", "F113308_A"};
+    case 23: return {"F113306", "F113307", "F113308", "F113318"};
+    case 4:
+        return {"F113309", "F113310", "F113311", "F113312", "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
+    case 22:
+        return {"F113303", "F113304", "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor",
+                "PPh22ImporDbyrSdr"};
+    case 15: return {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
+    default: return {};
+    }
+}
+
+QStringList ImportFamilies::headers(int pasal, bool pemungut)
+{
+    const QString dipotong = QStringLiteral("Dipotong");
+    switch (pasal) {
+    case 21:
+        return rows(lead(dipotong, "Nomor Bukti Potong", "Tanggal Bukti Potong"), Cols21, int(std::size(Cols21)));
+    case 23:
+        return rows(lead(dipotong, "Nomor Bukti Potong", "Tanggal Bukti Potong"), Cols23, int(std::size(Cols23)));
+    case 4:
+        return rows(lead(dipotong, "Nomor Bukti Potong / NTTP", "Tanggal Bukti Dipotong / Tanggal SSP"), Cols4,
+                    int(std::size(Cols4)));
+    case 15:
+        return rows(lead(dipotong, "Nomor Bukti Potong / NTTP", "Tanggal Bukti Dipotong / Tanggal SSP"), Cols15,
+                    int(std::size(Cols15)));
+    case 22:
+        return rows(lead(pemungut ? QStringLiteral("Dipungut") : QStringLiteral("Pemungut"),
+                         "Nomor Bukti Pungut / NTTP", "Tanggal Bukti Pungut / Tanggal SSP"),
+                    Cols22, int(std::size(Cols22)));
+    default: return {};
+    }
+}
+
+int ImportFamilies::pasalOfOption(int option)
+{
+    static const int codes[] = {21, 22, 23, 4, 15};
+    return option >= 0 && option < 5 ? codes[option] : 0;
+}

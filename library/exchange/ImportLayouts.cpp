@@ -1,0 +1,91 @@
+#include "ImportLayouts.h"
+
+#include "ImportText.h"
+#include "library/Scaled.h"
+#include "library/CertificateLines.h"
+#include "library/Pph21Reporting.h"
+#include "library/pph22/Pph22Reporting.h"
+#include "library/pph23/Pph23Reporting.h"
+#include "library/pph4/Pph4Reporting.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, ImportLayouts::Layout> build()
+{
+    QHash<QString, ImportLayouts::Layout> all;
+    auto add = [&](const QList<CertificateLine> &lines) {
+        for (const CertificateLine &l : lines) {
+            ImportLayouts::Layout layout;
+            layout.form = l.form;
+            for (qsizetype p = 0; p < l.positions.size(); ++p) {
+                const QString &c = l.positions.at(p);
+                const FieldDef *f = p < 4 || p == 7 || c.startsWith(QLatin1Char('=')) ? nullptr : l.form->find(c);
+                const bool kind = f && f->name.compare(l.form->kindField, Qt::CaseInsensitive) == 0;
+                layout.cells << (f && (f->settable || kind) ? f : nullptr);
+            }
+            all.insert(l.form->kdForm, layout);
+        }
+    };
+    add(Pph21Reporting::certificateLines());
+    add(Pph22Reporting::certificateLines());
+    add(Pph23Reporting::certificateLines());
+    add(Pph4Reporting::certificateLines());
+    return all;
+}
+} // namespace
+
+const ImportLayouts::Layout &ImportLayouts::of(const QString &kdForm)
+{
+    static const QHash<QString, Layout> all = build();
+    static const Layout none;
+    const auto it = all.constFind(kdForm);
+    return it == all.cend() ? none : *it;
+}
+
+std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
+{
+    if (t.isEmpty())
+        return Fields::initial(f);
+    switch (f.kind) {
+    case FieldKind::Amount:
+    case FieldKind::Count:
+    case FieldKind::Flag:
+    case FieldKind::Rate:
+    case FieldKind::Percent: {
+        const auto n = ImportText::number(t);
+        if (!n)
+            return std::nullopt;
+        const int places = f.kind == FieldKind::Rate || f.kind == FieldKind::Percent ? f.places : 0;
+        if ((f.kind == FieldKind::Count || f.kind == FieldKind::Flag) && !n->isWhole())
+            return std::nullopt;
+        const auto v = n->scaled(places);
+        if (!v)
+            return std::nullopt;
+        const qint64 min = f.kind == FieldKind::Flag ? 0 : f.min;
+        const qint64 max = f.kind == FieldKind::Flag ? 1 : f.max;
+        if (*v < min || *v > max)
+            return std::nullopt;
+        if (places)
+            return QVariant(Scaled::text(*v, places));
+        if (f.kind == FieldKind::Amount)
+            return QVariant(*v);
+        return QVariant(int(*v));
+    }
+    case FieldKind::Date: {
+        const QDate d = ImportText::date(t);
+        if (!d.isValid())
+            return std::nullopt;
+        return QVariant(d.toString(Qt::ISODate));
+    }
+    case FieldKind::Digits:
+        if (!ImportText::digitsOnly(t) || t.size() > f.max)
+            return std::nullopt;
+        return QVariant(t);
+    case FieldKind::Text:
+        if (t.size() > f.max)
+            return std::nullopt;
+        return QVariant(t);
+    }
+    return std::nullopt;
+}

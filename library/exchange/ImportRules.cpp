@@ -1,0 +1,219 @@
+#include "ImportRules.h"
+
+#include "ImportFamilies.h"
+#include "ImportLayouts.h"
+
+#include <QHash>
+
+ImportRules::ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons)
+    : m_ctx(ctx), m_reasons(reasons), m_spoke(int(fields.size()))
+{
+    m_f.reserve(fields.size());
+    for (const QString &s : fields)
+        m_f << s.trimmed();
+}
+
+void ImportRules::fail(int p, const QString &message)
+{
+    m_reasons += message;
+    m_valid = false;
+    if (p >= 0 && p < m_spoke.size())
+        m_spoke.setBit(p);
+}
+
+void ImportRules::month()
+{
+    if (empty(1))
+        return fail(1, "Zuzo Pajak Tidak Boleh Kosong; ");
+    const auto n = ImportText::number(f(1));
+    const auto w = n ? n->whole() : std::nullopt;
+    if (!w || *w != m_ctx.masa || *w < 1 || *w > 12)
+        fail(1, "Zuzo Pajak Tidak Valid; ");
+}
+
+void ImportRules::year()
+{
+    if (empty(2))
+        return fail(2, "Tahun Pajak Tidak Boleh Kosong; ");
+    if (!ImportText::isNumeric(f(2)) || f(2).size() != 4)
+        fail(2, "Tahun Pajak Tidak Valid; ");
+}
+
+void ImportRules::revision()
+{
+    if (empty(3))
+        return fail(3, "Kode Pembetulan Tidak Boleh Kosong; ");
+    if (!ImportText::isNumeric(f(3)) || f(3).size() > 2)
+        fail(3, "Kode Pembetulan Tidak Valid; ");
+}
+
+void ImportRules::formCode(const QStringList &codes)
+{
+    if (empty(0))
+        return fail(0, "Kode Formulir Tidak Boleh Kosong; ");
+    if (!codes.contains(code()))
+        fail(0, "Kode Formulir Tidak Valid; ");
+}
+
+void ImportRules::npwp(const NpwpWords &w)
+{
+    const QString &n = f(4);
+    if (n.isEmpty())
+        return fail(4, "NPWP Tidak Boleh Kosong; ");
+    if (!ImportText::digitsOnly(n))
+        return fail(4, "NPWP Harus Berupa Digit Angka; ");
+    if (n.size() != 15)
+        return fail(4, w.length);
+    if (ImportNpwp::isNil(n))
+        return;
+    if (!m_ctx.cekNpwp || !m_ctx.cekNpwp(n))
+        return fail(4, w.invalid);
+    if (n.mid(9, 3) == QLatin1String("000"))
+        fail(4, w.office);
+}
+
+void ImportRules::noBukti(const NumberWords &w)
+{
+    const QString &n = f(7);
+    if (n.isEmpty())
+        return fail(7, w.empty);
+    if (n.size() > 30)
+        return fail(7, w.length);
+    if (m_ctx.storedNoBukti.contains(n))
+        return fail(7, w.used);
+    if (is("F113318")) {
+        // An attachment takes the number of its certificate, which a valid
+        // line above must hold: an F113306 for article 0, an F113308 for 1.
+        const auto it = m_ctx.parents.constFind(n);
+        const QString art = f(51);
+        const bool wanted = it != m_ctx.parents.cend()
+                            && (art == QLatin1String("0")   ? it->kdForm == QLatin1String("F113306")
+                                : art == QLatin1String("1") ? it->kdForm == QLatin1String("F113308")
+                                                            : true);
+        if (!wanted)
+            return fail(7, "Bukti Potong Induk Untuk Lampiran BP F113318 Tidak Ditemukan; ");
+        if (it->attached)
+            return fail(7, "Lampiran BP F113318 Untuk Bukti Potong Tersebut Sudah Ada; ");
+        return;
+    }
+    if (m_ctx.validNoBukti.contains(n))
+        fail(7, w.used);
+}
+
+void ImportRules::ntpp(bool unique)
+{
+    const QString &n = f(7);
+    if (n == QLatin1String("0000000000000000"))
+        return;
+    if (n.isEmpty())
+        return fail(7, "NTPP Tidak Boleh Kosong; ");
+    if (!ImportText::digitsOnly(n))
+        return fail(7, "Input NTPP Harus Berupa Digit Angka 0 - 9; ");
+    if (n.size() != 16)
+        return fail(7, "Panjang NTPP Harus 16 Karakter; ");
+    if (unique && (m_ctx.storedNtpp.contains(n) || m_ctx.validNtpp.contains(n)))
+        fail(7, "NTPP Telah Dipakai; ");
+}
+
+void ImportRules::certDate(const DateWords &w)
+{
+    if (empty(8))
+        return fail(8, w.empty);
+    const QDate d = ImportText::date(f(8));
+    if (!d.isValid())
+        return fail(8, w.invalid);
+    if (d.month() != m_ctx.masa || d.year() != m_ctx.tahun)
+        fail(8, w.period);
+}
+
+void ImportRules::mixedDate(bool payment, const DateWords &w)
+{
+    if (empty(8))
+        return fail(8, w.empty);
+    const QDate d = ImportText::date(f(8));
+    if (!d.isValid())
+        return fail(8, w.invalid);
+    if (payment) {
+        if (d < QDate(m_ctx.tahun, m_ctx.masa, 1))
+            fail(8, "Tanggal SSP Tidak Valid; ");
+    } else if (d.month() != m_ctx.masa || d.year() != m_ctx.tahun) {
+        fail(8, w.period);
+    }
+}
+
+void ImportRules::name(const char *emptyText, const char *length)
+{
+    if (empty(5))
+        return fail(5, emptyText);
+    if (f(5).size() > 50)
+        fail(5, length);
+}
+
+void ImportRules::address(const char *emptyText, const char *length)
+{
+    if (empty(6))
+        return fail(6, emptyText);
+    if (f(6).size() > 255)
+        fail(6, length);
+}
+
+void ImportRules::remark(int p, const char *length)
+{
+    if (f(p).size() > 100)
+        fail(p, length);
+}
+
+void ImportRules::codeSet(int p, const QString &label, std::initializer_list<int> codes)
+{
+    if (empty(p))
+        return fail(p, label + QStringLiteral("Tidak Boleh Kosong; "));
+    if (!ImportText::isCode(f(p), codes))
+        fail(p, label + QStringLiteral("Tidak Valid; "));
+}
+
+void ImportRules::maxLength(int p, int max, const QString &message)
+{
+    if (f(p).size() > max)
+        fail(p, message);
+}
+
+void ImportRules::required(int p, const QString &message)
+{
+    if (empty(p))
+        fail(p, message);
+}
+
+void ImportRules::remember(bool payment)
+{
+    const QString &n = f(7);
+    if (payment) {
+        if (n != QLatin1String("0000000000000000"))
+            m_ctx.validNtpp.insert(n);
+        return;
+    }
+    if (is("F113318")) {
+        m_ctx.parents[n].attached = true;
+        return;
+    }
+    m_ctx.validNoBukti.insert(n);
+    if (is("F113306") || is("F113308"))
+        m_ctx.parents.insert(n, ImportContext::Parent{code(), false});
+}
+
+void checkCells(ImportRules &r, int pasal)
+{
+    const ImportLayouts::Layout &layout = ImportLayouts::of(r.code());
+    if (!layout.form)
+        return;
+    static QHash<int, QStringList> headers;
+    if (!headers.contains(pasal))
+        headers.insert(pasal, ImportFamilies::headers(pasal));
+    const QStringList &h = headers[pasal];
+    for (int p = 9; p < layout.cells.size() && p < h.size(); ++p) {
+        const FieldDef *cell = layout.cells.at(p);
+        if (!cell || r.empty(p) || r.spoke(p))
+            continue;
+        if (!ImportLayouts::read(*cell, r.f(p)))
+            r.fail(p, h.at(p) + QStringLiteral(" Tidak Valid; "));
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "ImportContext.h"
+#include "ImportText.h"
+
+#include <QBitArray>
+#include <QDate>
+
+// Texts of the shared rules where a family words them its own way.
+struct NpwpWords
+{
+    const char *length = "NPWP WP Dipotong Harus 15 Digit; ";
+    const char *invalid = "NPWP WP Dipotong Tidak Valid; ";
+    const char *office = "Kode KPP WP Dipotong Tidak Valid; ";
+};
+
+struct NumberWords
+{
+    const char *empty = "Nomor Bukti Potong Tidak Boleh Kosong; ";
+    const char *length = "Panjang Nomor Bukti Potong Maksimal 30 Karakter; ";
+    const char *used = "Nomor Bukti Potong Telah Dipakai; ";
+};
+
+struct DateWords
+{
+    const char *empty = "Tanggal Pemotongan Tidak Boleh Kosong; ";
+    const char *invalid = "Tanggal Pemotongan Tidak Valid; ";
+    const char *period = "Tanggal Pemotongan Tidak Valid; ";
+};
+
+// The frame and the shared rules of a row check: the trimmed fields, the
+// reasons each failed rule appends (ending in "; "), the verdict, and which
+// positions a rule has already spoken on (the cell check then keeps silent).
+class ImportRules
+{
+public:
+    ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons);
+
+    const QString &f(int p) const { return m_f.at(p); }
+    bool empty(int p) const { return m_f.at(p).isEmpty(); }
+    const QString &code() const { return m_f.at(0); }
+    bool is(const char *kdForm) const { return code() == QLatin1String(kdForm); }
+    bool valid() const { return m_valid; }
+    ImportContext &ctx() { return m_ctx; }
+
+    void fail(int p, const QString &message);
+    void fail(int p, const char *message) { fail(p, QString::fromUtf8(message)); }
+    bool spoke(int p) const { return m_spoke.testBit(p); }
+
+    // The shared rules; where a family words a message its own way it passes it.
+    void month();
+    void year();
+    void revision();
+    void formCode(const QStringList &codes);
+    void npwp(const NpwpWords &w = NpwpWords());
+    // The certificate number: stored, or held by a valid line above, is in use.
+    void noBukti(const NumberWords &w = NumberWords());
+    // The NTPP; `unique`: a stored one, or one a valid line above holds, is in
+    // use (never the nil NTPP).
+    void ntpp(bool unique);
+    // A date in the window's month and year.
+    void certDate(const DateWords &w = DateWords());
+    // The dated rows of the families that mix certificates and payments: empty
+    // and not-a-date first, then by `payment` the first-day test or the period.
+    void mixedDate(bool payment, const DateWords &w);
+    void name(const char *empty = "Nama WP Dipotong Tidak Boleh Kosong; ",
+              const char *length = "Panjang Nama WP Dipotong Maksimal 50 Karakter; ");
+    void address(const char *empty = "Alamat WP Dipotong Tidak Boleh Kosong; ",
+                 const char *length = "Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
+    void remark(int p, const char *length);
+    // Empty: "<label>Tidak Boleh Kosong; "; not one of the codes: "<label>Tidak Valid; ".
+    void codeSet(int p, const QString &label, std::initializer_list<int> codes);
+    // Not empty and longer than `max`.
+    void maxLength(int p, int max, const QString &message);
+    void required(int p, const QString &message);
+
+    // A valid line's number or NTPP is held for the lines below.
+    void remember(bool payment);
+
+private:
+    QStringList m_f;
+    ImportContext &m_ctx;
+    QString &m_reasons;
+    bool m_valid = true;
+    QBitArray m_spoke;
+};
+
+// The cell check every family runs after its own rules: a value the cell of
+// its position cannot hold gives "<header> Tidak Valid; ".
+void checkCells(ImportRules &r, int pasal);

@@ -1,0 +1,220 @@
+#include "ImportStore.h"
+
+#include "ImportText.h"
+#include "library/KomoditiMigas.h"
+#include "library/LibraryError.h"
+#include "library/ProfileStore.h"
+#include "library/cF113201.h"
+#include "library/cF113202.h"
+#include "library/cF113203.h"
+#include "library/cF113204.h"
+#include "library/cF113301.h"
+#include "library/cF113302.h"
+#include "library/cF113308_A.h"
+#include "library/pph22/cF113303.h"
+#include "library/pph22/cF113304.h"
+#include "library/pph22/cF113305.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
+#include "library/pph23/cF113318.h"
+#include "library/pph4/cF113309.h"
+#include "library/pph4/cF113310.h"
+#include "library/pph4/cF113311.h"
+#include "library/pph4/cF113312.h"
+#include "library/pph4/cF113316.h"
+#include "library/pph4/cF113317.h"
+
+#include <functional>
+
+namespace {
+const char *const KeyColumns[] = {"NPWP",     "KD_FORM",  "JENIS_DOKUMEN",    "MS_PAJAK",
+                                  "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK"};
+
+std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm)
+{
+    static const QHash<QString, std::function<std::unique_ptr<CertificateRecord>()>> make = {
+        {"F113301", [] { return std::make_unique<cF113301>(); }},
+        {"F113302", [] { return std::make_unique<cF113302>(); }},
+        {"F113308_A", [] { return std::make_unique<cF113308_A>(); }},
+        {"F113303", [] { return std::make_unique<cF113303>(); }},
+        {"F113304", [] { return std::make_unique<cF113304>(); }},
+        {"F113305", [] { return std::make_unique<cF113305>(); }},
+        {"F113306", [] { return std::make_unique<cF113306>(); }},
+        {"F113307", [] { return std::make_unique<cF113307>(); }},
+        {"F113308", [] { return std::make_unique<cF113308>(); }},
+        {"F113309", [] { return std::make_unique<cF113309>(); }},
+        {"F113310", [] { return std::make_unique<cF113310>(); }},
+        {"F113311", [] { return std::make_unique<cF113311>(); }},
+        {"F113312", [] { return std::make_unique<cF113312>(); }},
+        {"F113316", [] { return std::make_unique<cF113316>(); }},
+        {"F113317", [] { return std::make_unique<cF113317>(); }},
+    };
+    const auto it = make.constFind(kdForm);
+    return it == make.cend() ? nullptr : (*it)();
+}
+
+QVariant cellValue(const FieldDef &f, const QString &text)
+{
+    const auto v = ImportLayouts::read(f, text);
+    if (!v)
+        throw LibraryError(QStringLiteral("Nilai \"%1\" tidak dapat disimpan pada kolom %2").arg(text, f.name));
+    return *v;
+}
+} // namespace
+
+bool ImportStore::supports(const QString &kdForm)
+{
+    if (kdForm == QLatin1String("F113318"))
+        return ImportLayouts::of(kdForm).form != nullptr;
+    return ImportLayouts::of(kdForm).form && recordOf(kdForm) != nullptr;
+}
+
+ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
+    : m_pasal(pasal), m_npwp(npwp), m_masa(masa), m_tahun(tahun), m_pembetulan(pembetulan), m_ctx(ctx)
+{
+    if (const auto profile = ProfileStore::load()) {
+        m_nama = profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString();
+        m_alamat = profile->value(QStringLiteral("ALAMAT")).toString();
+    }
+    // The exchanges and commodities valid lines brought, once each.
+    if (pasal == 4) {
+        cF113311 f;
+        for (int i = 0; i < ctx.bursa.count(); ++i)
+            if (ctx.bursa.rows().at(i).added && ctx.bursa.rows().at(i).used)
+                f.SimpanBursa(ctx.bursa.rows().at(i).name);
+    }
+    if (pasal == 22) {
+        for (int i = 0; i < ctx.komoditi.count(); ++i)
+            if (ctx.komoditi.rows().at(i).added && ctx.komoditi.rows().at(i).used)
+                KomoditiMigas::save(ctx.komoditi.rows().at(i).name, QStringLiteral("0,30"), false, QString());
+    }
+    m_bulk = std::make_unique<CertificateBulkStore>();
+}
+
+ImportStore::~ImportStore()
+{
+    m_bulk.reset(); // its statements go before the transaction ends
+}
+
+ImportStore::Slot &ImportStore::slot(const QString &kdForm)
+{
+    auto it = m_slots.find(kdForm);
+    if (it != m_slots.end())
+        return it->second;
+    Slot s;
+    s.record = recordOf(kdForm);
+    s.layout = &ImportLayouts::of(kdForm);
+    if (!s.record || !s.layout->form)
+        throw LibraryError(QStringLiteral("Bukti Potong %1 Belum Dapat Diimpor").arg(kdForm));
+    const CertificateForm &form = *s.layout->form;
+    int kind = 0;
+    if (!form.kindField.isEmpty())
+        kind = int(form.find(form.kindField)->min);
+    // The record lives as a draft inside the import's transaction: the cells
+    // a new certificate starts with, then computed line after line in memory.
+    s.record->AddNew(m_npwp, m_nama, m_masa, m_tahun, form.draftNumber, m_pembetulan, m_alamat, kind, QDate());
+    s.record->OpenNew(m_npwp, m_masa, m_tahun, form.draftNumber, m_pembetulan);
+    s.record->InitNew();
+    s.fresh = s.record->cells();
+    for (qsizetype p = 0; p < s.layout->cells.size(); ++p)
+        if (s.layout->cells.at(p) && s.layout->cells.at(p)->name.compare(form.kindField, Qt::CaseInsensitive) == 0)
+            s.kindPosition = int(p);
+    QStringList columns;
+    for (const char *k : KeyColumns)
+        columns << QString::fromLatin1(k);
+    for (const FieldDef &f : form.fields)
+        if (!f.key)
+            columns << f.name;
+    s.table = m_bulk->table(form.table, columns);
+    return m_slots.emplace(kdForm, std::move(s)).first->second;
+}
+
+void ImportStore::row(const QStringList &fields)
+{
+    if (fields.size() < 9)
+        throw LibraryError(QStringLiteral("Baris Impor Tidak Dapat Dibaca"));
+    if (fields.at(0).trimmed() == QLatin1String("F113318"))
+        return attachment(fields);
+    Slot &s = slot(fields.at(0).trimmed());
+    CertificateRecord &rec = *s.record;
+    const CertificateForm &form = rec.form();
+    rec.restart(s.fresh);
+    if (s.kindPosition >= 0)
+        rec.setKind(cellValue(*s.layout->cells.at(s.kindPosition), fields.at(s.kindPosition).trimmed()));
+    for (int p = 4; p < s.layout->cells.size() && p < fields.size(); ++p) {
+        const FieldDef *cell = s.layout->cells.at(p);
+        if (!cell || p == s.kindPosition)
+            continue;
+        QString text = fields.at(p).trimmed();
+        if (form.kdForm == QLatin1String("F113311") && cell->name == QLatin1String("BURSA")) {
+            const int at = m_ctx.bursa.find(text);
+            if (at >= 0)
+                text = m_ctx.bursa.rows().at(at).name; // the list's spelling
+        }
+        rec.set(cell->name, cellValue(*cell, text));
+    }
+    rec.Recalc(1);
+    QVariantList values = {m_npwp,  form.kdForm,    form.jenisDokumen, m_masa,
+                           m_tahun, m_pembetulan,   fields.at(7).trimmed(), form.kdJenisPajak};
+    const QVariantList cells = rec.cells();
+    for (qsizetype i = 0; i < form.fields.size(); ++i)
+        if (!form.fields.at(i).key)
+            values << cells.at(i);
+    m_bulk->add(s.table, values);
+}
+
+// A bond attachment joins the certificate of its number that a line above
+// stored (the row check saw to that), under the parent's article.
+void ImportStore::attachment(const QStringList &fields)
+{
+    const ImportLayouts::Layout &layout = ImportLayouts::of(QStringLiteral("F113318"));
+    const QDate date = ImportText::date(fields.at(8).trimmed());
+    cF113318 a;
+    a.InitLampiran(QStringLiteral("F113318"), m_npwp, m_nama, m_alamat, fields.at(4).trimmed(), fields.at(5).trimmed(),
+                   fields.at(6).trimmed(), m_masa, m_tahun, m_pembetulan, fields.at(7).trimmed(), date,
+                   layout.form->jenisDokumen, layout.form->kdJenisPajak, fields.value(51).trimmed().toInt(), 0);
+    for (int p = 4; p < layout.cells.size() && p < fields.size(); ++p)
+        if (const FieldDef *cell = layout.cells.at(p))
+            a.set(cell->name, cellValue(*cell, fields.at(p).trimmed()));
+    a.Recalc(1);
+    a.SaveRecord();
+}
+
+void ImportStore::updateReturn()
+{
+    // The drafts that carried the computation go; then the rows count.
+    for (auto &[code, s] : m_slots)
+        s.record->CancelNew(m_npwp, m_masa, m_tahun, m_pembetulan, s.layout->form->draftNumber);
+    m_bulk->commit();
+    const qint16 m = qint16(m_masa), y = qint16(m_tahun), r = qint16(m_pembetulan);
+    if (m_pasal == 21) {
+        cF113201 ret;
+        ret.OpenRecord(m_npwp, m, y, r);
+        ret.Recalc(1);
+        if (ret.GetLampiran(4).toInt() == 1)
+            ret.LetC4(ret.GetJmlBuktiPotong(m_npwp, m_pembetulan, m_masa, m_tahun));
+        ret.SaveRecord();
+    } else if (m_pasal == 4) {
+        cF113204 ret;
+        ret.OpenRecord(m_npwp, QStringLiteral("F113204"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
+                       QStringLiteral("113"));
+        ret.Recalc(1);
+        if (ret.GetLampiran(4).toInt() == 1)
+            ret.LetC4(ret.GetJmlBuktiPotong(m_npwp, m_pembetulan, m_masa, m_tahun));
+        ret.SaveRecord();
+    } else if (m_pasal == 23) {
+        cF113203 ret;
+        ret.OpenRecord(m_npwp, QStringLiteral("F113203"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
+                       QStringLiteral("114"));
+        ret.Recalc(1);
+        ret.SaveRecord();
+    } else if (m_pasal == 22) {
+        cF113202 ret;
+        ret.OpenRecord(m_npwp, m, QString::number(m_tahun), QString::number(m_pembetulan));
+        ret.Recalc(1);
+        ret.SaveRecord();
+    }
+}
+
+void ImportStore::commit() { m_tx.commit(); }

@@ -1,0 +1,49 @@
+#pragma once
+#include "ImportContext.h"
+#include "ImportLayouts.h"
+#include "library/CertificateBulkStore.h"
+#include "library/CertificateRecord.h"
+#include "library/TransactionGuard.h"
+
+#include <QHash>
+#include <map>
+#include <memory>
+
+// The storing of one import: one transaction from the first stage to the
+// last, one prepared INSERT per form table and one record per form held open
+// in memory for the family's computation. Each line starts from the cells the
+// record had as a new certificate, takes every position its form's line
+// carries as typed, and is recomputed for what no position carries (totals).
+class ImportStore
+{
+public:
+    ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx);
+    ~ImportStore();
+
+    // The forms whose lines this store can take.
+    static bool supports(const QString &kdForm);
+    void row(const QStringList &fields);
+    // The family's return of the period brought up to date.
+    void updateReturn();
+    void commit();
+
+private:
+    struct Slot
+    {
+        std::unique_ptr<CertificateRecord> record;
+        QVariantList fresh; // the cells of a new certificate
+        int table = -1;
+        const ImportLayouts::Layout *layout = nullptr;
+        int kindPosition = -1;
+    };
+    Slot &slot(const QString &kdForm);
+    void attachment(const QStringList &fields);
+
+    int m_pasal;
+    QString m_npwp, m_nama, m_alamat;
+    int m_masa, m_tahun, m_pembetulan;
+    ImportContext &m_ctx;
+    TransactionGuard m_tx;
+    std::unique_ptr<CertificateBulkStore> m_bulk;
+    std::map<QString, Slot> m_slots;
+};

@@ -1,0 +1,244 @@
+#include "cImporRArIvad.h"
+
+#include "ImportFamilies.h"
+#include "ImportStore.h"
+#include "ImportText.h"
+#include "library/CertificateTables.h"
+#include "library/LibraryError.h"
+#include "library/PartnerImport.h"
+#include "library/ReturnFamily.h"
+#include "library/ReturnIndex.h"
+#include "library/TransactionGuard.h"
+#include "library/cDataGateway.h"
+#include "library/cPartnerInfo.h"
+#include "library/pph22/MigasPayment.h"
+#include "library/pph4/cF113311.h"
+
+namespace {
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+const char *firstLine(int pasal)
+{
+    switch (pasal) {
+    case 21: return "SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ";
+    case 22: return "SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ";
+    case 23: return "SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ";
+    case 4: return "SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ";
+    case 15: return "SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ";
+    default: return "";
+    }
+}
+
+// The text positions of each family from position 10 on; on Pasal 23/26
+// attachments also the bond dates.
+bool textPosition(int pasal, int p, bool attachment)
+{
+    switch (pasal) {
+    case 21: return p == 51;
+    case 23: return p == 13 || p == 50 || (attachment && p >= 53 && p <= 55);
+    case 4:
+        return p == 15 || p == 20 || p == 25 || p == 30 || p == 35 || p == 42 || (p >= 47 && p <= 50) || p >= 53;
+    case 22: return p == 11 || p == 25 || p == 29 || p == 33 || p == 38;
+    case 15: return p == 14;
+    default: return true;
+    }
+}
+} // namespace
+
+cImporRArIvad::cImporRArIvad() = default;
+cImporRArIvad::~cImporRArIvad() = default;
+
+Recordset cImporRArIvad::GetDaftarBursa() { return cF113311().GetDaftarBursa(); }
+
+Recordset cImporRArIvad::GetDaftarKomoditiMigas()
+{
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL FROM JENIS_KOMODITI"
+                                           " WHERE PASAL = 22 ORDER BY KODE_KOMODITI"));
+}
+
+Recordset cImporRArIvad::GetDaftarPartner()
+{
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
+}
+
+Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int, int tahun, int pembetulan)
+{
+    QStringList parts;
+    QVariantList params;
+    for (const CertificateForm *f : CertificateTables::family(pasal)) {
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                                " AND NOBUKTI <> ?")
+                     .arg(quoted(f->table));
+        params << npwp << tahun << pembetulan << f->draftNumber;
+    }
+    if (parts.isEmpty())
+        parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
+    cDataGateway gw;
+    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
+
+Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
+{
+    cDataGateway gw;
+    if (pasal == 22)
+        return gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                               " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND NOBUKTI <> '-'")
+                                    .arg(quoted(MigasPayment::Table)),
+                                {npwp, masa, tahun, pembetulan, QStringLiteral("0000000000000000")});
+    return gw.OpenRecordset(QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0"));
+}
+
+ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
+                                     const std::function<bool(const QString &)> &cekNpwp)
+{
+    ImportContext c;
+    c.pasal = pasal;
+    c.masa = masa;
+    c.tahun = tahun;
+    c.pembetulan = pembetulan;
+    c.npwp = npwp;
+    c.cekNpwp = cekNpwp;
+    auto fill = [](Recordset rs, const QString &column, QSet<QString> &set) {
+        set.reserve(rs.RecordCount());
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            set.insert(rs.text(column));
+    };
+    fill(GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNoBukti);
+    fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
+    fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);
+    if (pasal == 4) {
+        Recordset rs = GetDaftarBursa();
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            c.bursa.addStored(rs.text(QStringLiteral("ID")), rs.text(QStringLiteral("BURSA")));
+    }
+    if (pasal == 22) {
+        Recordset rs = GetDaftarKomoditiMigas();
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            c.komoditi.addStored(rs.text(QStringLiteral("KODE_KOMODITI")), rs.text(QStringLiteral("NAMA_KOMODITI")));
+    }
+    return c;
+}
+
+QString cImporRArIvad::CekSPT(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
+{
+    const ReturnFamily *family = ReturnFamily::byPasal(pasal);
+    if (!family)
+        throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
+    if (!ReturnIndex::exists(npwp, family->kdForm, family->kdJenisPajak, masa, tahun, pembetulan))
+        return QString::fromLatin1(firstLine(pasal)) +
+               QStringLiteral("\r\nProses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat");
+    const int last = ReturnIndex::latest(npwp, family->kdForm, masa, tahun);
+    if (last != pembetulan)
+        return QStringLiteral("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir (Pembetulan Terakhir Adalah : %1), "
+                              "\r\nProses Impor Bukti Potong Tidak Dapat Dilakukan")
+            .arg(last);
+    return QString();
+}
+
+QString cImporRArIvad::unsupported(int, const ImportRows &valid) const
+{
+    for (int r = 0; r < valid.size(); ++r) {
+        const QString code = valid.field(r, 0).toString();
+        if (!ImportStore::supports(code))
+            return code;
+    }
+    return QString();
+}
+
+QStringList cImporRArIvad::GetBarisImpor(int pasal, const ImportRows &valid, int dNo)
+{
+    const int r = dNo - 1;
+    if (r < 0 || r >= valid.size())
+        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
+    QStringList f = valid.fields(r);
+    const bool attachment = f.value(0) == QLatin1String("F113318");
+    for (int p = 10; p < f.size(); ++p) {
+        const QString v = f.at(p);
+        if (textPosition(pasal, p, attachment))
+            continue;
+        const bool number = !v.isEmpty() && ImportText::isNumeric(v);
+        if (pasal == 23 && (p == 34 || p == 39 || p == 44)) {
+            QString code = number ? v : QStringLiteral("00");
+            if (!attachment && code.size() == 1)
+                code.prepend(QLatin1Char('0'));
+            f[p] = code;
+        } else if (!number) {
+            f[p] = QStringLiteral("0");
+        }
+    }
+    return f;
+}
+
+void cImporRArIvad::MulaiImpor(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
+{
+    m_store.reset();
+    m_store = std::make_unique<ImportStore>(pasal, npwp, masa, tahun, pembetulan, ctx);
+}
+
+void cImporRArIvad::ImporBaris(const QStringList &fields)
+{
+    if (!m_store)
+        throw LibraryError(QStringLiteral("Impor Belum Dimulai"));
+    m_store->row(fields);
+}
+
+void cImporRArIvad::UpdDaftarSPT()
+{
+    if (!m_store)
+        throw LibraryError(QStringLiteral("Impor Belum Dimulai"));
+    m_store->updateReturn();
+}
+
+void cImporRArIvad::Selesai()
+{
+    if (!m_store)
+        throw LibraryError(QStringLiteral("Impor Belum Dimulai"));
+    m_store->commit();
+    m_store.reset();
+}
+
+void cImporRArIvad::store(const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx,
+                          const ImportRows &valid, const std::function<void(int)> &progress)
+{
+    try {
+        MulaiImpor(ctx.pasal, npwp, masa, tahun, pembetulan, ctx);
+        for (int i = 1; i <= valid.size(); ++i) {
+            if (progress)
+                progress(i);
+            ImporBaris(GetBarisImpor(ctx.pasal, valid, i));
+        }
+        if (progress)
+            progress(0);
+        UpdDaftarSPT();
+        Selesai();
+    } catch (...) {
+        m_store.reset(); // rolls everything back
+        throw;
+    }
+}
+
+int cImporRArIvad::UpdTabelWP(const QList<PartnerBaru> &partners)
+{
+    cPartnerInfo table;
+    PartnerImport::Registered known(table);
+    TransactionGuard tx;
+    int added = 0;
+    for (const PartnerBaru &p : partners) {
+        if (p.npwp.isEmpty() || p.nama.isEmpty() || p.alamat.isEmpty())
+            continue;
+        if (!known.add(p.npwp, p.nama, p.alamat))
+            continue;
+        Partner row;
+        row.npwp = p.npwp;
+        row.nama = p.nama;
+        row.alamat = p.alamat;
+        row.kodeFaktur = p.kode.isEmpty() ? QStringLiteral("-") : p.kode;
+        row.jenis = 2;
+        table.insert(row);
+        ++added;
+    }
+    tx.commit();
+    return added;
+}

@@ -1,0 +1,107 @@
+#include "StoredPayments.h"
+
+#include "library/CertificateListQuery.h"
+#include "library/DataSource.h"
+#include "library/SqliteRows.h"
+
+#include <QSqlDatabase>
+
+namespace {
+// The columns of a section's rows and the terms that pick them: the stored
+// payments of one form and grouping. Only a stored payment has a sequence
+// number (a draft has 0), so the terms are the list's index alone.
+const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
+const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                            " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
+
+CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
+{
+    CertificateListRow row;
+    row.kdForm = kdForm;
+    row.npwp = q.text(0);
+    row.alamat = q.text(1);
+    row.nama = q.text(2);
+    row.noBukti = q.text(3);
+    row.tanggal = CertificateListQuery::isoDay(q.text(4));
+    row.objek = q.integer(5);
+    row.pph = q.integer(6);
+    row.seq = int(q.integer(7));
+    row.remark = q.text(8);
+    return row;
+}
+} // namespace
+
+StoredPayments::StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
+                               const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph)
+    : m_kdForm(kdForm), m_orderBy(orderBy),
+      m_params{npwp, kdForm, month, year, revision, penjualan.isEmpty() ? QStringLiteral("") : penjualan},
+      m_objek(objek), m_pph(pph)
+{
+}
+
+CertificateListSource::Summary StoredPayments::summary()
+{
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere + QStringLiteral(" ORDER BY ") + m_orderBy,
+                 m_params);
+    std::vector<Key> keys;
+    while (q.next())
+        keys.push_back({0, q.integer(0)});
+    Summary s;
+    s.count = int(keys.size());
+    s.objek = m_objek;
+    s.pph = m_pph;
+    setKeys(std::move(keys));
+    return s;
+}
+
+std::vector<CertificateListRow> StoredPayments::every()
+{
+    std::vector<CertificateListRow> out;
+    out.reserve(size_t(keyCount()));
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
+                     QStringLiteral(" ORDER BY ") + m_orderBy,
+                 m_params);
+    while (q.next())
+        out.push_back(paymentRow(q, m_kdForm));
+    return out;
+}
+
+QString StoredPayments::select(int, const QString &columns, QVariantList &params, bool byRowid) const
+{
+    params << m_params;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DAT_SSP_PPh22") +
+           (byRowid ? QStringLiteral(" NOT INDEXED") : QString()) + SectionWhere;
+}
+
+QString StoredPayments::rowColumns(int) const
+{
+    return RowColumns;
+}
+
+CertificateListRow StoredPayments::rowOf(const SqliteRows &q, int) const
+{
+    return paymentRow(q, m_kdForm);
+}
+
+QString StoredPayments::fieldColumn(int, int field) const
+{
+    switch (field) {
+    case ListField::Npwp: return QStringLiteral("NPWPLT");
+    case ListField::Alamat: return QStringLiteral("ALMLT");
+    case ListField::Nama: return QStringLiteral("NMWPLT");
+    case ListField::Nomor: return QStringLiteral("NOBUKTI");
+    case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
+    case ListField::Remark: return QStringLiteral("KETERANGAN");
+    default: return QString();
+    }
+}
+
+std::shared_ptr<CertificateListRows> StoredPayments::section(const std::shared_ptr<StoredPayments> &source,
+                                                             const CertificateListRows::Names &names)
+{
+    if (DataSource::connection().driverName() != QLatin1String("QSQLITE"))
+        return std::make_shared<CertificateListRows>(source->every(), names);
+    return std::make_shared<CertificateListRows>(source, names);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "library/CertificateListRows.h"
+#include "library/RowidListSource.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+// The stored payments of one form, period, revision and grouping text of a
+// list section, read on demand: at open, one pass over the list's index gives
+// the order and the count, the running totals give the sums; a page reads its
+// own rows by rowid, a filter or a sort the one field it needs. Drafts
+// (sequence 0) never.
+class StoredPayments : public RowidListSource
+{
+public:
+    // `orderBy`: the columns of the starting order, the sequence number last.
+    StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
+                   const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph);
+
+    Summary summary() override;
+    // Every row in the starting order.
+    std::vector<CertificateListRow> every() override;
+
+    // The rows as a list section: on demand on SQLite, read at once otherwise
+    // (rowids are the SQLite engine's).
+    static std::shared_ptr<CertificateListRows> section(const std::shared_ptr<StoredPayments> &source,
+                                                        const CertificateListRows::Names &names);
+
+protected:
+    QString select(int, const QString &columns, QVariantList &params, bool byRowid) const override;
+    QString rowColumns(int) const override;
+    int rowColumnCount() const override { return 9; }
+    CertificateListRow rowOf(const SqliteRows &q, int) const override;
+    QString fieldColumn(int, int field) const override;
+    int tableCount() const override { return 1; }
+
+private:
+    QString m_kdForm, m_orderBy;
+    QVariantList m_params;
+    qint64 m_objek, m_pph;
+};

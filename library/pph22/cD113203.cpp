@@ -1,0 +1,92 @@
+#include "cD113203.h"
+
+#include "Pph22Payments.h"
+
+#include "ImportPayment.h"
+
+#include "library/LibraryError.h"
+#include "library/PaymentRecord.h"
+#include "library/TransactionGuard.h"
+#include "library/cDataGateway.h"
+
+namespace {
+CertificateListRows::Names names()
+{
+    CertificateListRows::Names n;
+    n.npwp = QStringLiteral("NPWPLT");
+    n.alamat = QStringLiteral("ALMLT");
+    n.nama = QStringLiteral("NMWPLT");
+    n.noBukti = QStringLiteral("NTPP");
+    n.noBuktiAlias = QStringLiteral("NTTP"); // the entry window's name of it
+    n.date = QStringLiteral("TGL_PUNGUT");
+    n.remark = QStringLiteral("Keterangan");
+    n.sortedBy = n.npwp;
+    return n;
+}
+
+bool isCollector(const QHash<QString, QVariant> &taxpayer)
+{
+    return taxpayer.value(QStringLiteral("JENIS_WP")).toString() == ImportPayment::Collector;
+}
+} // namespace
+
+cD113203::cD113203()
+    : ImportPaymentList({"D113203", "08", &ImportPayment::collected(), "NPWPLT, SEQ", names()})
+{
+}
+
+void cD113203::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVariant> &stored, qint64,
+                          qint64 pph) const
+{
+    const QHash<QString, QVariant> t = taxpayer();
+    // A collector's list always names the taxpayer itself.
+    const QHash<QString, QVariant> &c = isCollector(t) ? t : stored;
+    h.insert(QStringLiteral("NPWP"), c.value(QStringLiteral("NPWP")));
+    h.insert(QStringLiteral("NMWP"), c.value(QStringLiteral("NMWP")).toString());
+    h.insert(QStringLiteral("ALM"), c.value(QStringLiteral("ALM")).toString());
+    h.insert(QStringLiteral("JmlPPh"), pph);
+}
+
+void cD113203::LetNPWP(const QString &v)
+{
+    requireOpen();
+    m_header.insert(QStringLiteral("NPWP"), Pph22Payments::collectorNpwp(v));
+}
+
+void cD113203::LetNMWP(const QString &v)
+{
+    requireOpen();
+    m_header.insert(QStringLiteral("NMWP"), Pph22Payments::collectorName(v));
+}
+
+void cD113203::LetALM(const QString &v)
+{
+    requireOpen();
+    m_header.insert(QStringLiteral("ALM"), Pph22Payments::collectorAddress(v));
+}
+
+void cD113203::SaveList()
+{
+    requireOpen();
+    PaymentRecord::requireEditable(ImportPayment::Pasal, m_masa, m_tahun, m_pembetulan);
+    const QHash<QString, QVariant> t = taxpayer();
+    const QHash<QString, QVariant> &c = isCollector(t) ? t : m_header;
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    post(m_npwp, m_masa, m_tahun, m_pembetulan);
+    gw.ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NPWP_PMG = ?, NAMA_PMG = ?, ALAMAT_PMG = ? WHERE ") + headerWhere(),
+               QVariantList{c.value(QStringLiteral("NPWP")), c.value(QStringLiteral("NMWP")).toString(),
+                            c.value(QStringLiteral("ALM")).toString()} +
+                   headerKey());
+    tx.commit();
+}
+
+void cD113203::post(const QString &npwp, int month, int year, int revision)
+{
+    const QHash<QString, QVariant> t = taxpayer();
+    if (isCollector(t))
+        postHeader("D113203", "08", npwp, month, year, revision, t.value(QStringLiteral("NPWP")),
+                   t.value(QStringLiteral("NMWP")), t.value(QStringLiteral("ALM")));
+    else
+        postHeader("D113203", "08", npwp, month, year, revision, QVariant(), QString(), QString());
+}

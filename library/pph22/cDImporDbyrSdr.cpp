@@ -1,0 +1,39 @@
+#include "cDImporDbyrSdr.h"
+
+#include "ImportPayment.h"
+
+namespace {
+CertificateListRows::Names names()
+{
+    CertificateListRows::Names n;
+    n.npwp = QStringLiteral("NPWPLT");
+    n.alamat = QStringLiteral("ALMLT");
+    n.nama = QStringLiteral("NMWPLT");
+    n.noBukti = QStringLiteral("NTPP");
+    n.noBuktiAlias = QStringLiteral("NTTP");
+    n.date = QStringLiteral("TGL_PUNGUT");
+    n.remark = QStringLiteral("NoPIB");
+    return n;
+}
+} // namespace
+
+cDImporDbyrSdr::cDImporDbyrSdr()
+    : ImportPaymentList({"DImporDbyrSdr", "09", &ImportPayment::selfPaid(), "NOBUKTI, SEQ", names()})
+{
+}
+
+void cDImporDbyrSdr::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVariant> &, qint64 value,
+                                qint64 pph) const
+{
+    const QHash<QString, QVariant> t = taxpayer();
+    h.insert(QStringLiteral("NPWP"), t.value(QStringLiteral("NPWP")));
+    h.insert(QStringLiteral("NMWP"), t.value(QStringLiteral("NMWP")).toString());
+    h.insert(QStringLiteral("ALM"), t.value(QStringLiteral("ALM")).toString());
+    h.insert(QStringLiteral("JmlPHSL"), value);
+    h.insert(QStringLiteral("JmlPPh"), pph);
+}
+
+void cDImporDbyrSdr::post(const QString &npwp, int month, int year, int revision)
+{
+    postHeader("DImporDbyrSdr", "09", npwp, month, year, revision, QVariant(), QVariant(), QVariant());
+}

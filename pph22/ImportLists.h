@@ -1,0 +1,51 @@
+#pragma once
+#include "common/ListWindow.h"
+
+class CollectorHeader;
+
+// The Pasal 22 import payment lists of the period, one section each with its
+// own Baru, Ubah and Hapus.
+//  - frmD113203: payments collected by foreign-exchange banks and appointed
+//    treasurers, under the collector ("Pemungut Pajak :"): the taxpayer
+//    itself when it collects (then the list prints), else the collector it
+//    names, checked when the list closes and stored in its header.
+//  - frmDPPh22DbyrSdr: the importer's own payments, under the taxpayer, shown
+//    only; Cetak always.
+class frmD113203 : public ListWindow
+{
+    Q_OBJECT
+public:
+    explicit frmD113203(QWidget *parent = nullptr);
+    static Design makeDesign();
+    void Form_Activate() override;
+    bool CekPemungut();
+
+protected:
+    ListData openList() override;
+    int deleteCertificates(const QStringList &) override { return 0; }
+    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
+    bool findRow(int section, const CertificateListRow &row) override;
+    void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
+    void headerShown(const QHash<QString, QVariant> &header) override;
+    bool onQueryUnload() override;
+
+private:
+    void SimpanPemungut();
+    CollectorHeader *m_collector = nullptr;
+};
+
+class frmDPPh22DbyrSdr : public ListWindow
+{
+    Q_OBJECT
+public:
+    explicit frmDPPh22DbyrSdr(QWidget *parent = nullptr);
+    static Design makeDesign();
+    void Form_Activate() override;
+
+protected:
+    ListData openList() override;
+    int deleteCertificates(const QStringList &) override { return 0; }
+    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
+    bool findRow(int section, const CertificateListRow &row) override;
+    void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
+};

@@ -1,0 +1,114 @@
+#include "ImportFixtures.h"
+#include "support/TestRegistry.h"
+
+#include "library/Ansi.h"
+#include "library/exchange/ImportLoad.h"
+
+#include <QTest>
+
+namespace {
+QByteArray lineBytes(const QStringList &fields, const char *end = "\r\n")
+{
+    return Ansi::encode(fields.join(QLatin1Char(';'))) + end;
+}
+
+QByteArray fileOf(const QList<QStringList> &lines)
+{
+    QByteArray b("Kode Form;anything;at;all\r\n");
+    for (const QStringList &l : lines)
+        b += lineBytes(l);
+    return b;
+}
+
+QStringList numbered(int i, const QMap<int, QString> &changes = {})
+{
+    QMap<int, QString> c = changes;
+    c.insert(7, QStringLiteral("BP-%1").arg(i));
+    return ImportFixtures::line(QStringLiteral("F113301"), c);
+}
+} // namespace
+
+// The file frame: header, field counts, line marks, encodings.
+class ImportLoadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void validAndRefusedLines()
+    {
+        ImportContext c = ImportFixtures::context(21);
+        const ImportLoad l = ImportLoad::certificates(
+            fileOf({numbered(1), numbered(2, {{1, "13"}}), numbered(3, {{5, "  PT  SATU  "}}), numbered(4, {{5, ""}}),
+                    numbered(5)}),
+            c);
+        QVERIFY(!l.emptyFile);
+        QCOMPARE(l.formatErrorLine, 0);
+        QCOMPARE(l.valid.size(), 3);
+        QCOMPARE(l.refused.size(), 2);
+        QCOMPARE(l.valid.field(1, 5).toString(), QStringLiteral("PT  SATU")); // trimmed, inner blanks kept
+        QCOMPARE(l.valid.field(2, 7).toString(), QStringLiteral("BP-5"));
+        QCOMPARE(l.refused.reasons(0), QStringLiteral("Zuzo Pajak Tidak Valid; (Baris Ke: 3)"));
+        QCOMPARE(l.refused.reasons(1), QStringLiteral("Nama WP Dipotong Tidak Boleh Kosong; (Baris Ke: 5)"));
+        QCOMPARE(l.valid.fields(0).size(), 52);
+    }
+
+    void theFileStopsAtAWrongFieldCount_data()
+    {
+        QTest::addColumn<QByteArray>("sixth");
+        QTest::newRow("blank line") << QByteArray("\r\n");
+        QTest::newRow("one field more") << lineBytes(numbered(6) << QString());
+        QTest::newRow("one field less") << lineBytes(numbered(6).mid(1));
+        QStringList quoted = numbered(6);
+        quoted[5] = QStringLiteral("\"PT A;B\"");
+        QTest::newRow("quoted separator") << lineBytes(quoted);
+    }
+    void theFileStopsAtAWrongFieldCount()
+    {
+        QFETCH(QByteArray, sixth);
+        ImportContext c = ImportFixtures::context(21);
+        QByteArray b = fileOf({numbered(1), numbered(2, {{5, ""}}), numbered(3), numbered(4)});
+        b += sixth;
+        b += lineBytes(numbered(7));
+        const ImportLoad l = ImportLoad::certificates(b, c);
+        QCOMPARE(l.formatErrorLine, 6);
+        QVERIFY(l.valid.isEmpty());
+        QVERIFY(l.refused.isEmpty());
+        QCOMPARE(lineMark(l.formatErrorLine), QStringLiteral("(Baris Ke: 6)"));
+    }
+
+    void emptyAndHeaderOnly()
+    {
+        ImportContext c = ImportFixtures::context(21);
+        QVERIFY(ImportLoad::certificates(QByteArray(), c).emptyFile);
+        const ImportLoad h = ImportLoad::certificates("just;a;header", c);
+        QVERIFY(!h.emptyFile);
+        QCOMPARE(h.formatErrorLine, 0);
+        QVERIFY(h.valid.isEmpty() && h.refused.isEmpty());
+    }
+
+    void endingsAndEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        const QString ansiName = QStringLiteral("PT DAËN");
+        QStringList l = numbered(1, {{5, ansiName}});
+        QTest::newRow("LF only") << QByteArray("H\n") + lineBytes(l, "\n") << ansiName;
+        QTest::newRow("Windows-1252") << QByteArray("H\r\n") + Ansi::encode(l.join(';')) << ansiName;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFH\r\n") + l.join(';').toUtf8() << ansiName;
+        QStringList cr = numbered(1, {{6, "JL. A\rB"}});
+        QTest::newRow("carriage return inside") << QByteArray("H\r\n") + lineBytes(cr) << QStringLiteral("ANDI WIJAYA");
+    }
+    void endingsAndEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        ImportContext c = ImportFixtures::context(21);
+        const ImportLoad l = ImportLoad::certificates(bytes, c);
+        QCOMPARE(l.valid.size(), 1);
+        QCOMPARE(l.valid.field(0, 5).toString(), name);
+        if (QTest::currentDataTag() == QByteArray("carriage return inside"))
+            QCOMPARE(l.valid.field(0, 6).toString(), QStringLiteral("JL. A B"));
+    }
+};
+ZZ_TEST(ImportLoadTest)
+
+#include "importload_test.moc"

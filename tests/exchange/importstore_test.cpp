@@ -1,0 +1,244 @@
+#include "ImportDb.h"
+#include "support/TestRegistry.h"
+
+#include "library/LibraryError.h"
+#include "library/cF113201.h"
+#include "library/exchange/ImportLoad.h"
+#include "library/exchange/cImporRArIvad.h"
+
+#include <QTest>
+
+using ImportDb::cell;
+using ImportDb::count;
+
+namespace {
+const char *const Andi =
+    "F113301;05;2007;0;013121660091000;ANDI WIJAYA;JL. MELATI 1 BANDUNG;BP21-101;10/05/2007;0;0;0;22;1.650.000;5,00;"
+    "34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;10000000;50,00;15,00;750000;"
+    "0;0;0;0;0;0;0;99;INV-1";
+
+// A line of `n` fields: the given ones, the rest empty.
+QByteArray line(int n, const QMap<int, QString> &given)
+{
+    QStringList f(n, QString());
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        f[it.key()] = it.value();
+    return f.join(QLatin1Char(';')).toUtf8() + "\r\n";
+}
+
+QMap<int, QString> lead(const char *form, const char *number, const char *npwp = "013121660091000")
+{
+    return {{0, form}, {1, "05"}, {2, "2007"}, {3, "0"}, {4, npwp}, {5, "ANDI WIJAYA"}, {6, "JL. MELATI 1 BANDUNG"},
+            {7, number}, {8, "10/05/2007"}};
+}
+
+QMap<int, QString> plus(QMap<int, QString> m, const QMap<int, QString> &more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        m.insert(it.key(), it.value());
+    return m;
+}
+
+struct Imported
+{
+    ImportContext ctx;
+    ImportLoad load;
+};
+
+Imported loadFile(int pasal, const QByteArray &body)
+{
+    cImporRArIvad lib;
+    Imported i{lib.context(ImportDb::Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; }), {}};
+    i.load = ImportLoad::certificates("header\r\n" + body, i.ctx);
+    return i;
+}
+
+void store(Imported &i)
+{
+    cImporRArIvad lib;
+    QCOMPARE(lib.CekSPT(ImportDb::Npwp, i.ctx.pasal, 5, 2007, 0), QString());
+    QCOMPARE(lib.unsupported(i.ctx.pasal, i.load.valid), QString());
+    lib.store(ImportDb::Npwp, 5, 2007, 0, i.ctx, i.load.valid);
+}
+} // namespace
+
+// Storing the valid lines of a load: the cells, the totals, the return.
+class ImportStoreTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDb>();
+        ImportDb::all();
+    }
+    void cleanup() { m_db.reset(); }
+
+    void aPasal21LineFillsItsCells()
+    {
+        Imported i = loadFile(21, QByteArray(Andi) + "\r\n");
+        QCOMPARE(i.load.refused.size(), 0);
+        QCOMPARE(i.load.valid.size(), 1);
+        store(i);
+        const QString t = QStringLiteral("F113301"), n = QStringLiteral("BP21-101");
+        QCOMPARE(cell(t, n, "B13").toLongLong(), 1650000);
+        QCOMPARE(cell(t, n, "B15").toString(), QStringLiteral("5.00"));
+        QCOMPARE(cell(t, n, "B16").toLongLong(), 34833);
+        QCOMPARE(cell(t, n, "B35").toString(), QStringLiteral("10.00"));
+        QCOMPARE(cell(t, n, "B36").toLongLong(), 1750000);
+        QCOMPARE(cell(t, n, "B94").toString(), QStringLiteral("50.00"));
+        QCOMPARE(cell(t, n, "B96").toLongLong(), 750000);
+        QCOMPARE(cell(t, n, "JmlB6").toLongLong(), 2534833); // the line's 99 is not read
+        QCOMPARE(cell(t, n, "JMLHARIKERJA").toInt(), 22);
+        QCOMPARE(cell(t, n, "NmWP").toString(), QStringLiteral("PT ZUZO"));
+        QCOMPARE(cell(t, n, "INVOICE").toString(), QStringLiteral("INV-1"));
+        QCOMPARE(cell(t, n, "Dtp").toString(), QStringLiteral("2007-05-10"));
+        QCOMPARE(count("SELECT COUNT(*) FROM F113301 WHERE NOBUKTI = 'TempleteKodeNoBukti'"), 0);
+    }
+
+    void theReturnIsBroughtUpToDate()
+    {
+        QByteArray body = QByteArray(Andi) + "\r\n";
+        body += line(52, plus(lead("F113302", "BP21F-1"), {{13, "150.000.000"}, {14, "15,00"}, {15, "13750000"},
+                                                           {16, "2000000"}, {17, "15,00"}, {18, "300000"}}));
+        body += line(52, plus(lead("F113308_A", "BP26-1", "000000000000000"),
+                              {{27, "10000000"}, {28, "20,00"}, {29, "2000000"}}));
+        Imported i = loadFile(21, body);
+        QCOMPARE(i.load.valid.size(), 3);
+        store(i);
+        QCOMPARE(cell("F113302", "BP21F-1", "JmlB5").toLongLong(), 14050000);
+        QCOMPARE(cell("F113308_A", "BP26-1", "JmlA5").toLongLong(), 2000000);
+        cF113201 r;
+        r.OpenRecord(ImportDb::Npwp, 5, 2007, 0);
+        const QHash<QString, qint64> want = {{"B44", 1650000},     {"B45", 34833},     {"B134", 10000000},
+                                             {"B135", 750000},     {"B144", 30000000}, {"B145", 1750000},
+                                             {"B154", 10000000},   {"B155", 2000000},  {"JmlB164", 51650000},
+                                             {"JmlB165", 4534833}, {"JmlB214", 152000000}, {"JmlB215", 14050000}};
+        for (auto it = want.cbegin(); it != want.cend(); ++it)
+            QVERIFY2(r.amount(it.key()) == it.value(), qPrintable(it.key() + " " + QString::number(r.amount(it.key()))));
+    }
+
+    void exchangesAreStoredOnceInTheListsSpelling()
+    {
+        QByteArray body;
+        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Efek Surabaya"}, {12, "1000000"}}));
+        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Efek Surabaya"}}));
+        body += line(59, plus(lead("F113311", "S-3"), {{9, "bursa efek jakarta"}}));
+        body += line(59, plus(lead("F113311", "S-4", "12"), {{9, "Bursa Ditolak"}}));
+        Imported i = loadFile(4, body);
+        QCOMPARE(i.load.valid.size(), 3);
+        store(i);
+        QCOMPARE(count("SELECT COUNT(*) FROM REF_BURSA"), 2);
+        QCOMPARE(count("SELECT ID FROM REF_BURSA WHERE BURSA = 'Bursa Efek Surabaya'"), 2);
+        QCOMPARE(cell("F113311", "S-2", "BURSA").toString(), QStringLiteral("Bursa Efek Surabaya"));
+        QCOMPARE(cell("F113311", "S-3", "BURSA").toString(), QStringLiteral("BURSA EFEK JAKARTA"));
+        QCOMPARE(cell("F113311", "S-1", "B13").toLongLong(), 1000000);
+    }
+
+    void aBondAttachmentJoinsItsCertificate()
+    {
+        QByteArray body;
+        body += line(56, plus(lead("F113306", "000007/PPH23"),
+                              {{17, "4750000"}, {18, "15,00"}, {19, "712500"}, {34, "5"}, {35, "5000000"},
+                               {36, "26,66"}, {37, "15,00"}, {38, "199950"}, {39, ""}, {44, ""}, {49, "0"}}));
+        body += line(56, plus(lead("F113318", "000007/PPH23"),
+                              {{9, "OBLIGASI X"}, {13, "SERI-1"}, {14, "95000000"}, {17, "98500000"}, {20, "3500000"},
+                               {23, "1250000"}, {26, "4000000"}, {51, "0"}, {52, "0"}, {53, "01/01/2010"},
+                               {54, "01/01/2006"}, {55, "10/05/2007"}}));
+        Imported i = loadFile(23, body);
+        QCOMPARE(i.load.refused.size(), 0);
+        QCOMPARE(i.load.valid.size(), 2);
+        store(i);
+        QCOMPARE(cell("F113306", "000007/PPH23", "A8a2").toString(), QStringLiteral("05"));
+        QCOMPARE(cell("F113306", "000007/PPH23", "JMLA6").toLongLong(), 912450);
+        QCOMPARE(cell("F113318", "000007/PPH23", "KODE_PASAL").toInt(), 0);
+        QCOMPARE(cell("F113318", "000007/PPH23", "JML").toLongLong(), 4750000);
+        QCOMPARE(cell("F113318", "000007/PPH23", "a1").toString(), QStringLiteral("OBLIGASI X"));
+    }
+
+    // A failure while storing leaves the database as it was before.
+    void aFailureStoresNothing()
+    {
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("CREATE TRIGGER fail_import BEFORE INSERT ON F113311 WHEN NEW.NOBUKTI = 'S-2'"
+                                  " BEGIN SELECT RAISE(ABORT, 'penyimpanan gagal'); END"));
+        const QVariant before = count("SELECT COUNT(*) FROM DS_FORM_INDUK");
+        QByteArray body;
+        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Baru"}, {12, "1000000"}}));
+        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Baru"}}));
+        Imported i = loadFile(4, body);
+        cImporRArIvad lib;
+        QVERIFY_THROWS_EXCEPTION(LibraryError, lib.store(ImportDb::Npwp, 5, 2007, 0, i.ctx, i.load.valid));
+        QCOMPARE(count("SELECT COUNT(*) FROM F113311"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM REF_BURSA"), 1);
+        QCOMPARE(QVariant(count("SELECT COUNT(*) FROM DS_FORM_INDUK")), before);
+    }
+
+    void theReturnMustExistInItsLatestRevision()
+    {
+        cImporRArIvad lib;
+        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 15, 5, 2007, 0),
+                 QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, \r\n"
+                                "Proses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+        ImportDb::returns(1);
+        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 21, 5, 2007, 0),
+                 QStringLiteral("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir (Pembetulan Terakhir Adalah : 1), "
+                                "\r\nProses Impor Bukti Potong Tidak Dapat Dilakukan"));
+        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 21, 5, 2007, 1), QString());
+    }
+
+    void storedAndEarlierNumbersAreInUse()
+    {
+        Imported first = loadFile(21, QByteArray(Andi) + "\r\n");
+        store(first);
+        Imported again = loadFile(21, QByteArray(Andi) + "\r\n");
+        QCOMPARE(again.load.valid.size(), 0);
+        QCOMPARE(again.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
+    }
+
+    void newCounterpartiesReachTheRegisterOnce()
+    {
+        QByteArray body = QByteArray(Andi) + "\r\n";
+        body += line(52, plus(lead("F113302", "P-2"), {}));
+        body += line(52, plus(lead("F113302", "P-3"), {{1, "13"}})); // refused, collected all the same
+        body += line(52, plus(lead("F113302", "P-4", "010000131093000"), {}));
+        body += line(52, plus(lead("F113302", "P-5", "092542943407000"), {}));
+        body += line(52, plus(lead("F113302", "P-6", "000000000123000"), {}));
+        Imported i = loadFile(21, body);
+        QCOMPARE(i.ctx.partnerBaru.size(), 4);
+        store(i);
+        cImporRArIvad lib;
+        QCOMPARE(lib.UpdTabelWP(i.ctx.partnerBaru), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 3);
+        QCOMPARE(count("SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"), 2);
+    }
+
+    void rowsAsTheStoreTakesThem()
+    {
+        ImportRows rows;
+        QStringList f(56, QString());
+        f[0] = QStringLiteral("F113306");
+        f[34] = QStringLiteral("5");
+        f[35] = QStringLiteral("abc");
+        f[50] = QStringLiteral("INV");
+        rows.add(2, f);
+        f[0] = QStringLiteral("F113318");
+        rows.add(3, f);
+        const QStringList a = cImporRArIvad::GetBarisImpor(23, rows, 1);
+        QCOMPARE(a.at(34), QStringLiteral("05"));
+        QCOMPARE(a.at(39), QStringLiteral("00"));
+        QCOMPARE(a.at(35), QStringLiteral("0"));
+        QCOMPARE(a.at(50), QStringLiteral("INV"));
+        QCOMPARE(a.at(53), QStringLiteral("0"));
+        const QStringList b = cImporRArIvad::GetBarisImpor(23, rows, 2);
+        QCOMPARE(b.at(34), QStringLiteral("5"));
+        QCOMPARE(b.at(53), QString());
+        QCOMPARE(a.size(), 56);
+    }
+
+private:
+    std::unique_ptr<TestDb> m_db;
+};
+ZZ_TEST(ImportStoreTest)
+
+#include "importstore_test.moc"

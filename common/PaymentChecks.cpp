@@ -5,6 +5,7 @@
 
 #include "AppState.h"
 #include "CellBoxes.h"
+#include "CertificateWindow.h"
 #include "CounterpartyCheck.h"
 #include "Formats.h"
 #include "NpwpEdit.h"

@@ -12,6 +12,7 @@
 #include "pph15/Register.h"
 #include "printing/Register.h"
 #include "profile/Register.h"
+#include "selfpaid/Register.h"
 #include "tariffs/Register.h"
 
 void registerAllWindows()
@@ -33,4 +34,5 @@ void registerAllWindows()
     registerPph22Windows();
     registerPrintingWindows();
     registerExchangeWindows();
+    registerSelfPaidWindows();
 }

@@ -171,7 +171,7 @@ void ListWindow::deleteIn(int section)
 
 void ListWindow::cmdCetak_Click()
 {
-    int option = -1;
+    int option = m_options.isEmpty() ? m_design.listPrintOption : -1;
     for (auto it = m_options.constBegin(); it != m_options.constEnd(); ++it)
         if (it.value()->isChecked())
             option = it.key();
@@ -186,7 +186,7 @@ void ListWindow::cmdCetak_Click()
     auto out = [&](const QString &form, const QString &number) {
         cReportPrinter printer;
         if (preview)
-            printer.PreviewReport(npwp, form, month(), year(), number, revision(), description, true, 1);
+            printer.PreviewReport(npwp, form, month(), year(), number, revision(), description, previewFlag(), 1);
         else
             printer.PrintReport(npwp, form, month(), year(), number, revision(), description);
     };

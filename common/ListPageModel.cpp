@@ -80,6 +80,8 @@ QString ListPageModel::text(int pageRow, int column) const
     case Column::BukanSahamPendiri: return Fmt::amount(r.nonFounder);
     case Column::Obligasi: return Fmt::amount(r.bonds);
     case Column::ForeignTax: return Fmt::amount(r.foreignTax);
+    case Column::Alamat: return r.alamat;
+    case Column::NamaAlamat: return r.nama + QStringLiteral(" / ") + r.alamat;
     }
     return QString();
 }

@@ -19,9 +19,10 @@ public:
     // Npwp: the NPWP alone; Objek: the gross; NoBukti: the number (a payment's
     // NTPP); Seq: a payment's sequence number, kept in a hidden column. A share
     // sale: NpwpBursa the NPWP "/" the exchange, and its three amounts. A
-    // Pasal 24 row: ForeignTax the tax paid abroad.
+    // Pasal 24 row: ForeignTax the tax paid abroad. Alamat: the address alone
+    // (a rented unit's location); NamaAlamat: the name " / " the address.
     enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Npwp, Remark, Seq,
-                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi, ForeignTax };
+                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi, ForeignTax, Alamat, NamaAlamat };
     // What a click on the column's header does: Auto sorts by the column when
     // it has a field to sort by and does nothing otherwise; Flip only turns
     // the direction of the sort in force.

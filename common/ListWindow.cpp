@@ -154,7 +154,11 @@ void ListWindow::build()
     for (const ListSectionDesign &s : m_design.sections)
         if (!s.printCaption.isEmpty())
             option(s.printOption, s.printCaption, QString());
-    option(m_design.listPrintOption, m_design.listPrintCaption, m_design.listPrintName);
+    // A list without a print menu prints itself.
+    if (!m_design.listPrintCaption.isEmpty() || !m_options.isEmpty())
+        option(m_design.listPrintOption, m_design.listPrintCaption, m_design.listPrintName);
+    else
+        m_printMenu->hide();
     bottom->addWidget(m_printMenu, 1);
     cmdCetak = button("cmdCetak", "&Cetak", this);
     cmdUbah = button(m_design.editName.toLatin1().constData(), "&Ubah", this);

@@ -134,6 +134,8 @@ protected:
     virtual void headerShown(const QHash<QString, QVariant> &header) { Q_UNUSED(header); }
     // The description the printed list is asked for with.
     virtual QString listDescription() const { return QString(); }
+    // The flag the list's preview is asked for with (a signer's choice).
+    virtual bool previewFlag() const { return true; }
     // What else than the period decides which rows the list reads (a commodity).
     virtual QString readKey() const { return QString(); }
 

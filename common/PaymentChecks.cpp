@@ -41,14 +41,16 @@ qint64 PaymentWindow::amountOf(int index) const
 bool PaymentWindow::validateBox(int index)
 {
     const Boxes &b = m_design.boxes;
-    if (m_design.parties && index == b.nameLT)
+    if (hasParty() && index == b.nameLT)
         return nameValidate();
-    if (m_design.parties && index == b.addressLT)
+    if (hasParty() && index == b.addressLT)
         return addressValidate();
     if (index == b.ntpp)
         return ntppValidate();
     if (index == b.gross || index == b.tax)
         return amountValidate(index);
+    if (!m_design.extraLabel.isEmpty() && index == m_design.extraBox)
+        return extraValidate();
     if (index == b.remarks)
         return remarkValidate();
     return true;
@@ -134,9 +136,23 @@ bool PaymentWindow::addressValidate()
     return true;
 }
 
+bool PaymentWindow::extraValidate()
+{
+    QLineEdit *box = txtFld(m_design.extraBox);
+    if (box->text().isEmpty()) {
+        info(m_design.extraRefused);
+        box->setFocus();
+        return false;
+    }
+    if (m_record)
+        m_record->set(m_design.extraField, box->text());
+    moveOn(box, txtFld(m_design.boxes.gross));
+    return true;
+}
+
 bool PaymentWindow::ntppFree(const QString &ntpp)
 {
-    if (ntpp == NilNtpp)
+    if (!m_design.ntppUnique || ntpp == NilNtpp)
         return true; // a payment not yet validated: any number of them
     const Recordset rs = ntppUsers(ntpp);
     if (rs.RecordCount() == 0)
@@ -171,7 +187,10 @@ bool PaymentWindow::ntppValidate()
 
 bool PaymentWindow::dateInRange(const QDate &d) const
 {
-    return d.isValid() && d >= QDate(year(), month(), 1); // no upper bound
+    const QDate first(year(), month(), 1);
+    if (m_design.dateInMonth)
+        return d.isValid() && d.year() == year() && d.month() == month();
+    return d.isValid() && d >= first; // no upper bound
 }
 
 bool PaymentWindow::dateValidate()
@@ -180,7 +199,10 @@ bool PaymentWindow::dateValidate()
     if (dateInRange(d)) {
         if (m_record)
             m_record->set(QStringLiteral("TGL_PUNGUT"), d);
-        moveOn(DTPicker3, Combo1 ? static_cast<QWidget *>(Combo1) : txtFld(m_design.boxes.gross));
+        QWidget *next = Combo1 ? static_cast<QWidget *>(Combo1)
+                        : !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox)
+                                                         : txtFld(m_design.boxes.gross);
+        moveOn(DTPicker3, next);
         return true;
     }
     info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
@@ -202,7 +224,7 @@ bool PaymentWindow::groupValidate()
     }
     if (m_record)
         m_record->set(m_design.groupField, text);
-    moveOn(Combo1, txtFld(m_design.boxes.gross));
+    moveOn(Combo1, !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox) : txtFld(m_design.boxes.gross));
     return true;
 }
 
@@ -236,7 +258,7 @@ bool PaymentWindow::amountValidate(int index)
     }
     const qint64 v = amountOf(index);
     if (m_record)
-        m_record->set(tax ? QStringLiteral("PPH") : QStringLiteral("JMLBRUTO"), v);
+        m_record->set(tax ? m_design.taxField : m_design.grossField, v);
     box->setText(Fmt::amount(v));
     moveOn(box, txtFld(tax ? m_design.boxes.remarks : m_design.boxes.tax));
     refreshWords();

@@ -21,7 +21,7 @@ void PaymentWindow::saveClick()
     const Boxes &b = m_design.boxes;
     if (!editable() || !m_record)
         return; // an older revision is only looked at
-    if (m_design.parties && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
+    if (m_design.parties == Design::Parties::ByKind && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
         info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
         cmdNext->setFocus();
         return;
@@ -29,6 +29,11 @@ void PaymentWindow::saveClick()
     if (!dateInRange(DTPicker3->date())) {
         info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
         DTPicker3->setFocus();
+        return;
+    }
+    if (!m_design.extraLabel.isEmpty() && txtFld(m_design.extraBox)->text().trimmed().isEmpty()) {
+        info(m_design.extraSaveRefused);
+        txtFld(m_design.extraBox)->setFocus();
         return;
     }
     if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
@@ -77,14 +82,14 @@ QString PaymentWindow::completenessProblem() const
 {
     const Boxes &b = m_design.boxes;
     QList<int> needed = {b.ntpp};
-    if (m_design.parties)
+    if (hasParty())
         needed += collector() ? QList<int>{b.nameLT, b.addressLT} : QList<int>{b.npwp, b.nama, b.alamat};
     bool complete = amountOf(b.tax) > 0;
     for (int i : needed)
         complete = complete && !txtFld(i)->text().trimmed().isEmpty();
     if (complete)
         return QString();
-    if (!m_design.parties)
+    if (!m_design.incomplete.isEmpty())
         return m_design.incomplete;
     return QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
                           "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
@@ -102,8 +107,8 @@ bool PaymentWindow::saveNow()
     return Trap([&] {
         TransactionGuard tx;
         PaymentRecord &r = *m_record;
-        if (!m_design.parties) {
-            // the taxpayer's own block is the record's
+        if (!hasParty()) {
+            // The taxpayer's block came with the draft.
         } else if (collector()) {
             r.set(QStringLiteral("NPWPLT"), mskNPWPLT->digits());
             r.set(QStringLiteral("NMWPLT"), txtFld(b.nameLT)->text().trimmed());
@@ -117,8 +122,10 @@ bool PaymentWindow::saveNow()
         r.set(QStringLiteral("TGL_PUNGUT"), DTPicker3->date());
         if (Combo1)
             r.set(m_design.groupField, Combo1->currentText().trimmed());
-        r.set(QStringLiteral("JMLBRUTO"), amountOf(b.gross));
-        r.set(QStringLiteral("PPH"), amountOf(b.tax));
+        if (!m_design.extraField.isEmpty())
+            r.set(m_design.extraField, txtFld(m_design.extraBox)->text());
+        r.set(m_design.grossField, amountOf(b.gross));
+        r.set(m_design.taxField, amountOf(b.tax));
         r.set(m_design.remarkField, txtFld(b.remarks)->text());
         if (r.isDraft())
             r.LetSeqNumber(r.NewSeqNumber(month(), year(), revision(), m_design.section));

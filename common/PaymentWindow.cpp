@@ -71,7 +71,7 @@ void PaymentWindow::build()
     auto *top = new QVBoxLayout(this);
     auto *parties = new QHBoxLayout;
 
-    auto *collectorBox = new QGroupBox(m_design.parties ? QStringLiteral("Pemungut Pajak :") : m_design.taxpayerTitle, this);
+    auto *collectorBox = new QGroupBox(m_design.taxpayerTitle, this);
     auto *cf = new QFormLayout(collectorBox);
     m_collectorNpwpRow = new QHBoxLayout;
     m_collectorNpwpRow->addWidget(addBox(b.npwp, collectorBox, true, 20));
@@ -80,26 +80,25 @@ void PaymentWindow::build()
     cf->addRow(QStringLiteral("Alamat"), addBox(b.alamat, collectorBox, true, 255));
     parties->addWidget(collectorBox);
 
-    QLineEdit *name = nullptr, *address = nullptr;
-    if (m_design.parties) {
-        auto *partyBox = new QGroupBox(QStringLiteral("Wajib Pajak Dipungut :"), this);
-        auto *pf = new QFormLayout(partyBox);
-        m_partyNpwpRow = new QHBoxLayout;
-        mskNPWPLT = new NpwpEdit(partyBox);
-        mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
-        mskNPWPLT->installEventFilter(this);
-        cmdNext = button("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
-        cmdNext->setFocusPolicy(Qt::ClickFocus);
-        Validation::setCausesValidation(cmdNext, false);
-        m_partyNpwpRow->addWidget(mskNPWPLT);
-        m_partyNpwpRow->addWidget(cmdNext);
-        pf->addRow(QStringLiteral("N.P.W.P"), m_partyNpwpRow);
-        name = addBox(b.nameLT, partyBox, false, 50);
-        address = addBox(b.addressLT, partyBox, false, 255);
-        pf->addRow(QStringLiteral("Nama"), name);
-        pf->addRow(QStringLiteral("Alamat"), address);
-        parties->addWidget(partyBox);
-    }
+    auto *partyBox = new QGroupBox(m_design.partyTitle, this);
+    m_partyBox = partyBox;
+    auto *pf = new QFormLayout(partyBox);
+    m_partyNpwpRow = new QHBoxLayout;
+    mskNPWPLT = new NpwpEdit(partyBox);
+    mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
+    mskNPWPLT->installEventFilter(this);
+    cmdNext = button("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
+    cmdNext->setFocusPolicy(Qt::ClickFocus);
+    Validation::setCausesValidation(cmdNext, false);
+    m_partyNpwpRow->addWidget(mskNPWPLT);
+    m_partyNpwpRow->addWidget(cmdNext);
+    pf->addRow(QStringLiteral("N.P.W.P"), m_partyNpwpRow);
+    QLineEdit *name = addBox(b.nameLT, partyBox, false, 50);
+    QLineEdit *address = addBox(b.addressLT, partyBox, false, 255);
+    pf->addRow(QStringLiteral("Nama"), name);
+    pf->addRow(QStringLiteral("Alamat"), address);
+    parties->addWidget(partyBox);
+    partyBox->setVisible(hasParty());
     top->addLayout(parties);
 
     auto *form = new QFormLayout;
@@ -133,6 +132,12 @@ void PaymentWindow::build()
         Validation::setValidator(Combo1, [this] { return groupValidate(); });
         KeyAction::onEnterOrTab(Combo1, [] { Validation::validatePending(); });
         connect(Command1, &QPushButton::clicked, this, [this] { Trap([this] { groupAddClick(); }); });
+    }
+    QLineEdit *extra = nullptr;
+    if (!m_design.extraLabel.isEmpty()) {
+        extra = addBox(m_design.extraBox, this, false, 50);
+        form->addRow(m_design.extraLabel, extra);
+        CellBoxes::setKeys(extra, false);
     }
     QLineEdit *gross = addBox(b.gross, this, false, 19);
     QLineEdit *tax = addBox(b.tax, this, false, 19);
@@ -180,11 +185,13 @@ void PaymentWindow::build()
     connect(CmdBaru, &QPushButton::clicked, this, [this] { Trap([this] { newPayment(); }); });
 
     QList<QWidget *> order;
-    if (m_design.parties)
+    if (hasParty())
         order << mskNPWPLT << name << address;
     order << ntpp << DTPicker3;
     if (Combo1)
         order << Combo1;
+    if (extra)
+        order << extra;
     order << gross << tax << remarks << cmdSimpan << cmdTutup << cmdHelp;
     if (Command1)
         order << Command1;
@@ -192,7 +199,10 @@ void PaymentWindow::build()
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool PaymentWindow::collector() const { return App().strJnsWP == QLatin1String("Pemungut"); }
+bool PaymentWindow::collector() const
+{
+    return m_design.parties != Design::Parties::ByKind || App().strJnsWP == QLatin1String("Pemungut");
+}
 int PaymentWindow::month() const { return App().period(m_design.family).masa->toInt(); }
 int PaymentWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
 int PaymentWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
@@ -222,7 +232,7 @@ void PaymentWindow::startStep()
 {
     AppState &s = App();
     // Locked on every start; a collector's stay tab stops until its party is known.
-    if (m_design.parties)
+    if (hasParty())
         setPartyState(false, collector());
     cmdSimpan->setEnabled(editable());
     m_words = std::make_unique<cTerbilang>();
@@ -279,7 +289,7 @@ void PaymentWindow::showRecord()
         return;
     const Recordset rs = m_record->rsData();
     const auto text = [&](const char *field) { return rs.text(QString::fromLatin1(field)); };
-    if (m_design.parties) {
+    if (hasParty()) {
         txtFld(b.nameLT)->setText(text("NMWPLT"));
         txtFld(b.addressLT)->setText(text("ALMLT"));
         mskNPWPLT->setDigits(text("NPWPLT"));
@@ -292,9 +302,11 @@ void PaymentWindow::showRecord()
     txtFld(b.pemb)->setText(text("KD_PEMBETULAN_KE"));
     if (!m_record->isDraft())
         txtFld(b.ntpp)->setText(text("NTTP"));
-    txtFld(b.gross)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("JMLBRUTO"))));
-    txtFld(b.tax)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(QStringLiteral("PPH"))));
+    txtFld(b.gross)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(m_design.grossField)));
+    txtFld(b.tax)->setText(CellBoxes::shown(CellBoxes::Kind::Amount, rs.value(m_design.taxField)));
     txtFld(b.remarks)->setText(rs.text(m_design.remarkField));
+    if (!m_design.extraField.isEmpty())
+        txtFld(m_design.extraBox)->setText(rs.text(m_design.extraField));
     const QDate d = m_record->GetTanggal();
     m_settingDate = true;
     DTPicker3->setDate(d.isValid() ? d : QDate::currentDate());
@@ -306,7 +318,9 @@ void PaymentWindow::showRecord()
 
 void PaymentWindow::arrangeParties()
 {
-    if (!m_design.parties) {
+    if (!hasParty()) {
+        // The taxpayer's own payment: the NTPP comes first.
+        cmdNext->hide();
         txtFld(m_design.boxes.ntpp)->setFocus();
         return;
     }

@@ -50,19 +50,36 @@ public:
         QString grossLabel = QStringLiteral("Jumlah Bruto (Rp.)");
         QString taxLabel = QStringLiteral("PPh Yang Dipungut (Rp.)");
         QString taxAgainst = QStringLiteral("Jumlah Bruto"); // "… Lebih Besar Atau Sama Dengan <taxAgainst>"
-        QString taxSubject = QStringLiteral("PPh Yang Dipungut"); // "<taxSubject> Tidak Boleh …"
-        // false: the taxpayer's own payment, shown under `taxpayerTitle`.
-        bool parties = true;
-        QString taxpayerTitle = QStringLiteral("Wajib Pajak :");
-        // The remark: its record field, caption, and the message that refuses
-        // it empty (none: it may stay empty).
-        QString remarkField = QStringLiteral("INVOICE");
+        // The remark's caption and the message that refuses it empty (none:
+        // it may stay empty); its record field is `remarkField` below.
         QString remarkLabel = QStringLiteral("Keterangan");
         QString remarkRequired;
-        // The save's completeness message when the payment has no parties.
-        QString incomplete;
         // The grouping the payment is listed under; no label: the window has none.
         QString groupLabel, groupField, groupRefused, groupAddCaption, groupAddWindow;
+        // The party blocks: the taxpayer's role by its kind (collector or party
+        // collected from), the taxpayer alone (a payment it makes itself), or
+        // the taxpayer and a counterparty it names, as a collector does.
+        enum class Parties { ByKind, Own, OwnAndParty };
+        Parties parties = Parties::ByKind;
+        QString taxpayerTitle = QStringLiteral("Pemungut Pajak :");
+        QString partyTitle = QStringLiteral("Wajib Pajak Dipungut :");
+        // The record's names of the amounts and the remark.
+        QString grossField = QStringLiteral("JMLBRUTO"), taxField = QStringLiteral("PPH"),
+                remarkField = QStringLiteral("INVOICE");
+        // A text box of its own after the payment date (a rented unit's
+        // location): its label, field, box number, the refusal of an empty box
+        // on leaving it and of a blank one at the save; no label: none.
+        QString extraLabel, extraField, extraRefused, extraSaveRefused;
+        int extraBox = 1;
+        // "<taxSubject> Tidak Boleh Lebih Kecil …" / "… Lebih Besar …".
+        QString taxSubject = QStringLiteral("PPh Yang Dipungut");
+        // The NTPP another stored payment carries is refused (in the box and at the save).
+        bool ntppUnique = true;
+        // The payment date lies within the period's month; otherwise any day
+        // from the period's first on.
+        bool dateInMonth = false;
+        // The save's completeness message; empty: by the taxpayer's role.
+        QString incomplete;
     };
 
     PaymentWindow(const Design &design, QWidget *parent = nullptr);
@@ -76,7 +93,9 @@ public:
     const Design &design() const { return m_design; }
     PaymentRecord *record() const { return m_record.get(); }
     QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
-    bool collector() const; // the taxpayer is the collector
+    // The taxpayer is the collector (always when it names its counterparty).
+    bool collector() const;
+    bool hasParty() const { return m_design.parties != Design::Parties::Own; }
     int month() const;
     int year() const;
     int revision() const;
@@ -121,6 +140,7 @@ private:
     bool ntppFree(const QString &ntpp);
     bool dateValidate();
     bool groupValidate();
+    bool extraValidate();
     bool amountValidate(int index);
     bool remarkValidate();
     QString taxRule() const;
@@ -151,4 +171,5 @@ private:
     QPushButton *cmdNext = nullptr, *Command1 = nullptr, *CmdBaru = nullptr, *cmdSimpan = nullptr, *cmdTutup = nullptr,
                 *cmdHelp = nullptr;
     QHBoxLayout *m_partyNpwpRow = nullptr, *m_collectorNpwpRow = nullptr;
+    QWidget *m_partyBox = nullptr;
 };

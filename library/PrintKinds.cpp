@@ -52,8 +52,8 @@ QList<PrintFamily> families()
     f15.pasal = 15;
     f15.tables = PrintFamily::Tables::Both;
     f15.order = ByForm;
-    f15.kinds = {QStringLiteral("%J = '01'"), QStringLiteral("%V > 1 AND %V < 6"), QStringLiteral("%J IN ('06', '07')"),
-                 QStringLiteral("%V > 0 AND %V < 6"), QStringLiteral("%J IN ('01', '06', '07')"), QStringLiteral("%V > 1")};
+    f15.kinds = {QStringLiteral("%J = '01'"), QStringLiteral("%V > 1 AND %V < 6"), QStringLiteral("%J IN ('06', '07', '09')"),
+                 QStringLiteral("%V > 0 AND %V < 6"), QStringLiteral("%J IN ('01', '06', '07', '09')"), QStringLiteral("%V > 1")};
 
     return {f21, f22, f23, f4, f15};
 }

@@ -25,6 +25,7 @@
 #include "pph4/cF113317.h"
 #include "pph15/Pph15Certificate.h"
 #include "pph15/Pph15Totals.h"
+#include "selfpaid/SelfPaidPrintSource.h"
 
 // What the print list reads, one line per kind of stored document. Each family
 // keeps its sources in its own section.
@@ -85,6 +86,8 @@ const QList<PrintSource> &PrintSources::all()
         PrintSource::perValue(QStringLiteral("D113207"), QStringLiteral("09"), cF113311::Form(), QStringLiteral("BURSA")),
         PrintSource::listHeader(QStringLiteral("D113208"), QStringLiteral("10"), QStringLiteral("113"),
                                 {Pph4Totals::shares().table()}),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Rent),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Construction),
 
         // Pasal 15 and Pasal 24: the certificates, the list while a certificate
         // or a Pasal 24 row is stored (the rows themselves are never listed).
@@ -94,6 +97,8 @@ const QList<PrintSource> &PrintSources::all()
         PrintSource::listHeader(QStringLiteral("D113209"), QStringLiteral("06"), QStringLiteral("118"),
                                 {Pph15Totals::shipping().table(), Pph15Totals::foreign().table(),
                                  Pph15Totals::airline().table(), Pph15Totals::credits().table()}),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::Shipping),
+        SelfPaidPrintSource::list(SelfPaidPayment::Kind::TradeOffice),
     };
     return list;
 }

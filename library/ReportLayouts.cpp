@@ -17,6 +17,8 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
         {"D113203", d113203}, {"DImporDbyrSdr", dImporDbyrSdr},
         {"F113313", f113313}, {"F113314", f113314}, {"F113315", f113315}, {"PPh24", pph24},
         {"D113209", d113209}, {"F113205", f113205},
+        {"DSewaTnhBgn", dSewaTnhBgn}, {"DJasaKonstruksi", dJasaKonstruksi}, {"DImblnPelPenLN", dImblnPelPenLN},
+        {"DWklDagang", dWklDagang},
     };
     for (const auto &l : layouts)
         if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)

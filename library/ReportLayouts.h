@@ -55,4 +55,10 @@ QString f113315(const ReportRequest &r);
 QString pph24(const ReportRequest &r); // the Pasal 24 row of sequence r.noBukti
 QString d113209(const ReportRequest &r);
 QString f113205(const ReportRequest &r);
+// The self-paid payment lists; the trade office's return signed by its proxy
+// when r.keterangan is "Kuasa", by its official otherwise.
+QString dSewaTnhBgn(const ReportRequest &r);
+QString dJasaKonstruksi(const ReportRequest &r);
+QString dImblnPelPenLN(const ReportRequest &r);
+QString dWklDagang(const ReportRequest &r);
 } // namespace ReportLayouts

@@ -1,5 +1,6 @@
 #include "cReportPrinter.h"
 
+#include "LibraryCallLog.h"
 #include "LibraryError.h"
 #include "ReportHtml.h"
 #include "ReportLayouts.h"
@@ -102,14 +103,18 @@ bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
 void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
                                  int pembetulan, const QString &keterangan)
 {
+    LibraryCallLog::note("cReportPrinter", "PrintReport", {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan});
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
     s.printJob(*job(r), title(r));
 }
 
 void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun,
-                                   const QString &noBukti, int pembetulan, const QString &keterangan, bool, int)
+                                   const QString &noBukti, int pembetulan, const QString &keterangan, bool showModal,
+                                   int mode)
 {
+    LibraryCallLog::note("cReportPrinter", "PreviewReport",
+                         {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan, showModal, mode});
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
     const auto doc = document(r);

@@ -32,7 +32,8 @@ PaymentWindow::Design selfPaidDesign()
     d.helpContext = 10206;
     d.listWindow = QStringLiteral("frmDPPh22DbyrSdr");
     d.family = ImportPayment::Pasal;
-    d.parties = false;
+    d.parties = PaymentWindow::Design::Parties::Own;
+    d.taxpayerTitle = QStringLiteral("Wajib Pajak :");
     d.grossLabel = QStringLiteral("Nilai Impor (Rp.)");
     d.taxLabel = QStringLiteral("Jumlah PPh (Rp.)");
     d.taxSubject = QStringLiteral("Jumlah PPh");

@@ -10,6 +10,7 @@
 #include "library/ExchangeText.h"
 #include "library/ReturnReportFile.h"
 #include "library/cF113204.h"
+#include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
 void openReturn(cF113204 &r, const QString &npwp, int masa, int tahun, int pembetulan)
@@ -167,14 +168,22 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
 
 QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
 {
+    const int masa = q.masa.trimmed().toInt();
+    const int tahun = q.tahun.trimmed().toInt();
     cF113204 r;
-    openReturn(r, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
+    openReturn(r, q.npwp, masa, tahun, q.pembetulan);
 
     ReturnReportFile file(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
                           QStringLiteral("JbtnPjSPT4"), 4);
     file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificateLines = certificateLines();
+    // The certificates, then the rent and construction payments the taxpayer paid itself.
+    file.certificates = [&](QByteArray &out) {
+        int n = 0;
+        for (const CertificateLine &l : certificateLines())
+            n += l.append(out, q.npwp, masa, tahun, q.pembetulan);
+        return n + SelfPaidReportLines::append4(out, q.npwp, masa, tahun, q.pembetulan);
+    };
     return file.write(q);
 }

@@ -5,4 +5,6 @@
 // return's payment and report dates in DAT_SSP_PPh22.
 namespace SchemaSelfPaid {
 void migrate(QSqlDatabase db);
-}
+// Schema step: the view of the printable self-paid lists.
+void printableLists(QSqlDatabase db);
+} // namespace SchemaSelfPaid

@@ -143,6 +143,21 @@ Recordset SelfPaidPayment::CekNTPP(const QString &npwp, int year, const QString 
                             {npwp.trimmed(), year, revision, ntpp.trimmed(), month, form().kdJenisPajak});
 }
 
+Recordset SelfPaidPayment::find(const PaymentForm &form, const QString &npwp, int month, int year, int revision,
+                                const QString &ntpp, const QDate &tanggal, int seq, const QString &lokasi)
+{
+    QVariantList p = {npwp.trimmed(), month, year, revision, ntpp, form.kdForm, tanggal.toString(Qt::ISODate), seq};
+    QString sql = QStringLiteral("SELECT KD_FORM, NOBUKTI, SEQ FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ?"
+                                 " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_FORM = ?"
+                                 " AND substr(TGL_PUNGUT, 1, 10) = ? AND SEQ = ? AND NOBUKTI <> '-'");
+    if (!lokasi.isNull()) {
+        sql += QStringLiteral(" AND IFNULL(LOKASI, '') = ?");
+        p << lokasi;
+    }
+    cDataGateway gw;
+    return gw.OpenRecordset(sql, p);
+}
+
 void SelfPaidPayment::checkSave() const
 {
     const QString ntpp = get(QStringLiteral("NTTP")).toString().trimmed();

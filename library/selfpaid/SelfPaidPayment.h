@@ -39,6 +39,12 @@ public:
     // form and sequence: Nobukti, KD_FORM, SEQ. Empty: the NTPP is free.
     Recordset CekNTPP(const QString &npwp, int year, const QString &ntpp, int month, int revision) const;
 
+    // The stored payments of a form a list row names: its period, NTPP, date,
+    // sequence number and, unless null, its location; every value bound.
+    // Fields KD_FORM, NOBUKTI, SEQ.
+    static Recordset find(const PaymentForm &form, const QString &npwp, int month, int year, int revision,
+                          const QString &ntpp, const QDate &tanggal, int seq, const QString &lokasi);
+
     void LetTanggal(const QVariant &v) { set(QStringLiteral("TGL_PUNGUT"), v); }
     void LetNTPP(const QVariant &v) { set(QStringLiteral("NTTP"), v); }
     void LetKeterangan(const QVariant &v) { set(QStringLiteral("Keterangan"), v); }

@@ -1,0 +1,132 @@
+#include "SelfPaidEntry.h"
+
+#include "SelfPaidListWindow.h"
+
+#include "common/AppState.h"
+
+#include "library/selfpaid/SelfPaidList.h"
+#include "library/selfpaid/cFImblnPelPenLN.h"
+#include "library/selfpaid/cFJasaKonstruksi.h"
+#include "library/selfpaid/cFSewaTnhBgn.h"
+#include "library/selfpaid/cFWklDagang.h"
+
+namespace {
+using Kind = SelfPaidPayment::Kind;
+using Parties = PaymentWindow::Design::Parties;
+} // namespace
+
+PaymentWindow::Design SelfPaidEntry::makeDesign(Kind kind)
+{
+    const bool trade = kind == Kind::TradeOffice;
+    Design d;
+    d.windowName = SelfPaidListWindow::entryWindow(kind);
+    switch (kind) {
+    case Kind::Rent:
+        d.caption = QStringLiteral("Input PPh Sewa Tanah dan atau Bangunan Yang Dibayar Sendiri");
+        d.helpContext = 10210;
+        break;
+    case Kind::Construction:
+        d.caption = QStringLiteral("Input PPh Jasa Konstruksi Yang Dibayar Sendiri");
+        d.helpContext = 10214;
+        break;
+    case Kind::Shipping:
+        d.caption = QStringLiteral("Input PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan Pelayaran "
+                                   "dan/atau Penerbangan LN");
+        d.helpContext = 10173;
+        break;
+    case Kind::TradeOffice:
+        d.caption = QStringLiteral("Input PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia");
+        break;
+    }
+    d.callerCode = d.windowName;
+    d.listWindow = SelfPaidListWindow::makeDesign(kind).windowName;
+    d.family = SelfPaidPayment::formOf(kind).pasal;
+    d.section = 0;
+    d.parties = trade ? Parties::OwnAndParty : Parties::Own;
+    d.taxpayerTitle = trade ? QStringLiteral("Kantor Perwakilan Dagang Asing :") : QStringLiteral("Wajib Pajak :");
+    d.partyTitle = QStringLiteral("Importir :");
+    d.grossLabel = kind == Kind::Rent ? QStringLiteral("Jumlah Nilai Sewa (Rp.)")
+                   : trade            ? QStringLiteral("Nilai Ekspor Bruto  (Rp.)")
+                                      : QStringLiteral("Jumlah Bruto Penjualan (Rp.)");
+    d.taxLabel = trade ? QStringLiteral("PPh Terutang (Rp.)") : QStringLiteral("Jumlah PPh (Rp.)");
+    d.taxSubject = trade ? QStringLiteral("PPh Terutang") : QStringLiteral("Jumlah PPh");
+    d.taxAgainst = trade ? QStringLiteral("Nilai Ekspor Bruto") : QStringLiteral("Jumlah Bruto Penjualan");
+    d.grossField = trade ? QStringLiteral("JMLPHSL") : QStringLiteral("JMLBRUTO");
+    d.taxField = trade ? QStringLiteral("JMLPPH") : QStringLiteral("PPH");
+    d.remarkField = QStringLiteral("Keterangan");
+    if (kind == Kind::Rent) {
+        d.extraLabel = QStringLiteral("Alamat Unit Tanah dan/atau Bangunan (Luas M2)");
+        d.extraField = QStringLiteral("Lokasi");
+        d.extraRefused = QStringLiteral("Lokasi Unit Tanah/Bangunan Harus Diisi");
+        d.extraSaveRefused = QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi");
+        d.extraBox = 1;
+    }
+    d.ntppUnique = trade;
+    d.dateInMonth = trade;
+    d.incomplete = trade ? QStringLiteral("*  NTPP dan/atau Identitas WP Importir Harus Diisi Dengan Lengkap\r\n"
+                                          "** Jumlah PPh Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
+                         : QStringLiteral("*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
+                                          "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+    return d;
+}
+
+SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentWindow(makeDesign(kind), parent), m_kind(kind) {}
+
+std::unique_ptr<SelfPaidPayment> SelfPaidEntry::makeRecord() const
+{
+    switch (m_kind) {
+    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
+    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
+    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
+    case Kind::TradeOffice: break;
+    }
+    return std::make_unique<cFWklDagang>();
+}
+
+std::unique_ptr<PaymentRecord> SelfPaidEntry::startDraft(const QString &)
+{
+    const AppState &s = App();
+    const PaymentForm &f = form();
+    auto r = makeRecord();
+    r->AddNew(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft, f.kdJenisPajak,
+              s.strNamaWP, s.strAlamatWP, s.dtTglSetting);
+    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
+                  f.kdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
+    r->SetMode(-1, 0, 0);
+    r->RefreshData();
+    r->Recalc(1);
+    return r;
+}
+
+std::unique_ptr<PaymentRecord> SelfPaidEntry::openStored()
+{
+    const AppState &s = App();
+    const PaymentForm &f = form();
+    auto r = makeRecord();
+    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), s.strNoBukti, f.kdJenisPajak,
+                  s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
+    r->SetMode(0, -1, 0);
+    r->RefreshData();
+    r->Recalc(1);
+    return r;
+}
+
+void SelfPaidEntry::dropDraft(PaymentRecord &record)
+{
+    const AppState &s = App();
+    const PaymentForm &f = form();
+    static_cast<SelfPaidPayment &>(record).CancelNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(),
+                                                     PaymentRecord::Draft, f.kdJenisPajak, s.strNamaWP, s.strAlamatWP,
+                                                     s.dtTglSetting);
+}
+
+Recordset SelfPaidEntry::ntppUsers(const QString &ntpp)
+{
+    return makeRecord()->CekNTPP(App().strNPWP, year(), ntpp, month(), revision());
+}
+
+void SelfPaidEntry::postList(PaymentRecord &record)
+{
+    auto list = SelfPaidListWindow::listOf(m_kind);
+    list->UpdList(list->listCode(), month(), year(), revision(), record.key().noBukti, 0, dSeqNumber);
+}

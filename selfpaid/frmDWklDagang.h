@@ -1,0 +1,28 @@
+#pragma once
+#include "SelfPaidListWindow.h"
+
+class QDateEdit;
+class QRadioButton;
+
+// The trade office's payment list, which is at the same time its return: the
+// payment and report dates (stored whenever either picker is left) and the
+// signer of its print, "Pejabat" or "Kuasa" (back to "Pejabat" on every
+// activation).
+class frmDWklDagang : public SelfPaidListWindow
+{
+    Q_OBJECT
+public:
+    explicit frmDWklDagang(QWidget *parent = nullptr);
+    void Form_Activate() override;
+    // Stores both dates shown into the return of the period.
+    void BukaSPTWklDagang();
+
+protected:
+    void headerShown(const QHash<QString, QVariant> &header) override;
+    bool previewFlag() const override;
+    QString listDescription() const override;
+
+private:
+    QDateEdit *dtTglSetor = nullptr, *dtTglLapor = nullptr;
+    QRadioButton *optPejabat = nullptr, *optKuasa = nullptr;
+};

@@ -55,8 +55,11 @@ QByteArray ReturnReportFile::write(const LaporRequest &q) const
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, pasal, head.kdForm, masa, tahun))
         file.record(p);
-    for (const auto &[name, headers] : moreSections)
-        file.section(name, headers);
+    for (const Section &s : moreSections) {
+        file.section(s.name, s.headers);
+        for (const QStringList &row : s.rows)
+            file.record(row);
+    }
     return file.finish();
 }
 

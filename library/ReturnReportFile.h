@@ -29,9 +29,14 @@ struct ReturnReportFile
     // In place of certificateLines when set: appends the certificate lines
     // and returns how many.
     std::function<int(QByteArray &out)> certificates;
-    // Sections after "#SSPPBK": their names and headers (rows written by a
-    // family's other stores; empty here).
-    QList<std::pair<QString, QStringList>> moreSections;
+    // Sections after "#SSPPBK": their names, headers and rows.
+    struct Section
+    {
+        QString name;
+        QStringList headers;
+        QList<QStringList> rows;
+    };
+    QList<Section> moreSections;
 
     // The return's dates and the period's SSP and PBK of `pasal` in the head,
     // and its record under "#SPT" (the leading fields, then `fields`).

@@ -3,6 +3,7 @@
 #include "cF113205.h"
 
 #include "pph15/Pph15Totals.h"
+#include "selfpaid/SelfPaidList.h"
 
 void cF113205::recalc(int)
 {
@@ -34,15 +35,17 @@ void cF113205::recalc(int)
     put("B2D1", b2d1);
     put("B33", f1.gross);
     put("B35", f1.tax);
-    // Row 4a: the certificates the taxpayer paid itself (the self-paid charter
-    // payments join them with their own store).
-    put("B4A3", f2.gross);
-    put("B4A5", f2.tax);
+    // Row 4a: the certificates the taxpayer paid itself and its self-paid
+    // foreign shipping and airline payments.
+    const SelfPaidList::Sums paid = SelfPaidList::sums(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping),
+                                                       k.npwp, k.msPajak, k.thPajak, k.pembetulan);
+    put("B4A3", f2.gross + paid.gross);
+    put("B4A5", f2.tax + paid.tax);
     put("B4B3", foreignOtherGross);
     put("B4B5", foreignOtherTax);
     put("B53", p.airline.gross);
     put("B55", p.airline.tax);
-    put("JmlB5", s1.tax + std::max<qint64>(0, b2d1) + f1.tax + f2.tax + foreignOtherTax + p.airline.tax);
+    put("JmlB5", s1.tax + std::max<qint64>(0, b2d1) + f1.tax + f2.tax + paid.tax + foreignOtherTax + p.airline.tax);
 }
 
 int cF113205::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const

@@ -6,6 +6,7 @@
 #include "library/ExchangeText.h"
 #include "library/ReturnReportFile.h"
 #include "library/cF113205.h"
+#include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
 void openReturn(cF113205 &r, const QString &npwp, int masa, int tahun, int pembetulan)
@@ -125,8 +126,23 @@ QByteArray Pph15Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetDtB(), r.GetDtL(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificateLines = certificateLines();
-    // The trade office's return and its payments follow (written by their own store).
-    file.moreSections = {{QStringLiteral("#WKLDAGANG"), {}}, {QStringLiteral("#BPWKLDAGANG"), {}}};
+    const int masa = q.masa.trimmed().toInt(), tahun = q.tahun.trimmed().toInt();
+    // The certificates and Pasal 24 rows, then the self-paid foreign shipping
+    // and airline payments (texts where the certificates' lines hold them).
+    file.certificates = [&](QByteArray &out) {
+        int n = 0;
+        for (const CertificateLine &l : certificateLines())
+            n += l.append(out, q.npwp, masa, tahun, q.pembetulan);
+        const QList<QStringList> paid =
+            SelfPaidReportLines::records15(q.npwp, masa, tahun, q.pembetulan, 15, {9, 14});
+        for (const QStringList &l : paid)
+            ExchangeText::appendLine(out, l);
+        return n + int(paid.size());
+    };
+    // The trade office's return and its payments follow.
+    file.moreSections = {{QStringLiteral("#WKLDAGANG"), SelfPaidReportLines::tradeOfficeHeaders(),
+                          SelfPaidReportLines::tradeOffice(q.npwp, masa, tahun, q.pembetulan)},
+                         {QStringLiteral("#BPWKLDAGANG"), SelfPaidReportLines::tradeOfficePaymentHeaders(),
+                          SelfPaidReportLines::tradeOfficePayments(q.npwp, masa, tahun, q.pembetulan)}};
     return file.write(q);
 }

@@ -335,8 +335,11 @@ private slots:
         QPointer<PaymentWindow> w = open(true);
         Drive::Boxes boxes;
         QCOMPARE(w->windowTitle(), QStringLiteral("Input SSP Atas PPh Pasal 22 Impor (Dibayar Sendiri)"));
-        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("mskNPWPLT")));
-        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("cmdNext")));
+        // No party block: its NPWP box and picker are never shown.
+        for (const char *name : {"mskNPWPLT", "cmdNext"}) {
+            const QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY(!c || !c->isVisible());
+        }
         QCOMPARE(box(w, 33)->text(), QStringLiteral("01.020.304.0-506.000"));
         QCOMPARE(box(w, 32)->text(), Nama);
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(0)"));

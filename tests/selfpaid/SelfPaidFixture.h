@@ -3,6 +3,7 @@
 
 #include "library/cDataGateway.h"
 #include "library/cF113204.h"
+#include "library/cF113205.h"
 #include "library/selfpaid/cDWklDagang.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"
 #include "library/selfpaid/cFJasaKonstruksi.h"
@@ -125,6 +126,14 @@ inline void setUpReturn4(int revision = Revision)
     cF113204 r;
     r.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), Month, Year, qint16(revision), Draft,
              QStringLiteral("113"), Nama, Alamat, QDate(Year, Month + 1, 1), Setting);
+    r.Recalc(1);
+    r.SaveRecord();
+}
+
+inline void setUpReturn15(int revision = Revision)
+{
+    cF113205 r;
+    r.AddNew(Npwp, Nama, Month, Year, qint16(revision), QDate(Year, Month + 1, 1), Setting, Alamat);
     r.Recalc(1);
     r.SaveRecord();
 }

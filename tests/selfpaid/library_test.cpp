@@ -106,6 +106,17 @@ private slots:
         QCOMPARE(r.get("B8A3").toLongLong(), 200000000);
         QCOMPARE(r.get("B8A5").toLongLong(), 4000000);
         QCOMPARE(r.get("JmlB5").toLongLong(), 19000000);
+
+        // The Pasal 15 return's row 4a takes the shipping payments (no
+        // certificate is stored); the trade office fills no row.
+        setUpReturn15();
+        cF113205 p;
+        p.OpenRecord(Npwp, Month, Year, Revision);
+        p.Recalc(1);
+        QCOMPARE(p.get("B4A3").toLongLong(), 600000001);
+        QCOMPARE(p.get("B4A5").toLongLong(), 15840000);
+        QCOMPARE(p.get("JmlB5").toLongLong(), 15840000);
+        QCOMPARE(p.GetJmlSetor(), qint64(64000));
     }
 
     void emptyPeriod()

@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(trade.size(), 2);
         QCOMPARE(trade[1], (QStringList{"FWklDagang", "05", "2007", "0", Importer, "PT IMPOR JAYA", "JL. PELABUHAN 9",
                                         "3000000000000002", "09/05/2007", "", "0", "10000000", "0", "44000", "LUNAS"}));
+        // In the Pasal 15 report file: the shipping lines in "#BP", the trade
+        // office's return and payments in their own sections.
+        setUpReturn15();
+        const QString path15 = QDir(db.dir()).filePath(QStringLiteral("lapor15.csv"));
+        cLaporExporter().TulisLapor15(QStringLiteral("05"), QStringLiteral("2007"), 0, path15, 0, Npwp, 0);
+        QFile f15(path15);
+        QVERIFY(f15.open(QIODevice::ReadOnly));
+        const QStringList file15 = QString::fromUtf8(f15.readAll()).split(QStringLiteral("\r\n"));
+        const auto at = [&](const QString &start) {
+            for (int i = 0; i < file15.size(); ++i)
+                if (file15[i].startsWith(start))
+                    return i;
+            return -1;
+        };
+        const int bp = at(QStringLiteral("#BP;")), ssp = at(QStringLiteral("#SSPPBK;")),
+                  wkl = at(QStringLiteral("#WKLDAGANG;")), bpWkl = at(QStringLiteral("#BPWKLDAGANG;"));
+        QVERIFY(bp > 0 && ssp > bp && wkl > ssp && bpWkl > wkl);
+        const int shipping = at(QStringLiteral("FImblnPelPenLN;05;2007;0;;;;1111222233334444;15/05/2007;;0;500000000;0;13200000;LUNAS"));
+        QVERIFY2(shipping > bp && shipping < ssp, qPrintable(file15.join(QLatin1Char('\n'))));
+        QCOMPARE(file15[wkl + 1].section(QLatin1Char(';'), 0, 0), QStringLiteral("DWklDagang"));
+        QCOMPARE(file15[wkl + 1].section(QLatin1Char(';'), -1), QStringLiteral("64000"));
+        QCOMPARE(file15[bpWkl + 1].section(QLatin1Char(';'), 0, 0), QStringLiteral("FWklDagang"));
+        QCOMPARE(file15[bpWkl + 2].section(QLatin1Char(';'), 7, 7), QStringLiteral("3000000000000002"));
+        QVERIFY(file15[bpWkl + 3].startsWith(QStringLiteral("#AKHIR;")));
+
         cDataGateway().ExecSQL(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FWklDagang'"));
         QVERIFY(SelfPaidReportLines::tradeOffice(Npwp, Month, Year, Revision).isEmpty());
     }

@@ -141,8 +141,15 @@ std::vector<CertificateListRow> parse(const QStringList &lines)
     std::vector<CertificateListRow> rows;
     for (const QString &l : lines) {
         const QStringList f = l.split('|');
-        CertificateListRow r{f[0], f[1], f[2], f[3], f[4], QDate::fromString(f[5], "dd/MM/yyyy"), f[6].toLongLong(),
-                             f[7].toLongLong(), 0, {}};
+        CertificateListRow r;
+        r.kdForm = f[0];
+        r.npwp = f[1];
+        r.alamat = f[2];
+        r.nama = f[3];
+        r.noBukti = f[4];
+        r.tanggal = QDate::fromString(f[5], "dd/MM/yyyy");
+        r.objek = f[6].toLongLong();
+        r.pph = f[7].toLongLong();
         rows.push_back(r);
     }
     return rows;

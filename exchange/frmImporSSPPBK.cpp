@@ -1,0 +1,76 @@
+#include "frmImporSSPPBK.h"
+
+#include "common/AppState.h"
+#include "common/Services.h"
+#include "library/ReturnFamily.h"
+#include "library/exchange/cImporSSPPBK.h"
+
+#include <QGridLayout>
+
+frmImporSSPPBK::frmImporSSPPBK(QWidget *parent)
+    : ImportWindow(QStringLiteral("frmImporSSPPBK"),
+                   QStringLiteral("Impor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"), 10135, parent)
+{
+    addPeriodChoice(QStringLiteral("Pilih SSP/PBK Yang Akan Di impor :"),
+                    {QStringLiteral("SSP/PBK RAr Ivad Pasal 2&1 / 26"), QStringLiteral("SSP/PBK RAr Ivad Pasal 2&2"),
+                     QStringLiteral("SSP/PBK RAr Ivad Pasal 2&3 / 26"),
+                     QStringLiteral("SSP/PBK RAr Ivad Pasal &4 Ayat (2)"), QStringLiteral("SSP/PBK RAr Ivad Pasal 1&5")})
+        ->setRowStretch(2, 1);
+}
+
+void frmImporSSPPBK::onLoad()
+{
+    choosePeriodDefaults();
+    SetKolom();
+    SetProgressImpor(false);
+}
+
+QStringList frmImporSSPPBK::fieldHeaders() const
+{
+    return {QStringLiteral("Kode Pasal SSP / PBK"),
+            QStringLiteral("Zuzo Pajak"),
+            QStringLiteral("Tahun Pajak"),
+            QStringLiteral("NTPP SSP / Nomor Bukti PBK"),
+            QStringLiteral("Tanggal Setor SSP / Tanggal Berlaku PBK"),
+            QStringLiteral("Jumlah SSP Yang Dibayar / Jumlah PBK"),
+            QStringLiteral("Kode MAP SSP"),
+            QStringLiteral("Kode Jenis Setoran SSP")};
+}
+
+bool frmImporSSPPBK::mayLoad()
+{
+    if (GetPasal() == 0) {
+        MsgBox(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        return false;
+    }
+    return true;
+}
+
+ImportLoad frmImporSSPPBK::load(const QByteArray &bytes)
+{
+    m_ctx = cImporSSPPBK().context(App().strNPWP, GetPasal(), masa(), tahun());
+    return ImportLoad::run(bytes, 8, [this](QStringList &fields, QString &reasons) {
+        return CekBarisSSPPBK(fields, *m_ctx, reasons);
+    });
+}
+
+void frmImporSSPPBK::releaseLists() { m_ctx.reset(); }
+
+QString frmImporSSPPBK::refuseStore()
+{
+    const ReturnFamily *family = ReturnFamily::byPasal(GetPasal());
+    if (!family)
+        return QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor");
+    if (cImporSSPPBK().CekSPT(App().strNPWP, family->kdForm, masa(), tahun()) == -1)
+        return cImporSSPPBK::noReturnText(family->pasal);
+    return QString();
+}
+
+void frmImporSSPPBK::store(const std::function<void(int)> &progress)
+{
+    cImporSSPPBK().store(App().strNPWP, GetPasal(), masa(), tahun(), loaded().valid, progress);
+}
+
+QString frmImporSSPPBK::cancelledText() const { return QStringLiteral("Proses Impor SSP Dan PBK Dibatalkan"); }
+QString frmImporSSPPBK::progressText() const { return QStringLiteral("Proses Impor Data ......."); }

@@ -78,14 +78,7 @@ QString frmImportRArIvad::refuseStore()
     if (!m_ctx)
         return QStringLiteral("Data Harus Ditampilkan Kembali Sebelum Diimpor");
     cImporRArIvad lib;
-    const QString refusal = lib.CekSPT(App().strNPWP, m_loadedPasal, masa(), tahun(), pembetulan());
-    if (!refusal.isEmpty())
-        return refusal;
-    const QString code = lib.unsupported(m_loadedPasal, loaded().valid);
-    if (!code.isEmpty())
-        return QStringLiteral("Impor Bukti Potong %1 Belum Tersedia, Proses Impor Bukti Potong Tidak Dapat Dilakukan")
-            .arg(code);
-    return QString();
+    return lib.CekSPT(App().strNPWP, m_loadedPasal, masa(), tahun(), pembetulan());
 }
 
 void frmImportRArIvad::store(const std::function<void(int)> &progress)

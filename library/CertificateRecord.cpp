@@ -362,7 +362,7 @@ QVariantList CertificateRecord::cells() const
     QVariantList out;
     out.reserve(m_form.fields.size());
     for (const FieldDef &f : m_form.fields)
-        out << m_rs.value(f.name);
+        out << m_rs.value(m_form.shown(f.name)); // the row holds some under other names
     return out;
 }
 
@@ -370,8 +370,8 @@ void CertificateRecord::restart(const QVariantList &cells)
 {
     requireOpen();
     for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
-        if (m_rs.value(m_form.fields.at(i).name) != cells.at(i))
-            m_rs.setValue(m_form.fields.at(i).name, cells.at(i));
+        if (const QString name = m_form.shown(m_form.fields.at(i).name); m_rs.value(name) != cells.at(i))
+            m_rs.setValue(name, cells.at(i));
     m_new = true;
     m_counter = 0;
     m_setAt.clear();

@@ -221,13 +221,18 @@ double PaymentRecord::NewSeqNumber(int month, int year, int revision, int sectio
     requireOpen();
     if (section != m_form.section)
         throw LibraryError(QStringLiteral("Bagian %1 bukan bagian SSP %2").arg(section).arg(m_form.kdForm));
+    return double(nextSeq(m_form, m_key.npwp, month, year, revision));
+}
+
+qint64 PaymentRecord::nextSeq(const PaymentForm &form, const QString &npwp, int month, int year, int revision)
+{
     cDataGateway gw;
     const QVariant top = gw.Scalar(QStringLiteral("SELECT MAX(SEQ) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
                                                   " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"
                                                   " AND NOBUKTI <> ?")
-                                       .arg(quoted(m_form.table)),
-                                   {m_key.npwp, m_form.kdForm, month, year, revision, m_form.kdJenisPajak, Draft});
-    return top.isNull() ? 1.0 : double(top.toLongLong() + 1);
+                                       .arg(quoted(form.table)),
+                                   {npwp.trimmed(), form.kdForm, month, year, revision, form.kdJenisPajak, Draft});
+    return top.isNull() ? 1 : top.toLongLong() + 1;
 }
 
 void PaymentRecord::SaveRecord()

@@ -65,6 +65,9 @@ public:
     // 1 + the highest sequence number of the section's stored payments of the
     // taxpayer, period and revision (1 when there is none).
     double NewSeqNumber(int month, int year, int revision, int section) const;
+    // The same for any taxpayer without an open payment (a batch draws its
+    // first number here and counts on from it).
+    static qint64 nextSeq(const PaymentForm &form, const QString &npwp, int month, int year, int revision);
     // Stores the payment in one transaction: a draft becomes the payment under
     // its NTPP and sequence number, a stored one is rewritten.
     void SaveRecord();

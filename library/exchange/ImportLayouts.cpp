@@ -4,13 +4,50 @@
 #include "library/Scaled.h"
 #include "library/CertificateLines.h"
 #include "library/Pph21Reporting.h"
+#include "library/pph15/Pph15Reporting.h"
+#include "library/pph22/ImportPayment.h"
+#include "library/pph22/MigasPayment.h"
 #include "library/pph22/Pph22Reporting.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph4/Pph4Reporting.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
 #include <QHash>
 
 namespace {
+using Positions = QList<std::pair<int, const char *>>;
+
+// The payment lines as the report writers of their families write them:
+// the Pasal 22 payments, the self-paid rent and construction payments of
+// Pasal 4 ayat (2) and the foreign shipping and airline ones of Pasal 15.
+void addPayments(QHash<QString, ImportLayouts::Layout> &all)
+{
+    const Positions party = {{4, "NPWPLT"}, {5, "NMWPLT"}, {6, "ALMLT"}, {8, "TGL_PUNGUT"}};
+    const Positions migas = party + Positions{{9, "PENJUALAN"}, {13, "JMLBRUTO"}, {15, "PPH"}, {38, "INVOICE"}};
+    const Positions rent = {{8, "TGL_PUNGUT"}, {9, "Lokasi"}, {12, "JMLBRUTO"}, {14, "PPH"}, {47, "Keterangan"}};
+    const Positions construction = {{8, "TGL_PUNGUT"}, {12, "JMLBRUTO"}, {14, "PPH"}, {47, "Keterangan"}};
+    using K = SelfPaidPayment::Kind;
+    const QList<std::pair<const PaymentForm *, Positions>> forms = {
+        {&MigasPayment::formOf(0), migas},
+        {&MigasPayment::formOf(1), migas},
+        {&ImportPayment::collected(), party + Positions{{13, "JMLBRUTO"}, {15, "PPH"}, {38, "Keterangan"}}},
+        {&ImportPayment::selfPaid(), {{8, "TGL_PUNGUT"}, {13, "JMLBRUTO"}, {15, "PPH"}, {38, "NoPIB"}}},
+        {&SelfPaidPayment::formOf(K::Rent), rent},
+        {&SelfPaidPayment::formOf(K::Construction), construction},
+        {&SelfPaidPayment::formOf(K::Shipping), {{8, "TGL_PUNGUT"}, {11, "JMLBRUTO"}, {13, "PPH"}, {14, "Keterangan"}}},
+    };
+    for (const auto &[form, positions] : forms) {
+        ImportLayouts::Layout layout;
+        layout.payment = form;
+        for (const auto &[p, name] : positions) {
+            if (layout.cells.size() <= p)
+                layout.cells.resize(p + 1, nullptr);
+            layout.cells[p] = &form->find(QString::fromLatin1(name))->def;
+        }
+        all.insert(form->kdForm, layout);
+    }
+}
+
 QHash<QString, ImportLayouts::Layout> build()
 {
     QHash<QString, ImportLayouts::Layout> all;
@@ -31,6 +68,8 @@ QHash<QString, ImportLayouts::Layout> build()
     add(Pph22Reporting::certificateLines());
     add(Pph23Reporting::certificateLines());
     add(Pph4Reporting::certificateLines());
+    add(Pph15Reporting::certificateLines());
+    addPayments(all);
     return all;
 }
 } // namespace

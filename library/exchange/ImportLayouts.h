@@ -1,24 +1,29 @@
 #pragma once
 #include "library/CertificateForm.h"
+#include "library/PaymentRecord.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
-// Where a certificate line's positions go: for each form code the cell of
-// every position the family's report-file line writes, so that an imported
-// line fills the cells that line would be written from. Positions 0 to 3 and
-// 7 are the key (the import reads them itself); a fixed text, a total or a
-// cell the record derives is not read.
+// Where a certificate or payment line's positions go: for each form code the
+// cell of every position the family's report-file line writes, so that an
+// imported line fills the cells that line would be written from. Positions 0
+// to 3 and 7 are the key (the import reads them itself); a fixed text, a total
+// or a cell the record derives is not read. A payment's positions 4 to 6 name
+// the party collected from; the store moves them to the collector's block
+// when the taxpayer is no collector.
 namespace ImportLayouts {
 struct Layout
 {
-    const CertificateForm *form = nullptr;
-    QList<const FieldDef *> cells; // by position; nullptr: not read
+    const CertificateForm *form = nullptr; // a certificate's line
+    const PaymentForm *payment = nullptr;  // a payment's line
+    QList<const FieldDef *> cells;         // by position; nullptr: not read
+    bool known() const { return form || payment; }
 };
 
-// The layout of a form code; empty (no form) for a code whose line is not
+// The layout of a form code; empty (not known()) for a code whose line is not
 // known here.
 const Layout &of(const QString &kdForm);
 

@@ -206,7 +206,7 @@ void ImportRules::remember(bool payment)
 void checkCells(ImportRules &r, int pasal)
 {
     const ImportLayouts::Layout &layout = ImportLayouts::of(r.code());
-    if (!layout.form)
+    if (!layout.known())
         return;
     static QHash<int, QStringList> headers;
     if (!headers.contains(pasal))

@@ -1,5 +1,6 @@
 #include "ImportStore.h"
 
+#include "ImportPaymentStore.h"
 #include "ImportText.h"
 #include "library/KomoditiMigas.h"
 #include "library/LibraryError.h"
@@ -8,9 +9,12 @@
 #include "library/cF113202.h"
 #include "library/cF113203.h"
 #include "library/cF113204.h"
+#include "library/cF113205.h"
 #include "library/cF113301.h"
 #include "library/cF113302.h"
 #include "library/cF113308_A.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"
@@ -49,6 +53,10 @@ std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm)
         {"F113312", [] { return std::make_unique<cF113312>(); }},
         {"F113316", [] { return std::make_unique<cF113316>(); }},
         {"F113317", [] { return std::make_unique<cF113317>(); }},
+        {"F113313", [] { return std::make_unique<cF113313>(); }},
+        {"F113314", [] { return std::make_unique<cF113314>(); }},
+        {"F113315", [] { return std::make_unique<cF113315>(); }},
+        {"PPh24", [] { return std::make_unique<cPPh24>(); }},
     };
     const auto it = make.constFind(kdForm);
     return it == make.cend() ? nullptr : (*it)();
@@ -63,19 +71,14 @@ QVariant cellValue(const FieldDef &f, const QString &text)
 }
 } // namespace
 
-bool ImportStore::supports(const QString &kdForm)
-{
-    if (kdForm == QLatin1String("F113318"))
-        return ImportLayouts::of(kdForm).form != nullptr;
-    return ImportLayouts::of(kdForm).form && recordOf(kdForm) != nullptr;
-}
-
 ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
     : m_pasal(pasal), m_npwp(npwp), m_masa(masa), m_tahun(tahun), m_pembetulan(pembetulan), m_ctx(ctx)
 {
+    bool collector = false;
     if (const auto profile = ProfileStore::load()) {
         m_nama = profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString();
         m_alamat = profile->value(QStringLiteral("ALAMAT")).toString();
+        collector = profile->value(QStringLiteral("JENIS_WP")).toString().trimmed() == QLatin1String("Pemungut");
     }
     // The exchanges and commodities valid lines brought, once each.
     if (pasal == 4) {
@@ -90,10 +93,13 @@ ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, in
                 KomoditiMigas::save(ctx.komoditi.rows().at(i).name, QStringLiteral("0,30"), false, QString());
     }
     m_bulk = std::make_unique<CertificateBulkStore>();
+    m_payments = std::make_unique<ImportPaymentStore>(*m_bulk, npwp, masa, tahun, pembetulan, m_nama, m_alamat,
+                                                      collector, ctx);
 }
 
 ImportStore::~ImportStore()
 {
+    m_payments.reset();
     m_bulk.reset(); // its statements go before the transaction ends
 }
 
@@ -136,6 +142,8 @@ void ImportStore::row(const QStringList &fields)
         throw LibraryError(QStringLiteral("Baris Impor Tidak Dapat Dibaca"));
     if (fields.at(0).trimmed() == QLatin1String("F113318"))
         return attachment(fields);
+    if (const ImportLayouts::Layout &l = ImportLayouts::of(fields.at(0).trimmed()); l.payment)
+        return m_payments->row(l, fields);
     Slot &s = slot(fields.at(0).trimmed());
     CertificateRecord &rec = *s.record;
     const CertificateForm &form = rec.form();
@@ -155,13 +163,40 @@ void ImportStore::row(const QStringList &fields)
         rec.set(cell->name, cellValue(*cell, text));
     }
     rec.Recalc(1);
-    QVariantList values = {m_npwp,  form.kdForm,    form.jenisDokumen, m_masa,
-                           m_tahun, m_pembetulan,   fields.at(7).trimmed(), form.kdJenisPajak};
+    QString number = fields.at(7).trimmed();
+    QVariant seq;
+    if (&form == &cPPh24::Form()) {
+        const qint64 n = pph24Seq(rec, number);
+        number = QString::number(n);
+        seq = n;
+    }
+    QVariantList values = {m_npwp, form.kdForm, form.jenisDokumen, m_masa, m_tahun, m_pembetulan, number,
+                           form.kdJenisPajak};
     const QVariantList cells = rec.cells();
     for (qsizetype i = 0; i < form.fields.size(); ++i)
         if (!form.fields.at(i).key)
-            values << cells.at(i);
+            values << (seq.isValid() && form.fields.at(i).name == QLatin1String("SEQ") ? seq : cells.at(i));
     m_bulk->add(s.table, values);
+}
+
+// A Pasal 24 row is known by its sequence number: the line's own when it is
+// one, else the next after the highest stored or imported so far.
+qint64 ImportStore::pph24Seq(CertificateRecord &rec, const QString &text)
+{
+    if (m_pph24Top < 0) {
+        qint64 next = 1;
+        static_cast<cPPh24 &>(rec).NewSeqNumber(m_masa, m_tahun, m_pembetulan, 0, next);
+        m_pph24Top = next - 1;
+    }
+    bool ok = false;
+    qint64 n = ImportText::digitsOnly(text) && text.size() <= 18 ? text.toLongLong(&ok) : 0;
+    if (!ok || n <= 0)
+        n = m_pph24Top + 1;
+    if (m_pph24Seqs.contains(n))
+        throw LibraryError(QStringLiteral("Nomor Urut PPh Pasal 24 %1 Telah Dipakai").arg(n));
+    m_pph24Seqs.insert(n);
+    m_pph24Top = std::max(m_pph24Top, n);
+    return n;
 }
 
 // A bond attachment joins the certificate of its number that a line above
@@ -187,6 +222,7 @@ void ImportStore::updateReturn()
     for (auto &[code, s] : m_slots)
         s.record->CancelNew(m_npwp, m_masa, m_tahun, m_pembetulan, s.layout->form->draftNumber);
     m_bulk->commit();
+    m_payments->headers();
     const qint16 m = qint16(m_masa), y = qint16(m_tahun), r = qint16(m_pembetulan);
     if (m_pasal == 21) {
         cF113201 ret;
@@ -208,6 +244,13 @@ void ImportStore::updateReturn()
         ret.OpenRecord(m_npwp, QStringLiteral("F113203"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
                        QStringLiteral("114"));
         ret.Recalc(1);
+        ret.SaveRecord();
+    } else if (m_pasal == 15) {
+        cF113205 ret;
+        ret.OpenRecord(m_npwp, m, y, r);
+        ret.Recalc(1);
+        if (ret.GetChkC(4).toInt() == 1)
+            ret.LetC4(ret.GetJmlBuktiPotong(m_npwp, m_pembetulan, m_masa, m_tahun));
         ret.SaveRecord();
     } else if (m_pasal == 22) {
         cF113202 ret;

@@ -6,6 +6,7 @@
 #include "library/TransactionGuard.h"
 
 #include <QHash>
+#include <QSet>
 #include <map>
 #include <memory>
 
@@ -14,14 +15,14 @@
 // in memory for the family's computation. Each line starts from the cells the
 // record had as a new certificate, takes every position its form's line
 // carries as typed, and is recomputed for what no position carries (totals).
+class ImportPaymentStore;
+
 class ImportStore
 {
 public:
     ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx);
     ~ImportStore();
 
-    // The forms whose lines this store can take.
-    static bool supports(const QString &kdForm);
     void row(const QStringList &fields);
     // The family's return of the period brought up to date.
     void updateReturn();
@@ -38,6 +39,7 @@ private:
     };
     Slot &slot(const QString &kdForm);
     void attachment(const QStringList &fields);
+    qint64 pph24Seq(CertificateRecord &rec, const QString &text);
 
     int m_pasal;
     QString m_npwp, m_nama, m_alamat;
@@ -45,5 +47,8 @@ private:
     ImportContext &m_ctx;
     TransactionGuard m_tx;
     std::unique_ptr<CertificateBulkStore> m_bulk;
+    std::unique_ptr<ImportPaymentStore> m_payments;
     std::map<QString, Slot> m_slots;
+    qint64 m_pph24Top = -1; // the highest Pasal 24 sequence stored or imported; -1 until read
+    QSet<qint64> m_pph24Seqs;
 };

@@ -11,8 +11,10 @@
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 #include "library/cPartnerInfo.h"
+#include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph4/cF113311.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
@@ -51,7 +53,7 @@ Recordset cImporRArIvad::GetDaftarPartner()
     return gw.OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
 }
 
-Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int, int tahun, int pembetulan)
+Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
 {
     QStringList parts;
     QVariantList params;
@@ -61,6 +63,14 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int, i
                      .arg(quoted(f->table));
         params << npwp << tahun << pembetulan << f->draftNumber;
     }
+    // What the family lists beside its certificates (the Pasal 24 rows) is
+    // numbered per period.
+    for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
+                     .arg(quoted(f->table));
+        params << npwp << masa << tahun << pembetulan << f->draftNumber;
+    }
     if (parts.isEmpty())
         parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
     cDataGateway gw;
@@ -69,13 +79,27 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int, i
 
 Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
 {
-    cDataGateway gw;
+    QList<const PaymentForm *> forms;
     if (pasal == 22)
-        return gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                               " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND NOBUKTI <> '-'")
-                                    .arg(quoted(MigasPayment::Table)),
-                                {npwp, masa, tahun, pembetulan, QStringLiteral("0000000000000000")});
-    return gw.OpenRecordset(QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0"));
+        forms = {&MigasPayment::formOf(0), &MigasPayment::formOf(1), &ImportPayment::collected(),
+                 &ImportPayment::selfPaid()};
+    using K = SelfPaidPayment::Kind;
+    for (K k : {K::Rent, K::Construction, K::Shipping, K::TradeOffice})
+        if (SelfPaidPayment::formOf(k).pasal == pasal)
+            forms << &SelfPaidPayment::formOf(k);
+    cDataGateway gw;
+    if (forms.isEmpty())
+        return gw.OpenRecordset(QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0"));
+    QStringList parts;
+    QVariantList params;
+    for (const PaymentForm *f : forms) {
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? AND NOBUKTI <> ?")
+                     .arg(quoted(f->table));
+        params << npwp << f->kdForm << masa << tahun << pembetulan << f->kdJenisPajak << PaymentRecord::Draft
+               << MigasPayment::NilNtpp;
+    }
+    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
 }
 
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
@@ -122,16 +146,6 @@ QString cImporRArIvad::CekSPT(const QString &npwp, int pasal, int masa, int tahu
         return QStringLiteral("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir (Pembetulan Terakhir Adalah : %1), "
                               "\r\nProses Impor Bukti Potong Tidak Dapat Dilakukan")
             .arg(last);
-    return QString();
-}
-
-QString cImporRArIvad::unsupported(int, const ImportRows &valid) const
-{
-    for (int r = 0; r < valid.size(); ++r) {
-        const QString code = valid.field(r, 0).toString();
-        if (!ImportStore::supports(code))
-            return code;
-    }
     return QString();
 }
 

@@ -24,10 +24,12 @@ public:
     Recordset GetDaftarKomoditiMigas();  // KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL (22)
     Recordset GetDaftarPartner();        // NPWP_PARTNER
     // The numbers of the family's stored certificates of the NPWP, tax year and
-    // revision (drafts left out), as the certificate windows check them.
+    // revision (drafts left out), as the certificate windows check them; for
+    // Pasal 15 also the sequences of the period's Pasal 24 rows.
     Recordset GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan);
     // The NTPPs of the period's and revision's stored payments of the family
-    // (the nil NTPP left out).
+    // (Pasal 22's four payment forms, the self-paid ones of Pasal 4 ayat (2)
+    // and 15), the nil NTPP left out.
     Recordset GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan);
 
     // A load's context: the lists above made into sets once.
@@ -37,9 +39,6 @@ public:
     // Empty when the family's return of the period exists and the revision is
     // its latest; otherwise why the certificates cannot be imported.
     QString CekSPT(const QString &npwp, int pasal, int masa, int tahun, int pembetulan);
-    // A form code whose lines cannot be stored yet, among the valid rows;
-    // empty when all can.
-    QString unsupported(int pasal, const ImportRows &valid) const;
 
     // The row as the store takes it: positions 0 to 9 as they stand, every
     // later position as text when it is a text position, else its number or

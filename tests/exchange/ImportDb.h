@@ -3,8 +3,10 @@
 
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
+#include "library/cF113202.h"
 #include "library/cF113203.h"
 #include "library/cF113204.h"
+#include "library/cF113205.h"
 
 #include <QDate>
 
@@ -43,6 +45,24 @@ inline void returns(int revision = 0)
                QDate(2007, 6, 1));
     r23.Recalc(1);
     r23.SaveRecord();
+}
+
+// The Pasal 22 and Pasal 15 returns of the period.
+inline void paymentReturns()
+{
+    cF113202 r22;
+    r22.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+               QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+               QDate(2007, 5, 3), QStringLiteral("Pemungut"));
+    r22.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+    r22.Recalc(1);
+    r22.InitNew();
+    r22.SaveRecord();
+    cF113205 r15;
+    r15.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 3),
+               QStringLiteral("JL. MERDEKA 1"));
+    r15.Recalc(1);
+    r15.SaveRecord();
 }
 
 inline void references()

@@ -1,4 +1,5 @@
 #include "ImportDb.h"
+#include "ImportFile.h"
 #include "support/TestRegistry.h"
 
 #include "library/LibraryError.h"
@@ -10,6 +11,7 @@
 
 using ImportDb::cell;
 using ImportDb::count;
+using namespace ImportFile;
 
 namespace {
 const char *const Andi =
@@ -17,49 +19,6 @@ const char *const Andi =
     "34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;10000000;50,00;15,00;750000;"
     "0;0;0;0;0;0;0;99;INV-1";
 
-// A line of `n` fields: the given ones, the rest empty.
-QByteArray line(int n, const QMap<int, QString> &given)
-{
-    QStringList f(n, QString());
-    for (auto it = given.cbegin(); it != given.cend(); ++it)
-        f[it.key()] = it.value();
-    return f.join(QLatin1Char(';')).toUtf8() + "\r\n";
-}
-
-QMap<int, QString> lead(const char *form, const char *number, const char *npwp = "013121660091000")
-{
-    return {{0, form}, {1, "05"}, {2, "2007"}, {3, "0"}, {4, npwp}, {5, "ANDI WIJAYA"}, {6, "JL. MELATI 1 BANDUNG"},
-            {7, number}, {8, "10/05/2007"}};
-}
-
-QMap<int, QString> plus(QMap<int, QString> m, const QMap<int, QString> &more)
-{
-    for (auto it = more.cbegin(); it != more.cend(); ++it)
-        m.insert(it.key(), it.value());
-    return m;
-}
-
-struct Imported
-{
-    ImportContext ctx;
-    ImportLoad load;
-};
-
-Imported loadFile(int pasal, const QByteArray &body)
-{
-    cImporRArIvad lib;
-    Imported i{lib.context(ImportDb::Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; }), {}};
-    i.load = ImportLoad::certificates("header\r\n" + body, i.ctx);
-    return i;
-}
-
-void store(Imported &i)
-{
-    cImporRArIvad lib;
-    QCOMPARE(lib.CekSPT(ImportDb::Npwp, i.ctx.pasal, 5, 2007, 0), QString());
-    QCOMPARE(lib.unsupported(i.ctx.pasal, i.load.valid), QString());
-    lib.store(ImportDb::Npwp, 5, 2007, 0, i.ctx, i.load.valid);
-}
 } // namespace
 
 // Storing the valid lines of a load: the cells, the totals, the return.

@@ -152,7 +152,7 @@ void ImportStore::row(const QStringList &fields)
             if (at >= 0)
                 text = m_ctx.bursa.rows().at(at).name; // the list's spelling
         }
-        rec.set(cell->name, cellValue(*cell, text));
+        rec.set(*cell, cellValue(*cell, text));
     }
     rec.Recalc(1);
     QVariantList values = {m_npwp,  form.kdForm,    form.jenisDokumen, m_masa,

@@ -38,11 +38,29 @@ QStringList columnsOf(const QSqlDatabase &db, const QString &table)
         out << q.value(0).toString();
     return out;
 }
+// A text of plain ASCII (most values of a row) written into `out` as its
+// UTF-8 without a new buffer; false for any other text.
+bool utf8Into(const QString &text, QByteArray &out)
+{
+    const qsizetype n = text.size();
+    if (out.size() < n)
+        out.resize(qMax<qsizetype>(n, 256));
+    out.resize(n); // never shrinks the buffer's capacity
+    const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+    char *to = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (from[i] >= 0x80)
+            return false;
+        to[i] = char(from[i]);
+    }
+    return true;
+}
 } // namespace
 
 struct CertificateBulkStore::Statement
 {
     int columns = 0;
+    QByteArray scratch; // a text value's UTF-8, reused from value to value
     QString table;
     sqlite3_stmt *stmt = nullptr;     // straight on the engine
     std::unique_ptr<QSqlQuery> query; // through another driver
@@ -124,6 +142,8 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
         default:
             if (v.isNull()) {
                 rc = sqlite3_bind_null(s.stmt, i + 1);
+            } else if (v.typeId() == QMetaType::QString && utf8Into(*static_cast<const QString *>(v.constData()), s.scratch)) {
+                rc = sqlite3_bind_text(s.stmt, i + 1, s.scratch.constData(), int(s.scratch.size()), SQLITE_TRANSIENT);
             } else {
                 const QByteArray u = v.toString().toUtf8();
                 rc = sqlite3_bind_text(s.stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);

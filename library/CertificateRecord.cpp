@@ -96,6 +96,7 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     if (rs.IsEOF())
         throw LibraryError(NotFound);
     m_rs = rs;
+    m_places.assign(size_t(m_form.fields.size()), Place());
     m_key = key;
     m_open = true;
     m_new = asNew;
@@ -152,6 +153,38 @@ void CertificateRecord::set(const QString &field, const QVariant &value)
     const QVariant stored = Fields::accept(*f, value); // throws before anything changes
     m_rs.setValue(m_form.shown(f->name), stored);
     m_setAt.insert(f->name.toUpper(), ++m_counter);
+}
+
+void CertificateRecord::set(const FieldDef &field, const QVariant &value)
+{
+    requireOpen();
+    const qsizetype i = &field - m_form.fields.constData();
+    if (i < 0 || i >= m_form.fields.size())
+        return set(field.name, value);
+    Place &p = m_places[size_t(i)];
+    if (!p.setKnown) {
+        p.target = m_form.find(m_form.storedAs(field.name));
+        if (p.target) {
+            p.setColumn = m_rs.column(m_form.shown(p.target->name));
+            p.upper = p.target->name.toUpper();
+        }
+        p.setKnown = true;
+    }
+    if (!p.target || !p.target->settable)
+        throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field.name));
+    const QVariant stored = Fields::accept(*p.target, value); // throws before anything changes
+    m_rs.setValueAt(p.setColumn, stored);
+    m_setAt.insert(p.upper, ++m_counter);
+}
+
+int CertificateRecord::columnOfField(qsizetype i) const
+{
+    Place &p = m_places[size_t(i)];
+    if (!p.known) {
+        p.column = m_rs.column(m_form.shown(m_form.fields.at(i).name)); // some rows show it under another name
+        p.known = true;
+    }
+    return p.column;
 }
 
 QVariant CertificateRecord::get(const QString &field) const
@@ -361,17 +394,19 @@ QVariantList CertificateRecord::cells() const
     requireOpen();
     QVariantList out;
     out.reserve(m_form.fields.size());
-    for (const FieldDef &f : m_form.fields)
-        out << m_rs.value(m_form.shown(f.name)); // the row holds some under other names
+    for (qsizetype i = 0; i < m_form.fields.size(); ++i)
+        out << m_rs.valueAt(columnOfField(i));
     return out;
 }
 
 void CertificateRecord::restart(const QVariantList &cells)
 {
     requireOpen();
-    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
-        if (const QString name = m_form.shown(m_form.fields.at(i).name); m_rs.value(name) != cells.at(i))
-            m_rs.setValue(name, cells.at(i));
+    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i) {
+        const int c = columnOfField(i);
+        if (m_rs.valueAt(c) != cells.at(i))
+            m_rs.setValueAt(c, cells.at(i));
+    }
     m_new = true;
     m_counter = 0;
     m_setAt.clear();

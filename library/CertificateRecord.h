@@ -3,6 +3,8 @@
 #include "DocumentKey.h"
 #include "Recordset.h"
 
+#include <vector>
+
 #include <QDate>
 #include <QHash>
 #include <QStringList>
@@ -61,6 +63,9 @@ public:
     Recordset rsData() const { return m_rs; }
     // A field by the name the row shows it under.
     void set(const QString &field, const QVariant &value);
+    // The same as set(field.name, value) for a field of this record's form,
+    // without looking the name up again row after row.
+    void set(const FieldDef &field, const QVariant &value);
     QVariant get(const QString &field) const;
 
     QDate GetTanggal() const;
@@ -137,6 +142,19 @@ private:
     int m_flag = 0;
     int m_counter = 0;
     QHash<QString, int> m_setAt; // upper-cased field → when it was last set by hand
+    // Per field of the form, found once for the open row: where its own name
+    // stands, and what set() by that name resolves to.
+    struct Place
+    {
+        bool known = false;
+        int column = -1; // of the name the row shows it under (cells, restart)
+        bool setKnown = false;
+        const FieldDef *target = nullptr; // set(name) writes this field
+        int setColumn = -1;               // under its shown name
+        QString upper;                    // the target's name as m_setAt keys it
+    };
+    mutable std::vector<Place> m_places;
+    int columnOfField(qsizetype i) const;
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };
 

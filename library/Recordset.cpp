@@ -271,6 +271,25 @@ void Recordset::setValue(const QString &name, const QVariant &value)
     r.dirty[c] = true;
 }
 
+QVariant Recordset::valueAt(int c) const
+{
+    requireCurrent();
+    const Row &r = d->rows[d->pos];
+    if (c < 0 || c >= int(r.values.size()))
+        throw LibraryError(QStringLiteral("Kolom ke-%1 tidak ditemukan").arg(c));
+    return r.values[c];
+}
+
+void Recordset::setValueAt(int c, const QVariant &value)
+{
+    requireCurrent();
+    Row &r = d->rows[d->pos];
+    if (c < 0 || c >= int(r.values.size()))
+        throw LibraryError(QStringLiteral("Kolom ke-%1 tidak ditemukan").arg(c));
+    r.values[c] = value;
+    r.dirty[c] = true;
+}
+
 void Recordset::AddNew()
 {
     if (!d->updatable)

@@ -36,6 +36,11 @@ public:
     QString text(const QString &name) const;
     bool isNull(const QString &name) const;
     void setValue(const QString &name, const QVariant &value);
+    // The same by the column's place, for callers that touch the same columns
+    // row after row: `column` throws for an unknown name as `value` does.
+    int column(const QString &name) const { return columnIndex(name); }
+    QVariant valueAt(int column) const;
+    void setValueAt(int column, const QVariant &value);
 
     void AddNew();
     void Delete();

@@ -160,7 +160,7 @@ void ImportStore::row(const QStringList &fields)
             if (at >= 0)
                 text = m_ctx.bursa.rows().at(at).name; // the list's spelling
         }
-        rec.set(cell->name, cellValue(*cell, text));
+        rec.set(*cell, cellValue(*cell, text));
     }
     rec.Recalc(1);
     QString number = fields.at(7).trimmed();

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -96,6 +97,16 @@ inline double rawReport(RawSqlite &raw, const std::vector<Form> &forms,
     }
     std::fclose(out);
     return t.take();
+}
+
+// The least of `rounds` runs of the work (each gives its own milliseconds): on
+// a machine shared with other work a single run is often disturbed.
+inline double bestOf(int rounds, const std::function<double()> &work)
+{
+    double best = work();
+    for (int i = 1; i < rounds; ++i)
+        best = std::min(best, work());
+    return best;
 }
 
 // The note beside a list open: its ratio to the Pasal 21/26 list open of the run.

@@ -17,6 +17,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 const QString Npwp = QStringLiteral("010203040506000");
 
@@ -120,52 +123,74 @@ int main(int argc, char **argv)
     const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
     rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache
     rawList(raw, listSql());
-    const double open21 = openPph21List(QStringLiteral("092542943407000"));
-    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
+    // Every figure of the lists is the best of three rounds, each on a list
+    // opened afresh, the Pasal 21/26 open among them; the raw ones likewise.
+    constexpr int Rounds = 3;
+    double open21 = 1e300, open = 1e300, page = 1e300, filter = 1e300, sortName = 1e300, sortAgain = 1e300;
+    std::unique_ptr<cD113209> list;
+    size_t first = 0, last = 0, filtered = 0, sorted = 0; // rows of the pages shown
+    int lastB = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        open21 = std::min(open21, openPph21List(QStringLiteral("092542943407000")));
+        // The list as its window opens it: the three sections' first page.
+        list = std::make_unique<cD113209>();
+        t.restart();
+        list->OpenList(Npwp, 5, 2007, 0);
+        auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
+        first = b->page(0, 100).size();
+        a->page(0, 100);
+        c->page(0, 100);
+        open = std::min(open, t.take());
+        // Then the larger side's steps.
+        lastB = (b->RecordCount() - 1) / 100 * 100;
+        t.restart();
+        last = b->page(lastB, 100).size();
+        page = std::min(page, t.take());
+        // A sort by name first: it reads every row's name, then sorts.
+        t.restart();
+        b->sort(QStringLiteral("Nmdetails"), false);
+        sorted = b->page(0, 100).size();
+        sortName = std::min(sortName, t.take());
+        t.restart();
+        b->sort(QStringLiteral("Nmdetails"), true);
+        b->page(0, 100);
+        sortAgain = std::min(sortAgain, t.take());
+        // A filter by name first, on a list opened again: it reads every row's name too.
+        cD113209 again;
+        again.OpenList(Npwp, 5, 2007, 0);
+        auto b2 = again.rsListB();
+        b2->page(0, 100);
+        t.restart();
+        b2->setFilter(QStringLiteral("Nmdetails"), QStringLiteral("PENERIMA 99"));
+        filtered = b2->page(0, 100).size();
+        filter = std::min(filter, t.take());
+    }
+    using BenchList::bestOf;
+    report("Pasal 21/26 list open (both sections)", open21, bestOf(Rounds, [&] { return rawList(raw, listSql()); }),
+           "(raw: every row read)");
     BenchList::Beside21 beside21(open21);
-
-    // The list as its window opens it: the three sections' first page.
-    cD113209 list;
-    t.restart();
-    list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA(), b = list.rsListB(), c = list.rsListC();
-    const auto first = b->page(0, 100);
-    a->page(0, 100);
-    c->page(0, 100);
-    const double open = t.take();
     size_t rawRows = 0;
-    const double rawOpen = rawRead(raw, {side0, side1}, 6, 2, &rawRows) + rawRead(raw, {creditsRaw}, 2, 4);
+    const double rawOpen = bestOf(Rounds, [&] {
+        return rawRead(raw, {side0, side1}, 6, 2, &rawRows) + rawRead(raw, {creditsRaw}, 2, 4);
+    });
     report("Pasal 15 list open (three sections)", open, rawOpen, beside21(open));
+    auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
     std::printf("  side 0 %d rows, side 1 %d rows, Pasal 24 %d rows (I5A %lld, I5B %lld, II5 %lld); raw %zu + %d rows\n",
-                a->RecordCount(), b->RecordCount(), c->RecordCount(), list.rsData(QStringLiteral("I5A")).toLongLong(),
-                list.rsData(QStringLiteral("I5B")).toLongLong(), list.rsData(QStringLiteral("II5")).toLongLong(), rawRows,
-                creditCount);
-
-    const int lastB = (b->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    const auto last = b->page(lastB, 100);
-    const double page = t.take();
-    report("  page change (side 1, last page)", page,
-           rawRead(raw, {sideSql(1, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastB))}, 6, 2),
+                a->RecordCount(), b->RecordCount(), c->RecordCount(), list->rsData(QStringLiteral("I5A")).toLongLong(),
+                list->rsData(QStringLiteral("I5B")).toLongLong(), list->rsData(QStringLiteral("II5")).toLongLong(),
+                rawRows, creditCount);
+    report("  page change (side 1, last page)", page, bestOf(Rounds, [&] {
+               return rawRead(raw, {sideSql(1, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastB))}, 6, 2);
+           }),
            "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    t.restart();
-    b->setFilter(QStringLiteral("Nmdetails"), QStringLiteral("PENERIMA 99"));
-    const auto filtered = b->page(0, 100);
-    const double filter = t.take();
-    report("  filter (name contains)", filter, rawRead(raw, {sideSql(1, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2),
+    report("  filter (name contains)", filter,
+           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2); }),
            "(raw: LIKE in SQL; goal < 100 ms)");
-    b->clearFilter();
-    t.restart();
-    b->sort(QStringLiteral("Nmdetails"), false);
-    const auto sorted = b->page(0, 100);
-    const double sortName = t.take();
-    report("  sort (name ascending)", sortName, rawRead(raw, {sideSql(1, "", " ORDER BY 4")}, 6, 2),
+    report("  sort (name ascending)", sortName,
+           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4")}, 6, 2); }),
            "(raw: ORDER BY in SQL; goal < 100 ms)");
-    t.restart();
-    b->sort(QStringLiteral("Nmdetails"), true);
-    b->page(0, 100);
-    const double sortAgain = t.take();
-    report("  sort again (name descending)", sortAgain, rawRead(raw, {sideSql(1, "", " ORDER BY 4 DESC")}, 6, 2),
+    report("  sort again (name descending)", sortAgain,
+           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4 DESC")}, 6, 2); }),
            "(raw: ORDER BY in SQL; goal < 100 ms)");
 
     const int lastC = (c->RecordCount() - 1) / 100 * 100;
@@ -192,7 +217,7 @@ int main(int argc, char **argv)
     report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
     std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
                 ret.get(QStringLiteral("JmlB5")).toLongLong());
-    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 || lastCredit.empty() ||
+    return first == 0 || last == 0 || sorted == 0 || filtered > 100 || lastCredit.empty() ||
                    byCountry.empty()
                ? 1
                : 0;

@@ -9,8 +9,8 @@
 // certificates in the same database.
 // Usage: bench_pph23_list [count]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchList.h"
 #include "RawPph21List.h"
-#include "library/CertificateBulkStore.h"
 #include "library/ReturnAmounts.h"
 #include "library/cF113203.h"
 #include "library/cLaporExporter.h"
@@ -23,21 +23,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <functional>
-
 namespace {
+using BenchList::rawRead;
+
 const QString Npwp = QStringLiteral("010203040506000");
 
-// A form's stored cells beyond the common ones, and their values for row i.
-struct Form
+const std::vector<BenchList::Form> &forms()
 {
-    const char *table, *jenis;
-    QStringList cells;
-    std::function<QVariantList(int)> values;
-};
-const std::vector<Form> &forms()
-{
-    static const std::vector<Form> f = {
+    static const std::vector<BenchList::Form> f = {
         {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
          [](int i) {
              return QVariantList{4000000 + i, 600000, 2000000, 60000, QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
@@ -56,30 +49,6 @@ int formOf(int i)
     return place[i % 10];
 }
 
-double storeBulk(int count)
-{
-    CpuTimer t;
-    t.start();
-    CertificateBulkStore store;
-    std::vector<int> handle;
-    for (const Form &f : forms())
-        handle.push_back(store.table(QString::fromLatin1(f.table),
-                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
-                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
-                                         f.cells));
-    for (int i = 0; i < count; ++i) {
-        const Form &f = forms()[size_t(formOf(i))];
-        store.add(handle[size_t(formOf(i))],
-                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0')),
-                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
-                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
-                               QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), QStringLiteral("114")} +
-                      f.values(i));
-    }
-    store.commit();
-    return elapsedMs(t);
-}
-
 std::string period(const char *table)
 {
     return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
@@ -95,17 +64,6 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
                period("F113308") + extra + order;
     return Columns + std::string("A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6") +
            period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra + order;
-}
-double rawRead(RawSqlite &raw, std::initializer_list<std::string> sql, int texts, int numbers, size_t *rows = nullptr)
-{
-    CpuTimer t;
-    t.start();
-    size_t n = 0;
-    for (const std::string &s : sql)
-        n += raw.read(s, texts, numbers).size();
-    if (rows)
-        *rows = n;
-    return elapsedMs(t);
 }
 // The services of the period: the three sub-rows of every Pasal 23
 // certificate summed by code.
@@ -133,32 +91,6 @@ double rawSums(RawSqlite &raw)
     rawServices(raw);
     return elapsedMs(t);
 }
-// The report file's certificate lines, raw: every certificate in form order,
-// then date, then number, its cells joined by ';' into a file.
-double rawReport(RawSqlite &raw, const QString &path)
-{
-    CpuTimer t;
-    t.start();
-    FILE *out = std::fopen(path.toLocal8Bit().constData(), "wb");
-    for (const Form &f : forms()) {
-        std::string sql = "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp";
-        for (const QString &c : f.cells)
-            sql += ", " + c.toStdString();
-        sqlite3_stmt *s = raw.prepare(sql + period(f.table) + " ORDER BY Dtp, NOBUKTI");
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-                std::fputs(v ? v : "0", out);
-                std::fputc(c + 1 < n ? ';' : '\r', out);
-            }
-            std::fputc('\n', out);
-        }
-        sqlite3_finalize(s);
-    }
-    std::fclose(out);
-    return elapsedMs(t);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,7 +104,7 @@ int main(int argc, char **argv)
                 "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     CpuTimer t;
-    const double bulk = storeBulk(count);
+    const double bulk = BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"));
     t.start();
     fillPph21Certificates(QStringLiteral("092542943407000"), count);
     std::printf("stored: Pasal 23/26 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
@@ -186,11 +118,7 @@ int main(int argc, char **argv)
     rawList(raw, listSql());
     const double open21 = openPph21List(QStringLiteral("092542943407000"));
     report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
-    char note[160];
-    auto beside21 = [&](double open) {
-        std::snprintf(note, sizeof note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2)", open21 > 0 ? open / open21 : 0.0);
-        return note;
-    };
+    BenchList::Beside21 beside21(open21);
 
     // The certificate list: both sections' first page, then section A's steps.
     cD113205 list;
@@ -273,7 +201,7 @@ int main(int argc, char **argv)
     t.restart();
     cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
     const double lapor = elapsedMs(t);
-    report("report file (TulisLapor23)", lapor, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))),
+    report("report file (TulisLapor23)", lapor, BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
            "(raw: every certificate's cells to a file; goal < 1000 ms)");
     std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
                 qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));

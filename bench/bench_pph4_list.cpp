@@ -9,8 +9,8 @@
 // same database.
 // Usage: bench_pph4_list [count]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchList.h"
 #include "RawPph21List.h"
-#include "library/CertificateBulkStore.h"
 #include "library/ReturnAmounts.h"
 #include "library/cF113204.h"
 #include "library/cLaporExporter.h"
@@ -23,22 +23,15 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <functional>
-
 namespace {
+using BenchList::rawRead;
+
 const QString Npwp = QStringLiteral("010203040506000");
 const char *const Exchanges[3] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
 
-// A form's stored cells beyond the common ones, and their values for row i.
-struct Form
+const std::vector<BenchList::Form> &forms()
 {
-    const char *table, *jenis;
-    QStringList cells;
-    std::function<QVariantList(int)> values;
-};
-const std::vector<Form> &forms()
-{
-    static const std::vector<Form> f = {
+    static const std::vector<BenchList::Form> f = {
         {"F113309", "02", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{4000000 + i, 1000000, 1000000}; }},
         {"F113310", "03", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
          [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
@@ -61,30 +54,6 @@ int formOf(int i)
 {
     static const int place[20] = {2, 2, 2, 2, 3, 4, 0, 0, 0, 1, 1, 1, 3, 3, 4, 4, 4, 5, 5, 5};
     return place[i % 20];
-}
-
-double storeBulk(int count)
-{
-    CpuTimer t;
-    t.start();
-    CertificateBulkStore store;
-    std::vector<int> handle;
-    for (const Form &f : forms())
-        handle.push_back(store.table(QString::fromLatin1(f.table),
-                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
-                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
-                                         f.cells));
-    for (int i = 0; i < count; ++i) {
-        const Form &f = forms()[size_t(formOf(i))];
-        store.add(handle[size_t(formOf(i))],
-                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/PPH4").arg(i + 1, 6, 10, QLatin1Char('0')),
-                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
-                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
-                               QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), QStringLiteral("113")} +
-                      f.values(i));
-    }
-    store.commit();
-    return elapsedMs(t);
 }
 
 std::string period(const char *table)
@@ -115,17 +84,6 @@ std::string brokerSql(const std::string &extra = "", const std::string &order = 
 {
     return "SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + period("F113311") + extra + order;
 }
-double rawRead(RawSqlite &raw, std::initializer_list<std::string> sql, int texts, int numbers, size_t *rows = nullptr)
-{
-    CpuTimer t;
-    t.start();
-    size_t n = 0;
-    for (const std::string &s : sql)
-        n += raw.read(s, texts, numbers).size();
-    if (rows)
-        *rows = n;
-    return elapsedMs(t);
-}
 // The return's sums over the six forms, as its running totals hold them.
 double rawSums(RawSqlite &raw)
 {
@@ -137,32 +95,6 @@ double rawSums(RawSqlite &raw)
                     "SELECT SUM(B13 + B23 + B33), SUM(JmlB5)" + period("F113316") + " GROUP BY JenisBukti = 3",
                     "SELECT SUM(MAX(Jml, 0)), SUM(PPhFinal)" + period("F113317")},
                    0, 4);
-}
-// The report file's certificate lines, raw: every certificate in form order,
-// then date, then number, its cells joined by ';' into a file.
-double rawReport(RawSqlite &raw, const QString &path)
-{
-    CpuTimer t;
-    t.start();
-    FILE *out = std::fopen(path.toLocal8Bit().constData(), "wb");
-    for (const Form &f : forms()) {
-        std::string sql = "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp";
-        for (const QString &c : f.cells)
-            sql += ", " + c.toStdString();
-        sqlite3_stmt *s = raw.prepare(sql + period(f.table) + " ORDER BY Dtp, NOBUKTI");
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-                std::fputs(v ? v : "0", out);
-                std::fputc(c + 1 < n ? ';' : '\r', out);
-            }
-            std::fputc('\n', out);
-        }
-        sqlite3_finalize(s);
-    }
-    std::fclose(out);
-    return elapsedMs(t);
 }
 } // namespace
 
@@ -177,7 +109,7 @@ int main(int argc, char **argv)
                 "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     CpuTimer t;
-    const double bulk = storeBulk(count);
+    const double bulk = BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"));
     t.start();
     fillPph21Certificates(QStringLiteral("092542943407000"), count);
     std::printf("stored: Pasal 4 ayat (2) in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
@@ -191,11 +123,7 @@ int main(int argc, char **argv)
     rawList(raw, listSql());
     const double open21 = openPph21List(QStringLiteral("092542943407000"));
     report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
-    char note[160];
-    auto beside21 = [&](double open) {
-        std::snprintf(note, sizeof note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2)", open21 > 0 ? open / open21 : 0.0);
-        return note;
-    };
+    BenchList::Beside21 beside21(open21);
 
     // The certificate list: both sections' first page, then section A's steps.
     cD113206 list;
@@ -306,7 +234,7 @@ int main(int argc, char **argv)
     t.restart();
     cLaporExporter().TulisLapor4(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
     const double lapor = elapsedMs(t);
-    report("report file (TulisLapor4)", lapor, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))),
+    report("report file (TulisLapor4)", lapor, BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
            "(raw: every certificate's cells to a file; goal < 1000 ms)");
     std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
                 qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));

@@ -229,14 +229,16 @@ void ReturnWindow::save_Click()
             return;
         }
     }
-    if (m_design.datesOnSave && (!paymentDate_Validate() || !reportDate_Validate()))
-        return; // the refused date shows its message and keeps the focus
+    // The order of the two dates first, with its own two-line message; then
+    // each date's own rule where the design asks for it.
     if (m_report->date() < m_payment->date()) {
         info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
         focusOnItsTab(m_tabs, m_report);
         return;
     }
+    if (m_design.datesOnSave && (!paymentDate_Validate() || !reportDate_Validate()))
+        return; // the refused date shows its message and keeps the focus
     if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;

@@ -124,6 +124,7 @@ const std::vector<Migration> &migrations()
         {22, SchemaPph15::migrate},
         {23, SchemaSelfPaid::migrate},
         {115, SchemaPph23::numberIndex},
+        {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
     };
     return list;

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -16,6 +17,19 @@ namespace {
 constexpr int TotalBox = 29, WordsBox = 30, PaymentsBox = 31, CertificatesBox = 32, ToPayBox = 16;
 // The typed rates in their order; after the last comes the first attachment.
 constexpr int Rates[] = {6, 9, 12, 18, 21, 24, 27};
+// The five rows' captions; their runs of spaces break the lines at the places
+// the printed form has them.
+const char *const RowCaption[] = {
+    "  1.         Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri ",
+    "  2.         Imbalan Yang Diterima/Diperoleh Sehubungan  Dengan Pengangkutan Orang Dan                 /Atau  "
+    "Barang  Termasuk Penyewaan Kapal Laut Oleh  Perusahaan Pelayaran                        Dalam Negeri",
+    "   3.        Imbalan Charter Kapal Laut Dan / Atau Pesawat  Udara Yang Dibayarkan Atau                          "
+    "Terutang Kepada  Perusahaan Pelayaran Dan /Atau Penerbangan Luar Negeri ",
+    "  4.         Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan                      /Atau "
+    "Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh                                 Perusahaan "
+    "Pelayaran Dan/Atau Penerbangan Luar Negeri",
+    "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                 Penerbangan  "
+    "Dalam Negeri"};
 
 QLabel *label(const QString &text, QWidget *parent)
 {
@@ -42,6 +56,8 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
     d.afterPaymentBox = Rates[0];
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.datesOnSave = true;
+    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
+                                           "Kurang Dari Tanggal Penyetoran SPT)");
     d.saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan?");
     d.wordsSuffix.clear();
     const char *const captions[] = {
@@ -156,42 +172,31 @@ void frmF113205::buildPage(QWidget *page)
             grid->addWidget(addBox(tax, shown(tax, taxField), section), gridRow, 5);
         ++gridRow;
     };
-    line("1.", QStringLiteral("Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri"), true, 5,
-         "B13", 6, "B14", 7, "B15");
-    grid->addWidget(label(QStringLiteral("2."), section), gridRow, 0, Qt::AlignTop);
-    grid->addWidget(label(QStringLiteral("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau "
-                                         "Barang Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"),
-                          section),
-                    gridRow++, 1, 1, 5);
+    line("", QString::fromLatin1(RowCaption[0]), true, 5, "B13", 6, "B14", 7, "B15");
+    grid->addWidget(label(QString::fromLatin1(RowCaption[1]), section), gridRow++, 1, 1, 5);
     line("", QStringLiteral("a. Penghasilan dari Indonesia"), false, 8, "B2A3", 9, "B2A4", 10, "B2A5");
     line("", QStringLiteral("b. Penghasilan dari luar Indonesia"), false, 11, "B2B3", 12, "B2B4", 13, "B2B5");
     line("", QStringLiteral("c. PPh Pasal 24 yang dapat diperhitungkan"), false, 0, nullptr, 0, nullptr, 14, "B2C5");
     line("", QStringLiteral("d. PPh yang dipotong pihak lain"), false, 0, nullptr, 0, nullptr, 15, "B2D5");
     {
-        grid->addWidget(label(QStringLiteral("PPh yang harus dibayar sendiri :  ( a + b ) - ( c + d )"), section),
-                        gridRow, 1);
+        // The tax row 2 leaves to pay stands in the description column, after its caption.
+        auto *toPayLine = new QHBoxLayout;
+        toPayLine->addWidget(label(QStringLiteral("PPh yang harus dibayar sendiri :"), section));
+        toPayLine->addWidget(label(QStringLiteral("( a + b ) - ( c + d )"), section));
+        Cell toPay = shown(ToPayBox, "B2D1");
+        toPay.bracketsBelowZero = true;
+        toPayLine->addWidget(addBox(ToPayBox, toPay, section));
+        grid->addLayout(toPayLine, gridRow, 1);
         auto *l = new QLabel(section);
         l->setObjectName(QStringLiteral("lblKode(%1)").arg(m_codes.size()));
         m_codes << l;
-        grid->addWidget(l, gridRow, 2);
-        Cell toPay = shown(ToPayBox, "B2D1");
-        toPay.bracketsBelowZero = true;
-        grid->addWidget(addBox(ToPayBox, toPay, section), gridRow++, 5);
+        grid->addWidget(l, gridRow++, 2);
     }
-    line("3.", QStringLiteral("Imbalan Charter Kapal Laut Dan/Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
-                              "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri"),
-         true, 17, "B33", 18, "B34", 19, "B35");
-    grid->addWidget(label(QStringLiteral("4."), section), gridRow, 0, Qt::AlignTop);
-    grid->addWidget(label(QStringLiteral("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau "
-                                         "Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan "
-                                         "Pelayaran Dan/Atau Penerbangan Luar Negeri"),
-                          section),
-                    gridRow++, 1, 1, 5);
+    line("", QString::fromLatin1(RowCaption[2]), true, 17, "B33", 18, "B34", 19, "B35");
+    grid->addWidget(label(QString::fromLatin1(RowCaption[3]), section), gridRow++, 1, 1, 5);
     line("", QStringLiteral("a. PPh yang disetor sendiri"), true, 20, "B4A3", 21, "B4A4", 22, "B4A5");
     line("", QStringLiteral("b. PPh yang dipotong pihak lain"), false, 23, "B4B3", 24, "B4B4", 25, "B4B5");
-    line("5.", QStringLiteral("Imbalan Charter Pesawat Udara Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan "
-                              "Dalam Negeri"),
-         true, 26, "B53", 27, "B54", 28, "B55");
+    line("", QString::fromLatin1(RowCaption[4]), true, 26, "B53", 27, "B54", 28, "B55");
     Cell total = shown(TotalBox, "JmlB5");
     grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
     grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);

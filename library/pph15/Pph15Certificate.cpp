@@ -44,6 +44,17 @@ int Pph15Certificate::side(const QString &kdForm, int kind)
     return 1; // F113315
 }
 
+QString Pph15Certificate::sideCondition(const QString &kdForm, int side)
+{
+    const char *withheldByTaxpayer = kdForm == QLatin1String("F113313")   ? "1, 2, 3"
+                                     : kdForm == QLatin1String("F113314") ? "1, 2"
+                                                                          : nullptr;
+    if (!withheldByTaxpayer)
+        return side == 1 ? QString() : QStringLiteral("0");
+    return QStringLiteral("CAST(IFNULL(JENIS_BUKTI, 0) AS INTEGER) %1 (%2)")
+        .arg(side == 1 ? QStringLiteral("IN") : QStringLiteral("NOT IN"), QLatin1String(withheldByTaxpayer));
+}
+
 Pph15Certificate::RowText Pph15Certificate::parseRow(const QString &rowText) const
 {
     const QStringList parts = rowText.split(QLatin1Char(';'));

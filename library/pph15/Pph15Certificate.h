@@ -42,6 +42,11 @@ public:
     // The side of the list a certificate of the form and kind is listed on:
     // 1 withheld by the taxpayer, 0 withheld by another party.
     static int side(const QString &kdForm, int kind);
+    // The same as a condition on a stored row of the form (our own text; empty
+    // when every row of the form is on that side, "0" when none is). The list
+    // reads each side under it, and the indexes its reads use are made with
+    // the very same text.
+    static QString sideCondition(const QString &kdForm, int side);
 
     RowText parseRow(const QString &rowText) const;
 

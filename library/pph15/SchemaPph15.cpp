@@ -1,5 +1,6 @@
 #include "SchemaPph15.h"
 
+#include "Pph15Certificate.h"
 #include "Pph15Totals.h"
 #include "cPPh24.h"
 
@@ -56,4 +57,16 @@ void SchemaPph15::migrate(QSqlDatabase db)
                                 " ORDER BY rowid DESC LIMIT 1), '0.00')")
                      .arg(QLatin1String(c.cell)),
              {QString::fromLatin1(c.form)});
+}
+
+void SchemaPph15::listIndex(QSqlDatabase db)
+{
+    for (const char *table : {"F113313", "F113314"})
+        for (int side : {0, 1})
+            exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_SIDE%2\" ON \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN,"
+                                    " MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, JENIS_BUKTI, JmlBruto,"
+                                    " PPhDiptg) WHERE %3")
+                         .arg(QLatin1String(table))
+                         .arg(side)
+                         .arg(Pph15Certificate::sideCondition(QLatin1String(table), side)));
 }

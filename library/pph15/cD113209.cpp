@@ -26,18 +26,13 @@ Form listed(const char *table, const char *jenis, const QString &condition)
     return f;
 }
 
-QString kinds(bool in, const char *list)
-{
-    return QStringLiteral("CAST(IFNULL(JENIS_BUKTI, 0) AS INTEGER) %1 (%2)")
-        .arg(in ? QStringLiteral("IN") : QStringLiteral("NOT IN"), QLatin1String(list));
-}
-
 QList<Form> formsOf(int side)
 {
-    if (side == 0)
-        return {listed("F113313", "02", kinds(false, "1, 2, 3")), listed("F113314", "03", kinds(false, "1, 2"))};
-    return {listed("F113313", "02", kinds(true, "1, 2, 3")), listed("F113314", "03", kinds(true, "1, 2")),
-            listed("F113315", "04", QString())};
+    const auto on = [side](const char *kdForm) { return Pph15Certificate::sideCondition(QLatin1String(kdForm), side); };
+    QList<Form> forms = {listed("F113313", "02", on("F113313")), listed("F113314", "03", on("F113314"))};
+    if (side == 1)
+        forms << listed("F113315", "04", on("F113315"));
+    return forms;
 }
 
 std::shared_ptr<CertificateListRows> certificates(int side, const QString &npwp, int m, int y, int r)

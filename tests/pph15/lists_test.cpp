@@ -13,9 +13,11 @@
 #include "pph15/Register.h"
 #include "pph15/frmD113209.h"
 #include "pph15/frmPPhPs24.h"
+#include "support/RecordingSink.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -168,6 +170,66 @@ private slots:
         QCOMPARE(field(w, 7)->text(), QStringLiteral("0"));
         QCOMPARE(w->section(1)->model()->rowCount(), 8); // the certificates stay
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        w->close();
+        Drive::settle();
+    }
+
+    // Each option prints the ticked rows of its own view and clears their
+    // ticks; the list option prints the list once and leaves the ticks.
+    void cetakPrintsTheTickedRowsOfTheOptionsView()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        const qint64 seq = credit("JEPANG", 5000000, 1000000, 100000);
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        auto w = openList();
+        auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("SSTab1"));
+        Drive::Boxes boxes;
+        const auto choose = [&](const char *name) {
+            QWidget *b = Drive::find(w, QString::fromLatin1(name));
+            Drive::click(b, QPoint(6, b->height() / 2));
+        };
+        const QString preview = QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?");
+        boxes.answer(MsgResult::Ok, QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
+        Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
+        choose("Check2"); // every row of lvPPhLain
+        QCOMPARE(w->section(1)->model()->checkedCount(), 8);
+        choose("Opt(3)");
+        boxes.answer(MsgResult::No, preview); // lvPPh has no tick: asked, then nothing printed, nothing said
+        Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
+        QCOMPARE(sink->calls, QStringList());
+        choose("Opt(4)");
+        boxes.answer(MsgResult::Yes, preview);
+        Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
+        QCOMPARE(sink->calls.size(), 8);
+        for (int r = 0; r < 8; ++r) {
+            const QString &call = sink->calls.at(r);
+            QVERIFY2(call.startsWith(QStringLiteral("preview ")) && call.endsWith(w->section(1)->model()->row(r).noBukti),
+                     qPrintable(call));
+        }
+        QCOMPARE(w->section(1)->model()->checkedCount(), 0);
+        tick(w, 0, 0);
+        choose("Opt(6)");
+        boxes.answer(MsgResult::No, preview);
+        Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
+        QCOMPARE(sink->calls.size(), 9);
+        QVERIFY2(sink->calls.at(8).startsWith(QStringLiteral("print ")), qPrintable(sink->calls.at(8)));
+        QCOMPARE(w->section(0)->model()->checkedCount(), 1);
+        // A Pasal 24 row prints under its sequence number.
+        Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        tick(w, 2, 0); // JEPANG sorts first
+        QCOMPARE(w->section(2)->model()->row(0).noBukti, QString::number(seq));
+        choose("Opt(5)");
+        boxes.answer(MsgResult::No, preview);
+        Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
+        QCOMPARE(sink->calls.size(), 10);
+        QVERIFY2(sink->calls.at(9).startsWith(QStringLiteral("print ")) && sink->calls.at(9).endsWith(QString::number(seq)),
+                 qPrintable(sink->calls.at(9)));
+        QCOMPARE(w->section(2)->model()->checkedCount(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cReportPrinter::setSink(nullptr);
         w->close();
         Drive::settle();
     }

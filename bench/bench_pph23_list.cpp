@@ -8,9 +8,8 @@
 // same run); the list open also beside the Pasal 21/26 list open of as many
 // certificates in the same database.
 // Usage: bench_pph23_list [count]  (default 100000)
-#include "BenchDatabase.h"
+#include "CertificateBench.h"
 #include "RawPph21List.h"
-#include "library/CertificateBulkStore.h"
 #include "library/ReturnAmounts.h"
 #include "library/cF113203.h"
 #include "library/cLaporExporter.h"
@@ -28,16 +27,9 @@
 namespace {
 const QString Npwp = QStringLiteral("010203040506000");
 
-// A form's stored cells beyond the common ones, and their values for row i.
-struct Form
+const std::vector<BenchForm> &forms()
 {
-    const char *table, *jenis;
-    QStringList cells;
-    std::function<QVariantList(int)> values;
-};
-const std::vector<Form> &forms()
-{
-    static const std::vector<Form> f = {
+    static const std::vector<BenchForm> f = {
         {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
          [](int i) {
              return QVariantList{4000000 + i, 600000, 2000000, 60000, QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
@@ -56,36 +48,14 @@ int formOf(int i)
     return place[i % 10];
 }
 
-double storeBulk(int count)
+const BenchFamily &family()
 {
-    CpuTimer t;
-    t.start();
-    CertificateBulkStore store;
-    std::vector<int> handle;
-    for (const Form &f : forms())
-        handle.push_back(store.table(QString::fromLatin1(f.table),
-                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
-                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
-                                         f.cells));
-    for (int i = 0; i < count; ++i) {
-        const Form &f = forms()[size_t(formOf(i))];
-        store.add(handle[size_t(formOf(i))],
-                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0')),
-                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
-                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
-                               QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), QStringLiteral("114")} +
-                      f.values(i));
-    }
-    store.commit();
-    return elapsedMs(t);
+    static const BenchFamily f{"010203040506000", "114", "/PPH23", forms(), formOf};
+    return f;
 }
+double storeBulk(int count) { return family().store(count); }
 
-std::string period(const char *table)
-{
-    return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
-           "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '114'"
-           " AND NOBUKTI <> '-'";
-}
+std::string period(const char *table) { return family().period(table); }
 const char *const Columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, INVOICE, ";
 // The certificate list's section A or B: its rows with gross and tax, by number unless told.
 std::string sectionSql(bool b, const std::string &extra = "", const std::string &order = " ORDER BY 5")
@@ -95,17 +65,6 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
                period("F113308") + extra + order;
     return Columns + std::string("A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6") +
            period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra + order;
-}
-double rawRead(RawSqlite &raw, std::initializer_list<std::string> sql, int texts, int numbers, size_t *rows = nullptr)
-{
-    CpuTimer t;
-    t.start();
-    size_t n = 0;
-    for (const std::string &s : sql)
-        n += raw.read(s, texts, numbers).size();
-    if (rows)
-        *rows = n;
-    return elapsedMs(t);
 }
 // The services of the period: the three sub-rows of every Pasal 23
 // certificate summed by code.
@@ -133,32 +92,7 @@ double rawSums(RawSqlite &raw)
     rawServices(raw);
     return elapsedMs(t);
 }
-// The report file's certificate lines, raw: every certificate in form order,
-// then date, then number, its cells joined by ';' into a file.
-double rawReport(RawSqlite &raw, const QString &path)
-{
-    CpuTimer t;
-    t.start();
-    FILE *out = std::fopen(path.toLocal8Bit().constData(), "wb");
-    for (const Form &f : forms()) {
-        std::string sql = "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp";
-        for (const QString &c : f.cells)
-            sql += ", " + c.toStdString();
-        sqlite3_stmt *s = raw.prepare(sql + period(f.table) + " ORDER BY Dtp, NOBUKTI");
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-                std::fputs(v ? v : "0", out);
-                std::fputc(c + 1 < n ? ';' : '\r', out);
-            }
-            std::fputc('\n', out);
-        }
-        sqlite3_finalize(s);
-    }
-    std::fclose(out);
-    return elapsedMs(t);
-}
+double rawReport(RawSqlite &raw, const QString &path) { return family().rawReport(raw, path); }
 } // namespace
 
 int main(int argc, char **argv)

@@ -6,64 +6,73 @@
 namespace {
 // A unit or character value as one to four bytes whose order is the values'
 // order, and which never start one another (the UTF-8 layout, which also
-// takes a lone surrogate's value).
-void put(std::string &out, char32_t c)
+// takes a lone surrogate's value); gives the end of what it wrote.
+char *put(char *out, char32_t c)
 {
     if (c < 0x80) {
-        out += char(c);
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 // The text as a comparison without letter case sees it: each UTF-16 unit
 // folded as QString::compare(…, Qt::CaseInsensitive) folds it (the second half
 // of a surrogate pair stands for its whole character).
-void putFolded(std::string &out, const QString &s)
+char *putFolded(char *out, const QString &s)
 {
     const char16_t *d = reinterpret_cast<const char16_t *>(s.utf16());
     for (qsizetype i = 0; i < s.size(); ++i) {
         char32_t c = d[i];
         if (c < 0x80) {
-            out += char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            *out++ = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
             continue;
         }
         if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(d[i - 1]))
             c = QChar::surrogateToUcs4(d[i - 1], d[i]);
-        put(out, QChar::toCaseFolded(c));
+        out = put(out, QChar::toCaseFolded(c));
     }
+    return out;
 }
 
-void putUnits(std::string &out, const QString &s)
+char *putUnits(char *out, const QString &s)
 {
     const char16_t *d = reinterpret_cast<const char16_t *>(s.utf16());
     for (qsizetype i = 0; i < s.size(); ++i)
-        put(out, d[i]);
+        out = put(out, d[i]);
+    return out;
 }
 } // namespace
 
 ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(int)> &text, bool fold)
 {
     ListSortKeys k;
-    k.m_start.reserve(size_t(count) + 1);
+    // Room for the longest form first (a unit takes at most four bytes), then
+    // written in place.
+    size_t room = 0;
+    for (int p = 0; p < count; ++p)
+        room += size_t(text(p).size()) * 4;
+    k.m_bytes.resize(room);
+    k.m_start.resize(size_t(count) + 1);
+    char *const begin = k.m_bytes.data();
+    char *at = begin;
     for (int p = 0; p < count; ++p) {
-        k.m_start.push_back(quint32(k.m_bytes.size()));
-        if (fold)
-            putFolded(k.m_bytes, text(p));
-        else
-            putUnits(k.m_bytes, text(p));
+        k.m_start[size_t(p)] = quint32(at - begin);
+        at = fold ? putFolded(at, text(p)) : putUnits(at, text(p));
     }
-    k.m_start.push_back(quint32(k.m_bytes.size()));
+    k.m_start[size_t(count)] = quint32(at - begin);
+    k.m_bytes.resize(size_t(at - begin));
     k.makeHeads();
     return k;
 }

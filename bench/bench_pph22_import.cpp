@@ -1,76 +1,41 @@
 // The import payment lists with many payments of one period: the collected
 // list's open, page change, filter, sort, header total, the return's Recalc
 // and one save, and the self-paid list's open, each beside the same work done
-// by raw SQLite on the same database file.
+// by raw SQLite (C API, own connection, same file, same run); processor time
+// of the thread.
 // Usage: bench_pph22_import [count]  (default 100000)
-#include "BenchDatabase.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "PaymentBench.h"
 #include "library/cF113202.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
 #include "library/pph22/cPPh22Impor.h"
 
-#include <QDate>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <cstdio>
-#include <sqlite3.h>
-#include <string>
-#include <vector>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-sqlite3 *raw = nullptr;
 
-void fill(int count, const char *kdForm, const char *jenis)
+double fill(int count, const char *kdForm, const char *jenis)
 {
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    for (int i = 0; i < count; ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                  " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
-                                  " TGL_PUNGUT, JMLBRUTO, PPH, KETERANGAN, API) VALUES (?, ?, ?, 5, 2007, 0, ?, '112', '',"
-                                  " ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {Npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenis),
-                    QStringLiteral("%1").arg(1000000000000000LL + i), i + 1,
-                    QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count), QStringLiteral("IMPORTIR %1").arg(i),
-                    QStringLiteral("JL. MAWAR %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i,
-                    25000 + i % 100, QStringLiteral("PIB %1").arg(i), i % 2});
-    tx.commit();
+    return storePayments(count,
+                         {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",
+                          "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT", "TGL_PUNGUT", "JMLBRUTO",
+                          "PPH", "KETERANGAN", "API"},
+                         [&](int i) {
+                             return QVariantList{Npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenis), 5, 2007, 0,
+                                                 QStringLiteral("%1").arg(1000000000000000LL + i), QStringLiteral("112"),
+                                                 QStringLiteral(""), i + 1,
+                                                 QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
+                                                 QStringLiteral("IMPORTIR %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
+                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i,
+                                                 25000 + i % 100, QStringLiteral("PIB %1").arg(i), i % 2};
+                         });
 }
 
-// Steps a statement over its rows, reading every column as text; returns the rows.
-int rawRows(const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::printf("raw: %s\n", sqlite3_errmsg(raw));
-        return -1;
-    }
-    int n = 0;
-    std::vector<std::string> keep;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const unsigned char *v = sqlite3_column_text(st, c);
-            keep.emplace_back(v ? reinterpret_cast<const char *>(v) : "");
-        }
-        ++n;
-    }
-    sqlite3_finalize(st);
-    return n;
-}
-
-void line(const char *what, double ours, double base)
-{
-    std::printf("%-44s %9.2f ms   raw SQLite %9.2f ms   ratio %6.2f\n", what, ours, base, base > 0 ? ours / base : 0.0);
-}
-
-const char *Period = "FROM DAT_SSP_PPh22 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
-                     " AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '112' AND NOBUKTI <> '-'";
-const QByteArray Collected = QByteArray(Period) + " AND KD_FORM = 'PPh22Impor'";
-const QByteArray Columns = "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN ";
+const std::string Period = "FROM DAT_SSP_PPh22 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                           " AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '112' AND NOBUKTI <> '-'";
+const std::string Collected = Period + " AND KD_FORM = 'PPh22Impor'";
+const std::string Columns = "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN ";
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,51 +44,69 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
-    QElapsedTimer t;
-    t.start();
-    fill(count, "PPh22Impor", "10");
-    fill(count, "PPh22ImporDbyrSdr", "11");
-    std::printf("stored %d + %d payments: %.0f ms\n", count, count, ms(t));
-    if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
-        return 2;
+    RawSqlite raw(prepareBenchDatabase(dir));
+    const double stored = fill(count, "PPh22Impor", "10") + fill(count, "PPh22ImporDbyrSdr", "11");
+    std::printf("stored %d + %d payments: %.0f ms; processor time of the thread (raw: the same work, C API,\n"
+                "own connection, same file, same run)\n", count, count, stored);
+    rawRows(raw, Columns + Period); // every reader starts on a warm page cache
 
+    CpuTimer t;
     cD113203 list;
     t.restart();
     list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
     auto a = list.rsListA();
     auto first = a->page(0, 100);
-    const double open = ms(t);
-    rawRows((Columns + Collected + " ORDER BY NPWPLT, SEQ").constData());
-    line("collected list open (header, page 1)", open, ms(t));
+    const double open = elapsedMs(t);
+    report("collected list open (header, page 1)", open, rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ"),
+           "(raw: every row read)");
 
     const int lastOffset = (a->RecordCount() - 1) / 100 * 100;
+    t.restart();
     auto last = a->page(lastOffset, 100);
-    const double page = ms(t);
-    rawRows((Columns + Collected + " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + QByteArray::number(lastOffset)).constData());
-    line("page change (last page)", page, ms(t));
+    const double page = elapsedMs(t);
+    report("page change (last page)", page,
+           rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + std::to_string(lastOffset)),
+           "(raw: LIMIT/OFFSET)");
 
+    t.restart();
     a->setFilter(QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"));
     auto filtered = a->page(0, 100);
-    const double filter = ms(t);
-    rawRows((Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100").constData());
-    line("filter (name contains)", filter, ms(t));
+    const double filter = elapsedMs(t);
+    report("filter (name contains)", filter,
+           rawRows(raw, Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100"),
+           "(raw: in SQL; goal < 100 ms)");
     a->clearFilter();
-    t.restart();
 
+    t.restart();
     a->sort(QStringLiteral("NMWPLT"), true);
     auto sorted = a->page(0, 100);
-    const double sort = ms(t);
-    rawRows((Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100").constData());
-    line("sort (name descending)", sort, ms(t));
+    const double sort = elapsedMs(t);
+    report("sort (name descending)", sort, rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    t.restart();
+    a->sort(QStringLiteral("NMWPLT"), false);
+    a->page(0, 100);
+    const double sortBack = elapsedMs(t);
+    report("sort again (name ascending)", sortBack,
+           rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
+
+    // A sort first, on a list just opened: the names are read for it.
+    cD113203 again;
+    again.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+    again.rsListA()->page(0, 100);
+    t.restart();
+    again.rsListA()->sort(QStringLiteral("NMWPLT"), false);
+    again.rsListA()->page(0, 100);
+    const double firstSort = elapsedMs(t);
+    report("first sort (name ascending)", firstSort,
+           rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
 
     cD113203 header;
     t.restart();
     header.OpenHeader(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
     const qint64 total = header.rsData(QStringLiteral("JmlPPh")).toLongLong();
-    const double totals = ms(t);
-    rawRows((QByteArray("SELECT SUM(PPH) ") + Collected).constData());
-    line("header total (JmlPPh)", totals, ms(t));
+    const double totals = elapsedMs(t);
+    report("header total (JmlPPh)", totals, rawRows(raw, "SELECT SUM(PPH) " + Collected));
 
     cF113202 ret;
     ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("112"),
@@ -132,9 +115,9 @@ int main(int argc, char **argv)
     ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
     t.restart();
     ret.Recalc(1);
-    const double recalc = ms(t);
-    rawRows((QByteArray("SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) ") + Collected + " GROUP BY API").constData());
-    line("return Recalc (rows 4a, 4b)", recalc, ms(t));
+    const double recalc = elapsedMs(t);
+    report("return Recalc (rows 4a, 4b)", recalc,
+           rawRows(raw, "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API"));
 
     cPPh22Impor r;
     r.AddNew(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
@@ -151,28 +134,24 @@ int main(int argc, char **argv)
     r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
     cD113203().UpdList(QStringLiteral("D113203"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
     r.SaveRecord();
-    const double save = ms(t);
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    rawRows((QByteArray("SELECT COUNT(*) ") + Period + " AND NOBUKTI = '9999999999999998'").constData());
-    rawRows((QByteArray("SELECT MAX(SEQ) ") + Collected).constData());
-    sqlite3_exec(raw,
-                 "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1, API = 1 WHERE NPWP = '092542943407000' AND KD_FORM ="
-                 " 'PPh22Impor' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = ''"
-                 " AND SEQ = 1",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    line("one save (number, NTPP check, row, API, totals)", save, ms(t));
+    const double save = elapsedMs(t);
+    report("one save (number, NTPP check, row, API, totals)", save,
+           rawTransaction(raw, {"SELECT COUNT(*) " + Period + " AND NOBUKTI = '9999999999999998'",
+                                "SELECT MAX(SEQ) " + Collected,
+                                "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1, API = 1 WHERE NPWP = '092542943407000'"
+                                " AND KD_FORM = 'PPh22Impor' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                                " AND PENJUALAN = '' AND SEQ = 1"}));
 
     cDImporDbyrSdr own;
     t.restart();
     own.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
     auto ownFirst = own.rsListA()->page(0, 100);
-    const double ownOpen = ms(t);
-    rawRows((Columns + Period + " AND KD_FORM = 'PPh22ImporDbyrSdr' ORDER BY NOBUKTI, SEQ").constData());
-    line("self-paid list open (header, page 1)", ownOpen, ms(t));
+    const double ownOpen = elapsedMs(t);
+    report("self-paid list open (header, page 1)", ownOpen,
+           rawRows(raw, Columns + Period + " AND KD_FORM = 'PPh22ImporDbyrSdr' ORDER BY NOBUKTI, SEQ"),
+           "(raw: every row read)");
 
-    std::printf("rows: %d collected (total PPh %lld), %d self-paid; sequence drawn %d\n", a->RecordCount(), total,
-                own.rsListA()->RecordCount(), r.seq());
-    sqlite3_close(raw);
+    std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n", a->RecordCount(),
+                total, filtered.size(), own.rsListA()->RecordCount(), r.seq());
     return first.empty() || last.empty() || sorted.empty() || ownFirst.empty() || filtered.size() > 100 ? 1 : 0;
 }

@@ -33,6 +33,12 @@ std::vector<CertificateListRow> read(const QList<Form> &forms, const QString &np
 // sums at once, a page's rows when shown.
 std::shared_ptr<CertificateListRows> open(const QList<Form> &forms, const QString &npwp, int month, int year,
                                           int revision, const CertificateListRows::Names &names);
+// Several sections of one list, each as `open` gives it, counted in one pass
+// over every table however many sections list it (a form split between
+// sections by its conditions is read once, not once per section).
+std::vector<std::shared_ptr<CertificateListRows>> openSections(const QList<QList<Form>> &sections, const QString &npwp,
+                                                               int month, int year, int revision,
+                                                               const CertificateListRows::Names &names);
 // Deletes the stored certificates of the period with these numbers, whichever
 // of the forms holds them, each through its record class (`make`), in one
 // transaction; returns how many were really deleted. Nothing is deleted in a

@@ -1,11 +1,10 @@
 #include "CertificateListRows.h"
 
 #include "LibraryError.h"
+#include "ListSortKeys.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
-#include <string>
 
 namespace {
 // Rows read on demand come in slices of this many neighbours in the current
@@ -31,24 +30,6 @@ const QString &text(const CertificateListRow &r, int f)
 QString dayText(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-// The text as a comparison without letter case sees it: each UTF-16 unit
-// folded as QString::compare(…, Qt::CaseInsensitive) folds it (the second half
-// of a surrogate pair stands for its whole character), so that comparing two
-// keys as plain sequences orders as that comparison does, without folding
-// every character again at every comparison of a sort.
-std::u32string folded(const QString &s)
-{
-    std::u32string out(size_t(s.size()), U'\0');
-    const char16_t *d = reinterpret_cast<const char16_t *>(s.utf16());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        char32_t c = d[i];
-        if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(d[i - 1]))
-            c = QChar::surrogateToUcs4(d[i - 1], d[i]);
-        out[size_t(i)] = QChar::toCaseFolded(c);
-    }
-    return out;
 }
 
 CertificateListRows::Names withDate(const QString &dateField)
@@ -115,6 +96,8 @@ void CertificateListRows::readAll() const
     m_source.reset();
     m_keyTexts.clear();
     m_keyDays = {};
+    m_sortKeys.clear();
+    m_sortOrders.clear();
 }
 
 const QString &CertificateListRows::keyText(int place, int field) const
@@ -270,41 +253,39 @@ void CertificateListRows::sort(const QString &fieldName, bool descending)
         const int then = m_names.thenBy.isEmpty() ? -1 : fieldId(m_names.thenBy);
         const bool byThen = then >= 0 && then != f && then != Tanggal;
         needFields({f, byThen ? then : -1});
-        const int n = totalCount();
-        std::vector<int> idx(static_cast<size_t>(n));
-        std::iota(idx.begin(), idx.end(), 0);
-        // Names and addresses compare without letter case, by their folded
-        // keys; numbers and NPWPs as typed.
-        const bool foldF = f == Nama || f == Alamat;
-        std::vector<std::u32string> keyF, keyThen;
-        if (foldF)
-            for (int p = 0; p < n; ++p)
-                keyF.push_back(folded(keyText(p, f)));
-        if (byThen)
-            for (int p = 0; p < n; ++p)
-                keyThen.push_back(folded(keyText(p, then)));
-        auto less = [&](int a, int b) {
-            int c = 0;
-            if (f == Tanggal) {
-                const QDate x = keyDay(a), y = keyDay(b);
-                c = x < y ? -1 : (y < x ? 1 : 0);
-            } else if (foldF) {
-                c = keyF[size_t(a)].compare(keyF[size_t(b)]);
-            } else {
-                c = QString::compare(keyText(a, f), keyText(b, f), Qt::CaseSensitive);
-            }
-            if (descending)
-                c = -c;
-            if (c == 0 && byThen)
-                c = keyThen[size_t(a)].compare(keyThen[size_t(b)]);
-            return c < 0;
-        };
-        std::stable_sort(idx.begin(), idx.end(), less);
-        m_sorted = std::move(idx);
+        // Names and addresses compare without letter case; numbers and NPWPs
+        // as typed; the second field without letter case.
+        m_sorted = sortOrder(f, byThen ? then : -1).places(descending);
     }
     m_sortField = f;
     m_descending = descending;
     applyOrder();
+}
+
+const ListSortKeys &CertificateListRows::sortKeys(int field, bool fold) const
+{
+    const int id = field * 2 + (fold ? 1 : 0);
+    auto it = m_sortKeys.find(id);
+    if (it == m_sortKeys.end()) {
+        const int n = totalCount();
+        ListSortKeys k = field == Tanggal
+            ? ListSortKeys::days(n, [&](int p) { return keyDay(p); })
+            : ListSortKeys::texts(n, [&](int p) -> const QString & { return keyText(p, field); }, fold);
+        it = m_sortKeys.emplace(id, std::make_shared<ListSortKeys>(std::move(k))).first;
+    }
+    return *it->second;
+}
+
+const ListSortOrder &CertificateListRows::sortOrder(int field, int then) const
+{
+    const int id = field * 64 + (then + 1);
+    auto it = m_sortOrders.find(id);
+    if (it == m_sortOrders.end()) {
+        const ListSortKeys &by = sortKeys(field, field == Nama || field == Alamat);
+        const ListSortKeys *next = then >= 0 ? &sortKeys(then, true) : nullptr;
+        it = m_sortOrders.emplace(id, std::make_shared<ListSortOrder>(totalCount(), by, next)).first;
+    }
+    return *it->second;
 }
 
 void CertificateListRows::applyOrder()

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class ListSortKeys;
+class ListSortOrder;
+
 // One certificate as a list shows it.
 struct CertificateListRow
 {
@@ -145,6 +148,10 @@ private:
     QDate keyDay(int place) const;
     // Makes sure these fields of every row are at hand for a filter or a sort.
     void needFields(std::initializer_list<int> fields) const;
+    // A field's sort keys and its sort order (ties by `then` when it is
+    // not -1), made once from the field's values and kept.
+    const ListSortKeys &sortKeys(int field, bool fold) const;
+    const ListSortOrder &sortOrder(int field, int then) const;
     // Reads the rows around `index` of the current order that are not read yet.
     void readAround(int index) const;
     // Reads every row from the source, once; the rows are then in memory.
@@ -159,6 +166,8 @@ private:
     mutable std::map<int, std::vector<QString>> m_keyTexts; // by ListField
     mutable std::vector<QDate> m_keyDays;
     mutable unsigned m_keyFields = 0; // bit per ListField read
+    mutable std::map<int, std::shared_ptr<const ListSortKeys>> m_sortKeys;
+    mutable std::map<int, std::shared_ptr<const ListSortOrder>> m_sortOrders;
     CertificateListSource::Summary m_summary;
 
     mutable std::vector<CertificateListRow> m_rows; // every row in the starting order, once in memory

@@ -61,11 +61,15 @@ const std::vector<RowidListSource::Place> &RowidListSource::placesOf(int table)
 {
     if (m_places.empty()) {
         m_places.resize(size_t(tableCount()));
+        if (tableCount() == 1)
+            m_places[0].reserve(m_keys.size());
         for (size_t i = 0; i < m_keys.size(); ++i)
             if (m_keys[i].table >= 0 && m_keys[i].table < tableCount())
                 m_places[size_t(m_keys[i].table)].push_back({m_keys[i].rowid, int(i)});
+        auto byRowid = [](const Place &a, const Place &b) { return a.rowid < b.rowid; };
         for (std::vector<Place> &p : m_places)
-            std::sort(p.begin(), p.end(), [](const Place &a, const Place &b) { return a.rowid < b.rowid; });
+            if (!std::is_sorted(p.begin(), p.end(), byRowid))
+                std::sort(p.begin(), p.end(), byRowid);
     }
     return m_places[size_t(table)];
 }
@@ -85,10 +89,14 @@ bool RowidListSource::readField(int field, FieldValues &values)
             continue;
         QVariantList params;
         SqliteRows q(DataSource::connection(), select(table, QStringLiteral("rowid, ") + column, params, false), params);
+        // The rows often come in rowid order: the place after the last one
+        // found is tried first.
+        auto it = places.begin();
         while (q.next()) {
             const qint64 rowid = q.integer(0);
-            const auto it = std::lower_bound(places.begin(), places.end(), rowid,
-                                             [](const Place &p, qint64 id) { return p.rowid < id; });
+            if (it == places.end() || it->rowid != rowid)
+                it = std::lower_bound(places.begin(), places.end(), rowid,
+                                      [](const Place &p, qint64 id) { return p.rowid < id; });
             if (it == places.end() || it->rowid != rowid)
                 continue; // a row stored since the count was taken
             const size_t place = size_t(it->place);
@@ -98,6 +106,7 @@ bool RowidListSource::readField(int field, FieldValues &values)
             } else if (place < values.texts.size()) {
                 values.texts[place] = q.text(1);
             }
+            ++it;
         }
     }
     return true;

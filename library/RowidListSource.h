@@ -18,12 +18,13 @@ public:
     std::vector<CertificateListRow> rowsAt(const std::vector<int> &places) override;
     bool readField(int field, FieldValues &values) override;
 
-protected:
     struct Key
     {
         int table; // the table's place among the listed ones
         qint64 rowid;
     };
+
+protected:
     // Every row in the starting order; the family's summary() sets them.
     void setKeys(std::vector<Key> keys);
     int keyCount() const { return int(m_keys.size()); }

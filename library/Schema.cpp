@@ -10,6 +10,7 @@
 #include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
+#include "StoredPayments.h"
 #include "TransactionGuard.h"
 #include "pph22/MigasTotals.h"
 #include "pph22/SspPph22Totals.h"
@@ -124,6 +125,7 @@ const std::vector<Migration> &migrations()
         {22, SchemaPph15::migrate},
         {23, SchemaSelfPaid::migrate},
         {115, SchemaPph23::numberIndex},
+        {119, StoredPayments::fieldIndex},
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
     };

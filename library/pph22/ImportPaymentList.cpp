@@ -1,6 +1,6 @@
 #include "ImportPaymentList.h"
 
-#include "StoredPayments.h"
+#include "library/StoredPayments.h"
 
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"

@@ -5,7 +5,7 @@
 #include "MigasPayment.h"
 #include "cPPh22MigasFinal.h"
 #include "cPPh22MigasTdkFinal.h"
-#include "StoredPayments.h"
+#include "library/StoredPayments.h"
 
 #include "library/CertificateListQuery.h"
 #include "library/DataSource.h"

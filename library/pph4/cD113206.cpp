@@ -57,13 +57,13 @@ QList<Form> formsOf(bool otherParty)
             listed("F113317", "07", QStringLiteral("MAX(IFNULL(Jml, 0), 0)"), QStringLiteral("IFNULL(PPhFinal, 0)"))};
 }
 
-std::shared_ptr<CertificateListRows> open(const QList<Form> &forms, const QString &npwp, int m, int y, int r)
+CertificateListRows::Names names()
 {
     CertificateListRows::Names names;
     names.npwp = QStringLiteral("NPWPLT");
     names.nama = QStringLiteral("NmWPLT");
     names.date = QStringLiteral("TGL_POTONG");
-    return CertificateListQuery::open(forms, npwp, m, y, r, names);
+    return names;
 }
 } // namespace
 
@@ -80,8 +80,12 @@ void cD113206::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 p
     m_masa = masa;
     m_tahun = tahun;
     m_pembetulan = pembetulan;
-    m_a = open(formsOf(false), m_npwp, masa, tahun, pembetulan);
-    m_b = open(formsOf(true), m_npwp, masa, tahun, pembetulan);
+    // Rent and construction certificates are split between the sections by
+    // who withheld: each is read once for both.
+    const auto sections = CertificateListQuery::openSections({formsOf(false), formsOf(true)}, m_npwp, masa, tahun,
+                                                             pembetulan, names());
+    m_a = sections.at(0);
+    m_b = sections.at(1);
     m_header.clear();
     const auto profile = ProfileStore::load();
     m_header.insert(QStringLiteral("NPWP"), m_npwp);

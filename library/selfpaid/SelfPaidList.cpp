@@ -6,6 +6,7 @@
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
 #include "library/ProfileStore.h"
+#include "library/StoredPayments.h"
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 
@@ -95,30 +96,14 @@ void SelfPaidList::OpenList(const QString &npwp, qint16 masa, const QString &tah
     openHeader(npwp, masa, tahun, pembetulan);
     m_open = false;
     const Kind kind = SelfPaidPayment::kindOf(m_form);
-    cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(
-        QStringLiteral("SELECT NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN, LOKASI, NPWPLT, NMWPLT, ALMLT"
-                       " FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                       " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> '-' AND SEQ > 0"
-                       " ORDER BY NOBUKTI, SEQ"),
-        {m_npwp, m_form.kdForm, m_masa, m_tahun, m_pembetulan, m_form.kdJenisPajak});
-    std::vector<CertificateListRow> rows;
-    rows.reserve(size_t(rs.RecordCount()));
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        CertificateListRow r;
-        r.kdForm = m_form.kdForm;
-        r.noBukti = rs.text(QStringLiteral("NOBUKTI"));
-        r.tanggal = CertificateListQuery::isoDay(rs.text(QStringLiteral("TGL_PUNGUT")));
-        r.objek = rs.value(QStringLiteral("JMLBRUTO")).toLongLong();
-        r.pph = rs.value(QStringLiteral("PPH")).toLongLong();
-        r.seq = rs.value(QStringLiteral("SEQ")).toInt();
-        r.remark = rs.text(QStringLiteral("KETERANGAN"));
-        r.npwp = rs.text(QStringLiteral("NPWPLT"));
-        r.nama = rs.text(QStringLiteral("NMWPLT"));
-        r.alamat = rs.text(kind == Kind::Rent ? QStringLiteral("LOKASI") : QStringLiteral("ALMLT"));
-        rows.push_back(std::move(r));
-    }
-    m_rows = std::make_shared<CertificateListRows>(std::move(rows), rowNames(kind));
+    const bool trade = kind == Kind::TradeOffice;
+    // The rows by NTPP and sequence number, read on demand; the sums are the header's.
+    auto source = std::make_shared<StoredPayments>(
+        m_npwp, m_form.kdForm, m_masa, m_tahun, m_pembetulan, QString(), QStringLiteral("NOBUKTI, SEQ"),
+        m_header.value(trade ? QStringLiteral("TOTALPHSL") : QStringLiteral("JmlPHSL")).toLongLong(),
+        m_header.value(trade ? QStringLiteral("TOTALPPh") : QStringLiteral("JmlPPh")).toLongLong(),
+        kind == Kind::Rent ? QStringLiteral("LOKASI") : QStringLiteral("ALMLT"));
+    m_rows = StoredPayments::section(source, rowNames(kind));
     m_open = true;
 }
 

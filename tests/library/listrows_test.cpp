@@ -155,6 +155,46 @@ private slots:
             want << r.noBukti + '|' + r.nama;
         QCOMPARE(shown(held), want);
     }
+
+    // Sorts one after another on the same rows, each direction twice over:
+    // every field in the order of its comparison, ties by the second field
+    // (when the list has one) and then in their starting order.
+    void sortsInEitherDirectionKeepTiesInOrder()
+    {
+        const std::vector<CertificateListRow> rows = fixture(400);
+        auto cmp = [](const CertificateListRow &a, const CertificateListRow &b, const QString &f) {
+            if (f == "Dt")
+                return a.tanggal < b.tanggal ? -1 : (b.tanggal < a.tanggal ? 1 : 0);
+            if (f == "NoBukti")
+                return QString::compare(a.noBukti, b.noBukti, Qt::CaseSensitive);
+            if (f == "NPWPdetails")
+                return QString::compare(a.npwp, b.npwp, Qt::CaseSensitive);
+            return QString::compare(f == "ALMdetails" ? a.alamat : a.nama, f == "ALMdetails" ? b.alamat : b.nama,
+                                    Qt::CaseInsensitive);
+        };
+        for (const QString &then : {QString(), QStringLiteral("NmWPdetails")}) {
+            CertificateListRows::Names n = names();
+            n.thenBy = then;
+            CertificateListRows held(rows, n);
+            for (const char *f : {"ALMdetails", "Dt", "NmWPdetails", "NPWPdetails", "NoBukti", "ALMdetails", "Dt"})
+                for (const bool descending : {true, false, true}) {
+                    std::vector<CertificateListRow> want = rows;
+                    std::stable_sort(want.begin(), want.end(), [&](const CertificateListRow &a, const CertificateListRow &b) {
+                        int c = cmp(a, b, QString::fromLatin1(f));
+                        if (descending)
+                            c = -c;
+                        if (c == 0 && !then.isEmpty() && then != QLatin1String(f))
+                            c = cmp(a, b, then);
+                        return c < 0;
+                    });
+                    held.sort(QString::fromLatin1(f), descending);
+                    QStringList expected;
+                    for (const CertificateListRow &r : want)
+                        expected << r.noBukti + '|' + r.nama;
+                    QCOMPARE(shown(held), expected);
+                }
+        }
+    }
 };
 
 ZZ_TEST(ListRowsTest)

@@ -1,7 +1,8 @@
 #pragma once
-#include "library/CertificateListRows.h"
-#include "library/RowidListSource.h"
+#include "CertificateListRows.h"
+#include "RowidListSource.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <memory>
@@ -15,13 +16,19 @@
 class StoredPayments : public RowidListSource
 {
 public:
-    // `orderBy`: the columns of the starting order, the sequence number last.
+    // `orderBy`: the columns of the starting order, the sequence number last;
+    // `addressColumn`: the column the rows' address comes from.
     StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
-                   const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph);
+                   const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph,
+                   const QString &addressColumn = QStringLiteral("ALMLT"));
 
     Summary summary() override;
     // Every row in the starting order.
     std::vector<CertificateListRow> every() override;
+
+    // The schema step of the index a section's filter and sort read the
+    // payments' number, name and date from, without reading the rows.
+    static void fieldIndex(QSqlDatabase db);
 
     // The rows as a list section: on demand on SQLite, read at once otherwise
     // (rowids are the SQLite engine's).
@@ -37,7 +44,7 @@ protected:
     int tableCount() const override { return 1; }
 
 private:
-    QString m_kdForm, m_orderBy;
+    QString m_kdForm, m_orderBy, m_address;
     QVariantList m_params;
     qint64 m_objek, m_pph;
 };

@@ -1,16 +1,24 @@
 #include "StoredPayments.h"
 
-#include "library/CertificateListQuery.h"
-#include "library/DataSource.h"
-#include "library/SqliteRows.h"
+#include "CertificateListQuery.h"
+#include "DataSource.h"
+#include "SqliteRows.h"
+
+#include "LibraryError.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
-// The columns of a section's rows and the terms that pick them: the stored
-// payments of one form and grouping. Only a stored payment has a sequence
-// number (a draft has 0), so the terms are the list's index alone.
-const QString RowColumns = QStringLiteral("NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
+// The columns of a section's rows (the address where the form keeps it) and
+// the terms that pick them: the stored payments of one form and grouping. Only
+// a stored payment has a sequence number (a draft has 0), so the terms are the
+// list's index alone.
+QString rowColumns(const QString &address)
+{
+    return QStringLiteral("NPWPLT, ") + address + QStringLiteral(", NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
+}
 const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                             " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
 
@@ -32,8 +40,9 @@ CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
 } // namespace
 
 StoredPayments::StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
-                               const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph)
-    : m_kdForm(kdForm), m_orderBy(orderBy),
+                               const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph,
+                               const QString &addressColumn)
+    : m_kdForm(kdForm), m_orderBy(orderBy), m_address(addressColumn),
       m_params{npwp, kdForm, month, year, revision, penjualan.isEmpty() ? QStringLiteral("") : penjualan},
       m_objek(objek), m_pph(pph)
 {
@@ -60,7 +69,7 @@ std::vector<CertificateListRow> StoredPayments::every()
     std::vector<CertificateListRow> out;
     out.reserve(size_t(keyCount()));
     SqliteRows q(DataSource::connection(),
-                 QStringLiteral("SELECT ") + RowColumns + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
+                 QStringLiteral("SELECT ") + ::rowColumns(m_address) + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
                      QStringLiteral(" ORDER BY ") + m_orderBy,
                  m_params);
     while (q.next())
@@ -77,7 +86,7 @@ QString StoredPayments::select(int, const QString &columns, QVariantList &params
 
 QString StoredPayments::rowColumns(int) const
 {
-    return RowColumns;
+    return ::rowColumns(m_address);
 }
 
 CertificateListRow StoredPayments::rowOf(const SqliteRows &q, int) const
@@ -89,7 +98,7 @@ QString StoredPayments::fieldColumn(int, int field) const
 {
     switch (field) {
     case ListField::Npwp: return QStringLiteral("NPWPLT");
-    case ListField::Alamat: return QStringLiteral("ALMLT");
+    case ListField::Alamat: return m_address;
     case ListField::Nama: return QStringLiteral("NMWPLT");
     case ListField::Nomor: return QStringLiteral("NOBUKTI");
     case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
@@ -104,4 +113,16 @@ std::shared_ptr<CertificateListRows> StoredPayments::section(const std::shared_p
     if (DataSource::connection().driverName() != QLatin1String("QSQLITE"))
         return std::make_shared<CertificateListRows>(source->every(), names);
     return std::make_shared<CertificateListRows>(source, names);
+}
+
+void StoredPayments::fieldIndex(QSqlDatabase db)
+{
+    // A section's terms, then the fields: the section is one stretch of the
+    // index, and a field read of every row never touches the table.
+    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DAT_SSP_PPh22_FIELDS ON DAT_SSP_PPh22"
+                                       " (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, PENJUALAN, SEQ, NOBUKTI,"
+                                       " NMWPLT, TGL_PUNGUT)");
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw LibraryError(q.lastError().text());
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The scaffolding of the payment list benchmarks: payments stored as direct
+// rows of DAT_SSP_PPh22, and the raw baseline of a step (every column of a
+// statement's rows read as text with the C API, on its own connection).
+#include "BenchDatabase.h"
+#include "RawSqlite.h"
+#include "library/CertificateBulkStore.h"
+
+#include <QStringList>
+#include <functional>
+#include <string>
+
+// `count` payments in one transaction: the columns named, payment i's values.
+inline double storePayments(int count, const QStringList &columns, const std::function<QVariantList(int)> &values)
+{
+    CpuTimer t;
+    t.start();
+    CertificateBulkStore store;
+    const int table = store.table(QStringLiteral("DAT_SSP_PPh22"), columns);
+    for (int i = 0; i < count; ++i)
+        store.add(table, values(i));
+    store.commit();
+    return elapsedMs(t);
+}
+
+// The processor time of stepping a statement over its rows, every column kept
+// as text (a list reads its rows into strings too); the rows in `rows`.
+inline double rawRows(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
+{
+    CpuTimer t;
+    t.start();
+    sqlite3_stmt *st = raw.prepare(sql);
+    size_t n = 0;
+    std::vector<std::string> keep;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char *v = sqlite3_column_text(st, c);
+            keep.emplace_back(v ? reinterpret_cast<const char *>(v) : "");
+        }
+        ++n;
+    }
+    sqlite3_finalize(st);
+    if (rows)
+        *rows = n;
+    return elapsedMs(t);
+}
+
+// A raw save: the statements in one transaction.
+inline double rawTransaction(RawSqlite &raw, std::initializer_list<std::string> sql)
+{
+    CpuTimer t;
+    t.start();
+    raw.exec("BEGIN");
+    for (const std::string &s : sql)
+        rawRows(raw, s);
+    raw.exec("COMMIT");
+    return elapsedMs(t);
+}

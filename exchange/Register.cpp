@@ -1,5 +1,6 @@
 #include "Register.h"
 
+#include "frmEksportRArIvad.h"
 #include "frmImportRArIvad.h"
 
 #include "common/WindowRegistry.h"
@@ -7,4 +8,5 @@
 void registerExchangeWindows()
 {
     WindowRegistry::add(QStringLiteral("frmImportRArIvad"), [] { return new frmImportRArIvad; });
+    WindowRegistry::add(QStringLiteral("frmEksportRArIvad"), [] { return new frmEksportRArIvad; });
 }

@@ -107,7 +107,7 @@ void ImportWindow::SetTombol(bool bCari, bool bTampilkan, bool bImpor)
 
 void ImportWindow::SetProgressImpor(bool bVisible)
 {
-    lblPBInsert->setText(QStringLiteral("Proses Impor Bukti Potong ......."));
+    lblPBInsert->setText(progressText());
     pbImpor->setVisible(bVisible);
     lblPBInsert->setVisible(bVisible);
     repaint();

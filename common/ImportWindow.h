@@ -62,6 +62,8 @@ protected:
     virtual void afterStore() {}
     // The last line of the format-error message ("Proses Impor … Dibatalkan").
     virtual QString cancelledText() const = 0;
+    // The label beside the progress while the lines are stored.
+    virtual QString progressText() const = 0;
     void onUnload() override;
 
 private:

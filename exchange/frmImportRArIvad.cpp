@@ -173,6 +173,7 @@ void frmImportRArIvad::afterStore()
 }
 
 QString frmImportRArIvad::cancelledText() const { return QStringLiteral("Proses Impor Bukti Potong Dibatalkan"); }
+QString frmImportRArIvad::progressText() const { return QStringLiteral("Proses Impor Bukti Potong ......."); }
 
 void frmImportRArIvad::periodChanged()
 {

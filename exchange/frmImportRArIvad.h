@@ -33,6 +33,7 @@ protected:
     void store(const std::function<void(int)> &progress) override;
     void afterStore() override;
     QString cancelledText() const override;
+    QString progressText() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

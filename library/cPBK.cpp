@@ -202,34 +202,72 @@ bool cPBK::IsPBKAda(const QString &npwp, int pasal, const QString &noBukti, int 
     return countNumber(periodOf(npwp, pasal, masa, tahun), noBukti.trimmed()) > 0;
 }
 
-void cPBK::AddNew(int pasal, const QString &noBukti, int masa, int tahun)
+std::vector<std::pair<QString, QVariant>> cPBK::StartValues(const QDate &day)
 {
     const std::optional<QHash<QString, QVariant>> profile = ProfileStore::load();
     if (!profile)
         throw LibraryError(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"));
-    const QString npwp = profile->value(QStringLiteral("NPWP")).toString().trimmed();
+    const QString date = day.toString(Qt::ISODate);
+    const QString empty;
+    std::vector<std::pair<QString, QVariant>> v;
+    auto add = [&v](const char *column, const QVariant &value) { v.emplace_back(QString::fromLatin1(column), value); };
+    add("optDasarPBK", 1);
+    for (const char *c : {"DasarPBK", "NomorPBK"})
+        add(c, empty);
+    add("TanggalPBK", date);
+    add("Nama", empty);
+    add("Alamat", empty);
+    add("NPWP", Draft);
+    for (const char *c : {"UraianJnsPjk", "KodeJnsPjk"})
+        add(c, empty);
+    add("MsPjk", 0);
+    add("ThPjk", 0);
+    for (const char *c : {"OptSKPLB", "NomorSKPLB", "KodeJnsSetoran", "UraianLain", "KetUraianLain"})
+        add(c, empty);
+    add("NamaTertuju", profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed());
+    add("AlamatTertuju", profile->value(QStringLiteral("ALAMAT")).toString().trimmed());
+    add("NPWPTertuju", profile->value(QStringLiteral("NPWP")).toString().trimmed());
+    for (const char *c : {"UraianJnsPjkTertuju", "KodeJnsPjkTertuju"})
+        add(c, empty);
+    add("MsPjkTertuju", 0);
+    add("ThPjkTertuju", 0);
+    for (const char *c : {"OptSKPKB", "NomorSKPKBTertuju", "KodeJnsSetoranTertuju", "UraianLainTertuju",
+                          "KetUraianLainTertuju"})
+        add(c, empty);
+    add("TanggalBerlaku", date);
+    add("JumlahPBK", 0);
+    add("TempatPembuatanPBK", empty);
+    add("TanggalPembuatanPBK", date);
+    add("NamaPjbtKPP", empty);
+    add("NIPPjbtKPP", empty);
+    return v;
+}
+
+void cPBK::AddNew(int pasal, const QString &noBukti, int masa, int tahun)
+{
+    const std::vector<std::pair<QString, QVariant>> start = StartValues(Clock::today());
+    const std::optional<QHash<QString, QVariant>> profile = ProfileStore::load();
+    const QString npwp = profile ? profile->value(QStringLiteral("NPWP")).toString().trimmed() : QString();
     const Period p = periodOf(npwp, pasal, masa, tahun);
     const QString no = noBukti.trimmed();
     if (no != Draft)
         throw LibraryError(QStringLiteral("PBK baru dibuat dengan nomor \"-\""));
-    const QString today = Clock::today().toString(Qt::ISODate);
+    QStringList columns = {QStringLiteral("NPWP_WP"), QStringLiteral("KODEPASAL"), QStringLiteral("MsPjkPBK"),
+                           QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
+                           QStringLiteral("KD_JENIS_PAJAK")};
+    QVariantList values = p.values() + QVariantList{Draft, p.family->kdJenisPajak};
+    for (const auto &[column, value] : start) {
+        columns << column;
+        values << value;
+    }
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE ") + periodWhere() + QStringLiteral(" AND NoBuktiPBK = ?"),
                p.values() + QVariantList{Draft});
-    gw.ExecSQL(QStringLiteral(
-                   "INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, KD_PEMBETULAN_KE, NoBuktiPBK,"
-                   " KD_JENIS_PAJAK, optDasarPBK, DasarPBK, NomorPBK, TanggalPBK, Nama, Alamat, NPWP, UraianJnsPjk,"
-                   " KodeJnsPjk, MsPjk, ThPjk, OptSKPLB, NomorSKPLB, KodeJnsSetoran, UraianLain, KetUraianLain,"
-                   " NamaTertuju, AlamatTertuju, NPWPTertuju, UraianJnsPjkTertuju, KodeJnsPjkTertuju, MsPjkTertuju,"
-                   " ThPjkTertuju, OptSKPKB, NomorSKPKBTertuju, KodeJnsSetoranTertuju, UraianLainTertuju,"
-                   " KetUraianLainTertuju, TanggalBerlaku, JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK,"
-                   " NamaPjbtKPP, NIPPjbtKPP) VALUES (?, ?, ?, ?, ?, ?, ?, 1, '', '', ?, '', '', ?, '', '', 0, 0, '',"
-                   " '', '', '', '', ?, ?, ?, '', '', 0, 0, '', '', '', '', '', ?, 0, '', ?, '', '')"),
-               p.values() + QVariantList{Draft, p.family->kdJenisPajak, today, Draft,
-                                         profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed(),
-                                         profile->value(QStringLiteral("ALAMAT")).toString().trimmed(), npwp, today,
-                                         today});
+    gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (%1) VALUES (%2)")
+                   .arg(columns.join(QStringLiteral(", ")),
+                        QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+               values);
     tx.commit();
 }
 

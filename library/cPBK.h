@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 // One PBK (book-transfer form) of a taxpayer's article and period, and the
 // period's list. A PBK is named by NPWP, article (21, 22, 23, 4, 15), number,
@@ -32,6 +34,9 @@ public:
     // 0, the Kepada block the taxpayer's name, address and NPWP, the Dari NPWP
     // "-", the rest empty or 0.
     void AddNew(int pasal, const QString &noBukti, int masa, int tahun);
+    // The columns a new PBK starts with beyond its key and family, as AddNew
+    // writes them, its three dates `day`. Throws while no profile is set.
+    static std::vector<std::pair<QString, QVariant>> StartValues(const QDate &day);
     void OpenRecord(const QString &npwp, int pasal, const QString &noBukti, int masa, int tahun);
     // Stores the open PBK with every value set since it was opened: the draft
     // under the number given with LetNoBuktiPBK; a stored PBK in place, renamed

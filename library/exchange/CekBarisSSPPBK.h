@@ -1,0 +1,36 @@
+#pragma once
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What the SSP and PBK import checks a line against: the family, month and
+// year chosen in the window, and the payments already taken. `ssp` holds the
+// real NTPP and payment day of each SSP (key()), `pbk` each PBK's number; the
+// load fills them with the stored ones and adds every valid line's, so that a
+// file cannot bring one payment twice.
+struct SSPPBKContext
+{
+    int pasal = 0; // 21, 22, 23, 4 or 15
+    int masa = 0;
+    int tahun = 0;
+    QSet<QString> ssp;
+    QSet<QString> pbk;
+
+    static QString key(const QString &ntpp, const QDate &day);
+};
+
+// The eight fields of a line of the SSP and PBK file: import code ("SSP21",
+// "PBK4"), month, year, NTPP or PBK number, date, amount, account code,
+// deposit type. Every failed rule appends its message to `reasons` (each
+// ending in "; "), in the order of the rules; true when none failed. A valid
+// line's NTPP and date, or PBK number, joins the context.
+bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reasons);
+
+namespace SSPPBKCodes {
+// The accepted account codes and deposit types of an article part ("21" …);
+// an article with no deposit-type rule gives an empty list.
+const QStringList &kdMAP(const QString &article);
+const QStringList &kdJnsStr(const QString &article);
+bool isArticle(const QString &article);
+} // namespace SSPPBKCodes

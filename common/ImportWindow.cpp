@@ -5,8 +5,15 @@
 #include "Services.h"
 #include "Validation.h"
 #include "library/TextFile.h"
+#include "library/exchange/ImportFamilies.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,6 +104,99 @@ ImportWindow::ImportWindow(const QString &name, const QString &caption, qint32 h
 }
 
 ImportWindow::~ImportWindow() = default;
+
+QGridLayout *ImportWindow::addPeriodChoice(const QString &caption, const QStringList &captions)
+{
+    auto *row = new QHBoxLayout;
+    auto *families = new QGroupBox(caption, this);
+    auto *fl = new QVBoxLayout(families);
+    for (int i = 0; i < 5; ++i) {
+        QRadioButton *o = new QRadioButton(captions.value(i), families);
+        optPasal[size_t(i)] = o;
+        o->setObjectName(QStringLiteral("optPasal(%1)").arg(i));
+        fl->addWidget(o);
+        o->installEventFilter(this);
+        connect(o, &QRadioButton::clicked, this, [this] {
+            familyChanged();
+            releaseLists();
+            SetKolom();
+        });
+    }
+    row->addWidget(families, 1);
+
+    auto *period = new QGridLayout;
+    cmbMsPajak = new QComboBox(this);
+    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
+    for (int m = 1; m <= 12; ++m)
+        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    DtThPajak = new QDateEdit(this);
+    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
+    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    period->addWidget(new QLabel(QStringLiteral("Zuzo Pajak"), this), 0, 0);
+    period->addWidget(cmbMsPajak, 0, 1);
+    period->addWidget(new QLabel(QStringLiteral("Tahun Pajak"), this), 1, 0);
+    period->addWidget(DtThPajak, 1, 1);
+    row->addLayout(period);
+    m_choice->addLayout(row);
+    cmbMsPajak->installEventFilter(this);
+    DtThPajak->installEventFilter(this);
+    // Lines checked for one period are not stored into another.
+    connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, [this] { cmdInsert->setEnabled(false); });
+    connect(DtThPajak, &QDateEdit::dateChanged, this, [this] { cmdInsert->setEnabled(false); });
+    setTabOrder(optPasal[4], cmbMsPajak);
+    setTabOrder(cmbMsPajak, DtThPajak);
+    setAfterYear(cmdBrowse);
+    return period;
+}
+
+void ImportWindow::setAfterYear(QWidget *box)
+{
+    m_afterYear = box;
+    setTabOrder(DtThPajak, box);
+}
+
+void ImportWindow::choosePeriodDefaults()
+{
+    optPasal[0]->setChecked(true);
+    const QDate today = QDate::currentDate();
+    cmbMsPajak->setCurrentIndex(today.month() - 1);
+    DtThPajak->setDate(today);
+}
+
+int ImportWindow::GetPasal() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (optPasal[size_t(i)] && optPasal[size_t(i)]->isChecked())
+            return ImportFamilies::pasalOfOption(i);
+    return 0;
+}
+
+int ImportWindow::masa() const { return cmbMsPajak ? cmbMsPajak->currentText().trimmed().toInt() : 0; }
+int ImportWindow::tahun() const { return DtThPajak ? DtThPajak->date().year() : 0; }
+
+bool ImportWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && cmbMsPajak) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        const bool enterOrTab = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab;
+        if (enterOrTab && k->modifiers() == Qt::NoModifier) {
+            QWidget *next = nullptr;
+            if (std::find(optPasal.begin(), optPasal.end(), watched) != optPasal.end())
+                next = cmbMsPajak;
+            else if (watched == cmbMsPajak)
+                next = DtThPajak;
+            else if (watched == DtThPajak)
+                next = m_afterYear;
+            if (next) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        if (watched == cmbMsPajak && !k->text().isEmpty() && k->text().at(0).isPrint())
+            return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
 
 void ImportWindow::SetTombol(bool bCari, bool bTampilkan, bool bImpor)
 {

@@ -3,10 +3,15 @@
 #include "library/exchange/ImportLoad.h"
 
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class ImportRowsModel;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -31,11 +36,35 @@ public:
     void cmdLoad_Click();
     void cmdInsert_Click();
 
+    // 21, 22, 23, 4 or 15 for the chosen family option; 0 when none is chosen.
+    int GetPasal() const;
+
     ImportRowsModel *validModel() const { return m_validModel; }
     ImportRowsModel *errorModel() const { return m_errorModel; }
     const ImportLoad &loaded() const { return m_load; }
 
 protected:
+    // The family and period an import starts from, above the file row: the
+    // options optPasal(0)–(4) (families 21, 22, 23, 4, 15) in a frame of
+    // `caption`, the month list cmbMsPajak ("01"–"12", chosen from the list
+    // only: a typed character goes nowhere) and the year picker DtThPajak.
+    // Enter or Tab moves from an option to the month, on to the year and then
+    // to setAfterYear()'s box, by default the file choice. A click on an
+    // option empties the lists and the file; a change of month or year turns
+    // storing off until the next load. Returns the grid of the month and year,
+    // for a box of the window's own below them.
+    QGridLayout *addPeriodChoice(const QString &caption, const QStringList &captions);
+    void setAfterYear(QWidget *box);
+    // Option 0, today's month and year.
+    void choosePeriodDefaults();
+    int masa() const;
+    int tahun() const;
+    QComboBox *monthBox() const { return cmbMsPajak; }
+    QDateEdit *yearBox() const { return DtThPajak; }
+    // After a click on a family option, before the lists are emptied.
+    virtual void familyChanged() {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Where the window puts its own controls, above the file row.
     QVBoxLayout *choiceLayout() const { return m_choice; }
     // Rebuilds both lists' columns from fieldHeaders() and empties them and
@@ -72,6 +101,10 @@ private:
     void progress(int row);
 
     QVBoxLayout *m_choice;
+    std::array<QRadioButton *, 5> optPasal{};
+    QComboBox *cmbMsPajak = nullptr;
+    QDateEdit *DtThPajak = nullptr;
+    QWidget *m_afterYear = nullptr;
     QPushButton *cmdBrowse, *cmdLoad, *cmdInsert, *cmdHelp, *cmdTutup;
     QLineEdit *txtFileName;
     QTableView *lvImport, *lvError;

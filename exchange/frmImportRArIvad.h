@@ -2,13 +2,9 @@
 #include "common/ImportWindow.h"
 #include "library/exchange/ImportContext.h"
 
-#include <array>
 #include <optional>
 
-class QComboBox;
-class QDateEdit;
 class QLineEdit;
-class QRadioButton;
 
 // "Impor Bukti Potong RAr Ivad": a file of one family's certificates (and its
 // payment and Pasal 24 rows) for a period, checked line by line and stored.
@@ -18,8 +14,6 @@ class frmImportRArIvad : public ImportWindow
 public:
     explicit frmImportRArIvad(QWidget *parent = nullptr);
 
-    // 21, 22, 23, 4 or 15 for the chosen option; 0 when none is chosen.
-    int GetPasal() const;
     // The counterparties the latest load collected.
     const QList<PartnerBaru> &partnerBaru() const;
 
@@ -34,17 +28,12 @@ protected:
     void afterStore() override;
     QString cancelledText() const override;
     QString progressText() const override;
+    void familyChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int masa() const;
-    int tahun() const;
     int pembetulan() const;
-    void periodChanged();
 
-    std::array<QRadioButton *, 5> optPasal{};
-    QComboBox *cmbMsPajak;
-    QDateEdit *DtThPajak;
     QLineEdit *TxtPembetulan;
     std::optional<ImportContext> m_ctx; // the lists of the latest load
     QList<PartnerBaru> m_partnerBaru;

@@ -43,6 +43,20 @@ const QString Ssp = QStringLiteral("SSP");
 const QString Pbk = QStringLiteral("PBK");
 const QString NtppNihil = QStringLiteral("0000000000000000");
 
+// Plain digits, the usual form of every number of a line, are read without
+// the general number rules.
+bool plainDigits(const QString &f)
+{
+    if (f.isEmpty())
+        return false;
+    for (const QChar c : f)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+bool numeric(const QString &f) { return plainDigits(f) || ImportText::isNumeric(f); }
+
 // A code field (account code, deposit type): empty, not numeric, wrong length,
 // not accepted; the first failing step gives the message.
 void codeRule(const QString &f, int length, const QStringList &accepted, const char *name, QString &r)
@@ -50,7 +64,7 @@ void codeRule(const QString &f, int length, const QStringList &accepted, const c
     const QString n = QString::fromLatin1(name);
     if (f.isEmpty())
         r += n + QStringLiteral(" Tidak Boleh Kosong; ");
-    else if (!ImportText::isNumeric(f))
+    else if (!numeric(f))
         r += n + QStringLiteral(" Harus Berupa Digit Angka; ");
     else if (f.size() != length)
         r += QStringLiteral("Panjang ") + n + QStringLiteral(" Harus %1 Digit; ").arg(length);
@@ -61,6 +75,8 @@ void codeRule(const QString &f, int length, const QStringList &accepted, const c
 // Numeric, its whole-number value (half to even) equal to `expected`.
 bool wholeEquals(const QString &f, int expected)
 {
+    if (plainDigits(f) && f.size() <= 9)
+        return f.toInt() == expected;
     const std::optional<ImportText::Number> n = ImportText::number(f);
     if (!n)
         return false;
@@ -71,7 +87,7 @@ bool wholeEquals(const QString &f, int expected)
 
 QString SSPPBKContext::key(const QString &ntpp, const QDate &day)
 {
-    return ntpp + QLatin1Char('|') + day.toString(Qt::ISODate);
+    return ntpp + QLatin1Char('|') + QString::number(day.toJulianDay());
 }
 
 const QStringList &SSPPBKCodes::kdMAP(const QString &article)
@@ -133,7 +149,7 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
             ;
         else if (number.size() != 16)
             reasons += QStringLiteral("Panjang NTPP Harus 16 Digit Angka; ");
-        else if (!ImportText::digitsOnly(number))
+        else if (!plainDigits(number))
             reasons += QStringLiteral("NTPP Tidak Valid/Harus Berupa Digit Angka; ");
         else if (day.isValid()) {
             sspKey = SSPPBKContext::key(number, day);
@@ -162,7 +178,7 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
     const QString amount = f(5);
     if (amount.isEmpty()) {
         reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Harus Diisi; ");
-    } else {
+    } else if (!plainDigits(amount)) {
         const std::optional<ImportText::Number> n = ImportText::number(amount);
         if (!n)
             reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Harus Berupa Digit Angka; ");

@@ -139,3 +139,15 @@ int ImportFamilies::pasalOfOption(int option)
     static const int codes[] = {21, 22, 23, 4, 15};
     return option >= 0 && option < 5 ? codes[option] : 0;
 }
+
+QString ImportFamilies::noReturnLine(int pasal)
+{
+    switch (pasal) {
+    case 21: return QStringLiteral("SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ");
+    case 22: return QStringLiteral("SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ");
+    case 23: return QStringLiteral("SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ");
+    case 4: return QStringLiteral("SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ");
+    case 15: return QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ");
+    default: return QString();
+    }
+}

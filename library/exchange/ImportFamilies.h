@@ -13,4 +13,7 @@ QStringList formCodes(int pasal);
 QStringList headers(int pasal, bool pemungut = true);
 // The family code of an option 0–4 (21, 22, 23, 4, 15), 0 otherwise.
 int pasalOfOption(int option);
+// The first line of the refusal to import while the family's return of the
+// period is missing ("SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ").
+QString noReturnLine(int pasal);
 } // namespace ImportFamilies

@@ -17,18 +17,6 @@
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-const char *firstLine(int pasal)
-{
-    switch (pasal) {
-    case 21: return "SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ";
-    case 22: return "SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ";
-    case 23: return "SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ";
-    case 4: return "SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ";
-    case 15: return "SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ";
-    default: return "";
-    }
-}
-
 // The text positions of each family from position 10 on; on Pasal 23/26
 // attachments also the bond dates.
 bool textPosition(int pasal, int p, bool attachment)
@@ -127,7 +115,7 @@ QString cImporRArIvad::CekSPT(const QString &npwp, int pasal, int masa, int tahu
     if (!family)
         throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
     if (!ReturnIndex::exists(npwp, family->kdForm, family->kdJenisPajak, masa, tahun, pembetulan))
-        return QString::fromLatin1(firstLine(pasal)) +
+        return ImportFamilies::noReturnLine(pasal) +
                QStringLiteral("\r\nProses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat");
     const int last = ReturnIndex::latest(npwp, family->kdForm, masa, tahun);
     if (last != pembetulan)

@@ -1,5 +1,6 @@
 #include "cImporSSPPBK.h"
 
+#include "ImportFamilies.h"
 #include "ImportText.h"
 #include "library/CertificateBulkStore.h"
 #include "library/LibraryError.h"
@@ -14,18 +15,6 @@
 #include <tuple>
 
 namespace {
-const char *firstLine(int pasal)
-{
-    switch (pasal) {
-    case 21: return "SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ";
-    case 22: return "SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ";
-    case 23: return "SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ";
-    case 4: return "SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ";
-    case 15: return "SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ";
-    default: return "";
-    }
-}
-
 const QStringList SspColumns = {
     QStringLiteral("KODEPASAL"), QStringLiteral("NPWP"),    QStringLiteral("MS_PAJAK"),   QStringLiteral("TH_PAJAK"),
     QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("KdMAP"), QStringLiteral("NTPP"), QStringLiteral("KdJnsStr"),
@@ -128,7 +117,7 @@ int cImporSSPPBK::CekSPT(const QString &npwp, const QString &kdForm, int masa, i
 
 QString cImporSSPPBK::noReturnText(int pasal)
 {
-    return QString::fromLatin1(firstLine(pasal)) +
+    return ImportFamilies::noReturnLine(pasal) +
            QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat");
 }
 

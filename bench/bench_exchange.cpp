@@ -1,0 +1,143 @@
+// The exchange of payments and certificates with files, each figure beside
+// raw SQLite doing the same work on the same database file in the same run.
+// One function per measurement; main runs them in turn on one database.
+//
+//   SSP/PBK import: 100,000 SSP lines of one period read and checked (the
+//   load), then stored with the return's update; raw SQLite inserts the same
+//   rows into DATSSP (its indexes and running-totals triggers alike) by one
+//   prepared statement in one transaction.
+//
+// Usage: bench_exchange [lines]  (default 100000)
+#include "BenchDatabase.h"
+#include "RawSqlite.h"
+#include "library/cDataGateway.h"
+#include "library/cF113201.h"
+#include "library/exchange/ImportLoad.h"
+#include "library/exchange/cImporSSPPBK.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+
+// The taxpayer and the F113201 return of 05/2007, revision 0, its SSP sheets
+// counted on line 1.
+void profileAndReturn()
+{
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+                QStringLiteral("Pemungut")});
+    cF113201 r21;
+    r21.AddNew(Npwp, "F113201", "01", 5, 2007, 0, "-", "111", "PT ZUZO", "JL. MERDEKA 1", QDate(2007, 6, 1),
+               QDate(2007, 5, 3));
+    r21.set(QStringLiteral("chkC1"), QStringLiteral("1"));
+    r21.Recalc(1);
+    r21.SaveRecord();
+}
+
+// ---- SSP/PBK import -------------------------------------------------------
+
+// n SSP lines of Pasal 21/26 for 05/2007: every tenth without NTPP.
+QByteArray sspFile(int n)
+{
+    const char *const maps[] = {"0111", "0117", "0119", "0171", "0172", "0173"};
+    QByteArray b("Kode Pasal SSP / PBK;Zuzo Pajak;Tahun Pajak;NTPP SSP / Nomor Bukti PBK;"
+                 "Tanggal Setor SSP / Tanggal Berlaku PBK;Jumlah SSP Yang Dibayar / Jumlah PBK;Kode MAP SSP;"
+                 "Kode Jenis Setoran SSP\r\n");
+    b.reserve(qsizetype(n) * 64);
+    for (int i = 0; i < n; ++i) {
+        b += "SSP21;05;2007;";
+        b += i % 10 == 9 ? QByteArray("0000000000000000") : QByteArray::number(1000000000000000LL + i);
+        b += ';' + QByteArray::number(1 + i % 28) + "/05/2007;" + QByteArray::number(100000 + i % 900000) + ';' +
+             maps[i % 6] + ";100\r\n";
+    }
+    return b;
+}
+
+// The same rows again under revision 1, by raw SQLite: read first (not
+// timed), then inserted by one prepared statement in one transaction.
+double rawSspInsert(RawSqlite &raw)
+{
+    struct Row
+    {
+        std::string kdMap, ntpp, kdJnsStr, tgl;
+        long long tableKey, jmlByr;
+    };
+    std::vector<Row> rows;
+    sqlite3_stmt *sel = raw.prepare("SELECT KdMAP, NTPP, KdJnsStr, TglSSP, TableKey, JmlByr FROM DATSSP"
+                                    " WHERE KD_PEMBETULAN_KE = 0");
+    auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(sel, c))); };
+    while (sqlite3_step(sel) == SQLITE_ROW)
+        rows.push_back({text(0), text(1), text(2), text(3), sqlite3_column_int64(sel, 4), sqlite3_column_int64(sel, 5)});
+    sqlite3_finalize(sel);
+
+    CpuTimer t;
+    raw.exec("BEGIN");
+    sqlite3_stmt *ins = raw.prepare("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP,"
+                                    " NTPP, KdJnsStr, TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK)"
+                                    " VALUES (21, ?, 5, 2007, 1, ?, ?, ?, ?, ?, ?, '111')");
+    const std::string npwp = Npwp.toStdString();
+    for (const Row &r : rows) {
+        sqlite3_bind_text(ins, 1, npwp.c_str(), int(npwp.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 2, r.kdMap.c_str(), int(r.kdMap.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 3, r.ntpp.c_str(), int(r.ntpp.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 4, r.kdJnsStr.c_str(), int(r.kdJnsStr.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 5, r.tgl.c_str(), int(r.tgl.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(ins, 6, r.tableKey);
+        sqlite3_bind_int64(ins, 7, r.jmlByr);
+        if (sqlite3_step(ins) != SQLITE_DONE)
+            std::fprintf(stderr, "raw insert: %s\n", sqlite3_errmsg(raw.db()));
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    raw.exec("COMMIT");
+    const double v = t.take();
+    raw.exec("DELETE FROM DATSSP WHERE KD_PEMBETULAN_KE = 1");
+    return v;
+}
+
+void sspImport(const QString &file, int n)
+{
+    const QByteArray bytes = sspFile(n);
+    CpuTimer t;
+    cImporSSPPBK lib;
+    SSPPBKContext ctx = lib.context(Npwp, 21, 5, 2007);
+    const ImportLoad load = ImportLoad::run(bytes, 8, [&ctx](QStringList &fields, QString &reasons) {
+        return CekBarisSSPPBK(fields, ctx, reasons);
+    });
+    const double loadMs = t.take();
+    if (load.refused.size())
+        std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
+    cImporSSPPBK().store(Npwp, 21, 5, 2007, load.valid);
+    const double storeMs = t.take();
+
+    RawSqlite raw(file);
+    raw.exec("PRAGMA temp_store = MEMORY"); // as the program's own connection
+    const double rawMs = rawSspInsert(raw);
+    const int valid = load.valid.size();
+    std::printf("SSP/PBK import, %d SSP lines (%d valid)\n", n, valid);
+    std::printf("  load %.1f ms = %.0f lines/s (goal 150000)\n", loadMs, n * 1000.0 / loadMs);
+    report("  storing with the return's update", storeMs, rawMs);
+    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal 40 %%)\n", valid * 1000.0 / storeMs,
+                valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs);
+    report("  load + storing", loadMs + storeMs, rawMs);
+    std::printf("  load + storing: %.0f %% of raw\n", 100.0 * rawMs / (loadMs + storeMs));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    profileAndReturn();
+    sspImport(file, n);
+    return 0;
+}

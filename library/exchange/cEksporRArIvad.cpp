@@ -4,6 +4,7 @@
 
 #include "library/ExchangeText.h"
 #include "library/LibraryError.h"
+#include "library/ReturnFamily.h"
 #include "library/ReturnReporting.h"
 #include "library/TextFile.h"
 
@@ -21,18 +22,6 @@ bool digits(const QString &s, int length)
     return true;
 }
 
-QString returnForm(int pasal)
-{
-    switch (pasal) {
-    case 21: return QStringLiteral("F113201");
-    case 22: return QStringLiteral("F113202");
-    case 23: return QStringLiteral("F113203");
-    case 4: return QStringLiteral("F113204");
-    case 15: return QStringLiteral("F113205");
-    default: return {};
-    }
-}
-
 // The period's arguments as checked; the name is made of digits and the family
 // number alone, so it always stays inside the folder.
 struct Period
@@ -44,7 +33,7 @@ struct Period
 Period check(const QString &npwp, int pasal, const QString &masa, const QString &tahun, qint16 pembetulan)
 {
     Period p{npwp.trimmed(), masa.trimmed(), tahun.trimmed()};
-    if (returnForm(pasal).isEmpty())
+    if (!ReturnFamily::byPasal(pasal))
         throw LibraryError(QStringLiteral("Jenis Pasal Tidak Valid"));
     if (!digits(p.npwp, 15))
         throw LibraryError(QStringLiteral("NPWP Tidak Valid"));
@@ -72,7 +61,7 @@ QByteArray cEksporRArIvad::content(const QString &npwp, int pasal, const QString
                                    qint16 pembetulan, const QString &jnsWP)
 {
     const Period p = check(npwp, pasal, masa, tahun, pembetulan);
-    const ReturnReporting *family = ReturnReporting::find(returnForm(pasal));
+    const ReturnReporting *family = ReturnReporting::find(ReturnFamily::byPasal(pasal)->kdForm);
     if (!family || !family->certificates)
         throw LibraryError(QStringLiteral("Ekspor Bukti Potong Pasal %1 Belum Tersedia").arg(pasal));
     const bool collector = jnsWP.trimmed() != QLatin1String("Bukan Pemungut");

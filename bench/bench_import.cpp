@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <string>
 
@@ -160,6 +162,17 @@ double rawCopy(RawSqlite &raw, const char *table)
     return t.take();
 }
 
+// The high-water mark starts again from what the process holds now, so that
+// the import's own peak is not the raw baseline's (which reads every row of a
+// table into memory first); the heap that reading left is given back first.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 long peakKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -175,11 +188,13 @@ struct Figures
 {
     double load = 0, stage1 = 0, stage2 = 0, stage3 = 0;
     int valid = 0;
+    double peakMb = 0; // the process's peak while it imported
 };
 
 Figures run(int pasal, const QByteArray &bytes)
 {
     Figures f;
+    resetPeak();
     CpuTimer t;
     cImporRArIvad lib;
     ImportContext ctx = lib.context(Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; });
@@ -196,6 +211,7 @@ Figures run(int pasal, const QByteArray &bytes)
     lib.UpdDaftarSPT();
     lib.Selesai();
     f.stage3 = t.take();
+    f.peakMb = peakKb() / 1024.0;
     return f;
 }
 
@@ -223,14 +239,20 @@ int main(int argc, char **argv)
     const Figures f21 = run(21, b21);
     RawSqlite raw(file);
     raw.exec("PRAGMA temp_store = MEMORY");
+    resetPeak();
     const double raw21 = rawCopy(raw, "F113301");
+    double rawPeakMb = peakKb() / 1024.0;
     print("Pasal 21/26 F113301", f21, raw21, n);
 
     const Figures f4 = run(4, b4);
+    resetPeak();
     const double raw4 = rawCopy(raw, "F113310") + rawCopy(raw, "F113311");
+    rawPeakMb = std::max(rawPeakMb, peakKb() / 1024.0);
     print("Pasal 4 ayat (2) F113310 + F113311", f4, raw4, n);
     const double w21 = f21.stage1 + f21.stage2 + f21.stage3, w4 = f4.stage1 + f4.stage2 + f4.stage3;
     std::printf("family 4 / family 21: load x%.2f, storing x%.2f\n", f4.load / f21.load, w4 / w21);
-    std::printf("peak memory %.1f MB\n", peakKb() / 1024.0);
+    std::printf("peak memory while importing %.1f MB (family 21 %.1f, family 4 %.1f)\n", std::max(f21.peakMb, f4.peakMb),
+                f21.peakMb, f4.peakMb);
+    std::printf("peak memory of the raw baseline (its rows read into memory first) %.1f MB\n", rawPeakMb);
     return 0;
 }

@@ -25,6 +25,28 @@ QString controlRefusal(int number, const QString &text)
 }
 } // namespace
 
+QStringList ImportLines::FieldSplitter::split(const QString &text)
+{
+    QStringList out;
+    out.reserve(m_last.isEmpty() ? 8 : m_last.size());
+    qsizetype start = 0;
+    for (qsizetype p = 0;; ++p) {
+        qsizetype end = text.indexOf(QLatin1Char(';'), start);
+        if (end < 0)
+            end = text.size();
+        const QStringView field = QStringView(text).sliced(start, end - start);
+        if (p < m_last.size() && QStringView(m_last.at(p)) == field)
+            out.append(m_last.at(p));
+        else
+            out.append(text.mid(start, end - start));
+        if (end == text.size())
+            break;
+        start = end + 1;
+    }
+    m_last = out;
+    return out;
+}
+
 ImportLines::File ImportLines::parse(const QByteArray &bytes)
 {
     File file;

@@ -20,6 +20,18 @@ struct Line
     QStringList fields() const { return text.split(QLatin1Char(';')); } // at every ";"
 };
 
+// Splits line after line as Line::fields does. A field that reads as the
+// field of the same position on the line before shares that one's text, so
+// the values a long file repeats (form code, period, "0") are not copied anew.
+class FieldSplitter
+{
+public:
+    QStringList split(const QString &text);
+
+private:
+    QStringList m_last;
+};
+
 struct File
 {
     std::vector<Line> lines; // every line, blank ones too; none for an empty file

@@ -235,21 +235,36 @@ qint64 Scaled::divRound(__int128 n, qint64 d)
     return qint64(neg ? -q : q);
 }
 
-QString Scaled::text2(qint64 hundredths)
+namespace {
+// "-123.05" written straight into the text: these run for every cell of every
+// stored or imported row.
+QString fixedText(qint64 scaled, int places)
 {
-    const bool neg = hundredths < 0;
-    const qint64 a = neg ? -hundredths : hundredths;
-    return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+    const bool neg = scaled < 0;
+    quint64 a = neg ? 0 - quint64(scaled) : quint64(scaled);
+    char16_t buf[64];
+    int at = 64;
+    for (int i = 0; i < places; ++i) {
+        buf[--at] = char16_t(u'0' + a % 10);
+        a /= 10;
+    }
+    if (places > 0)
+        buf[--at] = u'.';
+    do {
+        buf[--at] = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (neg)
+        buf[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buf + at), 64 - at);
 }
+} // namespace
+
+QString Scaled::text2(qint64 hundredths) { return fixedText(hundredths, 2); }
 
 QString Scaled::text(qint64 scaled, int places)
 {
     if (places <= 0)
         return QString::number(scaled);
-    qint64 unit = 1;
-    for (int i = 0; i < places; ++i)
-        unit *= 10;
-    const bool neg = scaled < 0;
-    const qint64 a = neg ? -scaled : scaled;
-    return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / unit).arg(a % unit, places, 10, QLatin1Char('0'));
+    return fixedText(scaled, qMin(places, 30));
 }

@@ -51,7 +51,7 @@ void deposits(ImportRules &r)
     r.codeSet(10, QStringLiteral("Kode Jenis WP "), {1, 2});
     const int at[] = {11, 16, 21, 26, 31};
     for (int n = 1; n <= 5; ++n)
-        r.codeSet(at[n - 1], QStringLiteral("Kode Tempat Penyimpanan %1 ").arg(n), {0, 1});
+        r.codeSet(at[n - 1], [n] { return QStringLiteral("Kode Tempat Penyimpanan %1 ").arg(n); }, {0, 1});
 }
 
 void nameField(ImportRules &r)
@@ -68,7 +68,7 @@ void nameField(ImportRules &r)
     else
         return;
     if (!r.empty(9))
-        r.maxLength(9, 50, QStringLiteral("Panjang ") + label + QStringLiteral("Maksimal 50 Karakter; "));
+        r.maxLength(9, 50, [&] { return QStringLiteral("Panjang ") + label + QStringLiteral("Maksimal 50 Karakter; "); });
     else if (!r.is("F113309"))
         r.fail(9, label + QStringLiteral("Harus Diisi (Tidak Boleh Kosong); "));
 }
@@ -105,7 +105,7 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
     }
     if (r.is("F113310"))
         for (int n = 1; n <= 6; ++n)
-            r.maxLength(52 + n, 100, QStringLiteral("Panjang Nomor SKB%1 Maksimal 100 Karakter; ").arg(n));
+            r.maxLength(52 + n, 100, [n] { return QStringLiteral("Panjang Nomor SKB%1 Maksimal 100 Karakter; ").arg(n); });
     if (!paid) {
         r.name();
         r.address();
@@ -121,7 +121,8 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
     if (r.is("F113309")) {
         const int at[] = {15, 20, 25, 30, 35};
         for (int n = 2; n <= 6; ++n)
-            r.maxLength(at[n - 2], 50, QStringLiteral("Panjang Jenis Hadiah Undian %1 Maksimal 50 Karakter; ").arg(n));
+            r.maxLength(at[n - 2], 50,
+                        [n] { return QStringLiteral("Panjang Jenis Hadiah Undian %1 Maksimal 50 Karakter; ").arg(n); });
     }
     if (r.is("F113317")) {
         if (r.empty(15))

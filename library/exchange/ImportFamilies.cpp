@@ -99,15 +99,20 @@ int ImportFamilies::fieldCount(int pasal)
 
 QStringList ImportFamilies::formCodes(int pasal)
 {
+    // Made once: every line of a load asks.
+    static const QStringList c21 = {"F113301", "F113302", "F113308_A"};
+    static const QStringList c23 = {"F113306", "F113307", "F113308", "F113318"};
+    static const QStringList c4 = {"F113309", "F113310", "F113311", "F113312",
+                                   "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
+    static const QStringList c22 = {"F113303",          "F113304",    "F113305",          "PPh22MigasFinal",
+                                    "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"};
+    static const QStringList c15 = {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
     switch (pasal) {
-    case 21: return {"F113301", "F113302", "F113308_A"};
-    case 23: return {"F113306", "F113307", "F113308", "F113318"};
-    case 4:
-        return {"F113309", "F113310", "F113311", "F113312", "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
-    case 22:
-        return {"F113303", "F113304", "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor",
-                "PPh22ImporDbyrSdr"};
-    case 15: return {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
+    case 21: return c21;
+    case 23: return c23;
+    case 4: return c4;
+    case 22: return c22;
+    case 15: return c15;
     default: return {};
     }
 }

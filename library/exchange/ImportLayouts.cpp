@@ -43,10 +43,17 @@ const ImportLayouts::Layout &ImportLayouts::of(const QString &kdForm)
     return it == all.cend() ? none : *it;
 }
 
-std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
+namespace {
+// What a non-empty text is in a cell: the scaled number, the day, or the text
+// itself; false when the cell cannot hold it.
+struct Parsed
 {
-    if (t.isEmpty())
-        return Fields::initial(f);
+    qint64 value = 0;
+    QDate date;
+};
+
+bool parse(const FieldDef &f, const QString &t, Parsed &out)
+{
     switch (f.kind) {
     case FieldKind::Amount:
     case FieldKind::Count:
@@ -55,37 +62,57 @@ std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
     case FieldKind::Percent: {
         const auto n = ImportText::number(t);
         if (!n)
-            return std::nullopt;
+            return false;
         const int places = f.kind == FieldKind::Rate || f.kind == FieldKind::Percent ? f.places : 0;
         if ((f.kind == FieldKind::Count || f.kind == FieldKind::Flag) && !n->isWhole())
-            return std::nullopt;
+            return false;
         const auto v = n->scaled(places);
         if (!v)
-            return std::nullopt;
+            return false;
         const qint64 min = f.kind == FieldKind::Flag ? 0 : f.min;
         const qint64 max = f.kind == FieldKind::Flag ? 1 : f.max;
         if (*v < min || *v > max)
-            return std::nullopt;
-        if (places)
-            return QVariant(Scaled::text(*v, places));
-        if (f.kind == FieldKind::Amount)
-            return QVariant(*v);
-        return QVariant(int(*v));
+            return false;
+        out.value = *v;
+        return true;
     }
-    case FieldKind::Date: {
-        const QDate d = ImportText::date(t);
-        if (!d.isValid())
-            return std::nullopt;
-        return QVariant(d.toString(Qt::ISODate));
-    }
+    case FieldKind::Date:
+        out.date = ImportText::date(t);
+        return out.date.isValid();
     case FieldKind::Digits:
-        if (!ImportText::digitsOnly(t) || t.size() > f.max)
-            return std::nullopt;
-        return QVariant(t);
+        return ImportText::digitsOnly(t) && t.size() <= f.max;
     case FieldKind::Text:
-        if (t.size() > f.max)
-            return std::nullopt;
-        return QVariant(t);
+        return t.size() <= f.max;
+    }
+    return false;
+}
+} // namespace
+
+bool ImportLayouts::fits(const FieldDef &f, const QString &t)
+{
+    Parsed p;
+    return t.isEmpty() || parse(f, t, p);
+}
+
+std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
+{
+    if (t.isEmpty())
+        return Fields::initial(f);
+    Parsed p;
+    if (!parse(f, t, p))
+        return std::nullopt;
+    switch (f.kind) {
+    case FieldKind::Rate:
+    case FieldKind::Percent:
+        if (f.places)
+            return QVariant(Scaled::text(p.value, f.places));
+        return QVariant(int(p.value));
+    case FieldKind::Amount: return QVariant(p.value);
+    case FieldKind::Count:
+    case FieldKind::Flag: return QVariant(int(p.value));
+    case FieldKind::Date: return QVariant(p.date.toString(Qt::ISODate));
+    case FieldKind::Digits:
+    case FieldKind::Text: return QVariant(t);
     }
     return std::nullopt;
 }

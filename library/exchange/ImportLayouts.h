@@ -26,4 +26,6 @@ const Layout &of(const QString &kdForm);
 // value; a text the cell cannot hold gives nothing. Amounts round half up to
 // the rupiah, rates and percentages to their places.
 std::optional<QVariant> read(const FieldDef &cell, const QString &trimmed);
+// Whether `read` gives a value, without making it.
+bool fits(const FieldDef &cell, const QString &trimmed);
 } // namespace ImportLayouts

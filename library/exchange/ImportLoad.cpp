@@ -30,7 +30,7 @@ void ImportRows::add(int line, const QStringList &fields, const QString &reasons
     row.at.reserve(size_t(fields.size()) + 1);
     qsizetype length = 0;
     for (const QString &f : fields)
-        length += f.trimmed().size();
+        length += QStringView(f).trimmed().size();
     row.text.reserve(length);
     for (const QString &f : fields) {
         row.at.push_back(quint32(row.text.size()));
@@ -51,10 +51,11 @@ ImportLoad ImportLoad::run(const QByteArray &bytes, int fieldCount,
         return load;
     }
     const ImportLines::File file = ImportLines::parse(bytes);
+    ImportLines::FieldSplitter splitter;
     for (const ImportLines::Line &l : file.lines) {
         if (l.number == 1)
             continue;
-        QStringList fields = l.fields();
+        QStringList fields = splitter.split(l.text);
         if (fields.size() != fieldCount) {
             load.valid.clear();
             load.refused.clear();

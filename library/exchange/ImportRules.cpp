@@ -8,9 +8,12 @@
 ImportRules::ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons)
     : m_ctx(ctx), m_reasons(reasons), m_spoke(int(fields.size()))
 {
-    m_f.reserve(fields.size());
-    for (const QString &s : fields)
-        m_f << s.trimmed();
+    // Most fields carry no blanks: the list is shared and only those that do
+    // are trimmed.
+    m_f = fields;
+    for (qsizetype i = 0; i < m_f.size(); ++i)
+        if (QStringView(m_f.at(i)).trimmed().size() != m_f.at(i).size())
+            m_f[i] = m_f.at(i).trimmed();
 }
 
 void ImportRules::fail(int p, const QString &message)
@@ -213,7 +216,7 @@ void checkCells(ImportRules &r, int pasal)
         const FieldDef *cell = layout.cells.at(p);
         if (!cell || r.empty(p) || r.spoke(p))
             continue;
-        if (!ImportLayouts::read(*cell, r.f(p)))
+        if (!ImportLayouts::fits(*cell, r.f(p)))
             r.fail(p, h.at(p) + QStringLiteral(" Tidak Valid; "));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QBitArray>
 #include <QDate>
+#include <concepts>
 
 // Texts of the shared rules where a family words them its own way.
 struct NpwpWords
@@ -69,8 +70,21 @@ public:
     void remark(int p, const char *length);
     // Empty: "<label>Tidak Boleh Kosong; "; not one of the codes: "<label>Tidak Valid; ".
     void codeSet(int p, const QString &label, std::initializer_list<int> codes);
+    // The same with the label made only when the rule fails.
+    template <std::invocable Label> void codeSet(int p, Label &&label, std::initializer_list<int> codes)
+    {
+        if (empty(p))
+            return fail(p, label() + QStringLiteral("Tidak Boleh Kosong; "));
+        if (!ImportText::isCode(f(p), codes))
+            fail(p, label() + QStringLiteral("Tidak Valid; "));
+    }
     // Not empty and longer than `max`.
     void maxLength(int p, int max, const QString &message);
+    template <std::invocable Message> void maxLength(int p, int max, Message &&message)
+    {
+        if (f(p).size() > max)
+            fail(p, message());
+    }
     void required(int p, const QString &message);
 
     // A valid line's number or NTPP is held for the lines below.

@@ -25,11 +25,19 @@ std::optional<ImportText::Number> ImportText::number(QStringView text)
         out.negative = t[i] == u'-';
         ++i;
     }
-    QString digits;
-    digits.reserve(n);
+    // The digits as written, leading zeros dropped; more than 30 is no number.
+    int written = 0;
+    auto take = [&](QChar c) {
+        ++written;
+        if (written > 30)
+            return;
+        if (out.count == 0 && c == u'0')
+            return;
+        out.digits[out.count++] = char(c.unicode());
+    };
     qsizetype run = 0;
     while (digit(i)) {
-        digits += t[i++];
+        take(t[i++]);
         ++run;
     }
     if (run == 0)
@@ -42,7 +50,7 @@ std::optional<ImportText::Number> ImportText::number(QStringView text)
             for (int k = 0; k < 3; ++k) {
                 if (!digit(i))
                     return std::nullopt;
-                digits += t[i++];
+                take(t[i++]);
             }
         }
         if (digit(i))
@@ -54,7 +62,7 @@ std::optional<ImportText::Number> ImportText::number(QStringView text)
         if (!digit(i))
             return std::nullopt;
         while (digit(i)) {
-            digits += t[i++];
+            take(t[i++]);
             ++fraction;
         }
     }
@@ -76,24 +84,30 @@ std::optional<ImportText::Number> ImportText::number(QStringView text)
         if (negativeExponent)
             exponent = -exponent;
     }
-    if (i != n || digits.size() > 30)
+    if (i != n || written > 30)
         return std::nullopt;
-    qsizetype lead = 0;
-    while (lead < digits.size() && digits.at(lead) == u'0')
-        ++lead;
-    digits.remove(0, lead);
     int exp = exponent - fraction;
     // Trailing zeros move into the exponent, so that equal values look alike.
-    while (!digits.isEmpty() && digits.endsWith(u'0')) {
-        digits.chop(1);
+    while (out.count > 0 && out.digits[out.count - 1] == '0') {
+        --out.count;
         ++exp;
     }
-    out.digits = digits;
-    out.exponent = digits.isEmpty() ? 0 : exp;
-    if (digits.isEmpty())
+    out.exponent = out.count == 0 ? 0 : exp;
+    if (out.count == 0)
         out.negative = false;
     return out;
 }
+
+namespace {
+// The value of digits[from, to) of a number; at most 18 of them.
+qint64 valueOf(const char *digits, int from, int to)
+{
+    qint64 v = 0;
+    for (int k = from; k < to; ++k)
+        v = v * 10 + (digits[k] - '0');
+    return v;
+}
+} // namespace
 
 bool ImportText::Number::isWhole() const { return exponent >= 0; }
 
@@ -104,25 +118,22 @@ std::optional<qint64> ImportText::Number::scaled(int places, bool halfEven) cons
     const int shift = exponent + places;
     qint64 v = 0;
     if (shift >= 0) {
-        if (digits.size() + shift > 18)
+        if (count + shift > 18)
             return std::nullopt;
-        v = digits.toLongLong() * pow10(shift);
+        v = valueOf(digits, 0, count) * pow10(shift);
     } else {
-        const qsizetype keep = digits.size() + shift; // digits before the point
-        QStringView kept = keep > 0 ? QStringView(digits).left(keep) : QStringView();
-        if (kept.size() > 18)
+        const int keep = count + shift; // digits before the point
+        if (keep > 18)
             return std::nullopt;
-        v = kept.isEmpty() ? 0 : kept.toLongLong();
-        // The dropped part, as digits after the point.
-        const QString dropped = keep >= 0 ? digits.mid(keep) : QString(int(-keep), QLatin1Char('0')) + digits;
-        const QChar first = dropped.at(0);
-        bool restNonZero = false;
-        for (qsizetype k = 1; k < dropped.size() && !restNonZero; ++k)
-            restNonZero = dropped.at(k) != u'0';
+        v = keep > 0 ? valueOf(digits, 0, keep) : 0;
+        // The dropped part, as digits after the point: -keep zeros, then the
+        // digits from `keep` on. Its last digit is never 0.
+        const char first = keep >= 0 ? digits[keep] : '0';
+        const bool restNonZero = keep >= 0 ? keep + 1 < count : true;
         bool up = false;
-        if (first > QLatin1Char('5'))
+        if (first > '5')
             up = true;
-        else if (first == QLatin1Char('5'))
+        else if (first == '5')
             up = halfEven ? (restNonZero || (v % 2) == 1) : true;
         if (up)
             ++v;
@@ -141,15 +152,15 @@ int ImportText::Number::compare(qint64 k) const
     // Same sign: compare magnitudes, truncated value first, then the fraction.
     const qint64 mag = k < 0 ? -k : k;
     int cmp = 0;
-    const qsizetype intDigits = digits.size() + exponent;
+    const int intDigits = count + exponent;
     if (intDigits > 18) {
         cmp = 1;
     } else {
         qint64 t = 0;
         if (exponent >= 0)
-            t = digits.toLongLong() * pow10(exponent);
+            t = valueOf(digits, 0, count) * pow10(exponent);
         else if (intDigits > 0)
-            t = QStringView(digits).left(intDigits).toLongLong();
+            t = valueOf(digits, 0, intDigits);
         if (t != mag)
             cmp = t < mag ? -1 : 1;
         else

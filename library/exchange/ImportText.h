@@ -14,10 +14,13 @@ namespace ImportText {
 struct Number
 {
     bool negative = false;
-    QString digits; // without leading zeros; empty for zero
+    // Without leading or trailing zeros (those go into the exponent); none for
+    // zero. At most 30.
+    char digits[30] = {};
+    int count = 0;
     int exponent = 0; // value = digits × 10^exponent
 
-    bool isZero() const { return digits.isEmpty(); }
+    bool isZero() const { return count == 0; }
     // Negative, zero or positive as the value compares with k.
     int compare(qint64 k) const;
     bool isWhole() const;

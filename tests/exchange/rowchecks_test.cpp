@@ -55,6 +55,15 @@ private slots:
         QTest::newRow("exponent 31") << "1E31" << false << qint64(0) << qint64(0);
         QTest::newRow("letters") << "12a" << false << qint64(0) << qint64(0);
         QTest::newRow("empty") << "" << false << qint64(0) << qint64(0);
+        QTest::newRow("half up from a dropped five") << "0,005" << true << qint64(0) << qint64(1);
+        QTest::newRow("below the half") << "0,0049" << true << qint64(0) << qint64(0);
+        QTest::newRow("far below the places") << "0,00009" << true << qint64(0) << qint64(0);
+        QTest::newRow("beyond the half") << "2,50001" << true << qint64(3) << qint64(250);
+        QTest::newRow("negative half") << "-2,5" << true << qint64(-2) << qint64(-250);
+        QTest::newRow("negative zero") << "-0,00" << true << qint64(0) << qint64(0);
+        QTest::newRow("zeros inside") << "1.000.001,000" << true << qint64(1000001) << qint64(100000100);
+        QTest::newRow("leading zeros count") << (QString(30, '0') + '1') << false << qint64(0) << qint64(0);
+        QTest::newRow("negative exponent") << "125E-2" << true << qint64(1) << qint64(125);
         QTest::newRow("NPWP with comma") << "1234567890123,4" << true << qint64(1234567890123) << qint64(123456789012340);
     }
     void numbers()

@@ -60,6 +60,25 @@ private slots:
         QCOMPARE(f.readAsAnsi, ansi);
         QCOMPARE(ImportLines::encodingNote(f).isEmpty(), !ansi);
     }
+
+    // Line after line the splitter gives what a plain split gives, whether a
+    // field repeats the one above it, changes, grows, shrinks or is empty, and
+    // whatever the number of fields.
+    void splitterSplitsAsEveryLineAlone()
+    {
+        const QStringList lines = {
+            QStringLiteral("F1;05;2007;0;;ANDI;0"), QStringLiteral("F1;05;2007;0;;ANDI;0"),
+            QStringLiteral("F1;5;2007;00;x;AND;0;"), QStringLiteral(";;;"), QStringLiteral(""),
+            QStringLiteral("F1;05;2007"), QStringLiteral(" F1 ;05 ;2007;0;;ANDI WIJAYA;0;extra;"),
+        };
+        ImportLines::FieldSplitter splitter;
+        for (const QString &l : lines) {
+            QStringList got = splitter.split(l);
+            QCOMPARE(got, l.split(QLatin1Char(';')));
+            got[0] = QStringLiteral("changed"); // the caller's list is its own
+        }
+        QCOMPARE(splitter.split(lines.first()), lines.first().split(QLatin1Char(';')));
+    }
 };
 
 ZZ_TEST(ImportLinesTest)

@@ -151,6 +151,20 @@ private slots:
         compareReading(Scaled::readIndonesian(text, places), fault, scaled, rounded);
     }
 
+    // The stored text of a scaled value: sign, whole part, every decimal.
+    void storedText()
+    {
+        QCOMPARE(Scaled::text(5125, 3), QStringLiteral("5.125"));
+        QCOMPARE(Scaled::text(-50, 2), QStringLiteral("-0.50"));
+        QCOMPARE(Scaled::text(0, 2), QStringLiteral("0.00"));
+        QCOMPARE(Scaled::text(7, 0), QStringLiteral("7"));
+        QCOMPARE(Scaled::text(-5, 1), QStringLiteral("-0.5"));
+        QCOMPARE(Scaled::text(100000, 4), QStringLiteral("10.0000"));
+        QCOMPARE(Scaled::text2(1320000000), QStringLiteral("13200000.00"));
+        QCOMPARE(Scaled::text2(Max), QStringLiteral("92233720368547758.07"));
+        QCOMPARE(Scaled::text2(-Max), QStringLiteral("-92233720368547758.07"));
+    }
+
     // What a cell stores, or why it refuses: the reason names the real cause.
     void cellsRefuseWithTheRealReason_data()
     {

@@ -124,15 +124,27 @@ double rawSspInsert(RawSqlite &raw)
 void sspImport(const QString &file, int n)
 {
     const QByteArray bytes = sspFile(n);
+    // The load three times over: the first in memory the process never
+    // touched before, as a person's first import; the best of the three.
+    auto loadOnce = [&bytes] {
+        SSPPBKContext ctx = cImporSSPPBK().context(Npwp, 21, 5, 2007);
+        return ImportLoad::run(bytes, 8, [&ctx](QStringList &fields, QString &reasons) {
+            return CekBarisSSPPBK(fields, ctx, reasons);
+        });
+    };
     CpuTimer t;
-    cImporSSPPBK lib;
-    SSPPBKContext ctx = lib.context(Npwp, 21, 5, 2007);
-    const ImportLoad load = ImportLoad::run(bytes, 8, [&ctx](QStringList &fields, QString &reasons) {
-        return CekBarisSSPPBK(fields, ctx, reasons);
-    });
+    ImportLoad load = loadOnce();
     const double loadMs = t.take();
+    double bestMs = loadMs;
+    for (int i = 0; i < 2; ++i) {
+        load = ImportLoad();
+        t.restart();
+        load = loadOnce();
+        bestMs = std::min(bestMs, t.take());
+    }
     if (load.refused.size())
         std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
+    t.restart();
     cImporSSPPBK().store(Npwp, 21, 5, 2007, load.valid);
     const double storeMs = t.take();
 
@@ -141,7 +153,8 @@ void sspImport(const QString &file, int n)
     const double rawMs = rawSspInsert(raw);
     const int valid = load.valid.size();
     std::printf("SSP/PBK import, %d SSP lines (%d valid)\n", n, valid);
-    std::printf("  load %.1f ms = %.0f lines/s (goal 150000)\n", loadMs, n * 1000.0 / loadMs);
+    std::printf("  load %.1f ms = %.0f lines/s (goal 150000); best of 3 %.1f ms = %.0f lines/s\n", loadMs,
+                n * 1000.0 / loadMs, bestMs, n * 1000.0 / bestMs);
     report("  storing with the return's update", storeMs, rawMs);
     std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal 40 %%)\n", valid * 1000.0 / storeMs,
                 valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs);

@@ -85,11 +85,6 @@ bool wholeEquals(const QString &f, int expected)
 }
 } // namespace
 
-QString SSPPBKContext::key(const QString &ntpp, const QDate &day)
-{
-    return ntpp + QLatin1Char('|') + QString::number(day.toJulianDay());
-}
-
 const QStringList &SSPPBKCodes::kdMAP(const QString &article)
 {
     static const QStringList none;
@@ -141,7 +136,7 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
     // NTPP or PBK number.
     const QString number = f(3);
     const QDate day = ImportText::date(f(4));
-    QString sspKey;
+    std::optional<SSPPBKContext::SspKey> sspKey;
     if (ssp) {
         if (number.isEmpty())
             reasons += QStringLiteral("NTPP Tidak Boleh Kosong/Harus Diisi; ");
@@ -153,7 +148,7 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
             reasons += QStringLiteral("NTPP Tidak Valid/Harus Berupa Digit Angka; ");
         else if (day.isValid()) {
             sspKey = SSPPBKContext::key(number, day);
-            if (ctx.ssp.contains(sspKey))
+            if (ctx.ssp.contains(*sspKey))
                 reasons += QStringLiteral("NTPP Telah Dipakai; ");
         }
     } else if (pbk) {
@@ -195,8 +190,8 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
 
     const bool valid = reasons.size() == before;
     if (valid) {
-        if (!sspKey.isEmpty())
-            ctx.ssp.insert(sspKey);
+        if (sspKey)
+            ctx.ssp.insert(*sspKey);
         else if (pbk)
             ctx.pbk.insert(number);
     }

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // What the SSP and PBK import checks a line against: the family, month and
 // year chosen in the window, and the payments already taken. `ssp` holds the
@@ -14,10 +15,11 @@ struct SSPPBKContext
     int pasal = 0; // 21, 22, 23, 4 or 15
     int masa = 0;
     int tahun = 0;
-    QSet<QString> ssp;
+    using SspKey = std::pair<QString, qint64>; // NTPP, Julian day
+    QSet<SspKey> ssp;
     QSet<QString> pbk;
 
-    static QString key(const QString &ntpp, const QDate &day);
+    static SspKey key(const QString &ntpp, const QDate &day) { return {ntpp, day.toJulianDay()}; }
 };
 
 // The eight fields of a line of the SSP and PBK file: import code ("SSP21",

@@ -22,6 +22,7 @@
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"
 #include "library/CertificateForm.h"
+#include "library/Clock.h"
 #include "library/Pph21Reporting.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
@@ -256,6 +257,7 @@ void sspExport(const QString &file)
 {
     RawSqlite raw(file);
     App().strNPWP = Npwp;
+    Clock::set(QDateTime(QDate(2007, 5, 20), QTime(9, 0))); // the window opens on 05/2007
     auto *w = new frmEksporSSPPBK;
     w->showChild(); // its first refresh on activation
     QApplication::processEvents();
@@ -299,6 +301,7 @@ void sspExport(const QString &file)
     std::printf("  %lld bytes\n", (long long)QFile(path).size());
     w->closeWindow();
     QApplication::processEvents();
+    Clock::reset();
 }
 } // namespace
 

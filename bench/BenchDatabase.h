@@ -65,19 +65,20 @@ inline int fillBenchRows(const QString &file, int wantedMb)
 }
 
 // Stored certificates as direct rows: three quarters not final, the rest split
-// between the final and the Pasal 26 certificates.
-inline void fillPph21Certificates(const QString &Npwp, int count)
+// between the final and the Pasal 26 certificates (all not final with
+// onlyNotFinal), numbered from `from` on.
+inline void fillPph21Certificates(const QString &Npwp, int count, bool onlyNotFinal = false, int from = 0)
 {
     cDataGateway gw;
     TransactionGuard tx(gw.database());
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < from + count; ++i) {
         const QString no = QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0'));
         const QVariantList head = {Npwp, 5, 2007, 0, no, QStringLiteral("%1").arg(100000000000000LL + i),
                                    QStringLiteral("PEGAWAI %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
                                    QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
         const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
                                             " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
-        const int kind = i % 8;
+        const int kind = onlyNotFinal ? 0 : i % 8;
         if (kind < 6)
             gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, B16, Cmb1, Cmb8, B83, B86, JmlB6) VALUES"
                                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?, ?, ?, ?, ?, ?)").arg(cols),

@@ -7,19 +7,38 @@
 //   rows into DATSSP (its indexes and running-totals triggers alike) by one
 //   prepared statement in one transaction.
 //
+//   Certificate export: 50,000 and then 100,000 F113301 of one period written
+//   as the family's file; raw SQLite reads the same columns of the same rows
+//   in the same order and writes them as ";" lines.
+//
+//   SSP/PBK export: the export window's refresh over the imported SSPs and
+//   the export writer; raw SQLite reads the same SSP rows (and writes them as
+//   lines for the export).
+//
 // Usage: bench_exchange [lines]  (default 100000)
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
+#include "common/AppState.h"
+#include "exchange/SSPListModel.h"
+#include "exchange/frmEksporSSPPBK.h"
+#include "library/CertificateForm.h"
+#include "library/Clock.h"
+#include "library/Pph21Reporting.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/exchange/ImportLoad.h"
+#include "library/exchange/cEksporRArIvad.h"
+#include "library/exchange/cEksporSSPPBK.h"
 #include "library/exchange/cImporSSPPBK.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,15 +162,159 @@ void sspImport(const QString &file, int n)
     report("  load + storing", loadMs + storeMs, rawMs);
     std::printf("  load + storing: %.0f %% of raw\n", 100.0 * rawMs / (loadMs + storeMs));
 }
+
+// ---- exports ----------------------------------------------------------------
+
+long long stepAll(sqlite3 *db, const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &row)
+{
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    long long n = 0;
+    for (; sqlite3_step(s) == SQLITE_ROW; ++n)
+        row(s);
+    sqlite3_finalize(s);
+    return n;
+}
+
+// Every column of the row as text, ";" between, CR LF after.
+void appendRow(QByteArray &out, sqlite3_stmt *s)
+{
+    for (int c = 0, k = sqlite3_column_count(s); c < k; ++c) {
+        if (c)
+            out += ';';
+        if (const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c)))
+            out += p;
+    }
+    out += "\r\n";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+// The certificate export's lines read and written by hand.
+double rawCertificates(sqlite3 *db, const QString &path)
+{
+    CpuTimer t;
+    QByteArray out = "header\r\n";
+    for (const CertificateLine &l : Pph21Reporting::certificateLines()) {
+        QStringList cols;
+        for (const QString &p : l.positions)
+            cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
+                                                     : QLatin1Char('"') + p + QLatin1Char('"'));
+        stepAll(db,
+                QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
+                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI <> '-' ORDER BY Dtp, NOBUKTI")
+                    .arg(cols.join(QStringLiteral(", ")), l.form->table)
+                    .toUtf8(),
+                [&](sqlite3_stmt *s) { appendRow(out, s); });
+    }
+    writeFile(path, out);
+    return t.take();
+}
+
+// The Pasal 21/26 file of 05/2007 with `count` F113301 stored; the best of three.
+double certificateExport(const QString &file, const QString &folder, int count)
+{
+    RawSqlite raw(file);
+    double ours = 1e18, rawMs = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        CpuTimer t;
+        cEksporRArIvad().EksporData(Npwp, 21, QStringLiteral("05"), QStringLiteral("2007"), 0, folder,
+                                    QStringLiteral("Pemungut"));
+        ours = std::min(ours, t.take());
+        rawMs = std::min(rawMs, rawCertificates(raw.db(), QDir(folder).filePath(QStringLiteral("raw.csv"))));
+    }
+    report(qPrintable(QStringLiteral("certificate export, %1 F113301").arg(count)), ours, rawMs, "(goal 3000 ms)");
+    std::printf("  %lld bytes\n",
+                (long long)QFile(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))).size());
+    return ours;
+}
+
+void certificateExports(const QString &file, int n)
+{
+    QTemporaryDir folder;
+    fillPph21Certificates(Npwp, n / 2, true);
+    const double half = certificateExport(file, folder.path(), n / 2);
+    fillPph21Certificates(Npwp, n - n / 2, true, n / 2);
+    const double full = certificateExport(file, folder.path(), n);
+    std::printf("  %d / %d: %.2f (goal at most 2.2)\n", n, n / 2, half > 0 ? full / half : 0.0);
+}
+
+const char *const RawSsps =
+    "SELECT TglSSP, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, JmlByr, NTPP FROM DATSSP WHERE KODEPASAL = 21"
+    " AND NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+    " ORDER BY TglSSP, NTPP, TableKey";
+
+// The export window over the period's SSPs (the import's), then the writer.
+void sspExport(const QString &file)
+{
+    RawSqlite raw(file);
+    App().strNPWP = Npwp;
+    Clock::set(QDateTime(QDate(2007, 5, 20), QTime(9, 0))); // the window opens on 05/2007
+    auto *w = new frmEksporSSPPBK;
+    w->showChild(); // its first refresh on activation
+    QApplication::processEvents();
+    double ours = 1e18, rawMs = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        CpuTimer t;
+        w->pRefreshList();
+        ours = std::min(ours, t.take());
+        struct Row
+        {
+            std::string tgl, map, jns, ntpp;
+            long long month, year, amount;
+        };
+        std::vector<Row> rows;
+        stepAll(raw.db(), RawSsps, [&](sqlite3_stmt *s) {
+            const auto text = [s](int c) {
+                const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+                return std::string(p ? p : "");
+            };
+            rows.push_back({text(0), text(3), text(4), text(6), sqlite3_column_int64(s, 1),
+                            sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 5)});
+        });
+        rawMs = std::min(rawMs, t.take());
+    }
+    std::printf("SSP/PBK export, %d SSPs listed\n", w->sspModel()->rowCount());
+    report("  export window refresh (pRefreshList)", ours, rawMs, "(goal 300 ms)");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setoran.csv"));
+    ours = rawMs = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        CpuTimer t;
+        cEksporSSPPBK().EksporData(Npwp, 21, 5, 2007, path);
+        ours = std::min(ours, t.take());
+        QByteArray out = "header\r\n";
+        stepAll(raw.db(), RawSsps, [&](sqlite3_stmt *s) { appendRow(out, s); });
+        writeFile(dir.filePath(QStringLiteral("raw.csv")), out);
+        rawMs = std::min(rawMs, t.take());
+    }
+    report("  export (EksporData)", ours, rawMs, "(goal 2000 ms)");
+    std::printf("  %lld bytes\n", (long long)QFile(path).size());
+    w->closeWindow();
+    QApplication::processEvents();
+    Clock::reset();
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     profileAndReturn();
     sspImport(file, n);
+    sspExport(file);
+    certificateExports(file, n);
     return 0;
 }

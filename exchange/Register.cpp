@@ -1,5 +1,7 @@
 #include "Register.h"
 
+#include "frmEksporSSPPBK.h"
+#include "frmEksportRArIvad.h"
 #include "frmImportRArIvad.h"
 #include "frmImporSSPPBK.h"
 
@@ -9,4 +11,6 @@ void registerExchangeWindows()
 {
     WindowRegistry::add(QStringLiteral("frmImportRArIvad"), [] { return new frmImportRArIvad; });
     WindowRegistry::add(QStringLiteral("frmImporSSPPBK"), [] { return new frmImporSSPPBK; });
+    WindowRegistry::add(QStringLiteral("frmEksportRArIvad"), [] { return new frmEksportRArIvad; });
+    WindowRegistry::add(QStringLiteral("frmEksporSSPPBK"), [] { return new frmEksporSSPPBK; });
 }

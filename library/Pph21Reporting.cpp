@@ -93,6 +93,7 @@ ReturnReporting Pph21Reporting::reporting()
     r.kdForm = QStringLiteral("F113201");
     r.amounts = &Pph21Reporting::amounts;
     r.reportFile = &Pph21Reporting::reportFile;
+    r.certificates = &Pph21Reporting::appendCertificates;
     return r;
 }
 
@@ -151,6 +152,16 @@ QByteArray Pph21Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetDtB(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificateLines = certificateLines();
+    file.certificates = [&](QByteArray &out) {
+        return appendCertificates(out, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
+    };
     return file.write(q);
+}
+
+int Pph21Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    int n = 0;
+    for (const CertificateLine &l : certificateLines())
+        n += l.append(out, npwp, masa, tahun, pembetulan);
+    return n;
 }

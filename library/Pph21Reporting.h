@@ -17,4 +17,6 @@ QByteArray reportFile(const LaporRequest &request);
 // 52 headers and the line of each form.
 QStringList certificateHeaders();
 const QList<CertificateLine> &certificateLines(); // F113301, F113302, F113308_A
+// The report file's "#BP" lines of the period and revision; returns how many.
+int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph21Reporting

@@ -49,9 +49,6 @@ QByteArray ReturnReportFile::write(const LaporRequest &q) const
     file.section(QStringLiteral("#BP"), certificateHeaders);
     if (certificates)
         file.counted(certificates(file.lines()));
-    else
-        for (const CertificateLine &l : certificateLines)
-            file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, pasal, head.kdForm, masa, tahun))
         file.record(p);

@@ -24,10 +24,7 @@ struct ReturnReportFile
     QStringList sptColumns;
     QStringList sptRecord;
     QStringList certificateHeaders;
-    // The certificate lines, form after form.
-    QList<CertificateLine> certificateLines;
-    // In place of certificateLines when set: appends the certificate lines
-    // and returns how many.
+    // Appends the family's "#BP" lines and returns how many.
     std::function<int(QByteArray &out)> certificates;
     // Sections after "#SSPPBK": their names, headers and rows.
     struct Section

@@ -31,6 +31,10 @@ struct ReturnReporting
     // The whole file, in memory; throws LibraryError when the return cannot be
     // read.
     std::function<QByteArray(const LaporRequest &)> reportFile;
+    // The family's lines of the report file's "#BP" section, appended to
+    // `out` (ANSI, CR LF): its stored certificates and payments of the period
+    // and revision; returns how many. The certificate export writes the same.
+    std::function<int(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)> certificates;
 
     static const QList<ReturnReporting> &all();
     // The family's entry (a replacement put in place for a test first);

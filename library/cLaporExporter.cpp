@@ -1,8 +1,7 @@
 #include "cLaporExporter.h"
 
 #include "LibraryError.h"
-
-#include <QSaveFile>
+#include "TextFile.h"
 
 namespace {
 LaporRequest request(const QString &masa, const QString &tahun, qint16 pembetulan, quint8 status, const QString &npwp,
@@ -33,12 +32,7 @@ QByteArray cLaporExporter::content(const QString &kdForm, const LaporRequest &r)
 void cLaporExporter::write(const QString &kdForm, const LaporRequest &r, const QString &file)
 {
     // Everything is read and built before the file is touched.
-    const QByteArray bytes = content(kdForm, r);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(file, out.errorString()), 75);
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(file, out.errorString()), 75);
+    TextFile::writeAll(file, content(kdForm, r));
 }
 
 void cLaporExporter::TulisLapor21(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,

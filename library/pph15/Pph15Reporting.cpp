@@ -88,6 +88,7 @@ ReturnReporting Pph15Reporting::reporting()
     r.kdForm = QStringLiteral("F113205");
     r.amounts = &Pph15Reporting::amounts;
     r.reportFile = &Pph15Reporting::reportFile;
+    r.certificates = &Pph15Reporting::appendCertificates;
     return r;
 }
 
@@ -117,6 +118,18 @@ const QList<CertificateLine> &Pph15Reporting::certificateLines()
     return lines;
 }
 
+int Pph15Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    int n = 0;
+    for (const CertificateLine &l : certificateLines())
+        n += l.append(out, npwp, masa, tahun, pembetulan);
+    // The self-paid payments carry texts where the certificates' lines hold them.
+    const QList<QStringList> paid = SelfPaidReportLines::records15(npwp, masa, tahun, pembetulan, 15, {9, 14});
+    for (const QStringList &l : paid)
+        ExchangeText::appendLine(out, l);
+    return n + int(paid.size());
+}
+
 QByteArray Pph15Reporting::reportFile(const LaporRequest &q)
 {
     cF113205 r;
@@ -127,18 +140,7 @@ QByteArray Pph15Reporting::reportFile(const LaporRequest &q)
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
     const int masa = q.masa.trimmed().toInt(), tahun = q.tahun.trimmed().toInt();
-    // The certificates and Pasal 24 rows, then the self-paid foreign shipping
-    // and airline payments (texts where the certificates' lines hold them).
-    file.certificates = [&](QByteArray &out) {
-        int n = 0;
-        for (const CertificateLine &l : certificateLines())
-            n += l.append(out, q.npwp, masa, tahun, q.pembetulan);
-        const QList<QStringList> paid =
-            SelfPaidReportLines::records15(q.npwp, masa, tahun, q.pembetulan, 15, {9, 14});
-        for (const QStringList &l : paid)
-            ExchangeText::appendLine(out, l);
-        return n + int(paid.size());
-    };
+    file.certificates = [&](QByteArray &out) { return appendCertificates(out, q.npwp, masa, tahun, q.pembetulan); };
     // The trade office's return and its payments follow.
     file.moreSections = {{QStringLiteral("#WKLDAGANG"), SelfPaidReportLines::tradeOfficeHeaders(),
                           SelfPaidReportLines::tradeOffice(q.npwp, masa, tahun, q.pembetulan)},

@@ -17,4 +17,7 @@ QByteArray reportFile(const LaporRequest &request);
 // The lines of the three certificates and of the Pasal 24 rows (15 fields each).
 QStringList certificateHeaders();
 const QList<CertificateLine> &certificateLines();
+// The report file's "#BP" lines of the period and revision: the certificates
+// and Pasal 24 rows, then the self-paid foreign shipping and airline payments.
+int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph15Reporting

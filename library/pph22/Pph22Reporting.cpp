@@ -107,6 +107,7 @@ ReturnReporting Pph22Reporting::reporting()
     r.kdForm = QStringLiteral("F113202");
     r.amounts = &Pph22Reporting::amounts;
     r.reportFile = &Pph22Reporting::reportFile;
+    r.certificates = &Pph22Reporting::appendCertificates;
     return r;
 }
 
@@ -157,6 +158,15 @@ const QList<CertificateLine> &Pph22Reporting::certificateLines()
     return lines;
 }
 
+int Pph22Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    int n = 0;
+    for (const CertificateLine &l : certificateLines())
+        n += l.append(out, npwp, masa, tahun, pembetulan);
+    n += MigasReportLines::append(out, npwp, masa, tahun, pembetulan);
+    return n + ImportReportLines::append(out, npwp, masa, tahun, pembetulan);
+}
+
 QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
 {
     LaporRequest q = request;
@@ -191,12 +201,7 @@ QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
     if (collector)
         file.record(sptRecord(r, q));
     file.section(QStringLiteral("#BP"), certificateHeaders(collector));
-    for (const CertificateLine &l : certificateLines())
-        file.counted(l.append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    // The oil-and-gas payments after the certificates.
-    file.counted(MigasReportLines::append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    // The import payments after them.
-    file.counted(ImportReportLines::append(file.lines(), q.npwp, masa, tahun, q.pembetulan));
+    file.counted(appendCertificates(file.lines(), q.npwp, masa, tahun, q.pembetulan));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 22, QStringLiteral("F113202"), masa, tahun))
         file.record(p);

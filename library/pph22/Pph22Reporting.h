@@ -20,4 +20,7 @@ QByteArray reportFile(const LaporRequest &request);
 // the party collected from by the collector kind.
 QStringList certificateHeaders(bool collector);
 const QList<CertificateLine> &certificateLines(); // F113303, F113304, F113305
+// The report file's "#BP" lines of the period and revision: the certificates,
+// then the oil-and-gas payments, then the import payments.
+int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph22Reporting

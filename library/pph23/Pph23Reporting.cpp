@@ -125,6 +125,7 @@ ReturnReporting Pph23Reporting::reporting()
     r.kdForm = QStringLiteral("F113203");
     r.amounts = &Pph23Reporting::amounts;
     r.reportFile = &Pph23Reporting::reportFile;
+    r.certificates = &Pph23Reporting::appendCertificates;
     return r;
 }
 

@@ -114,6 +114,7 @@ ReturnReporting Pph4Reporting::reporting()
     r.kdForm = QStringLiteral("F113204");
     r.amounts = &Pph4Reporting::amounts;
     r.reportFile = &Pph4Reporting::reportFile;
+    r.certificates = &Pph4Reporting::appendCertificates;
     return r;
 }
 
@@ -166,6 +167,14 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
     return lines;
 }
 
+int Pph4Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    int n = 0;
+    for (const CertificateLine &l : certificateLines())
+        n += l.append(out, npwp, masa, tahun, pembetulan);
+    return n + SelfPaidReportLines::append4(out, npwp, masa, tahun, pembetulan);
+}
+
 QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
 {
     const int masa = q.masa.trimmed().toInt();
@@ -178,12 +187,6 @@ QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    // The certificates, then the rent and construction payments the taxpayer paid itself.
-    file.certificates = [&](QByteArray &out) {
-        int n = 0;
-        for (const CertificateLine &l : certificateLines())
-            n += l.append(out, q.npwp, masa, tahun, q.pembetulan);
-        return n + SelfPaidReportLines::append4(out, q.npwp, masa, tahun, q.pembetulan);
-    };
+    file.certificates = [&](QByteArray &out) { return appendCertificates(out, q.npwp, masa, tahun, q.pembetulan); };
     return file.write(q);
 }

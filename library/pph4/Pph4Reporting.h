@@ -16,4 +16,7 @@ QByteArray reportFile(const LaporRequest &request);
 // The certificate lines of the six forms (59 fields each), in form order.
 QStringList certificateHeaders();
 const QList<CertificateLine> &certificateLines();
+// The report file's "#BP" lines of the period and revision: the certificates,
+// then the rent and construction payments the taxpayer paid itself.
+int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph4Reporting

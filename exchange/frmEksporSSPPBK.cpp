@@ -1,0 +1,233 @@
+#include "frmEksporSSPPBK.h"
+
+#include "SSPListModel.h"
+
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/RowsModel.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "library/Clock.h"
+#include "library/PaymentPeriod.h"
+#include "library/cPBK.h"
+#include "library/cSSP.h"
+#include "library/exchange/cEksporSSPPBK.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+struct ReturnType
+{
+    const char *text, *kdForm;
+    int pasal;
+};
+const ReturnType Types[] = {{"SPT PPh Pasal 21/26", "F113201", 21},
+                            {"SPT PPh Pasal 22", "F113202", 22},
+                            {"SPT PPh Pasal 23/26", "F113203", 23},
+                            {"SPT PPh Pasal 4 ayat (2)", "F113204", 4},
+                            {"SPT PPh Pasal 15", "F113205", 15}};
+const QString Informasi = QStringLiteral("INFORMASI");
+
+QTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
+{
+    auto *v = new QTableView(parent);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setModel(model);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->horizontalHeader()->setStretchLastSection(true);
+    return v;
+}
+} // namespace
+
+frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
+    : ChildWindow(QStringLiteral("frmEksporSSPPBK"),
+                  QStringLiteral("Ekspor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"), HelpContext,
+                  parent)
+{
+    cmbSPT = new QComboBox(this);
+    cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
+    cmbMsPajak = new QComboBox(this);
+    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
+    DtThPajak = new QDateEdit(this);
+    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
+    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    m_ssp = new SSPListModel(this);
+    m_pbk = new TextRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuzo Pajak"),
+                               QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
+                               QStringLiteral("Jumlah PBK")},
+                              false, this);
+    lstSSP = listView(this, "lstSSP", m_ssp);
+    lstPBK = listView(this, "lstPBK", m_pbk);
+    cmdEkspor = new QPushButton(QStringLiteral("&Ekspor"), this);
+    cmdEkspor->setObjectName(QStringLiteral("cmdEkspor"));
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Jenis Pasal SPT RAr Ivad :"), this), 0, 0);
+    grid->addWidget(cmbSPT, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Zuzo Pajak :"), this), 1, 0);
+    grid->addWidget(cmbMsPajak, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Tahun Pajak :"), this), 2, 0);
+    grid->addWidget(DtThPajak, 2, 1);
+    grid->setColumnStretch(2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdEkspor);
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdTutup);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(new QLabel(QStringLiteral("Daftar Surat Setoran Pajak (SSP) :"), this));
+    layout->addWidget(lstSSP, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Daftar Bukti Pemindah Bukuan (PBK) :"), this));
+    layout->addWidget(lstPBK, 1);
+    layout->addLayout(buttons);
+    resize(720, 480);
+
+    setTabOrder(cmbSPT, cmbMsPajak);
+    setTabOrder(cmbMsPajak, DtThPajak);
+    setTabOrder(DtThPajak, lstSSP);
+    setTabOrder(lstSSP, lstPBK);
+    setTabOrder(lstPBK, cmdEkspor);
+    setTabOrder(cmdEkspor, cmdHelp);
+    setTabOrder(cmdHelp, cmdTutup);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbSPT, cmbMsPajak, DtThPajak})
+        w->installEventFilter(this);
+    auto chosen = [this] {
+        if (!m_filling)
+            Trap([this] { pRefreshList(); });
+    };
+    connect(cmbSPT, &QComboBox::currentIndexChanged, this, chosen);
+    connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, chosen);
+    Validation::setCausesValidation(cmdTutup, false);
+    Validation::setCausesValidation(cmdHelp, false);
+    connect(cmdEkspor, &QPushButton::clicked, this, [this] { Trap([this] { cmdEkspor_Click(); }); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void frmEksporSSPPBK::onLoad()
+{
+    m_filling = true;
+    cmbMsPajak->clear();
+    for (int m = 1; m <= 12; ++m)
+        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    cmbMsPajak->setCurrentIndex(Clock::today().month() - 1);
+    cmbSPT->clear();
+    for (const ReturnType &t : Types)
+        cmbSPT->addItem(QString::fromLatin1(t.text));
+    cmbSPT->setCurrentIndex(0);
+    DtThPajak->setMaximumDate(Clock::today());
+    DtThPajak->setDate(Clock::today());
+    m_filling = false;
+}
+
+void frmEksporSSPPBK::onActivate()
+{
+    Trap([this] { pRefreshList(); });
+}
+
+int frmEksporSSPPBK::pasal() const
+{
+    const int i = cmbSPT->currentIndex();
+    return i >= 0 && i < int(std::size(Types)) ? Types[i].pasal : 0;
+}
+
+QString frmEksporSSPPBK::kdForm() const
+{
+    const int i = cmbSPT->currentIndex();
+    return i >= 0 && i < int(std::size(Types)) ? QString::fromLatin1(Types[i].kdForm) : QString();
+}
+
+int frmEksporSSPPBK::masa() const
+{
+    return cmbMsPajak->currentIndex() + 1;
+}
+
+int frmEksporSSPPBK::tahun() const
+{
+    return DtThPajak->date().year();
+}
+
+void frmEksporSSPPBK::pRefreshList()
+{
+    WaitCursor wait;
+    m_ssp->setRows(cSSP().DaftarSSP(App().strNPWP, PaymentPeriod::text(masa(), tahun()), kdForm()));
+    cPBK list;
+    list.OpenList(App().strNPWP, pasal(), masa(), tahun());
+    Recordset rs = list.rsData();
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const QVariant berlaku = rs.value(QStringLiteral("TanggalBerlaku"));
+        rows.push_back({QString::number(rows.size() + 1), rs.text(QStringLiteral("NoBuktiPBK")),
+                        rs.text(QStringLiteral("MsPjkPBK")), rs.text(QStringLiteral("ThPjkPBK")),
+                        berlaku.isNull() ? QString() : Fmt::date(berlaku.toDate()),
+                        Fmt::amount(rs.value(QStringLiteral("JumlahPBK")).toLongLong())});
+    }
+    m_pbk->setRows(std::move(rows));
+}
+
+void frmEksporSSPPBK::cmdEkspor_Click()
+{
+    if (m_ssp->rowCount() == 0 && m_pbk->rowCount() == 0) {
+        MsgBox(QStringLiteral("Tidak Ada Data SSP Dan PBK Yang Dapat Diekspor"), MsgButtons::Ok, MsgIcon::Information,
+               Informasi);
+        return;
+    }
+    int type = 0;
+    const QString file = FileDialogs::saveFile(this, QStringLiteral("Tentukan Lokasi Dan Nama File Yang Akan Diekspor"),
+                                               QString(),
+                                               QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"), &type);
+    if (file.isEmpty())
+        return; // cancelled
+    if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Diekspor?"), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("KONFIRMASI"))
+        != MsgResult::Yes)
+        return;
+    cEksporSSPPBK::Counts n;
+    {
+        WaitCursor wait;
+        n = cEksporSSPPBK().EksporData(App().strNPWP, pasal(), qint16(masa()), qint16(tahun()), file);
+    }
+    MsgBox(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)").arg(n.ssp).arg(n.pbk),
+           MsgButtons::Ok, MsgIcon::Information, Informasi);
+}
+
+bool frmEksporSSPPBK::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *next = watched == cmbSPT ? static_cast<QWidget *>(cmbMsPajak)
+                    : watched == cmbMsPajak ? static_cast<QWidget *>(DtThPajak)
+                    : watched == DtThPajak ? static_cast<QWidget *>(lstSSP) : nullptr;
+    if (next && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
+            && !(static_cast<QKeyEvent *>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Leaving refreshes the lists.
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (next && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        // A box or a popup over the window is no leaving.
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && !m_filling)
+            Trap([this] { pRefreshList(); });
+    }
+    return ChildWindow::eventFilter(watched, event);
+}

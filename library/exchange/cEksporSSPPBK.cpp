@@ -1,0 +1,40 @@
+#include "cEksporSSPPBK.h"
+
+#include "library/ExchangeText.h"
+#include "library/LibraryError.h"
+#include "library/ReportFile.h"
+#include "library/ReturnFamily.h"
+#include "library/TextFile.h"
+
+QByteArray cEksporSSPPBK::content(const QString &npwp, int pasal, int masa, int tahun, Counts *counts)
+{
+    const ReturnFamily *family = ReturnFamily::byPasal(pasal);
+    if (!family)
+        throw LibraryError(QStringLiteral("Jenis Pasal Tidak Valid"));
+    if (masa < 1 || masa > 12)
+        throw LibraryError(QStringLiteral("Zuzo Pajak Tidak Valid"));
+    if (tahun < 1 || tahun > 9999)
+        throw LibraryError(QStringLiteral("Tahun Pajak Tidak Valid"));
+    QByteArray out = ExchangeText::line(PaymentLines::headers());
+    Counts n;
+    const QString ssp = QStringLiteral("SSP");
+    for (const QStringList &l : PaymentLines::records(npwp.trimmed(), pasal, family->kdForm, masa, tahun)) {
+        ExchangeText::appendLine(out, l);
+        ++(l.first().startsWith(ssp) ? n.ssp : n.pbk);
+    }
+    if (counts)
+        *counts = n;
+    return out;
+}
+
+cEksporSSPPBK::Counts cEksporSSPPBK::EksporData(const QString &npwp, int pasal, qint16 masa, qint16 tahun,
+                                                const QString &namaFile)
+{
+    if (namaFile.trimmed().isEmpty())
+        throw LibraryError(QStringLiteral("Nama File Masih Kosong"));
+    Counts n;
+    // Everything is read before the file is touched.
+    const QByteArray bytes = content(npwp, pasal, masa, tahun, &n);
+    TextFile::writeAll(namaFile, bytes);
+    return n;
+}

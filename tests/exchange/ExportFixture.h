@@ -1,0 +1,66 @@
+#pragma once
+#include "ImportDb.h"
+#include "ImportFixtures.h"
+
+#include "library/Recordset.h"
+#include "library/cDataGateway.h"
+#include "library/exchange/ImportLayouts.h"
+#include "library/exchange/ImportLoad.h"
+#include "library/exchange/cImporRArIvad.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTest>
+
+// Certificates brought into the database through the certificate import, and
+// what the database then holds of a family.
+namespace ExportFixture {
+// Loads a file's bytes (line 1 the headers) and stores its valid lines in
+// 05/2007 revision 0; every line must be valid.
+inline void import(int pasal, const QByteArray &file)
+{
+    cImporRArIvad lib;
+    ImportContext ctx = lib.context(ImportDb::Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; });
+    const ImportLoad load = ImportLoad::certificates(file, ctx);
+    QVERIFY2(load.refused.size() == 0, qPrintable(load.refused.size() ? load.refused.reasons(0) : QString()));
+    QCOMPARE(lib.CekSPT(ImportDb::Npwp, pasal, 5, 2007, 0), QString());
+    QCOMPARE(lib.unsupported(pasal, load.valid), QString());
+    lib.store(ImportDb::Npwp, 5, 2007, 0, ctx, load.valid);
+}
+
+inline QByteArray lines(const QList<QStringList> &rows)
+{
+    QByteArray out = "header\r\n";
+    for (const QStringList &r : rows)
+        out += r.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    return out;
+}
+
+// Every stored cell of the family's certificate tables, table by table, rows
+// by number.
+inline QMap<QString, QList<QVariantMap>> cells(int pasal)
+{
+    QMap<QString, QList<QVariantMap>> out;
+    cDataGateway gw;
+    for (const QString &code : ImportFamilies::formCodes(pasal)) {
+        const ImportLayouts::Layout &l = ImportLayouts::of(code);
+        if (!l.form)
+            continue;
+        Recordset rs = gw.OpenRecordset(
+            QStringLiteral("SELECT * FROM \"%1\" WHERE KD_FORM = ? ORDER BY NOBUKTI").arg(l.form->table), {code});
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            QVariantMap row;
+            for (const QString &f : rs.fieldNames())
+                row.insert(f, rs.value(f));
+            out[code] << row;
+        }
+    }
+    return out;
+}
+
+inline QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace ExportFixture

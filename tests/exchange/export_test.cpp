@@ -1,0 +1,289 @@
+// The certificate export: its file name and checks, its lines, and the round
+// trip through the certificate import.
+#include "ExportFixture.h"
+#include "support/TestRegistry.h"
+
+#include "library/LibraryError.h"
+#include "library/ExchangeText.h"
+#include "library/ReturnReporting.h"
+#include "library/cDataGateway.h"
+#include "library/cF113202.h"
+#include "library/cLaporExporter.h"
+#include "library/exchange/cEksporRArIvad.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using ExportFixture::lines;
+using ImportFixtures::line;
+
+namespace {
+const QString Pemungut = QStringLiteral("Pemungut");
+
+QStringList andi()
+{
+    return QString::fromLatin1(
+               "F113301;05;2007;0;013121660091000;ANDI WIJAYA;JL. MELATI 1 BANDUNG;BP21-101;10/05/2007;0;0;0;22;"
+               "1.650.000;5,00;34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;"
+               "10000000;50,00;15,00;750000;0;0;0;0;0;0;0;99;INV-1")
+        .split(QLatin1Char(';'));
+}
+
+// Every form code of the family the import stores, each with cells of its own.
+QList<QStringList> family(int pasal)
+{
+    switch (pasal) {
+    case 21:
+        return {andi(), line("F113302", {{7, "BP21-102"}, {13, "2000000"}, {14, "15,00"}, {15, "300000"}}),
+                line("F113308_A", {{7, "BP21-103"}, {13, "5000000"}})};
+    case 23:
+        return {line("F113306", {{7, "000007/PPH23"}, {17, "4750000"}, {18, "15,00"}, {19, "712500"}, {34, "5"},
+                                 {35, "5000000"}, {36, "26,66"}, {37, "15,00"}, {38, "199950"}, {39, ""}, {44, ""},
+                                 {49, "0"}}),
+                line("F113318", {{7, "000007/PPH23"}, {9, "OBLIGASI X"}, {13, "SERI-1"}, {14, "95000000"},
+                                 {17, "98500000"}, {20, "3500000"}, {23, "1250000"}, {26, "4000000"},
+                                 {53, "01/01/2010"}, {54, "01/01/2006"}, {55, "10/05/2007"}}),
+                line("F113307", {{7, "BP23-2"}, {5, "JOHN SMITH"}}),
+                line("F113308", {{7, "BP23-3"}})};
+    case 4:
+        return {line("F113309", {{7, "BP4-9"}}),
+                line("F113310", {{7, "BP4-10"}}),
+                line("F113311", {{7, "BP4-11"}, {12, "1000000"}}),
+                line("F113312", {{7, "BP4-12"}, {12, "40000000"}, {13, "5,00"}, {14, "2000000"}}),
+                line("F113316", {{7, "BP4-16"}}),
+                line("F113317", {{7, "BP4-17"}})};
+    default: return {};
+    }
+}
+
+QString sectionOfReportFile(const QString &kdForm)
+{
+    LaporRequest q;
+    q.masa = QStringLiteral("05");
+    q.tahun = QStringLiteral("2007");
+    q.status = 1;
+    q.npwp = ImportDb::Npwp;
+    q.jenisWP = Pemungut;
+    const QString file = QString::fromLatin1(cLaporExporter::content(kdForm, q));
+    const qsizetype from = file.indexOf(QLatin1String("\r\n"), file.indexOf(QLatin1String("#BP;"))) + 2;
+    return file.mid(from, file.indexOf(QLatin1String("#SSPPBK;")) - from);
+}
+
+QString kdFormOf(int pasal)
+{
+    switch (pasal) {
+    case 21: return QStringLiteral("F113201");
+    case 23: return QStringLiteral("F113203");
+    default: return QStringLiteral("F113204");
+    }
+}
+} // namespace
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDb>();
+        ImportDb::all();
+    }
+    void cleanup() { m_db.reset(); }
+
+    void theNameIsMadeOfThePeriodAndTheFamily()
+    {
+        QCOMPARE(cEksporRArIvad::fileName(QStringLiteral("092542943407000"), 21, QStringLiteral("05"),
+                                          QStringLiteral("2007"), 0),
+                 QStringLiteral("0925429434070000520070BP21.csv"));
+        QCOMPARE(cEksporRArIvad::fileName(QStringLiteral(" 092542943407000 "), 4, QStringLiteral("12"),
+                                          QStringLiteral("2008"), 12),
+                 QStringLiteral("09254294340700012200812BP4.csv"));
+    }
+
+    void wrongArgumentsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("npwp");
+        QTest::addColumn<int>("pasal");
+        QTest::addColumn<QString>("masa");
+        QTest::addColumn<QString>("tahun");
+        QTest::addColumn<int>("pembetulan");
+        QTest::addColumn<QString>("folder"); // "" the temporary folder
+        QTest::addColumn<QString>("error");
+        QTest::newRow("short npwp") << "09254294340700" << 21 << "05" << "2007" << 0 << "" << "NPWP Tidak Valid";
+        QTest::newRow("npwp with a path") << "../../../../etc" << 21 << "05" << "2007" << 0 << ""
+                                          << "NPWP Tidak Valid";
+        QTest::newRow("npwp not ascii digits") << QString::fromUtf8("٠٩٢٥٤٢٩٤٣٤٠٧٠٠٠") << 21 << "05" << "2007" << 0
+                                               << "" << "NPWP Tidak Valid";
+        QTest::newRow("month 13") << ImportDb::Npwp << 21 << "13" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("month 00") << ImportDb::Npwp << 21 << "00" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("month 5") << ImportDb::Npwp << 21 << "5" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("year 07") << ImportDb::Npwp << 21 << "05" << "07" << 0 << "" << "Tahun Pajak Tidak Valid";
+        QTest::newRow("revision -1") << ImportDb::Npwp << 21 << "05" << "2007" << -1 << ""
+                                     << "Kode Pembetulan Tidak Valid";
+        QTest::newRow("family 24") << ImportDb::Npwp << 24 << "05" << "2007" << 0 << "" << "Jenis Pasal Tidak Valid";
+        QTest::newRow("no folder") << ImportDb::Npwp << 21 << "05" << "2007" << 0 << "/tidak/ada"
+                                   << "Lokasi Penyimpanan /tidak/ada Tidak Ditemukan";
+    }
+    void wrongArgumentsWriteNothing()
+    {
+        QFETCH(QString, npwp);
+        QFETCH(int, pasal);
+        QFETCH(QString, masa);
+        QFETCH(QString, tahun);
+        QFETCH(int, pembetulan);
+        QFETCH(QString, folder);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        try {
+            cEksporRArIvad().EksporData(npwp, pasal, masa, tahun, qint16(pembetulan),
+                                        folder.isEmpty() ? dir.path() : folder, Pemungut);
+            QFAIL("no error");
+        } catch (const LibraryError &e) {
+            QCOMPARE(e.description(), error);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // Without certificates the file holds the import's headers alone.
+    void anEmptyPeriodGivesTheHeaders()
+    {
+        QTemporaryDir dir;
+        cEksporRArIvad().EksporData(ImportDb::Npwp, 15, QStringLiteral("05"), QStringLiteral("2007"), 0, dir.path(),
+                                    Pemungut);
+        QCOMPARE(ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP15.csv"))),
+                 QByteArray("Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
+                            "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
+                            "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
+                            "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
+                            "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n"));
+    }
+
+    // The lines after the headers are the report file's certificate section,
+    // byte for byte, drafts and other revisions left out.
+    void theLinesAreTheReportFilesSection()
+    {
+        for (int pasal : {21, 23, 4})
+            ExportFixture::import(pasal, lines(family(pasal)));
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = ?, ALMLT = ? WHERE NOBUKTI = 'BP21-101'"),
+                   {QString::fromUtf8("ANDI;WIJAYA Ë"), QStringLiteral("JL. MELATI 1\r\nBANDUNG")});
+        QTemporaryDir dir;
+        for (int pasal : {21, 23, 4}) {
+            cEksporRArIvad().EksporData(ImportDb::Npwp, pasal, QStringLiteral("05"), QStringLiteral("2007"), 0,
+                                        dir.path(), Pemungut);
+            const QByteArray file =
+                ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP%1.csv").arg(pasal)));
+            const QByteArray head = ExchangeText::line(ImportFamilies::headers(pasal));
+            QVERIFY(file.startsWith(head));
+            const QByteArray body = file.mid(head.size());
+            QCOMPARE(QString::fromLatin1(body), sectionOfReportFile(kdFormOf(pasal)));
+            QCOMPARE(body.count("\r\n"), family(pasal).size());
+        }
+        const QByteArray f21 = ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP21.csv")));
+        QVERIFY(f21.contains("BP21-101;"));
+        QVERIFY(f21.contains(";ANDI,WIJAYA \xCB;JL. MELATI 1 BANDUNG;"));
+        const QByteArray f23 = ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP23.csv")));
+        QVERIFY(f23.indexOf("F113318;") > f23.indexOf("F113306;"));
+        QVERIFY(f23.indexOf("F113318;") < f23.indexOf("F113307;"));
+    }
+
+    // An existing file of that name is replaced; a write that fails leaves it.
+    void theFileIsReplacedOnlyWhole()
+    {
+        ExportFixture::import(21, lines(family(21)));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("0925429434070000520070BP21.csv"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("lama\r\n");
+        old.close();
+        cEksporRArIvad().EksporData(ImportDb::Npwp, 21, QStringLiteral("05"), QStringLiteral("2007"), 0, dir.path(),
+                                    Pemungut);
+        QVERIFY(ExportFixture::read(path).startsWith("Kode Form;"));
+
+        // The family's lines cannot be read: the file stays as it was.
+        const ReturnReporting *own = ReturnReporting::find(QStringLiteral("F113201"));
+        ReturnReporting failing = *own;
+        failing.certificates = [](QByteArray &out, const QString &, int, int, int) -> int {
+            out += "setengah\r\n";
+            throw LibraryError(QStringLiteral("gagal membaca"));
+        };
+        ReturnReporting::replace(QStringLiteral("F113201"), failing);
+        const QByteArray before = ExportFixture::read(path);
+        QVERIFY_THROWS_EXCEPTION(LibraryError, cEksporRArIvad().EksporData(ImportDb::Npwp, 21, QStringLiteral("05"),
+                                                                           QStringLiteral("2007"), 0, dir.path(),
+                                                                           Pemungut));
+        ReturnReporting::replace(QStringLiteral("F113201"), ReturnReporting{});
+        QCOMPARE(ExportFixture::read(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Pasal 22 names its counterparty by the collector kind; the lines stay.
+    void pasal22HeadersFollowTheCollectorKind()
+    {
+        cF113202 r;
+        r.AddNew(ImportDb::Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                 QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+                 QDate(2007, 5, 3), Pemungut);
+        r.Recalc(1);
+        r.SaveRecord();
+        ExportFixture::import(22, lines({line("F113303", {{7, "BP22-1"}})}));
+        QTemporaryDir a, b;
+        cEksporRArIvad().EksporData(ImportDb::Npwp, 22, QStringLiteral("05"), QStringLiteral("2007"), 0, a.path(),
+                                    Pemungut);
+        cEksporRArIvad().EksporData(ImportDb::Npwp, 22, QStringLiteral("05"), QStringLiteral("2007"), 0, b.path(),
+                                    QStringLiteral("Bukan Pemungut"));
+        const QString name = QStringLiteral("0925429434070000520070BP22.csv");
+        const QList<QByteArray> collector = ExportFixture::read(a.filePath(name)).split('\n');
+        const QList<QByteArray> other = ExportFixture::read(b.filePath(name)).split('\n');
+        QCOMPARE(collector.first().split(';').mid(4, 3),
+                 QList<QByteArray>({"NPWP WP Dipungut", "Nama WP Dipungut", "Alamat WP Dipungut"}));
+        QCOMPARE(other.first().split(';').mid(4, 3),
+                 QList<QByteArray>({"NPWP WP Pemungut", "Nama WP Pemungut", "Alamat WP Pemungut"}));
+        QCOMPARE(collector.size(), 3);
+        QVERIFY(collector.at(1).startsWith("F113303;05;2007;0;013121660091000;"));
+        QCOMPARE(collector.mid(1), other.mid(1));
+    }
+
+    // Exported, imported into a fresh database with the same profile, returns
+    // and register, and exported again: the same cells and the same bytes.
+    void aFamilyTravelsWhole_data()
+    {
+        QTest::addColumn<int>("pasal");
+        QTest::newRow("21") << 21;
+        QTest::newRow("23") << 23;
+        QTest::newRow("4") << 4;
+    }
+    void aFamilyTravelsWhole()
+    {
+        QFETCH(int, pasal);
+        ExportFixture::import(pasal, lines(family(pasal)));
+        if (QTest::currentTestFailed())
+            return;
+        const auto stored = ExportFixture::cells(pasal);
+        QCOMPARE(stored.size(), family(pasal).size()); // one row of each form code
+        QTemporaryDir first, second;
+        const QString name = QStringLiteral("0925429434070000520070BP%1.csv").arg(pasal);
+        cEksporRArIvad().EksporData(ImportDb::Npwp, pasal, QStringLiteral("05"), QStringLiteral("2007"), 0,
+                                    first.path(), Pemungut);
+        const QByteArray file = ExportFixture::read(first.filePath(name));
+
+        m_db.reset();
+        m_db = std::make_unique<TestDb>();
+        ImportDb::all();
+        ExportFixture::import(pasal, file);
+        if (QTest::currentTestFailed())
+            return;
+        cEksporRArIvad().EksporData(ImportDb::Npwp, pasal, QStringLiteral("05"), QStringLiteral("2007"), 0,
+                                    second.path(), Pemungut);
+        QCOMPARE(ExportFixture::read(second.filePath(name)), file);
+        QCOMPARE(ExportFixture::cells(pasal), stored);
+    }
+
+private:
+    std::unique_ptr<TestDb> m_db;
+};
+
+ZZ_TEST(ExportTest)
+
+#include "export_test.moc"

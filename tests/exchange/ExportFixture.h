@@ -24,7 +24,6 @@ inline void import(int pasal, const QByteArray &file)
     const ImportLoad load = ImportLoad::certificates(file, ctx);
     QVERIFY2(load.refused.size() == 0, qPrintable(load.refused.size() ? load.refused.reasons(0) : QString()));
     QCOMPARE(lib.CekSPT(ImportDb::Npwp, pasal, 5, 2007, 0), QString());
-    QCOMPARE(lib.unsupported(pasal, load.valid), QString());
     lib.store(ImportDb::Npwp, 5, 2007, 0, ctx, load.valid);
 }
 

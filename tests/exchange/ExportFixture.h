@@ -8,9 +8,12 @@
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QMap>
 #include <QTest>
+
+#include <algorithm>
 
 // Certificates brought into the database through the certificate import, and
 // what the database then holds of a family.
@@ -43,16 +46,24 @@ inline QMap<QString, QList<QVariantMap>> cells(int pasal)
     cDataGateway gw;
     for (const QString &code : ImportFamilies::formCodes(pasal)) {
         const ImportLayouts::Layout &l = ImportLayouts::of(code);
-        if (!l.form)
+        if (!l.known())
             continue;
-        Recordset rs = gw.OpenRecordset(
-            QStringLiteral("SELECT * FROM \"%1\" WHERE KD_FORM = ? ORDER BY NOBUKTI").arg(l.form->table), {code});
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE KD_FORM = ? ORDER BY NOBUKTI")
+                                            .arg(l.form ? l.form->table : l.payment->table),
+                                        {code});
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             QVariantMap row;
             for (const QString &f : rs.fieldNames())
                 row.insert(f, rs.value(f));
+            if (l.payment)
+                row.remove(QStringLiteral("SEQ")); // drawn afresh in file order
             out[code] << row;
         }
+        // Payments of one number (nil NTPPs) in an order of their cells.
+        if (l.payment && out.contains(code))
+            std::sort(out[code].begin(), out[code].end(), [](const QVariantMap &a, const QVariantMap &b) {
+                return QDebug::toString(a) < QDebug::toString(b);
+            });
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "library/exchange/cEksporRArIvad.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 using ExportFixture::lines;
@@ -27,6 +28,31 @@ QStringList andi()
                "1.650.000;5,00;34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;"
                "10000000;50,00;15,00;750000;0;0;0;0;0;0;0;99;INV-1")
         .split(QLatin1Char(';'));
+}
+
+// A Pasal 15 file: a shipping certificate, a foreign tax credit and a
+// self-paid payment.
+QList<QStringList> pasal15()
+{
+    return {line("F113313", {{5, "PT PELAYARAN NUSA"}, {6, "JL. PELABUHAN 9 JAKARTA"}, {7, "000001/PPH15"},
+                             {8, "15/05/2007"}, {11, "10000000"}, {12, "1,20"}, {13, "120000"}, {14, "INV-77"}}),
+            line("F113314", {{7, "000002/PPH15"}, {11, "20000000"}, {12, "2,64"}, {13, "528000"}}),
+            line("F113315", {{7, "000003/PPH15"}, {11, "5000000"}, {12, "1,80"}, {13, "90000"}, {14, "INV-3"}}),
+            line("PPh24", {{4, ""}, {5, ""}, {6, ""}, {7, "1"}, {8, ""}, {10, "0"}, {11, "50000000"},
+                           {12, "8500000"}, {13, "4000000"}}),
+            line("FImblnPelPenLN", {{4, ""}, {5, ""}, {6, ""}, {7, "1111222233334444"}, {8, "31/05/2007"},
+                                    {10, "0"}, {11, "500000000"}, {12, "0"}, {13, "13200000"}, {14, "SETOR 1"}})};
+}
+
+// The period's Pasal 22 and Pasal 15 returns and a commodity, which their
+// payments need.
+void paymentPeriod(int pasal)
+{
+    if (pasal != 22 && pasal != 15)
+        return;
+    ImportDb::paymentReturns();
+    cDataGateway gw;
+    gw.ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI VALUES ('01', 'PREMIUM', '0.25', 22)"));
 }
 
 // Every form code of the family the import stores, each with cells of its own.
@@ -52,6 +78,17 @@ QList<QStringList> family(int pasal)
                 line("F113312", {{7, "BP4-12"}, {12, "40000000"}, {13, "5,00"}, {14, "2000000"}}),
                 line("F113316", {{7, "BP4-16"}}),
                 line("F113317", {{7, "BP4-17"}})};
+    case 22:
+        return {line("F113303", {{7, "BP22-3"}, {13, "10000000"}, {14, "2,50"}, {15, "250000"}}),
+                line("F113304", {{7, "BP22-4"}, {13, "4000000"}}),
+                line("F113305", {{7, "BP22-5"}}),
+                line("PPh22MigasFinal", {{7, "1111111111111111"}, {13, "40000000"}, {15, "100000"}, {38, "SPBU 1"}}),
+                line("PPh22MigasFinal", {{7, "0000000000000000"}, {13, "20000000"}, {15, "50000"}}),
+                line("PPh22MigasTdkFinal", {{7, "2222222222222222"}, {13, "8000000"}, {15, "20000"}}),
+                line("PPh22Impor", {{7, "3333333333333333"}, {13, "100000000"}, {15, "2500000"}, {38, "BANK X"}}),
+                line("PPh22ImporDbyrSdr", {{4, ""}, {5, ""}, {6, ""}, {7, "4444444444444444"}, {13, "5000000"},
+                                           {15, "375000"}, {38, "PIB-9"}})};
+    case 15: return pasal15();
     default: return {};
     }
 }
@@ -253,24 +290,32 @@ private slots:
         QTest::newRow("21") << 21;
         QTest::newRow("23") << 23;
         QTest::newRow("4") << 4;
+        QTest::newRow("22") << 22;
+        QTest::newRow("15") << 15;
     }
     void aFamilyTravelsWhole()
     {
         QFETCH(int, pasal);
+        paymentPeriod(pasal);
         ExportFixture::import(pasal, lines(family(pasal)));
         if (QTest::currentTestFailed())
             return;
         const auto stored = ExportFixture::cells(pasal);
-        QCOMPARE(stored.size(), family(pasal).size()); // one row of each form code
+        QSet<QString> codes; // every form code stored
+        for (const QStringList &l : family(pasal))
+            codes << l.first();
+        QCOMPARE(stored.size(), codes.size());
         QTemporaryDir first, second;
         const QString name = QStringLiteral("0925429434070000520070BP%1.csv").arg(pasal);
         cEksporRArIvad().EksporData(ImportDb::Npwp, pasal, QStringLiteral("05"), QStringLiteral("2007"), 0,
                                     first.path(), Pemungut);
         const QByteArray file = ExportFixture::read(first.filePath(name));
+        QCOMPARE(file.count("\r\n"), family(pasal).size() + 1); // every line after the headers
 
         m_db.reset();
         m_db = std::make_unique<TestDb>();
         ImportDb::all();
+        paymentPeriod(pasal);
         ExportFixture::import(pasal, file);
         if (QTest::currentTestFailed())
             return;
@@ -278,6 +323,31 @@ private slots:
                                     second.path(), Pemungut);
         QCOMPARE(ExportFixture::read(second.filePath(name)), file);
         QCOMPARE(ExportFixture::cells(pasal), stored);
+    }
+
+    // The Pasal 15 file as the tax office reads it: the certificate, the
+    // foreign tax credit and the payment, each in its own layout.
+    void thePasal15File()
+    {
+        paymentPeriod(15);
+        const QList<QStringList> rows = pasal15();
+        ExportFixture::import(15, lines({rows.at(0), rows.at(3), rows.at(4)}));
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir dir;
+        cEksporRArIvad().EksporData(ImportDb::Npwp, 15, QStringLiteral("05"), QStringLiteral("2007"), 0, dir.path(),
+                                    Pemungut);
+        QCOMPARE(ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP15.csv"))),
+                 QByteArray("Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
+                            "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
+                            "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
+                            "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
+                            "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n"
+                            "F113313;05;2007;0;013121660091000;PT PELAYARAN NUSA;JL. PELABUHAN 9 JAKARTA;"
+                            "000001/PPH15;15/05/2007;;1;10000000;1,20;120000;INV-77\r\n"
+                            "PPh24;05;2007;0;;;;1;;SINGAPURA;0;50000000;8500000;4000000;\r\n"
+                            "FImblnPelPenLN;05;2007;0;;;;1111222233334444;31/05/2007;;0;500000000;0;13200000;"
+                            "SETOR 1\r\n"));
     }
 
 private:

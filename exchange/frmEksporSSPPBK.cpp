@@ -168,6 +168,9 @@ int frmEksporSSPPBK::tahun() const
 void frmEksporSSPPBK::pRefreshList()
 {
     WaitCursor wait;
+    // The old list goes before the new one is read: two long lists at once
+    // would only slow the read down.
+    m_ssp->setRows(nullptr);
     m_ssp->setRows(cSSP().DaftarSSP(App().strNPWP, PaymentPeriod::text(masa(), tahun()), kdForm()));
     cPBK list;
     list.OpenList(App().strNPWP, pasal(), masa(), tahun());

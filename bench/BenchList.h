@@ -1,7 +1,10 @@
 #pragma once
 // What the certificate-list benchmarks share: many certificates of several
 // forms stored in one batch, the raw reads beside the list's figures, the raw
-// report file, and the note that sets a list open beside the Pasal 21/26 one.
+// report file, the note that sets a list open beside the Pasal 21/26 one, and
+// the steps of a list with sections A and B.
+#include "BenchDatabase.h"
+#include "RawPph21List.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
 
@@ -125,4 +128,100 @@ private:
     double m_open21;
     char m_note[160] = {};
 };
+
+// The start of a family's list figures: `count` certificates stored in bulk
+// (storeBulk) beside as many Pasal 21/26 ones, and the withholder's profile
+// row with the signer of the family's return (NmPjSPT<signer>, JbtnPjSPT<signer>).
+inline void storeBeside21(const std::vector<Form> &forms, const std::function<int(int)> &formOf, int count,
+                          const QString &npwp, const QString &numberSuffix, const QString &kdJenisPajak,
+                          const char *family, const QString &signer, const QString &jenisWp)
+{
+    CpuTimer t;
+    const double bulk = storeBulk(forms, formOf, count, npwp, numberSuffix, kdJenisPajak);
+    t.start();
+    fillPph21Certificates(QStringLiteral("092542943407000"), count);
+    std::printf("stored: %s in %.0f ms, Pasal 21/26 in %.0f ms\n", family, bulk, elapsedMs(t));
+    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT%1,"
+                                          " JbtnPjSPT%1) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', ?, 'SITI AMINAH',"
+                                          " 'DIREKTUR')")
+                               .arg(signer),
+                           {npwp, jenisWp});
+}
+
+// The Pasal 21/26 list open the family's list opens are set beside, read
+// after the family's rows (`warm`, each with `texts` text columns and two
+// numbers) and the Pasal 21/26 rows were read raw once.
+inline Beside21 openBeside21(RawSqlite &raw, std::initializer_list<std::string> warm, int texts)
+{
+    rawRead(raw, warm, texts, 2); // every reader starts on a warm page cache
+    rawList(raw, listSql());
+    const double open21 = openPph21List(QStringLiteral("092542943407000"));
+    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
+    return Beside21(open21);
+}
+
+// What sets a family's certificate list of sections A and B apart in its figures.
+struct TwoSections
+{
+    // Section A's or B's rows (b) raw, with `extra` in each WHERE, in `order`.
+    std::function<std::string(bool b, const std::string &extra, const std::string &order)> sql;
+    int texts; // the text columns of those rows, before gross and tax
+    const char *totalA, *totalB; // the header's totals shown beside the row counts
+    QString numberField, nameField; // the fields filtered by number and by name
+    // The filter on the number every row passes: its caption, its note, and
+    // whether its figure takes the first page too.
+    const char *fullCaption, *fullNote;
+    bool fullPaged;
+};
+
+// The list opened (both sections' first page), then section A's steps: the
+// last page, the filter every row passes, the sort by date descending and the
+// filter by name; each beside the same rows read raw. False when a page that
+// must show rows is empty, or the filter by name shows more than a page.
+template <class List>
+bool twoSectionSteps(RawSqlite &raw, List &list, const QString &npwp, const TwoSections &s, Beside21 &beside21)
+{
+    const std::string secA = s.sql(false, "", " ORDER BY 5"), secB = s.sql(true, "", " ORDER BY 5");
+    CpuTimer t;
+    t.restart();
+    list.OpenList(npwp, 5, 2007, 0);
+    auto a = list.rsListA(), b = list.rsListB();
+    auto first = a->page(0, 100);
+    b->page(0, 100);
+    const double open = elapsedMs(t);
+    size_t rawRows = 0;
+    report("certificate list open (both sections)", open, rawRead(raw, {secA, secB}, s.texts, 2, &rawRows),
+           beside21(open));
+    std::printf("  A %d rows, B %d rows (%s %lld, %s %lld); raw %zu rows\n", a->RecordCount(), b->RecordCount(),
+                s.totalA, list.rsData(QString::fromLatin1(s.totalA)).toLongLong(), s.totalB,
+                list.rsData(QString::fromLatin1(s.totalB)).toLongLong(), rawRows);
+    const int lastA = (a->RecordCount() - 1) / 100 * 100;
+    t.restart();
+    const auto last = a->page(lastA, 100);
+    const double page = elapsedMs(t);
+    report("  page change (A, last page)", page,
+           rawRead(raw, {s.sql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, s.texts, 2),
+           "(raw: LIMIT/OFFSET; goal < 100 ms)");
+    t.restart();
+    a->setFilter(s.numberField, QStringLiteral("/"));
+    if (s.fullPaged)
+        a->page(0, 100);
+    const double full = elapsedMs(t);
+    report(s.fullCaption, full, rawRead(raw, {secA}, s.texts, 2), s.fullNote);
+    a->clearFilter();
+    t.restart();
+    a->sort(QStringLiteral("TGL_POTONG"), true);
+    auto sorted = a->page(0, 100);
+    const double sortDate = elapsedMs(t);
+    report("  sort (date descending)", sortDate, rawRead(raw, {s.sql(false, "", " ORDER BY 6 DESC")}, s.texts, 2),
+           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    t.restart();
+    a->setFilter(s.nameField, QStringLiteral("PENERIMA 99"));
+    auto filtered = a->page(0, 100);
+    const double filter = elapsedMs(t);
+    report("  filter (name contains)", filter,
+           rawRead(raw, {s.sql(false, " AND NmWPLT LIKE '%PENERIMA 99%'", " ORDER BY 5")}, s.texts, 2),
+           "(raw: LIKE in SQL; goal < 100 ms)");
+    return !first.empty() && !last.empty() && !sorted.empty() && filtered.size() <= 100;
+}
 } // namespace BenchList

@@ -5,6 +5,7 @@
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
+#include "library/CertificateListRows.h"
 
 #include <QStringList>
 #include <functional>
@@ -56,4 +57,52 @@ inline double rawTransaction(RawSqlite &raw, std::initializer_list<std::string> 
         rawRows(raw, s);
     raw.exec("COMMIT");
     return elapsedMs(t);
+}
+
+// What a payment list's section steps read: the last page of the section
+// (`ordered`: its rows raw in the list's order), a filter and a descending sort,
+// each with its caption and its raw rows.
+struct SectionSteps
+{
+    std::string ordered;
+    const char *pageNote;
+    QString filterField, filterText;
+    const char *filterCaption;
+    std::string filterSql;
+    QString sortField;
+    const char *sortCaption;
+    std::string sortSql;
+};
+// The rows of the pages the steps showed.
+struct SectionPages
+{
+    size_t last = 0, filtered = 0, sorted = 0;
+};
+
+// The last page, the filter (cleared after) and the sort on a section, each
+// beside the same rows read raw.
+inline SectionPages sectionSteps(RawSqlite &raw, CertificateListRows &a, const SectionSteps &s)
+{
+    SectionPages shown;
+    CpuTimer t;
+    const int lastOffset = (a.RecordCount() - 1) / 100 * 100;
+    t.restart();
+    shown.last = a.page(lastOffset, 100).size();
+    const double page = elapsedMs(t);
+    report("page change (last page)", page,
+           rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)), s.pageNote);
+
+    t.restart();
+    a.setFilter(s.filterField, s.filterText);
+    shown.filtered = a.page(0, 100).size();
+    const double filter = elapsedMs(t);
+    report(s.filterCaption, filter, rawRows(raw, s.filterSql), "(raw: in SQL; goal < 100 ms)");
+    a.clearFilter();
+
+    t.restart();
+    a.sort(s.sortField, true);
+    shown.sorted = a.page(0, 100).size();
+    const double sort = elapsedMs(t);
+    report(s.sortCaption, sort, rawRows(raw, s.sortSql), "(raw: ORDER BY in SQL; goal < 100 ms)");
+    return shown;
 }

@@ -63,29 +63,13 @@ int main(int argc, char **argv)
     const double open = elapsedMs(t);
     report("list open (header, both sections, page 1)", open, rawRows(raw, both), "(raw: every row read)");
 
-    const int lastOffset = (a->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    auto last = a->page(lastOffset, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawRows(raw, Columns + Final + " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + std::to_string(lastOffset)),
-           "(raw: LIMIT/OFFSET)");
-
-    t.restart();
-    a->setFilter(QStringLiteral("NMWPLT"), QStringLiteral("SPBU 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("filter (name contains)", filter,
-           rawRows(raw, Columns + Final + " AND instr(upper(NMWPLT), 'SPBU 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100"),
-           "(raw: in SQL; goal < 100 ms)");
-    a->clearFilter();
-
-    t.restart();
-    a->sort(QStringLiteral("NMWPLT"), true);
-    auto sorted = a->page(0, 100);
-    const double sort = elapsedMs(t);
-    report("sort (name descending)", sort, rawRows(raw, Columns + Final + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    const SectionPages shown = sectionSteps(
+        raw, *a,
+        {Columns + Final + " ORDER BY NPWPLT, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"),
+         QStringLiteral("SPBU 99"), "filter (name contains)",
+         Columns + Final + " AND instr(upper(NMWPLT), 'SPBU 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
+         QStringLiteral("NMWPLT"), "sort (name descending)",
+         Columns + Final + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
 
     cD113202 header;
     header.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
@@ -136,5 +120,5 @@ int main(int argc, char **argv)
                                 " 'PPh22MigasFinal' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
                                 " AND PENJUALAN = 'PREMIUM' AND SEQ = 1"}));
     std::printf("rows: A %d, B %d; sequence drawn %d\n", a->RecordCount(), list.rsListB()->RecordCount(), r.seq());
-    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 ? 1 : 0;
+    return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 ? 1 : 0;
 }

@@ -103,62 +103,19 @@ int main(int argc, char **argv)
     std::printf("%d Pasal 23/26 certificates in 05/2007 (70 %% Pasal 23 over ten services, 10 %% final, 20 %%\n"
                 "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
-    CpuTimer t;
-    const double bulk = BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"));
-    t.start();
-    fillPph21Certificates(QStringLiteral("092542943407000"), count);
-    std::printf("stored: Pasal 23/26 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT2326,"
-                                          " JbtnPjSPT2326) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Pemotong',"
-                                          " 'SITI AMINAH', 'DIREKTUR')"),
-                           {Npwp});
-
-    const std::string secA = sectionSql(false), secB = sectionSql(true);
-    rawRead(raw, {secA, secB}, 7, 2); // every reader starts on a warm page cache
-    rawList(raw, listSql());
-    const double open21 = openPph21List(QStringLiteral("092542943407000"));
-    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
-    BenchList::Beside21 beside21(open21);
+    BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"),
+                             "Pasal 23/26", QStringLiteral("2326"), QStringLiteral("Pemotong"));
+    BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
     // The certificate list: both sections' first page, then section A's steps.
     cD113205 list;
-    t.restart();
-    list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA(), b = list.rsListB();
-    auto first = a->page(0, 100);
-    b->page(0, 100);
-    const double open = elapsedMs(t);
-    size_t rawRows = 0;
-    report("certificate list open (both sections)", open, rawRead(raw, {secA, secB}, 7, 2, &rawRows), beside21(open));
-    std::printf("  A %d rows, B %d rows (TotA7 %lld, TotB7 %lld); raw %zu rows\n", a->RecordCount(), b->RecordCount(),
-                list.rsData(QStringLiteral("TotA7")).toLongLong(), list.rsData(QStringLiteral("TotB7")).toLongLong(),
-                rawRows);
-    const int lastA = (a->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    const auto last = a->page(lastA, 100);
-    const double page = elapsedMs(t);
-    report("  page change (A, last page)", page,
-           rawRead(raw, {sectionSql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, 7, 2),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    t.restart();
-    a->setFilter(QStringLiteral("NOBUKTI"), QStringLiteral("/"));
-    const double full = elapsedMs(t);
-    report("  full read (a filter every row passes)", full, rawRead(raw, {secA}, 7, 2), "(goal < 100 ms)");
-    a->clearFilter();
-    t.restart();
-    a->sort(QStringLiteral("TGL_POTONG"), true);
-    auto sorted = a->page(0, 100);
-    const double sortDate = elapsedMs(t);
-    report("  sort (date descending)", sortDate, rawRead(raw, {sectionSql(false, "", " ORDER BY 6 DESC")}, 7, 2),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-    t.restart();
-    a->setFilter(QStringLiteral("NMWPLT"), QStringLiteral("PENERIMA 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("  filter (name contains)", filter, rawRead(raw, {sectionSql(false, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 7, 2),
-           "(raw: LIKE in SQL; goal < 100 ms)");
+    const BenchList::TwoSections sections{sectionSql, 7, "TotA7", "TotB7", QStringLiteral("NOBUKTI"),
+                                          QStringLiteral("NMWPLT"), "  full read (a filter every row passes)",
+                                          "(goal < 100 ms)", false};
+    const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
 
     // The return, its services, its amounts for the report window and the report file.
+    CpuTimer t;
     cF113203 ret;
     ret.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("114"),
                QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1));
@@ -205,5 +162,5 @@ int main(int argc, char **argv)
            "(raw: every certificate's cells to a file; goal < 1000 ms)");
     std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
                 qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
-    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 || !services ? 1 : 0;
+    return !listShown || !services ? 1 : 0;
 }

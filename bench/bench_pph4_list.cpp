@@ -108,63 +108,20 @@ int main(int argc, char **argv)
     std::printf("%d Pasal 4 ayat (2) certificates in 05/2007 (a fifth share sales on 3 exchanges, a tenth in\n"
                 "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
-    CpuTimer t;
-    const double bulk = BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"));
-    t.start();
-    fillPph21Certificates(QStringLiteral("092542943407000"), count);
-    std::printf("stored: Pasal 4 ayat (2) in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, elapsedMs(t));
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT4,"
-                                          " JbtnPjSPT4) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut',"
-                                          " 'SITI AMINAH', 'DIREKTUR')"),
-                           {Npwp});
-
-    const std::string secA = sectionSql(false), secB = sectionSql(true);
-    rawRead(raw, {secA, secB}, 6, 2); // every reader starts on a warm page cache
-    rawList(raw, listSql());
-    const double open21 = openPph21List(QStringLiteral("092542943407000"));
-    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
-    BenchList::Beside21 beside21(open21);
+    BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"),
+                             "Pasal 4 ayat (2)", QStringLiteral("4"), QStringLiteral("Bukan Pemungut"));
+    BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
     // The certificate list: both sections' first page, then section A's steps.
     cD113206 list;
-    t.restart();
-    list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA(), b = list.rsListB();
-    auto first = a->page(0, 100);
-    b->page(0, 100);
-    const double open = elapsedMs(t);
-    size_t rawRows = 0;
-    report("certificate list open (both sections)", open, rawRead(raw, {secA, secB}, 6, 2, &rawRows), beside21(open));
-    std::printf("  A %d rows, B %d rows (A6 %lld, B6 %lld); raw %zu rows\n", a->RecordCount(), b->RecordCount(),
-                list.rsData(QStringLiteral("A6")).toLongLong(), list.rsData(QStringLiteral("B6")).toLongLong(), rawRows);
-    const int lastA = (a->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    const auto last = a->page(lastA, 100);
-    const double page = elapsedMs(t);
-    report("  page change (A, last page)", page,
-           rawRead(raw, {sectionSql(false, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastA))}, 6, 2),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    // The first filter reads the one field it needs of every row, then the page.
-    t.restart();
-    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    a->page(0, 100);
-    const double full = elapsedMs(t);
-    report("  first filter (every row passes)", full, rawRead(raw, {secA}, 6, 2), "(raw: every row read; goal < 100 ms)");
-    a->clearFilter();
-    t.restart();
-    a->sort(QStringLiteral("TGL_POTONG"), true);
-    auto sorted = a->page(0, 100);
-    const double sortDate = elapsedMs(t);
-    report("  sort (date descending)", sortDate, rawRead(raw, {sectionSql(false, "", " ORDER BY 6 DESC")}, 6, 2),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-    t.restart();
-    a->setFilter(QStringLiteral("NmWPLT"), QStringLiteral("PENERIMA 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("  filter (name contains)", filter, rawRead(raw, {sectionSql(false, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2),
-           "(raw: LIKE in SQL; goal < 100 ms)");
+    const BenchList::TwoSections sections{sectionSql, 6, "A6", "B6", QStringLiteral("NoBukti"),
+                                          QStringLiteral("NmWPLT"), "  first filter (every row passes)",
+                                          "(raw: every row read; goal < 100 ms)", true};
+    const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
 
     // The broker list.
+    CpuTimer t;
+    size_t rawRows = 0;
     cD113208 brokers;
     t.restart();
     brokers.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
@@ -238,8 +195,5 @@ int main(int argc, char **argv)
            "(raw: every certificate's cells to a file; goal < 1000 ms)");
     std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
                 qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
-    return first.empty() || last.empty() || sorted.empty() || filtered.size() > 100 || lastBroker.empty() ||
-                   sortedS.empty() || dailyRows == 0
-               ? 1
-               : 0;
+    return !listShown || lastBroker.empty() || sortedS.empty() || dailyRows == 0 ? 1 : 0;
 }

@@ -76,29 +76,12 @@ int main(int argc, char **argv)
     std::printf("  %d rows (JmlPPh %lld); raw %zu rows\n", a->RecordCount(), list.rsData(QStringLiteral("JmlPPh")).toLongLong(),
                 rows);
 
-    const int lastOffset = (a->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    auto last = a->page(lastOffset, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawRows(raw, Columns + Period + " ORDER BY NOBUKTI, SEQ LIMIT 100 OFFSET " + std::to_string(lastOffset)),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-
-    t.restart();
-    a->setFilter(QStringLiteral("NTTP"), QStringLiteral("9999"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("NTPP filter (contains)", filter,
-           rawRows(raw, Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100"),
-           "(raw: in SQL; goal < 100 ms)");
-    a->clearFilter();
-
-    t.restart();
-    a->sort(QStringLiteral("TGL_POTONG"), true);
-    auto sorted = a->page(0, 100);
-    const double sort = elapsedMs(t);
-    report("date sort (descending)", sort, rawRows(raw, Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    const SectionPages shown = sectionSteps(
+        raw, *a,
+        {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET; goal < 100 ms)", QStringLiteral("NTTP"),
+         QStringLiteral("9999"), "NTPP filter (contains)",
+         Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100",
+         QStringLiteral("TGL_POTONG"), "date sort (descending)", Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"});
 
     // The row as Ubah and Hapus find it again.
     const CertificateListRow row = a->row(0);
@@ -143,6 +126,6 @@ int main(int argc, char **argv)
     report("Pasal 15 return Recalc (row 4a)", recalc,
            rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period), "(raw: the SUMs; goal < 100 ms)");
     std::printf("  B4A3 %lld, B4A5 %lld; %zu filtered, %d found, sequence drawn %d\n", ret.get(QStringLiteral("B4A3")).toLongLong(),
-                ret.get(QStringLiteral("B4A5")).toLongLong(), filtered.size(), found.RecordCount(), r.seq());
-    return first.empty() || last.empty() || sorted.empty() || found.RecordCount() != 1 || filtered.size() > 100 ? 1 : 0;
+                ret.get(QStringLiteral("B4A5")).toLongLong(), shown.filtered, found.RecordCount(), r.seq());
+    return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 || shown.filtered > 100 ? 1 : 0;
 }

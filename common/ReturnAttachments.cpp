@@ -1,9 +1,13 @@
 // The attachment block of the return window: a check box per line, and beside
-// the lines that have one the count of sheets, counted afresh when ticked.
+// the lines that have one the count of sheets, counted afresh when ticked; the
+// lines' states in the return's attachment boxes.
 #include "ReturnWindow.h"
 
+#include "AppState.h"
 #include "KeyAction.h"
 #include "Services.h"
+
+#include "library/ReturnRecord.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -15,6 +19,30 @@
 QWidget *ReturnWindow::afterAttachments() const
 {
     return m_report;
+}
+
+int ReturnWindow::recordBox(int line) const
+{
+    const int box = m_design.attachments.at(line - 1).box;
+    return box < 0 ? line : box;
+}
+
+QVariant ReturnWindow::attachmentState(int line) const
+{
+    return m_record->GetLampiran(recordBox(line));
+}
+
+void ReturnWindow::letAttachment(int line, int state)
+{
+    m_record->LetLampiran(recordBox(line), state);
+}
+
+int ReturnWindow::paymentSheets() const
+{
+    AppState &s = App();
+    const AppState::Period p = s.period(m_design.family);
+    return m_record->GetJmlLembarSSP(s.strNPWP, *p.masa, *p.tahun) +
+           m_record->GetJmlLembarPBK(s.strNPWP, m_design.family, month(), year());
 }
 
 QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)

@@ -3,6 +3,8 @@
 // after it, nor before the payment.
 #include "ReturnWindow.h"
 
+#include "library/ReturnRecord.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -15,6 +17,26 @@ const QString ReportRefused = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid"
 QDate ReturnWindow::firstOfMonth() const
 {
     return QDate(year(), month(), 1);
+}
+
+QDate ReturnWindow::paymentDate() const
+{
+    return m_record->get(m_design.paymentDateCell).toDate();
+}
+
+void ReturnWindow::letPaymentDate(const QDate &d)
+{
+    m_record->set(m_design.paymentDateCell, d);
+}
+
+QDate ReturnWindow::reportDate() const
+{
+    return m_record->get(m_design.reportDateCell).toDate();
+}
+
+void ReturnWindow::letReportDate(const QDate &d)
+{
+    m_record->set(m_design.reportDateCell, d);
 }
 
 bool ReturnWindow::focusInside(QWidget *w) const

@@ -11,6 +11,7 @@ class ReturnRecord;
 class cTerbilang;
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
         QString countField;
         std::function<int()> count;
         QString afterCount = QStringLiteral("lembar"); // the text after the count
+        int box = -1; // the return's attachment box of the line (LetLampiran); -1: the line's number
     };
     struct Design
     {
@@ -50,6 +52,8 @@ public:
         int family = 0; // 21, 22, 23, 4 or 15: the period and editable flag it works in
         QString tabsName, saveName, printName, closeName, helpName;
         QString paymentPickerName, reportPickerName;
+        // The return's cells of the payment and report dates.
+        QString paymentDateCell, reportDateCell;
         int afterPaymentBox = -1; // the cell an accepted payment date leads to
         QList<Attachment> attachments;
         // The fields of the taxpayer's NPWP, name and address in the header.
@@ -132,17 +136,22 @@ public:
     // Shows the record's row in the bound boxes (`keep` keeps its text).
     void refreshBoxes(QWidget *keep = nullptr);
     void refreshWords();
+    // The sheets of the period's payments: the SSP of the family's article and
+    // its PBK (the count beside "Surat Setoran Pajak").
+    int paymentSheets() const;
 
 protected:
     // The family's return class with the return of the period opened.
     virtual std::unique_ptr<ReturnRecord> openRecord() const = 0;
-    // The record's dates (an invalid date when none) and attachment states.
-    virtual QDate paymentDate() const = 0;
-    virtual void letPaymentDate(const QDate &d) = 0;
-    virtual QDate reportDate() const = 0;
-    virtual void letReportDate(const QDate &d) = 0;
-    virtual QVariant attachmentState(int line) const = 0; // invalid when none
-    virtual void letAttachment(int line, int state) = 0;
+    // The record's dates (an invalid date when none) and attachment states:
+    // by default the design's date cells and the lines' attachment boxes.
+    virtual QDate paymentDate() const;
+    virtual void letPaymentDate(const QDate &d);
+    virtual QDate reportDate() const;
+    virtual void letReportDate(const QDate &d);
+    virtual QVariant attachmentState(int line) const; // invalid when none
+    virtual void letAttachment(int line, int state);
+    // The record's sheet counts beside the attachment lines.
     virtual QVariant attachmentCount(int line) const = 0; // invalid when none
     virtual void letAttachmentCount(int line, const QVariant &count) = 0;
     // The family's own labels that follow the period (account codes), after
@@ -166,6 +175,23 @@ protected:
     QGroupBox *headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel, QWidget *parent);
     // The attachment lines with their count boxes, from the design.
     QGroupBox *attachmentBlock(const QString &title, QWidget *parent);
+    // The page of a return on one tab: the header block (its payment date
+    // "Tanggal Penyetoran"), then a frame titled `title` whose grid holds the
+    // six column headings, each numbered beneath ("(1)" when `bracketed`), and
+    // the rows from grid row 2 on.
+    struct RowsPage
+    {
+        QVBoxLayout *top = nullptr, *body = nullptr;
+        QGroupBox *section = nullptr;
+        QGridLayout *grid = nullptr;
+        int row = 2; // the next grid row
+    };
+    RowsPage rowsPage(QWidget *page, const QString &headerTitle, const int (&header)[6], const QString &title,
+                      const QStringList &headings, bool bracketed = false);
+    // Ends the rows: "Jumlah" with the total box in the tax column, "Terbilang"
+    // with its words (the txtFld box `wordsBox`; -1: "txtTerbilang"), then the
+    // attachment block and the report date.
+    void endRowsPage(RowsPage &p, int totalBox, const Cell &total, int wordsBox = -1);
     QWidget *toBox(int index) const;
     qint64 amountOf(int index) const; // a box's text as whole rupiah ("#,##0" read back)
     qint64 hundredthsOf(int index) const; // a rate box's text to the hundredth
@@ -187,6 +213,7 @@ private:
     bool focusInside(QWidget *w) const;
     void setPicker(QDateEdit *picker, const QDate &d);
     QWidget *afterAttachments() const;
+    int recordBox(int line) const;
 
     Design m_design;
     std::unique_ptr<ReturnRecord> m_record;

@@ -2,7 +2,7 @@
 
 #include "LibraryError.h"
 
-#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -15,12 +15,27 @@ void exec(QSqlDatabase db, const QString &sql)
 }
 
 // `expr` with every column of the certificate prefixed by the trigger's row.
-QString onRow(const QString &expr, const QString &row, const QStringList &columns)
+// A column is a whole word of letters, digits and '_' (as a regular
+// expression's \b would delimit it), matched with its exact spelling.
+QString onRow(const QString &expr, const QString &row, const QSet<QString> &columns)
 {
-    QString out = expr;
-    for (const QString &c : columns)
-        out.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(c))),
-                    row + QLatin1Char('.') + c);
+    auto isWord = [](QChar ch) { return ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber()); };
+    QString out;
+    out.reserve(expr.size() * 2);
+    for (qsizetype i = 0; i < expr.size();) {
+        if (!isWord(expr.at(i))) {
+            out += expr.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < expr.size() && isWord(expr.at(j)))
+            ++j;
+        const QStringView word = QStringView(expr).mid(i, j - i);
+        if (columns.contains(word.toString()))
+            out += row + QLatin1Char('.');
+        out += word;
+        i = j;
+    }
     return out;
 }
 } // namespace
@@ -72,10 +87,11 @@ void PeriodTotals::install(QSqlDatabase db) const
             v << keyValue(row, k);
         return v;
     };
+    const QSet<QString> usedSet(used.cbegin(), used.cend());
     auto rowExprs = [&](const QString &row) {
         QStringList v;
         for (const QString &e : exprs)
-            v << onRow(e, row, used);
+            v << onRow(e, row, usedSet);
         return v;
     };
     auto addRow = [&](const QString &row) {
@@ -100,7 +116,7 @@ void PeriodTotals::install(QSqlDatabase db) const
     };
     auto counted = [&](const QString &row) {
         return notCounted.isEmpty() ? QStringLiteral("1")
-                                    : QStringLiteral("NOT (%1)").arg(onRow(notCounted, row, used));
+                                    : QStringLiteral("NOT (%1)").arg(onRow(notCounted, row, usedSet));
     };
     exec(db, QStringLiteral("CREATE TRIGGER %1_INS AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
                  .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));

@@ -5,13 +5,11 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int TotalBox = 29, WordsBox = 30, PaymentsBox = 31, CertificatesBox = 32, ToPayBox = 16;
@@ -53,6 +51,8 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
     d.helpName = QStringLiteral("cmdHelp");
     d.paymentPickerName = QStringLiteral("DTPicker1");
     d.reportPickerName = QStringLiteral("DTPicker2");
+    d.paymentDateCell = QStringLiteral("DtB");
+    d.reportDateCell = QStringLiteral("DtL");
     d.afterPaymentBox = Rates[0];
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.datesOnSave = true;
@@ -74,11 +74,7 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
         if (i == 0) {
             a.countBox = PaymentsBox;
             a.countField = QStringLiteral("C1");
-            a.count = [w] {
-                const AppState &s = App();
-                return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak15, s.strTahunPajak15) +
-                       w->rec()->GetJmlLembarPBK(s.strNPWP, 15, w->month(), w->year());
-            };
+            a.count = [w] { return w->paymentSheets(); };
         } else if (i == 3) {
             a.countBox = CertificatesBox;
             a.countField = QStringLiteral("C4");
@@ -104,24 +100,15 @@ cF113205 *frmF113205::rec() const
 
 void frmF113205::buildPage(QWidget *page)
 {
-    auto *top = new QVBoxLayout(page);
     const int header[6] = {2, 3, 4, 1, 33, 35};
-    top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
-
-    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 15 yang telah dipotong :"), page);
-    auto *body = new QVBoxLayout(section);
-    auto *grid = new QGridLayout;
-    body->addLayout(grid);
-    int column = 0;
-    for (const char *h : {"No.", "U r a i a n", "MAP/KJS", "Jumlah Bruto Imbalan (Rp)", "Tarif (%)",
-                          "PPh yang dipotong/terutang (Rp)"}) {
-        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
-        auto *n = label(QStringLiteral("(%1)").arg(column + 1), section);
-        n->setAlignment(Qt::AlignCenter);
-        grid->addWidget(n, 1, column);
-        ++column;
-    }
-    grid->setColumnStretch(1, 3);
+    RowsPage p = rowsPage(page, QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("PPh Pasal 15 yang telah dipotong :"),
+                          {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),
+                           QStringLiteral("Jumlah Bruto Imbalan (Rp)"), QStringLiteral("Tarif (%)"),
+                           QStringLiteral("PPh yang dipotong/terutang (Rp)")},
+                          true);
+    QGridLayout *grid = p.grid;
+    QGroupBox *section = p.section;
+    int &gridRow = p.row;
 
     // Shown cells lead to the next box by number (past the to-pay, total and
     // words boxes); a rate to the next row's rate, the last to the attachments.
@@ -145,7 +132,6 @@ void frmF113205::buildPage(QWidget *page)
         c.next = nextOf(index);
         return c;
     };
-    int gridRow = 2;
     int rateAt = 0;
     // A row: its number, caption, code label (or none), and its three cells (0: none).
     auto line = [&](const char *number, const QString &caption, bool code, int gross, const char *grossField, int rate,
@@ -197,18 +183,7 @@ void frmF113205::buildPage(QWidget *page)
     line("", QStringLiteral("a. PPh yang disetor sendiri"), true, 20, "B4A3", 21, "B4A4", 22, "B4A5");
     line("", QStringLiteral("b. PPh yang dipotong pihak lain"), false, 23, "B4B3", 24, "B4B4", 25, "B4B5");
     line("", QString::fromLatin1(RowCaption[4]), true, 26, "B53", 27, "B54", 28, "B55");
-    Cell total = shown(TotalBox, "JmlB5");
-    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
-    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
-    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
-    grid->addWidget(addWords(WordsBox, TotalBox, section), gridRow, 2, 1, 4);
-
-    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
-    auto *report = new QFormLayout;
-    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
-    body->addLayout(report);
-    top->addWidget(section);
-    top->addStretch();
+    endRowsPage(p, TotalBox, shown(TotalBox, "JmlB5"), WordsBox);
 
     // The typed path: the rates, row by row.
     setTabOrder(paymentPicker(), txtFld(Rates[0]));
@@ -222,13 +197,6 @@ std::unique_ptr<ReturnRecord> frmF113205::openRecord() const
     r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
     return r;
 }
-
-QDate frmF113205::paymentDate() const { return rec()->GetDtB(); }
-void frmF113205::letPaymentDate(const QDate &d) { rec()->LetDtB(d); }
-QDate frmF113205::reportDate() const { return rec()->GetDtL(); }
-void frmF113205::letReportDate(const QDate &d) { rec()->LetDtL(d); }
-QVariant frmF113205::attachmentState(int line) const { return rec()->GetChkC(line); }
-void frmF113205::letAttachment(int line, int state) { rec()->LetChkC(line, state); }
 
 QVariant frmF113205::attachmentCount(int line) const
 {

@@ -1,8 +1,5 @@
 #include "frmD113201.h"
 
-#include "common/AppState.h"
-#include "library/cD113201.h"
-
 namespace {
 using Col = ListPageModel::Column;
 using Box = ListWindow::HeaderBox;
@@ -61,31 +58,6 @@ ListWindow::Design frmD113201::makeDesign()
     return d;
 }
 
-frmD113201::frmD113201(QWidget *parent) : ListWindow(makeDesign(), parent) {}
+frmD113201::frmD113201(QWidget *parent) : TwoSectionListWindow(makeDesign(), parent) {}
 
 frmD113201::~frmD113201() = default;
-
-ListWindow::ListData frmD113201::openList()
-{
-    m_list.reset();
-    auto list = std::make_unique<cD113201>();
-    list->OpenList(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    ListData d;
-    d.sections = {list->rsListA(), list->rsListB()};
-    d.header = list->header();
-    m_list = std::move(list);
-    return d;
-}
-
-int frmD113201::deleteCertificates(const QStringList &numbers)
-{
-    if (!m_list)
-        return 0;
-    return m_list->Delete(numbers);
-}
-
-void frmD113201::onUnload()
-{
-    ListWindow::onUnload();
-    m_list.reset();
-}

@@ -22,12 +22,10 @@ ReturnWindow::Design windowDesign(frmF113201 *w)
     d.helpName = QStringLiteral("cmd_help");
     d.paymentPickerName = QStringLiteral("dtTglPsl2126");
     d.reportPickerName = QStringLiteral("DTPicker1");
+    d.paymentDateCell = QStringLiteral("DtB");
+    d.reportDateCell = QStringLiteral("tgl_lapor");
     d.afterPaymentBox = 3; // B13
-    auto ssp = [w] {
-        const AppState &s = App();
-        return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak21, s.strTahunPajak21) +
-               w->rec()->GetJmlLembarPBK(s.strNPWP, 21, w->month(), w->year());
-    };
+    auto ssp = [w] { return w->paymentSheets(); };
     auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
     d.attachments = {
         {QStringLiteral("chkF113201C1"), QStringLiteral("Surat Setoran Pajak sebanyak"), 61, QStringLiteral("C1"), ssp},
@@ -57,13 +55,6 @@ std::unique_ptr<ReturnRecord> frmF113201::openRecord() const
     r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
     return r;
 }
-
-QDate frmF113201::paymentDate() const { return rec()->GetDtB(); }
-void frmF113201::letPaymentDate(const QDate &d) { rec()->LetDtB(d); }
-QDate frmF113201::reportDate() const { return rec()->GetTglLapor(); }
-void frmF113201::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
-QVariant frmF113201::attachmentState(int line) const { return rec()->GetchkC(line); }
-void frmF113201::letAttachment(int line, int state) { rec()->LetchkC(line, state); }
 
 QVariant frmF113201::attachmentCount(int line) const
 {

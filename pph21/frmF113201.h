@@ -20,12 +20,6 @@ public:
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QDate paymentDate() const override;
-    void letPaymentDate(const QDate &d) override;
-    QDate reportDate() const override;
-    void letReportDate(const QDate &d) override;
-    QVariant attachmentState(int line) const override;
-    void letAttachment(int line, int state) override;
     QVariant attachmentCount(int line) const override;
     void letAttachmentCount(int line, const QVariant &count) override;
     void showPeriodLabels() override;

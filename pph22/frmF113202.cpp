@@ -6,13 +6,11 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 // The boxes of row 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b): value, rate (-1 for the
@@ -65,22 +63,21 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
     d.helpName = QStringLiteral("cmdHelp");
     d.paymentPickerName = QStringLiteral("DTPicker3");
     d.reportPickerName = QStringLiteral("DTPicker1");
+    d.paymentDateCell = QStringLiteral("TGL_SETOR");
+    d.reportDateCell = QStringLiteral("TGL_LAPOR");
     d.afterPaymentBox = DescriptionBox;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
     d.printChecksFirst = true;
     d.recheckOnSave = {Rows[2].tax, Rows[5].tax};
     auto sheets = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
-    auto ownSheets = [w] {
-        const AppState &s = App();
-        return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak22, s.strTahunPajak22) +
-               w->rec()->GetJmlLembarPBK(s.strNPWP, 22, w->month(), w->year());
-    };
+    auto ownSheets = [w] { return w->paymentSheets(); };
     const QList<cF113202::Attachment> &lines = cF113202::attachments();
     for (int i = 0; i < lines.size(); ++i) {
         ReturnWindow::Attachment a;
         a.checkName = QStringLiteral("KCheck(%1)").arg(i);
         a.caption = lines.at(i).caption;
+        a.box = i;
         if (!lines.at(i).countCell.isEmpty()) {
             a.countField = lines.at(i).countCell;
             a.countBox = i == 1 ? SheetsBox : OwnSheetsBox;
@@ -115,23 +112,14 @@ QString frmF113202::taxAgainstBase(int baseBox, int taxBox) const
 
 void frmF113202::buildPage(QWidget *page)
 {
-    auto *top = new QVBoxLayout(page);
     const int header[6] = {0, 1, 2, 63, 64, 51};
-    top->addWidget(headerBlock(QStringLiteral("Pemungut Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
-
-    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 22 yang telah dipungut :"), page);
-    auto *body = new QVBoxLayout(section);
-    auto *grid = new QGridLayout;
-    body->addLayout(grid);
-    int column = 0;
-    for (const char *h : {"No", "Uraian", "MAP/KJS", "Nilai Objek Pajak (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}) {
-        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
-        auto *n = label(QString::number(column + 1), section);
-        n->setAlignment(Qt::AlignCenter);
-        grid->addWidget(n, 1, column);
-        ++column;
-    }
-    grid->setColumnStretch(1, 3);
+    RowsPage p = rowsPage(page, QStringLiteral("Pemungut Pajak :"), header, QStringLiteral("PPh Pasal 22 yang telah dipungut :"),
+                          {QStringLiteral("No"), QStringLiteral("Uraian"), QStringLiteral("MAP/KJS"),
+                           QStringLiteral("Nilai Objek Pajak (Rp)"), QStringLiteral("Tarif (%)"),
+                           QStringLiteral("PPh yang dipungut (Rp)")});
+    QGridLayout *grid = p.grid;
+    QGroupBox *section = p.section;
+    int &gridRow = p.row;
 
     auto to = [this](int box) {
         return [this, box]() -> QWidget * { return box == -1 ? static_cast<QWidget *>(attachmentBox(1)) : txtFld(box); };
@@ -145,7 +133,6 @@ void frmF113202::buildPage(QWidget *page)
         return c;
     };
 
-    int gridRow = 2;
     for (const cF113202::Line &line : cF113202::lines()) {
         grid->addWidget(label(line.number, section), gridRow, 0, Qt::AlignTop);
         if (line.row == 0) { // the heading of rows 4 and 6
@@ -186,17 +173,7 @@ void frmF113202::buildPage(QWidget *page)
     Cell total;
     total.setter = false;
     total.field = QStringLiteral("TotB");
-    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
-    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
-    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
-    grid->addWidget(addWords(QStringLiteral("txtTerbilang"), TotalBox, section), gridRow, 2, 1, 4);
-
-    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
-    auto *report = new QFormLayout;
-    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
-    body->addLayout(report);
-    top->addWidget(section);
-    top->addStretch();
+    endRowsPage(p, TotalBox, total);
 
     // The typed path: description, tariffs, rows 3 and 5 between them.
     const QList<int> path = {DescriptionBox, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20};
@@ -212,13 +189,6 @@ std::unique_ptr<ReturnRecord> frmF113202::openRecord() const
     r->OpenRecord(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
     return r;
 }
-
-QDate frmF113202::paymentDate() const { return rec()->GetTglSetor(); }
-void frmF113202::letPaymentDate(const QDate &d) { rec()->LetTglSetor(d); }
-QDate frmF113202::reportDate() const { return rec()->GetTglLapor(); }
-void frmF113202::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
-QVariant frmF113202::attachmentState(int line) const { return rec()->GetLampiran(line - 1); }
-void frmF113202::letAttachment(int line, int state) { rec()->LetLampiran(line - 1, state); }
 
 QVariant frmF113202::attachmentCount(int line) const
 {

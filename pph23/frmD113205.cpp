@@ -1,8 +1,5 @@
 #include "frmD113205.h"
 
-#include "common/AppState.h"
-#include "library/pph23/cD113205.h"
-
 namespace {
 using Col = ListPageModel::Column;
 
@@ -58,31 +55,6 @@ ListWindow::Design frmD113205::makeDesign()
     return d;
 }
 
-frmD113205::frmD113205(QWidget *parent) : ListWindow(makeDesign(), parent) {}
+frmD113205::frmD113205(QWidget *parent) : TwoSectionListWindow(makeDesign(), parent) {}
 
 frmD113205::~frmD113205() = default;
-
-ListWindow::ListData frmD113205::openList()
-{
-    m_list.reset();
-    auto list = std::make_unique<cD113205>();
-    list->OpenList(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    ListData d;
-    d.sections = {list->rsListA(), list->rsListB()};
-    d.header = list->header();
-    m_list = std::move(list);
-    return d;
-}
-
-int frmD113205::deleteCertificates(const QStringList &numbers)
-{
-    if (!m_list)
-        return 0;
-    return m_list->Delete(numbers);
-}
-
-void frmD113205::onUnload()
-{
-    ListWindow::onUnload();
-    m_list.reset();
-}

@@ -1,13 +1,10 @@
 #pragma once
-#include "common/ListWindow.h"
-
-#include <memory>
-
-class cD113205;
+#include "common/TwoSectionListWindow.h"
+#include "library/pph23/cD113205.h"
 
 // "DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26": the
 // certificates of the open Pasal 23/26 return, Pasal 23 (A) and Pasal 26 (B).
-class frmD113205 : public ListWindow
+class frmD113205 : public TwoSectionListWindow<cD113205>
 {
     Q_OBJECT
 public:
@@ -15,12 +12,4 @@ public:
     ~frmD113205() override;
 
     static Design makeDesign();
-
-protected:
-    ListData openList() override;
-    int deleteCertificates(const QStringList &numbers) override;
-    void onUnload() override;
-
-private:
-    std::unique_ptr<cD113205> m_list; // the list read by the last activation
 };

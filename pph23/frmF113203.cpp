@@ -93,6 +93,8 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
     d.helpName = QStringLiteral("cmdHelp");
     d.paymentPickerName = QStringLiteral("DTPicker3");
     d.reportPickerName = QStringLiteral("DTPicker2");
+    d.paymentDateCell = QStringLiteral("TGL_SETOR");
+    d.reportDateCell = QStringLiteral("TGL_LAPOR");
     d.afterPaymentBox = 26;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NMWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
@@ -153,7 +155,6 @@ cF113203 *frmF113203::rec() const
 {
     return static_cast<cF113203 *>(record());
 }
-
 
 void frmF113203::buildPasal23(QWidget *page)
 {
@@ -400,13 +401,6 @@ std::unique_ptr<ReturnRecord> frmF113203::openRecord() const
                   qint16(revision()), QStringLiteral("-"), QStringLiteral("114"));
     return r;
 }
-
-QDate frmF113203::paymentDate() const { return rec()->GetTglSetor(); }
-void frmF113203::letPaymentDate(const QDate &d) { rec()->LetTglSetor(d); }
-QDate frmF113203::reportDate() const { return rec()->GetTglLapor(); }
-void frmF113203::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
-QVariant frmF113203::attachmentState(int line) const { return rec()->GetLampiran(line); }
-void frmF113203::letAttachment(int line, int state) { rec()->LetLampiran(line, state); }
 
 QVariant frmF113203::attachmentCount(int line) const
 {

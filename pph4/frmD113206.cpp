@@ -2,9 +2,6 @@
 
 #include "Pph4Lists.h"
 
-#include "common/AppState.h"
-#include "library/pph4/cD113206.h"
-
 namespace {
 using Col = ListPageModel::Column;
 
@@ -65,34 +62,11 @@ ListWindow::Design frmD113206::makeDesign()
     return d;
 }
 
-frmD113206::frmD113206(QWidget *parent) : ListWindow(makeDesign(), parent) {}
+frmD113206::frmD113206(QWidget *parent) : TwoSectionListWindow(makeDesign(), parent) {}
 
 frmD113206::~frmD113206() = default;
-
-ListWindow::ListData frmD113206::openList()
-{
-    m_list.reset();
-    auto list = std::make_unique<cD113206>();
-    list->OpenList(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    ListData d;
-    d.sections = {list->rsListA(), list->rsListB()};
-    d.header = list->header();
-    m_list = std::move(list);
-    return d;
-}
-
-int frmD113206::deleteCertificates(const QStringList &numbers)
-{
-    return m_list ? m_list->Delete(numbers) : 0;
-}
 
 bool frmD113206::findRow(int, const CertificateListRow &row)
 {
     return Pph4ListSteps::findRow(*this, row);
-}
-
-void frmD113206::onUnload()
-{
-    ListWindow::onUnload();
-    m_list.reset();
 }

@@ -1,14 +1,11 @@
 #pragma once
-#include "common/ListWindow.h"
-
-#include <memory>
-
-class cD113206;
+#include "common/TwoSectionListWindow.h"
+#include "library/pph4/cD113206.h"
 
 // "DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)": section A the
 // certificates the taxpayer withheld, section B those another party withheld
 // from it (rent and construction).
-class frmD113206 : public ListWindow
+class frmD113206 : public TwoSectionListWindow<cD113206>
 {
     Q_OBJECT
 public:
@@ -18,11 +15,5 @@ public:
     static Design makeDesign();
 
 protected:
-    ListData openList() override;
-    int deleteCertificates(const QStringList &numbers) override;
     bool findRow(int section, const CertificateListRow &row) override;
-    void onUnload() override;
-
-private:
-    std::unique_ptr<cD113206> m_list;
 };

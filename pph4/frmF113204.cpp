@@ -6,12 +6,10 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 // The base box of line 1..13; its rate and tax follow it.
@@ -43,6 +41,8 @@ ReturnWindow::Design windowDesign(frmF113204 *w)
     d.helpName = QStringLiteral("cmdHelp");
     d.paymentPickerName = QStringLiteral("dtTglPsl2126");
     d.reportPickerName = QStringLiteral("DTPicker1");
+    d.paymentDateCell = QStringLiteral("TGL_SETOR");
+    d.reportDateCell = QStringLiteral("TGL_LAPOR");
     d.afterPaymentBox = BaseBoxes[0] + 1;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.datesOnSave = true;
@@ -65,15 +65,12 @@ ReturnWindow::Design windowDesign(frmF113204 *w)
         ReturnWindow::Attachment a;
         a.checkName = lines.at(i).first;
         a.caption = lines.at(i).second;
+        a.box = Flags[i];
         if (Flags[i] == 1) {
             a.countBox = PaymentsBox;
             a.countField = QStringLiteral("C1");
             a.afterCount = sheets;
-            a.count = [w] {
-                const AppState &s = App();
-                return w->rec()->GetJmlLembarSSP(s.strNPWP, s.strMasaPajak4, s.strTahunPajak4) +
-                       w->rec()->GetJmlLembarPBK(s.strNPWP, 4, w->month(), w->year());
-            };
+            a.count = [w] { return w->paymentSheets(); };
         } else if (Flags[i] == 4) {
             a.countBox = CertificatesBox;
             a.countField = QStringLiteral("C4");
@@ -105,24 +102,15 @@ cF113204 *frmF113204::rec() const
 
 void frmF113204::buildPage(QWidget *page)
 {
-    auto *top = new QVBoxLayout(page);
     const int header[6] = {0, 1, 2, 46, 47, 48};
-    top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
-
-    auto *section = new QGroupBox(QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"), page);
-    auto *body = new QVBoxLayout(section);
-    auto *grid = new QGridLayout;
-    body->addLayout(grid);
-    int column = 0;
-    for (const char *h : {"No.", "U r a i a n", "MAP/KJS", "Nilai Objek Pajak (Rp.)", "Tarif (%)",
-                          "PPh yang dipotong/dipungut/      disetor sendiri (Rp.)"}) {
-        grid->addWidget(label(QString::fromLatin1(h), section), 0, column);
-        auto *n = label(QString::number(column + 1), section);
-        n->setAlignment(Qt::AlignCenter);
-        grid->addWidget(n, 1, column);
-        ++column;
-    }
-    grid->setColumnStretch(1, 3);
+    RowsPage p = rowsPage(page, QStringLiteral("Pemotong Pajak :"), header,
+                          QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"),
+                          {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),
+                           QStringLiteral("Nilai Objek Pajak (Rp.)"), QStringLiteral("Tarif (%)"),
+                           QStringLiteral("PPh yang dipotong/dipungut/      disetor sendiri (Rp.)")});
+    QGridLayout *grid = p.grid;
+    QGroupBox *section = p.section;
+    int &gridRow = p.row;
 
     // Where focus goes from each cell: a rate to the next line's rate (the
     // last to the first attachment), a base to its rate, a tax to the next
@@ -135,7 +123,6 @@ void frmF113204::buildPage(QWidget *page)
     auto taxAfter = [this](int line) {
         return [this, line]() -> QWidget * { return txtFld(line < 13 ? boxOf(line + 1, 3) : PaymentsBox); };
     };
-    int gridRow = 2;
     for (int line = 1; line <= 13; ++line) {
         const cF113204::Line &cells = cF113204::lines().at(line - 1);
         grid->addWidget(label(cells.number, section), gridRow, 0, Qt::AlignTop);
@@ -167,17 +154,7 @@ void frmF113204::buildPage(QWidget *page)
     Cell total;
     total.setter = false;
     total.field = QStringLiteral("JmlB5");
-    grid->addWidget(label(QStringLiteral("Jumlah"), section), gridRow, 1);
-    grid->addWidget(addBox(TotalBox, total, section), gridRow++, 5);
-    grid->addWidget(label(QStringLiteral("Terbilang"), section), gridRow, 1);
-    grid->addWidget(addWords(QStringLiteral("txtTerbilang"), TotalBox, section), gridRow, 2, 1, 4);
-
-    body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), section));
-    auto *report = new QFormLayout;
-    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
-    body->addLayout(report);
-    top->addWidget(section);
-    top->addStretch();
+    endRowsPage(p, TotalBox, total);
 
     // The typed path: the rates, line by line.
     setTabOrder(paymentPicker(), txtFld(boxOf(1, 4)));
@@ -193,13 +170,6 @@ std::unique_ptr<ReturnRecord> frmF113204::openRecord() const
                   qint16(revision()), QStringLiteral("-"), QStringLiteral("113"));
     return r;
 }
-
-QDate frmF113204::paymentDate() const { return rec()->GetTglSetor(); }
-void frmF113204::letPaymentDate(const QDate &d) { rec()->LetTglSetor(d); }
-QDate frmF113204::reportDate() const { return rec()->GetTglLapor(); }
-void frmF113204::letReportDate(const QDate &d) { rec()->LetTglLapor(d); }
-QVariant frmF113204::attachmentState(int line) const { return rec()->GetCHKC(Flags[line - 1]); }
-void frmF113204::letAttachment(int line, int state) { rec()->LetCHKC(Flags[line - 1], state); }
 
 QVariant frmF113204::attachmentCount(int line) const
 {

@@ -1,0 +1,61 @@
+// The page of a return on one tab: the header, the rows under their six
+// numbered column headings, the total in words, the attachments and the
+// report date.
+#include "ReturnWindow.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+} // namespace
+
+ReturnWindow::RowsPage ReturnWindow::rowsPage(QWidget *page, const QString &headerTitle, const int (&header)[6],
+                                              const QString &title, const QStringList &headings, bool bracketed)
+{
+    RowsPage p;
+    p.top = new QVBoxLayout(page);
+    p.top->addWidget(headerBlock(headerTitle, header, QStringLiteral("Tanggal Penyetoran"), page));
+
+    p.section = new QGroupBox(title, page);
+    p.body = new QVBoxLayout(p.section);
+    p.grid = new QGridLayout;
+    p.body->addLayout(p.grid);
+    int column = 0;
+    for (const QString &h : headings) {
+        p.grid->addWidget(label(h, p.section), 0, column);
+        auto *n = label(bracketed ? QStringLiteral("(%1)").arg(column + 1) : QString::number(column + 1), p.section);
+        n->setAlignment(Qt::AlignCenter);
+        p.grid->addWidget(n, 1, column);
+        ++column;
+    }
+    p.grid->setColumnStretch(1, 3);
+    return p;
+}
+
+void ReturnWindow::endRowsPage(RowsPage &p, int totalBox, const Cell &total, int wordsBox)
+{
+    p.grid->addWidget(label(QStringLiteral("Jumlah"), p.section), p.row, 1);
+    p.grid->addWidget(addBox(totalBox, total, p.section), p.row++, 5);
+    p.grid->addWidget(label(QStringLiteral("Terbilang"), p.section), p.row, 1);
+    QLineEdit *words = wordsBox >= 0 ? addWords(wordsBox, totalBox, p.section)
+                                     : addWords(QStringLiteral("txtTerbilang"), totalBox, p.section);
+    p.grid->addWidget(words, p.row, 2, 1, 4);
+
+    p.body->addWidget(attachmentBlock(QStringLiteral("Lampiran :"), p.section));
+    auto *report = new QFormLayout;
+    report->addRow(QStringLiteral("Tanggal SPT"), reportPicker());
+    p.body->addLayout(report);
+    p.top->addWidget(p.section);
+    p.top->addStretch();
+}

@@ -29,13 +29,6 @@ const char *const RowCaption[] = {
     "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                 Penerbangan  "
     "Dalam Negeri"};
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 ReturnWindow::Design windowDesign(frmF113205 *w)
 {
     ReturnWindow::Design d;

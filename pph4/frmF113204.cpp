@@ -19,13 +19,6 @@ constexpr int TotalBox = 45, PaymentsBox = 12, CertificatesBox = 13;
 // The attachments on screen, two to a row; the flag each stands for.
 constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 ReturnWindow::Design windowDesign(frmF113204 *w)
 {
     ReturnWindow::Design d;

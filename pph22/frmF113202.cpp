@@ -83,14 +83,9 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
 }
 } // namespace
 
-frmF113202::frmF113202(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 22")));
-}
-
-cF113202 *frmF113202::rec() const
-{
-    return static_cast<cF113202 *>(record());
 }
 
 QString frmF113202::taxAgainstBase(int baseBox, int taxBox) const
@@ -194,10 +189,4 @@ void frmF113202::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC2(count);
     else
         rec()->LetC3(count);
-}
-
-void frmF113202::showPeriodLabels()
-{
-    for (int row = 1; row <= m_codes.size(); ++row)
-        m_codes.at(row - 1)->setText(cF113202::accountCode(row, year()));
 }

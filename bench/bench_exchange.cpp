@@ -9,7 +9,9 @@
 //
 //   Certificate export: 50,000 and then 100,000 F113301 of one period written
 //   as the family's file; raw SQLite reads the same columns of the same rows
-//   in the same order and writes them as ";" lines.
+//   in the same order and writes them as ";" lines, once in the order of the
+//   index that serves it and once reading them by the key and sorting them, as
+//   it had to before that index.
 //
 //   SSP/PBK export: the export window's refresh over the imported SSPs and
 //   the export writer; raw SQLite reads the same SSP rows (and writes them as
@@ -198,8 +200,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// The certificate export's lines read and written by hand.
-double rawCertificates(sqlite3 *db, const QString &path)
+// The certificate export's lines read and written by hand; with `sorting`
+// SQLite reads the rows by the table's key and sorts them (the plan it had
+// before the index that serves the order).
+double rawCertificates(sqlite3 *db, const QString &path, bool sorting)
 {
     CpuTimer t;
     QByteArray out = "header\r\n";
@@ -209,9 +213,11 @@ double rawCertificates(sqlite3 *db, const QString &path)
             cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
                                                      : QLatin1Char('"') + p + QLatin1Char('"'));
         stepAll(db,
-                QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
+                QStringLiteral("SELECT %1 FROM \"%2\"%3 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
                                " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI <> '-' ORDER BY Dtp, NOBUKTI")
-                    .arg(cols.join(QStringLiteral(", ")), l.form->table)
+                    .arg(cols.join(QStringLiteral(", ")), l.form->table,
+                         sorting ? QStringLiteral(" INDEXED BY \"sqlite_autoindex_%1_1\"").arg(l.form->table)
+                                 : QString())
                     .toUtf8(),
                 [&](sqlite3_stmt *s) { appendRow(out, s); });
     }
@@ -219,32 +225,43 @@ double rawCertificates(sqlite3 *db, const QString &path)
     return t.take();
 }
 
+struct ExportTimes
+{
+    double ours = 1e18, raw = 1e18, rawSorting = 1e18;
+};
+
 // The Pasal 21/26 file of 05/2007 with `count` F113301 stored; the best of three.
-double certificateExport(const QString &file, const QString &folder, int count)
+ExportTimes certificateExport(const QString &file, const QString &folder, int count)
 {
     RawSqlite raw(file);
-    double ours = 1e18, rawMs = 1e18;
+    const QString rawFile = QDir(folder).filePath(QStringLiteral("raw.csv"));
+    ExportTimes best;
     for (int i = 0; i < 3; ++i) {
         CpuTimer t;
         cEksporRArIvad().EksporData(Npwp, 21, QStringLiteral("05"), QStringLiteral("2007"), 0, folder,
                                     QStringLiteral("Pemungut"));
-        ours = std::min(ours, t.take());
-        rawMs = std::min(rawMs, rawCertificates(raw.db(), QDir(folder).filePath(QStringLiteral("raw.csv"))));
+        best.ours = std::min(best.ours, t.take());
+        best.raw = std::min(best.raw, rawCertificates(raw.db(), rawFile, false));
+        best.rawSorting = std::min(best.rawSorting, rawCertificates(raw.db(), rawFile, true));
     }
-    report(qPrintable(QStringLiteral("certificate export, %1 F113301").arg(count)), ours, rawMs, "(goal 3000 ms)");
+    const QString what = QStringLiteral("certificate export, %1 F113301").arg(count);
+    report(qPrintable(what), best.ours, best.raw, "(goal 3000 ms)");
+    report("  beside raw SQLite sorting", best.ours, best.rawSorting);
     std::printf("  %lld bytes\n",
                 (long long)QFile(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))).size());
-    return ours;
+    return best;
 }
 
 void certificateExports(const QString &file, int n)
 {
     QTemporaryDir folder;
     fillPph21Certificates(Npwp, n / 2, true);
-    const double half = certificateExport(file, folder.path(), n / 2);
+    const ExportTimes half = certificateExport(file, folder.path(), n / 2);
     fillPph21Certificates(Npwp, n - n / 2, true, n / 2);
-    const double full = certificateExport(file, folder.path(), n);
-    std::printf("  %d / %d: %.2f (goal at most 2.2)\n", n, n / 2, half > 0 ? full / half : 0.0);
+    const ExportTimes full = certificateExport(file, folder.path(), n);
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("  %d / %d: %.2f (goal at most 2.2); raw %.2f, raw sorting %.2f\n", n, n / 2,
+                ratio(full.ours, half.ours), ratio(full.raw, half.raw), ratio(full.rawSorting, half.rawSorting));
 }
 
 const char *const RawSsps =

@@ -1,9 +1,16 @@
 #include "CertificateLines.h"
 
 #include "CertificateForm.h"
+#include "CertificateTables.h"
 #include "DataSource.h"
 #include "ExchangeText.h"
+#include "LibraryError.h"
+#include "ReturnFamily.h"
 #include "SqliteRows.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <charconv>
 
@@ -46,6 +53,54 @@ QList<std::pair<int, QString>> CertificateLine::run(int from, const QStringList 
     for (int i = 0; i < columns.size(); ++i)
         out.append({from + i, columns.at(i)});
     return out;
+}
+
+namespace {
+thread_local CertificateLine::Drain *current = nullptr;
+}
+
+CertificateLine::Drain::Drain(QByteArray &out, std::function<void(const QByteArray &)> drain, qsizetype piece)
+    : m_out(out), m_drain(std::move(drain)), m_piece(piece), m_outer(current)
+{
+    current = this;
+}
+
+CertificateLine::Drain::~Drain()
+{
+    current = m_outer;
+}
+
+void CertificateLine::Drain::lineEnd(QByteArray &out)
+{
+    Drain *d = current;
+    if (!d || &d->m_out != &out || out.size() < d->m_piece)
+        return;
+    d->m_drain(out);
+    out.resize(0);
+}
+
+void CertificateLine::Drain::finish()
+{
+    if (!m_out.isEmpty())
+        m_drain(m_out);
+    m_out.resize(0);
+}
+
+void CertificateLine::createOrderIndexes(QSqlDatabase db)
+{
+    QSet<QString> done;
+    for (const ReturnFamily &family : ReturnFamily::all())
+        for (const CertificateForm *f : CertificateTables::family(family.pasal) + CertificateTables::listedBeside(family.pasal)) {
+            if (!f->find(QStringLiteral("Dtp")) || done.contains(f->table))
+                continue;
+            done.insert(f->table);
+            const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_URUT\" ON \"%1\""
+                                               " (NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, Dtp, NOBUKTI)")
+                                    .arg(f->table);
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+        }
 }
 
 int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan,
@@ -140,6 +195,7 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
         ++n;
         if (after)
             after(out, r.text(number));
+        Drain::lineEnd(out);
     }
     return n;
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
@@ -35,4 +36,35 @@ struct CertificateLine
     static QStringList leading(const QString &dateColumn = QStringLiteral("Dtp"));
     // Columns at consecutive positions from `from` on.
     static QList<std::pair<int, QString>> run(int from, const QStringList &columns);
+
+    // A buffer of lines that passes them on while they are appended: from its
+    // making to its end, once the lines appended to `out` reach `piece` bytes,
+    // `drain` takes them and `out` starts again empty (its memory kept). So a
+    // file of any size goes out through a buffer of about that size, which
+    // costs the same per line however many there are.
+    class Drain
+    {
+    public:
+        Drain(QByteArray &out, std::function<void(const QByteArray &)> drain, qsizetype piece = 256 * 1024);
+        ~Drain();
+        Drain(const Drain &) = delete;
+        Drain &operator=(const Drain &) = delete;
+        // Hands `out` on when a drain is made for it and it holds a piece.
+        static void lineEnd(QByteArray &out);
+        // Hands on what is left.
+        void finish();
+
+    private:
+        QByteArray &m_out;
+        std::function<void(const QByteArray &)> m_drain;
+        qsizetype m_piece;
+        Drain *m_outer;
+    };
+
+    // An index per certificate table that has a date, so that a period's rows
+    // are read by date and number straight from it instead of being sorted
+    // (the sort grew faster than the number of certificates). Its leading
+    // columns stop short of the key's, so that no other reading of the table
+    // picks it up. Runs inside the migration's transaction.
+    static void createOrderIndexes(QSqlDatabase db);
 };

@@ -2,14 +2,15 @@
 
 #include "ImportFamilies.h"
 
+#include "library/CertificateLines.h"
 #include "library/ExchangeText.h"
 #include "library/LibraryError.h"
 #include "library/ReturnFamily.h"
 #include "library/ReturnReporting.h"
-#include "library/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 bool digits(const QString &s, int length)
@@ -57,16 +58,26 @@ QString cEksporRArIvad::fileName(const QString &npwp, int pasal, const QString &
            + QStringLiteral(".csv");
 }
 
-QByteArray cEksporRArIvad::content(const QString &npwp, int pasal, const QString &masa, const QString &tahun,
-                                   qint16 pembetulan, const QString &jnsWP)
+namespace {
+// The file's lines appended to `out`: the headers, then the family's lines.
+void appendContent(QByteArray &out, const QString &npwp, int pasal, const QString &masa, const QString &tahun,
+                   qint16 pembetulan, const QString &jnsWP)
 {
     const Period p = check(npwp, pasal, masa, tahun, pembetulan);
     const ReturnReporting *family = ReturnReporting::find(ReturnFamily::byPasal(pasal)->kdForm);
     if (!family || !family->certificates)
         throw LibraryError(QStringLiteral("Ekspor Bukti Potong Pasal %1 Belum Tersedia").arg(pasal));
     const bool collector = jnsWP.trimmed() != QLatin1String("Bukan Pemungut");
-    QByteArray out = ExchangeText::line(ImportFamilies::headers(pasal, collector));
+    ExchangeText::appendLine(out, ImportFamilies::headers(pasal, collector));
     family->certificates(out, p.npwp, p.m, p.y, pembetulan);
+}
+} // namespace
+
+QByteArray cEksporRArIvad::content(const QString &npwp, int pasal, const QString &masa, const QString &tahun,
+                                   qint16 pembetulan, const QString &jnsWP)
+{
+    QByteArray out;
+    appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
     return out;
 }
 
@@ -77,7 +88,23 @@ void cEksporRArIvad::EksporData(const QString &npwp, int pasal, const QString &m
     const QString folder = lokasi.trimmed();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         throw LibraryError(QStringLiteral("Lokasi Penyimpanan %1 Tidak Ditemukan").arg(folder));
-    // Everything is read before the file is touched.
-    const QByteArray bytes = content(npwp, pasal, masa, tahun, pembetulan, jnsWP);
-    TextFile::writeAll(QDir(folder).filePath(name), bytes);
+    // The lines go to a temporary file as they are made, a piece at a time, and
+    // it takes the file's place only once all are written: a failure on the way
+    // leaves the file as it was.
+    const QString path = QDir(folder).filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, file.errorString()), 75);
+    const auto failed = [&] {
+        return LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, file.errorString()), 75);
+    };
+    QByteArray out;
+    CertificateLine::Drain drain(out, [&](const QByteArray &piece) {
+        if (file.write(piece) != piece.size())
+            throw failed();
+    });
+    appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
+    drain.finish();
+    if (!file.commit())
+        throw failed();
 }

@@ -11,14 +11,24 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-QLabel *label(const QString &text, QWidget *parent)
+QLabel *ReturnWindow::label(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
     return l;
 }
-} // namespace
+
+void ReturnWindow::columnHeadings(QGridLayout *grid, const QStringList &headings, bool bracketed, QWidget *parent)
+{
+    int column = 0;
+    for (const QString &h : headings) {
+        grid->addWidget(label(h, parent), 0, column);
+        auto *n = label(bracketed ? QStringLiteral("(%1)").arg(column + 1) : QString::number(column + 1), parent);
+        n->setAlignment(Qt::AlignCenter);
+        grid->addWidget(n, 1, column);
+        ++column;
+    }
+}
 
 ReturnWindow::RowsPage ReturnWindow::rowsPage(QWidget *page, const QString &headerTitle, const int (&header)[6],
                                               const QString &title, const QStringList &headings, bool bracketed)
@@ -31,14 +41,7 @@ ReturnWindow::RowsPage ReturnWindow::rowsPage(QWidget *page, const QString &head
     p.body = new QVBoxLayout(p.section);
     p.grid = new QGridLayout;
     p.body->addLayout(p.grid);
-    int column = 0;
-    for (const QString &h : headings) {
-        p.grid->addWidget(label(h, p.section), 0, column);
-        auto *n = label(bracketed ? QStringLiteral("(%1)").arg(column + 1) : QString::number(column + 1), p.section);
-        n->setAlignment(Qt::AlignCenter);
-        p.grid->addWidget(n, 1, column);
-        ++column;
-    }
+    columnHeadings(p.grid, headings, bracketed, p.section);
     p.grid->setColumnStretch(1, 3);
     return p;
 }

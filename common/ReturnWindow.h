@@ -14,6 +14,7 @@ class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -175,6 +176,11 @@ protected:
     QGroupBox *headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel, QWidget *parent);
     // The attachment lines with their count boxes, from the design.
     QGroupBox *attachmentBlock(const QString &title, QWidget *parent);
+    // A label whose text wraps.
+    static QLabel *label(const QString &text, QWidget *parent);
+    // Column headings in grid row 0, each numbered beneath in row 1 ("(1)"
+    // when `bracketed`).
+    static void columnHeadings(QGridLayout *grid, const QStringList &headings, bool bracketed, QWidget *parent);
     // The page of a return on one tab: the header block (its payment date
     // "Tanggal Penyetoran"), then a frame titled `title` whose grid holds the
     // six column headings, each numbered beneath ("(1)" when `bracketed`), and

@@ -100,11 +100,6 @@ void CertificateListRows::readAll() const
     m_sortOrders.clear();
 }
 
-const QString &CertificateListRows::keyText(int place, int field) const
-{
-    return m_source ? m_keyTexts.at(field)[size_t(place)] : text(m_rows[size_t(place)], field);
-}
-
 QDate CertificateListRows::keyDay(int place) const
 {
     return m_source ? m_keyDays[size_t(place)] : m_rows[size_t(place)].tanggal;
@@ -119,7 +114,7 @@ void CertificateListRows::needFields(std::initializer_list<int> fields) const
         if (f == Tanggal)
             v.days.resize(size_t(m_summary.count));
         else
-            v.texts.resize(size_t(m_summary.count));
+            v.texts.resize(m_summary.count);
         if (!m_source->readField(f, v)) {
             readAll();
             return;
@@ -234,10 +229,15 @@ void CertificateListRows::setFilter(const QString &fieldName, const QString &key
         const QString key = keyword.trimmed();
         const int n = totalCount();
         m_pass.resize(size_t(n));
-        for (int p = 0; p < n; ++p) {
+        if (f == Tanggal) {
             // A date is searched as the list shows it.
-            const QString t = f == Tanggal ? dayText(keyDay(p)) : keyText(p, f);
-            m_pass[size_t(p)] = key.isEmpty() ? t.trimmed().isEmpty() : t.contains(key, Qt::CaseInsensitive);
+            for (int p = 0; p < n; ++p)
+                m_pass[size_t(p)] = ListTexts::contains(dayText(keyDay(p)), key);
+        } else if (m_source) {
+            m_keyTexts.at(f).markContaining(key, m_pass);
+        } else {
+            for (int p = 0; p < n; ++p)
+                m_pass[size_t(p)] = ListTexts::contains(text(m_rows[size_t(p)], f), key);
         }
         m_filtered = true;
     }
@@ -268,9 +268,10 @@ const ListSortKeys &CertificateListRows::sortKeys(int field, bool fold) const
     auto it = m_sortKeys.find(id);
     if (it == m_sortKeys.end()) {
         const int n = totalCount();
-        ListSortKeys k = field == Tanggal
-            ? ListSortKeys::days(n, [&](int p) { return keyDay(p); })
-            : ListSortKeys::texts(n, [&](int p) -> const QString & { return keyText(p, field); }, fold);
+        ListSortKeys k = field == Tanggal ? ListSortKeys::days(n, [&](int p) { return keyDay(p); })
+                         : m_source      ? ListSortKeys::texts(m_keyTexts.at(field), fold)
+                                         : ListSortKeys::texts(
+                                          n, [&](int p) -> const QString & { return text(m_rows[size_t(p)], field); }, fold);
         it = m_sortKeys.emplace(id, std::make_shared<ListSortKeys>(std::move(k))).first;
     }
     return *it->second;

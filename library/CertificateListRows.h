@@ -1,4 +1,6 @@
 #pragma once
+#include "ListTexts.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -62,10 +64,10 @@ public:
     // `rows`, one call per run of neighbouring places.
     virtual std::vector<CertificateListRow> rowsAt(const std::vector<int> &places);
     // One field of every row, one value per place of the starting order:
-    // texts for a text field, days for the date.
+    // texts for a text field (as UTF-8), days for the date.
     struct FieldValues
     {
-        std::vector<QString> texts;
+        ListTexts texts;
         std::vector<QDate> days;
     };
     // Sets the values of `field` (a ListField) in `values`, sized by the
@@ -142,9 +144,7 @@ private:
     // The field the rows arrive sorted by.
     int startField() const;
     void applyOrder();
-    // A filter or sort field of the row at a place of the starting order
-    // (see needFields).
-    const QString &keyText(int place, int field) const;
+    // The date of the row at a place of the starting order (see needFields).
     QDate keyDay(int place) const;
     // Makes sure these fields of every row are at hand for a filter or a sort.
     void needFields(std::initializer_list<int> fields) const;
@@ -163,7 +163,7 @@ private:
     mutable std::shared_ptr<CertificateListSource> m_source;
     mutable std::unordered_map<int, CertificateListRow> m_read;
     mutable int m_reads = 0;
-    mutable std::map<int, std::vector<QString>> m_keyTexts; // by ListField
+    mutable std::map<int, ListTexts> m_keyTexts; // by ListField
     mutable std::vector<QDate> m_keyDays;
     mutable unsigned m_keyFields = 0; // bit per ListField read
     mutable std::map<int, std::shared_ptr<const ListSortKeys>> m_sortKeys;

@@ -1,5 +1,10 @@
 #include "ListSortKeys.h"
 
+#include "ListTexts.h"
+#include "RadixSort.h"
+
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -77,6 +82,42 @@ ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(
     return k;
 }
 
+ListSortKeys ListSortKeys::texts(const ListTexts &texts, bool fold)
+{
+    ListSortKeys k;
+    const int count = texts.size();
+    // Plain ASCII keeps its length (the letters A to Z fold to a to z, and a
+    // unit below 0x80 is its own byte); any other text goes through its
+    // UTF-16 form, as the texts of a string do, in at most four bytes a unit.
+    size_t room = 0;
+    for (int p = 0; p < count; ++p) {
+        const QByteArrayView s = texts.utf8(p);
+        room += size_t(s.size()) * (ListTexts::isAscii(s) ? 1 : 4);
+    }
+    k.m_bytes.resize(room);
+    k.m_start.resize(size_t(count) + 1);
+    char *const begin = k.m_bytes.data();
+    char *at = begin;
+    for (int p = 0; p < count; ++p) {
+        k.m_start[size_t(p)] = quint32(at - begin);
+        const QByteArrayView s = texts.utf8(p);
+        if (!ListTexts::isAscii(s)) {
+            const QString t = QString::fromUtf8(s);
+            at = fold ? putFolded(at, t) : putUnits(at, t);
+        } else if (fold) {
+            for (const char c : s)
+                *at++ = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+        } else {
+            std::memcpy(at, s.data(), size_t(s.size()));
+            at += s.size();
+        }
+    }
+    k.m_start[size_t(count)] = quint32(at - begin);
+    k.m_bytes.resize(size_t(at - begin));
+    k.makeHeads();
+    return k;
+}
+
 void ListSortKeys::makeHeads()
 {
     const size_t n = m_start.size() - 1;
@@ -94,8 +135,12 @@ void ListSortKeys::makeHeads()
     // the rest).
     m_head.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        quint64 h = 0;
         const size_t from = m_start[i] + m_shared, end = m_start[i + 1];
+        if (from + 8 <= end) {
+            m_head[i] = qFromBigEndian<quint64>(m_bytes.data() + from);
+            continue;
+        }
+        quint64 h = 0;
         for (size_t b = 0; b < 8; ++b)
             h = (h << 8) | (from + b < end ? quint64(quint8(m_bytes[from + b])) : 0);
         m_head[i] = h;
@@ -134,27 +179,37 @@ int ListSortKeys::compareRest(int a, int b) const
     return la < lb ? -1 : (lb < la ? 1 : 0);
 }
 
+namespace {
+struct Item
+{
+    quint64 head;
+    int place;
+};
+} // namespace
+
 ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const ListSortKeys *then)
 {
-    // Sorted as pairs of head and place, which compare without looking up
-    // the keys unless two heads are equal; the place last, so equal rows keep
-    // their order.
-    struct Item
-    {
-        quint64 head;
-        int place;
-    };
+    // Sorted as pairs of head and place, by the heads first; only a run of
+    // equal heads looks up the keys, the place last, so equal rows keep their
+    // order.
     std::vector<Item> items(static_cast<size_t>(count));
     for (int p = 0; p < count; ++p)
         items[size_t(p)] = {by.head(p), p};
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
+    radixSortBy(items, [](const Item &i) { return i.head; });
+    auto before = [&](const Item &a, const Item &b) {
         int c = by.compareRest(a.place, b.place);
         if (c == 0 && then)
             c = then->compare(a.place, b.place);
         return c != 0 ? c < 0 : a.place < b.place;
-    });
+    };
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && items[j].head == items[i].head)
+            ++j;
+        if (j - i > 1)
+            std::sort(items.begin() + std::ptrdiff_t(i), items.begin() + std::ptrdiff_t(j), before);
+        i = j;
+    }
     m_ascending.resize(size_t(count));
     m_startsRun.resize(size_t(count));
     for (size_t i = 0; i < items.size(); ++i) {

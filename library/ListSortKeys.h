@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ListTexts;
+
 // One field of every row of a list as sort keys, all in one buffer: texts as
 // bytes that compare (byte by byte, a shorter key first when it is the start
 // of a longer one) exactly as the list orders them, dates as day numbers, so
@@ -16,6 +18,8 @@ public:
     // Texts in the order of QString::compare: by UTF-16 units, or, `fold`,
     // without letter case as Qt::CaseInsensitive orders them.
     static ListSortKeys texts(int count, const std::function<const QString &(int)> &text, bool fold);
+    // The same keys from texts held as UTF-8, one per place.
+    static ListSortKeys texts(const ListTexts &texts, bool fold);
     // Calendar days; a row without a date first.
     static ListSortKeys days(int count, const std::function<QDate(int)> &day);
 

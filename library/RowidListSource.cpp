@@ -2,6 +2,7 @@
 
 #include "CertificateListQuery.h"
 #include "DataSource.h"
+#include "RadixSort.h"
 #include "SqliteRows.h"
 
 #include <QHash>
@@ -67,9 +68,11 @@ const std::vector<RowidListSource::Place> &RowidListSource::placesOf(int table)
             if (m_keys[i].table >= 0 && m_keys[i].table < tableCount())
                 m_places[size_t(m_keys[i].table)].push_back({m_keys[i].rowid, int(i)});
         auto byRowid = [](const Place &a, const Place &b) { return a.rowid < b.rowid; };
+        // A rowid's sign bit turned, so that unsigned order is the rowids' order.
+        auto key = [](const Place &p) { return quint64(p.rowid) ^ (quint64(1) << 63); };
         for (std::vector<Place> &p : m_places)
             if (!std::is_sorted(p.begin(), p.end(), byRowid))
-                std::sort(p.begin(), p.end(), byRowid);
+                radixSortBy(p, key);
     }
     return m_places[size_t(table)];
 }
@@ -103,8 +106,8 @@ bool RowidListSource::readField(int field, FieldValues &values)
             if (field == Tanggal) {
                 if (place < values.days.size())
                     values.days[place] = CertificateListQuery::isoDay(q.text(1));
-            } else if (place < values.texts.size()) {
-                values.texts[place] = q.text(1);
+            } else if (int(place) < values.texts.size()) {
+                values.texts.set(int(place), q.utf8(1));
             }
             ++it;
         }

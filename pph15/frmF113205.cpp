@@ -29,13 +29,6 @@ const char *const RowCaption[] = {
     "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                 Penerbangan  "
     "Dalam Negeri"};
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 ReturnWindow::Design windowDesign(frmF113205 *w)
 {
     ReturnWindow::Design d;
@@ -88,14 +81,9 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
 }
 } // namespace
 
-frmF113205::frmF113205(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113205::frmF113205(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 15")));
-}
-
-cF113205 *frmF113205::rec() const
-{
-    return static_cast<cF113205 *>(record());
 }
 
 void frmF113205::buildPage(QWidget *page)
@@ -209,11 +197,4 @@ void frmF113205::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC1(count);
     else
         rec()->LetC4(count);
-}
-
-void frmF113205::showPeriodLabels()
-{
-    static const int rows[] = {1, 2, 3, 4, 5};
-    for (int i = 0; i < m_codes.size() && i < 5; ++i)
-        m_codes.at(i)->setText(cF113205::accountCode(rows[i], year()));
 }

@@ -38,15 +38,10 @@ ReturnWindow::Design windowDesign(frmF113201 *w)
 }
 } // namespace
 
-frmF113201::frmF113201(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113201::frmF113201(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
     buildFirstTab(addTab(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong")));
     buildSecondTab(addTab(QStringLiteral("PPh Pasal 21 final yang dipotong")));
-}
-
-cF113201 *frmF113201::rec() const
-{
-    return static_cast<cF113201 *>(record());
 }
 
 std::unique_ptr<ReturnRecord> frmF113201::openRecord() const
@@ -67,10 +62,4 @@ void frmF113201::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC1(count);
     else
         rec()->LetC4(count);
-}
-
-void frmF113201::showPeriodLabels()
-{
-    for (int row = 1; row <= m_codes.size(); ++row)
-        m_codes.at(row - 1)->setText(cF113201::accountCode(row, year()));
 }

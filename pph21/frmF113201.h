@@ -1,20 +1,17 @@
 #pragma once
-#include "common/ReturnWindow.h"
-
-class cF113201;
-class QLabel;
+#include "common/CodedReturnWindow.h"
+#include "library/cF113201.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26": the Pasal 21/26
 // return of the open period. Rows 1 and 2 and the counts of the other rows are
 // typed (B15 checked against B14); rows 3 to 14, the final rows and the totals
 // come from the stored certificates.
-class frmF113201 : public ReturnWindow
+class frmF113201 : public CodedReturnWindow<cF113201>
 {
     Q_OBJECT
 public:
     explicit frmF113201(QWidget *parent = nullptr);
 
-    cF113201 *rec() const;
     // The account code shown beside return row 1..14, final rows as 15 and 16.
     QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
 
@@ -22,11 +19,8 @@ protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
     QVariant attachmentCount(int line) const override;
     void letAttachmentCount(int line, const QVariant &count) override;
-    void showPeriodLabels() override;
 
 private:
     void buildFirstTab(QWidget *page);
     void buildSecondTab(QWidget *page);
-
-    QList<QLabel *> m_codes;
 };

@@ -59,25 +59,6 @@ QList<int> typedPath()
     return path;
 }
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-void headings(QGridLayout *grid, std::initializer_list<const char *> captions, QWidget *parent)
-{
-    int column = 0;
-    for (const char *c : captions) {
-        grid->addWidget(label(QString::fromUtf8(c), parent), 0, column);
-        auto *number = label(QString::number(column + 1), parent);
-        number->setAlignment(Qt::AlignCenter);
-        grid->addWidget(number, 1, column);
-        ++column;
-    }
-}
-
 const QString B15Low = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString B15High =
     QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
@@ -91,10 +72,11 @@ void frmF113201::buildFirstTab(QWidget *page)
 
     auto *section = new QGroupBox(QStringLiteral("PPh Pasal 21 dan atau Pasal 26 yang telah dipotong"), page);
     auto *grid = new QGridLayout(section);
-    headings(grid,
-             {"Golongan Penerima Penghasilan", "MAP/ KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
-              "PPh yang dipotong (Rp)"},
-             section);
+    columnHeadings(grid,
+                   {QStringLiteral("Golongan Penerima Penghasilan"), QStringLiteral("MAP/ KJS"),
+                    QStringLiteral("Jumlah Penerima Penghasilan"), QStringLiteral("Jumlah Penghasilan Bruto (Rp)"),
+                    QStringLiteral("PPh yang dipotong (Rp)")},
+                   false, section);
     grid->setColumnStretch(0, 3);
     const QList<int> path = typedPath();
     auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
@@ -167,10 +149,11 @@ void frmF113201::buildSecondTab(QWidget *page)
     auto *top = new QVBoxLayout(page);
     auto *section = new QGroupBox(QStringLiteral("Pajak Penghasilan Pasal 21 final yang dipotong"), page);
     auto *grid = new QGridLayout(section);
-    headings(grid,
-             {"Penerima Penghasilan", "MAP/KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
-              "PPh yang dipotong (Rp)"},
-             section);
+    columnHeadings(grid,
+                   {QStringLiteral("Penerima Penghasilan"), QStringLiteral("MAP/KJS"),
+                    QStringLiteral("Jumlah Penerima Penghasilan"), QStringLiteral("Jumlah Penghasilan Bruto (Rp)"),
+                    QStringLiteral("PPh yang dipotong (Rp)")},
+                   false, section);
     grid->setColumnStretch(0, 3);
     auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
     for (int row = 15; row <= 16; ++row) {

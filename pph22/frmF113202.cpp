@@ -37,13 +37,6 @@ int nextBox(int box)
     return next.value(box, -2);
 }
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 const QString TaxNotPositive = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString TaxNotBelowBase =
     QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak");
@@ -90,14 +83,9 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
 }
 } // namespace
 
-frmF113202::frmF113202(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 22")));
-}
-
-cF113202 *frmF113202::rec() const
-{
-    return static_cast<cF113202 *>(record());
 }
 
 QString frmF113202::taxAgainstBase(int baseBox, int taxBox) const
@@ -201,10 +189,4 @@ void frmF113202::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC2(count);
     else
         rec()->LetC3(count);
-}
-
-void frmF113202::showPeriodLabels()
-{
-    for (int row = 1; row <= m_codes.size(); ++row)
-        m_codes.at(row - 1)->setText(cF113202::accountCode(row, year()));
 }

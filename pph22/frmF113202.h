@@ -1,21 +1,18 @@
 #pragma once
-#include "common/ReturnWindow.h"
-
-class cF113202;
-class QLabel;
+#include "common/CodedReturnWindow.h"
+#include "library/cF113202.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22": the Pasal 22 return of the
 // open period. The description of row 1, the tariffs and rows 3 and 5 are
 // typed (each tax of rows 3 and 5 checked against its base, again at the
 // save); rows 1, 2, 4a, 4b, 6a, 6b and the total come from the stored
 // certificates and payments.
-class frmF113202 : public ReturnWindow
+class frmF113202 : public CodedReturnWindow<cF113202>
 {
     Q_OBJECT
 public:
     explicit frmF113202(QWidget *parent = nullptr);
 
-    cF113202 *rec() const;
     // The account code shown beside row 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b).
     QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
 
@@ -23,11 +20,8 @@ protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
     QVariant attachmentCount(int line) const override;
     void letAttachmentCount(int line, const QVariant &count) override;
-    void showPeriodLabels() override;
 
 private:
     void buildPage(QWidget *page);
     QString taxAgainstBase(int baseBox, int taxBox) const;
-
-    QList<QLabel *> m_codes;
 };

@@ -71,13 +71,6 @@ const QList<int> &typedPath()
     return p;
 }
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 ReturnWindow::Design windowDesign(frmF113203 *w)
 {
     ReturnWindow::Design d;

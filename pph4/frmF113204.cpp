@@ -19,13 +19,6 @@ constexpr int TotalBox = 45, PaymentsBox = 12, CertificatesBox = 13;
 // The attachments on screen, two to a row; the flag each stands for.
 constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
 
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 ReturnWindow::Design windowDesign(frmF113204 *w)
 {
     ReturnWindow::Design d;
@@ -90,14 +83,9 @@ int frmF113204::boxOf(int line, int column)
     return BaseBoxes[qBound(1, line, 13) - 1] + (column - 3);
 }
 
-frmF113204::frmF113204(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113204::frmF113204(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 4 Ayat (2)")));
-}
-
-cF113204 *frmF113204::rec() const
-{
-    return static_cast<cF113204 *>(record());
 }
 
 void frmF113204::buildPage(QWidget *page)
@@ -182,10 +170,4 @@ void frmF113204::letAttachmentCount(int line, const QVariant &count)
         rec()->LetC1(count);
     else
         rec()->LetC4(count);
-}
-
-void frmF113204::showPeriodLabels()
-{
-    for (int line = 1; line <= m_codes.size(); ++line)
-        m_codes.at(line - 1)->setText(cF113204::accountCode(line, year()));
 }

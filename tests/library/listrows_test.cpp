@@ -40,7 +40,7 @@ public:
             if (field == ListField::Tanggal)
                 v.days[i] = r.tanggal;
             else
-                v.texts[i] = field == ListField::Nama ? r.nama : field == ListField::Alamat ? r.alamat : r.noBukti;
+                v.texts.set(int(i), field == ListField::Nama ? r.nama : field == ListField::Alamat ? r.alamat : r.noBukti);
         }
         return true;
     }
@@ -56,7 +56,11 @@ std::vector<CertificateListRow> fixture(int count)
 {
     const QStringList names = {"andi", "ANDI", "Budi", "straße", "STRASSE", "Émile", "emile", "İlhan", "ılgaz",
                                QString::fromUtf8("\xF0\x90\x90\x80 deseret"), QString::fromUtf8("\xF0\x90\x90\xA8 deseret"),
-                               QString::fromUtf8("\xEF\xBC\xA1 wide"), QString::fromUtf8("\xF0\x9F\x98\x80"), "", "zed"};
+                               QString::fromUtf8("\xEF\xBC\xA1 wide"), QString::fromUtf8("\xF0\x9F\x98\x80"), "", "zed",
+                               // A Kelvin sign folds to a plain k; names alike in their first eight letters;
+                               // blanks only.
+                               QString::fromUtf8("\xE2\x84\xAA" "elvin"), "PT Sumber Jaya Abadi", "pt sumber jaya abadi 2",
+                               "   ", "\t"};
     std::vector<CertificateListRow> rows;
     for (int i = 0; i < count; ++i) {
         CertificateListRow r;
@@ -138,6 +142,40 @@ private slots:
         }
         QCOMPARE(shown(lazy), shown(held));
         QCOMPARE(source->handed, 600);
+    }
+
+    // Fields read apart from the rows (as UTF-8) are searched and sorted
+    // exactly as the same rows held in memory: every text field, plain and
+    // other scripts, keys that fold (a Kelvin sign, a dotted I), blanks.
+    void fieldsReadApartSearchAndSortAsTheRowsInMemory()
+    {
+        const std::vector<CertificateListRow> rows = fixture(500);
+        CertificateListRows held(rows, names());
+        auto source = std::make_shared<CountingSource>(rows, true);
+        CertificateListRows lazy(source, names());
+        const QStringList keywords = {"e", "E", "KELVIN", "sumber jaya abadi", "SS", QString::fromUtf8("stra\xC3\x9F" "e"),
+                                      QString::fromUtf8("\xC4\xB0"), QString::fromUtf8("\xF0\x90\x90\x80"), "", "  ",
+                                      "mawar", "n0001", "zz"};
+        for (const char *field : {"NmWPdetails", "ALMdetails", "NoBukti"}) {
+            for (const QString &k : keywords) {
+                held.setFilter(field, k);
+                lazy.setFilter(field, k);
+                QCOMPARE(shown(lazy), shown(held));
+            }
+            for (const bool descending : {false, true}) {
+                held.sort(field, descending);
+                lazy.sort(field, descending);
+                QCOMPARE(shown(lazy), shown(held));
+            }
+        }
+        held.setFilter("NmWPdetails", "kelvin");
+        QCOMPARE(held.RecordCount(), int(std::count_if(rows.begin(), rows.end(), [](const CertificateListRow &r) {
+                     return r.nama.contains(QStringLiteral("kelvin"), Qt::CaseInsensitive);
+                 })));
+        QVERIFY(held.RecordCount() > 0);
+        held.setFilter("NmWPdetails", "");
+        QVERIFY(held.RecordCount() > 0);
+        QCOMPARE(source->fieldReads, 3); // each field once
     }
 
     // Names sort without letter case exactly as QString::compare orders them.

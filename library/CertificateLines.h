@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
@@ -60,11 +59,4 @@ struct CertificateLine
         qsizetype m_piece;
         Drain *m_outer;
     };
-
-    // An index per certificate table that has a date, so that a period's rows
-    // are read by date and number straight from it instead of being sorted
-    // (the sort grew faster than the number of certificates). Its leading
-    // columns stop short of the key's, so that no other reading of the table
-    // picks it up. Runs inside the migration's transaction.
-    static void createOrderIndexes(QSqlDatabase db);
 };

@@ -48,7 +48,8 @@ struct CertificateLine
         ~Drain();
         Drain(const Drain &) = delete;
         Drain &operator=(const Drain &) = delete;
-        // Hands `out` on when a drain is made for it and it holds a piece.
+        // Hands `out` on when the innermost drain is made for it and it holds
+        // a piece; every certificate line calls it after its line.
         static void lineEnd(QByteArray &out);
         // Hands on what is left.
         void finish();

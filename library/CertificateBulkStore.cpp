@@ -38,16 +38,12 @@ QStringList columnsOf(const QSqlDatabase &db, const QString &table)
         out << q.value(0).toString();
     return out;
 }
-// A text of plain ASCII (most values of a row) written into `out` as its
-// UTF-8 without a new buffer; false for any other text.
-bool utf8Into(const QString &text, QByteArray &out)
+// A text of plain ASCII (most values of a row) written at `to` as its UTF-8;
+// false for any other text.
+bool asciiInto(const QString &text, char *to)
 {
     const qsizetype n = text.size();
-    if (out.size() < n)
-        out.resize(qMax<qsizetype>(n, 256));
-    out.resize(n); // never shrinks the buffer's capacity
     const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
-    char *to = out.data();
     for (qsizetype i = 0; i < n; ++i) {
         if (from[i] >= 0x80)
             return false;
@@ -60,7 +56,10 @@ bool utf8Into(const QString &text, QByteArray &out)
 struct CertificateBulkStore::Statement
 {
     int columns = 0;
-    QByteArray scratch; // a text value's UTF-8, reused from value to value
+    // The row's plain ASCII texts one after the other, bound where they
+    // stand: the buffer is sized before the first is bound and stays as it
+    // is until the row is stepped, so the engine need not copy them.
+    QByteArray scratch;
     QString table;
     sqlite3_stmt *stmt = nullptr;     // straight on the engine
     std::unique_ptr<QSqlQuery> query; // through another driver
@@ -127,6 +126,13 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
         return;
     }
     sqlite3 *h = sqlite3_db_handle(s.stmt);
+    qsizetype room = 0;
+    for (const QVariant &v : values)
+        if (v.typeId() == QMetaType::QString)
+            room += static_cast<const QString *>(v.constData())->size();
+    if (s.scratch.size() < room)
+        s.scratch.resize(room);
+    char *next = s.scratch.data();
     for (int i = 0; i < values.size(); ++i) {
         const QVariant &v = values.at(i);
         int rc = SQLITE_OK;
@@ -142,8 +148,10 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
         default:
             if (v.isNull()) {
                 rc = sqlite3_bind_null(s.stmt, i + 1);
-            } else if (v.typeId() == QMetaType::QString && utf8Into(*static_cast<const QString *>(v.constData()), s.scratch)) {
-                rc = sqlite3_bind_text(s.stmt, i + 1, s.scratch.constData(), int(s.scratch.size()), SQLITE_TRANSIENT);
+            } else if (const QString *t = v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+                       t && asciiInto(*t, next)) {
+                rc = sqlite3_bind_text(s.stmt, i + 1, next, int(t->size()), SQLITE_STATIC);
+                next += t->size();
             } else {
                 const QByteArray u = v.toString().toUtf8();
                 rc = sqlite3_bind_text(s.stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);

@@ -180,10 +180,33 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
         const QDate d = readDate(value);
         if (!d.isValid())
             refuse(f, QStringLiteral("bukan tanggal yang valid"));
-        return QVariant(d.toString(Qt::ISODate));
+        return QVariant(isoDate(d));
     }
     }
     refuse(f, QStringLiteral("jenis tidak dikenal"));
+}
+
+QString Fields::isoDate(const QDate &day)
+{
+    int y = 0, m = 0, d = 0;
+    if (!day.isValid())
+        return day.toString(Qt::ISODate);
+    day.getDate(&y, &m, &d);
+    if (y < 0 || y > 9999)
+        return day.toString(Qt::ISODate);
+    QString out(10, Qt::Uninitialized);
+    QChar *c = out.data();
+    auto two = [](QChar *at, int v) {
+        at[0] = QChar(u'0' + v / 10);
+        at[1] = QChar(u'0' + v % 10);
+    };
+    two(c, y / 100);
+    two(c + 2, y % 100);
+    c[4] = u'-';
+    two(c + 5, m);
+    c[7] = u'-';
+    two(c + 8, d);
+    return out;
 }
 
 QVariant Fields::initial(const FieldDef &f)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -55,6 +56,9 @@ QList<FieldDef> certificateCommon();
 QVariant accept(const FieldDef &f, const QVariant &value);
 // The value of a cell in a new, empty certificate.
 QVariant initial(const FieldDef &f);
+// The day as a date cell stores it, "2007-05-10": the same text as
+// QDate::toString(Qt::ISODate), made without a format string.
+QString isoDate(const QDate &day);
 } // namespace Fields
 
 struct CertificateForm

@@ -149,7 +149,7 @@ std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
     case FieldKind::Amount: return QVariant(p.value);
     case FieldKind::Count:
     case FieldKind::Flag: return QVariant(int(p.value));
-    case FieldKind::Date: return QVariant(p.date.toString(Qt::ISODate));
+    case FieldKind::Date: return QVariant(Fields::isoDate(p.date));
     case FieldKind::Digits:
     case FieldKind::Text: return QVariant(t);
     }

@@ -165,6 +165,15 @@ private slots:
         QCOMPARE(Scaled::text2(-Max), QStringLiteral("-92233720368547758.07"));
     }
 
+    // A date cell's text is what QDate itself writes as its ISO date, at the
+    // ends of the calendar too.
+    void storedDate()
+    {
+        for (const QDate &d : {QDate(2007, 5, 10), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(2008, 2, 29),
+                               QDate(10000, 1, 1), QDate(-1, 3, 1), QDate()})
+            QCOMPARE(Fields::isoDate(d), d.toString(Qt::ISODate));
+    }
+
     // What a cell stores, or why it refuses: the reason names the real cause.
     void cellsRefuseWithTheRealReason_data()
     {

@@ -9,9 +9,7 @@
 //
 //   Certificate export: 50,000 and then 100,000 F113301 of one period written
 //   as the family's file; raw SQLite reads the same columns of the same rows
-//   in the same order and writes them as ";" lines, once in the order of the
-//   index that serves it and once reading them by the key and sorting them, as
-//   it had to before that index.
+//   in the same order and writes them as ";" lines.
 //
 //   SSP/PBK export: the export window's refresh over the imported SSPs and
 //   the export writer; raw SQLite reads the same SSP rows (and writes them as
@@ -200,10 +198,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// The certificate export's lines read and written by hand; with `sorting`
-// SQLite reads the rows by the table's key and sorts them (the plan it had
-// before the index that serves the order).
-double rawCertificates(sqlite3 *db, const QString &path, bool sorting)
+// The certificate export's lines read and written by hand.
+double rawCertificates(sqlite3 *db, const QString &path)
 {
     CpuTimer t;
     QByteArray out = "header\r\n";
@@ -213,11 +209,9 @@ double rawCertificates(sqlite3 *db, const QString &path, bool sorting)
             cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
                                                      : QLatin1Char('"') + p + QLatin1Char('"'));
         stepAll(db,
-                QStringLiteral("SELECT %1 FROM \"%2\"%3 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
+                QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
                                " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI <> '-' ORDER BY Dtp, NOBUKTI")
-                    .arg(cols.join(QStringLiteral(", ")), l.form->table,
-                         sorting ? QStringLiteral(" INDEXED BY \"sqlite_autoindex_%1_1\"").arg(l.form->table)
-                                 : QString())
+                    .arg(cols.join(QStringLiteral(", ")), l.form->table)
                     .toUtf8(),
                 [&](sqlite3_stmt *s) { appendRow(out, s); });
     }
@@ -227,7 +221,7 @@ double rawCertificates(sqlite3 *db, const QString &path, bool sorting)
 
 struct ExportTimes
 {
-    double ours = 1e18, raw = 1e18, rawSorting = 1e18;
+    double ours = 1e18, raw = 1e18;
 };
 
 // The Pasal 21/26 file of 05/2007 with `count` F113301 stored; the best of three.
@@ -241,12 +235,10 @@ ExportTimes certificateExport(const QString &file, const QString &folder, int co
         cEksporRArIvad().EksporData(Npwp, 21, QStringLiteral("05"), QStringLiteral("2007"), 0, folder,
                                     QStringLiteral("Pemungut"));
         best.ours = std::min(best.ours, t.take());
-        best.raw = std::min(best.raw, rawCertificates(raw.db(), rawFile, false));
-        best.rawSorting = std::min(best.rawSorting, rawCertificates(raw.db(), rawFile, true));
+        best.raw = std::min(best.raw, rawCertificates(raw.db(), rawFile));
     }
     const QString what = QStringLiteral("certificate export, %1 F113301").arg(count);
     report(qPrintable(what), best.ours, best.raw, "(goal 3000 ms)");
-    report("  beside raw SQLite sorting", best.ours, best.rawSorting);
     std::printf("  %lld bytes\n",
                 (long long)QFile(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))).size());
     return best;
@@ -260,8 +252,8 @@ void certificateExports(const QString &file, int n)
     fillPph21Certificates(Npwp, n - n / 2, true, n / 2);
     const ExportTimes full = certificateExport(file, folder.path(), n);
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("  %d / %d: %.2f (goal at most 2.2); raw %.2f, raw sorting %.2f\n", n, n / 2,
-                ratio(full.ours, half.ours), ratio(full.raw, half.raw), ratio(full.rawSorting, half.rawSorting));
+    std::printf("  %d / %d: %.2f (goal at most 2.2); raw %.2f\n", n, n / 2, ratio(full.ours, half.ours),
+                ratio(full.raw, half.raw));
 }
 
 const char *const RawSsps =

@@ -203,13 +203,14 @@ Figures run(int pasal, const QByteArray &bytes)
     f.valid = load.valid.size();
     if (load.refused.size())
         std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
-    lib.MulaiImpor(pasal, Npwp, 5, 2007, 0, ctx);
-    f.stage1 = t.take();
-    for (int i = 1; i <= load.valid.size(); ++i)
-        lib.ImporBaris(cImporRArIvad::GetBarisImpor(pasal, load.valid, i));
-    f.stage2 = t.take();
-    lib.UpdDaftarSPT();
-    lib.Selesai();
+    // The window's own path; its progress marks where each stage ends: the
+    // first row comes after stage 1, 0 before stage 3.
+    lib.store(Npwp, 5, 2007, 0, ctx, load.valid, [&](int row) {
+        if (row == 1)
+            f.stage1 = t.take();
+        else if (row == 0)
+            f.stage2 = t.take();
+    });
     f.stage3 = t.take();
     f.peakMb = peakKb() / 1024.0;
     return f;

@@ -3,10 +3,10 @@
 #include "SSPListModel.h"
 
 #include "common/AppState.h"
+#include "common/ExportWindowParts.h"
 #include "common/Formats.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
-#include "common/Validation.h"
 #include "library/Clock.h"
 #include "library/PaymentPeriod.h"
 #include "library/cPBK.h"
@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,11 +57,9 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
 {
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    const ExportWindowParts::Period period = ExportWindowParts::periodBoxes(this);
+    cmbMsPajak = period.month;
+    DtThPajak = period.year;
     m_ssp = new SSPListModel(this);
     m_pbk = new TextRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuzo Pajak"),
                                QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
@@ -70,12 +67,11 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
                               false, this);
     lstSSP = listView(this, "lstSSP", m_ssp);
     lstPBK = listView(this, "lstPBK", m_pbk);
-    cmdEkspor = new QPushButton(QStringLiteral("&Ekspor"), this);
-    cmdEkspor->setObjectName(QStringLiteral("cmdEkspor"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
+    const ExportWindowParts::Buttons buttons =
+        ExportWindowParts::buttons(this, QStringLiteral("&Ekspor"), [this] { cmdEkspor_Click(); });
+    cmdEkspor = buttons.ekspor;
+    cmdHelp = buttons.help;
+    cmdTutup = buttons.tutup;
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Jenis Pasal SPT RAr Ivad :"), this), 0, 0);
@@ -85,18 +81,13 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("Tahun Pajak :"), this), 2, 0);
     grid->addWidget(DtThPajak, 2, 1);
     grid->setColumnStretch(2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdEkspor);
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdTutup);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(new QLabel(QStringLiteral("Daftar Surat Setoran Pajak (SSP) :"), this));
     layout->addWidget(lstSSP, 2);
     layout->addWidget(new QLabel(QStringLiteral("Daftar Bukti Pemindah Bukuan (PBK) :"), this));
     layout->addWidget(lstPBK, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(720, 480);
 
     setTabOrder(cmbSPT, cmbMsPajak);
@@ -115,11 +106,6 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
     };
     connect(cmbSPT, &QComboBox::currentIndexChanged, this, chosen);
     connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, chosen);
-    Validation::setCausesValidation(cmdTutup, false);
-    Validation::setCausesValidation(cmdHelp, false);
-    connect(cmdEkspor, &QPushButton::clicked, this, [this] { Trap([this] { cmdEkspor_Click(); }); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
 }
 
 void frmEksporSSPPBK::onLoad()

@@ -1,9 +1,9 @@
 #include "frmEksportRArIvad.h"
 
 #include "common/AppState.h"
+#include "common/ExportWindowParts.h"
 #include "common/KeyRules.h"
 #include "common/Services.h"
-#include "common/Validation.h"
 #include "library/Clock.h"
 #include "library/exchange/cEksporRArIvad.h"
 
@@ -52,13 +52,9 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     TvJnsPasal->setObjectName(QStringLiteral("TvJnsPasal"));
     TvJnsPasal->setHeaderHidden(true);
     TvJnsPasal->setRootIsDecorated(false);
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
-    for (int m = 1; m <= 12; ++m)
-        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    const ExportWindowParts::Period period = ExportWindowParts::periodBoxes(this);
+    cmbMsPajak = period.month;
+    DtThPajak = period.year;
     DtThPajak->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     TxtPembetulan = new QLineEdit(this);
     TxtPembetulan->setObjectName(QStringLiteral("TxtPembetulan"));
@@ -74,12 +70,11 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     for (int c = 1; c < m_folders->columnCount(); ++c)
         DrctyLokasi->hideColumn(c);
     DrctyLokasi->setHeaderHidden(true);
-    cmdEkspor = new QPushButton(QStringLiteral("&Export"), this);
-    cmdEkspor->setObjectName(QStringLiteral("cmdEkspor"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
+    const ExportWindowParts::Buttons buttons =
+        ExportWindowParts::buttons(this, QStringLiteral("&Export"), [this] { cmdEkspor_Click(); });
+    cmdEkspor = buttons.ekspor;
+    cmdHelp = buttons.help;
+    cmdTutup = buttons.tutup;
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Zuzo Pajak :"), this), 0, 0);
@@ -94,14 +89,9 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(TvJnsPasal, 1);
     top->addLayout(grid, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdEkspor);
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdTutup);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(640, 400);
 
     setTabOrder(TvJnsPasal, cmbMsPajak);
@@ -116,11 +106,6 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{TvJnsPasal, cmbMsPajak, DtThPajak, TxtPembetulan, DrvLokasi,
                                                         DrctyLokasi})
         w->installEventFilter(this);
-    Validation::setCausesValidation(cmdTutup, false);
-    Validation::setCausesValidation(cmdHelp, false);
-    connect(cmdEkspor, &QPushButton::clicked, this, [this] { Trap([this] { cmdEkspor_Click(); }); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(DrvLokasi, &QComboBox::activated, this, [this] { Trap([this] { driveChanged(); }); });
     connect(DrctyLokasi->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {

@@ -1,16 +1,9 @@
 #include "CertificateLines.h"
 
 #include "CertificateForm.h"
-#include "CertificateTables.h"
 #include "DataSource.h"
 #include "ExchangeText.h"
-#include "LibraryError.h"
-#include "ReturnFamily.h"
 #include "SqliteRows.h"
-
-#include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <charconv>
 
@@ -84,23 +77,6 @@ void CertificateLine::Drain::finish()
     if (!m_out.isEmpty())
         m_drain(m_out);
     m_out.resize(0);
-}
-
-void CertificateLine::createOrderIndexes(QSqlDatabase db)
-{
-    QSet<QString> done;
-    for (const ReturnFamily &family : ReturnFamily::all())
-        for (const CertificateForm *f : CertificateTables::family(family.pasal) + CertificateTables::listedBeside(family.pasal)) {
-            if (!f->find(QStringLiteral("Dtp")) || done.contains(f->table))
-                continue;
-            done.insert(f->table);
-            const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_URUT\" ON \"%1\""
-                                               " (NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, Dtp, NOBUKTI)")
-                                    .arg(f->table);
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-        }
 }
 
 int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan,

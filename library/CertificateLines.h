@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
@@ -49,7 +48,8 @@ struct CertificateLine
         ~Drain();
         Drain(const Drain &) = delete;
         Drain &operator=(const Drain &) = delete;
-        // Hands `out` on when a drain is made for it and it holds a piece.
+        // Hands `out` on when the innermost drain is made for it and it holds
+        // a piece; every certificate line calls it after its line.
         static void lineEnd(QByteArray &out);
         // Hands on what is left.
         void finish();
@@ -60,11 +60,4 @@ struct CertificateLine
         qsizetype m_piece;
         Drain *m_outer;
     };
-
-    // An index per certificate table that has a date, so that a period's rows
-    // are read by date and number straight from it instead of being sorted
-    // (the sort grew faster than the number of certificates). Its leading
-    // columns stop short of the key's, so that no other reading of the table
-    // picks it up. Runs inside the migration's transaction.
-    static void createOrderIndexes(QSqlDatabase db);
 };

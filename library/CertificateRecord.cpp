@@ -1,5 +1,7 @@
 #include "CertificateRecord.h"
 
+#include <algorithm>
+
 #include "CertificateTables.h"
 #include "LibraryError.h"
 #include "ReportHtml.h"
@@ -101,7 +103,7 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     m_open = true;
     m_new = asNew;
     m_counter = 0;
-    m_setAt.clear();
+    m_setAt.assign(size_t(m_form.fields.size()), 0);
     m_overflow.clear();
 }
 
@@ -123,7 +125,7 @@ void CertificateRecord::InitNew()
             put(f.name, Fields::initial(f));
     }
     m_counter = 0;
-    m_setAt.clear();
+    clearSet();
 }
 
 void CertificateRecord::SetMode(int isNew, int /*isEdit*/, int flag)
@@ -152,21 +154,23 @@ void CertificateRecord::set(const QString &field, const QVariant &value)
         throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field));
     const QVariant stored = Fields::accept(*f, value); // throws before anything changes
     m_rs.setValue(m_form.shown(f->name), stored);
-    m_setAt.insert(f->name.toUpper(), ++m_counter);
+    markSet(slotOfName(f->name));
 }
 
-void CertificateRecord::set(const FieldDef &field, const QVariant &value)
+QVariant CertificateRecord::set(const FieldDef &field, const QVariant &value)
 {
     requireOpen();
     const qsizetype i = &field - m_form.fields.constData();
-    if (i < 0 || i >= m_form.fields.size())
-        return set(field.name, value);
+    if (i < 0 || i >= m_form.fields.size()) {
+        set(field.name, value);
+        return get(m_form.shown(m_form.storedAs(field.name)));
+    }
     Place &p = m_places[size_t(i)];
     if (!p.setKnown) {
         p.target = m_form.find(m_form.storedAs(field.name));
         if (p.target) {
             p.setColumn = m_rs.column(m_form.shown(p.target->name));
-            p.upper = p.target->name.toUpper();
+            p.slot = slotOfName(p.target->name);
         }
         p.setKnown = true;
     }
@@ -174,8 +178,46 @@ void CertificateRecord::set(const FieldDef &field, const QVariant &value)
         throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field.name));
     const QVariant stored = Fields::accept(*p.target, value); // throws before anything changes
     m_rs.setValueAt(p.setColumn, stored);
-    m_setAt.insert(p.upper, ++m_counter);
+    markSet(p.slot);
+    return stored;
 }
+
+void CertificateRecord::setStored(const FieldDef &field, const QVariant &stored)
+{
+    requireOpen();
+    const qsizetype i = &field - m_form.fields.constData();
+    const Place *p = i >= 0 && i < m_form.fields.size() ? &m_places[size_t(i)] : nullptr;
+    if (!p || !p->setKnown || !p->target || !p->target->settable) {
+        set(field, stored); // not set before through set(): accepted the long way
+        return;
+    }
+    m_rs.setValueAt(p->setColumn, stored);
+    markSet(p->slot);
+}
+
+int CertificateRecord::slotOfName(const QString &name) const
+{
+    const auto it = m_slotOfName.constFind(name);
+    if (it != m_slotOfName.cend())
+        return *it;
+    int slot = -1;
+    for (qsizetype i = 0; i < m_form.fields.size(); ++i)
+        if (m_form.fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
+            slot = int(i);
+            break;
+        }
+    m_slotOfName.insert(name, slot);
+    return slot;
+}
+
+void CertificateRecord::markSet(int slot)
+{
+    ++m_counter;
+    if (slot >= 0 && size_t(slot) < m_setAt.size())
+        m_setAt[size_t(slot)] = m_counter;
+}
+
+void CertificateRecord::clearSet() { std::fill(m_setAt.begin(), m_setAt.end(), 0); }
 
 int CertificateRecord::columnOfField(qsizetype i) const
 {
@@ -228,11 +270,15 @@ void CertificateRecord::putRate(const QString &field, qint64 h)
 
 bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
 {
-    const int own = m_setAt.value(output.toUpper(), 0);
+    auto setAt = [this](const QString &name) {
+        const int slot = slotOfName(name);
+        return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
+    };
+    const int own = setAt(output);
     if (m_new && own == 0)
         return true;
     for (const QString &in : inputs)
-        if (m_setAt.value(in.toUpper(), 0) > own)
+        if (setAt(in) > own)
             return true;
     return false;
 }
@@ -409,7 +455,7 @@ void CertificateRecord::restart(const QVariantList &cells)
     }
     m_new = true;
     m_counter = 0;
-    m_setAt.clear();
+    clearSet();
     m_overflow.clear();
 }
 
@@ -423,5 +469,5 @@ void CertificateRecord::setKind(const QVariant &value)
     if (stored.toInt() < f->min || stored.toInt() > f->max)
         throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(stored.toInt()));
     m_rs.setValue(f->name, stored);
-    m_setAt.insert(f->name.toUpper(), ++m_counter);
+    markSet(slotOfName(f->name));
 }

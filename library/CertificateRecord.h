@@ -64,8 +64,12 @@ public:
     // A field by the name the row shows it under.
     void set(const QString &field, const QVariant &value);
     // The same as set(field.name, value) for a field of this record's form,
-    // without looking the name up again row after row.
-    void set(const FieldDef &field, const QVariant &value);
+    // without looking the name up again row after row. Returns the value the
+    // cell now holds.
+    QVariant set(const FieldDef &field, const QVariant &value);
+    // The same with a value that set() returned for that field before: a batch
+    // that sets one text again and again accepts it once.
+    void setStored(const FieldDef &field, const QVariant &stored);
     QVariant get(const QString &field) const;
 
     QDate GetTanggal() const;
@@ -141,7 +145,14 @@ private:
     bool m_new = false;
     int m_flag = 0;
     int m_counter = 0;
-    QHash<QString, int> m_setAt; // upper-cased field → when it was last set by hand
+    // When each field was last set by hand (0: never), kept under the first
+    // field of its name in any letter case; the names the computations ask by
+    // are looked up once.
+    std::vector<int> m_setAt;
+    mutable QHash<QString, int> m_slotOfName;
+    int slotOfName(const QString &name) const;
+    void markSet(int slot);
+    void clearSet();
     // Per field of the form, found once for the open row: where its own name
     // stands, and what set() by that name resolves to.
     struct Place
@@ -151,7 +162,7 @@ private:
         bool setKnown = false;
         const FieldDef *target = nullptr; // set(name) writes this field
         int setColumn = -1;               // under its shown name
-        QString upper;                    // the target's name as m_setAt keys it
+        int slot = -1;                    // the target's place in m_setAt
     };
     mutable std::vector<Place> m_places;
     int columnOfField(qsizetype i) const;

@@ -1,6 +1,5 @@
 #include "Schema.h"
 
-#include "CertificateLines.h"
 #include "CounterpartySchema.h"
 #include "LibraryError.h"
 #include "PaymentTotals.h"
@@ -129,7 +128,6 @@ const std::vector<Migration> &migrations()
         {119, StoredPayments::fieldIndex},
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
-        {125, CertificateLine::createOrderIndexes},
     };
     return list;
 }

@@ -52,5 +52,15 @@ void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx)
     }
     if (ctx.partners.contains(n))
         return;
+    qsizetype &last = ctx.partnerLast[n];
+    if (last < ctx.partnerBaru.size() && last >= 0) {
+        const PartnerBaru &before = ctx.partnerBaru.at(last);
+        if (before.npwp == n && before.nama == m && before.alamat == a) {
+            ctx.partnerBaru << PartnerBaru(before);
+            last = ctx.partnerBaru.size() - 1;
+            return;
+        }
+    }
     ctx.partnerBaru << PartnerBaru{n, m, a, QString(), 2};
+    last = ctx.partnerBaru.size() - 1;
 }

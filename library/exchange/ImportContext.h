@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // A counterparty a loaded line names and the register does not hold yet.
 struct PartnerBaru
@@ -15,6 +16,7 @@ struct PartnerBaru
     QString kode; // always empty from a certificate line
     int jenis = 2;
 };
+Q_DECLARE_TYPEINFO(PartnerBaru, Q_RELOCATABLE_TYPE);
 
 // A reference list a load may extend (stock exchanges, commodities): the
 // stored rows, then the names the file brings, each once under its first
@@ -63,8 +65,11 @@ struct ImportContext
     NameList bursa;              // Pasal 4 ayat (2) loads
     NameList komoditi;           // Pasal 22 loads
 
-    // Collected counterparties, in line order.
+    // Collected counterparties, in line order. A counterparty many lines name
+    // alike shares its texts with its entry before (`partnerLast`: the last
+    // entry of each NPWP), so a long file costs one list entry a line.
     QList<PartnerBaru> partnerBaru;
+    QHash<QString, qsizetype> partnerLast;
 
     // What the valid lines above hold.
     QSet<QString> validNoBukti;
@@ -75,6 +80,18 @@ struct ImportContext
         bool attached = false;
     };
     QHash<QString, Parent> parents; // a valid F113306/F113308 by its number
+
+    // What the cell check found at each position of the line before, so that
+    // a value a long file repeats is judged once: the cell, a short text and
+    // whether the cell holds it.
+    struct CellVerdict
+    {
+        const void *cell = nullptr;
+        char16_t text[16] = {};
+        int length = -1; // -1: nothing remembered
+        bool fits = false;
+    };
+    std::vector<CellVerdict> cellVerdicts;
 };
 
 namespace ImportNpwp {

@@ -2,8 +2,11 @@
 
 #include "ImportFamilies.h"
 #include "ImportLayouts.h"
+#include "library/ImportLines.h"
 
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 ImportRules::ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons)
     : m_ctx(ctx), m_reasons(reasons), m_spoke(int(fields.size()))
@@ -12,7 +15,7 @@ ImportRules::ImportRules(const QStringList &fields, ImportContext &ctx, QString 
     // are trimmed.
     m_f = fields;
     for (qsizetype i = 0; i < m_f.size(); ++i)
-        if (QStringView(m_f.at(i)).trimmed().size() != m_f.at(i).size())
+        if (ImportLines::trimmedView(m_f.at(i)).size() != m_f.at(i).size())
             m_f[i] = m_f.at(i).trimmed();
 }
 
@@ -212,11 +215,30 @@ void checkCells(ImportRules &r, int pasal)
     if (!headers.contains(pasal))
         headers.insert(pasal, ImportFamilies::headers(pasal));
     const QStringList &h = headers[pasal];
+    std::vector<ImportContext::CellVerdict> &seen = r.ctx().cellVerdicts;
+    if (seen.size() < size_t(layout.cells.size()))
+        seen.resize(size_t(layout.cells.size()));
     for (int p = 9; p < layout.cells.size() && p < h.size(); ++p) {
         const FieldDef *cell = layout.cells.at(p);
         if (!cell || r.empty(p) || r.spoke(p))
             continue;
-        if (!ImportLayouts::fits(*cell, r.f(p)))
+        const QString &text = r.f(p);
+        ImportContext::CellVerdict &v = seen[size_t(p)];
+        bool fits;
+        if (v.cell == cell && v.length == text.size() && QStringView(v.text, v.length) == QStringView(text)) {
+            fits = v.fits;
+        } else {
+            fits = ImportLayouts::fits(*cell, text);
+            if (text.size() <= qsizetype(std::size(v.text))) {
+                v.cell = cell;
+                v.length = int(text.size());
+                std::copy(text.utf16(), text.utf16() + text.size(), v.text);
+                v.fits = fits;
+            } else {
+                v.length = -1;
+            }
+        }
+        if (!fits)
             r.fail(p, h.at(p) + QStringLiteral(" Tidak Valid; "));
     }
 }

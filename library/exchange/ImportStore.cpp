@@ -150,17 +150,27 @@ void ImportStore::row(const QStringList &fields)
     rec.restart(s.fresh);
     if (s.kindPosition >= 0)
         rec.setKind(cellValue(*s.layout->cells.at(s.kindPosition), fields.at(s.kindPosition).trimmed()));
+    const bool shares = form.kdForm == QLatin1String("F113311");
+    if (s.last.size() < size_t(s.layout->cells.size()))
+        s.last.resize(size_t(s.layout->cells.size()));
     for (int p = 4; p < s.layout->cells.size() && p < fields.size(); ++p) {
         const FieldDef *cell = s.layout->cells.at(p);
         if (!cell || p == s.kindPosition)
             continue;
         QString text = fields.at(p).trimmed();
-        if (form.kdForm == QLatin1String("F113311") && cell->name == QLatin1String("BURSA")) {
+        if (shares && cell->name == QLatin1String("BURSA")) {
             const int at = m_ctx.bursa.find(text);
             if (at >= 0)
                 text = m_ctx.bursa.rows().at(at).name; // the list's spelling
         }
-        rec.set(*cell, cellValue(*cell, text));
+        Slot::Last &last = s.last[size_t(p)];
+        if (last.known && last.text == text) {
+            rec.setStored(*cell, last.stored);
+        } else {
+            last.stored = rec.set(*cell, cellValue(*cell, text));
+            last.text = text;
+            last.known = true;
+        }
     }
     rec.Recalc(1);
     QString number = fields.at(7).trimmed();

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <map>
 #include <memory>
+#include <vector>
 
 // The storing of one import: one transaction from the first stage to the
 // last, one prepared INSERT per form table and one record per form held open
@@ -36,6 +37,15 @@ private:
         int table = -1;
         const ImportLayouts::Layout *layout = nullptr;
         int kindPosition = -1;
+        // By position: the text the line before held and the value its cell
+        // took for it, so that a text a long file repeats is read once.
+        struct Last
+        {
+            bool known = false;
+            QString text;
+            QVariant stored;
+        };
+        std::vector<Last> last;
     };
     Slot &slot(const QString &kdForm);
     void attachment(const QStringList &fields);

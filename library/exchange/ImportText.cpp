@@ -1,6 +1,7 @@
 #include "ImportText.h"
 
 #include "library/Digits.h"
+#include "library/ImportLines.h"
 
 
 namespace {
@@ -16,7 +17,7 @@ qint64 pow10(int n)
 std::optional<ImportText::Number> ImportText::number(QStringView text)
 {
     // [+-]? (digits | 1-3 digits (. 3 digits)+) (, digits)? ([eE] [+-]? digits)?
-    const QStringView t = text.trimmed();
+    const QStringView t = ImportLines::trimmedView(text);
     const qsizetype n = t.size();
     qsizetype i = 0;
     auto digit = [&](qsizetype at) { return at < n && t[at] >= u'0' && t[at] <= u'9'; };
@@ -183,7 +184,7 @@ bool ImportText::isCode(QStringView text, std::initializer_list<int> codes)
 QDate ImportText::date(QStringView text)
 {
     // d/M/yyyy: one or two digits, one or two digits, four digits.
-    const QStringView t = text.trimmed();
+    const QStringView t = ImportLines::trimmedView(text);
     int part[3] = {0, 0, 0};
     int length[3] = {0, 0, 0};
     int k = 0;
@@ -204,4 +205,4 @@ QDate ImportText::date(QStringView text)
     return QDate(part[2], part[1], part[0]);
 }
 
-bool ImportText::digitsOnly(QStringView text) { return Digits::only(text.trimmed()); }
+bool ImportText::digitsOnly(QStringView text) { return Digits::only(ImportLines::trimmedView(text)); }

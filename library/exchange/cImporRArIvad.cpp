@@ -149,6 +149,23 @@ QString cImporRArIvad::CekSPT(const QString &npwp, int pasal, int masa, int tahu
     return QString();
 }
 
+namespace {
+// A field of the row as the store takes it (see GetBarisImpor).
+QString storedText(int pasal, int p, bool attachment, const QString &v)
+{
+    if (p < 10 || textPosition(pasal, p, attachment))
+        return v;
+    const bool number = !v.isEmpty() && ImportText::isNumeric(v);
+    if (pasal == 23 && (p == 34 || p == 39 || p == 44)) {
+        QString code = number ? v : QStringLiteral("00");
+        if (!attachment && code.size() == 1)
+            code.prepend(QLatin1Char('0'));
+        return code;
+    }
+    return number ? v : QStringLiteral("0");
+}
+} // namespace
+
 QStringList cImporRArIvad::GetBarisImpor(int pasal, const ImportRows &valid, int dNo)
 {
     const int r = dNo - 1;
@@ -156,21 +173,39 @@ QStringList cImporRArIvad::GetBarisImpor(int pasal, const ImportRows &valid, int
         throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
     QStringList f = valid.fields(r);
     const bool attachment = f.value(0) == QLatin1String("F113318");
-    for (int p = 10; p < f.size(); ++p) {
-        const QString v = f.at(p);
-        if (textPosition(pasal, p, attachment))
-            continue;
-        const bool number = !v.isEmpty() && ImportText::isNumeric(v);
-        if (pasal == 23 && (p == 34 || p == 39 || p == 44)) {
-            QString code = number ? v : QStringLiteral("00");
-            if (!attachment && code.size() == 1)
-                code.prepend(QLatin1Char('0'));
-            f[p] = code;
-        } else if (!number) {
-            f[p] = QStringLiteral("0");
-        }
-    }
+    for (int p = 10; p < f.size(); ++p)
+        f[p] = storedText(pasal, p, attachment, f.at(p));
     return f;
+}
+
+const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &valid, int dNo)
+{
+    const int r = dNo - 1;
+    if (r < 0 || r >= valid.size())
+        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
+    const int n = valid.fieldCount(r);
+    // A row of another form code or length is read afresh; otherwise only the
+    // fields that differ from the row before.
+    if (m_pasal != pasal || m_source.size() != n || m_source.value(0) != valid.field(r, 0)) {
+        m_source.clear();
+        m_row.clear();
+        for (int p = 0; p < n; ++p)
+            m_source << valid.field(r, p).toString();
+        const bool attachment = m_source.value(0) == QLatin1String("F113318");
+        for (int p = 0; p < n; ++p)
+            m_row << storedText(pasal, p, attachment, m_source.at(p));
+        m_pasal = pasal;
+        return m_row;
+    }
+    const bool attachment = m_source.value(0) == QLatin1String("F113318");
+    for (int p = 1; p < n; ++p) {
+        const QStringView v = valid.field(r, p);
+        if (QStringView(m_source.at(p)) == v)
+            continue;
+        m_source[p] = v.toString();
+        m_row[p] = storedText(pasal, p, attachment, m_source.at(p));
+    }
+    return m_row;
 }
 
 void cImporRArIvad::MulaiImpor(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
@@ -206,10 +241,11 @@ void cImporRArIvad::store(const QString &npwp, int masa, int tahun, int pembetul
 {
     try {
         MulaiImpor(ctx.pasal, npwp, masa, tahun, pembetulan, ctx);
+        RowReader rows;
         for (int i = 1; i <= valid.size(); ++i) {
             if (progress)
                 progress(i);
-            ImporBaris(GetBarisImpor(ctx.pasal, valid, i));
+            ImporBaris(rows.row(ctx.pasal, valid, i));
         }
         if (progress)
             progress(0);

@@ -44,6 +44,18 @@ public:
     // later position as text when it is a text position, else its number or
     // "0" (Pasal 23/26 service codes "00", on a certificate two digits).
     static QStringList GetBarisImpor(int pasal, const ImportRows &valid, int dNo);
+    // The rows of a list one after the other as GetBarisImpor gives them, a
+    // field that reads as the one of the row before sharing its text.
+    class RowReader
+    {
+    public:
+        const QStringList &row(int pasal, const ImportRows &valid, int dNo);
+
+    private:
+        int m_pasal = 0;
+        QStringList m_source; // the row's fields as loaded
+        QStringList m_row;    // as the store takes them
+    };
 
     // Storing, in one transaction from stage 1 to stage 3: nothing is stored
     // unless Selesai runs; a failure anywhere throws and leaves the database

@@ -1,5 +1,7 @@
 #include "cF113310.h"
 
+#include <vector>
+
 namespace {
 const QStringList RowNames = {QStringLiteral("1A"), QStringLiteral("1B"), QStringLiteral("1C"), QStringLiteral("2"),
                               QStringLiteral("3"),  QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6")};
@@ -9,6 +11,23 @@ constexpr int PlaceRows = 5;  // 1a to 3
 QString cell(const QString &row, int column)
 {
     return QLatin1Char('B') + row + QString::number(column);
+}
+
+// The names of row i's cells 3 to 5 and of its letter, made once: the
+// computation asks for them certificate after certificate.
+struct RowCells
+{
+    QString gross, rate, tax, letter;
+};
+const RowCells &cellsOf(int i)
+{
+    static const std::vector<RowCells> all = [] {
+        std::vector<RowCells> v;
+        for (const QString &row : RowNames)
+            v.push_back({cell(row, 3), cell(row, 4), cell(row, 5), QStringLiteral("NoSKB") + row});
+        return v;
+    }();
+    return all[size_t(i)];
 }
 
 CertificateForm makeForm()
@@ -71,21 +90,20 @@ QString cF113310::GetNoSKB(int index) const
 {
     if (index < 0 || index >= ExemptRows)
         return QString();
-    return get(QStringLiteral("NoSKB") + RowNames[index]).toString().trimmed();
+    return get(cellsOf(index).letter).toString().trimmed();
 }
 
 void cF113310::Recalc(int)
 {
     qint64 total = 0;
     for (int i = 0; i < RowNames.size(); ++i) {
-        const QString &row = RowNames[i];
-        const QString tax = cell(row, 5);
+        const RowCells &c = cellsOf(i);
+        const QString &tax = c.tax;
         if (i < ExemptRows) {
-            const QString letter = QStringLiteral("NoSKB") + row;
-            if (derive(tax, {cell(row, 3), cell(row, 4), letter}))
-                putAmount(tax, GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amount(cell(row, 3)), hundredths(cell(row, 4))) : 0);
+            if (derive(tax, {c.gross, c.rate, c.letter}))
+                putAmount(tax, GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amount(c.gross), hundredths(c.rate)) : 0);
         } else {
-            deriveTax(tax, cell(row, 3), cell(row, 4));
+            deriveTax(tax, c.gross, c.rate);
         }
         total += amount(tax);
     }

@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 #include "support/TestRegistry.h"
 
+#include "library/CertificateLines.h"
 #include "library/LibraryError.h"
 #include "library/ExchangeText.h"
 #include "library/ReturnReporting.h"
@@ -222,6 +223,37 @@ private slots:
         const QByteArray f23 = ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP23.csv")));
         QVERIFY(f23.indexOf("F113318;") > f23.indexOf("F113306;"));
         QVERIFY(f23.indexOf("F113318;") < f23.indexOf("F113307;"));
+    }
+
+    // Lines drained piece by piece while they are written come out as the
+    // whole: none lost, doubled or split, attachments after their parent; the
+    // drain ends with its buffer and leaves another buffer alone.
+    void drainedLinesComeOutWhole()
+    {
+        for (int pasal : {21, 23})
+            ExportFixture::import(pasal, lines(family(pasal)));
+        for (int pasal : {21, 23}) {
+            const ReturnReporting *writer = ReturnReporting::find(kdFormOf(pasal));
+            QByteArray whole;
+            const int n = writer->certificates(whole, ImportDb::Npwp, 5, 2007, 0);
+            QByteArray out, drained, other;
+            int pieces = 0;
+            {
+                CertificateLine::Drain outer(other, [](const QByteArray &) { QFAIL("another buffer drained"); }, 1);
+                CertificateLine::Drain drain(out, [&](const QByteArray &piece) {
+                    drained += piece;
+                    ++pieces;
+                }, 1);
+                QCOMPARE(writer->certificates(out, ImportDb::Npwp, 5, 2007, 0), n);
+                drain.finish();
+            }
+            QVERIFY(out.isEmpty());
+            QCOMPARE(drained, whole);
+            QVERIFY2(pieces > 1, qPrintable(QString::number(pieces)));
+            other = "lepas\r\n";
+            CertificateLine::Drain::lineEnd(other); // no drain in place any more
+            QCOMPARE(other, QByteArray("lepas\r\n"));
+        }
     }
 
     // An existing file of that name is replaced; a write that fails leaves it.

@@ -1,5 +1,6 @@
 // The SSP and PBK import window, driven by clicks and keys.
 #include "ImportDb.h"
+#include "ImportWindowDrive.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
@@ -29,78 +30,20 @@ const QByteArray Nihil = "SSP21; 5 ;2007;0000000000000000;01/05/2007;0;0171;";
 const QByteArray Pbk = "PBK21;05;2007;PBK-001/2007;20/04/2007;250000;0111;100";
 const QByteArray Three = "header\r\n" + Ssp + "\r\n" + Nihil + "\r\n" + Pbk + "\r\n";
 
-void pick(QWidget *w, int option)
-{
-    QWidget *o = Drive::find(w, QStringLiteral("optPasal(%1)").arg(option));
-    Drive::click(o, QPoint(8, o->height() / 2));
-}
+using ImportWindowDrive::pick;
 
-struct Window
+struct Window : ImportWindowDrive::Window<frmImporSSPPBK>
 {
-    TestDb db;
-    FakeHost host;
-    QTemporaryDir dir;
-    FileDialogScript files;
-    QPointer<frmImporSSPPBK> w;
-
-    Window()
+    Window() : ImportWindowDrive::Window<frmImporSSPPBK>(QStringLiteral("ssp"))
     {
-        ImportDb::all();
         std::unique_ptr<ReturnRecord> r = ReturnClasses::open(QStringLiteral("F113201"), ImportDb::Npwp, 5, 2007, 0);
         r->set(QStringLiteral("chkC1"), QStringLiteral("1"));
         r->SaveRecord();
         App().strNPWP = ImportDb::Npwp;
-        w = new frmImporSSPPBK;
-        w->showChild();
-        Drive::show(w);
-        // 05/2007 chosen by keys, Enter moving on from box to box.
-        pick(w, 0);
-        Drive::enter();
-        QCOMPARE(Drive::focusName(), QStringLiteral("cmbMsPajak"));
-        auto *month = Drive::find<QComboBox>(w, "cmbMsPajak");
-        while (month->currentIndex() > 4)
-            Drive::key(Qt::Key_Up);
-        while (month->currentIndex() < 4)
-            Drive::key(Qt::Key_Down);
-        Drive::enter();
-        QCOMPARE(Drive::focusName(), QStringLiteral("DtThPajak"));
-        auto *year = Drive::find<QDateEdit>(w, "DtThPajak");
-        while (year->date().year() > 2007)
-            Drive::key(Qt::Key_Down);
-        Drive::enter();
+        open();
+        choosePeriod();
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdBrowse"));
     }
-    ~Window()
-    {
-        if (w)
-            w->closeWindow();
-    }
-    QString file(const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(QStringLiteral("ssp%1.csv").arg(++m_files));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    void choose(const QString &path)
-    {
-        files.answer(path);
-        Drive::click(Drive::find(w, "cmdBrowse"));
-    }
-    void load() { Drive::click(Drive::find(w, "cmdLoad")); }
-    void insert() { Drive::click(Drive::find(w, "cmdInsert")); }
-    bool on(const char *button) const { return Drive::find<QPushButton>(w, button)->isEnabled(); }
-    QString buttons() const
-    {
-        return QStringLiteral("%1%2%3").arg(on("cmdBrowse")).arg(on("cmdLoad")).arg(on("cmdInsert"));
-    }
-    int valid() const { return w->validModel()->rowCount(); }
-    int refused() const { return w->errorModel()->rowCount(); }
-    QString fileName() const { return Drive::find<QLineEdit>(w, "txtFileName")->text(); }
-
-private:
-    int m_files = 0;
 };
 } // namespace
 

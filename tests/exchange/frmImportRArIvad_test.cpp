@@ -1,5 +1,6 @@
 // The certificate import window, driven by clicks and keys.
 #include "ImportDb.h"
+#include "ImportWindowDrive.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
@@ -28,12 +29,7 @@ const QByteArray Andi =
     "34833;30000000;10,00;1750000;0;0,00;0;0;0,00;0;0;0;0;0,00;0;0;0,00;0;0;0;0;0;0,00;0;10000000;50,00;15,00;750000;"
     "0;0;0;0;0;0;0;99;INV-1";
 
-// A family option clicked on its round box, as a person aims.
-void pick(QWidget *w, int option)
-{
-    QWidget *o = Drive::find(w, QStringLiteral("optPasal(%1)").arg(option));
-    Drive::click(o, QPoint(8, o->height() / 2));
-}
+using ImportWindowDrive::pick;
 
 QByteArray final21(const char *number, const char *npwp = "013121660091000", const char *month = "05")
 {
@@ -50,66 +46,16 @@ QByteArray final21(const char *number, const char *npwp = "013121660091000", con
     return f.join(';').toLatin1();
 }
 
-struct Window
+struct Window : ImportWindowDrive::Window<frmImportRArIvad>
 {
-    TestDb db;
-    FakeHost host;
-    QTemporaryDir dir;
-    FileDialogScript files;
-    QPointer<frmImportRArIvad> w;
-
-    Window()
+    // The period of the fixture, chosen by keys as a person does.
+    Window() : ImportWindowDrive::Window<frmImportRArIvad>(QStringLiteral("impor"))
     {
-        ImportDb::all();
         App().strNPWP = ImportDb::Npwp;
         App().strJnsWP = QStringLiteral("Pemungut");
-        w = new frmImportRArIvad;
-        w->showChild();
-        Drive::show(w);
-        // The period of the fixture, chosen by keys as a person does.
-        pick(w, 0);
-        Drive::enter();
-        auto *month = Drive::find<QComboBox>(w, "cmbMsPajak");
-        while (month->currentIndex() > 4)
-            Drive::key(Qt::Key_Up);
-        while (month->currentIndex() < 4)
-            Drive::key(Qt::Key_Down);
-        Drive::enter();
-        auto *year = Drive::find<QDateEdit>(w, "DtThPajak");
-        while (year->date().year() > 2007)
-            Drive::key(Qt::Key_Down);
-        Drive::enter();
+        open();
+        choosePeriod();
     }
-    ~Window()
-    {
-        if (w)
-            w->closeWindow();
-    }
-    QString file(const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(QStringLiteral("impor%1.csv").arg(++m_files));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    void choose(const QString &path)
-    {
-        files.answer(path);
-        Drive::click(Drive::find(w, "cmdBrowse"));
-    }
-    void load() { Drive::click(Drive::find(w, "cmdLoad")); }
-    bool on(const char *button) const { return Drive::find<QPushButton>(w, button)->isEnabled(); }
-    QString buttons() const
-    {
-        return QStringLiteral("%1%2%3").arg(on("cmdBrowse")).arg(on("cmdLoad")).arg(on("cmdInsert"));
-    }
-    int valid() const { return w->validModel()->rowCount(); }
-    int refused() const { return w->errorModel()->rowCount(); }
-    QString fileName() const { return Drive::find<QLineEdit>(w, "txtFileName")->text(); }
-
-private:
-    int m_files = 0;
 };
 } // namespace
 

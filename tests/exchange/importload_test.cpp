@@ -75,6 +75,47 @@ private slots:
         QCOMPARE(lineMark(l.formatErrorLine), QStringLiteral("(Baris Ke: 6)"));
     }
 
+    // A long file: every row reads back as its line, across the blocks the
+    // rows are kept in (a row longer than a block too), and what the line
+    // above held never leaks into the line below: a name that grows, shrinks
+    // or repeats, a counterparty that changes its name, another form code.
+    void aLongFileReadsBackLineByLine()
+    {
+        ImportContext c = ImportFixtures::context(21);
+        QList<QStringList> lines;
+        for (int i = 0; i < 700; ++i) {
+            QMap<int, QString> changes = {{5, QStringLiteral("PT %1").arg(QString(i % 7 + 1, QLatin1Char('A')))},
+                                          {6, i % 3 ? QStringLiteral("JL. MAWAR") : QStringLiteral(" JL. MELATI %1 ").arg(i)},
+                                          {15, QStringLiteral("150")}};
+            if (i == 300)
+                changes.insert(51, QString(1200000, QLatin1Char('X'))); // refused: too long
+            if (i >= 600 && i % 2)
+                changes.insert(0, QStringLiteral("F113302"));
+            lines << numbered(i, changes);
+        }
+        const ImportLoad l = ImportLoad::certificates(fileOf(lines), c);
+        QCOMPARE(l.valid.size() + l.refused.size(), 700);
+        QCOMPARE(l.refused.size(), 1);
+        QCOMPARE(l.refused.reasons(0), QStringLiteral("Panjang Invoice Maksimal 100 Karakter; (Baris Ke: 302)"));
+        int v = 0, r = 0;
+        for (int i = 0; i < 700; ++i) {
+            const bool refused = i == 300;
+            const ImportRows &rows = refused ? l.refused : l.valid;
+            const int at = refused ? r++ : v++;
+            QCOMPARE(rows.line(at), i + 2);
+            QStringList want = lines[i];
+            for (QString &f : want)
+                f = f.trimmed();
+            QCOMPARE(rows.fields(at), want);
+        }
+        // One entry a line, each with its own line's counterparty.
+        QCOMPARE(c.partnerBaru.size(), 700);
+        for (int i = 0; i < 700; ++i) {
+            QCOMPARE(c.partnerBaru.at(i).nama, lines[i].at(5));
+            QCOMPARE(c.partnerBaru.at(i).alamat, lines[i].at(6).trimmed());
+        }
+    }
+
     void emptyAndHeaderOnly()
     {
         ImportContext c = ImportFixtures::context(21);

@@ -193,6 +193,21 @@ private slots:
         QCOMPARE(b.at(34), QStringLiteral("5"));
         QCOMPARE(b.at(53), QString());
         QCOMPARE(a.size(), 56);
+
+        // Read one after the other, each row as GetBarisImpor gives it alone:
+        // the form code switching to an attachment and back, a code that
+        // comes and goes, a value that changes or repeats.
+        const QStringList codes = {"F113306", "F113306", "F113318", "F113306", "F113308", "F113318", "F113306"};
+        for (int i = 0; i < codes.size(); ++i) {
+            f[0] = codes.at(i);
+            f[34] = i % 3 ? QStringLiteral("%1").arg(i) : QString();
+            f[35] = i % 2 ? QStringLiteral("1.500") : QStringLiteral("x");
+            f[53] = i == 4 ? QStringLiteral("7") : QString();
+            rows.add(4 + i, f);
+        }
+        cImporRArIvad::RowReader reader;
+        for (int dNo = 1; dNo <= rows.size(); ++dNo)
+            QCOMPARE(reader.row(23, rows, dNo), cImporRArIvad::GetBarisImpor(23, rows, dNo));
     }
 
 private:

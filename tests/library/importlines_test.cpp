@@ -1,8 +1,10 @@
 #include "support/TestRegistry.h"
 
+#include "library/Ansi.h"
 #include "library/ImportLines.h"
 
 #include <QTest>
+#include <algorithm>
 
 // The shared reader of import files: lines, control characters, encodings.
 class ImportLinesTest : public QObject
@@ -57,6 +59,22 @@ private slots:
         }
         QCOMPARE(gotTexts, texts);
         QCOMPARE(gotRefusals, refusals);
+        // The cursor cuts the decoded text alike, and a plain ASCII file's
+        // bytes too.
+        auto cut = [](auto cursor, auto toText) {
+            QStringList out;
+            while (cursor.next())
+                out << toText(cursor);
+            return out;
+        };
+        const QString decoded = Ansi::decodeFile(bytes);
+        QCOMPARE(cut(ImportLines::LineCursor<char16_t>(reinterpret_cast<const char16_t *>(decoded.constData()), decoded.size()),
+                     [](const auto &c) { return QStringView(c.begin(), c.size()).toString(); }),
+                 texts);
+        if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }))
+            QCOMPARE(cut(ImportLines::LineCursor<char>(bytes.constData(), bytes.size()),
+                         [](const auto &c) { return QString::fromLatin1(c.begin(), c.size()); }),
+                     texts);
         QCOMPARE(f.readAsAnsi, ansi);
         QCOMPARE(ImportLines::encodingNote(f).isEmpty(), !ansi);
     }
@@ -78,6 +96,41 @@ private slots:
             got[0] = QStringLiteral("changed"); // the caller's list is its own
         }
         QCOMPARE(splitter.split(lines.first()), lines.first().split(QLatin1Char(';')));
+    }
+
+    // The in-place splitter gives the trimmed fields, from decoded text and
+    // from ASCII bytes alike, and never changes a text someone else holds: a
+    // copy of the list or of one field taken before the next line.
+    void splitterInPlaceLeavesHeldTextsAlone()
+    {
+        const QStringList lines = {
+            QStringLiteral("F1;05;2007;0;;ANDI;0"), QStringLiteral(" F1 ;05;2007;0;;ANDI WIJAYA ;0"),
+            QStringLiteral("F1;5;2007;00;x;AND;0;"), QStringLiteral(";;;"), QStringLiteral(""),
+            QStringLiteral("F2;06;2008;1;y;BUDI;\t1\t;extra;more"), QStringLiteral("F1;05;2007;0;;ANDI;0"),
+        };
+        for (bool bytes : {false, true}) {
+            QStringList fields, heldList;
+            QString heldName;
+            QStringList wantList;
+            QString wantName;
+            for (const QString &l : lines) {
+                const QByteArray latin = l.toLatin1();
+                if (bytes)
+                    ImportLines::FieldSplitter::splitTrimmed(QLatin1String(latin), fields);
+                else
+                    ImportLines::FieldSplitter::splitTrimmed(QStringView(l), fields);
+                QStringList want = l.split(QLatin1Char(';'));
+                for (QString &f : want)
+                    f = f.trimmed();
+                QCOMPARE(fields, want);
+                QCOMPARE(heldList, wantList);
+                QCOMPARE(heldName, wantName);
+                heldList = fields;
+                wantList = want;
+                heldName = fields.value(5);
+                wantName = want.value(5);
+            }
+        }
     }
 };
 

@@ -63,21 +63,24 @@ CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStrin
     row.alamat = q.text(2);
     row.nama = q.text(3);
     row.noBukti = q.text(4);
-    row.tanggal = isoDay(q.text(5));
+    row.tanggal = isoDay(q.utf8(5));
     row.objek = q.integer(6);
     row.pph = q.integer(7);
     row.remark = q.text(9);
     return row;
 }
 
-QDate CertificateListQuery::isoDay(const QString &t)
+namespace {
+// "yyyy-MM-dd…" by the characters' codes; anything else is no date.
+template <class Text, class Code>
+QDate isoDayOf(const Text &t, Code code)
 {
-    if (t.size() < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
+    if (t.size() < 10 || code(t, 4) != '-' || code(t, 7) != '-')
         return QDate();
     auto num = [&](int from, int len) {
         int v = 0;
         for (int i = from; i < from + len; ++i) {
-            const int d = t.at(i).unicode() - '0';
+            const int d = int(code(t, i)) - '0';
             if (d < 0 || d > 9)
                 return -1;
             v = v * 10 + d;
@@ -85,6 +88,17 @@ QDate CertificateListQuery::isoDay(const QString &t)
         return v;
     };
     return QDate(num(0, 4), num(5, 2), num(8, 2));
+}
+} // namespace
+
+QDate CertificateListQuery::isoDay(const QString &t)
+{
+    return isoDayOf(t, [](const QString &s, int i) { return s.at(i).unicode(); });
+}
+
+QDate CertificateListQuery::isoDay(QByteArrayView t)
+{
+    return isoDayOf(t, [](QByteArrayView s, int i) { return quint8(s.at(i)); });
 }
 
 std::vector<CertificateListRow> CertificateListQuery::read(const QList<Form> &forms, const QString &npwp, int m, int y,

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include "CertificateListRows.h"
 
 #include <QList>
@@ -58,4 +59,6 @@ QString unionOf(const QList<Form> &forms, const QString &columns, const QString 
 CertificateListRow rowOf(const SqliteRows &q, const QStringList &codes);
 // "yyyy-MM-dd…" without the general date parser: it runs once per row.
 QDate isoDay(const QString &text);
+// The same from the text as UTF-8, as the engine hands it out.
+QDate isoDay(QByteArrayView utf8);
 } // namespace CertificateListQuery

@@ -136,7 +136,7 @@ void CertificateListRows::readAround(int index) const
     const int from = index / SliceRows * SliceRows, to = std::min(RecordCount(), from + SliceRows);
     std::vector<int> places;
     for (int i = from; i < to; ++i) {
-        const int p = m_identity ? i : m_order[size_t(i)];
+        const int p = placeAt(i);
         if (!m_read.count(p))
             places.push_back(p);
     }
@@ -151,7 +151,7 @@ const CertificateListRow &CertificateListRows::row(int index) const
 {
     if (index < 0 || index >= RecordCount())
         throw std::out_of_range("certificate list row");
-    const int place = m_identity ? index : m_order[size_t(index)];
+    const int place = placeAt(index);
     if (!m_source)
         return m_rows[size_t(place)];
     auto it = m_read.find(place);
@@ -293,8 +293,8 @@ void CertificateListRows::applyOrder()
 {
     m_identity = !m_filtered && m_sorted.empty();
     m_order.clear();
-    if (m_identity)
-        return;
+    if (!m_filtered)
+        return; // the sort order itself, if any
     const int n = totalCount();
     m_order.reserve(size_t(n));
     if (m_sorted.empty()) {
@@ -303,7 +303,7 @@ void CertificateListRows::applyOrder()
                 m_order.push_back(p);
     } else {
         for (int p : m_sorted)
-            if (!m_filtered || m_pass[size_t(p)])
+            if (m_pass[size_t(p)])
                 m_order.push_back(p);
     }
 }

@@ -113,7 +113,10 @@ public:
 
     int totalCount() const { return m_source ? m_summary.count : int(m_rows.size()); }
     // Rows that pass the filter, in the current order.
-    int RecordCount() const { return m_identity ? totalCount() : int(m_order.size()); }
+    int RecordCount() const
+    {
+        return m_identity ? totalCount() : int(m_filtered ? m_order.size() : m_sorted.size());
+    }
     const CertificateListRow &row(int index) const;
     // Field 3..9 of the row in the list's layout; the date as "dd/MM/yyyy".
     // A share-sale list adds 10 the exchange, 11 founder shares, 12 other
@@ -172,9 +175,14 @@ private:
 
     mutable std::vector<CertificateListRow> m_rows; // every row in the starting order, once in memory
     // The current order: places of the starting order. Empty m_sorted: the
-    // starting order itself; m_identity: no filter either (m_order unused).
+    // starting order itself; m_identity: no filter either. Without a filter
+    // the order is m_sorted itself (m_order unused).
     std::vector<int> m_sorted;
     std::vector<int> m_order; // the places passing the filter, in the sort order
+    int placeAt(int index) const
+    {
+        return m_identity ? index : m_filtered ? m_order[size_t(index)] : m_sorted[size_t(index)];
+    }
     std::vector<bool> m_pass;
     bool m_filtered = false;
     bool m_identity = true;

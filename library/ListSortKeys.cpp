@@ -179,43 +179,35 @@ int ListSortKeys::compareRest(int a, int b) const
     return la < lb ? -1 : (lb < la ? 1 : 0);
 }
 
-namespace {
-struct Item
-{
-    quint64 head;
-    int place;
-};
-} // namespace
-
 ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const ListSortKeys *then)
 {
-    // Sorted as pairs of head and place, by the heads first; only a run of
-    // equal heads looks up the keys, the place last, so equal rows keep their
-    // order.
-    std::vector<Item> items(static_cast<size_t>(count));
-    for (int p = 0; p < count; ++p)
-        items[size_t(p)] = {by.head(p), p};
-    radixSortBy(items, [](const Item &i) { return i.head; });
-    auto before = [&](const Item &a, const Item &b) {
-        int c = by.compareRest(a.place, b.place);
-        if (c == 0 && then)
-            c = then->compare(a.place, b.place);
-        return c != 0 ? c < 0 : a.place < b.place;
-    };
-    for (size_t i = 0; i < items.size();) {
-        size_t j = i + 1;
-        while (j < items.size() && items[j].head == items[i].head)
-            ++j;
-        if (j - i > 1)
-            std::sort(items.begin() + std::ptrdiff_t(i), items.begin() + std::ptrdiff_t(j), before);
-        i = j;
-    }
+    // The places by their heads first (as little memory as the places
+    // themselves); only a run of equal heads looks up the keys, the place
+    // last, so equal rows keep their order.
     m_ascending.resize(size_t(count));
-    m_startsRun.resize(size_t(count));
-    for (size_t i = 0; i < items.size(); ++i) {
-        m_ascending[i] = items[i].place;
-        m_startsRun[i] = i == 0 || items[i - 1].head != items[i].head ||
-                         by.compareRest(items[i - 1].place, items[i].place) != 0;
+    for (int p = 0; p < count; ++p)
+        m_ascending[size_t(p)] = p;
+    radixSortBy(m_ascending, [&](int p) { return by.head(p); });
+    auto before = [&](int a, int b) {
+        int c = by.compareRest(a, b);
+        if (c == 0 && then)
+            c = then->compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    };
+    const size_t n = m_ascending.size();
+    m_startsRun.resize(n);
+    for (size_t i = 0; i < n;) {
+        const quint64 head = by.head(m_ascending[i]);
+        size_t j = i + 1;
+        while (j < n && by.head(m_ascending[j]) == head)
+            ++j;
+        m_startsRun[i] = true;
+        if (j - i > 1) {
+            std::sort(m_ascending.begin() + std::ptrdiff_t(i), m_ascending.begin() + std::ptrdiff_t(j), before);
+            for (size_t k = i + 1; k < j; ++k)
+                m_startsRun[k] = by.compareRest(m_ascending[k - 1], m_ascending[k]) != 0;
+        }
+        i = j;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ListTexts.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 inline char lower(char c)
@@ -59,13 +61,32 @@ void ListTexts::resize(int count)
 {
     m_at.assign(size_t(count), 0);
     m_size.assign(size_t(count), 0);
+    if (m_blocks.empty()) {
+        m_blocks.emplace_back(new char[1]); // where every empty text points
+        m_used = BlockSize;
+    }
 }
 
 void ListTexts::set(int place, QByteArrayView utf8)
 {
-    m_at[size_t(place)] = quint32(m_bytes.size());
-    m_size[size_t(place)] = quint32(utf8.size());
-    m_bytes.append(utf8.data(), size_t(utf8.size()));
+    const quint32 n = quint32(utf8.size());
+    if (n == 0) {
+        m_at[size_t(place)] = 0;
+        m_size[size_t(place)] = 0;
+        return;
+    }
+    if (n > BlockSize - m_used) {
+        if (m_blocks.size() >= (size_t(1) << (32 - BlockBits)))
+            throw std::length_error("list texts");
+        m_blocks.emplace_back(new char[std::max(n, BlockSize)]);
+        m_used = 0;
+    }
+    const quint32 block = quint32(m_blocks.size() - 1);
+    std::memcpy(m_blocks.back().get() + m_used, utf8.data(), n);
+    m_at[size_t(place)] = (block << BlockBits) | m_used;
+    m_size[size_t(place)] = n;
+    // A text of a block of its own fills it.
+    m_used = n > BlockSize ? BlockSize : m_used + n;
 }
 
 bool ListTexts::contains(const QString &text, const QString &keyword)

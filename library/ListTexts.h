@@ -2,12 +2,13 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
-#include <string>
+#include <memory>
 #include <vector>
 
 // One text field of every row of a list, by the rows' places, as UTF-8 in one
 // buffer: read straight from the engine without a string per row, searched
 // and turned into sort keys in place. A place never set holds an empty text.
+// The bytes fill blocks that are never moved nor copied as more come.
 class ListTexts
 {
 public:
@@ -18,11 +19,10 @@ public:
     void set(int place, const QString &text) { set(place, QByteArrayView(text.toUtf8())); }
     QByteArrayView utf8(int place) const
     {
-        return {m_bytes.data() + m_at[size_t(place)], qsizetype(m_size[size_t(place)])};
+        const quint32 at = m_at[size_t(place)];
+        return {m_blocks[at >> BlockBits].get() + (at & (BlockSize - 1)), qsizetype(m_size[size_t(place)])};
     }
     QString text(int place) const { return QString::fromUtf8(utf8(place)); }
-    // All bytes of every text, in the order they were set.
-    qsizetype byteCount() const { return qsizetype(m_bytes.size()); }
 
     // Whether a row's text passes a search for `keyword` as a list searches:
     // it contains the keyword, letter case ignored; an empty keyword passes
@@ -34,6 +34,11 @@ public:
     static bool contains(const QString &text, const QString &keyword);
 
 private:
-    std::string m_bytes;
+    // A text's place: its block's number, then where it starts in the block.
+    // A text longer than a block has a block of its own.
+    static constexpr int BlockBits = 16;
+    static constexpr quint32 BlockSize = 1u << BlockBits;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    quint32 m_used = BlockSize; // bytes used of the last block
     std::vector<quint32> m_at, m_size;
 };

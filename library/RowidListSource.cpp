@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 std::vector<CertificateListRow> RowidListSource::rows(int offset, int count)
 {
@@ -58,23 +59,68 @@ void RowidListSource::setKeys(std::vector<Key> keys)
     m_places.clear();
 }
 
-const std::vector<RowidListSource::Place> &RowidListSource::placesOf(int table)
+const RowidListSource::Places &RowidListSource::placesOf(int table)
 {
     if (m_places.empty()) {
-        m_places.resize(size_t(tableCount()));
-        if (tableCount() == 1)
-            m_places[0].reserve(m_keys.size());
-        for (size_t i = 0; i < m_keys.size(); ++i)
-            if (m_keys[i].table >= 0 && m_keys[i].table < tableCount())
-                m_places[size_t(m_keys[i].table)].push_back({m_keys[i].rowid, int(i)});
+        const int tables = tableCount();
+        m_places.resize(size_t(tables));
+        std::vector<size_t> count(static_cast<size_t>(tables));
+        std::vector<qint64> low(static_cast<size_t>(tables), std::numeric_limits<qint64>::max()),
+            high(static_cast<size_t>(tables), std::numeric_limits<qint64>::min());
+        for (const Key &k : m_keys) {
+            if (k.table < 0 || k.table >= tables)
+                continue;
+            ++count[size_t(k.table)];
+            low[size_t(k.table)] = std::min(low[size_t(k.table)], k.rowid);
+            high[size_t(k.table)] = std::max(high[size_t(k.table)], k.rowid);
+        }
+        for (int t = 0; t < tables; ++t) {
+            Places &p = m_places[size_t(t)];
+            if (count[size_t(t)] == 0)
+                continue;
+            // A table by rowid where it takes no more room than the places
+            // sorted by rowid would.
+            const quint64 span = quint64(high[size_t(t)]) - quint64(low[size_t(t)]) + 1;
+            if (span <= 4 * quint64(count[size_t(t)])) {
+                p.first = low[size_t(t)];
+                p.dense.assign(size_t(span), -1);
+            } else {
+                p.sorted.reserve(count[size_t(t)]);
+            }
+        }
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            const Key &k = m_keys[i];
+            if (k.table < 0 || k.table >= tables)
+                continue;
+            Places &p = m_places[size_t(k.table)];
+            if (!p.dense.empty())
+                p.dense[size_t(k.rowid - p.first)] = int(i);
+            else
+                p.sorted.push_back({k.rowid, int(i)});
+        }
         auto byRowid = [](const Place &a, const Place &b) { return a.rowid < b.rowid; };
         // A rowid's sign bit turned, so that unsigned order is the rowids' order.
         auto key = [](const Place &p) { return quint64(p.rowid) ^ (quint64(1) << 63); };
-        for (std::vector<Place> &p : m_places)
-            if (!std::is_sorted(p.begin(), p.end(), byRowid))
-                radixSortBy(p, key);
+        for (Places &p : m_places)
+            if (!std::is_sorted(p.sorted.begin(), p.sorted.end(), byRowid))
+                radixSortBy(p.sorted, key);
     }
     return m_places[size_t(table)];
+}
+
+int RowidListSource::Places::find(qint64 rowid, size_t &hint) const
+{
+    if (!dense.empty()) {
+        const quint64 at = quint64(rowid) - quint64(first);
+        return at < dense.size() ? dense[size_t(at)] : -1;
+    }
+    if (hint >= sorted.size() || sorted[hint].rowid != rowid)
+        hint = size_t(std::lower_bound(sorted.begin(), sorted.end(), rowid,
+                                       [](const Place &p, qint64 id) { return p.rowid < id; }) -
+                      sorted.begin());
+    if (hint >= sorted.size() || sorted[hint].rowid != rowid)
+        return -1;
+    return sorted[hint++].place;
 }
 
 bool RowidListSource::readField(int field, FieldValues &values)
@@ -87,29 +133,25 @@ bool RowidListSource::readField(int field, FieldValues &values)
         const QString column = fieldColumn(table, field);
         if (column.isEmpty())
             continue;
-        const std::vector<Place> &places = placesOf(table);
-        if (places.empty())
+        const Places &places = placesOf(table);
+        if (places.dense.empty() && places.sorted.empty())
             continue;
         QVariantList params;
         SqliteRows q(DataSource::connection(), select(table, QStringLiteral("rowid, ") + column, params, false), params);
         // The rows often come in rowid order: the place after the last one
         // found is tried first.
-        auto it = places.begin();
+        size_t hint = 0;
         while (q.next()) {
-            const qint64 rowid = q.integer(0);
-            if (it == places.end() || it->rowid != rowid)
-                it = std::lower_bound(places.begin(), places.end(), rowid,
-                                      [](const Place &p, qint64 id) { return p.rowid < id; });
-            if (it == places.end() || it->rowid != rowid)
+            const int found = places.find(q.integer(0), hint);
+            if (found < 0)
                 continue; // a row stored since the count was taken
-            const size_t place = size_t(it->place);
+            const size_t place = size_t(found);
             if (field == Tanggal) {
                 if (place < values.days.size())
-                    values.days[place] = CertificateListQuery::isoDay(q.text(1));
+                    values.days[place] = CertificateListQuery::isoDay(q.utf8(1));
             } else if (int(place) < values.texts.size()) {
                 values.texts.set(int(place), q.utf8(1));
             }
-            ++it;
         }
     }
     return true;

@@ -47,13 +47,23 @@ protected:
 
 private:
     // Per table: its rows' places in the starting order by rowid, built when
-    // first needed.
+    // first needed: a table by rowid when the rowids lie close together,
+    // else the places sorted by rowid.
     struct Place
     {
         qint64 rowid;
         int place;
     };
-    const std::vector<Place> &placesOf(int table);
+    struct Places
+    {
+        qint64 first = 0;       // the lowest rowid
+        std::vector<int> dense; // by rowid - first; -1: not listed
+        std::vector<Place> sorted;
+        // The place of a rowid, or -1; `hint` walks the sorted places along
+        // rowids that come in ascending order.
+        int find(qint64 rowid, size_t &hint) const;
+    };
+    const Places &placesOf(int table);
     std::vector<Key> m_keys;
-    std::vector<std::vector<Place>> m_places;
+    std::vector<Places> m_places;
 };

@@ -30,7 +30,7 @@ CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
     row.alamat = q.text(1);
     row.nama = q.text(2);
     row.noBukti = q.text(3);
-    row.tanggal = CertificateListQuery::isoDay(q.text(4));
+    row.tanggal = CertificateListQuery::isoDay(q.utf8(4));
     row.objek = q.integer(5);
     row.pph = q.integer(6);
     row.seq = int(q.integer(7));

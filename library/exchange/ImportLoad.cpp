@@ -201,7 +201,10 @@ ImportLoad ImportLoad::certificates(const QByteArray &bytes, ImportContext &ctx)
 {
     // Room for one counterparty a line, so that the list never moves while
     // it grows (the room a short list does not use is never touched).
-    ctx.partnerBaru.reserve(ctx.partnerBaru.size() + lineCount(bytes));
+    const qsizetype lines = lineCount(bytes);
+    ctx.partnerBaru.reserve(ctx.partnerBaru.size() + lines);
+    // Likewise the numbers valid lines hold: the set is made once at its size.
+    ctx.validNoBukti.reserve(ctx.validNoBukti.size() + lines);
     return run(bytes, ImportFamilies::fieldCount(ctx.pasal),
                [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); });
 }

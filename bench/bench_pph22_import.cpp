@@ -60,29 +60,13 @@ int main(int argc, char **argv)
     report("collected list open (header, page 1)", open, rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ"),
            "(raw: every row read)");
 
-    const int lastOffset = (a->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    auto last = a->page(lastOffset, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + std::to_string(lastOffset)),
-           "(raw: LIMIT/OFFSET)");
-
-    t.restart();
-    a->setFilter(QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("filter (name contains)", filter,
-           rawRows(raw, Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100"),
-           "(raw: in SQL; goal < 100 ms)");
-    a->clearFilter();
-
-    t.restart();
-    a->sort(QStringLiteral("NMWPLT"), true);
-    auto sorted = a->page(0, 100);
-    const double sort = elapsedMs(t);
-    report("sort (name descending)", sort, rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
+    const std::string byName = Columns + Collected + " ORDER BY NPWPLT, SEQ";
+    const SectionPages shown = sectionSteps(
+        raw, *a,
+        {byName, "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"), "filter (name contains)",
+         Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
+         QStringLiteral("NMWPLT"), "sort (name descending)",
+         Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
     t.restart();
     a->sort(QStringLiteral("NMWPLT"), false);
     a->page(0, 100);
@@ -152,6 +136,6 @@ int main(int argc, char **argv)
            "(raw: every row read)");
 
     std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n", a->RecordCount(),
-                total, filtered.size(), own.rsListA()->RecordCount(), r.seq());
-    return first.empty() || last.empty() || sorted.empty() || ownFirst.empty() || filtered.size() > 100 ? 1 : 0;
+                total, shown.filtered, own.rsListA()->RecordCount(), r.seq());
+    return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 ? 1 : 0;
 }

@@ -21,6 +21,12 @@ using ImportFixtures::line;
 
 namespace {
 const QString Pemungut = QStringLiteral("Pemungut");
+// Line 1 of a Pasal 15 file: the import window's headers of the family.
+const char *const Pasal15Headers = "Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
+                                   "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
+                                   "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
+                                   "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
+                                   "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n";
 
 QStringList andi()
 {
@@ -189,11 +195,7 @@ private slots:
         cEksporRArIvad().EksporData(ImportDb::Npwp, 15, QStringLiteral("05"), QStringLiteral("2007"), 0, dir.path(),
                                     Pemungut);
         QCOMPARE(ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP15.csv"))),
-                 QByteArray("Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
-                            "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
-                            "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
-                            "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
-                            "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n"));
+                 QByteArray(Pasal15Headers));
     }
 
     // The lines after the headers are the report file's certificate section,
@@ -370,11 +372,7 @@ private slots:
         cEksporRArIvad().EksporData(ImportDb::Npwp, 15, QStringLiteral("05"), QStringLiteral("2007"), 0, dir.path(),
                                     Pemungut);
         QCOMPARE(ExportFixture::read(dir.filePath(QStringLiteral("0925429434070000520070BP15.csv"))),
-                 QByteArray("Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
-                            "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
-                            "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
-                            "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
-                            "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n"
+                 QByteArray(QByteArray(Pasal15Headers) +
                             "F113313;05;2007;0;013121660091000;PT PELAYARAN NUSA;JL. PELABUHAN 9 JAKARTA;"
                             "000001/PPH15;15/05/2007;;1;10000000;1,20;120000;INV-77\r\n"
                             "PPh24;05;2007;0;;;;1;;SINGAPURA;0;50000000;8500000;4000000;\r\n"

@@ -4,6 +4,7 @@
 #include "MainWindowHost.h"
 #include "Services.h"
 #include "WindowFit.h"
+#include "WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -100,6 +101,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     // Month and day names in the window's date pickers and their calendars are
     // Indonesian, whatever the machine's language; the boxes below inherit it.
     setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    WindowKeys::install();
 }
 
 ChildWindow::~ChildWindow()

@@ -14,6 +14,8 @@ class QMdiArea;
 //  3. help: its Help button calls ShowHelpContext(1, helpContext());
 //  4. unlock: when it is about to close, however, it calls EnableMainMenu(true) and
 //     enables mnuFile again; the unlocking never stops the close.
+// Keys: the window answers its own mnemonics before the main menu bar does,
+// Enter presses a focused button (WindowKeys.h).
 // Activation: onActivate() runs when the window becomes the active child window
 // of the main window (or when a modal window is first shown), never merely
 // because a message box or modal dialog closed over it.

@@ -54,7 +54,7 @@ ImportWindow::ImportWindow(const QString &name, const QString &caption, qint32 h
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     txtFileName->setReadOnly(true);
     cmdBrowse = button(QStringLiteral("cmdBrowse"), QStringLiteral("&Cari File"), fileFrame);
-    cmdLoad = button(QStringLiteral("cmdLoad"), QStringLiteral("&Tampilkan Data"), fileFrame);
+    cmdLoad = button(QStringLiteral("cmdLoad"), QStringLiteral("Tampilkan &Data"), fileFrame);
     fileRow->addWidget(txtFileName, 1);
     fileRow->addWidget(cmdBrowse);
     fileRow->addWidget(cmdLoad);

@@ -162,9 +162,11 @@ void ListWindow::build()
     bottom->addWidget(m_printMenu, 1);
     cmdCetak = button("cmdCetak", "&Cetak", this);
     cmdUbah = button(m_design.editName.toLatin1().constData(), "&Ubah", this);
-    cmdHapus = button(m_design.deleteName.toLatin1().constData(), "&Hapus", this);
+    cmdHapus = button(m_design.deleteName.toLatin1().constData(), "", this);
+    cmdHapus->setText(m_design.deleteCaption);
     cmdTutup = button("cmdTutup", "&Tutup", this);
-    cmdHelp = button("cmdHelp", "&Help", this);
+    cmdHelp = button("cmdHelp", "", this);
+    cmdHelp->setText(m_design.helpCaption);
     for (QPushButton *b : {cmdCetak, cmdUbah, cmdHapus, cmdTutup, cmdHelp})
         bottom->addWidget(b, 0, Qt::AlignBottom);
     top->addLayout(bottom);

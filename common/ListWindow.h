@@ -63,6 +63,9 @@ public:
         bool editSetsForm = false;   // Ubah also hands the row's form code over
         QString listPrintName;       // the list option's name; empty: "Opt(n)"
         QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
+        // The captions of Hapus and Help: each mnemonic of the window its own.
+        QString deleteCaption = QStringLiteral("&Hapus");
+        QString helpCaption = QStringLiteral("H&elp");
         // Names of the header box array, of Ubah and Hapus, and of the tabs.
         QString boxArray = QStringLiteral("txtFld");
         QString editName = QStringLiteral("cmdUbah");

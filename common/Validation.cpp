@@ -121,13 +121,32 @@ public:
         }
         QWidget *focus = QApplication::focusWidget();
         QWidget *field = focus ? fieldOf(focus) : nullptr;
-        if (!field)
+        if (!field || (m_passed && field == m_passed))
             return true;
         if (run(field))
             return true;
         putBack(field);
         m_held = field;
         return false;
+    }
+
+    bool pressByKey(QAbstractButton *button)
+    {
+        QPointer<QAbstractButton> b(button);
+        m_refusedTarget = nullptr; // a new keystroke starts afresh
+        QPointer<QWidget> passed;
+        if (causesValidation(button)) {
+            if (!validatePending())
+                return false;
+            QWidget *focus = QApplication::focusWidget();
+            passed = focus ? fieldOf(focus) : nullptr;
+        }
+        if (!b || !b->isEnabled() || !b->isVisible())
+            return false;
+        m_passed = passed;
+        b->click();
+        m_passed = nullptr;
+        return true;
     }
 
 protected:
@@ -294,6 +313,7 @@ private:
     QHash<QWidget *, std::function<bool()>> m_validators;
     QPointer<QWidget> m_refusedTarget;
     QPointer<QWidget> m_held; // a refused field that keeps the focus
+    QPointer<QWidget> m_passed; // checked just now for the button being pressed by its key
     QList<QPointer<QWidget>> m_running; // windows whose validator is running
     Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     bool m_restoring = false;
@@ -318,6 +338,11 @@ bool Validation::validatePending()
 void Validation::watchFocus()
 {
     Validator::instance();
+}
+
+bool Validation::pressByKey(QAbstractButton *button)
+{
+    return Validator::instance().pressByKey(button);
 }
 
 void Validation::onAction(QAbstractButton *button, std::function<void()> handler)

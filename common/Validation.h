@@ -17,6 +17,12 @@ void setCausesValidation(QWidget *control, bool causes); // default: true
 // now being used); true when there is none or it accepts.
 bool validatePending();
 void onAction(QAbstractButton *button, std::function<void()> handler);
+// A button pressed from the keyboard (its Alt+letter, Enter on it): the field
+// being left is checked first, as a click on the button would check it (unless
+// the button causes no validation), and the button is clicked when the field
+// accepts and the button is enabled by then, without a second check. True when
+// it was clicked.
+bool pressByKey(QAbstractButton *button);
 // Starts watching the focus (it starts by itself with the first validator):
 // Tab or Shift+Tab from a box that takes typing passes over the locked boxes
 // (the read-only look) to the next one that is not locked.

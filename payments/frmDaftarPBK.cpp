@@ -67,7 +67,7 @@ frmDaftarPBK::frmDaftarPBK(QWidget *parent)
     cmdBaru = button("cmdBaru", QStringLiteral("&Baru"), this);
     cmdUbah = button("cmdUbah", QStringLiteral("&Ubah"), this);
     cmdHapus = button("cmdHapus", QStringLiteral("&Hapus"), this);
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"), this);
+    cmdHelp = button("cmdHelp", QStringLiteral("H&elp"), this);
     cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

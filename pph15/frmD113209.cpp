@@ -18,7 +18,8 @@ ListSectionDesign certificates(int place)
         place, other ? QStringLiteral("PPh yang dipotong pihak lain:") : QStringLiteral("PPh pihak lain yang dipotong:"),
         other ? QStringLiteral("lvPPh") : QStringLiteral("lvPPhLain"), other ? QStringLiteral("Final") : QStringLiteral("TdFinal"),
         other ? QStringLiteral("PPh") : QStringLiteral("PPhLain"), place + 3,
-        other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PP&h Pihak Lain Yang Dipotong"));
+        // Alt+H is Hapus's, and every other letter of the option is taken.
+        other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PPh Pihak Lai&n Yang Dipotong"));
     s.editors = CertificateEditors;
     s.tab = Certificates;
     s.startSort = 1; // by NPWP

@@ -113,6 +113,7 @@ ListWindow::Design frmD113203::makeDesign()
     d.listPrintCaption = QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Bank Devisa dan Bendaharawan/Badan Tertentu Yang "
                                         "Ditunjuk");
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.helpCaption = QStringLiteral("Hel&p");
     return d;
 }
 
@@ -242,6 +243,7 @@ ListWindow::Design frmDPPh22DbyrSdr::makeDesign()
     d.listPrintOption = 0;
     d.listPrintCaption = QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Dibayar Sendiri)");
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.helpCaption = QStringLiteral("Hel&p");
     return d;
 }
 

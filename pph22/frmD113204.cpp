@@ -45,6 +45,8 @@ ListWindow::Design frmD113204::makeDesign()
                sectionTotals(0, 0, QStringLiteral("TotObjPPh22"), 1, QStringLiteral("TotPPh22"));
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
+    d.deleteCaption = QStringLiteral("H&apus");
+    d.helpCaption = QStringLiteral("&Help");
     d.editSetsForm = true;
     return d;
 }

@@ -154,6 +154,7 @@ ListWindow::Design SelfPaidListWindow::makeDesign(Kind kind)
                  Format::Amount, 0},
                 {5, tax, trade ? QStringLiteral("Jumlah PPh Terutang") : QStringLiteral("Jumlah PPh"), Format::Amount, 0}};
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.helpCaption = QStringLiteral("Hel&p");
     return d;
 }
 

@@ -115,11 +115,12 @@ QWidget *FrmSettingTarif::buildTab(int tab)
                 "cmdJasaPs23Per170Th2002",
                 QStringLiteral("&Perkiraan Penghasilan Netto Jasa Lain ex. SK. Norvadi No. KEP-170/QV./2002"), page);
             cmdJasaPs23 = button("cmdJasaPs23",
-                                 QStringLiteral("&Perkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-178/QV./2006"),
+                                 QStringLiteral("P&erkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-178/QV./2006"),
                                  page);
             cmdJasaPs23Per70Th2007 = button(
                 "cmdJasaPs23Per70Th2007",
-                QStringLiteral("&Perkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-70/QV./2007"), page);
+                QStringLiteral("Pe&rkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-70/QV./2007"), page);
+            // Each of the three has a mnemonic of its own.
             for (QPushButton *b : {cmdJasaPs23Per170Th2002, cmdJasaPs23, cmdJasaPs23Per70Th2007})
                 grid->addWidget(b, row++, 0, 1, 4);
         }

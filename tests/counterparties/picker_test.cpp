@@ -340,6 +340,47 @@ private slots:
         QCOMPARE(text(caller.get(), QStringLiteral("txtFld(7)")), QStringLiteral("TOKO SINAR"));
     }
 
+    // Alt+O typed in the address while OK is still off: the letter does not
+    // reach the address; the address is left (its check turns OK on) and OK
+    // is pressed. An emptied name instead keeps OK off and the dialog open.
+    void quickAddOkByItsKeyFromTheAddress()
+    {
+        TestDb db;
+        App().intTambahWP = 1;
+        App().strNPWPBaru = realNpwp(5);
+        App().strCallerForm = QStringLiteral("D113202");
+        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmD113202"));
+        QPointer<frmInputDataWP> dlg = new frmInputDataWP;
+        Drive::show(dlg);
+        Drive::Boxes boxes;
+        auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
+        Drive::type(QStringLiteral("Toko Sinar"));
+        Drive::tab();
+        Drive::type(QStringLiteral("Jl Raya Bogor 9"));
+        QVERIFY(!ok->isEnabled());
+        Drive::alt('O');
+        QVERIFY(!dlg || !dlg->isVisible());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(cPartnerInfo().find(realNpwp(5))->alamat, QStringLiteral("JL RAYA BOGOR 9"));
+
+        App().strNPWPBaru = realNpwp(6);
+        QPointer<frmInputDataWP> second = new frmInputDataWP;
+        Drive::show(second);
+        auto *name = second->findChild<QLineEdit *>(QStringLiteral("txtFld(1)"));
+        Drive::type(QStringLiteral("Toko Bulan"));
+        Drive::tab();
+        Drive::type(QStringLiteral("Jl Dua"));
+        Drive::backtab();
+        Drive::typeIn(name, QString());
+        boxes.answer(MsgResult::Ok, QStringLiteral("Nama WP Harus Diisi"));
+        Drive::alt('O');
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(second && second->isVisible());
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(1)"));
+        QVERIFY(!cPartnerInfo().find(realNpwp(6)));
+        second->closeWindow();
+    }
+
     void quickAddRefusedByTheDatabase()
     {
         TestDb db;

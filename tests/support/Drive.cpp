@@ -163,8 +163,9 @@ void Drive::escape()
 
 void Drive::alt(char letter)
 {
-    QWidget *window = QApplication::activeWindow();
-    key(Qt::Key(Qt::Key_A + (QChar::fromLatin1(letter).toUpper().unicode() - 'A')), Qt::AltModifier);
+    QPointer<QWidget> window = QApplication::activeWindow(); // the key may close it
+    const char16_t c = QChar::fromLatin1(letter).toUpper().unicode();
+    key(c >= '0' && c <= '9' ? Qt::Key(Qt::Key_0 + (c - '0')) : Qt::Key(Qt::Key_A + (c - 'A')), Qt::AltModifier);
     // An accelerator presses its button and lets it go a moment later: the
     // click happens then.
     if (!window)

@@ -53,7 +53,7 @@ void tab(int times = 1);
 void backtab(int times = 1);
 void enter();
 void escape();
-// An accelerator such as Alt+O for "&OK".
+// An accelerator such as Alt+O for "&OK" (a letter or a digit).
 void alt(char letter);
 // Types text into the focused widget.
 void type(const QString &text);

@@ -1,0 +1,282 @@
+// Every registered window answers its own keys inside the program's main
+// window: each mnemonic it shows is its own (no two controls share one, none
+// lost to the main menu bar) and presses its control at once; Enter presses the
+// focused button; Alt with a letter never types into a box.
+// The windows' handlers are taken off their buttons first, so that a press
+// shows itself without doing the button's work.
+#include "WindowWalk.h"
+
+#include "support/Drive.h"
+#include "support/TestRegistry.h"
+
+#include "app/frmMenu.h"
+
+#include "common/ChildWindow.h"
+#include "common/Validation.h"
+#include "common/WindowKeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+QString nameOf(QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        return w->objectName();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return QStringLiteral("\"%1\"").arg(b->text());
+    return nameOf(w->parentWidget());
+}
+
+QString nameOf(const WindowKeys::Mnemonic &m)
+{
+    if (auto *bar = qobject_cast<QTabBar *>(m.control))
+        return QStringLiteral("tab \"%1\"").arg(bar->tabText(m.tab));
+    return nameOf(m.control);
+}
+
+// Counts the clicks of every button of the window, whose own handlers are
+// gone; buttons cause no check of the box being left, so that a press
+// depends on its key alone.
+class Clicks
+{
+public:
+    explicit Clicks(ChildWindow *w)
+    {
+        for (QButtonGroup *g : w->findChildren<QButtonGroup *>())
+            QObject::disconnect(g, nullptr, nullptr, nullptr);
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            QObject::disconnect(b, nullptr, nullptr, nullptr);
+            Validation::setCausesValidation(b, false);
+            QObject::connect(b, &QAbstractButton::clicked, b, [this, b] { m_clicked << b; });
+        }
+    }
+    QList<QAbstractButton *> take() { return std::exchange(m_clicked, {}); }
+
+private:
+    QList<QAbstractButton *> m_clicked;
+};
+
+// A button of the window that takes the focus, away from every box: moving
+// there and back checks no box.
+QAbstractButton *restingPlace(ChildWindow *w)
+{
+    QAbstractButton *found = nullptr;
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(b) && b->isVisible() && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus) &&
+            !static_cast<QPushButton *>(b)->menu())
+            found = b;
+    return found;
+}
+
+void rest(QAbstractButton *place)
+{
+    if (place && QApplication::focusWidget() != place) {
+        place->setFocus(Qt::OtherFocusReason);
+        Drive::settle();
+    }
+}
+
+void pressAlt(const QKeySequence &keys)
+{
+    const int k = keys[0].key();
+    Drive::alt(char(k >= Qt::Key_0 && k <= Qt::Key_9 ? '0' + (k - Qt::Key_0) : 'A' + (k - Qt::Key_A)));
+}
+
+// Every tab of the window's tab bars in front in turn (the controls of each
+// page count with the window's own), then the first tabs again.
+void eachTabState(ChildWindow *w, const std::function<void()> &look)
+{
+    look();
+    for (QTabBar *bar : w->findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        const int was = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (i == was || !bar->isTabEnabled(i) || !bar->isTabVisible(i))
+                continue;
+            bar->setCurrentIndex(i);
+            Drive::settle();
+            look();
+        }
+        bar->setCurrentIndex(was);
+        Drive::settle();
+    }
+}
+
+// A letter no control of the window and no menu of the main window answers.
+Qt::Key freeLetter(ChildWindow *w, QWidget *main)
+{
+    QList<QKeySequence> used;
+    for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
+        used << m.keys;
+    for (QAction *a : main->findChildren<QAction *>())
+        used << QKeySequence::mnemonic(a->text());
+    for (int k = Qt::Key_Z; k >= Qt::Key_A; --k)
+        if (!used.contains(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(k)))))
+            return Qt::Key(k);
+    return Qt::Key_Z;
+}
+
+bool takesText(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return !e->isReadOnly() && e->isEnabled();
+    return (qobject_cast<QPlainTextEdit *>(w) && !static_cast<QPlainTextEdit *>(w)->isReadOnly()) ||
+           qobject_cast<QAbstractSpinBox *>(w);
+}
+
+QString textOf(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->toPlainText();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return s->text();
+    return QString();
+}
+} // namespace
+
+class WindowKeysTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // No two controls of a window share a mnemonic, on any of its tabs.
+    void mnemonicsAreUnique()
+    {
+        WindowWalk walk;
+        const QStringList looked = walk.each([&](ChildWindow *w) {
+            QSet<QString> said;
+            eachTabState(w, [&] {
+                QHash<QKeyCombination, QStringList> byKey;
+                for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
+                    byKey[m.keys[0]] << nameOf(m);
+                for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+                    if (it.value().size() < 2)
+                        continue;
+                    const QString fault = QStringLiteral("%1: %2 is the mnemonic of %3")
+                                              .arg(WindowWalk::nameOf(w), QKeySequence(it.key()).toString(),
+                                                   it.value().join(QStringLiteral(" and ")));
+                    if (!said.contains(fault))
+                        walk.faults << fault;
+                    said << fault;
+                }
+            });
+        });
+        QVERIFY(looked.size() > 40);
+        walk.verifyNoFault();
+    }
+
+    // Alt+letter presses the window's control at once, whatever the menu bar
+    // of the main window has under the same letter; the focus rests on a
+    // button of the window meanwhile.
+    void everyMnemonicPresses()
+    {
+        WindowWalk walk;
+        walk.each([&](ChildWindow *w) {
+            Clicks clicks(w);
+            QAbstractButton *place = restingPlace(w);
+            eachTabState(w, [&] {
+                for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w)) {
+                    if (!m.control->isEnabled() || !m.control->isVisible())
+                        continue;
+                    auto *bar = qobject_cast<QTabBar *>(m.control);
+                    const int tabWas = bar ? bar->currentIndex() : -1;
+                    if (bar && tabWas == m.tab)
+                        continue;
+                    rest(place);
+                    clicks.take();
+                    pressAlt(m.keys);
+                    const QList<QAbstractButton *> clicked = clicks.take();
+                    QString fault;
+                    if (auto *b = qobject_cast<QAbstractButton *>(m.control)) {
+                        if (clicked != QList<QAbstractButton *>{b})
+                            fault = QStringLiteral("pressed %1").arg(clicked.isEmpty() ? QStringLiteral("nothing")
+                                                                                       : nameOf(clicked.first()));
+                    } else if (auto *label = qobject_cast<QLabel *>(m.control)) {
+                        QWidget *f = QApplication::focusWidget();
+                        if (f != label->buddy() && !label->buddy()->isAncestorOf(f))
+                            fault = QStringLiteral("focused %1").arg(nameOf(f));
+                    } else if (bar) {
+                        if (bar->currentIndex() != m.tab)
+                            fault = QStringLiteral("left tab %1 in front").arg(bar->currentIndex());
+                        bar->setCurrentIndex(tabWas);
+                        Drive::settle();
+                    }
+                    if (!fault.isEmpty())
+                        walk.faults << QStringLiteral("%1: %2 on %3 %4")
+                                           .arg(WindowWalk::nameOf(w), m.keys.toString(), nameOf(m), fault);
+                }
+            });
+        });
+        walk.verifyNoFault();
+    }
+
+    // Enter on a focused push button presses it, as Space does.
+    void enterPressesTheFocusedButton()
+    {
+        WindowWalk walk;
+        walk.each([&](ChildWindow *w) {
+            Clicks clicks(w);
+            for (QPushButton *b : w->findChildren<QPushButton *>()) {
+                if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) || b->menu())
+                    continue;
+                b->setFocus(Qt::TabFocusReason);
+                Drive::settle();
+                if (QApplication::focusWidget() != b)
+                    continue;
+                clicks.take();
+                Drive::enter();
+                const QList<QAbstractButton *> clicked = clicks.take();
+                if (clicked != QList<QAbstractButton *>{b})
+                    walk.faults << QStringLiteral("%1: Enter on %2 pressed %3")
+                                       .arg(WindowWalk::nameOf(w), nameOf(b),
+                                            clicked.isEmpty() ? QStringLiteral("nothing") : nameOf(clicked.first()));
+            }
+        });
+        walk.verifyNoFault();
+    }
+
+    // Alt with a letter that nothing answers leaves every box's text as it
+    // was.
+    void modifiedKeysTypeNothing()
+    {
+        WindowWalk walk;
+        walk.each([&](ChildWindow *w) {
+            Clicks clicks(w);
+            QAbstractButton *place = restingPlace(w);
+            const Qt::Key letter = freeLetter(w, walk.main());
+            for (QWidget *box : w->findChildren<QWidget *>()) {
+                if (!box->isVisible() || !takesText(box) || !(box->focusPolicy() & Qt::TabFocus))
+                    continue;
+                rest(place);
+                box->setFocus(Qt::OtherFocusReason);
+                Drive::settle();
+                if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+                    continue;
+                const QString before = textOf(box);
+                Drive::key(letter, Qt::AltModifier);
+                if (textOf(box) != before)
+                    walk.faults << QStringLiteral("%1: Alt+%2 typed into %3: \"%4\"")
+                                       .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), textOf(box));
+            }
+        });
+        walk.verifyNoFault();
+    }
+};
+
+ZZ_TEST(WindowKeysTest)
+#include "windowkeys_test.moc"

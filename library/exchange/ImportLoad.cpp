@@ -140,6 +140,32 @@ bool plainAscii(const QByteArray &bytes)
 
 qsizetype lineCount(const QByteArray &bytes) { return qsizetype(std::count(bytes.begin(), bytes.end(), '\n')) + 1; }
 
+// Field `p` of every line from line 2 on, trimmed as the checks see it; a
+// line without it gives nothing.
+template <typename Char> void fieldOfLines(const Char *text, qsizetype size, int p, QStringList &out)
+{
+    ImportLines::LineCursor<Char> cursor(text, size);
+    while (cursor.next()) {
+        if (cursor.number() == 1)
+            continue;
+        const Char *at = cursor.begin(), *const end = at + cursor.size();
+        int i = 0;
+        for (; i < p; ++i) {
+            at = std::find(at, end, Char(';'));
+            if (at == end)
+                break;
+            ++at;
+        }
+        if (i < p)
+            continue;
+        const qsizetype length = std::find(at, end, Char(';')) - at;
+        if constexpr (std::is_same_v<Char, char>)
+            out << QString(QLatin1String(at, length).trimmed());
+        else
+            out << QStringView(at, length).trimmed().toString();
+    }
+}
+
 // The lines from line 2 on, each split into `fields`, handed to `take` with
 // their number; stops when `take` says so.
 template <typename Char, typename Take> void eachLine(const Char *text, qsizetype size, Take &&take)
@@ -205,6 +231,18 @@ ImportLoad ImportLoad::certificates(const QByteArray &bytes, ImportContext &ctx)
     ctx.partnerBaru.reserve(ctx.partnerBaru.size() + lines);
     // Likewise the numbers valid lines hold: the set is made once at its size.
     ctx.validNoBukti.reserve(ctx.validNoBukti.size() + lines);
+    // Which of the file's numbers are stored, asked once for all its lines.
+    if (ctx.storedAmong) {
+        QStringList numbers;
+        numbers.reserve(lines);
+        if (plainAscii(bytes)) {
+            fieldOfLines(bytes.constData(), bytes.size(), 7, numbers);
+        } else {
+            const QString text = Ansi::decodeFile(bytes);
+            fieldOfLines(reinterpret_cast<const char16_t *>(text.constData()), text.size(), 7, numbers);
+        }
+        ctx.storedNoBukti = ctx.storedAmong(numbers);
+    }
     return run(bytes, ImportFamilies::fieldCount(ctx.pasal),
                [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); });
 }

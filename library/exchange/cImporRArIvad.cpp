@@ -16,6 +16,9 @@
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
@@ -53,22 +56,32 @@ Recordset cImporRArIvad::GetDaftarPartner()
     return gw.OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
 }
 
-Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
+Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
+                                          const std::optional<QStringList> &among)
 {
+    // The numbers asked for travel as one JSON array, bound as text.
+    QString wanted;
+    if (among)
+        wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
+    const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
     QStringList parts;
     QVariantList params;
     for (const CertificateForm *f : CertificateTables::family(pasal)) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
                                 " AND NOBUKTI <> ?")
-                     .arg(quoted(f->table));
+                     .arg(quoted(f->table), amongThem);
+        if (among)
+            params << wanted;
         params << npwp << tahun << pembetulan << f->draftNumber;
     }
     // What the family lists beside its certificates (the Pasal 24 rows) is
     // numbered per period.
     for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                 " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
-                     .arg(quoted(f->table));
+                     .arg(quoted(f->table), amongThem);
+        if (among)
+            params << wanted;
         params << npwp << masa << tahun << pembetulan << f->draftNumber;
     }
     if (parts.isEmpty())
@@ -117,7 +130,12 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             set.insert(rs.text(column));
     };
-    fill(GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNoBukti);
+    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill](const QStringList &numbers) {
+        QSet<QString> stored;
+        fill(cImporRArIvad().GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"),
+             stored);
+        return stored;
+    };
     fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
     fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);
     if (pasal == 4) {

@@ -88,18 +88,17 @@ QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const Q
     cPBK list;
     list.OpenList(npwp, pasal, masa, tahun);
     Recordset rs = list.rsData();
+    // The list holds every column a line takes: no PBK is read on its own.
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const QString no = rs.text(QStringLiteral("NoBuktiPBK"));
-        cPBK one;
-        one.OpenRecord(npwp, pasal, no, masa, tahun);
         out << QStringList{pbk,
                            month(masa),
                            QString::number(tahun),
                            text(no),
                            date(rs.value(QStringLiteral("TanggalBerlaku"))),
                            amount(rs.value(QStringLiteral("JumlahPBK"))),
-                           text(one.get(QStringLiteral("KodeJnsPjkTertuju"))),
-                           text(one.get(QStringLiteral("KodeJnsSetoranTertuju")))};
+                           text(rs.value(QStringLiteral("KodeJnsPjkTertuju"))),
+                           text(rs.value(QStringLiteral("KodeJnsSetoranTertuju")))};
     }
     return out;
 }

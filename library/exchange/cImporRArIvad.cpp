@@ -56,10 +56,28 @@ Recordset cImporRArIvad::GetDaftarPartner()
     return gw.OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
 }
 
+namespace {
+// Whether the table holds a certificate of the taxpayer's tax year (or, with
+// `masa`, of the period) and revision: a look into its key, month by month
+// (the form and its document kind as the lists read them).
+bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    const QString months = masa > 0 ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    return !gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
+                                     " AND MS_PAJAK IN (%2) AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"
+                                     " LIMIT 1")
+                          .arg(quoted(f.table), months),
+                      {npwp, f.kdForm, f.jenisDokumen, tahun, pembetulan, f.draftNumber})
+                .isNull();
+}
+} // namespace
+
 Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                                           const std::optional<QStringList> &among)
 {
-    // The numbers asked for travel as one JSON array, bound as text.
+    cDataGateway gw;
+    // The numbers asked for travel as one JSON array, bound as text, and are
+    // looked up only in the tables that hold any number of the year.
     QString wanted;
     if (among)
         wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
@@ -67,6 +85,8 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int ma
     QStringList parts;
     QVariantList params;
     for (const CertificateForm *f : CertificateTables::family(pasal)) {
+        if (among && !holdsNumbers(gw, *f, npwp, 0, tahun, pembetulan))
+            continue;
         parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
                                 " AND NOBUKTI <> ?")
                      .arg(quoted(f->table), amongThem);
@@ -77,6 +97,8 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int ma
     // What the family lists beside its certificates (the Pasal 24 rows) is
     // numbered per period.
     for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
+        if (among && !holdsNumbers(gw, *f, npwp, masa, tahun, pembetulan))
+            continue;
         parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                 " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
                      .arg(quoted(f->table), amongThem);
@@ -86,7 +108,6 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int ma
     }
     if (parts.isEmpty())
         parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
-    cDataGateway gw;
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
 }
 

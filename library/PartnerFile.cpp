@@ -5,7 +5,6 @@
 #include "ImportLines.h"
 #include "SafeWrite.h"
 
-
 QString PartnerFile::header()
 {
     return QStringLiteral("NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"

@@ -78,6 +78,16 @@ void syncFolder(const QString &folder)
         ::close(fd);
     }
 }
+
+// The description of the system error `error` on the file the user knows as
+// `file`: a full disk or quota in the program's words, any other as `what`
+// (with %1 for the file) and the system's name of the cause.
+QString failureText(int error, const QString &file, const QString &what)
+{
+    if (SafeWrite::isDiskFull(error))
+        return QStringLiteral("Ruang Disk Tidak Cukup Untuk File %1").arg(file);
+    return what.arg(file) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error ? error : EIO));
+}
 } // namespace
 
 bool SafeWrite::isDiskFull(int error)
@@ -89,13 +99,6 @@ bool SafeWrite::isDiskFull(int error)
         ;
 }
 
-QString SafeWrite::failureText(int error, const QString &file, const QString &what)
-{
-    if (isDiskFull(error))
-        return QStringLiteral("Ruang Disk Tidak Cukup Untuk File %1").arg(file);
-    return what.arg(file) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error ? error : EIO));
-}
-
 SafeWrite::SafeWrite(const QString &target) : m_target(target), m_shown(target)
 {
     const QFileInfo info(target);
@@ -104,8 +107,7 @@ SafeWrite::SafeWrite(const QString &target) : m_target(target), m_shown(target)
         m_target = info.symLinkTarget();
     const QFileInfo real(m_target);
     if (real.isDir())
-        throw LibraryError(CannotCreate.arg(m_shown) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)),
-                           ErrorNumber);
+        throw LibraryError(failureText(EISDIR, m_shown, CannotCreate), ErrorNumber);
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
     m_temp = QDir(real.absolutePath()).filePath(QStringLiteral(".%1.%2.tmp").arg(real.fileName(), tag));
     m_fd = ::open(nativePath(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -180,12 +182,6 @@ void SafeWrite::commit()
     if (const int e = renameOnto(m_temp, m_target))
         fail(e, CannotReplace);
     m_done = true;
-}
-
-void SafeWrite::cancel()
-{
-    if (!m_done)
-        discard();
 }
 
 void SafeWrite::writeAll(const QString &target, QByteArrayView bytes)

@@ -22,10 +22,6 @@ public:
 
     void write(QByteArrayView bytes);
     void commit();
-    // Drops the new file; the target stays as it was.
-    void cancel();
-    qint64 written() const { return m_written; }
-    QString target() const { return m_target; }
 
     // The whole file at once.
     static void writeAll(const QString &target, QByteArrayView bytes);
@@ -39,10 +35,7 @@ public:
     static int syncFile(const QString &file);
     static int renameOnto(const QString &from, const QString &to, bool replace = true);
 
-    // The description of the system error `error` on the file the user knows as
-    // `file`: a full disk or quota in the program's words, any other as `what`
-    // (with %1 for the file) and the system's name of the cause.
-    static QString failureText(int error, const QString &file, const QString &what);
+    // True for the system errors of a full disk or quota.
     static bool isDiskFull(int error);
 
     // A test's way to make a step fail as the system would: the nth write

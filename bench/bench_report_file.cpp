@@ -72,19 +72,20 @@ void storeCertificates(const Family &f, int count)
     CertificateBulkStore store;
     std::vector<int> handle;
     for (const Cells &c : f.forms)
-        handle.push_back(store.table(QString::fromLatin1(c.table),
-                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
-                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
-                                         c.names));
+        handle.push_back(
+            store.table(QString::fromLatin1(c.table),
+                        QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT",
+                                    "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
+                            c.names));
     for (int i = 0; i < count; ++i) {
         const size_t k = size_t(f.mix[size_t(i) % f.mix.size()]);
         const CertificateForm &form = formOf(f, f.forms[k].table);
-        store.add(handle[k], QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/BP").arg(i + 1, 6, 10, QLatin1Char('0')),
-                                          QStringLiteral("%1").arg(300000000000000LL + i),
-                                          QStringLiteral("PENERIMA %1").arg(i), QStringLiteral("JL. MELATI %1").arg(i),
-                                          QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), form.kdForm,
-                                          form.jenisDokumen, form.kdJenisPajak} +
-                                 f.forms[k].values(i));
+        store.add(handle[k],
+                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/BP").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
+                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                               form.kdForm, form.jenisDokumen, form.kdJenisPajak} +
+                      f.forms[k].values(i));
     }
     store.commit();
 }
@@ -104,7 +105,7 @@ void rawLines(RawSqlite &raw, const CertificateLine &line, std::string &out, FIL
             continue;
         }
         const FieldDef *f = line.form->find(p);
-        const Kind k = p == QLatin1String("MS_PAJAK")                                      ? Month
+        const Kind k = p == QLatin1String("MS_PAJAK")                                       ? Month
                        : f && f->kind == FieldKind::Date                                    ? Date
                        : f && (f->kind == FieldKind::Rate || f->kind == FieldKind::Percent) ? Rate
                                                                                             : Plain;
@@ -143,7 +144,8 @@ void rawLines(RawSqlite &raw, const CertificateLine &line, std::string &out, FIL
                 for (const char *p = v; *p; ++p)
                     out += *p == '.' ? ',' : *p;
                 break;
-            default: out += v;
+            default:
+                out += v;
             }
         }
         out += "\r\n";
@@ -207,8 +209,10 @@ std::vector<Family> families()
         };
     };
     return {
-        {"Pasal 21/26", &Pph21Reporting::certificateLines,
-         {{"F113301", {"B13", "B16", "Cmb1", "Cmb8", "B83", "B86", "JmlB6"},
+        {"Pasal 21/26",
+         &Pph21Reporting::certificateLines,
+         {{"F113301",
+           {"B13", "B16", "Cmb1", "Cmb8", "B83", "B86", "JmlB6"},
            [](int i) { return QVariantList{1500000 + i, 25000, i % 3, i % 3, 1000000, 50000, 75000}; }},
           {"F113302", {"B13", "B15", "JmlB5"}, amounts({50000000, 2500000, 2500000})},
           {"F113308_A", {"A52", "A55", "JmlA5"}, amounts({10000000, 2000000, 2000000})}},
@@ -216,13 +220,14 @@ std::vector<Family> families()
          [] {
              cF113201 r;
              r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                      QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-                      QDate(2007, 5, 1));
+                      QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 1));
              r.Recalc(1);
              r.SaveRecord();
          },
          [](const QString &path) { cLaporExporter().TulisLapor21(Masa, Tahun, 0, path, 1, Npwp, 0); }},
-        {"Pasal 22", &Pph22Reporting::certificateLines,
+        {"Pasal 22",
+         &Pph22Reporting::certificateLines,
          {{"F113303", {"B3a3", "B3a5", "JmlB5"}, amounts({500000000, 12500000, 12500000})},
           {"F113304", {"B13", "B15", "JmlB5"}, amounts({100000000, 250000, 250000})},
           {"F113305", {"B1", "B3"}, amounts({1000000000, 1500000})}},
@@ -230,20 +235,28 @@ std::vector<Family> families()
          [] {
              cF113202 r;
              r.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                      QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-                      QDate(2007, 5, 3), QStringLiteral("Pemungut"));
+                      QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
              r.Recalc(1);
              r.SaveRecord();
          },
          [](const QString &path) {
              cLaporExporter().TulisLapor22(Masa, Tahun, 0, path, QStringLiteral("Pemungut"), 1, Npwp, 0);
          }},
-        {"Pasal 23/26", &Pph23Reporting::certificateLines,
-         {{"F113306", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
+        {"Pasal 23/26",
+         &Pph23Reporting::certificateLines,
+         {{"F113306",
+           {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
            [](int i) {
-               return QVariantList{4000000 + i, 600000, 2000000, 60000,
-                                   QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')), 10000000 + i,
-                                   200000, 860000, QStringLiteral("KET %1").arg(i)};
+               return QVariantList{4000000 + i,
+                                   600000,
+                                   2000000,
+                                   60000,
+                                   QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
+                                   10000000 + i,
+                                   200000,
+                                   860000,
+                                   QStringLiteral("KET %1").arg(i)};
            }},
           {"F113307", {"JMLPHSL", "PPHDIPTG"}, amounts({1000000, 150000})},
           {"F113308", {"A12", "A15", "A82", "A85", "JMLA5"}, amounts({50000000, 10000000, 4000000, 400000, 10400000})}},
@@ -251,43 +264,67 @@ std::vector<Family> families()
          [] {
              cF113203 r;
              r.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                      QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
-                      QDate(2007, 6, 1));
+                      QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"),
+                      QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1));
              r.InitNew();
              r.Recalc(1);
              r.SaveRecord();
          },
          [](const QString &path) { cLaporExporter().TulisLapor23(Masa, Tahun, 0, path, 1, Npwp, 0); }},
-        {"Pasal 4 ayat (2)", &Pph4Reporting::certificateLines,
+        {"Pasal 4 ayat (2)",
+         &Pph4Reporting::certificateLines,
          {{"F113309", {"B13", "B15", "JmlB5"}, amounts({4000000, 1000000, 1000000})},
-          {"F113310", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
-           [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
-          {"F113311", {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+          {"F113310",
+           {"OPTWP", "B1A3", "B1A5", "JmlB5"},
            [](int i) {
-               return QVariantList{QStringLiteral("BURSA EFEK %1").arg(i % 3), 200000000 + i, 1000000, 100000000,
-                                   100000, 1100000, QStringLiteral("KET %1").arg(i)};
+               return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000};
            }},
-          {"F113312", {"JenisBukti", "JmlBruto", "PPhDiptg"},
-           [](int i) { return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000}; }},
-          {"F113316", {"JenisBukti", "B13", "B15", "JmlB5"},
-           [](int i) { return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000}; }},
+          {"F113311",
+           {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+           [](int i) {
+               return QVariantList{QStringLiteral("BURSA EFEK %1").arg(i % 3),
+                                   200000000 + i,
+                                   1000000,
+                                   100000000,
+                                   100000,
+                                   1100000,
+                                   QStringLiteral("KET %1").arg(i)};
+           }},
+          {"F113312",
+           {"JenisBukti", "JmlBruto", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000};
+           }},
+          {"F113316",
+           {"JenisBukti", "B13", "B15", "JmlB5"},
+           [](int i) {
+               return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000};
+           }},
           {"F113317", {"Jml", "PPhFinal"}, amounts({800000, 160000})}},
          {2, 2, 2, 2, 3, 4, 0, 0, 0, 1, 1, 1, 3, 3, 4, 4, 4, 5, 5, 5},
          [] {
              cF113204 r;
              r.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                      QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-                      QDate(2007, 5, 15));
+                      QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 15));
              r.Recalc(1);
              r.SaveRecord();
          },
          [](const QString &path) { cLaporExporter().TulisLapor4(Masa, Tahun, 0, path, 1, Npwp, 0); }},
-        {"Pasal 15", &Pph15Reporting::certificateLines,
-         {{"F113313", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-           [](int i) { return QVariantList{1 + i % 4, 100000000 + i, QStringLiteral("1.20"), 1200000}; }},
-          {"F113314", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-           [](int i) { return QVariantList{1 + i % 3, 50000000 + i, QStringLiteral("2.64"), 1320000}; }},
-          {"F113315", {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
+        {"Pasal 15",
+         &Pph15Reporting::certificateLines,
+         {{"F113313",
+           {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{1 + i % 4, 100000000 + i, QStringLiteral("1.20"), 1200000};
+           }},
+          {"F113314",
+           {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{1 + i % 3, 50000000 + i, QStringLiteral("2.64"), 1320000};
+           }},
+          {"F113315",
+           {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
            [](int i) {
                return QVariantList{75000000 + i, QStringLiteral("1.80"), 1350000, QStringLiteral("KET %1").arg(i)};
            }}},

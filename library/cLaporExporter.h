@@ -5,9 +5,9 @@
 
 // The report writer: the file of one family's return for the tax office,
 // written at the path given (".csv" and ".txt" alike) through the safe write
-// as its lines are read, so a failure leaves what was there before. Status 1 is a return with
-// amounts, 0 a nil return; 2 (nothing computed) is refused. The amount is the
-// absolute tax due as the report window computed it.
+// as its lines are read, so a failure leaves what was there before. Status 1
+// is a return with amounts, 0 a nil return; 2 (nothing computed) is refused.
+// The amount is the absolute tax due as the report window computed it.
 class cLaporExporter
 {
 public:

@@ -374,10 +374,10 @@ private slots:
         Drive::click(Drive::find(w, "cmdFileName"));
         {
             WriteFault fault(SafeWrite::Step::Sync);
+            const QString said = QStringLiteral("Critical Error in Copying File\nRuang Disk Tidak Cukup Untuk File [");
             boxes.answer(MsgResult::Yes, BackupQ)
                 .answer(MsgResult::Yes, OverwriteQ)
-                .answer(MsgResult::Ok, QStringLiteral("Critical Error in Copying File\nRuang Disk Tidak Cukup Untuk File [%1]")
-                                           .arg(copy));
+                .answer(MsgResult::Ok, said + copy + QLatin1Char(']'));
             Drive::click(Drive::find(w, "cmdBackup"));
         }
         QCOMPARE(boxes.pending(), 0);

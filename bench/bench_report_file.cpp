@@ -5,9 +5,11 @@
 // the disk) beside raw SQLite writing the same cells (C API, own connection,
 // same file, same rows: the certificate section's lines, the same bytes,
 // flushed to the disk too). Processor time of the thread, the least of three
-// runs; the time on the clock beside it.
-// Usage: bench_report_file [count]  (default 100000)
+// runs; the time on the clock beside it. Each figure on the empty database,
+// then on an old one (BenchYears).
+// Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 
 #include "library/CertificateBulkStore.h"
@@ -25,6 +27,7 @@
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph4/Pph4Reporting.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -340,25 +343,20 @@ std::vector<Family> families()
     };
 }
 
-// One family in a database of its own; false when the files differ.
-bool run(const Family &f, int count)
+// The family's file written three times beside raw's on the database at
+// `file`; false when the certificate lines differ from raw's.
+bool writeBeside(const Family &f, const QString &file, const QString &folder)
 {
-    QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
-    CpuTimer t;
-    t.start();
-    storeCertificates(f, count);
-    profile(QStringLiteral("Pemungut"));
-    f.storeReturn();
-    std::printf("%s: %d certificates stored in %.0f ms\n", f.name, count, t.take());
-
-    const QString path = dir.filePath(QStringLiteral("laporan.csv")), rawPath = dir.filePath(QStringLiteral("raw.csv"));
+    RawSqlite raw(file);
+    const QString path = QDir(folder).filePath(QStringLiteral("laporan.csv")),
+                  rawPath = QDir(folder).filePath(QStringLiteral("raw.csv"));
     double ours = 1e18, oursClock = 1e18, rawTook = 1e18, rawClock = 1e18;
     QByteArray rawBytes;
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer wall;
         wall.start();
-        t.restart();
+        CpuTimer t;
+        t.start();
         f.write(path);
         ours = std::min(ours, t.take());
         oursClock = std::min(oursClock, double(wall.nsecsElapsed()) / 1e6);
@@ -368,13 +366,33 @@ bool run(const Family &f, int count)
     }
     QFile written(path);
     written.open(QIODevice::ReadOnly);
-    const QByteArray file = written.readAll();
-    const bool same = certificateSection(file) == rawBytes;
+    const QByteArray bytes = written.readAll();
+    const bool same = certificateSection(bytes) == rawBytes;
     char note[200];
     std::snprintf(note, sizeof note, "(clock %.0f ms | raw %.0f ms; goal x2, < 1000 ms)", oursClock, rawClock);
     report(qPrintable(QStringLiteral("%1 report file").arg(QLatin1String(f.name))), ours, rawTook, note);
-    std::printf("  %lld bytes, of them %lld certificate lines %s raw's\n", qlonglong(file.size()),
+    std::printf("  %lld bytes, of them %lld certificate lines %s raw's\n", qlonglong(bytes.size()),
                 qlonglong(rawBytes.size()), same ? "byte for byte" : "DIFFERENT from");
+    return same;
+}
+
+// One family in a database of its own, empty but for the measured month and
+// then old (the years mode); false when the files differ.
+bool run(const Family &f, int count, const BenchYears::Options &o)
+{
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    CpuTimer t;
+    t.start();
+    storeCertificates(f, count);
+    profile(QStringLiteral("Pemungut"));
+    f.storeReturn();
+    std::printf("\n%s: %d certificates stored in %.0f ms\n", f.name, count, t.take());
+    bool same = true;
+    BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        same = writeBeside(f, at, dir.path()) && same;
+        return same ? 0 : 1;
+    });
     DataSource::close();
     return same;
 }
@@ -382,14 +400,16 @@ bool run(const Family &f, int count)
 
 int main(int argc, char **argv)
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::printf("The report file of %d certificates in 05/2007 per family, on an empty database; processor time of\n"
-                "the thread (raw: the same certificate lines, C API, own connection, same file, same run)\n",
-                count);
+    std::printf("The report file of %d certificates in 05/2007 per family, on an empty database and on one holding\n"
+                "%d years of other months; processor time of the thread (raw: the same certificate lines, C API,\n"
+                "own connection, same file, same run)\n",
+                count, o.years);
     bool same = true;
     for (const Family &f : families())
-        same = run(f, count) && same;
+        same = run(f, count, o) && same;
     return same ? 0 : 1;
 }

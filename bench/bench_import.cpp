@@ -3,18 +3,23 @@
 // of storing, and the same rows inserted into the same tables (indexes and
 // running-totals triggers alike) by one prepared statement per table.
 // Families: Pasal 21/26 (F113301 over 1,000 counterparties) and Pasal 4 ayat
-// (2) (F113310 and F113311 on three exchanges). Ends with the peak memory.
+// (2) (F113310 and F113311 on three exchanges). The files are written to disk
+// and read from there as the window reads them; each family's figures end
+// with the file's size and the peak memory of its load and of the whole
+// import.
 // Usage: bench_import [lines]  (default 100000)
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cF113204.h"
+#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -27,11 +32,28 @@ const QString Npwp = QStringLiteral("092542943407000");
 
 QString party(int i) { return QStringLiteral("%1").arg(100000000 + i % 1000) + QStringLiteral("091000"); }
 
-QByteArray file21(int n)
+// A file of `n` lines after the header, written in pieces so that the
+// benchmark never holds it whole.
+template <typename Line> QString writeFile(const QString &path, int n, Line &&line)
 {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        std::abort();
     QByteArray b("header\r\n");
-    b.reserve(n * 230);
     for (int i = 0; i < n; ++i) {
+        line(i, b);
+        if (b.size() > (1 << 20)) {
+            out.write(b);
+            b.clear();
+        }
+    }
+    out.write(b);
+    return path;
+}
+
+QString file21(const QString &path, int n)
+{
+    return writeFile(path, n, [](int i, QByteArray &b) {
         QStringList f(52, QStringLiteral("0"));
         f[0] = "F113301";
         f[1] = "05";
@@ -51,15 +73,13 @@ QByteArray file21(int n)
         f[18] = "1750000";
         f[51] = QStringLiteral("INV-%1").arg(i);
         b += f.join(';').toLatin1() + "\r\n";
-    }
-    return b;
+    });
 }
 
-QByteArray file4(int n)
+QString file4(const QString &path, int n)
 {
-    const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
-    QByteArray b("header\r\n");
-    for (int i = 0; i < n; ++i) {
+    return writeFile(path, n, [](int i, QByteArray &b) {
+        const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
         QStringList f(59, QString());
         const bool shares = i % 2 == 1;
         f[0] = shares ? "F113311" : "F113310";
@@ -85,8 +105,7 @@ QByteArray file4(int n)
             f[14] = "20000000";
         }
         b += f.join(';').toLatin1() + "\r\n";
-    }
-    return b;
+    });
 }
 
 void returns()
@@ -188,18 +207,23 @@ struct Figures
 {
     double load = 0, stage1 = 0, stage2 = 0, stage3 = 0;
     int valid = 0;
-    double peakMb = 0; // the process's peak while it imported
+    double fileMb = 0;
+    double loadPeakMb = 0; // the process's peak when the load ended
+    double peakMb = 0;     // and while it imported
 };
 
-Figures run(int pasal, const QByteArray &bytes)
+Figures run(int pasal, const QString &path)
 {
     Figures f;
+    f.fileMb = QFileInfo(path).size() / (1024.0 * 1024.0);
     resetPeak();
     CpuTimer t;
     cImporRArIvad lib;
     ImportContext ctx = lib.context(Npwp, pasal, 5, 2007, 0, [](const QString &) { return true; });
-    const ImportLoad load = ImportLoad::certificates(bytes, ctx);
+    ImportLines::Reader file(path);
+    const ImportLoad load = ImportLoad::certificates(file, ctx);
     f.load = t.take();
+    f.loadPeakMb = peakKb() / 1024.0;
     f.valid = load.valid.size();
     if (load.refused.size())
         std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
@@ -225,6 +249,8 @@ void print(const char *family, const Figures &f, double raw, int lines)
     std::printf("  stage 1 %.1f ms, stage 2 %.1f ms, stage 3 %.1f ms\n", f.stage1, f.stage2, f.stage3);
     std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw\n", f.valid * 1000.0 / whole,
                 f.valid * 1000.0 / raw, 100.0 * raw / whole);
+    std::printf("  file %.1f MB: peak memory %.1f MB after the load, %.1f MB while importing\n", f.fileMb,
+                f.loadPeakMb, f.peakMb);
 }
 } // namespace
 
@@ -235,9 +261,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     returns();
-    const QByteArray b21 = file21(n), b4 = file4(n);
+    const QString p21 = file21(dir.filePath(QStringLiteral("bp21.csv")), n);
+    const QString p4 = file4(dir.filePath(QStringLiteral("bp4.csv")), n);
 
-    const Figures f21 = run(21, b21);
+    const Figures f21 = run(21, p21);
     RawSqlite raw(file);
     raw.exec("PRAGMA temp_store = MEMORY");
     resetPeak();
@@ -245,7 +272,7 @@ int main(int argc, char **argv)
     double rawPeakMb = peakKb() / 1024.0;
     print("Pasal 21/26 F113301", f21, raw21, n);
 
-    const Figures f4 = run(4, b4);
+    const Figures f4 = run(4, p4);
     resetPeak();
     const double raw4 = rawCopy(raw, "F113310") + rawCopy(raw, "F113311");
     rawPeakMb = std::max(rawPeakMb, peakKb() / 1024.0);

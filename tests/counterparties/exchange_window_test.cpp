@@ -7,6 +7,7 @@
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
+#include "library/ImportReader.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -210,6 +212,111 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(cPartnerInfo().count(), 1);
         QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("PT MÜLLER"));
+    }
+
+    // Each control byte refuses its record with the line and the field; a tab
+    // is text.
+    void everyControlByteIsRefused_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("reason"); // empty: the record is valid
+        QTest::newRow("NUL in the name") << 1 << QByteArray("PT N\0UL", 7) << "Baris 2 Kolom 2 Berisi Karakter Kontrol; ";
+        QTest::newRow("SOH in the address") << 4 << QByteArray("JL.\x01" "A") << "Baris 2 Kolom 5 Berisi Karakter Kontrol; ";
+        QTest::newRow("ESC in the invoice code") << 2 << QByteArray("\x1B" "01") << "Baris 2 Kolom 3 Berisi Karakter Kontrol; ";
+        QTest::newRow("DEL in the brand") << 7 << QByteArray("MEREK\x7F") << "Baris 2 Kolom 8 Berisi Karakter Kontrol; ";
+        QTest::newRow("tab in the name") << 1 << QByteArray("PT\tTAB") << QString();
+    }
+    void everyControlByteIsRefused()
+    {
+        QFETCH(int, position);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, reason);
+        TestDb db;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        QList<QByteArray> f = QByteArray(realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;").split(';');
+        f[position] = value;
+        writeBytes(file, Header + f.join(';') + "\r\n");
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        load(w, files, file);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(w.validModel()->rowCount(), reason.isEmpty() ? 1 : 0);
+        QCOMPARE(w.errorModel()->rowCount(), reason.isEmpty() ? 0 : 1);
+        if (!reason.isEmpty())
+            QCOMPARE(w.errorModel()->row(0).last(), reason);
+    }
+
+    // Mostly UTF-8 with one byte of the code page: read in the code page as a
+    // whole, and the summary says so.
+    void aMostlyUtf8FileIsNamed()
+    {
+        TestDb db;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        writeBytes(file, Header + realNpwp(1).toLatin1() + ";ANDI \xC3\x9C" "BER;;1;JL. A;;;\r\n" +
+                             realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n");
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        load(w, files, file);
+        QCOMPARE(w.validModel()->rowCount(), 2);
+        QCOMPARE(w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ" "BER"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
+                                                   "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
+                                                   "Dibaca Sebagai Windows-1252"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+    }
+
+    // A FIFO, a folder or a file past the limit is refused by its name before
+    // a byte is read, and the window takes the next file.
+    void filesThatAreNotRead_data()
+    {
+        QTest::addColumn<QString>("what");
+        for (const char *what : {"FIFO", "folder", "too large"})
+            QTest::newRow(what) << QString::fromLatin1(what);
+    }
+    void filesThatAreNotRead()
+    {
+        QFETCH(QString, what);
+        TestDb db;
+        QTemporaryDir dir;
+        const QByteArray good = Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n";
+        const QString goodFile = dir.filePath(QStringLiteral("good.csv"));
+        writeBytes(goodFile, good);
+        QString path = dir.filePath(QStringLiteral("wp.csv")), message;
+        if (what == QLatin1String("FIFO")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
+        } else if (what == QLatin1String("folder")) {
+            path = dir.path();
+            message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
+        } else {
+            path = goodFile;
+            ImportLines::setSizeLimit(good.size() - 1);
+            message = QStringLiteral("File %1 Terlalu Besar Untuk Diimpor: %2 Byte (Paling Besar %3 Byte)")
+                          .arg(path)
+                          .arg(good.size())
+                          .arg(good.size() - 1);
+        }
+        frmImportWP w;
+        w.showChild();
+        MsgBoxScript boxes;
+        FileDialogScript files;
+        boxes.answer(MsgResult::Ok, message);
+        load(w, files, path);
+        ImportLines::setSizeLimit(0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        QCOMPARE(w.validModel()->rowCount(), 0);
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled());
+        load(w, files, goodFile);
+        QCOMPARE(w.validModel()->rowCount(), 1);
+        QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled());
     }
 
     // One NPWP repeated: asked once before the store, with the count; another

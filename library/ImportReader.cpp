@@ -113,7 +113,8 @@ template <typename Char> QString controlRefusal(int number, const Char *p, qsize
     return QString();
 }
 
-[[noreturn]] void refuse(const QString &text) { throw LibraryError(text, 53); }
+// The file refused or not opened (53), or not read to its end (57).
+[[noreturn]] void refuse(const QString &text, int number = 53) { throw LibraryError(text, number); }
 } // namespace
 
 qint64 ImportLines::sizeLimit() { return g_sizeLimit > 0 ? g_sizeLimit : ownSizeLimit(); }
@@ -183,7 +184,7 @@ void ImportLines::Reader::scan()
     while (seen < m_size) {
         const qint64 n = m_device->read(chunk.data(), std::min<qint64>(qint64(chunk.size()), m_size - seen));
         if (n < 0)
-            refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()));
+            refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
         if (n == 0)
             break; // the file is shorter now than when it was opened
         m_lines += std::count(chunk.data(), chunk.data() + n, '\n');
@@ -199,7 +200,7 @@ void ImportLines::Reader::scan()
         ++m_lines;
     m_encoding = ascii ? Encoding::Ascii : utf8.valid() ? Encoding::Utf8 : Encoding::Ansi;
     if (!m_device->seek(0))
-        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()));
+        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
     m_left = m_size;
     m_buffer.resize(size_t(chunk.size()));
 }
@@ -224,7 +225,7 @@ bool ImportLines::Reader::fill()
     const qint64 want = std::min<qint64>(m_left, qint64(m_buffer.size()) - m_end);
     const qint64 n = m_device->read(m_buffer.data() + m_end, want);
     if (n < 0)
-        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()));
+        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
     m_left = n == 0 ? 0 : m_left - n; // a file that shrank ends where it ends
     m_end += qsizetype(n);
     return n > 0;

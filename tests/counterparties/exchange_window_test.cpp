@@ -37,6 +37,27 @@ void load(frmImportWP &w, FileDialogScript &files, const QString &file)
 
 const QByteArray Header = "NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
                           "No. Telepon WP;Merek Usaha WP\r\n";
+
+// The import window open over a fresh database, its boxes and file dialog
+// answered from scripts.
+struct ImportWindow
+{
+    TestDb db;
+    QTemporaryDir dir;
+    frmImportWP w;
+    MsgBoxScript boxes;
+    FileDialogScript files;
+
+    ImportWindow() { w.showChild(); }
+    QString file(const QByteArray &bytes, const QString &name = QStringLiteral("wp.csv"))
+    {
+        const QString path = dir.filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    }
+    void load(const QString &path) { ::load(w, files, path); }
+    bool mayInsert() const { return w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled(); }
+};
 } // namespace
 
 // The export and import windows around the counterparty file.
@@ -232,45 +253,31 @@ private slots:
         QFETCH(int, position);
         QFETCH(QByteArray, value);
         QFETCH(QString, reason);
-        TestDb db;
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        ImportWindow t;
         QList<QByteArray> f = QByteArray(realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;").split(';');
         f[position] = value;
-        writeBytes(file, Header + f.join(';') + "\r\n");
-        frmImportWP w;
-        w.showChild();
-        MsgBoxScript boxes;
-        FileDialogScript files;
-        load(w, files, file);
-        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
-        QCOMPARE(w.validModel()->rowCount(), reason.isEmpty() ? 1 : 0);
-        QCOMPARE(w.errorModel()->rowCount(), reason.isEmpty() ? 0 : 1);
+        t.load(t.file(Header + f.join(';') + "\r\n"));
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.w.validModel()->rowCount(), reason.isEmpty() ? 1 : 0);
+        QCOMPARE(t.w.errorModel()->rowCount(), reason.isEmpty() ? 0 : 1);
         if (!reason.isEmpty())
-            QCOMPARE(w.errorModel()->row(0).last(), reason);
+            QCOMPARE(t.w.errorModel()->row(0).last(), reason);
     }
 
     // Mostly UTF-8 with one byte of the code page: read in the code page as a
     // whole, and the summary says so.
     void aMostlyUtf8FileIsNamed()
     {
-        TestDb db;
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("wp.csv"));
-        writeBytes(file, Header + realNpwp(1).toLatin1() + ";ANDI \xC3\x9C" "BER;;1;JL. A;;;\r\n" +
-                             realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n");
-        frmImportWP w;
-        w.showChild();
-        MsgBoxScript boxes;
-        FileDialogScript files;
-        load(w, files, file);
-        QCOMPARE(w.validModel()->rowCount(), 2);
-        QCOMPARE(w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ" "BER"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
-                                                   "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
-                                                   "Dibaca Sebagai Windows-1252"));
-        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
-        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
+        ImportWindow t;
+        t.load(t.file(Header + realNpwp(1).toLatin1() + ";ANDI \xC3\x9C" "BER;;1;JL. A;;;\r\n" +
+                      realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n"));
+        QCOMPARE(t.w.validModel()->rowCount(), 2);
+        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ" "BER"));
+        t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
+                                                     "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
+                                                     "Dibaca Sebagai Windows-1252"));
+        QTest::mouseClick(t.w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
     }
 
     // A FIFO, a folder or a file past the limit is refused by its name before
@@ -284,17 +291,15 @@ private slots:
     void filesThatAreNotRead()
     {
         QFETCH(QString, what);
-        TestDb db;
-        QTemporaryDir dir;
+        ImportWindow t;
         const QByteArray good = Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n";
-        const QString goodFile = dir.filePath(QStringLiteral("good.csv"));
-        writeBytes(goodFile, good);
-        QString path = dir.filePath(QStringLiteral("wp.csv")), message;
+        const QString goodFile = t.file(good, QStringLiteral("good.csv"));
+        QString path = t.dir.filePath(QStringLiteral("wp.csv")), message;
         if (what == QLatin1String("FIFO")) {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
         } else if (what == QLatin1String("folder")) {
-            path = dir.path();
+            path = t.dir.path();
             message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
         } else {
             path = goodFile;
@@ -304,19 +309,15 @@ private slots:
                           .arg(good.size())
                           .arg(good.size() - 1);
         }
-        frmImportWP w;
-        w.showChild();
-        MsgBoxScript boxes;
-        FileDialogScript files;
-        boxes.answer(MsgResult::Ok, message);
-        load(w, files, path);
+        t.boxes.answer(MsgResult::Ok, message);
+        t.load(path);
         ImportLines::setSizeLimit(0);
-        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
-        QCOMPARE(w.validModel()->rowCount(), 0);
-        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled());
-        load(w, files, goodFile);
-        QCOMPARE(w.validModel()->rowCount(), 1);
-        QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled());
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.w.validModel()->rowCount(), 0);
+        QVERIFY(!t.mayInsert());
+        t.load(goodFile);
+        QCOMPARE(t.w.validModel()->rowCount(), 1);
+        QVERIFY(t.mayInsert());
     }
 
     // One NPWP repeated: asked once before the store, with the count; another

@@ -38,8 +38,14 @@ QByteArray line(int kind, int p = -1, const QByteArray &value = {})
     return f.join(';');
 }
 
-// Where a line's number sits: the certificate number, the PBK number.
-int numberAt(int kind) { return kind == Certificates ? 7 : 3; }
+// A file of two valid lines, `first` the first one, the second with its own
+// number and field p replaced.
+QByteArray twoLines(int kind, const QByteArray &first, int p, const QByteArray &value)
+{
+    QList<QByteArray> second = line(kind, kind == Certificates ? 7 : 3, "N-2").split(';');
+    second[p] = value;
+    return "header\r\n" + first + "\r\n" + second.join(';') + "\r\n";
+}
 
 struct CertificateWindow : ImportWindowDrive::Window<frmImportRArIvad>
 {
@@ -128,31 +134,21 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, reason);
         inWindow(kind, [&](auto &t) {
-            QByteArray second = line(kind, numberAt(kind), "N-2");
-            QList<QByteArray> f = second.split(';');
-            f[position] = value;
-            t.choose(t.file("header\r\n" + line(kind) + "\r\n" + f.join(';') + "\r\n"));
+            t.choose(t.file(twoLines(kind, line(kind), position, value)));
             t.load();
-            Drive::Boxes boxes;
-            if (reason.isEmpty()) {
-                QCOMPARE(t.valid(), 2);
-                QCOMPARE(t.refused(), 0);
-                boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Sebanyak 2 Baris"));
-                if (kind == Certificates)
-                    boxes.answer(MsgResult::No, QStringLiteral("Tabel WP"));
-                t.insert();
-                QCOMPARE(stored(kind), 2);
-            } else {
-                QCOMPARE(t.valid(), 1);
-                QCOMPARE(t.refused(), 1);
+            const int valid = reason.isEmpty() ? 2 : 1;
+            QCOMPARE(t.valid(), valid);
+            QCOMPARE(t.refused(), 2 - valid);
+            if (!reason.isEmpty()) {
                 const ImportRowsModel *m = t.w->errorModel();
                 QCOMPARE(m->cell(0, m->columnCount() - 1), reason);
-                boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Sebanyak 1 Baris"));
-                if (kind == Certificates)
-                    boxes.answer(MsgResult::No, QStringLiteral("Tabel WP"));
-                t.insert();
-                QCOMPARE(stored(kind), 1);
             }
+            Drive::Boxes boxes;
+            boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Sebanyak %1 Baris").arg(valid));
+            if (kind == Certificates)
+                boxes.answer(MsgResult::No, QStringLiteral("Tabel WP"));
+            t.insert();
+            QCOMPARE(stored(kind), valid);
             QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         });
     }
@@ -174,10 +170,8 @@ private slots:
         QFETCH(bool, mixed);
         inWindow(kind, [&](auto &t) {
             const int p = kind == Certificates ? 5 : 3;
-            QByteArray second = line(kind, numberAt(kind), "N-2");
-            QList<QByteArray> f = second.split(';');
-            f[p] = mixed ? QByteArray("M\xDCLLER") : QByteArray("M\xC3\x9CLLER");
-            t.choose(t.file("header\r\n" + line(kind, p, "ANDI \xC3\x9C" "BER") + "\r\n" + f.join(';') + "\r\n"));
+            t.choose(t.file(twoLines(kind, line(kind, p, "ANDI \xC3\x9C" "BER"), p,
+                                     mixed ? QByteArray("M\xDCLLER") : QByteArray("M\xC3\x9CLLER"))));
             t.load();
             QCOMPARE(t.valid(), 2);
             const ImportRowsModel *m = t.w->validModel();

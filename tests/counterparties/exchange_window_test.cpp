@@ -1,4 +1,5 @@
 #include "PartnerFixtures.h"
+#include "support/RefusedImportFile.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -7,7 +8,6 @@
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
-#include "library/ImportReader.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 namespace {
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -285,37 +284,23 @@ private slots:
     void filesThatAreNotRead_data()
     {
         QTest::addColumn<QString>("what");
-        for (const char *what : {"FIFO", "folder", "too large"})
-            QTest::newRow(what) << QString::fromLatin1(what);
+        for (const QString &what : RefusedImportFile::kinds())
+            QTest::newRow(qPrintable(what)) << what;
     }
     void filesThatAreNotRead()
     {
         QFETCH(QString, what);
         ImportWindow t;
-        const QByteArray good = Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n";
-        const QString goodFile = t.file(good, QStringLiteral("good.csv"));
-        QString path = t.dir.filePath(QStringLiteral("wp.csv")), message;
-        if (what == QLatin1String("FIFO")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-            message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
-        } else if (what == QLatin1String("folder")) {
-            path = t.dir.path();
-            message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
-        } else {
-            path = goodFile;
-            ImportLines::setSizeLimit(good.size() - 1);
-            message = QStringLiteral("File %1 Terlalu Besar Untuk Diimpor: %2 Byte (Paling Besar %3 Byte)")
-                          .arg(path)
-                          .arg(good.size())
-                          .arg(good.size() - 1);
+        const QString good = t.file(Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n");
+        {
+            const RefusedImportFile refused(what, t.dir, good);
+            t.boxes.answer(MsgResult::Ok, refused.message);
+            t.load(refused.path);
         }
-        t.boxes.answer(MsgResult::Ok, message);
-        t.load(path);
-        ImportLines::setSizeLimit(0);
         QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
         QCOMPARE(t.w.validModel()->rowCount(), 0);
         QVERIFY(!t.mayInsert());
-        t.load(goodFile);
+        t.load(good);
         QCOMPARE(t.w.validModel()->rowCount(), 1);
         QVERIFY(t.mayInsert());
     }

@@ -4,18 +4,16 @@
 #include "ImportDb.h"
 #include "ImportWindowDrive.h"
 #include "support/Drive.h"
+#include "support/RefusedImportFile.h"
 #include "support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"
 #include "exchange/frmImporSSPPBK.h"
 #include "exchange/frmImportRArIvad.h"
-#include "library/ImportReader.h"
 
 #include <QDir>
 #include <QTest>
-#include <optional>
-#include <sys/stat.h>
 
 using ImportDb::count;
 
@@ -86,12 +84,6 @@ qint64 stored(int kind)
                                       : QStringLiteral("SELECT COUNT(*) FROM DATPBK WHERE NoBuktiPBK <> '-'"));
 }
 
-// The size limit of a test, the program's own again at its end.
-struct SizeLimit
-{
-    explicit SizeLimit(qint64 bytes) { ImportLines::setSizeLimit(bytes); }
-    ~SizeLimit() { ImportLines::setSizeLimit(0); }
-};
 } // namespace
 
 class ImportFilesTest : public QObject
@@ -223,43 +215,27 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("what");
         for (int kind : {int(Certificates), int(Payments)})
-            for (const char *what : {"FIFO", "folder", "too large"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind == Certificates ? "certificates" : "payments",
-                                                                       QLatin1String(what))))
-                    << kind << QString::fromLatin1(what);
+            for (const QString &what : RefusedImportFile::kinds())
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind == Certificates ? "certificates" : "payments", what)))
+                    << kind << what;
     }
     void filesThatAreNotRead()
     {
         QFETCH(int, kind);
         QFETCH(QString, what);
         inWindow(kind, [&](auto &t) {
-            const QByteArray good = "header\r\n" + line(kind) + "\r\n";
-            QString path = t.dir.filePath(QStringLiteral("impor.csv"));
-            QString message;
-            std::optional<SizeLimit> limit;
-            if (what == QLatin1String("FIFO")) {
-                QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
-            } else if (what == QLatin1String("folder")) {
-                path = t.dir.path();
-                message = QStringLiteral("File %1 Bukan File Biasa").arg(path);
-            } else {
-                path = t.file(good);
-                limit.emplace(good.size() - 1);
-                message = QStringLiteral("File %1 Terlalu Besar Untuk Diimpor: %2 Byte (Paling Besar %3 Byte)")
-                              .arg(path)
-                              .arg(good.size())
-                              .arg(good.size() - 1);
+            const QString good = t.file("header\r\n" + line(kind) + "\r\n");
+            {
+                const RefusedImportFile refused(what, t.dir, good);
+                t.choose(refused.path);
+                Drive::Boxes boxes;
+                boxes.answer(MsgResult::Ok, refused.message);
+                t.load();
+                QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
             }
-            t.choose(path);
-            Drive::Boxes boxes;
-            boxes.answer(MsgResult::Ok, message);
-            t.load();
-            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
             QCOMPARE(t.buttons(), QStringLiteral("100"));
             QCOMPARE(t.fileName(), QString());
-            limit.reset();
-            t.choose(t.file(good));
+            t.choose(good);
             t.load();
             QCOMPARE(t.valid(), 1);
             QCOMPARE(t.buttons(), QStringLiteral("111"));

@@ -28,6 +28,7 @@
 #include "library/Pph21Reporting.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
+#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporRArIvad.h"
 #include "library/exchange/cEksporSSPPBK.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -128,12 +130,20 @@ double rawSspInsert(RawSqlite &raw)
 
 void sspImport(const QString &file, int n)
 {
-    const QByteArray bytes = sspFile(n);
+    // The file on disk beside the database, read from there as the window
+    // reads it.
+    const QString path = QFileInfo(file).dir().filePath(QStringLiteral("ssp.csv"));
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sspFile(n)) < 0)
+            std::abort();
+    }
     // The load three times over: the first in memory the process never
     // touched before, as a person's first import; the best of the three.
-    auto loadOnce = [&bytes] {
+    auto loadOnce = [&path] {
         SSPPBKContext ctx = cImporSSPPBK().context(Npwp, 21, 5, 2007);
-        return ImportLoad::run(bytes, 8, [&ctx](QStringList &fields, QString &reasons) {
+        ImportLines::Reader lines(path);
+        return ImportLoad::run(lines, 8, [&ctx](QStringList &fields, QString &reasons) {
             return CekBarisSSPPBK(fields, ctx, reasons);
         });
     };

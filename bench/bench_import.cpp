@@ -7,7 +7,10 @@
 // (2) (F113310 and F113311 on three exchanges); ends with the peak memory.
 // All of it on the empty database, then on old ones holding 2 and 24 other
 // months of the 05/2007 rows (200,000 and 2,400,000 certificates of each
-// family at the default size), the figures side by side at the end.
+// family at the default size), the figures side by side at the end. The files
+// are written to disk and read from there as the window reads them; each
+// family's figures end with the file's size and the peak memory of its load
+// and of the whole import.
 // Usage: bench_import [lines] [load lines] [--small] [--years=N]
 //        (default 100000 and 20000; --small: a tenth)
 #include "BenchDatabase.h"
@@ -16,11 +19,13 @@
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cF113204.h"
+#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,12 +38,29 @@ const QString Npwp = QStringLiteral("092542943407000");
 
 QString party(int i) { return QStringLiteral("%1").arg(100000000 + i % 1000) + QStringLiteral("091000"); }
 
-// n lines of month `masa`, numbered "000000/PPH21<suffix>" on.
-QByteArray file21(int n, int masa, const QString &suffix)
+// A file of `n` lines after the header, written in pieces so that the
+// benchmark never holds it whole.
+template <typename Line> QString writeFile(const QString &path, int n, Line &&line)
 {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        std::abort();
     QByteArray b("header\r\n");
-    b.reserve(n * 230);
     for (int i = 0; i < n; ++i) {
+        line(i, b);
+        if (b.size() > (1 << 20)) {
+            out.write(b);
+            b.clear();
+        }
+    }
+    out.write(b);
+    return path;
+}
+
+// n lines of month `masa`, numbered "000000/PPH21<suffix>" on.
+QString file21(const QString &path, int n, int masa, const QString &suffix)
+{
+    return writeFile(path, n, [masa, &suffix](int i, QByteArray &b) {
         QStringList f(52, QStringLiteral("0"));
         f[0] = "F113301";
         f[1] = QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0'));
@@ -58,15 +80,13 @@ QByteArray file21(int n, int masa, const QString &suffix)
         f[18] = "1750000";
         f[51] = QStringLiteral("INV-%1").arg(i);
         b += f.join(';').toLatin1() + "\r\n";
-    }
-    return b;
+    });
 }
 
-QByteArray file4(int n)
+QString file4(const QString &path, int n)
 {
-    const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
-    QByteArray b("header\r\n");
-    for (int i = 0; i < n; ++i) {
+    return writeFile(path, n, [](int i, QByteArray &b) {
+        const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
         QStringList f(59, QString());
         const bool shares = i % 2 == 1;
         f[0] = shares ? "F113311" : "F113310";
@@ -92,8 +112,7 @@ QByteArray file4(int n)
             f[14] = "20000000";
         }
         b += f.join(';').toLatin1() + "\r\n";
-    }
-    return b;
+    });
 }
 
 void returns()
@@ -200,18 +219,23 @@ struct Figures
 {
     double load = 0, stage1 = 0, stage2 = 0, stage3 = 0;
     int valid = 0;
-    double peakMb = 0; // the process's peak while it imported
+    double fileMb = 0;
+    double loadPeakMb = 0; // the process's peak when the load ended
+    double peakMb = 0;     // and while it imported
 };
 
-Figures run(int pasal, int masa, const QByteArray &bytes)
+Figures run(int pasal, int masa, const QString &path)
 {
     Figures f;
+    f.fileMb = QFileInfo(path).size() / (1024.0 * 1024.0);
     resetPeak();
     CpuTimer t;
     cImporRArIvad lib;
     ImportContext ctx = lib.context(Npwp, pasal, masa, 2007, 0, [](const QString &) { return true; });
-    const ImportLoad load = ImportLoad::certificates(bytes, ctx);
+    ImportLines::Reader file(path);
+    const ImportLoad load = ImportLoad::certificates(file, ctx);
     f.load = t.take();
+    f.loadPeakMb = peakKb() / 1024.0;
     f.valid = load.valid.size();
     if (load.refused.size())
         std::printf("refused %d, first: %s\n", load.refused.size(), qPrintable(load.refused.reasons(0)));
@@ -242,11 +266,13 @@ void print(const char *family, const char *tag, const Figures &f, double raw, in
     std::printf("  stage 1 %.1f ms, stage 2 %.1f ms, stage 3 %.1f ms\n", f.stage1, f.stage2, f.stage3);
     std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw\n", f.valid * 1000.0 / whole,
                 f.valid * 1000.0 / raw, 100.0 * raw / whole);
+    std::printf("  file %.1f MB: peak memory %.1f MB after the load, %.1f MB while importing\n", f.fileMb,
+                f.loadPeakMb, f.peakMb);
 }
 
 // Every figure on the database `file`: the shorter load into 06/2007 first,
 // then both families' long loads into 05/2007.
-int steps(const QString &file, const QByteArray &b21, const QByteArray &b4, const QByteArray &shorter, int n, int lines)
+int steps(const QString &file, const QString &b21, const QString &b4, const QString &shorter, int n, int lines)
 {
     RawSqlite raw(file);
     raw.exec("PRAGMA temp_store = MEMORY");
@@ -281,7 +307,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     returns();
-    const QByteArray b21 = file21(n, 5, QString()), b4 = file4(n), shorter = file21(lines, 6, QStringLiteral("/B"));
+    const QString b21 = file21(dir.filePath(QStringLiteral("bp21.csv")), n, 5, QString());
+    const QString b4 = file4(dir.filePath(QStringLiteral("bp4.csv")), n);
+    const QString shorter = file21(dir.filePath(QStringLiteral("bp21b.csv")), lines, 6, QStringLiteral("/B"));
     std::vector<int> months;
     if (o.years > 0)
         months = {2, o.years * 12};

@@ -225,7 +225,9 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     const int n = valid.fieldCount(r);
     // A row of another form code or length is read afresh; otherwise only the
     // fields that differ from the row before.
-    if (m_pasal != pasal || m_source.size() != n || m_source.value(0) != valid.field(r, 0)) {
+    const bool next = m_at == r - 1;
+    m_at = r;
+    if (m_pasal != pasal || m_source.size() != n || !QAnyStringView::equal(m_source.value(0), valid.field(r, 0))) {
         m_source.clear();
         m_row.clear();
         for (int p = 0; p < n; ++p)
@@ -238,8 +240,10 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     }
     const bool attachment = m_source.value(0) == QLatin1String("F113318");
     for (int p = 1; p < n; ++p) {
-        const QStringView v = valid.field(r, p);
-        if (QStringView(m_source.at(p)) == v)
+        if (next && valid.sameAsAbove(r, p))
+            continue;
+        const QAnyStringView v = valid.field(r, p);
+        if (QAnyStringView::equal(m_source.at(p), v))
             continue;
         m_source[p] = v.toString();
         m_row[p] = storedText(pasal, p, attachment, m_source.at(p));

@@ -58,6 +58,7 @@ public:
 
     private:
         int m_pasal = 0;
+        int m_at = -1;        // the row read last
         QStringList m_source; // the row's fields as loaded
         QStringList m_row;    // as the store takes them
     };

@@ -1,0 +1,171 @@
+// Every help context the program asks for has its page, written out: the
+// topic each window's Help button and F1 open, as a clerk presses them, and
+// every context number written in the program's code.
+#include "WindowWalk.h"
+
+#include "support/Drive.h"
+#include "support/TestRegistry.h"
+
+#include "common/ChildWindow.h"
+#include "common/HelpTopics.h"
+#include "common/HelpViewer.h"
+#include "common/HelpWindow.h"
+#include "common/Validation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+// The words of a page without its markup.
+QString wordsOf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(f.readAll()));
+    return doc.toPlainText().simplified();
+}
+
+// Empty when the topic has a page of its own that says something; else why not.
+QString pageFault(const HelpTopics &topics, qint32 context)
+{
+    const QString file = topics.topicFile(context);
+    if (file.isEmpty())
+        return QStringLiteral("has no page");
+    const HelpTopic t = HelpTopics::read(file, context);
+    if (t.title.trimmed().isEmpty())
+        return QStringLiteral("has a page without a title");
+    // A topic of one command says what the command does in a sentence or two.
+    if (wordsOf(file).size() < 100)
+        return QStringLiteral("has a page of a few words only");
+    return QString();
+}
+
+// The help window as a press left it: the context it shows, and it closed.
+qint32 shownAndClosed()
+{
+    auto *help = qobject_cast<HelpWindow *>(HelpViewer::window());
+    if (!help || !help->isVisible())
+        return 0;
+    const qint32 context = help->currentContext();
+    const QString shown = help->findChild<QTextBrowser *>()->toPlainText();
+    help->close();
+    Drive::settle();
+    return shown.contains(QLatin1String("tidak ditemukan")) ? -context : context;
+}
+
+bool isHelpButton(QAbstractButton *b)
+{
+    return QString(b->text()).remove(QLatin1Char('&')).compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0;
+}
+
+bool hasF1(QWidget *w)
+{
+    for (QShortcut *s : w->findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::Key_F1))
+            return true;
+    return false;
+}
+} // namespace
+
+class HelpPagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Help and F1 in every window show a page of their topic.
+    void everyWindowShowsItsPage()
+    {
+        WindowWalk walk;
+        const HelpTopics topics(HelpViewer::helpFolder());
+        int asked = 0;
+        auto look = [&](ChildWindow *w, const QString &how) {
+            const qint32 context = shownAndClosed();
+            if (context == 0)
+                return; // nothing shown: the control has no topic
+            ++asked;
+            const QString fault =
+                context < 0 ? QStringLiteral("shows \"Topik bantuan tidak ditemukan\"") : pageFault(topics, context);
+            if (!fault.isEmpty())
+                walk.faults << QStringLiteral("%1: %2 asks for topic %3, which %4")
+                                   .arg(WindowWalk::nameOf(w), how)
+                                   .arg(qAbs(context))
+                                   .arg(fault);
+        };
+        walk.each([&](ChildWindow *w) {
+            const QList<QAbstractButton *> buttons = w->findChildren<QAbstractButton *>();
+            for (QAbstractButton *b : buttons)
+                Validation::setCausesValidation(b, false); // no box check in the way of a press
+            if (hasF1(w)) {
+                for (QAbstractButton *b : buttons) {
+                    if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
+                        continue;
+                    b->setFocus(Qt::TabFocusReason);
+                    Drive::settle();
+                    Drive::key(Qt::Key_F1);
+                    look(w, QStringLiteral("F1 on %1").arg(b->objectName()));
+                }
+            }
+            for (QAbstractButton *b : buttons) {
+                if (!b->isVisible() || !b->isEnabled() || !isHelpButton(b))
+                    continue;
+                Drive::click(b);
+                look(w, b->objectName());
+            }
+        });
+        QVERIFY(asked > 40);
+        walk.verifyNoFault();
+    }
+
+    // Every help context number written in the program's windows has its
+    // page. Context numbers run from 10001 to 10999; the windows write no
+    // other number of that size.
+    void everyContextInTheCodeHasItsPage()
+    {
+        const HelpTopics topics(HelpViewer::helpFolder());
+        const QRegularExpression number(QStringLiteral("\\b10(?!000)\\d{3}\\b"));
+        const QStringList folders = {
+            QStringLiteral("app"),      QStringLiteral("common"),   QStringLiteral("counterparties"),
+            QStringLiteral("exchange"), QStringLiteral("payments"), QStringLiteral("pph15"),
+            QStringLiteral("pph21"),    QStringLiteral("pph22"),    QStringLiteral("pph23"),
+            QStringLiteral("pph4"),     QStringLiteral("printing"), QStringLiteral("profile"),
+            QStringLiteral("selfpaid"), QStringLiteral("tariffs")};
+        QStringList faults;
+        int found = 0;
+        for (const QString &folder : folders) {
+            QDirIterator it(QStringLiteral(ZZ_SOURCE_DIR "/") + folder,
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                int line = 0;
+                for (const QByteArray &text : f.readAll().split('\n')) {
+                    ++line;
+                    for (const QRegularExpressionMatch &m : number.globalMatch(QString::fromUtf8(text))) {
+                        ++found;
+                        const QString fault = pageFault(topics, m.captured().toInt());
+                        if (!fault.isEmpty())
+                            faults << QStringLiteral("%1:%2: help context %3 %4")
+                                          .arg(QDir(QStringLiteral(ZZ_SOURCE_DIR)).relativeFilePath(path))
+                                          .arg(line)
+                                          .arg(m.captured(), fault);
+                    }
+                }
+            }
+        }
+        QVERIFY(found > 60);
+        for (const QString &f : faults)
+            qInfo("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults (listed above)").arg(faults.size())));
+    }
+};
+
+ZZ_TEST(HelpPagesTest)
+#include "helppages_test.moc"

@@ -6,6 +6,7 @@
 #include "WindowFit.h"
 #include "WindowKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 // Watches one client area: decides when a child window really becomes the
 // active one, and tells a child window when its frame is the one closing it.
@@ -189,10 +192,37 @@ void ChildWindow::showPlaced()
 
 void ChildWindow::fitFrame(const QSize &own)
 {
-    if (QLayout *l = m_sub->layout())
-        l->activate();
-    const QSize frame = m_sub->size() - size();
-    m_sub->resize(own + frame.expandedTo(QSize(0, 0)));
+    m_sub->resize(own + frameAround());
+}
+
+QSize ChildWindow::frameAround()
+{
+    // Read once, while the frame and the window inside it agree: after a
+    // resize of the hidden frame the window keeps its old size until shown.
+    if (!m_frame.isValid()) {
+        if (QLayout *l = m_sub->layout())
+            l->activate();
+        m_frame = (m_sub->size() - size()).expandedTo(QSize(0, 0));
+    }
+    return m_frame;
+}
+
+int ChildWindow::titleWidth() const
+{
+    // The frame's title bar less its label, and the title in the frame's font
+    // with the room the style leaves beside it.
+    constexpr int StyleRoom = 16;
+    QStyleOptionTitleBar o;
+    o.initFrom(m_sub);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = m_sub->windowFlags();
+    o.titleBarState = m_sub->windowState() | Qt::WindowActive;
+    o.state |= QStyle::State_Active;
+    o.text = windowTitle();
+    o.rect = QRect(0, 0, m_sub->width(), m_sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, m_sub));
+    const QRect label = m_sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, m_sub);
+    const QFontMetrics font(QApplication::font("QMdiSubWindowTitleBar"));
+    return m_sub->width() - label.width() + font.horizontalAdvance(windowTitle()) + StyleRoom;
 }
 
 void ChildWindow::runLoad()
@@ -232,17 +262,31 @@ void ChildWindow::showChild()
     if (area) {
         // The window's own size (set by the window, or what its layout asks
         // for) is what the frame wraps.
-        const QSize want =
-            testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
+        const bool ownSize = testAttribute(Qt::WA_Resized);
+        QSize want = ownSize ? size() : sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
         m_sub = area->addSubWindow(this); // the frame deletes itself, and us, once closed
         tracker = ChildWindowActivation::of(area);
         tracker->watch(m_sub);
         fitFrame(want);
+        // Wider than the client area: its lists scroll their columns first.
+        const QSize room = area->viewport()->size() - frameAround();
+        if (area->isVisible() && !ownSize) {
+            // (with the scroll bar of its cells when it is taller than the room)
+            const int bar = want.height() > room.height() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+            const int wide = qMax(want.width(), minimumSizeHint().width()) + bar;
+            if (wide > room.width()) {
+                WindowFit::narrowLists(this, wide - room.width());
+                want.setWidth(sizeHint().expandedTo(minimumSizeHint()).width());
+            }
+        }
+        // As wide as its title, where the client area has the room.
+        want.setWidth(qMax(want.width(), titleWidth() - frameAround().width()));
         // Larger than the client area: the cells scroll, the buttons stay in sight.
-        const QSize room = area->viewport()->size() - (m_sub->size() - size());
         if (area->isVisible() && (want.height() > room.height() || want.width() > room.width())) {
-            const QSize fitted = WindowFit::scrollCells(this, room) ? size() : want;
+            const QSize fitted = WindowFit::scrollCells(this, room) ? size().expandedTo(QSize(want.width(), 0)) : want;
             fitFrame(fitted.boundedTo(room));
+        } else {
+            fitFrame(want);
         }
     } else {
         setWindowFlag(Qt::Window, true);

@@ -78,6 +78,8 @@ private:
     void unlockMenus();
     void centre();
     void fitFrame(const QSize &own);
+    QSize frameAround();    // the frame's title bar and borders around the window
+    int titleWidth() const; // the frame's width that shows the whole title
     void showPlaced();
 
     qint32 m_helpContext;
@@ -91,4 +93,5 @@ private:
     QPointer<QMdiSubWindow> m_sub;
     QEventLoop *m_loop = nullptr;
     QPoint m_placedAt;
+    QSize m_frame; // invalid until read
 };

@@ -11,10 +11,56 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace {
+// A caption wider than this wraps in a label beside its check box.
+constexpr int WidestCheckCaption = 600;
+
+// A click on the label of a wrapped caption ticks its check box.
+class TicksOnClick : public QObject
+{
+public:
+    TicksOnClick(QLabel *label, QCheckBox *check) : QObject(label), m_check(check) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_check->isEnabled())
+            m_check->click();
+        return false;
+    }
+
+private:
+    QCheckBox *m_check;
+};
+
+// The line's check box in the grid's first column: with its caption, or a
+// long caption wrapped in a label beside it.
+QCheckBox *addCheck(QGridLayout *grid, int row, const QString &caption, bool counted, QWidget *parent)
+{
+    auto *check = new QCheckBox(parent);
+    if (check->fontMetrics().horizontalAdvance(caption) <= WidestCheckCaption) {
+        check->setText(caption);
+        grid->addWidget(check, row, 0);
+        return check;
+    }
+    auto *line = new QHBoxLayout;
+    line->addWidget(check, 0, Qt::AlignTop);
+    auto *text = new QLabel(caption, parent);
+    text->setWordWrap(true);
+    new TicksOnClick(text, check);
+    line->addWidget(text, 1);
+    // A line without a count takes the whole width of the block.
+    grid->addLayout(line, row, 0, 1, counted ? 1 : 4);
+    return check;
+}
+} // namespace
 
 QWidget *ReturnWindow::afterAttachments() const
 {
@@ -57,11 +103,10 @@ QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)
     for (int i = 0; i < lines.size(); ++i) {
         const Attachment &a = lines.at(i);
         const int line = i + 1;
-        auto *check = new QCheckBox(a.caption, block);
+        QCheckBox *check = addCheck(grid, i, a.caption, a.countBox >= 0, block);
         check->setObjectName(a.checkName);
         check->setFocusPolicy(Qt::ClickFocus); // outside the tab order; Enter leads along the lines
         m_checks << check;
-        grid->addWidget(check, i, 0);
         connect(check, &QCheckBox::clicked, this, [this, line] { Trap([this, line] { attachment_Click(line); }); });
         KeyAction::onEnterOrTab(check, [this, line] {
             QWidget *next = line < m_checks.size() ? static_cast<QWidget *>(m_checks.at(line)) : afterAttachments();

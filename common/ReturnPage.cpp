@@ -9,11 +9,25 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+namespace {
+// A caption's runs of blanks set the line breaks of the printed form; the
+// window wraps its captions to their width, so a run inside the text is one
+// blank (the blanks after a leading row number stay).
+QString wrapping(const QString &text)
+{
+    static const QRegularExpression lead(QStringLiteral("^\\s*\\d+\\.\\s+"));
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
+    const qsizetype from = qMax<qsizetype>(0, lead.match(text).capturedEnd());
+    return text.left(from) + text.mid(from).replace(run, QStringLiteral(" ")).trimmed();
+}
+} // namespace
 
 QLabel *ReturnWindow::label(const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new QLabel(wrapping(text), parent);
     l->setWordWrap(true);
     return l;
 }

@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -58,6 +59,15 @@ QWidget *WindowFit::cellsArea(QWidget *window)
     return window->findChild<QScrollArea *>(QString::fromLatin1(CellsName), Qt::FindDirectChildrenOnly);
 }
 
+void WindowFit::narrowLists(QWidget *window, int excess)
+{
+    // Each list gives the whole excess: lists stand one above the other or on
+    // tabs of their own more often than side by side.
+    for (QAbstractScrollArea *list : window->findChildren<QAbstractScrollArea *>())
+        if (excess > 0 && list->property(ListWidth).isValid())
+            list->setMinimumWidth(qMax(list->minimumSizeHint().width(), list->minimumWidth() - excess));
+}
+
 QSize WindowFit::screenRoom(const QWidget *window)
 {
     QScreen *screen = window->screen();
@@ -96,8 +106,11 @@ bool WindowFit::scrollCells(QWidget *window, const QSize &room)
         const int stretch = top->stretch(0);
         QLayoutItem *item = top->takeAt(0);
         if (QWidget *w = item->widget()) {
-            inner->addWidget(w, stretch, item->alignment());
+            // The old item goes first: only then is the new one the item the
+            // widget tells of its changes (a caption that needs another line).
+            const Qt::Alignment alignment = item->alignment();
             delete item;
+            inner->addWidget(w, stretch, alignment);
         } else if (QLayout *l = item->layout()) {
             inner->addLayout(l, stretch);
         } else {

@@ -13,6 +13,12 @@ namespace WindowFit {
 bool scrollCells(QWidget *window, const QSize &room);
 // The scroll area made by scrollCells, or null.
 QWidget *cellsArea(QWidget *window);
+// A list asks to be as wide as its columns (Grid marks it with this
+// property); in a client area too narrow for the window, narrowLists makes
+// each such list up to `excess` pixels narrower, down to the list's own
+// minimum, and its columns scroll inside it.
+inline constexpr const char *ListWidth = "zzListWidth";
+void narrowLists(QWidget *window, int excess);
 // The room of a top-level window on the screen it opens on: the available
 // area less a title bar.
 QSize screenRoom(const QWidget *window);

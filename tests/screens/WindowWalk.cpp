@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -181,4 +182,23 @@ QStringList WindowWalk::each(const std::function<void(ChildWindow *)> &look)
             looked << name;
     }
     return looked;
+}
+
+void WindowWalk::eachTab(ChildWindow *w, const std::function<void()> &look)
+{
+    look();
+    for (QTabBar *bar : w->findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        const int was = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (i == was || !bar->isTabEnabled(i) || !bar->isTabVisible(i))
+                continue;
+            bar->setCurrentIndex(i);
+            Drive::settle();
+            look();
+        }
+        bar->setCurrentIndex(was);
+        Drive::settle();
+    }
 }

@@ -45,6 +45,10 @@ public:
     void verifyNoFault() const;
 
     static void openPeriods();
+    // Runs look with every tab of the window's tab bars in front in turn (the
+    // controls of each page count with the window's own), then the first tabs
+    // again.
+    static void eachTab(ChildWindow *w, const std::function<void()> &look);
 
 private:
     bool open(const QString &name, const QString &as, const std::function<void(ChildWindow *)> &look);

@@ -1,6 +1,8 @@
 // Every registered window and dialog opened on a 1366x768 screen: each button
 // it shows lies inside the screen and in sight in the main window's client area.
 // A program of its own, so that no other test's stand-in windows are registered.
+#include "WindowWalk.h"
+
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -17,30 +19,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 const QRect Screen(0, 0, 1366, 768);
-
-void openPeriods()
-{
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = QStringLiteral("092542943407000");
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
-    for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
-        *m = QStringLiteral("05");
-    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
-        *y = QStringLiteral("2007");
-    for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
-        *k = QStringLiteral("0");
-    s.bEdit21 = s.bEdit22 = s.bEdit23 = s.bEdit4 = s.bEdit15 = true;
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
-}
 
 // The part of a widget a person can see: inside every scroll area and the
 // client area around it.
@@ -72,53 +58,54 @@ class ScreenFitTest : public QObject
 private slots:
     void initTestCase() { registerAllWindows(); }
 
+    // Every window the program opens, in the program's own main window at
+    // 1366x768: it lies inside the client area, above the status bar; each of
+    // its buttons is in sight there; its cells never scroll sideways.
     void everyWindowShowsItsButtons()
     {
-        TestDb db;
-        openPeriods();
-        FakeHost host;
-        QWidget *main = host.mainWidget();
-        main->setGeometry(Screen);
-        Drive::settle();
-        const QRect screen = Screen.translated(main->mapToGlobal(QPoint(0, 0)) - main->geometry().topLeft());
-        QStringList checked, faults;
-        for (const QString &name : WindowRegistry::names()) {
-            openPeriods();
-            QPointer<ChildWindow> w;
-            try {
-                w = WindowRegistry::create(name);
-                w->showChild();
-                Drive::settle();
-            } catch (const std::exception &e) {
-                faults << QStringLiteral("%1 failed to open: %2").arg(name, QString::fromLocal8Bit(e.what()));
-                continue;
-            }
-            if (!w || w->isClosed() || !w->isVisible()) {
-                if (w)
-                    w->deleteLater();
-                continue; // it cannot open without data of its own: nothing to see
-            }
-            checked << name;
-            QWidget *frame = w->subWindow() ? static_cast<QWidget *>(w->subWindow()) : w.data();
+        WindowWalk walk;
+        const QRect room = walk.clientArea();
+        const QStringList looked = walk.each([&](ChildWindow *w) {
+            const QString name = WindowWalk::nameOf(w);
+            QWidget *frame = w->subWindow() ? static_cast<QWidget *>(w->subWindow()) : w;
             const QRect outer(frame->mapToGlobal(QPoint(0, 0)), frame->size());
-            if (!screen.contains(outer))
-                faults << QStringLiteral("%1 %2x%3 is larger than the screen").arg(name).arg(outer.width()).arg(outer.height());
+            if (!room.contains(outer))
+                walk.faults << QStringLiteral("%1 (%2x%3 at %4,%5) lies outside the client area %6x%7 at %8,%9")
+                                   .arg(name)
+                                   .arg(outer.width())
+                                   .arg(outer.height())
+                                   .arg(outer.x())
+                                   .arg(outer.y())
+                                   .arg(room.width())
+                                   .arg(room.height())
+                                   .arg(room.x())
+                                   .arg(room.y());
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
                 if (!b->isVisibleTo(w) || insideAScrollArea(b, w))
                     continue; // a button among the cells scrolls with them
                 const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
-                if (!screen.contains(r) || seen(b) != r)
-                    faults << QStringLiteral("%1: %2 out of sight").arg(name, b->objectName().isEmpty() ? b->text() : b->objectName());
+                if (!room.contains(r) || seen(b) != r)
+                    walk.faults << QStringLiteral("%1: %2 out of sight")
+                                       .arg(name, b->objectName().isEmpty() ? b->text() : b->objectName());
             }
-            if (QWidget *cells = w->findChild<QScrollArea *>(); cells && cells->isVisible() && !screen.contains(seen(cells)))
-                faults << QStringLiteral("%1: its cells are out of sight").arg(name);
-            w->closeWindow();
-            Drive::settle();
-        }
-        qInfo("%s", qPrintable(QStringLiteral("checked: ") + checked.join(QLatin1Char(' '))));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        for (const char *must : {"frmF113301", "frmD113201", "frmF113201"})
-            QVERIFY2(checked.contains(QString::fromLatin1(must)), must);
+            for (QScrollArea *cells : w->findChildren<QScrollArea *>()) {
+                if (!cells->isVisible())
+                    continue;
+                if (!room.contains(seen(cells)))
+                    walk.faults << QStringLiteral("%1: its cells are out of sight").arg(name);
+                if (cells->horizontalScrollBar()->maximum() > 0)
+                    walk.faults << QStringLiteral("%1: its cells are %2 wide in a view of %3: they scroll sideways")
+                                       .arg(name)
+                                       .arg(cells->widget()->width())
+                                       .arg(cells->viewport()->width());
+            }
+        });
+        qInfo("%s", qPrintable(QStringLiteral("looked at: ") + looked.join(QLatin1Char(' '))));
+        walk.verifyNoFault();
+        for (const char *must : {"frmF113201", "frmF113202", "frmF113203", "frmF113204", "frmF113205", "frmF113301",
+                                 "frmD113201", "frmImportRArIvad", "frmImporSSPPBK"})
+            QVERIFY2(looked.filter(QRegularExpression(QStringLiteral("^%1( |$)").arg(QLatin1String(must)))).size() > 0,
+                     must);
     }
 
     // The first-run profile opens as a dialog of its own, taller than the
@@ -127,7 +114,7 @@ private slots:
     void aDialogTallerThanTheScreenFitsIt()
     {
         TestDb db;
-        openPeriods();
+        WindowWalk::openPeriods();
         FakeHost host;
         host.mainWidget()->setGeometry(Screen);
         Drive::settle();

@@ -95,27 +95,6 @@ void pressAlt(const QKeySequence &keys)
     Drive::alt(char(k >= Qt::Key_0 && k <= Qt::Key_9 ? '0' + (k - Qt::Key_0) : 'A' + (k - Qt::Key_A)));
 }
 
-// Every tab of the window's tab bars in front in turn (the controls of each
-// page count with the window's own), then the first tabs again.
-void eachTabState(ChildWindow *w, const std::function<void()> &look)
-{
-    look();
-    for (QTabBar *bar : w->findChildren<QTabBar *>()) {
-        if (!bar->isVisible())
-            continue;
-        const int was = bar->currentIndex();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (i == was || !bar->isTabEnabled(i) || !bar->isTabVisible(i))
-                continue;
-            bar->setCurrentIndex(i);
-            Drive::settle();
-            look();
-        }
-        bar->setCurrentIndex(was);
-        Drive::settle();
-    }
-}
-
 // A letter no control of the window and no menu of the main window answers.
 Qt::Key freeLetter(ChildWindow *w, QWidget *main)
 {
@@ -160,7 +139,7 @@ private slots:
         WindowWalk walk;
         const QStringList looked = walk.each([&](ChildWindow *w) {
             QSet<QString> said;
-            eachTabState(w, [&] {
+            WindowWalk::eachTab(w, [&] {
                 QHash<QKeyCombination, QStringList> byKey;
                 for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
                     byKey[m.keys[0]] << nameOf(m);
@@ -189,7 +168,7 @@ private slots:
         walk.each([&](ChildWindow *w) {
             Clicks clicks(w);
             QAbstractButton *place = restingPlace(w);
-            eachTabState(w, [&] {
+            WindowWalk::eachTab(w, [&] {
                 for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w)) {
                     if (!m.control->isEnabled() || !m.control->isVisible())
                         continue;

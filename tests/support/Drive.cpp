@@ -7,11 +7,15 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 namespace {
@@ -212,7 +216,24 @@ void Drive::click(QWidget *control, QPoint pos)
         target = spin->findChild<QWidget *>(QStringLiteral("qt_spinbox_lineedit"));
     if (!target)
         target = control;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos.isNull() ? target->rect().center() : pos);
+    if (pos.isNull()) {
+        pos = target->rect().center();
+        // A check or an option button takes a click on its box and caption
+        // only, however wide its layout makes it.
+        auto *b = qobject_cast<QAbstractButton *>(target);
+        if (b && (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))) {
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            o.rect = b->rect();
+            pos = b->style()
+                      ->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxClickRect
+                                                                    : QStyle::SE_RadioButtonClickRect,
+                                       &o, b)
+                      .center();
+        }
+    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
     settle();
 }
 

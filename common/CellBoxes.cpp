@@ -1,5 +1,6 @@
 #include "CellBoxes.h"
 
+#include "BoxWidth.h"
 #include "Formats.h"
 #include "MsgBox.h"
 
@@ -113,6 +114,23 @@ QString shown(Kind k, const QVariant &v)
         return showScaled(Scaled::readOr0(v, places(k)), places(k));
     default:
         return v.toString();
+    }
+}
+
+QString widest(Kind k, int focusedLength)
+{
+    switch (k) {
+    case Kind::Amount:
+    case Kind::SignedAmount:
+        return BoxWidth::amount(focusedLength > 0 ? focusedLength : 15, k == Kind::SignedAmount);
+    case Kind::Rate:
+        return QStringLiteral("99,99");
+    case Kind::Rate3:
+        return QStringLiteral("99,999");
+    case Kind::Percent:
+        return QStringLiteral("100,00");
+    default:
+        return QString();
     }
 }
 

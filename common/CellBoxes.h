@@ -33,6 +33,9 @@ void setKeys(QLineEdit *box, bool numeric);
 qint64 read(const QString &text, int places, bool *ok = nullptr);
 // A stored value as the box shows it.
 QString shown(Kind k, const QVariant &stored);
+// The widest text a box of the kind shows, for a box that takes `focusedLength`
+// characters while it has the focus (0: as enter() sets it); empty for text.
+QString widest(Kind k, int focusedLength = 0);
 // The box gets the focus: its number without grouping or trailing zeros, and
 // its typing limit (0: 15 for amounts, 5 for rates, 6 for three decimals).
 void enter(QLineEdit *box, Kind k, int focusedLength = 0);

@@ -1,5 +1,6 @@
 // The boxes of the certificate window: key filters, the formatting while a box
 // has the focus, the leaving steps and the one-way refresh from the record.
+#include "BoxWidth.h"
 #include "CertificateWindow.h"
 
 #include "CellBoxes.h"
@@ -39,6 +40,8 @@ QLineEdit *CertificateWindow::addBox(int index, const Cell &cell, QWidget *paren
         box->setAlignment(Qt::AlignRight);
     else if (isRate(cell.kind))
         box->setAlignment(Qt::AlignCenter);
+    if (isNumber(cell.kind))
+        BoxWidth::fit(box, CellBoxes::widest(cell.kind, cell.focusedLength));
     if (cell.locked) {
         Look::setReadOnly(box, true);
         box->setFocusPolicy(Qt::ClickFocus);

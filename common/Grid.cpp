@@ -1,8 +1,11 @@
 #include "Grid.h"
 
+#include "WindowFit.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 
@@ -24,7 +27,21 @@ void Grid::setUp(QTableView *view, QAbstractItemModel *model, const QList<int> &
     view->setWordWrap(false);
     for (int i = 0; i < widthsTwips.size(); ++i)
         view->setColumnWidth(i, twips(widthsTwips.at(i)));
+    keepHeadersFitted(view);
+}
+
+void Grid::keepHeadersFitted(QTableView *view)
+{
     fitHeaders(view);
+    QAbstractItemModel *model = view->model();
+    if (!model || view->property("zzHeadersFitted").toBool())
+        return;
+    view->setProperty("zzHeadersFitted", true);
+    // Headings set or changed after the grid was set up widen their columns too.
+    const auto fit = [view] { fitHeaders(view); };
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, view, fit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, fit);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, view, fit);
 }
 
 void Grid::fitHeaders(QTableView *view)
@@ -40,7 +57,9 @@ void Grid::fitHeaders(QTableView *view)
                            header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
     const int cellRoom = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 10;
     const int npwpWidth = cellFont.horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + cellRoom;
-    for (int c = 0; c < model->columnCount(); ++c) {
+    const int last = model->columnCount() - 1;
+    int columns = 0; // what the columns take side by side
+    for (int c = 0; c <= last; ++c) {
         if (view->isColumnHidden(c) || view->columnWidth(c) == 0)
             continue; // a column kept out of sight stays so
         const QString text = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -51,5 +70,21 @@ void Grid::fitHeaders(QTableView *view)
             want = qMax(want, npwpWidth);
         if (view->columnWidth(c) < want)
             view->setColumnWidth(c, want);
+        // A stretched last column counts with what its heading needs.
+        columns +=
+            c == last && header->stretchLastSection() ? qMax(want, header->defaultSectionSize()) : view->columnWidth(c);
+    }
+    // The list as wide as its columns, so that they show without scrolling
+    // sideways; a list wider than most of the screen scrolls.
+    constexpr int WidestList = 1200;
+    int width = columns + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    if (!view->verticalHeader()->isHidden())
+        width += view->verticalHeader()->sizeHint().width();
+    // Asked once for the same columns: a window in a narrower client area may
+    // have taken some of it back (WindowFit::narrowLists).
+    const QVariant asked = view->property(WindowFit::ListWidth);
+    if (width <= WidestList && view->minimumWidth() < width && (!asked.isValid() || asked.toInt() < width)) {
+        view->setMinimumWidth(width);
+        view->setProperty(WindowFit::ListWidth, width);
     }
 }

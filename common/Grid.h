@@ -10,4 +10,7 @@ int twips(int t); // twips → pixels at 96 dpi
 // Widens the columns that are narrower than their header (with room for the
 // sort indicator) or, for an NPWP column, than a grouped NPWP.
 void fitHeaders(QTableView *view);
+// Fits the headers now and again whenever the model's headings or columns
+// change (setUp does so for its grids).
+void keepHeadersFitted(QTableView *view);
 } // namespace Grid

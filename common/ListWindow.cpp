@@ -1,6 +1,7 @@
 #include "ListWindow.h"
 
 #include "AppState.h"
+#include "BoxWidth.h"
 #include "Formats.h"
 #include "Services.h"
 #include "Validation.h"
@@ -59,7 +60,9 @@ QLineEdit *ListWindow::addBox(const HeaderBox &b, QWidget *parent)
     e->setObjectName(QStringLiteral("%1(%2)").arg(m_design.boxArray).arg(b.index));
     Look::setReadOnly(e, true);
     if (b.format == HeaderBox::Format::Amount)
-        e->setAlignment(Qt::AlignRight);
+        BoxWidth::amountBox(e);
+    else if (b.format == HeaderBox::Format::Npwp)
+        BoxWidth::fit(e, BoxWidth::npwp());
     m_boxes.insert(b.index, e);
     m_boxDefs << b;
     return e;

@@ -1,5 +1,6 @@
 #include "NpwpEdit.h"
 
+#include "BoxWidth.h"
 #include "Formats.h"
 
 namespace {
@@ -10,6 +11,7 @@ const QString Layout = QStringLiteral("##.###.###.#-###.###");
 NpwpEdit::NpwpEdit(QWidget *parent) : QLineEdit(parent)
 {
     setInputMask(Mask);
+    BoxWidth::fit(this, BoxWidth::npwp());
 }
 
 QString NpwpEdit::digits() const

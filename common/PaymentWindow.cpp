@@ -1,6 +1,7 @@
 #include "PaymentWindow.h"
 
 #include "AppState.h"
+#include "BoxWidth.h"
 #include "CellBoxes.h"
 #include "Formats.h"
 #include "KeyAction.h"
@@ -142,7 +143,7 @@ void PaymentWindow::build()
     QLineEdit *gross = addBox(b.gross, this, false, 19);
     QLineEdit *tax = addBox(b.tax, this, false, 19);
     for (QLineEdit *e : {gross, tax})
-        e->setAlignment(Qt::AlignRight);
+        BoxWidth::amountBox(e);
     form->addRow(m_design.grossLabel, gross);
     form->addRow(m_design.taxLabel, tax);
     form->addRow(QStringLiteral("Terbilang"), addBox(b.words, this, true, 0));

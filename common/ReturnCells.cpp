@@ -1,5 +1,6 @@
 // The cells of the return window: keys, the bare number while a cell is being
 // typed, the check when it is left, and the refresh from the record.
+#include "BoxWidth.h"
 #include "ReturnWindow.h"
 
 #include "Formats.h"
@@ -129,6 +130,7 @@ QLineEdit *ReturnWindow::addBox(int index, const Cell &cell, QWidget *parent)
     if (cell.isNumber()) {
         const bool rate = cell.kind == Kind::Rate || cell.kind == Kind::Percent;
         box->setAlignment(rate ? Qt::AlignCenter : Qt::AlignRight);
+        BoxWidth::fit(box, rate ? QStringLiteral("100,00") : BoxWidth::amount(15, cell.bracketsBelowZero));
         box->setMaxLength(rate ? RateLength : ShownLength);
         box->setValidator(new NumberKeys(box));
     } else if (cell.typed) {

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/ExportWindowParts.h"
 #include "common/Formats.h"
+#include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "library/Clock.h"
@@ -46,6 +47,7 @@ QTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *mode
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->horizontalHeader()->setStretchLastSection(true);
+    Grid::keepHeadersFitted(v);
     return v;
 }
 } // namespace

@@ -49,9 +49,9 @@ QString date(const QDate &d)
 QString formNumber(const QString &kdForm)
 {
     // F 1 1 32 01 [_A]: the letter, two single digits, then two pairs; a
-    // report code ("JenisJasa") stands as it is.
+    // report code that names no form ("JenisJasa", "frmListJasa") has none.
     if (kdForm.size() < 7 || !kdForm.at(0).isLetter() || !Digits::only(kdForm.mid(1, 6)))
-        return kdForm;
+        return QString();
     QString out = kdForm.left(1) + QLatin1Char('.') + kdForm.mid(1, 1) + QLatin1Char('.') + kdForm.mid(2, 1) +
                   QLatin1Char('.') + kdForm.mid(3, 2) + QLatin1Char('.') + kdForm.mid(5, 2);
     if (kdForm.size() > 7)
@@ -70,10 +70,15 @@ QHash<QString, QVariant> profile()
     return p ? *p : QHash<QString, QVariant>();
 }
 
+QString formNumberLine(const QString &kdForm)
+{
+    const QString number = formNumber(kdForm);
+    return number.isEmpty() ? QString() : QStringLiteral("<p align=\"right\">%1</p>").arg(esc(number));
+}
+
 QString head(const ReportRequest &r, const QString &caption, bool isReturn)
 {
-    QString h = QStringLiteral("<p align=\"right\">%1</p><h3 align=\"center\">%2</h3>")
-                    .arg(esc(formNumber(r.kdForm)), esc(caption));
+    QString h = formNumberLine(r.kdForm) + QStringLiteral("<h3 align=\"center\">%1</h3>").arg(esc(caption));
     QString period = QStringLiteral("Zuzo Pajak : %1 / %2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
     if (isReturn)
         period += QStringLiteral("    Pembetulan Ke- %1").arg(r.pembetulan);

@@ -16,7 +16,8 @@ QString amount(qint64 rupiah);           // "#,##0": 1.500.000
 QString rate(const QVariant &stored);    // "0.00" from "5.00" or hundredths text: 5,00
 QString npwp(const QString &digits);     // "@@.@@@.@@@.@-@@@.@@@"
 QString date(const QDate &d);            // dd/MM/yyyy, "" for no date
-QString formNumber(const QString &kdForm); // "F113201" → "F.1.1.32.01"
+QString formNumber(const QString &kdForm);     // "F113201" → "F.1.1.32.01"; "" for a report that is no form
+QString formNumberLine(const QString &kdForm); // the form number right-aligned above the caption, or nothing
 QString words(qint64 rupiah);            // the amount in words followed by "Rupiah"
 
 // The taxpayer's profile row (column → value); empty when none is stored.

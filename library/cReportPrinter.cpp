@@ -5,7 +5,9 @@
 #include "ReportHtml.h"
 #include "ReportLayouts.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 std::shared_ptr<ReportSink> &installed()
@@ -26,6 +28,23 @@ ReportRequest request(const QString &npwp, const QString &kdForm, int masa, int 
     r.pembetulan = pembetulan;
     r.keterangan = keterangan;
     return r;
+}
+
+// The text of the document's first heading.
+QString captionOf(const QTextDocument &doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            return b.text().simplified();
+    return QString();
+}
+
+// The title of a job: for a report that is no form, its document's.
+QString titleOf(const PrintJob &job, const ReportRequest &r)
+{
+    if (!ReportHtml::formNumber(r.kdForm).isEmpty())
+        return cReportPrinter::title(r);
+    return job.document()->metaInformation(QTextDocument::DocumentTitle);
 }
 
 ReportSink &requireSink()
@@ -75,14 +94,20 @@ QString cReportPrinter::html(const ReportRequest &r)
 std::unique_ptr<QTextDocument> cReportPrinter::document(const ReportRequest &r)
 {
     auto doc = std::make_unique<QTextDocument>();
+    // A narrow column breaks its text between words, never inside a word.
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(wrap);
     doc->setHtml(html(r));
-    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r));
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r, captionOf(*doc)));
     return doc;
 }
 
-QString cReportPrinter::title(const ReportRequest &r)
+QString cReportPrinter::title(const ReportRequest &r, const QString &caption)
 {
-    QString t = ReportHtml::formNumber(r.kdForm) + QStringLiteral(" %1/%2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
+    const QString number = ReportHtml::formNumber(r.kdForm);
+    QString t = (number.isEmpty() ? (caption.isEmpty() ? r.kdForm : caption) : number) +
+                QStringLiteral(" %1/%2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
     if (r.noBukti != QLatin1String("-"))
         t += QLatin1Char(' ') + r.noBukti;
     return t;
@@ -97,7 +122,8 @@ std::unique_ptr<PrintJob> cReportPrinter::job(const ReportRequest &r)
 
 bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
 {
-    return PrintJobs::writePdf(*job(r), fileName, title(r));
+    const auto j = job(r);
+    return PrintJobs::writePdf(*j, fileName, titleOf(*j, r));
 }
 
 void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
@@ -106,7 +132,8 @@ void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int
     LibraryCallLog::note("cReportPrinter", "PrintReport", {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan});
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
-    s.printJob(*job(r), title(r));
+    const auto j = job(r);
+    s.printJob(*j, titleOf(*j, r));
 }
 
 void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun,
@@ -118,5 +145,5 @@ void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, i
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
     const auto doc = document(r);
-    s.preview(*doc, title(r));
+    s.preview(*doc, doc->metaInformation(QTextDocument::DocumentTitle));
 }

@@ -62,5 +62,8 @@ public:
     // a failure never leaves half a file under the name, and a run the user
     // stopped leaves the file as it was (false).
     static bool renderPdf(const ReportRequest &request, const QString &fileName);
-    static QString title(const ReportRequest &request);
+    // The name a document goes by: its form number, period and number; for a
+    // report that is no form, its caption (the document's first heading) in
+    // place of the form number.
+    static QString title(const ReportRequest &request, const QString &caption = QString());
 };

@@ -5,6 +5,7 @@
 #include "frmPBK.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/Services.h"
@@ -52,7 +53,7 @@ frmDaftarPBK::frmDaftarPBK(QWidget *parent)
     top->addWidget(lstPBK, 1);
     txtJmlPBK = new QLineEdit(QStringLiteral("0"), this);
     txtJmlPBK->setObjectName(QStringLiteral("txtJmlPBK"));
-    txtJmlPBK->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(txtJmlPBK);
     txtJmlPBK->setFocusPolicy(Qt::NoFocus);
     txtJmlPBK->setMaximumWidth(200);
     Look::setReadOnly(txtJmlPBK, true);

@@ -2,6 +2,7 @@
 // side, and the foot.
 #include "frmPBK.h"
 
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"
@@ -161,7 +162,7 @@ void frmPBK::build()
     g->addWidget(dtpTglBerlaku, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Jumlah Pemindahbukuan :")), 0, 2);
     QLineEdit *amount = addBox(17, 19, Digits);
-    amount->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(amount);
     g->addWidget(amount, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Terbilang :")), 1, 0);
     QLineEdit *words = addBox(18, 0, KeyRules::BlockAll);

@@ -3,6 +3,7 @@
 #include "LazyRowsModel.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/Services.h"
@@ -72,7 +73,7 @@ frmRekafSSP::frmRekafSSP(QWidget *parent)
     total->addStretch();
     total->addWidget(new QLabel(QStringLiteral("Jumlah Total Pembayaran SSP (Rp.) :"), this));
     txtJumlah = named(new QLineEdit(QStringLiteral("0"), this), "txtJumlah");
-    txtJumlah->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(txtJumlah);
     txtJumlah->setFocusPolicy(Qt::NoFocus);
     txtJumlah->setMaximumWidth(200);
     Look::setReadOnly(txtJumlah, true);

@@ -4,6 +4,7 @@
 #include "frmSSPDetail.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/Services.h"
@@ -32,7 +33,7 @@ QLineEdit *totalBox(const char *name, QWidget *parent)
 {
     auto *t = new QLineEdit(QStringLiteral("0"), parent);
     t->setObjectName(QLatin1String(name));
-    t->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(t);
     t->setFocusPolicy(Qt::NoFocus);
     Look::setReadOnly(t, true);
     t->setMaximumWidth(180);

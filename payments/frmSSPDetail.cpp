@@ -3,6 +3,7 @@
 #include "frmSSP.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/KeyRules.h"
@@ -84,7 +85,7 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
     KeyRules::apply(txtNTPP, KeyRules::DigitsOnly | KeyRules::Beep, 16);
     ssp->addRow(QStringLiteral("NTPP"), txtNTPP);
     txtJumlahBayar = named(new QLineEdit(QStringLiteral("0"), fraSSP), "txtJumlahBayar");
-    txtJumlahBayar->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(txtJumlahBayar);
     KeyRules::apply(txtJumlahBayar, KeyRules::DigitsOnly | KeyRules::Beep, 15);
     ssp->addRow(QStringLiteral("Jumlah Pembayaran (Rp)"), txtJumlahBayar);
     dtTglSetor = named(new QDateEdit(fraSSP), "dtTglSetor");

@@ -1,6 +1,7 @@
 #include "frmPPhPs24.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/CellBoxes.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
@@ -129,7 +130,7 @@ void frmPPhPs24::addBox(int index, int maxLength, bool amount)
     CellBoxes::setKeys(b, amount);
     b->setMaxLength(maxLength);
     if (amount)
-        b->setAlignment(Qt::AlignRight);
+        BoxWidth::amountBox(b);
     b->installEventFilter(this);
     m_boxes.insert(index, b);
     Validation::setValidator(b, [this, index] { return validate(index); });

@@ -18,6 +18,14 @@
 #include <QPushButton>
 
 namespace {
+// The recipients of row 7, whose choice the certificate keeps.
+QStringList kinds8()
+{
+    return {QStringLiteral("Pegawai Honorer"),
+            QStringLiteral("Mantan Pegawai Penerima Jasa Produksi,Tantiem,Gratifikasi,Bonus"),
+            QStringLiteral("Penerima Honorarium atau Imbalan Lainnya")};
+}
+
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design s;
@@ -65,6 +73,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->addItems(kinds8()); // the window is laid out for its longest kind
     const char *captions[] = {"&Perhitungan", "P&erhitungan", "Pe&rhitungan"};
     for (int i = 0; i < 3; ++i) {
         cmdPerhitungan[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
@@ -229,9 +238,7 @@ void frmF113301::recordOpened(bool asNew)
     Combo1->addItems({QStringLiteral("Upah Harian/Mingguan"), QStringLiteral("Upah Satuan"),
                       QStringLiteral("Upah Borongan/Uang Saku Harian")});
     Combo2->clear();
-    Combo2->addItems({QStringLiteral("Pegawai Honorer"),
-                      QStringLiteral("Mantan Pegawai Penerima Jasa Produksi,Tantiem,Gratifikasi,Bonus"),
-                      QStringLiteral("Penerima Honorarium atau Imbalan Lainnya")});
+    Combo2->addItems(kinds8());
     Combo1->setCurrentIndex(asNew ? 0 : objF113301()->GetCmb1());
     Combo2->setCurrentIndex(asNew ? 0 : objF113301()->GetCmb8());
 }

@@ -1,6 +1,7 @@
 #include "frmInputPTKP.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/MsgBox.h"
@@ -82,7 +83,10 @@ frmInputPTKP::frmInputPTKP(QWidget *parent)
         grid->addWidget(colon, i + 1, 1);
         txtFld[i] = new QLineEdit(Frame1);
         txtFld[i]->setObjectName(QStringLiteral("txtFld(%1)").arg(i));
-        txtFld[i]->setAlignment(i == 3 ? Qt::AlignCenter : Qt::AlignRight);
+        if (lengths[i] == 15)
+            BoxWidth::amountBox(txtFld[i]);
+        else
+            txtFld[i]->setAlignment(i == 3 ? Qt::AlignCenter : Qt::AlignRight);
         if (lengths[i])
             txtFld[i]->setMaxLength(lengths[i]);
         txtFld[i]->setValidator(new QRegularExpressionValidator(

@@ -46,6 +46,7 @@ ListWindow::Design frmD113204::makeDesign()
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
     d.deleteCaption = QStringLiteral("H&apus");
+    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     d.helpCaption = QStringLiteral("&Help");
     d.editSetsForm = true;
     return d;

@@ -31,14 +31,15 @@ ListWindow::Design frmD113205::makeDesign()
     d.helpContext = 10107;
     d.family = 23;
     d.listForm = QStringLiteral("D113205");
-    d.columns = {{Col::RowNumber, QStringLiteral("No.")},
-                 {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP")},
-                 {Col::Nama, QStringLiteral("Nama Wajib Pajak")},
-                 {Col::NoBukti, QStringLiteral("No. Bukti")},
-                 {Col::Tanggal, QStringLiteral("Tgl. Potong")},
-                 {Col::Objek, QStringLiteral("Jml. Obyek Pajak")},
-                 {Col::Pph, QStringLiteral("PPh yang dipotong")},
-                 {Col::Remark, QStringLiteral("Keterangan"), ListPageModel::Click::Flip}};
+    d.columns = {
+        {Col::RowNumber, QStringLiteral("No.")},
+        {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP"), ListPageModel::Click::Auto, QStringLiteral(" / ")},
+        {Col::Nama, QStringLiteral("Nama Wajib Pajak")},
+        {Col::NoBukti, QStringLiteral("No. Bukti")},
+        {Col::Tanggal, QStringLiteral("Tgl. Potong")},
+        {Col::Objek, QStringLiteral("Jml. Obyek Pajak")},
+        {Col::Pph, QStringLiteral("PPh yang dipotong")},
+        {Col::Remark, QStringLiteral("Keterangan"), ListPageModel::Click::Flip}};
     d.criteria = {{QStringLiteral("Semua Data"), QString()},
                   {QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
                   {QStringLiteral("Nama WP"), QStringLiteral("NMWPLT")},

@@ -3,6 +3,7 @@
 #include "Pph23Window.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
@@ -132,8 +133,10 @@ frmF113318::frmF113318(Pph23Window *certificate)
             b.next = r.next > 0 ? std::function<QWidget *()>(to(r.next)) : [this]() -> QWidget * { return DTPicker3; };
             QLineEdit *box = addBox(r.index, b);
             box->setMaxLength(r.kind == K::Text ? 50 : (r.kind == K::Rate3 ? 6 : 19));
-            if (CellBoxes::isNumber(r.kind))
-                box->setAlignment(r.kind == K::Rate3 ? Qt::AlignCenter : Qt::AlignRight);
+            if (r.kind == K::Rate3)
+                box->setAlignment(Qt::AlignCenter);
+            else if (CellBoxes::isNumber(r.kind))
+                BoxWidth::amountBox(box, 15, r.kind == K::SignedAmount);
             grid->addWidget(box, line, 2);
         }
         ++line;
@@ -147,7 +150,7 @@ frmF113318::frmF113318(Pph23Window *certificate)
         Look::setReadOnly(box, true);
         box->setFocusPolicy(Qt::ClickFocus);
         if (index == 19)
-            box->setAlignment(Qt::AlignRight);
+            BoxWidth::amountBox(box, 15, true);
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), line, 1);
         grid->addWidget(box, line++, 2);
     }

@@ -1,7 +1,9 @@
 #include "frmListJasa.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
+#include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
 
@@ -16,13 +18,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace {
 QLineEdit *totalBox(const QString &name, QWidget *parent)
 {
     auto *b = new QLineEdit(parent);
     b->setObjectName(name);
-    b->setAlignment(Qt::AlignRight);
+    BoxWidth::amountBox(b);
     Look::setReadOnly(b, true);
     b->setFocusPolicy(Qt::ClickFocus);
     return b;
@@ -39,9 +42,12 @@ frmListJasa::frmListJasa(QWidget *parent)
                                 false, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lvJasa"));
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QList<int> widths = {500, 6000, 2500, 2500};
+    Grid::setUp(m_view, m_model, widths);
+    // The services' names take what the amounts leave of the list's width.
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_view->setMinimumWidth(Grid::twips(std::accumulate(widths.begin(), widths.end(), 0)));
     top->addWidget(m_view);
     auto *totals = new QHBoxLayout;
     auto *label = new QLabel(QStringLiteral("Jumlah"), this);

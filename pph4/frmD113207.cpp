@@ -1,6 +1,7 @@
 #include "frmD113207.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/MsgBox.h"
@@ -71,6 +72,7 @@ frmD113207::frmD113207(QWidget *parent)
     };
     grid->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
     grid->addWidget(box(11), 0, 1, 1, 3);
+    BoxWidth::fit(m_boxes.value(11), BoxWidth::npwp());
     grid->addWidget(new QLabel(QStringLiteral("Nama"), head), 1, 0);
     grid->addWidget(box(1), 1, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Alamat"), head), 2, 0);
@@ -106,7 +108,7 @@ frmD113207::frmD113207(QWidget *parent)
     for (int i : {2, 3, 4, 5}) {
         QLineEdit *e = box(i);
         e->setParent(this);
-        e->setAlignment(Qt::AlignRight);
+        BoxWidth::amountBox(e);
         totals->addWidget(e);
     }
     totals->addStretch();

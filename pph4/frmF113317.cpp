@@ -90,11 +90,11 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
     tarif.rule = [this] { return Pph4Window::rateAboveZero(hundredthsOf(15)); };
     tarif.next = to(this, 1);
     Cell holding = number("HoldingPeriode", K::Amount, true);
-    holding.focusedLength = 3;
+    holding.focusedLength = holding.maxLength = 3;
     holding.rule = positive(1, "Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari");
     holding.next = to(this, 16);
     Cell time = number("TimePeriode", K::Amount, true);
-    time.focusedLength = 3;
+    time.focusedLength = time.maxLength = 3;
     time.rule = [this] {
         if (amountOf(16) <= 0)
             return QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari");

@@ -140,7 +140,7 @@ void FrmSettingTarif::addRateLines(QGridLayout *grid, int &row, int pasal)
             auto *caption = new QHBoxLayout;
             caption->addWidget(label(l.caption, page));
             txtKoperasi = addBox(page, 23, -1, NumberBox::Amount);
-            txtKoperasi->setFixedWidth(130);
+            txtKoperasi->setMaximumWidth(txtKoperasi->minimumWidth());
             caption->addWidget(txtKoperasi);
             caption->addWidget(label(QStringLiteral(")"), page));
             caption->addStretch(1);

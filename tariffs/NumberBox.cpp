@@ -1,5 +1,6 @@
 #include "NumberBox.h"
 
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "library/Scaled.h"
 
@@ -92,7 +93,10 @@ void NumberBox::attach(QLineEdit *box, Kind kind, std::function<bool()> editing)
     static const QRegularExpression keys(QStringLiteral("[0-9,]*"));
     box->setValidator(new QRegularExpressionValidator(keys, box));
     box->setMaxLength(displayLimit(kind));
-    box->setAlignment(kind == Rate ? Qt::AlignCenter : Qt::AlignRight);
+    if (kind == Rate)
+        box->setAlignment(Qt::AlignCenter);
+    else
+        BoxWidth::amountBox(box);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, Qt::blue);
     box->setPalette(pal);

@@ -2,6 +2,7 @@
 #include "NumberBox.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/KeyAction.h"
@@ -65,7 +66,7 @@ PeriodWindow::PeriodWindow(const Design &d, QWidget *parent) : ChildWindow(d.nam
             box->setFocusPolicy(Qt::NoFocus);
         } else {
             box->setValidator(new QRegularExpressionValidator(amountKeys, box));
-            box->setAlignment(Qt::AlignRight);
+            BoxWidth::amountBox(box);
         }
         entry->addWidget(l, i, 0);
         entry->addWidget(box, i, 1);
@@ -119,7 +120,7 @@ PeriodWindow::PeriodWindow(const Design &d, QWidget *parent) : ChildWindow(d.nam
     f1->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f1, &QShortcut::activated, this,
             [this] { ShowHelpContext(1, m_help.value(focusWidget(), this->helpContext())); });
-    resize(560, 360);
+    resize(QSize(560, 360).expandedTo(minimumSizeHint()));
 }
 
 void PeriodWindow::setFields(bool amounts, bool pickers)

@@ -41,11 +41,12 @@ QString ReportLayouts::d113202(const ReportRequest &r)
     list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), r.keterangan);
     const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
 
-    QString body = QStringLiteral("<p align=\"right\">%1</p><h3 align=\"center\">%2</h3><p align=\"center\">%3</p>")
-                       .arg(esc(formNumber(r.kdForm)),
-                            esc(QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA"
-                                               " SELAIN PERTAMINA)")),
-                            esc(list.penjualan()));
+    QString body =
+        formNumberLine(r.kdForm) +
+        QStringLiteral("<h3 align=\"center\">%1</h3><p align=\"center\">%2</p>")
+            .arg(esc(QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA"
+                                    " SELAIN PERTAMINA)")),
+                 esc(list.penjualan()));
     body += QStringLiteral("<p align=\"center\">%1</p>")
                 .arg(esc(QStringLiteral("Zuzo Pajak : %1 / %2    Pembetulan Ke- %3")
                              .arg(r.masa, 2, 10, QLatin1Char('0'))

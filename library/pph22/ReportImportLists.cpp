@@ -15,12 +15,12 @@ constexpr int RowsPerTable = 200;
 
 QString opening(const ReportRequest &r, const QString &caption)
 {
-    return QStringLiteral("<p align=\"right\">%1</p><h3 align=\"center\">%2</h3><p align=\"center\">%3</p>")
-        .arg(esc(formNumber(r.kdForm)), esc(caption),
-             esc(QStringLiteral("Zuzo Pajak : %1 / %2    Pembetulan Ke- %3")
-                     .arg(r.masa, 2, 10, QLatin1Char('0'))
-                     .arg(r.tahun)
-                     .arg(r.pembetulan)));
+    return formNumberLine(r.kdForm) +
+           QStringLiteral("<h3 align=\"center\">%1</h3><p align=\"center\">%2</p>")
+               .arg(esc(caption), esc(QStringLiteral("Zuzo Pajak : %1 / %2    Pembetulan Ke- %3")
+                                          .arg(r.masa, 2, 10, QLatin1Char('0'))
+                                          .arg(r.tahun)
+                                          .arg(r.pembetulan)));
 }
 
 QString party(const QString &title, const ImportPaymentList &list)

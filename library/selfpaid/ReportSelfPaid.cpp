@@ -29,12 +29,12 @@ QString caption(Kind kind)
 
 QString head(const ReportRequest &r, Kind kind)
 {
-    return QStringLiteral("<p align=\"right\">%1</p><h3 align=\"center\">%2</h3><p align=\"center\">%3</p>")
-        .arg(esc(r.kdForm), esc(caption(kind)),
-             esc(QStringLiteral("Zuzo Pajak : %1 / %2    Pembetulan Ke- %3")
-                     .arg(r.masa, 2, 10, QLatin1Char('0'))
-                     .arg(r.tahun)
-                     .arg(r.pembetulan)));
+    return formNumberLine(r.kdForm) +
+           QStringLiteral("<h3 align=\"center\">%1</h3><p align=\"center\">%2</p>")
+               .arg(esc(caption(kind)), esc(QStringLiteral("Zuzo Pajak : %1 / %2    Pembetulan Ke- %3")
+                                                .arg(r.masa, 2, 10, QLatin1Char('0'))
+                                                .arg(r.tahun)
+                                                .arg(r.pembetulan)));
 }
 
 QString taxpayer(const SelfPaidList &list, const QString &title)

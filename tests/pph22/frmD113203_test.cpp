@@ -358,7 +358,8 @@ private slots:
         Drive::click(Drive::find(w, "cmdCetak"));
         cReportPrinter::setSink(nullptr);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(sink->calls, QStringList{QStringLiteral("print DImporDbyrSdr 05/2007")});
+        QCOMPARE(sink->calls, QStringList{QStringLiteral(
+                                  "print DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri) 05/2007")});
         // Hapus of the nil-NTPP row, then closing asks nothing.
         QCOMPARE(cell(w, 1, 1), Nil);
         clickRow(w, 1);

@@ -101,10 +101,10 @@ private slots:
         boxes.answer(MsgResult::Ok, QStringLiteral("Pilih Data Yang Akan Dihapus"));
         Drive::click(Drive::find(w, "cmdHapus"));
         clickRow(w, 2); // the import certificate 000003
-        boxes.answer(MsgResult::No, QStringLiteral("Akan Dihapus"));
+        boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"));
         Drive::click(Drive::find(w, "cmdHapus"));
         QCOMPARE(shownNumbers(w).size(), 5);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Dihapus"))
+        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"))
             .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : 1"));
         Drive::click(Drive::find(w, "cmdHapus"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

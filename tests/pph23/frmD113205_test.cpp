@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace Pph23Period;
@@ -87,6 +88,12 @@ private slots:
         QCOMPARE(column(w, 1, 3), QStringList({"000005", "000006"}));
         QCOMPARE(view(w, 0)->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Keterangan"));
         QCOMPARE(column(w, 0, 7), QStringList({"INV-01", "INV-02", "", "BUNGA"}));
+        // The NPWP and the address stand apart, as in the heading.
+        const QString npwpAlamat = column(w, 0, 1).first();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d(\\.\\d{3}){2}\\.\\d-\\d{3}\\.\\d{3} / \\S"))
+                     .match(npwpAlamat)
+                     .hasMatch(),
+                 qPrintable(npwpAlamat));
         QCOMPARE(column(w, 0, 5), QStringList({"50.000.000", "117.000.000", "38.000.000", "1.000.000"}));
         QCOMPARE(column(w, 1, 6), QStringList({"11.000.000", "11.000.000"}));
         const QStringList header = {"09.254.294.3-407.000", "05", "2007", "0", "206.000.000", "9.619.500",

@@ -222,7 +222,8 @@ private slots:
         QCOMPARE(list->txtFld(1)->text(), QStringLiteral("2.719.500"));
         Drive::click(Drive::find(list, "cmdTutup"));
         Drive::click(Drive::find(w, "cmdCetak"));
-        QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
+        QCOMPARE(sink->calls, QStringList({"preview Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007 05/2007",
+                                           "preview F.1.1.32.03 05/2007"}));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         cReportPrinter::setSink(nullptr);
         w->closeWindow();
@@ -330,7 +331,8 @@ private slots:
         enterDate(w, w->reportPicker(), QDate(2007, 6, 20));
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
         Drive::click(Drive::find(w, "cmdCetak"));
-        QCOMPARE(sink->calls, QStringList({"preview frmListJasa 05/2007", "preview F.1.1.32.03 05/2007"}));
+        QCOMPARE(sink->calls, QStringList({"preview Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007 05/2007",
+                                           "preview F.1.1.32.03 05/2007"}));
         w->closeWindow();
         const auto r = stored();
         QCOMPARE(r->get(QStringLiteral("B115")).toString(), QStringLiteral("15.00"));

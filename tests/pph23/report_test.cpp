@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
 using namespace Pph23Period;
 
@@ -167,6 +170,60 @@ private slots:
         r.tahun = Year;
         r.pembetulan = Revision;
         checkReport(r, golden(form + QStringLiteral(".txt")), QDir(db.dir()).filePath(form + QStringLiteral(".pdf")));
+    }
+
+    // The other-services list is no form: its page shows no code of its own
+    // and it goes by its caption.
+    void theServicesListGoesByItsCaption()
+    {
+        TestDb db;
+        completed();
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = QStringLiteral("frmListJasa");
+        r.masa = Month;
+        r.tahun = Year;
+        r.noBukti = QStringLiteral("-");
+        r.pembetulan = Revision;
+        const auto doc = cReportPrinter::document(r);
+        QCOMPARE(doc->metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Daftar Jasa lain ex. PER Norvadi No. PER-70/QV./2007 05/2007"));
+        QVERIFY(!doc->toPlainText().contains(QLatin1String("frmListJasa")));
+    }
+
+    // Laid out at the width of an A4 page, a heading of the printed list
+    // wraps between its words, never inside one.
+    void listHeadingsWrapBetweenWords()
+    {
+        TestDb db;
+        completed();
+        ReportRequest r;
+        r.npwp = Npwp;
+        r.kdForm = QStringLiteral("D113205");
+        r.masa = Month;
+        r.tahun = Year;
+        r.noBukti = QStringLiteral("-");
+        r.pembetulan = Revision;
+        const auto doc = cReportPrinter::document(r);
+        doc->setTextWidth(642); // 17 cm of text at 96 dpi
+        QStringList broken;
+        int headings = 0;
+        for (QTextFrame *f : doc->rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(f);
+            if (!table || table->columns() < 8)
+                continue;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextBlock b = table->cellAt(0, c).firstCursorPosition().block();
+                ++headings;
+                for (int i = 1; i < b.layout()->lineCount(); ++i) {
+                    const int at = b.layout()->lineAt(i).textStart();
+                    if (!b.text().at(at - 1).isSpace() && !b.text().at(at - 1).isPunct())
+                        broken << QStringLiteral("%1/%2").arg(b.text().left(at), b.text().mid(at));
+                }
+            }
+        }
+        QVERIFY(headings >= 16);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String(", "))));
     }
 };
 

@@ -241,7 +241,8 @@ private slots:
         click(w->cmdUbah);
         type(QStringLiteral("12"));
         click(w->cmdCetak);
-        QCOMPARE(sink->titles, QStringList{QStringLiteral("JenisJasa 09/2007")});
+        QCOMPARE(sink->titles,
+                 QStringList{QStringLiteral("DAFTAR PERKIRAAN PENGHASILAN NETTO JASA LAIN PASAL 23 09/2007")});
         QVERIFY(sink->texts.first().contains(QStringLiteral("30,00")));
         QVERIFY(!sink->texts.first().contains(QStringLiteral("12,00")));
         QVERIFY(sink->texts.first().contains(QStringLiteral("PER-70/QV./2007")));

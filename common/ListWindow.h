@@ -95,8 +95,9 @@ public:
 
     // The activation routine, also run by the window itself to start afresh.
     virtual void Form_Activate();
-    // Reads the list again and shows it at the sections' pages (kept, never
-    // beyond the rows), with the search and the sort of a load.
+    // Reads the list again and shows it at the sections' pages (kept while
+    // the rows reach them, page 1 otherwise), with the search and the sort of
+    // a load.
     void reload();
 
     // Handlers, also driven by tests.

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -204,6 +205,38 @@ private slots:
         for (int i = first; i <= last; ++i)
             expected << i;
         QCOMPARE(checkedRows(w), expected);
+        w->closeWindow();
+    }
+
+    // A range marked, then a search that finds nothing: "Baris :" goes off
+    // and its boxes close empty, out of reach of the keys.
+    void aSearchFindingNothingClosesTheRange()
+    {
+        TestDb db;
+        FakeHost host;
+        shippingRows(10);
+        QPointer<ListWindow> w = openList(Kind::Shipping);
+        Drive::click(Drive::find(w, "Check3"));
+        Drive::type(QStringLiteral("2"));
+        Drive::tab();
+        Drive::type(QStringLiteral("4"));
+        Drive::tab();
+        QCOMPARE(checkedRows(w), (QList<int>{2, 3, 4}));
+        Drive::click(Drive::find(w, "cmbCariLvFinal"));
+        if (Drive::focused() != Drive::find(w, "cmbCariLvFinal"))
+            Drive::escape(); // the list opened by the click
+        Drive::key(Qt::Key_Down); // "NTTP"
+        Drive::typeIn(Drive::find(w, "txtCariLvFinal"), QStringLiteral("999"));
+        Drive::enter();
+        Drive::enter(); // to the search button
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdCariLvFinal"));
+        Drive::key(Qt::Key_Space);
+        QCOMPARE(pageText(w), QStringLiteral("Halaman 1 Dari 1 Halaman"));
+        QVERIFY(!Drive::find<QCheckBox>(w, "Check3")->isChecked());
+        for (const char *name : {"Text6", "Text7"}) {
+            auto *box = Drive::find<QLineEdit>(w, QString::fromLatin1(name));
+            QVERIFY2(!box->isEnabled() && box->text().isEmpty(), name);
+        }
         w->closeWindow();
     }
 

@@ -5,11 +5,15 @@
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"
 #include "common/PrintService.h"
+#include "common/ProgressService.h"
+#include "library/LongRun.h"
 #include "library/TableReport.h"
 #include "library/cReportPrinter.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -125,6 +129,33 @@ private slots:
             // A page long left behind is laid out again as it was.
             QCOMPARE(PageText::of(pages, 3), third);
         });
+    }
+
+    // Going far into a long document shows the progress of the layout, and
+    // Batal stops it at the page laid out by then.
+    void farPagesCanBeStopped()
+    {
+        installProgressService();
+        const TableReport job = list(3000);
+        int clicks = 0;
+        ProgressDialogs::setWatcher([&](QProgressDialog &d) {
+            QCOMPARE(d.labelText(), QStringLiteral("Menyusun halaman ..."));
+            if (!d.wasCanceled() && d.value() > 300) {
+                Drive::click(d.findChild<QPushButton *>());
+                ++clicks;
+            }
+        });
+        preview(job, [&](PreviewWindow *w) {
+            Drive::click(Drive::find(w, QStringLiteral("cmdTerakhir")));
+            const PageSequence &pages = w->pages();
+            QCOMPARE(clicks, 1);
+            QVERIFY(!pages.complete());
+            QVERIFY2(pages.count() > 3 && pages.count() < 40, qPrintable(QString::number(pages.count())));
+            QCOMPARE(w->view()->currentPage(), pages.count());
+            QCOMPARE(countText(w), QStringLiteral("dari %1+").arg(pages.count()));
+        });
+        ProgressDialogs::setWatcher({});
+        LongRun::setReporter({});
     }
 };
 

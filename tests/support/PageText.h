@@ -49,6 +49,7 @@ private:
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
         Type type() const override { return User; }
     };
     mutable Engine m_engine;

@@ -74,6 +74,8 @@ private slots:
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
             QVERIFY2(w->width() >= area.width() * 8 / 10 && w->height() >= area.height() * 8 / 10,
                      qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+            QVERIFY2(w->minimumSizeHint().width() <= 1366 && w->minimumSizeHint().height() <= 700,
+                     qPrintable(QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
             QCOMPARE(w->view()->fit(), PageView::Fit::Width);
             QCOMPARE(countText(w), QStringLiteral("dari 1"));
             QVERIFY(PageText::of(const_cast<PageSequence &>(w->pages()), 1).join(' ').contains("SURAT SETORAN PAJAK"));

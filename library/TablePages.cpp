@@ -84,7 +84,11 @@ public:
             Cursor c = m_starts.back();
             keep(m_count + 1, layPage(c));
             ++m_count;
-            if (c.part >= int(m_parts.size()))
+            // A page too small to hold anything would never end the list.
+            const Cursor &before = m_starts.back();
+            const bool stuck = c.part == before.part && c.from == before.from && c.row == before.row &&
+                               c.inTable == before.inTable;
+            if (c.part >= int(m_parts.size()) || stuck)
                 m_complete = true;
             else
                 m_starts.push_back(c);

@@ -4,9 +4,11 @@
 // last page (every page laid out), the list to PDF (pages and pages per
 // second); beside each, raw SQLite reading the same cells (C API, same
 // database file, same run) and the ratio. Processor time of the thread, the
-// time on the clock in the notes.
-// Usage: bench_print_paper [count]  (default 100000)
+// time on the clock in the notes. The steps run on the empty database, then
+// on an old one holding years of other months (BenchYears).
+// Usage: bench_print_paper [count] [--years=N] [--small]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 
 #include "common/PageView.h"
@@ -48,13 +50,9 @@ qsizetype pdfPages(const QString &file)
     return b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page/");
 }
 
-void run(int count)
+// The list previewed and printed to PDF from the database at `file`.
+void steps(const QString &file, const QTemporaryDir &dir)
 {
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
-    fillPph21Certificates(Npwp, count);
-    storeReturn();
-    std::printf("-- %d certificates in 05/2007\n", count);
     RawSqlite raw(file);
     const std::string sql = listSql();
     size_t rows = 0;
@@ -71,6 +69,7 @@ void run(int count)
     QElapsedTimer wall;
     char note[160];
     {
+        cReportPrinter::job(r); // our reader starts on a warm page cache too
         t.start();
         const auto job = cReportPrinter::job(r);
         report("list read into its printed form", elapsedMs(t), rawRead);
@@ -110,15 +109,28 @@ void run(int count)
         report("list to PDF", took, rawRead, note);
     }
     std::printf("   %zu rows (raw)\n", rows);
+}
+
+void run(int count, const BenchYears::Options &o)
+{
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    fillPph21Certificates(Npwp, count);
+    storeReturn();
+    std::printf("-- %d certificates in 05/2007\n", count);
+    BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        steps(at, dir);
+        return 0;
+    });
     DataSource::close();
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const BenchYears::Options o = BenchYears::options(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    run(count);
+    run(o.number(0, 100000), o);
     return 0;
 }

@@ -43,7 +43,9 @@ void PageView::showPage(int page)
 {
     if (m_busy)
         return;
-    if (page > m_pages.count() && !m_pages.complete()) {
+    if (page == m_pages.count() + 1) {
+        m_pages.layOut(page);
+    } else if (page > m_pages.count() && !m_pages.complete()) {
         // Far pages take a while: the run shows its progress and can be
         // stopped, at the last page laid out by then.
         m_busy = true;

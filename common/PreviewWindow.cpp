@@ -94,7 +94,10 @@ PreviewWindow::PreviewWindow(const PrintJob &job, QPrinter &printer, const QStri
     m_view->setFocus();
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow()
+{
+    delete m_view; // it draws from the pages, which go with this window
+}
 
 void PreviewWindow::showState()
 {

@@ -78,7 +78,7 @@ private slots:
                      qPrintable(QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
             QCOMPARE(w->view()->fit(), PageView::Fit::Width);
             QCOMPARE(countText(w), QStringLiteral("dari 1"));
-            QVERIFY(PageText::of(const_cast<PageSequence &>(w->pages()), 1).join(' ').contains("SURAT SETORAN PAJAK"));
+            QVERIFY(PageText::of(w->pages(), 1).join(' ').contains("SURAT SETORAN PAJAK"));
         });
     }
 
@@ -86,7 +86,7 @@ private slots:
     {
         const TableReport job = list(3000);
         preview(job, [](PreviewWindow *w) {
-            auto &pages = const_cast<PageSequence &>(w->pages());
+            auto &pages = w->pages();
             // Shown with page 1 (and the one coming into view) laid out only.
             QVERIFY2(pages.count() <= 2, qPrintable(QString::number(pages.count())));
             QVERIFY(!pages.complete());
@@ -149,7 +149,7 @@ private slots:
         });
         preview(job, [&](PreviewWindow *w) {
             Drive::click(Drive::find(w, QStringLiteral("cmdTerakhir")));
-            const PageSequence &pages = w->pages();
+            PageSequence &pages = w->pages();
             QCOMPARE(clicks, 1);
             QVERIFY(!pages.complete());
             QVERIFY2(pages.count() > 3 && pages.count() < 40, qPrintable(QString::number(pages.count())));

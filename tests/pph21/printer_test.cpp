@@ -167,7 +167,7 @@ private slots:
         bool shown = false;
         Drive::whenShown(QStringLiteral("frmPreview"), [&](QWidget *w) {
             shown = true;
-            auto &pages = const_cast<PageSequence &>(qobject_cast<PreviewWindow *>(w)->pages());
+            auto &pages = qobject_cast<PreviewWindow *>(w)->pages();
             QVERIFY2(pages.count() <= 2 && !pages.complete(), qPrintable(QString::number(pages.count())));
             const QString first = PageText::of(pages, 1).join(QLatin1Char('\n'));
             QVERIFY(first.contains("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"));

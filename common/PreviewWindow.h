@@ -26,7 +26,7 @@ public:
                   QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
-    PageSequence &pages() const { return *m_pages; }
+    PageSequence &pages() { return *m_pages; }
     PageView *view() const { return m_view; }
 
 private:

@@ -1,6 +1,6 @@
 #include "SqliteRows.h"
 
-#include "LibraryError.h"
+#include "DuplicateRowError.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -28,7 +28,7 @@ sqlite3 *engineHandle(const QSqlDatabase &db)
 
 [[noreturn]] void fail(sqlite3 *db)
 {
-    throw LibraryError(QString::fromUtf8(sqlite3_errmsg(db)));
+    throwSqliteError(db, sqlite3_extended_errcode(db));
 }
 
 void bind(sqlite3 *db, sqlite3_stmt *s, int i, const QVariant &v)
@@ -68,16 +68,16 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVarian
         QSqlQuery &q = m_fallback->query;
         q.setForwardOnly(true);
         if (!q.prepare(sql)) {
-            const QString err = q.lastError().text();
+            const QSqlError err = q.lastError();
             delete m_fallback;
-            throw LibraryError(err);
+            throwSqlError(err);
         }
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, params.at(i));
         if (!q.exec()) {
-            const QString err = q.lastError().text();
+            const QSqlError err = q.lastError();
             delete m_fallback;
-            throw LibraryError(err);
+            throwSqlError(err);
         }
         return;
     }

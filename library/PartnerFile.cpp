@@ -3,9 +3,7 @@
 #include "Ansi.h"
 #include "ExchangeText.h"
 #include "ImportLines.h"
-#include "LibraryError.h"
-
-#include <QSaveFile>
+#include "SafeWrite.h"
 
 QString PartnerFile::header()
 {
@@ -28,25 +26,22 @@ QString PartnerFile::line(const Partner &p)
 
 void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, f.errorString()), 75);
+    SafeWrite f(path);
     QByteArray out = Ansi::encode(header()) + "\r\n";
     int n = 0;
     for (const Partner &p : rows) {
         out += Ansi::encode(line(p));
         out += "\r\n";
         if (out.size() > (1 << 20)) {
-            if (f.write(out) != out.size())
-                throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
-            out.clear();
+            f.write(out);
+            out.resize(0);
         }
         ++n;
         if (progress)
             progress(n);
     }
-    if (f.write(out) != out.size() || !f.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
+    f.write(out);
+    f.commit();
 }
 
 PartnerFile::Reading PartnerFile::read(const QString &path)

@@ -190,8 +190,8 @@ void cPBK::OpenList(const QString &npwp, int pasal, int masa, int tahun)
     const Period p = periodOf(npwp, pasal, masa, tahun);
     cDataGateway gw;
     m_rs =
-        gw.OpenRecordset(QStringLiteral("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK"
-                                        " WHERE ") +
+        gw.OpenRecordset(QStringLiteral("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK,"
+                                        " KodeJnsPjkTertuju, KodeJnsSetoranTertuju FROM DATPBK WHERE ") +
                              periodWhere() + QStringLiteral(" AND NoBuktiPBK <> ? ORDER BY TanggalBerlaku, NoBuktiPBK"),
                          p.values() + QVariantList{Draft});
     m_open = false;

@@ -1,9 +1,13 @@
 #include "PartnerFixtures.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/Drive.h"
+#include "support/FakeHost.h"
+#include "support/WriteFault.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
+#include "library/cDataGateway.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
@@ -86,6 +90,46 @@ private slots:
         w.cmdEksport_Click();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QVERIFY(files.failures().isEmpty());
+    }
+
+    // A full disk in the middle of a large export (30,000 counterparties, a
+    // file of several pieces): the window says why and never that it
+    // succeeded; the earlier file stays as it was.
+    void aFailedExportKeepsTheEarlierFile()
+    {
+        TestDb db;
+        FakeHost host;
+        QTemporaryDir dir;
+        cDataGateway().ExecSQL(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+                           " INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                           " JENIS_WP_PARTNER, ALAMAT_PARTNER) SELECT printf('%015d', 100000000000000 + i),"
+                           " 'PT REKANAN NOMOR ' || i, '-', 1, 'JL. PANJANG SEKALI NOMOR ' || i FROM n"));
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        writeBytes(file, "lama\r\n");
+        auto *w = new frmEksportWP;
+        w->showChild();
+        Drive::show(w);
+        Drive::Boxes boxes;
+        FileDialogScript files;
+        Drive::click(Drive::find(w, "cmdLoad"));
+        files.answer(file);
+        boxes.answer(MsgResult::Yes, QStringLiteral("Telah ada , Apakah File Tersebut Akan di OverWrite?"))
+            .answer(MsgResult::Ok,
+                    QStringLiteral("Eksport Tabel Wajib Pajak Gagal\r\nRuang Disk Tidak Cukup Untuk File ") + file);
+        {
+            WriteFault fault(SafeWrite::Step::Write, 2);
+            Drive::click(Drive::find(w, "cmdEksport"));
+        }
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(!boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("lama\r\n"));
+        QCOMPARE(WriteFault::filesIn(dir.path()), QStringList{"wp.csv"});
+        QVERIFY(files.failures().isEmpty());
+        w->closeWindow();
     }
 
     void importWindow()

@@ -45,12 +45,10 @@ QStringList paymentForms()
 const QList<DocumentTable> &DocumentCatalog::tables()
 {
     static const QList<DocumentTable> list = [] {
-        QList<DocumentTable> t = {
-            // The document index and the returns
-            DocumentTable(QStringLiteral("DS_FORM_INDUK")), DocumentTable(QStringLiteral("F113201")),
-            DocumentTable(QStringLiteral("F113202")),       DocumentTable(QStringLiteral("F113203")),
-            DocumentTable(QStringLiteral("F113204")),       DocumentTable(QStringLiteral("F113205")),
-        };
+        QList<DocumentTable> t;
+        // The document index and the returns
+        for (const char *name : {"DS_FORM_INDUK", "F113201", "F113202", "F113203", "F113204", "F113205"})
+            t << DocumentTable(QString::fromLatin1(name));
         // Pasal 21/26
         t << certificatesOf(21);
         // Pasal 22, its payments and the self-paid ones with their lists' headers

@@ -1,5 +1,6 @@
 // A period's revisions: an older one stays as it was filed, and the copy into
 // the next revision takes the stored documents, never a draft.
+#include "Taxpayer.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -16,43 +17,14 @@
 #include "library/pph22/cD113202.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 #include "library/selfpaid/cDWklDagang.h"
-#include "profile/ReturnCalls.h"
 
 #include <QTest>
 
+using namespace Taxpayer;
+
 namespace {
-const QString Npwp = QStringLiteral("092542943407000");
 const QString Superseded =
     QStringLiteral("SPT Pembetulan Ke-0 Telah Digantikan Pembetulan Ke-1, Data Tidak Dapat Disimpan");
-
-void profile()
-{
-    cDataGateway gw;
-    gw.ExecSQL(
-        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
-         QStringLiteral("Pemungut")});
-}
-
-void createReturn(const ReturnFamily &f)
-{
-    ReturnCalls::NewReturn r;
-    r.key.npwp = Npwp;
-    r.key.kdForm = f.kdForm;
-    r.key.jenisDokumen = QStringLiteral("01");
-    r.key.msPajak = 5;
-    r.key.thPajak = 2007;
-    r.key.pembetulan = 0;
-    r.key.noBukti = QStringLiteral("-");
-    r.key.kdJenisPajak = f.kdJenisPajak;
-    r.revisionText = QStringLiteral("0");
-    r.namaWP = QStringLiteral("PT ZUZO");
-    r.alamatWP = QStringLiteral("JL. MERDEKA 1");
-    r.jenisWP = QStringLiteral("Pemungut");
-    r.awalMasaBerikut = QDate(2007, 6, 1);
-    r.tglSetting = QDate(2007, 5, 3);
-    ReturnCalls::create(f.pasal, r);
-}
 
 // The first amount cell of the return, the one the test types into.
 QString amountCell(const ReturnRecord &r)
@@ -105,12 +77,6 @@ QList<const PaymentForm *> paymentFormsOf(int pasal)
         if (f->pasal == pasal)
             out << f;
     return out;
-}
-
-qint64 count(const QString &sql, const QVariantList &params = {})
-{
-    cDataGateway gw;
-    return gw.Scalar(sql, params).toLongLong();
 }
 
 int rowsOf(const ReturnFamily &f, int revision)

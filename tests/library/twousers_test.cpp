@@ -1,6 +1,7 @@
 // Two users on one database: while the other user's change holds the write
 // lock, a save says so in our words, stores nothing, and succeeds once the lock
 // is gone; a row the database refuses as a repeated key is named, not quoted.
+#include "Taxpayer.h"
 #include "support/OtherUser.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -9,7 +10,6 @@
 #include "library/Recordset.h"
 #include "library/ReturnClasses.h"
 #include "library/cDataGateway.h"
-#include "library/cF113201.h"
 #include "library/cF113302.h"
 #include "library/cPBK.h"
 #include "library/cPartnerInfo.h"
@@ -18,30 +18,9 @@
 #include <QTest>
 #include <functional>
 
+using namespace Taxpayer;
+
 namespace {
-const QString Npwp = QStringLiteral("092542943407000");
-
-qint64 count(const QString &sql)
-{
-    cDataGateway gw;
-    return gw.Scalar(sql).toLongLong();
-}
-
-void profile()
-{
-    cDataGateway gw;
-    gw.ExecSQL(
-        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
-         QStringLiteral("Pemungut")});
-    cF113201 r;
-    r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-             QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-             QDate(2007, 5, 3));
-    r.Recalc(1);
-    r.SaveRecord();
-}
-
 // A save made ready before the lock, done while it is held and again after.
 struct Save
 {
@@ -66,6 +45,7 @@ private slots:
         QFETCH(int, which);
         TestDb db;
         profile();
+        createReturn(*ReturnFamily::byPasal(21));
         const Save &s = saves()[size_t(which)];
         const std::function<void()> save = s.prepare();
         const qint64 before = count(QString::fromLatin1(s.stored));

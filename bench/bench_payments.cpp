@@ -3,8 +3,11 @@
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
 // writes done by raw SQLite on the same database file, and the ratio.
-// Usage: bench_payments [ssps] [pbks] [rounds]  (default 100000 10000 5; the median is shown)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
+//        (default 100000 10000 5; the median is shown)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/ReferenceSync.h"
@@ -114,6 +117,7 @@ double timedOpen(int rounds, const std::function<ChildWindow *()> &open)
 
 void report(const char *what, double ours, double base)
 {
+    BenchFigures::record(what, ours, base);
     std::printf("%-40s %9.3f ms   raw SQLite %8.3f ms   ratio %6.1f\n", what, ours, base, base > 0 ? ours / base : 0.0);
 }
 
@@ -319,9 +323,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int ssps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int pbks = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10000;
-    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int ssps = o.number(0, 100000);
+    const int pbks = o.number(1, 10000);
+    const int rounds = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 5);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
@@ -335,94 +340,112 @@ int main(int argc, char **argv)
     std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
                 double(filling.elapsed()) / 1000, rounds);
 
-    AppState &s = App();
-    s.strNPWP = Npwp;
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strMasaPajak21 = QStringLiteral("05");
-    s.strTahunPajak21 = QStringLiteral("2007");
-    s.strKdPemb21 = QStringLiteral("0");
-    s.bEdit21 = true;
-    s.strKdForm = QStringLiteral("F113201");
-    MsgBoxScript script; // a failure message would show up as a failure
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        sqlite3_close(raw);
+        if (sqlite3_open(at.toUtf8().constData(), &raw) != SQLITE_OK)
+            return 1;
+        sqlite3_busy_timeout(raw, 5000);
+        AppState &s = App();
+        s.strNPWP = Npwp;
+        s.strNamaWP = QStringLiteral("PT ZUZO");
+        s.strMasaPajak21 = QStringLiteral("05");
+        s.strTahunPajak21 = QStringLiteral("2007");
+        s.strKdPemb21 = QStringLiteral("0");
+        s.bEdit21 = true;
+        s.strKdForm = QStringLiteral("F113201");
+        MsgBoxScript script; // a failure message would show up as a failure
 
-    report("SSP list: open (both lists, painted)", timedOpen(rounds, [] {
-               auto *w = new frmSSP;
-               w->showChild();
-               return w;
-           }),
-           timed(rounds, [] {
-               rawReturn();
-               rawTotals();
-               rawSspList();
-           }));
-    auto *w = new frmSSP;
-    w->showChild();
-    settle();
-    report("SSP list: F5", timed(rounds, [w] {
-               w->RefreshList();
-               settle();
-           }),
-           timed(rounds, rawSspList));
-    w->closeWindow();
-    settle();
+        report("SSP list: open (both lists, painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *w = new frmSSP;
+                             w->showChild();
+                             return w;
+                         }),
+               timed(rounds, [] {
+                   rawReturn();
+                   rawTotals();
+                   rawSspList();
+               }));
+        auto *w = new frmSSP;
+        w->showChild();
+        settle();
+        report("SSP list: F5",
+               timed(rounds,
+                     [w] {
+                         w->RefreshList();
+                         settle();
+                     }),
+               timed(rounds, rawSspList));
+        w->closeWindow();
+        settle();
 
-    int n = 0;
-    report("one SSP saved (key test, store)", timed(rounds * 4, [&] {
-               cSSP c;
-               const QString ntpp = QString::number(8000000000000000LL + ++n);
-               if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
-                               QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
-                   c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
-                            QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
-           }),
-           timed(rounds * 4, [&] { rawSave(++n); }));
+        int n = 0;
+        report("one SSP saved (key test, store)",
+               timed(rounds * 4,
+                     [&] {
+                         cSSP c;
+                         const QString ntpp = QString::number(8000000000000000LL + ++n);
+                         if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
+                                         QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
+                             c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
+                                      QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
+                     }),
+               timed(rounds * 4, [&] { rawSave(++n); }));
 
-    qint64 sink = 0;
-    report("counts and sums (SSP and PBK)", timed(rounds * 20, [&] {
-               cF113201 r;
-               sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
-           }),
-           timed(rounds * 20, rawTotals));
-    report("UpdSPTInduk", timed(rounds * 4, [] {
-               cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0);
-           }),
-           timed(rounds * 4, rawUpdSPTInduk));
+        qint64 sink = 0;
+        report("counts and sums (SSP and PBK)",
+               timed(rounds * 20,
+                     [&] {
+                         cF113201 r;
+                         sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
+                     }),
+               timed(rounds * 20, rawTotals));
+        report("UpdSPTInduk",
+               timed(rounds * 4, [] { cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0); }),
+               timed(rounds * 4, rawUpdSPTInduk));
 
-    auto *recap = new frmRekafSSP;
-    recap->showChild();
-    settle();
-    auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
-    auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
-    {
-        const QSignalBlocker b1(from), b2(to);
-        from->setDate(QDate(Year, 1, 1));
-        to->setDate(QDate(Year, 12, 31));
-    }
-    report("recap: the year, all codes", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
-    auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
-    map->setCurrentIndex(map->findText(QStringLiteral("0117")));
-    report("recap: the year, code 0117", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0117'"); }));
-    recap->closeWindow();
-    settle();
+        auto *recap = new frmRekafSSP;
+        recap->showChild();
+        settle();
+        auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
+        auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
+        {
+            const QSignalBlocker b1(from), b2(to);
+            from->setDate(QDate(Year, 1, 1));
+            to->setDate(QDate(Year, 12, 31));
+        }
+        report("recap: the year, all codes",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
+        auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
+        map->setCurrentIndex(map->findText(QStringLiteral("0117")));
+        report("recap: the year, code 0117",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0117'"); }));
+        recap->closeWindow();
+        settle();
 
-    report("PBK list: open (painted)", timedOpen(rounds, [] {
-               auto *l = new frmDaftarPBK;
-               l->showChild();
-               return l;
-           }),
-           timed(rounds, rawPbkList));
-    if (sink == 0)
-        std::printf("(no payments counted)\n");
-    sqlite3_close(raw);
-    return script.failures().isEmpty() ? 0 : 2;
+        report("PBK list: open (painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *l = new frmDaftarPBK;
+                             l->showChild();
+                             return l;
+                         }),
+               timed(rounds, rawPbkList));
+        if (sink == 0)
+            std::printf("(no payments counted)\n");
+        return script.failures().isEmpty() ? 0 : 2;
+    });
 }

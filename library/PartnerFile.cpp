@@ -3,6 +3,8 @@
 #include "Ansi.h"
 #include "ExchangeText.h"
 #include "ImportLines.h"
+#include "ImportReader.h"
+#include "LibraryError.h"
 #include "SafeWrite.h"
 
 QString PartnerFile::header()
@@ -46,34 +48,33 @@ void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, c
 
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
-    const ImportLines::File file = ImportLines::read(path);
+    ImportLines::Reader file(path);
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
-    r.readAsAnsi = file.readAsAnsi;
-    r.encodingNote = ImportLines::encodingNote(file);
+    r.readAsAnsi = file.readAsAnsi();
+    r.encodingNote = file.encodingNote();
     bool headerSeen = false;
-    for (const ImportLines::Line &line : file.lines) {
-        if (line.isBlank())
-            continue;
-        QStringList fields = line.fields();
-        for (QString &s : fields)
-            s = s.trimmed();
+    QStringList fields;
+    while (file.next()) {
+        file.splitTrimmed(fields);
+        if (fields.size() == 1 && fields.at(0).isEmpty())
+            continue; // a blank line
         if (!headerSeen) {
             headerSeen = true;
             bool same = fields.size() == expected.size();
             for (int k = 0; same && k < fields.size(); ++k)
                 same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
             if (!same) {
-                r.formatErrorLine = line.number;
+                r.formatErrorLine = file.number();
                 return r;
             }
             continue;
         }
         if (fields.size() != 8) {
-            r.formatErrorLine = line.number;
+            r.formatErrorLine = file.number();
             return r;
         }
-        r.records.push_back({line.number, fields, line.refusal});
+        r.records.push_back({file.number(), fields, file.refusal()});
     }
     return r;
 }

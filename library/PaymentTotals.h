@@ -7,6 +7,13 @@
 namespace PaymentTotals {
 const PeriodTotals &ssp(); // DATSSP_TOTAL: N, JmlByr
 const PeriodTotals &pbk(); // DATPBK_TOTAL: N, JumlahPBK
+
+// The amount of the period's SSPs (PBKs) of an article and revision still
+// fits the fifteen digits the return's cells and the report file hold;
+// otherwise throws LibraryError naming the sum. Called inside the transaction
+// that wrote them, so that a refused save stores nothing.
+void requireSspFits(const QString &npwp, int pasal, int masa, int tahun, int revision);
+void requirePbkFits(const QString &npwp, int pasal, int masa, int tahun, int revision);
 } // namespace PaymentTotals
 
 // Schema step: the account-code reference keyed by family, code and type, the

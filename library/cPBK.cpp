@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
+#include "PaymentTotals.h"
 #include "ProfileStore.h"
 #include "ReturnClasses.h"
 #include "Scaled.h"
@@ -339,6 +340,7 @@ void cPBK::SaveRecord(const QString &npwp, int pasal, int masa, int tahun, const
                values + p.values() + QVariantList{m_noBukti});
     if (gw.RowsAffected() != 1)
         throw LibraryError(QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(m_noBukti));
+    PaymentTotals::requirePbkFits(p.npwp, p.family->pasal, p.month, p.year, p.revision);
     tx.commit();
     // The record now is the stored PBK under its number.
     OpenRecord(npwp, pasal, no, masa, tahun);

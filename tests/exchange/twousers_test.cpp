@@ -12,6 +12,7 @@
 #include "exchange/frmImportRArIvad.h"
 #include "library/DuplicateRowError.h"
 #include "library/exchange/cImporRArIvad.h"
+#include "profile/ReturnCalls.h"
 
 using ImportDb::count;
 using ImportFile::lead;
@@ -92,6 +93,26 @@ private slots:
         QCOMPARE(again.load.valid.size(), 2);
         ImportFile::store(again);
         QCOMPARE(stored(), 3);
+    }
+
+    // The other user files revision 1 of the period after the file was
+    // checked against revision 0: the store refuses, and neither revision
+    // holds a line of the file.
+    void aRevisionFiledMeanwhileRefusesTheStore()
+    {
+        ImportFile::Imported i = ImportFile::loadFile(21, threeCertificates());
+        QCOMPARE(i.load.valid.size(), 3);
+        cImporRArIvad lib;
+        QCOMPARE(lib.CekSPT(ImportDb::Npwp, 21, 5, 2007, 0), QString());
+        ReturnCalls::copy(21, QString(), ImportDb::Npwp, 5, 2007, 0);
+        try {
+            lib.store(ImportDb::Npwp, 5, 2007, 0, i.ctx, i.load.valid);
+            QFAIL("stored into a superseded revision");
+        } catch (const LibraryError &e) {
+            QCOMPARE(e.description(),
+                     QStringLiteral("SPT Pembetulan Ke-0 Telah Digantikan Pembetulan Ke-1, Data Tidak Dapat Disimpan"));
+        }
+        QCOMPARE(stored(), 0);
     }
 
     // In the window: the message, nothing stored, the window ready for the

@@ -1,6 +1,8 @@
 #include "PaymentTotals.h"
 
+#include "DataSource.h"
 #include "LibraryError.h"
+#include "SqliteRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,6 +27,21 @@ const PeriodTotals &PaymentTotals::pbk()
                                  QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE")},
                                 QStringLiteral("NoBuktiPBK = '-'")};
     return t;
+}
+
+PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year,
+                                       int revision)
+{
+    QStringList where;
+    for (const QString &c : t.periodColumns)
+        where << c + QStringLiteral(" = ?");
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT N, %1 FROM %2 WHERE %3")
+                     .arg(t.sums.front().first, t.table(), where.join(QStringLiteral(" AND "))),
+                 {npwp.trimmed(), pasal, month, year, revision});
+    if (!q.next())
+        return {};
+    return {int(q.integer(0)), q.integer(1)};
 }
 
 namespace {

@@ -7,6 +7,15 @@
 namespace PaymentTotals {
 const PeriodTotals &ssp(); // DATSSP_TOTAL: N, JmlByr
 const PeriodTotals &pbk(); // DATPBK_TOTAL: N, JumlahPBK
+
+struct Sum
+{
+    int n = 0;
+    qint64 amount = 0;
+};
+// The count and amount of one of the two for a taxpayer's article, period and
+// revision; zeros while it has none.
+Sum read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year, int revision);
 } // namespace PaymentTotals
 
 // Schema step: the account-code reference keyed by family, code and type, the

@@ -10,6 +10,7 @@
 #include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
+#include "SSPList.h"
 #include "StoredPayments.h"
 #include "TransactionGuard.h"
 #include "pph22/MigasTotals.h"
@@ -128,6 +129,7 @@ const std::vector<Migration> &migrations()
         {119, StoredPayments::fieldIndex},
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
+        {137, SSPList::orderIndex},
     };
     return list;
 }

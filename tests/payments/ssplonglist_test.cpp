@@ -73,6 +73,25 @@ QString line(QTableView *v, int row)
     return c.join(QLatin1Char(' '));
 }
 
+// The return of the fixture with many SSPs, its SSP list open.
+struct OpenList
+{
+    TestDb db;
+    FakeHost host;
+    MsgBoxScript script;
+    QPointer<frmSSP> w;
+    OpenList()
+    {
+        ReturnFixture::all();
+        refSsp();
+        storeMany();
+        state();
+        w = new frmSSP;
+        w->showChild();
+        QApplication::processEvents();
+    }
+};
+
 #define NO_SURPRISES(script) QVERIFY2((script).failures().isEmpty(), qPrintable((script).failures().join('|')))
 } // namespace
 
@@ -111,16 +130,8 @@ private slots:
 
     void manyPaymentsShowTheFirstRowsTheTotalAndTheLast()
     {
-        TestDb db;
-        ReturnFixture::all();
-        refSsp();
-        storeMany();
-        state();
-        FakeHost host;
-        MsgBoxScript script;
-        QPointer<frmSSP> w = new frmSSP;
-        w->showChild();
-        QApplication::processEvents();
+        OpenList o;
+        QPointer<frmSSP> &w = o.w;
         const SSPRows every = SSPList::every(21, Npwp, Month, Year, Revision);
         QCOMPARE(paid(w)->model()->rowCount(), Many);
         QCOMPARE(total(w), Fmt::amount(manyTotal()));
@@ -151,23 +162,15 @@ private slots:
             },
             [&] { click(w, QStringLiteral("cmdEdit")); });
         click(w, QStringLiteral("cmdClose"));
-        NO_SURPRISES(script);
+        NO_SURPRISES(o.script);
     }
 
     void f5ShowsWhatAnotherConnectionChanged()
     {
-        TestDb db;
-        ReturnFixture::all();
-        refSsp();
-        storeMany();
-        state();
-        FakeHost host;
-        MsgBoxScript script;
-        QPointer<frmSSP> w = new frmSSP;
-        w->showChild();
-        QApplication::processEvents();
+        OpenList o;
+        QPointer<frmSSP> &w = o.w;
         // Stored elsewhere, paid before every other: the first row after F5.
-        elsewhere(db, QStringLiteral("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP,"
+        elsewhere(o.db, QStringLiteral("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP,"
                                      " NTPP, KdJnsStr, TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, '%1', 5,"
                                      " 2007, 0, '0119', '7777777777777777', '100', '2007-05-31', 0, 500000, '111')")
                           .arg(Npwp));
@@ -180,17 +183,17 @@ private slots:
 
         // The last SSP deleted elsewhere before its row was shown: an empty
         // row, and Ubah says it is gone and rebuilds the list.
-        elsewhere(db, QStringLiteral("DELETE FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TglSSP = '2007-06-28'"));
+        elsewhere(o.db, QStringLiteral("DELETE FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TglSSP = '2007-06-28'"));
         clickRow(paid(w), 0);
         key(Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(cell(paid(w), Many, 1), QString());
-        script.answer(MsgResult::Ok, QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+        o.script.answer(MsgResult::Ok, QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
         click(w, QStringLiteral("cmdEdit"));
         const int left = int(SSPList::every(21, Npwp, Month, Year, Revision).size());
         QVERIFY(left < Many);
         QCOMPARE(paid(w)->model()->rowCount(), left);
         click(w, QStringLiteral("cmdClose"));
-        NO_SURPRISES(script);
+        NO_SURPRISES(o.script);
     }
 };
 

@@ -3,10 +3,12 @@
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
 // writes done by raw SQLite on the same database file, and the ratio.
-// Each figure on the empty database (the one period alone) and on an old one
-// (as many payments in each month of the years before).
-// Usage: bench_payments [ssps] [pbks] [rounds] [years]  (default 100000 10000 5 2; the median is shown)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Figures are the thread's processor time, ours on the clock beside them.
+// Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
+//        (default 100000 10000 5; the median is shown)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/ProgramFolder.h"
@@ -24,8 +26,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTableView>
 #include <sqlite3.h>
 
@@ -150,38 +152,12 @@ Took timedOpen(int rounds, const std::function<ChildWindow *()> &open)
     return r.took();
 }
 
-// One figure of a run: ours and raw SQLite's.
-struct Figure
+// In processor time, kept for the comparison of the runs; ours on the clock beside.
+void report(const char *what, Took ours, Took base, const char *note = "")
 {
-    const char *what;
-    Took ours, raw;
-};
-std::vector<Figure> figures;
-
-void report(const char *what, Took ours, Took base)
-{
-    figures.push_back({what, ours, base});
-}
-
-double ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0.0;
-}
-
-// Each figure on the empty and on the old database: ours and raw in processor
-// time with their ratio, and ours on the clock; then old/empty.
-void printBoth(const std::vector<Figure> &empty, const std::vector<Figure> &old)
-{
-    std::printf("%-38s %36s   %36s   %s\n", "ms (processor; clock)", "empty database", "old database",
-                "old/empty");
-    for (size_t i = 0; i < empty.size(); ++i) {
-        const Figure &e = empty[i];
-        const Figure o = i < old.size() ? old[i] : Figure{e.what, {}, {}};
-        std::printf("%-38s %7.1f | raw %7.1f x%5.2f (%7.1f)   %7.1f | raw %7.1f x%5.2f (%7.1f)   %5.2f (raw %5.2f)\n",
-                    e.what, e.ours.cpu, e.raw.cpu, ratio(e.ours.cpu, e.raw.cpu), e.ours.clock, o.ours.cpu, o.raw.cpu,
-                    ratio(o.ours.cpu, o.raw.cpu), o.ours.clock, ratio(o.ours.cpu, e.ours.cpu),
-                    ratio(o.raw.cpu, e.raw.cpu));
-    }
+    BenchFigures::record(what, ours.cpu, base.cpu);
+    std::printf("%-40s %9.1f ms | raw %8.1f ms | x%5.2f  (clock %.1f ms) %s\n", what, ours.cpu, base.cpu,
+                base.cpu > 0 ? ours.cpu / base.cpu : 0.0, ours.clock, note);
     std::fflush(stdout);
 }
 
@@ -389,167 +365,16 @@ void rawPbkList()
            " ORDER BY TanggalBerlaku, NoBuktiPBK",
            {Npwp});
 }
-
-// The old database: the SSPs and PBKs of 05/2007 copied into each month of
-// the two years before, at the same size, paid within their own month.
-void fillOtherMonths(int years)
-{
-    QStringList pbkColumns;
-    {
-        cDataGateway gw;
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info('DATPBK')"));
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            pbkColumns << rs.text(QStringLiteral("name"));
-    }
-    QStringList picked = pbkColumns;
-    picked.replaceInStrings(QRegularExpression(QStringLiteral("^MsPjkPBK$")), QStringLiteral("?"));
-    picked.replaceInStrings(QRegularExpression(QStringLiteral("^ThPjkPBK$")), QStringLiteral("?"));
-    const QByteArray pbkSql = QStringLiteral("INSERT INTO DATPBK (%1) SELECT %2 FROM DATPBK WHERE KODEPASAL = 21"
-                                             " AND MsPjkPBK = 5 AND ThPjkPBK = 2007")
-                                  .arg(pbkColumns.join(QStringLiteral(", ")), picked.join(QStringLiteral(", ")))
-                                  .toUtf8();
-    // The two bound values in the order their columns stand.
-    const bool monthFirst = pbkColumns.indexOf(QStringLiteral("MsPjkPBK")) < pbkColumns.indexOf(QStringLiteral("ThPjkPBK"));
-    rawExec("BEGIN");
-    for (int k = 1; k <= years * 12; ++k) {
-        const QDate period = QDate(Year, Month, 1).addMonths(-k - 4); // the years before 2007
-        const int m = period.month(), y = period.year();
-        rawRun("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr,"
-               " TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) SELECT KODEPASAL, NPWP, ?, ?, KD_PEMBETULAN_KE, KdMAP, NTPP,"
-               " KdJnsStr, printf('%04d-%02d-%02d', ?, ?, 1 + rowid % 28), TableKey, JmlByr, KD_JENIS_PAJAK FROM DATSSP"
-               " WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TH_PAJAK = 2007",
-               {m, y, y, m});
-        rawRun(pbkSql.constData(), monthFirst ? std::vector<QVariant>{m, y} : std::vector<QVariant>{y, m});
-    }
-    rawExec("COMMIT");
-}
-
-// Every step of the payment forms, each beside its raw baseline (into `figures`).
-void measure(int rounds)
-{
-    figures.clear();
-    MsgBoxScript script; // a failure message would show up as a failure
-    // Once before the figures: what a first window does once in a run.
-    auto *first = new frmSSP;
-    first->showChild();
-    settle();
-    first->closeWindow();
-    settle();
-    report("SSP list: open (both lists, painted)", timedOpen(rounds, [] {
-               auto *w = new frmSSP;
-               w->showChild();
-               return w;
-           }),
-           timed(rounds, [] {
-               rawReturn();
-               rawTotals();
-               rawSspList();
-           }));
-    auto *w = new frmSSP;
-    w->showChild();
-    settle();
-    report("SSP list: F5", timed(rounds, [w] {
-               w->RefreshList();
-               settle();
-           }),
-           timed(rounds, rawSspList));
-    auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
-    // The last rows read and shown: each round on the list read anew.
-    Rounds last;
-    for (int i = 0; i < rounds; ++i) {
-        w->RefreshList();
-        grid->scrollToTop();
-        grid->setCurrentIndex(grid->model()->index(0, 1));
-        settle();
-        last.start();
-        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-        QApplication::sendEvent(grid, &end);
-        settle();
-        last.stop();
-    }
-    report("SSP list: to the last row (Ctrl+End)", last.took(), timed(rounds, [] {
-               rawRun("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
-                      " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-                      " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
-                      {Npwp});
-           }));
-    if (grid->currentIndex().row() != grid->model()->rowCount() - 1)
-        std::printf("(Ctrl+End did not reach the last row)\n");
-    w->closeWindow();
-    settle();
-
-    static int n = 0;
-    report("one SSP saved (key test, store)", timed(rounds * 4, [&] {
-               cSSP c;
-               const QString ntpp = QString::number(8000000000000000LL + ++n);
-               if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
-                               QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
-                   c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
-                            QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
-           }),
-           timed(rounds * 4, [&] { rawSave(++n); }));
-
-    qint64 sink = 0;
-    report("counts and sums (SSP and PBK)", timed(rounds * 20, [&] {
-               cF113201 r;
-               sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
-           }),
-           timed(rounds * 20, rawTotals));
-    report("UpdSPTInduk", timed(rounds * 4, [] {
-               cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0);
-           }),
-           timed(rounds * 4, rawUpdSPTInduk));
-
-    auto *recap = new frmRekafSSP;
-    recap->showChild();
-    settle();
-    auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
-    auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
-    {
-        const QSignalBlocker b1(from), b2(to);
-        from->setDate(QDate(Year, 1, 1));
-        to->setDate(QDate(Year, 12, 31));
-    }
-    report("recap: the year, all codes", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
-    auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
-    map->setCurrentIndex(map->findText(QStringLiteral("0117")));
-    if (map->currentText() != QLatin1String("0117"))
-        std::printf("(the recap offers no code 0117)\n");
-    report("recap: the year, code 0117", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0117'"); }));
-    recap->closeWindow();
-    settle();
-
-    report("PBK list: open (painted)", timedOpen(rounds, [] {
-               auto *l = new frmDaftarPBK;
-               l->showChild();
-               return l;
-           }),
-           timed(rounds, rawPbkList));
-    if (sink == 0)
-        std::printf("(no payments counted)\n");
-    if (!script.failures().isEmpty())
-        std::printf("unexpected message: %s\n", qPrintable(script.failures().join(QLatin1Char('|'))));
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int ssps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int pbks = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10000;
-    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
-    const int years = argc > 4 ? std::max(0, QString::fromLocal8Bit(argv[4]).toInt()) : 2;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int ssps = o.number(0, 100000);
+    const int pbks = o.number(1, 10000);
+    const int rounds = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 5);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
@@ -563,24 +388,145 @@ int main(int argc, char **argv)
     std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
                 double(filling.elapsed()) / 1000, rounds);
 
-    AppState &s = App();
-    s.strNPWP = Npwp;
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strMasaPajak21 = QStringLiteral("05");
-    s.strTahunPajak21 = QStringLiteral("2007");
-    s.strKdPemb21 = QStringLiteral("0");
-    s.bEdit21 = true;
-    s.strKdForm = QStringLiteral("F113201");
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        sqlite3_close(raw);
+        if (sqlite3_open(at.toUtf8().constData(), &raw) != SQLITE_OK)
+            return 1;
+        sqlite3_busy_timeout(raw, 5000);
+        AppState &s = App();
+        s.strNPWP = Npwp;
+        s.strNamaWP = QStringLiteral("PT ZUZO");
+        s.strMasaPajak21 = QStringLiteral("05");
+        s.strTahunPajak21 = QStringLiteral("2007");
+        s.strKdPemb21 = QStringLiteral("0");
+        s.bEdit21 = true;
+        s.strKdForm = QStringLiteral("F113201");
+        MsgBoxScript script; // a failure message would show up as a failure
+        // Once before the figures: what a first window does once in a run.
+        auto *first = new frmSSP;
+        first->showChild();
+        settle();
+        first->closeWindow();
+        settle();
 
-    measure(rounds);
-    const std::vector<Figure> empty = figures;
-    filling.restart();
-    fillOtherMonths(years);
-    std::printf("old database: the same in each of %d months before 2007 stored in %.1f s (%.0f MB)\n", years * 12,
-                double(filling.elapsed()) / 1000, benchMegabytes(file));
-    measure(rounds);
-    printBoth(empty, figures);
-    std::printf("(raw SSP list open and F5: every row read)\n");
-    sqlite3_close(raw);
-    return 0;
+        report("SSP list: open (both lists, painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *w = new frmSSP;
+                             w->showChild();
+                             return w;
+                         }),
+               timed(rounds,
+                     [] {
+                         rawReturn();
+                         rawTotals();
+                         rawSspList();
+                     }),
+               "(raw: every row read; goal < 300 ms on the clock)");
+        auto *w = new frmSSP;
+        w->showChild();
+        settle();
+        report("SSP list: F5",
+               timed(rounds,
+                     [w] {
+                         w->RefreshList();
+                         settle();
+                     }),
+               timed(rounds, rawSspList), "(raw: every row read; goal < 300 ms on the clock)");
+        // The last rows read and shown: each round on the list read anew.
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
+        Rounds last;
+        for (int i = 0; i < rounds; ++i) {
+            w->RefreshList();
+            grid->scrollToTop();
+            grid->setCurrentIndex(grid->model()->index(0, 1));
+            settle();
+            last.start();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(grid, &end);
+            settle();
+            last.stop();
+        }
+        report("SSP list: to the last row (Ctrl+End)", last.took(), timed(rounds, [] {
+                   rawRun("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
+                          " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                          " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
+                          {Npwp});
+               }),
+               "(ours: the rows read and painted; raw: the last 100 rows)");
+        if (grid->currentIndex().row() != grid->model()->rowCount() - 1)
+            std::printf("(Ctrl+End did not reach the last row)\n");
+        w->closeWindow();
+        settle();
+
+        int n = 0;
+        report("one SSP saved (key test, store)",
+               timed(rounds * 4,
+                     [&] {
+                         cSSP c;
+                         const QString ntpp = QString::number(8000000000000000LL + ++n);
+                         if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
+                                         QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
+                             c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
+                                      QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
+                     }),
+               timed(rounds * 4, [&] { rawSave(++n); }));
+
+        qint64 sink = 0;
+        report("counts and sums (SSP and PBK)",
+               timed(rounds * 20,
+                     [&] {
+                         cF113201 r;
+                         sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
+                     }),
+               timed(rounds * 20, rawTotals));
+        report("UpdSPTInduk",
+               timed(rounds * 4, [] { cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0); }),
+               timed(rounds * 4, rawUpdSPTInduk));
+
+        auto *recap = new frmRekafSSP;
+        recap->showChild();
+        settle();
+        auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
+        auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
+        {
+            const QSignalBlocker b1(from), b2(to);
+            from->setDate(QDate(Year, 1, 1));
+            to->setDate(QDate(Year, 12, 31));
+        }
+        report("recap: the year, all codes",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
+        auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
+        map->setCurrentIndex(map->findText(QStringLiteral("0117")));
+        if (map->currentText() != QLatin1String("0117"))
+            std::printf("(the recap offers no code 0117)\n");
+        report("recap: the year, code 0117",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0117'"); }));
+        recap->closeWindow();
+        settle();
+
+        report("PBK list: open (painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *l = new frmDaftarPBK;
+                             l->showChild();
+                             return l;
+                         }),
+               timed(rounds, rawPbkList));
+        if (sink == 0)
+            std::printf("(no payments counted)\n");
+        return script.failures().isEmpty() ? 0 : 2;
+    });
 }

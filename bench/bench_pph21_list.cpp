@@ -5,8 +5,10 @@
 // Recalc, the revision copy and the copy under a moved NPWP, and rendering the
 // list to PDF (left out with "nopdf"). The start-up has a benchmark of its own
 // (bench_startup).
-// Usage: bench_pph21_list [count] [nopdf]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/CertificateBulkStore.h"
 #include "library/ChangeStamp.h"
@@ -122,9 +124,9 @@ double rawSums(RawSqlite &raw)
 {
     CpuTimer t;
     t.start();
-    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + Where, 0, 3);
-    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + Where, 0, 2);
-    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + Where, 0, 2);
+    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + formWhere("F113301"), 0, 3);
+    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + formWhere("F113302"), 0, 2);
+    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + formWhere("F113308_A"), 0, 2);
     return elapsedMs(t);
 }
 double rawCopy(RawSqlite &raw, int toRevision)
@@ -142,7 +144,8 @@ double rawCopy(RawSqlite &raw, int toRevision)
         std::string src = cols;
         const std::string rev = "KD_PEMBETULAN_KE";
         src.replace(src.find(rev), rev.size(), std::to_string(toRevision));
-        raw.exec(("INSERT INTO " + table + " (" + cols + ") SELECT " + src + " FROM " + table + Where).c_str());
+        raw.exec(
+            ("INSERT INTO " + table + " (" + cols + ") SELECT " + src + " FROM " + table + formWhere(k.table)).c_str());
     }
     raw.exec("COMMIT");
     return elapsedMs(t);
@@ -153,127 +156,137 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    const bool pdf = !o.has("nopdf");
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
-    RawSqlite raw(file);
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    // Which batch of the run is slow depends on its place (the file grows, the
-    // other connection's pages go stale): each side stores its rows twice,
-    // turn about, into periods of their own, and the faster of the two counts.
-    const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
-    const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
-    const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
-    std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
-    char rate[96];
-    std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
-                  count / bulkRaw * 1000, bulkRaw / bulk * 100);
-    report("bulk store", bulk, bulkRaw, rate);
+    return BenchYears::twice(
+        file, {5, 2007}, o,
+        [&](const QString &at) {
+            RawSqlite raw(at);
+            // Which batch of the run is slow depends on its place (the file grows, the
+            // other connection's pages go stale): each side stores its rows twice,
+            // turn about, into periods of their own, and the faster of the two counts.
+            const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
+            const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
+            const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
+            std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
+            char rate[96];
+            std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
+                          count / bulkRaw * 1000, bulkRaw / bulk * 100);
+            report("bulk store", bulk, bulkRaw, rate);
 
-    CpuTimer t;
-    cF113201 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
-    ret.SaveRecord();
-    t.start();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
+            CpuTimer t;
+            cF113201 ret;
+            ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                       QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                       QDate(2007, 6, 1), QDate(2007, 5, 1));
+            ret.SaveRecord();
+            t.start();
+            ret.Recalc(1);
+            const double recalc = elapsedMs(t);
+            report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
 
-    const std::string all = listSql();
-    size_t rawRows = 0;
-    rawList(raw, all); // both warm the cache alike
-    cD113201 list;
-    t.restart();
-    list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA(), b = list.rsListB();
-    a->sort(QStringLiteral("NoBukti"), false);
-    a->clearFilter();
-    auto first = a->page(0, 100);
-    b->page(0, 100);
-    const double open = elapsedMs(t);
-    report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
-    std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
-
-    t.restart();
-    const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")), "(raw: LIMIT/OFFSET)");
-
-    t.restart();
-    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    const double full = elapsedMs(t);
-    report("full read (a filter every row passes)", full, rawList(raw, all));
-
-    t.restart();
-    a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
-           "(raw: LIKE in SQL)");
-    a->clearFilter();
-    t.restart();
-    a->sort(QStringLiteral("NmWPdetails"), true);
-    auto sorted = a->page(0, 100);
-    const double sortName = elapsedMs(t);
-    report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")), "(raw: ORDER BY in SQL)");
-
-    // Coming back to the list: read again only when the database changed.
-    auto comeBack = [&](ChangeStamp &seen) {
-        const ChangeStamp now = ChangeStamp::now();
-        if (!(now == seen)) {
+            const std::string all = listSql();
+            size_t rawRows = 0;
+            rawList(raw, all); // both warm the cache alike
+            cD113201 list;
+            t.restart();
             list.OpenList(Npwp, 5, 2007, 0);
-            list.rsListA()->page(0, 100);
-            list.rsListB()->page(0, 100);
-        }
-        seen = now;
-    };
-    ChangeStamp seen = ChangeStamp::now();
-    t.restart();
-    comeBack(seen);
-    const double unchanged = elapsedMs(t);
-    report("list again, nothing changed", unchanged, rawList(raw, all));
-    cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
-                           {QStringLiteral("000000/PPh21/2007")});
-    t.restart();
-    comeBack(seen);
-    const double changed = elapsedMs(t);
-    report("list again after a change", changed, rawList(raw, all));
+            auto a = list.rsListA(), b = list.rsListB();
+            a->sort(QStringLiteral("NoBukti"), false);
+            a->clearFilter();
+            auto first = a->page(0, 100);
+            b->page(0, 100);
+            const double open = elapsedMs(t);
+            report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
+            std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
 
-    t.restart();
-    DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
-    const double copy = elapsedMs(t);
-    report("revision copy 0 -> 1", copy, rawCopy(raw, 7), "(raw: INSERT SELECT, 3 tables)");
-    const QString moved = QStringLiteral("092542943408000");
-    t.restart();
-    DocumentCatalog::copyRevision(Npwp, moved, QStringLiteral("111"), 5, 2007, 1);
-    const double move = elapsedMs(t);
-    report("copy under a moved NPWP (tax office move)", move, rawCopy(raw, 8), "(raw: INSERT SELECT, 3 tables)");
+            t.restart();
+            const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+            const double page = elapsedMs(t);
+            report("page change (last page)", page, rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")),
+                   "(raw: LIMIT/OFFSET)");
 
-    if (pdf) {
-        ReportRequest r;
-        r.npwp = Npwp;
-        r.kdForm = QStringLiteral("D113201");
-        r.masa = 5;
-        r.tahun = 2007;
-        t.restart();
-        cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
-        const double took = elapsedMs(t);
-        QFile out(dir.filePath(QStringLiteral("list.pdf")));
-        out.open(QIODevice::ReadOnly);
-        const QByteArray bytes = out.readAll();
-        // Every page object of the file, the page tree ("/Type /Pages") not counted.
-        const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-        char note[128];
-        std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
-                      qlonglong(pages), pages / took * 1000, count / took * 1000);
-        report("list to PDF", took, rawList(raw, all), note);
-    }
+            t.restart();
+            a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+            b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+            const double full = elapsedMs(t);
+            report("full read (a filter every row passes)", full, rawList(raw, all));
 
-    return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+            t.restart();
+            a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
+            auto filtered = a->page(0, 100);
+            const double filter = elapsedMs(t);
+            report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
+                   "(raw: LIKE in SQL)");
+            a->clearFilter();
+            t.restart();
+            a->sort(QStringLiteral("NmWPdetails"), true);
+            auto sorted = a->page(0, 100);
+            const double sortName = elapsedMs(t);
+            report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")),
+                   "(raw: ORDER BY in SQL)");
+
+            // Coming back to the list: read again only when the database changed.
+            auto comeBack = [&](ChangeStamp &seen) {
+                const ChangeStamp now = ChangeStamp::now();
+                if (!(now == seen)) {
+                    list.OpenList(Npwp, 5, 2007, 0);
+                    list.rsListA()->page(0, 100);
+                    list.rsListB()->page(0, 100);
+                }
+                seen = now;
+            };
+            ChangeStamp seen = ChangeStamp::now();
+            t.restart();
+            comeBack(seen);
+            const double unchanged = elapsedMs(t);
+            report("list again, nothing changed", unchanged, rawList(raw, all));
+            cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
+                                   {QStringLiteral("000000/PPh21/2007")});
+            t.restart();
+            comeBack(seen);
+            const double changed = elapsedMs(t);
+            report("list again after a change", changed, rawList(raw, all));
+
+            t.restart();
+            DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
+            const double copy = elapsedMs(t);
+            report("revision copy 0 -> 1", copy, rawCopy(raw, 7), "(raw: INSERT SELECT, 3 tables)");
+            const QString moved = QStringLiteral("092542943408000");
+            t.restart();
+            DocumentCatalog::copyRevision(Npwp, moved, QStringLiteral("111"), 5, 2007, 1);
+            const double move = elapsedMs(t);
+            report("copy under a moved NPWP (tax office move)", move, rawCopy(raw, 8),
+                   "(raw: INSERT SELECT, 3 tables)");
+
+            if (pdf) {
+                ReportRequest r;
+                r.npwp = Npwp;
+                r.kdForm = QStringLiteral("D113201");
+                r.masa = 5;
+                r.tahun = 2007;
+                t.restart();
+                cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+                const double took = elapsedMs(t);
+                QFile out(dir.filePath(QStringLiteral("list.pdf")));
+                out.open(QIODevice::ReadOnly);
+                const QByteArray bytes = out.readAll();
+                // Every page object of the file, the page tree ("/Type /Pages") not counted.
+                const qsizetype pages =
+                    bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
+                char note[128];
+                std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
+                              qlonglong(pages), pages / took * 1000, count / took * 1000);
+                report("list to PDF", took, rawList(raw, all), note);
+            }
+
+            return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+        },
+        {{6, 2007}, {10, 2007}, {11, 2007}});
 }

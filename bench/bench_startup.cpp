@@ -1,13 +1,14 @@
 // The program's start-up to the main window, step by step, and the log-in
-// after it, on a database with many counterparties: once beside nothing else
-// (the empty database) and once beside years of certificates and payments (the
-// old database). Each run is a child process of this program, from its launch
-// to the main window shown; its steps are timed on the clock and in processor
-// time. Beside the whole, raw SQLite opening the file and reading what the
-// start-up needs of it.
-// Usage: bench_startup [counterparties] [certificates a month] [years] [runs]
-//        (default 100000 100000 2 3; the median run is shown)
+// after it, on a database with many counterparties and a month of as many
+// certificates, with a tenth as many SSPs: on the empty database, then again
+// on an old one (see BenchYears.h). Each run is a child process of this
+// program, from its launch to the main window shown; its steps are timed on
+// the clock and in processor time. Beside the whole, raw SQLite opening the
+// file and reading what the start-up needs of it.
+// Usage: bench_startup [counterparties] [certificates] [runs] [--small] [--years=N]
+//        (default 100000 100000 3; the run of the median time to the main window is shown)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 #include "app/LoginCheck.h"
 #include "app/MenuRights.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -107,31 +107,27 @@ void addCounterparties(int count)
     cUserAdmin().AddFirstAdministrator(User, Password);
 }
 
-// Years of other months: `perMonth` Pasal 21/26 certificates and a tenth as
-// many SSPs in each month of the years before 2007.
-void addYears(int perMonth, int years)
+// The measured month, 05/2007: `count` Pasal 21/26 certificates and a tenth
+// as many SSPs.
+void addMonth(int count)
 {
     const QStringList head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT",
                               "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK", "B13", "B16", "JmlB6"};
     const QStringList ssp = {"KODEPASAL", "NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "KdMAP", "NTPP",
                              "KdJnsStr", "TglSSP", "TableKey", "JmlByr", "KD_JENIS_PAJAK"};
-    for (int k = 0; k < years * 12; ++k) {
-        const int month = 1 + k % 12, year = 2006 - k / 12;
-        CertificateBulkStore store;
-        const int t = store.table(QStringLiteral("F113301"), head), s = store.table(QStringLiteral("DATSSP"), ssp);
-        for (int i = 0; i < perMonth; ++i) {
-            const QString day = QDate(year, month, 1 + i % 28).toString(Qt::ISODate);
-            store.add(t, {Npwp, month, year, 0, QStringLiteral("%1/PPh21/%2").arg(i, 6, 10, QLatin1Char('0')).arg(year),
-                          QStringLiteral("%1").arg(100000000000000LL + i), QStringLiteral("PEGAWAI %1").arg(i),
-                          QStringLiteral("JL. MAWAR %1").arg(i), day, QStringLiteral("F113301"),
-                          QStringLiteral("02"), QStringLiteral("111"), 1500000 + i, 25000, 75000});
-            if (i % 10 == 0)
-                store.add(s, {21, Npwp, month, year, 0, QStringLiteral("0111"),
-                              QString::number(1000000000000000LL + i), QStringLiteral("100"), day, 0, 75000,
-                              QStringLiteral("111")});
-        }
-        store.commit();
+    CertificateBulkStore store;
+    const int t = store.table(QStringLiteral("F113301"), head), s = store.table(QStringLiteral("DATSSP"), ssp);
+    for (int i = 0; i < count; ++i) {
+        const QString day = QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate);
+        store.add(t, {Npwp, 5, 2007, 0, QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(100000000000000LL + i), QStringLiteral("PEGAWAI %1").arg(i),
+                      QStringLiteral("JL. MAWAR %1").arg(i), day, QStringLiteral("F113301"), QStringLiteral("02"),
+                      QStringLiteral("111"), 1500000 + i, 25000, 75000});
+        if (i % 10 == 0)
+            store.add(s, {21, Npwp, 5, 2007, 0, QStringLiteral("0111"), QString::number(1000000000000000LL + i),
+                          QStringLiteral("100"), day, 0, 75000, QStringLiteral("111")});
     }
+    store.commit();
 }
 
 // What the start-up reads of the database, raw: open it, its schema version and the profile.
@@ -197,9 +193,23 @@ Run medianRun(const QString &folder, int runs)
     return all[all.size() / 2];
 }
 
-double ratio(double a, double b)
+// One run's steps: clock and processor time of each, the whole to the main
+// window beside raw SQLite; each kept for the comparison of the runs.
+int printRun(const Run &run, double raw)
 {
-    return b > 0 ? a / b : 0.0;
+    if (run.empty())
+        return 1;
+    std::printf("%-40s %10s %10s\n", "step (ms)", "clock", "processor");
+    for (const Step &s : run) {
+        std::printf("%-40s %10.1f %10.1f\n", s.name.c_str(), s.clock, s.cpu);
+        BenchFigures::record(s.name.c_str(), s.cpu, 0);
+    }
+    const double clock = until(run, "main window shown", false), cpu = until(run, "main window shown", true);
+    char note[96];
+    std::snprintf(note, sizeof note, "(clock %.1f ms, goal < 600; raw: open the file, schema version, profile)",
+                  clock);
+    report("to the main window", cpu, raw, note);
+    return 0;
 }
 } // namespace
 
@@ -209,43 +219,19 @@ int main(int argc, char **argv)
     if (argc > 3 && QByteArray(argv[1]) == "child")
         return startUp(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toDouble());
     QApplication app(argc, argv);
-    const int counterparties = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int perMonth = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
-    const int years = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2;
-    const int runs = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 3;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int counterparties = o.number(0, 100000);
+    const int certificates = o.number(1, 100000);
+    const int runs = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 3);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     addCounterparties(counterparties);
-    DataSource::close(); // the children open the file on their own
-    const Run empty = medianRun(dir.path(), runs);
-    const double rawEmpty = rawStartUp(file);
-    const double emptyMb = benchMegabytes(file);
-
-    QElapsedTimer filling;
-    filling.start();
-    addYears(perMonth, years);
-    DataSource::close();
-    std::printf("%d counterparties; old database: %d certificates and %d SSPs in each of %d months before 2007, "
-                "stored in %.0f s (%.0f MB, empty %.0f MB); median of %d runs\n",
-                counterparties, perMonth, perMonth / 10, years * 12, double(filling.elapsed()) / 1000,
-                benchMegabytes(file), emptyMb, runs);
-    const Run old = medianRun(dir.path(), runs);
-    const double rawOld = rawStartUp(file);
-    if (empty.empty() || old.size() != empty.size())
-        return 1;
-
-    std::printf("%-40s %21s   %21s   %s\n", "step (ms)", "empty: clock | cpu", "old: clock | cpu", "old/empty");
-    for (size_t i = 0; i < empty.size(); ++i)
-        std::printf("%-40s %9.1f | %9.1f   %9.1f | %9.1f   %5.2f\n", empty[i].name.c_str(), empty[i].clock,
-                    empty[i].cpu, old[i].clock, old[i].cpu, ratio(old[i].cpu, empty[i].cpu));
-    const double e = until(empty, "main window shown", true), o = until(old, "main window shown", true);
-    std::printf("%-40s %9.1f | %9.1f   %9.1f | %9.1f   %5.2f   (goal < 600 ms on the clock)\n",
-                "to the main window", until(empty, "main window shown", false), e,
-                until(old, "main window shown", false), o, ratio(o, e));
-    std::printf("%-40s processor %.1f ms | raw %.1f ms | x%.2f (empty);  %.1f ms | raw %.1f ms | x%.2f (old);"
-                "  old/empty %.2f (raw %.2f)\n",
-                "to the main window beside raw", e, rawEmpty, ratio(e, rawEmpty), o, rawOld, ratio(o, rawOld),
-                ratio(o, e), ratio(rawOld, rawEmpty));
-    std::printf("(raw: open the file, its schema version and the profile)\n");
-    return 0;
+    addMonth(certificates);
+    std::printf("%d counterparties, %d certificates and %d SSPs in 05/2007; median of %d runs\n", counterparties,
+                certificates, (certificates + 9) / 10, runs);
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        DataSource::close(); // the children open the file on their own
+        const Run run = medianRun(dir.path(), runs);
+        return printRun(run, rawStartUp(at));
+    });
 }

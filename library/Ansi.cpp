@@ -42,13 +42,17 @@ QByteArray Ansi::encode(const QString &text)
 
 QString Ansi::decode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodeInto(bytes, out.data());
+    return out;
+}
+
+void Ansi::decodeInto(QByteArrayView bytes, QChar *out)
+{
     for (const char b : bytes) {
         const unsigned char u = static_cast<unsigned char>(b);
-        out.append(u >= 0x80 && u < 0xA0 ? QChar(High[u - 0x80]) : QChar(u));
+        *out++ = u >= 0x80 && u < 0xA0 ? QChar(High[u - 0x80]) : QChar(u);
     }
-    return out;
 }
 
 QString Ansi::decodeFile(const QByteArray &bytes, bool *ansi)

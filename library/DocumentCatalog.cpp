@@ -91,6 +91,45 @@ const DocumentTable *DocumentCatalog::table(const QString &name)
     return nullptr;
 }
 
+void DocumentCatalog::revisionIndexes(QSqlDatabase db)
+{
+    auto column = [&](const QString &sql, const QString &name) {
+        QStringList out;
+        QSqlQuery query(db);
+        query.prepare(sql);
+        query.addBindValue(name);
+        if (!query.exec())
+            throw LibraryError(query.lastError().text());
+        while (query.next())
+            out << query.value(0).toString().toUpper();
+        return out;
+    };
+    for (const DocumentTable &t : tables()) {
+        if (column(QStringLiteral("SELECT name FROM pragma_table_info(?)"), t.name).isEmpty())
+            continue;
+        QStringList key{t.npwpColumn};
+        if (!t.familyColumn.isEmpty())
+            key << t.familyColumn;
+        key << t.yearColumn << t.monthColumn << t.revisionColumn;
+        QStringList upper;
+        for (const QString &c : key)
+            upper << c.toUpper();
+        bool indexed = false;
+        for (const QString &index : column(QStringLiteral("SELECT name FROM pragma_index_list(?)"), t.name))
+            indexed = indexed ||
+                      column(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), index)
+                              .mid(0, key.size()) == upper;
+        if (indexed)
+            continue;
+        QStringList cols;
+        for (const QString &c : key)
+            cols << q(c);
+        exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                     .arg(q(QStringLiteral("IX_%1_REVISI").arg(t.name)), q(t.name), cols.join(QStringLiteral(", "))),
+             {});
+    }
+}
+
 void DocumentCatalog::copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString &kdJenisPajak,
                                    int month, int year, int revision)
 {

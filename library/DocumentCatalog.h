@@ -38,6 +38,10 @@ void copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString 
                   int year, int revision);
 // Every row of the revision, in every catalogued table.
 void deleteRevision(const QString &npwp, const QString &kdJenisPajak, int month, int year, int revision);
+// The schema upkeep step that gives every catalogued table an index on its
+// NPWP, family, year, month and revision (where it has none that leads so),
+// so that a revision is found by its key, not by the taxpayer's every row.
+void revisionIndexes(QSqlDatabase db);
 // Rows of the revision in one table (for checks and tests).
 int countRows(const DocumentTable &t, const QString &npwp, const QString &kdJenisPajak, int month, int year,
               int revision);

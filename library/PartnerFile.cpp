@@ -2,9 +2,9 @@
 
 #include "Ansi.h"
 #include "ImportLines.h"
+#include "ImportReader.h"
 #include "LibraryError.h"
-
-#include <QSaveFile>
+#include "SafeWrite.h"
 
 namespace {
 // A value appended to a line in the ANSI code page: a line break (CR LF, CR or
@@ -64,56 +64,52 @@ QString PartnerFile::line(const Partner &p)
 
 void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, f.errorString()), 75);
+    SafeWrite f(path);
     QByteArray out = Ansi::encode(header()) + "\r\n";
     int n = 0;
     for (const Partner &p : rows) {
         appendLine(out, p);
         if (out.size() > (1 << 20)) {
-            if (f.write(out) != out.size())
-                throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
-            out.clear();
+            f.write(out);
+            out.resize(0);
         }
         ++n;
         if (progress)
             progress(n);
     }
-    if (f.write(out) != out.size() || !f.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
+    f.write(out);
+    f.commit();
 }
 
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
-    const ImportLines::File file = ImportLines::read(path);
+    ImportLines::Reader file(path);
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
-    r.readAsAnsi = file.readAsAnsi;
-    r.encodingNote = ImportLines::encodingNote(file);
+    r.readAsAnsi = file.readAsAnsi();
+    r.encodingNote = file.encodingNote();
     bool headerSeen = false;
-    for (const ImportLines::Line &line : file.lines) {
-        if (line.isBlank())
-            continue;
-        QStringList fields = line.fields();
-        for (QString &s : fields)
-            s = s.trimmed();
+    QStringList fields;
+    while (file.next()) {
+        file.splitTrimmed(fields);
+        if (fields.size() == 1 && fields.at(0).isEmpty())
+            continue; // a blank line
         if (!headerSeen) {
             headerSeen = true;
             bool same = fields.size() == expected.size();
             for (int k = 0; same && k < fields.size(); ++k)
                 same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
             if (!same) {
-                r.formatErrorLine = line.number;
+                r.formatErrorLine = file.number();
                 return r;
             }
             continue;
         }
         if (fields.size() != 8) {
-            r.formatErrorLine = line.number;
+            r.formatErrorLine = file.number();
             return r;
         }
-        r.records.push_back({line.number, fields, line.refusal});
+        r.records.push_back({file.number(), fields, file.refusal()});
     }
     return r;
 }

@@ -35,7 +35,8 @@ struct Reading
     bool readAsAnsi = false; // neither UTF-8 nor ASCII: read as Windows-1252
     QString encodingNote;    // what the closing summary says of that; empty for UTF-8
 };
-// Reads a counterparty file through the import reader; blank lines are
-// skipped. Throws LibraryError when the file cannot be read.
+// Reads a counterparty file through the import reader, line after line;
+// blank lines are skipped. Throws LibraryError when the file is refused or
+// cannot be read.
 Reading read(const QString &path);
 } // namespace PartnerFile

@@ -66,6 +66,7 @@ struct Recordset::Data
     QHash<QString, int> index; // upper-cased name → column
     QHash<QString, int> exact; // the name as the statement gives it → column
     std::vector<Row> rows;
+    int live = 0; // the rows not deleted, kept by every change of the rows
     int pos = -1;
     bool updatable = false;
 };
@@ -140,25 +141,23 @@ void Recordset::fetch()
             r.rowid = q.value(rowidAt).toLongLong();
         d->rows.push_back(std::move(r));
     }
+    d->live = int(d->rows.size());
     d->pos = d->rows.empty() ? -1 : 0;
 }
 
 int Recordset::RecordCount() const
 {
-    int n = 0;
-    for (const Row &r : d->rows)
-        n += r.deleted ? 0 : 1;
-    return n;
+    return d->live;
 }
 
 bool Recordset::IsBOF() const
 {
-    return RecordCount() == 0 || d->pos < 0;
+    return d->live == 0 || d->pos < 0;
 }
 
 bool Recordset::IsEOF() const
 {
-    return RecordCount() == 0 || d->pos >= int(d->rows.size());
+    return d->live == 0 || d->pos >= int(d->rows.size());
 }
 
 void Recordset::MoveFirst()
@@ -299,6 +298,7 @@ void Recordset::AddNew()
     r.dirty = QVector<bool>(d->columns.size(), false);
     r.added = true;
     d->rows.push_back(std::move(r));
+    ++d->live;
     d->pos = int(d->rows.size()) - 1;
 }
 
@@ -308,6 +308,7 @@ void Recordset::Delete()
         throw LibraryError(QStringLiteral("Data ini tidak dapat dihapus"));
     requireCurrent();
     d->rows[d->pos].deleted = true;
+    --d->live;
 }
 
 bool Recordset::isUpdatable() const
@@ -391,6 +392,7 @@ void Recordset::UpdateBatch()
         kept.push_back(std::move(r));
     }
     d->rows = std::move(kept);
+    d->live = int(d->rows.size());
     d->pos = newPos >= 0 ? newPos : (d->rows.empty() ? -1 : 0);
 }
 

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "CounterpartySchema.h"
+#include "DocumentCatalog.h"
 #include "LibraryError.h"
 #include "PaymentTotals.h"
 #include "ProfileColumns.h"
@@ -129,6 +130,7 @@ const std::vector<Migration> &migrations()
         {119, StoredPayments::fieldIndex},
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
+        {127, DocumentCatalog::revisionIndexes},
         {137, SSPList::orderIndex},
     };
     return list;

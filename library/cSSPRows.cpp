@@ -3,6 +3,7 @@
 
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
+#include "PaymentTotals.h"
 #include "SSPList.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
@@ -179,6 +180,7 @@ void cSSP::AddSSP(int pasal, const QString &npwp, const QString &masaPajak, cons
                               " KdJnsStr, TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                key + QVariantList{jmlByr, p->family->kdJenisPajak});
+    PaymentTotals::requireSspFits(p->npwp, p->family->pasal, p->month, p->year, p->revision);
     tx.commit();
 }
 
@@ -206,6 +208,7 @@ void cSSP::UpdSSP(const QString &kdMAP, const QString &ntpp, qint64 jmlByr, cons
                               " JmlByr = ? WHERE ") +
                    where,
                newValues.mid(5) + QVariantList{jmlByr} + oldValues);
+    PaymentTotals::requireSspFits(p->npwp, p->family->pasal, p->month, p->year, p->revision);
     tx.commit();
 }
 

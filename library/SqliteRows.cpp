@@ -5,7 +5,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <sqlite3.h>
+#include <unordered_map>
 
 struct SqliteRows::Fallback
 {
@@ -151,4 +153,25 @@ bool SqliteRows::isInteger(int column) const
         return t == QMetaType::Int || t == QMetaType::LongLong;
     }
     return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
+void SqliteRows::byRowid(const QSqlDatabase &db, const QString &select, const QVariantList &params,
+                         const std::vector<qint64> &rowids, int rowidColumn,
+                         const std::function<void(size_t, const SqliteRows &)> &found)
+{
+    if (rowids.empty())
+        return;
+    std::unordered_map<qint64, size_t> at;
+    at.reserve(rowids.size());
+    QStringList ids;
+    for (size_t i = 0; i < rowids.size(); ++i) {
+        at.emplace(rowids[i], i);
+        ids << QString::number(rowids[i]); // our own integers
+    }
+    SqliteRows q(db, select + QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))), params);
+    while (q.next()) {
+        const auto it = at.find(q.integer(rowidColumn));
+        if (it != at.end())
+            found(it->second, q);
+    }
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The first steps of every typed month: an empty database, the program's own
+// main window and start-up, the profile typed at the first start, the first
+// administrator and the log-in, and the return set up in the wizard.
+#include "support/Clerk.h"
+#include "support/TestDb.h"
+
+#include "app/frmMenu.h"
+#include "library/cReportPrinter.h"
+
+#include <QDate>
+#include <QStringList>
+#include <memory>
+
+namespace Month {
+inline const QString Npwp = QStringLiteral("092542943407000");
+inline const QString Name = QStringLiteral("PT ZUZO MAKMUR");
+
+// What the preview showed: the title and the text of each document.
+struct PreviewSink : ReportSink
+{
+    QStringList titles, texts;
+    void print(QTextDocument &document, const QString &title) override;
+    void preview(QTextDocument &document, const QString &title) override;
+};
+
+// The month's period: the wizard proposes the month before today's.
+QDate period();
+QString mm();   // "MM" of the period
+QString yyyy(); // "YYYY"
+// A day of the period typed as a date box takes it: "ddMMyyyy".
+QString dayTyped(int day);
+
+class Desk
+{
+public:
+    // `collector`: the profile's kind of taxpayer is "Pemungut".
+    explicit Desk(bool collector = false);
+    ~Desk();
+    Clerk::Desk &clerk() { return m_clerk; }
+    frmMenu &main() { return *m_main; }
+    PreviewSink &previews() { return *m_previews; }
+    QString dir() const { return m_db.dir(); }
+
+    // Start-up on the empty database: the profile typed, the menus locked.
+    bool start();
+    // Ctrl+L: the first administrator, then the log-in under that account.
+    bool logIn();
+    // Ctrl+S: a new return of the family chosen by its mnemonic in the wizard.
+    bool newReturn(char familyKey);
+
+private:
+    TestDb m_db{TestDb::EmptyFile};
+    Clerk::Desk m_clerk;
+    std::unique_ptr<frmMenu> m_main;
+    std::shared_ptr<PreviewSink> m_previews;
+    bool m_collector;
+};
+} // namespace Month

@@ -63,6 +63,32 @@ void pressButton(const QString &name)
         Clerk::type(QStringLiteral(" "));
 }
 
+// A search of a list section: the keyword, Enter, the criterion chosen with
+// the arrows (`criterion` steps down from "Semua Data"), Enter, the search button.
+void findIn(const QString &section, int criterion, const QString &keyword)
+{
+    Clerk::tabTo(QStringLiteral("txtCariLv") + section);
+    Clerk::type(keyword);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("cmbCariLv") + section);
+    Clerk::key(Qt::Key_Home);
+    Clerk::down(criterion);
+    Clerk::enter();
+    pressButton(QStringLiteral("cmdCariLv") + section);
+}
+
+// Ticks one row of the first section through its range box "Baris :".
+void tickRow(int row)
+{
+    Clerk::tabTo(QStringLiteral("Check3"));
+    Clerk::type(QStringLiteral(" "));
+    Clerk::tabTo(QStringLiteral("Text6"));
+    Clerk::type(QString::number(row));
+    Clerk::enter();
+    Clerk::typeAt(QStringLiteral("Text7"), QString::number(row));
+    Clerk::enter();
+}
+
 void save(Clerk::Desk &desk)
 {
     desk.answer(MsgResult::Yes, SaveQuestion).answer(MsgResult::Ok, Saved);
@@ -70,6 +96,48 @@ void save(Clerk::Desk &desk)
     desk.boxesAnswered();
 }
 } // namespace
+
+// The figures of the month, by hand: Pasal 23 dividend 10,000,000 x 15 % and
+// royalty 6,000,000 x 15 % (4,000,000 as first typed, changed from the list);
+// the second certificate (2,000,000 x 15 %) deleted; Pasal 26 royalty
+// 5,000,000 x 20 %.
+const std::pair<int, const char *> ListTotals[] = {
+    {6, "16.000.000"}, {7, "2.400.000"}, {8, "5.000.000"}, {9, "1.000.000"}};
+const std::pair<int, const char *> ReturnCells[] = {
+    {7, "10.000.000"}, {8, "1.500.000"}, {15, "6.000.000"}, {16, "900.000"}, {46, "2.400.000"},
+    {54, "5.000.000"}, {56, "1.000.000"}, {80, "1.000.000"}};
+const QStringList StoredRows = {
+    "F113306|013121660091000|CV SUMBER REJEKI|JL RAYA BOGOR 9|15|10000000|1500000|6000000|900000|2400000",
+    "F113308|000000000000000|ZUZO LTD|SINGAPORE|25|0|0|5000000|1000000|1000000"};
+
+// The stored certificates of the month, what was typed into them and what was computed.
+QStringList storedRows()
+{
+    cDataGateway gw;
+    QStringList out;
+    Recordset a = gw.OpenRecordset(QStringLiteral(
+        "SELECT NPWPLT, NmWPLT, ALMLT, Dtp, A13, A16, A43, A46, JMLA6 FROM F113306 WHERE NOBUKTI <> '-'"));
+    for (; !a.IsEOF(); a.MoveNext())
+        out << QStringList{"F113306", a.text("NPWPLT"), a.text("NmWPLT"), a.text("ALMLT"),
+                           QString::number(a.value("Dtp").toDate().day()), a.text("A13"), a.text("A16"),
+                           a.text("A43"), a.text("A46"), a.text("JMLA6")}
+                   .join('|');
+    Recordset b = gw.OpenRecordset(QStringLiteral(
+        "SELECT NPWPLT, NmWPLT, ALMLT, Dtp, A12, A15, A32, A35, JMLA5 FROM F113308 WHERE NOBUKTI <> '-'"));
+    for (; !b.IsEOF(); b.MoveNext())
+        out << QStringList{"F113308", b.text("NPWPLT"), b.text("NmWPLT"), b.text("ALMLT"),
+                           QString::number(b.value("Dtp").toDate().day()), b.text("A12"), b.text("A15"),
+                           b.text("A32"), b.text("A35"), b.text("JMLA5")}
+                   .join('|');
+    return out;
+}
+
+// A day of the month after the period, as typed into a date box.
+QString afterPeriod(int day)
+{
+    const QDate next = period().addMonths(1);
+    return QDate(next.year(), next.month(), day).toString(QStringLiteral("ddMMyyyy"));
+}
 
 class Pph23MonthTest : public QObject
 {
@@ -125,7 +193,86 @@ private slots:
         Clerk::step(QStringLiteral("Pasal 23: closed"));
         pressButton(QStringLiteral("cmdTutup"));
         QVERIFY(!Clerk::failed());
-        qDebug() << Clerk::windowName() << Drive::focusName();
+
+        Clerk::step(QStringLiteral("Pasal 26: royalty to a foreign counterparty"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh23", "mnuBP26On23"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113308")));
+        counterparty(QStringLiteral("000000000000000"), QStringLiteral("zuzo ltd"), QStringLiteral("singapore"));
+        numberAndDate(25);
+        Clerk::tabTo(QStringLiteral("txtFld(17)"));
+        Clerk::type(QStringLiteral("5000000"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tarif Dapat Diubah"));
+        Clerk::enter();
+        Clerk::focus(QStringLiteral("txtFld(18)"));
+        Clerk::enter();
+        save(boxes);
+        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(!Clerk::failed());
+
+        Clerk::step(QStringLiteral("the list: a search by name"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh23", "mnuDaftarBP23"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmD113205")));
+        findIn(QStringLiteral("Final"), 2, QStringLiteral("sumber"));
+        QCOMPARE(Clerk::text(QStringLiteral("txtPageFinal")), QStringLiteral("Halaman 1 Dari 1 Halaman"));
+        tickRow(1);
+        Clerk::step(QStringLiteral("the list: the certificate opened and its royalty changed"));
+        pressButton(QStringLiteral("cmdUbah"));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113306")));
+        QCOMPARE(Clerk::text(QStringLiteral("txtFld(9)")), QStringLiteral("CV SUMBER REJEKI"));
+        Clerk::tabTo(QStringLiteral("txtFld(17)"));
+        Clerk::type(QStringLiteral("6000000"));
+        Clerk::enter();
+        save(boxes); // a stored certificate goes back to the list once saved
+        QVERIFY(Clerk::window(QStringLiteral("frmD113205")));
+
+        Clerk::step(QStringLiteral("the list: the second certificate deleted"));
+        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
+        tickRow(1);
+        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
+        pressButton(QStringLiteral("cmdHapus"));
+        QVERIFY(boxes.boxesAnswered());
+
+        Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
+        findIn(QStringLiteral("Final"), 0, QString());
+        for (const auto &[box, amount] : ListTotals)
+            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
+
+        Clerk::step(QStringLiteral("the list: its preview"));
+        Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Pasal 23/26"
+        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
+        pressButton(QStringLiteral("cmdCetak"));
+        QVERIFY(boxes.boxesAnswered());
+        QCOMPARE(desk.previews().titles.size(), 1);
+        for (const char *amount : {"16.000.000", "2.400.000", "5.000.000", "1.000.000", "CV SUMBER REJEKI", "ZUZO LTD"})
+            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(amount)), amount);
+        QVERIFY(!desk.previews().texts.last().contains(QLatin1String("BUDI")));
+        pressButton(QStringLiteral("cmdTutup"));
+
+        Clerk::step(QStringLiteral("the stored certificates"));
+        QCOMPARE(storedRows(), StoredRows);
+
+        Clerk::step(QStringLiteral("the return: its cells after the recalculation"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh23", "mnuSPT23"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113203")));
+        for (const auto &[box, amount] : ReturnCells)
+            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
+        Clerk::step(QStringLiteral("the return: the payment date typed, saved"));
+        Clerk::tabTo(QStringLiteral("DTPicker3"));
+        Clerk::type(afterPeriod(10));
+        Clerk::enter();
+        desk.clerk().answer(MsgResult::Yes, SaveQuestion).answer(MsgResult::Ok, Saved);
+        pressButton(QStringLiteral("cmdSimpan"));
+        QVERIFY(boxes.boxesAnswered());
+        Clerk::step(QStringLiteral("the return: its preview"));
+        pressButton(QStringLiteral("cmdCetak"));
+        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.previews().titles.size() > 1);
+        QVERIFY(desk.previews().texts.at(1).contains(QLatin1String("2.400.000")));
+        pressButton(QStringLiteral("cmdTutup"));
+        const QDate paid = cDataGateway().Scalar(QStringLiteral("SELECT TGL_SETOR FROM F113203")).toDate();
+        QCOMPARE(paid.toString(QStringLiteral("ddMMyyyy")), afterPeriod(10));
+        QVERIFY(desk.clerk().boxesAnswered());
     }
 };
 

@@ -110,25 +110,25 @@ const QStringList StoredRows = {
     "F113306|013121660091000|CV SUMBER REJEKI|JL RAYA BOGOR 9|15|10000000|1500000|6000000|900000|2400000",
     "F113308|000000000000000|ZUZO LTD|SINGAPORE|25|0|0|5000000|1000000|1000000"};
 
-// The stored certificates of the month, what was typed into them and what was computed.
+// The stored certificates of the month, what was typed into them and what was
+// computed: the form, the counterparty, the day, then the amount columns.
 QStringList storedRows()
 {
+    const std::pair<const char *, QStringList> forms[] = {
+        {"F113306", {"A13", "A16", "A43", "A46", "JMLA6"}}, {"F113308", {"A12", "A15", "A32", "A35", "JMLA5"}}};
     cDataGateway gw;
     QStringList out;
-    Recordset a = gw.OpenRecordset(QStringLiteral(
-        "SELECT NPWPLT, NmWPLT, ALMLT, Dtp, A13, A16, A43, A46, JMLA6 FROM F113306 WHERE NOBUKTI <> '-'"));
-    for (; !a.IsEOF(); a.MoveNext())
-        out << QStringList{"F113306", a.text("NPWPLT"), a.text("NmWPLT"), a.text("ALMLT"),
-                           QString::number(a.value("Dtp").toDate().day()), a.text("A13"), a.text("A16"),
-                           a.text("A43"), a.text("A46"), a.text("JMLA6")}
-                   .join('|');
-    Recordset b = gw.OpenRecordset(QStringLiteral(
-        "SELECT NPWPLT, NmWPLT, ALMLT, Dtp, A12, A15, A32, A35, JMLA5 FROM F113308 WHERE NOBUKTI <> '-'"));
-    for (; !b.IsEOF(); b.MoveNext())
-        out << QStringList{"F113308", b.text("NPWPLT"), b.text("NmWPLT"), b.text("ALMLT"),
-                           QString::number(b.value("Dtp").toDate().day()), b.text("A12"), b.text("A15"),
-                           b.text("A32"), b.text("A35"), b.text("JMLA5")}
-                   .join('|');
+    for (const auto &[form, amounts] : forms) {
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
+                                            .arg(amounts.join(QLatin1String(", ")), QLatin1String(form)));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
+                            QString::number(rs.value("Dtp").toDate().day())};
+            for (const QString &a : amounts)
+                row << rs.text(a);
+            out << row.join(QLatin1Char('|'));
+        }
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
+#include "library/Clock.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,7 +26,7 @@ void PreviewSink::preview(QTextDocument &document, const QString &title)
 
 QDate period()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     return QDate(today.year(), today.month(), 1).addMonths(-1);
 }
 
@@ -46,6 +47,8 @@ QString dayTyped(int day)
 
 Desk::Desk(bool collector) : m_previews(std::make_shared<PreviewSink>()), m_collector(collector)
 {
+    // The month is typed on a fixed day: the wizard proposes the month before.
+    Clock::set(QDateTime(QDate(2026, 8, 14), QTime(9, 0)));
     static const bool registered = (registerAllWindows(), true);
     Q_UNUSED(registered);
     cReportPrinter::setSink(m_previews);
@@ -59,6 +62,7 @@ Desk::~Desk()
     m_main.reset();
     cReportPrinter::setSink(nullptr);
     Drive::settle();
+    Clock::reset();
 }
 
 bool Desk::start()

@@ -7,7 +7,12 @@
 #include "common/ChildWindow.h"
 #include "library/Clock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -44,6 +49,106 @@ QString dayTyped(int day)
 {
     return QDate(period().year(), period().month(), day).toString(QStringLiteral("ddMMyyyy"));
 }
+
+QString afterPeriod(int day)
+{
+    const QDate next = period().addMonths(1);
+    return QDate(next.year(), next.month(), day).toString(QStringLiteral("ddMMyyyy"));
+}
+
+void pressButton(const QString &name)
+{
+    QPointer<QAbstractButton> b = qobject_cast<QAbstractButton *>(Clerk::control(name));
+    if (!b) {
+        Clerk::fail(QStringLiteral("no button ") + name);
+        return;
+    }
+    bool pressed = false;
+    QObject::connect(b, &QAbstractButton::pressed, b, [&pressed] { pressed = true; });
+    Clerk::press(name);
+    if (pressed)
+        return;
+    QTest::qExpectFail("", "the menu bar takes the window's mnemonics (mend on branch i38-keys)", QTest::Continue,
+                       __FILE__, __LINE__);
+    QTest::qVerify(pressed, "pressed", qPrintable(Clerk::stepName()), __FILE__, __LINE__);
+    if (Clerk::windowName() == QLatin1String("frmMenu"))
+        Clerk::escape(); // out of the menu bar, back into the window
+    if (b && Clerk::tabTo(name))
+        Clerk::type(QStringLiteral(" "));
+}
+
+QStringList lines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Clerk::fail(QStringLiteral("no file ") + path);
+        return {};
+    }
+    return QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+namespace {
+// A date box reached by a key: its first part selected, then the text typed
+// (each part moves on by itself when it is full).
+void typeDate(const QString &text)
+{
+    Clerk::key(Qt::Key_Home);
+    Clerk::key(Qt::Key_Right, Qt::ShiftModifier);
+    Clerk::key(Qt::Key_Right, Qt::ShiftModifier);
+    Clerk::type(text);
+}
+
+// A box of month name and year set with the arrows: Home to the month, Up or
+// Down until it shows the month; End to the year, the same.
+void monthAndYear(QDateEdit *box, const QDate &to)
+{
+    if (!box) {
+        Clerk::fail(QStringLiteral("no month box"));
+        return;
+    }
+    Clerk::key(Qt::Key_Home);
+    for (int i = 0; i < 12 && box->date().month() != to.month(); ++i)
+        Clerk::key(box->date().month() < to.month() ? Qt::Key_Up : Qt::Key_Down);
+    Clerk::key(Qt::Key_End);
+    for (int i = 0; i < 50 && box->date().year() != to.year(); ++i)
+        Clerk::key(box->date().year() < to.year() ? Qt::Key_Up : Qt::Key_Down);
+    if (box->date().month() != to.month() || box->date().year() != to.year())
+        Clerk::fail(QStringLiteral("the arrows left %1 at %2").arg(box->objectName(), box->text()));
+}
+
+// The SSP entry in front: the picker opened with a blank on "...", its line
+// found with Down and taken with Enter, then period, NTPP, amount and date.
+void typeSsp(const Ssp &s)
+{
+    Clerk::tabTo(QStringLiteral("cmdLovMAP"));
+    Clerk::type(QStringLiteral(" "));
+    if (!Clerk::focus(QStringLiteral("lstData")))
+        return;
+    auto *list = qobject_cast<QListWidget *>(Clerk::control(QStringLiteral("lstData")));
+    const QString wanted = s.code + QLatin1Char('(');
+    for (int i = 0; list && i <= list->count(); ++i) {
+        const QString line = list->currentItem() ? list->currentItem()->text() : QString();
+        if (line.startsWith(wanted) && line.mid(13, 3) == s.type)
+            break;
+        Clerk::down();
+    }
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("dtMsPjk"));
+    if (Clerk::text(QStringLiteral("txtMAP")).left(6) != s.code || Clerk::text(QStringLiteral("txtKdJnsByr")) != s.type)
+        Clerk::fail(QStringLiteral("the picker gave %1 %2").arg(Clerk::text(QStringLiteral("txtMAP")),
+                                                                Clerk::text(QStringLiteral("txtKdJnsByr"))));
+    monthAndYear(qobject_cast<QDateEdit *>(Clerk::control(QStringLiteral("dtMsPjk"))), period());
+    Clerk::enter();
+    Clerk::typeAt(QStringLiteral("txtNTPP"), s.ntpp);
+    Clerk::enter();
+    Clerk::typeAt(QStringLiteral("txtJumlahBayar"), s.amount);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("dtTglSetor"));
+    typeDate(s.paid);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("cmdSave"));
+}
+} // namespace
 
 Desk::Desk(bool collector) : m_previews(std::make_shared<PreviewSink>()), m_collector(collector)
 {
@@ -136,5 +241,64 @@ bool Desk::newReturn(char familyKey)
     Clerk::alt('F');
     Drive::settle();
     return m_clerk.boxesAnswered();
+}
+
+bool Desk::save()
+{
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan ?")).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+    pressButton(QStringLiteral("cmdSimpan"));
+    return m_clerk.boxesAnswered();
+}
+
+bool Desk::paySsps(const QStringList &menuPath, const QList<Ssp> &ssps)
+{
+    Clerk::step(QStringLiteral("the SSP list"));
+    if (!Clerk::menu(m_main.get(), menuPath) || !Clerk::window(QStringLiteral("frmSSP")))
+        return false;
+    for (const Ssp &s : ssps) {
+        Clerk::step(QStringLiteral("an SSP of %1/%2").arg(s.code, s.type));
+        Clerk::onModal(QStringLiteral("frmSSPDetail"), [this, s] {
+            typeSsp(s);
+            m_clerk.answer(MsgResult::Yes, QStringLiteral("Apakah Data SSP Tersebut Akan Disimpan ?"))
+                .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+            pressButton(QStringLiteral("cmdSave"));
+        });
+        pressButton(QStringLiteral("cmdNew"));
+        if (!Clerk::window(QStringLiteral("frmSSP")) || !m_clerk.boxesAnswered())
+            return false;
+    }
+    return !Clerk::failed();
+}
+
+QString Desk::reportFile(int family, const QString &proposedName)
+{
+    Clerk::step(QStringLiteral("the report file"));
+    Clerk::ctrl('D');
+    if (!Clerk::window(QStringLiteral("frmLaporData")) || !Clerk::focus(QStringLiteral("cmbSPT")))
+        return QString();
+    Clerk::key(Qt::Key_Home);
+    Clerk::down(family);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("cmbMsPajak"));
+    Clerk::key(Qt::Key_Home);
+    Clerk::down(period().month() - 1);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("DtThPajak"));
+    Clerk::enter(); // the period's year is this year
+    Clerk::focus(QStringLiteral("cmdEkspor"));
+    Clerk::tabTo(QStringLiteral("lvData"));
+    Clerk::type(QStringLiteral(" ")); // ticks the latest revision, the first row
+    const QString path = dir() + QLatin1Char('/') + proposedName + QStringLiteral(".csv");
+    m_files.answer(path, 0);
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?"));
+    pressButton(QStringLiteral("cmdEkspor"));
+    if (!m_clerk.boxesAnswered())
+        return QString();
+    if (m_files.pending() > 0 || !m_files.failures().isEmpty())
+        return Clerk::fail(QStringLiteral("the save dialog was not answered as scripted: ") +
+                           m_files.failures().join(QLatin1Char('|'))),
+               QString();
+    pressButton(QStringLiteral("cmdTutup"));
+    return path;
 }
 } // namespace Month

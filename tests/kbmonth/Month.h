@@ -6,6 +6,7 @@
 #include "support/TestDb.h"
 
 #include "app/frmMenu.h"
+#include "common/Services.h"
 #include "library/cReportPrinter.h"
 
 #include <QDate>
@@ -30,6 +31,21 @@ QString mm();   // "MM" of the period
 QString yyyy(); // "YYYY"
 // A day of the period typed as a date box takes it: "ddMMyyyy".
 QString dayTyped(int day);
+// A day of the month after the period, as typed into a date box.
+QString afterPeriod(int day);
+
+// Alt and the button's mnemonic presses it (while the menu bar takes the
+// window's mnemonic, the button is reached with Tab and pressed with a blank).
+void pressButton(const QString &name);
+
+// One SSP typed into the SSP entry: its line of the account-code picker (the
+// new code and the deposit type), the NTPP, the amount and the day it was paid.
+struct Ssp
+{
+    QString code, type, ntpp, amount, paid;
+};
+// The lines of a report file.
+QStringList lines(const QString &path);
 
 class Desk
 {
@@ -48,10 +64,19 @@ public:
     bool logIn();
     // Ctrl+S: a new return of the family chosen by its mnemonic in the wizard.
     bool newReturn(char familyKey);
+    // Alt+Simpan of the window in front, its question answered Yes.
+    bool save();
+    // The SSP list opened from the menu, the SSPs typed into new entries one
+    // by one; the list is left open.
+    bool paySsps(const QStringList &menuPath, const QList<Ssp> &ssps);
+    // Ctrl+D: the report file of the family (its place in the choice) for the
+    // period, written under its proposed name in the test's folder; its path.
+    QString reportFile(int family, const QString &proposedName);
 
 private:
     TestDb m_db{TestDb::EmptyFile};
     Clerk::Desk m_clerk;
+    FileDialogScript m_files;
     std::unique_ptr<frmMenu> m_main;
     std::shared_ptr<PreviewSink> m_previews;
     bool m_collector;

@@ -9,11 +9,11 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <vector>
+
 using namespace Month;
 
 namespace {
-const QString SaveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
-const QString Saved = QStringLiteral("Data Berhasil Disimpan");
 
 // A certificate's counterparty typed into the right block: NPWP, then its
 // name and address when the NPWP brings none (Enter moves on).
@@ -39,30 +39,6 @@ void numberAndDate(int day)
     Clerk::type(dayTyped(day));
     Clerk::enter();
 }
-// Alt and the button's mnemonic presses it. While the main menu bar takes the
-// window's mnemonics (Alt+S is also "Setting SPT") the button only gets the
-// focus; a blank then presses it.
-void pressButton(const QString &name)
-{
-    QPointer<QAbstractButton> b = qobject_cast<QAbstractButton *>(Clerk::control(name));
-    if (!b) {
-        Clerk::fail(QStringLiteral("no button ") + name);
-        return;
-    }
-    bool pressed = false;
-    QObject::connect(b, &QAbstractButton::pressed, b, [&pressed] { pressed = true; });
-    Clerk::press(name);
-    if (pressed)
-        return;
-    QTest::qExpectFail("", "the menu bar takes the window's mnemonics (mend on branch i38-keys)", QTest::Continue,
-                       __FILE__, __LINE__);
-    QTest::qVerify(pressed, "pressed", qPrintable(Clerk::stepName()), __FILE__, __LINE__);
-    if (Clerk::windowName() == QLatin1String("frmMenu"))
-        Clerk::escape(); // out of the menu bar, back into the window
-    if (b && Clerk::tabTo(name))
-        Clerk::type(QStringLiteral(" "));
-}
-
 // A search of a list section: the keyword, Enter, the criterion chosen with
 // the arrows (`criterion` steps down from "Semua Data"), Enter, the search button.
 void findIn(const QString &section, int criterion, const QString &keyword)
@@ -89,12 +65,6 @@ void tickRow(int row)
     Clerk::enter();
 }
 
-void save(Clerk::Desk &desk)
-{
-    desk.answer(MsgResult::Yes, SaveQuestion).answer(MsgResult::Ok, Saved);
-    pressButton(QStringLiteral("cmdSimpan"));
-    desk.boxesAnswered();
-}
 } // namespace
 
 // The figures of the month, by hand: Pasal 23 dividend 10,000,000 x 15 % and
@@ -106,6 +76,31 @@ const std::pair<int, const char *> ListTotals[] = {
 const std::pair<int, const char *> ReturnCells[] = {
     {7, "10.000.000"}, {8, "1.500.000"}, {15, "6.000.000"}, {16, "900.000"}, {46, "2.400.000"},
     {54, "5.000.000"}, {56, "1.000.000"}, {80, "1.000.000"}};
+// Row 10 of the return, typed: gross, net-income percentage, rate; then the
+// tax, 2,000,000 x 50 % x 2 % = 20,000.
+const std::pair<int, const char *> RowTen[] = {{42, "2000000"}, {43, "50"}, {44, "2"}};
+// The SSPs paying the return: Pasal 23 1,500,000 + 900,000 + 20,000; Pasal 26 1,000,000.
+const QList<Ssp> Ssps = {{"411124", "100", "1111222233334444", "2420000", "10082026"},
+                         {"411127", "100", "5555666677778888", "1000000", "10082026"}};
+// The report file: the return, its certificates, its SSPs (under the old
+// four-digit account codes), the end line
+// (10 lines: 1 return, 2 certificates, 2 SSPs).
+const std::pair<int, std::vector<const char *>> ReportLines[] = {
+    {0, {"SPT;1;F113203;114;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3420000;Bukan Pemungut;10/08/2026;"
+         "20/08/2026;",
+         ";3420000;0;14/08/2026 09:00:00"}},
+    {2, {"F113203;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;10000000;15,00;"
+         "1500000;",
+         ";6000000;15,00;900000;", ";JASA LAIN;411124/100;2000000;50,00;2,00;20000;2420000;",
+         ";5000000;20,00;1000000;", ";1000000;"}},
+    {4, {"F113306;07;2026;0;013121660091000;CV SUMBER REJEKI;JL RAYA BOGOR 9;", ";15/07/2026;;10000000;15,00;1500000;",
+         ";6000000;15,00;900000;"}},
+    {5, {"F113308;07;2026;0;000000000000000;ZUZO LTD;SINGAPORE;", ";25/07/2026;;",
+         ";5000000;20,00;1000000;"}},
+    {7, {"SSP23;07;2026;1111222233334444;10/08/2026;2420000;0114;100"}},
+    {8, {"SSP23;07;2026;5555666677778888;10/08/2026;1000000;0117;100"}},
+    {9, {"#AKHIR;10;1;2;2"}},
+};
 const QStringList StoredRows = {
     "F113306|013121660091000|CV SUMBER REJEKI|JL RAYA BOGOR 9|15|10000000|1500000|6000000|900000|2400000",
     "F113308|000000000000000|ZUZO LTD|SINGAPORE|25|0|0|5000000|1000000|1000000"};
@@ -130,13 +125,6 @@ QStringList storedRows()
         }
     }
     return out;
-}
-
-// A day of the month after the period, as typed into a date box.
-QString afterPeriod(int day)
-{
-    const QDate next = period().addMonths(1);
-    return QDate(next.year(), next.month(), day).toString(QStringLiteral("ddMMyyyy"));
 }
 
 class Pph23MonthTest : public QObject
@@ -181,7 +169,7 @@ private slots:
         Clerk::type(QStringLiteral("4000000"));
         Clerk::enter();
         Clerk::step(QStringLiteral("Pasal 23: the first certificate saved"));
-        save(boxes);
+        QVERIFY(desk.save());
         QVERIFY(!Clerk::failed());
 
         Clerk::step(QStringLiteral("Pasal 23: the second certificate, without an NPWP"));
@@ -189,7 +177,7 @@ private slots:
         numberAndDate(20);
         Clerk::typeAt(QStringLiteral("txtFld(11)"), QStringLiteral("2000000"));
         Clerk::enter();
-        save(boxes);
+        QVERIFY(desk.save());
         Clerk::step(QStringLiteral("Pasal 23: closed"));
         pressButton(QStringLiteral("cmdTutup"));
         QVERIFY(!Clerk::failed());
@@ -205,7 +193,7 @@ private slots:
         Clerk::enter();
         Clerk::focus(QStringLiteral("txtFld(18)"));
         Clerk::enter();
-        save(boxes);
+        QVERIFY(desk.save());
         pressButton(QStringLiteral("cmdTutup"));
         QVERIFY(!Clerk::failed());
 
@@ -222,7 +210,7 @@ private slots:
         Clerk::tabTo(QStringLiteral("txtFld(17)"));
         Clerk::type(QStringLiteral("6000000"));
         Clerk::enter();
-        save(boxes); // a stored certificate goes back to the list once saved
+        QVERIFY(desk.save()); // a stored certificate goes back to the list once saved
         QVERIFY(Clerk::window(QStringLiteral("frmD113205")));
 
         Clerk::step(QStringLiteral("the list: the second certificate deleted"));
@@ -257,21 +245,62 @@ private slots:
         QVERIFY(Clerk::window(QStringLiteral("frmF113203")));
         for (const auto &[box, amount] : ReturnCells)
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
-        Clerk::step(QStringLiteral("the return: the payment date typed, saved"));
+        Clerk::step(QStringLiteral("the return: the payment date typed"));
         Clerk::tabTo(QStringLiteral("DTPicker3"));
         Clerk::type(afterPeriod(10));
         Clerk::enter();
-        desk.clerk().answer(MsgResult::Yes, SaveQuestion).answer(MsgResult::Ok, Saved);
-        pressButton(QStringLiteral("cmdSimpan"));
+        Clerk::step(QStringLiteral("the return: row 10 typed along its cells, its empty code passed first"));
+        Clerk::tabTo(QStringLiteral("txtFld(40)"));
+        Clerk::type(QStringLiteral("jasa lain"));
+        Clerk::tab();
+        Clerk::focus(QStringLiteral("txtFld(94)"));
+        Clerk::tab();
+        for (const auto &[box, typed] : RowTen) {
+            Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), QString::fromLatin1(typed));
+            Clerk::tab();
+        }
+        Clerk::step(QStringLiteral("the return: row 10 asks for its code"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi"));
+        Clerk::typeAt(QStringLiteral("txtFld(45)"), QStringLiteral("20000"));
+        Clerk::tab();
         QVERIFY(boxes.boxesAnswered());
+        Clerk::typeAt(QStringLiteral("txtFld(94)"), QStringLiteral("411124/100"));
+        Clerk::tabTo(QStringLiteral("txtFld(45)"), 4);
+        Clerk::type(QStringLiteral("20000"));
+        Clerk::tab();
+        QVERIFY(Clerk::focus(QStringLiteral("txtFld(49)")));
+        Clerk::step(QStringLiteral("the return: the report date reached with Tab, saved"));
+        Clerk::tabTo(QStringLiteral("DTPicker2"));
+        Clerk::type(afterPeriod(20));
+        Clerk::enter();
+        QCOMPARE(Clerk::text(QStringLiteral("txtFld(46)")), QStringLiteral("2.420.000"));
+        QVERIFY(desk.save());
         Clerk::step(QStringLiteral("the return: its preview"));
         pressButton(QStringLiteral("cmdCetak"));
         QVERIFY(boxes.boxesAnswered());
         QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.at(1).contains(QLatin1String("2.400.000")));
+        QVERIFY(desk.previews().texts.at(1).contains(QLatin1String("2.420.000")));
         pressButton(QStringLiteral("cmdTutup"));
-        const QDate paid = cDataGateway().Scalar(QStringLiteral("SELECT TGL_SETOR FROM F113203")).toDate();
-        QCOMPARE(paid.toString(QStringLiteral("ddMMyyyy")), afterPeriod(10));
+        const Recordset ret = cDataGateway().OpenRecordset(
+            QStringLiteral("SELECT TGL_SETOR, TGL_LAPOR, B1101, B1102, B1106, JMLB16, JMLB26 FROM F113203"));
+        QCOMPARE(QStringList({ret.value("TGL_SETOR").toDate().toString(QStringLiteral("ddMMyyyy")),
+                              ret.value("TGL_LAPOR").toDate().toString(QStringLiteral("ddMMyyyy")), ret.text("B1101"),
+                              ret.text("B1102"), ret.text("B1106"), ret.text("JMLB16"), ret.text("JMLB26")}),
+                 QStringList({afterPeriod(10), afterPeriod(20), "JASA LAIN", "411124/100", "20000", "2420000",
+                              "1000000"}));
+
+        QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh23", "mnuSSPPBK23", "sMnuSSP23"}, Ssps));
+        QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("3.420.000"));
+        QCOMPARE(Clerk::text(QStringLiteral("txtJmlSSP")), QStringLiteral("3.420.000"));
+        pressButton(QStringLiteral("cmdClose"));
+
+        const QStringList file = lines(desk.reportFile(2, QStringLiteral("0925429434070000720260F113203")));
+        Clerk::step(QStringLiteral("the report file's lines"));
+        QCOMPARE(file.size(), 10);
+        for (const auto &[line, parts] : ReportLines)
+            for (const char *part : parts)
+                QVERIFY2(file.value(line).contains(QLatin1String(part)),
+                         qPrintable(QStringLiteral("line %1 lacks %2: %3").arg(line).arg(part, file.value(line))));
         QVERIFY(desk.clerk().boxesAnswered());
     }
 };

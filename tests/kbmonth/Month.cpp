@@ -77,6 +77,51 @@ void pressButton(const QString &name)
         Clerk::type(QStringLiteral(" "));
 }
 
+void counterparty(const Parties &p, const QString &npwp, const QString &name, const QString &address)
+{
+    Clerk::focus(QStringLiteral("mskNPWPLT"));
+    Clerk::type(npwp);
+    Clerk::enter();
+    if (name.isEmpty())
+        return;
+    Clerk::typeAt(p.name, name);
+    Clerk::enter();
+    Clerk::typeAt(p.address, address);
+    Clerk::enter();
+}
+
+void numberAndDate(const Parties &p, int day)
+{
+    Clerk::tabTo(p.number, 3);
+    Clerk::enter();
+    Clerk::focus(p.date);
+    Clerk::type(dayTyped(day));
+    Clerk::enter();
+}
+
+void findIn(const QString &section, int criterion, const QString &keyword)
+{
+    Clerk::tabTo(QStringLiteral("txtCariLv") + section);
+    Clerk::type(keyword);
+    Clerk::enter();
+    Clerk::focus(QStringLiteral("cmbCariLv") + section);
+    Clerk::key(Qt::Key_Home);
+    Clerk::down(criterion);
+    Clerk::enter();
+    pressButton(QStringLiteral("cmdCariLv") + section);
+}
+
+void tickRow(int row)
+{
+    Clerk::tabTo(QStringLiteral("Check3"));
+    Clerk::type(QStringLiteral(" "));
+    Clerk::tabTo(QStringLiteral("Text6"));
+    Clerk::type(QString::number(row));
+    Clerk::enter();
+    Clerk::typeAt(QStringLiteral("Text7"), QString::number(row));
+    Clerk::enter();
+}
+
 QStringList lines(const QString &path)
 {
     QFile f(path);
@@ -241,6 +286,28 @@ bool Desk::newReturn(char familyKey)
     Clerk::alt('F');
     Drive::settle();
     return m_clerk.boxesAnswered();
+}
+
+void Desk::quickAdd(const QString &name, const QString &address)
+{
+    m_clerk.answer(MsgResult::Ok, QStringLiteral("Tidak Terdaftar"));
+    Clerk::onModal(QStringLiteral("frmInputDataWP"), [name, address] {
+        Clerk::focus(QStringLiteral("txtFld(1)"));
+        Clerk::type(name);
+        Clerk::tab();
+        Clerk::typeAt(QStringLiteral("txtFld(2)"), address);
+        Clerk::alt('O'); // OK is still disabled: it enables as the address is left
+        const QString typed = Clerk::text(QStringLiteral("txtFld(2)"));
+        QTest::qExpectFail("", "Alt+letter types the letter into the box (mend on branch i38-keys)", QTest::Continue,
+                           __FILE__, __LINE__);
+        QTest::qCompare(typed.toUpper(), address.toUpper(), "address", "typed", __FILE__, __LINE__);
+        if (typed.endsWith(QLatin1Char('O')))
+            Clerk::key(Qt::Key_Backspace);
+        if (Clerk::windowName() == QLatin1String("frmInputDataWP")) {
+            Clerk::tab(); // leaves the address: OK enables
+            Clerk::alt('O');
+        }
+    });
 }
 
 bool Desk::save()

@@ -44,6 +44,24 @@ struct Ssp
 {
     QString code, type, ntpp, amount, paid;
 };
+// The names of a certificate window's counterparty name and address boxes,
+// its number box and its date box.
+struct Parties
+{
+    QString name, address, number, date;
+};
+// A certificate's counterparty typed into the right block: NPWP, then its
+// name and address when the NPWP brings none (Enter moves on).
+void counterparty(const Parties &p, const QString &npwp, const QString &name = QString(),
+                  const QString &address = QString());
+// The number left to the numbering (Enter), the day of the period typed, Enter.
+void numberAndDate(const Parties &p, int day);
+// A search of a list section: the keyword, Enter, the criterion chosen with
+// the arrows (`criterion` steps down from "Semua Data"), Enter, the search button.
+void findIn(const QString &section, int criterion, const QString &keyword);
+// Ticks one row of the first section through its range box "Baris :".
+void tickRow(int row);
+
 // The lines of a report file.
 QStringList lines(const QString &path);
 
@@ -64,6 +82,9 @@ public:
     bool logIn();
     // Ctrl+S: a new return of the family chosen by its mnemonic in the wizard.
     bool newReturn(char familyKey);
+    // The next NPWP typed is not registered: the quick add that opens takes
+    // the name and the address, and its OK is pressed with Alt+O.
+    void quickAdd(const QString &name, const QString &address);
     // Alt+Simpan of the window in front, its question answered Yes.
     bool save();
     // The SSP list opened from the menu, the SSPs typed into new entries one

@@ -14,57 +14,19 @@
 using namespace Month;
 
 namespace {
+// The boxes of the counterparty, the number and the date of the certificates.
+const Parties P23{QStringLiteral("txtFld(9)"), QStringLiteral("txtFld(10)"), QStringLiteral("txtFld(7)"),
+                  QStringLiteral("DTPicker3")};
 
-// A certificate's counterparty typed into the right block: NPWP, then its
-// name and address when the NPWP brings none (Enter moves on).
 void counterparty(const QString &npwp, const QString &name = QString(), const QString &address = QString())
 {
-    Clerk::focus(QStringLiteral("mskNPWPLT"));
-    Clerk::type(npwp);
-    Clerk::enter();
-    if (name.isEmpty())
-        return;
-    Clerk::typeAt(QStringLiteral("txtFld(9)"), name);
-    Clerk::enter();
-    Clerk::typeAt(QStringLiteral("txtFld(10)"), address);
-    Clerk::enter();
+    Month::counterparty(P23, npwp, name, address);
 }
 
-// The number left to the numbering, the date typed, Enter.
 void numberAndDate(int day)
 {
-    Clerk::tabTo(QStringLiteral("txtFld(7)"), 3);
-    Clerk::enter();
-    Clerk::focus(QStringLiteral("DTPicker3"));
-    Clerk::type(dayTyped(day));
-    Clerk::enter();
+    Month::numberAndDate(P23, day);
 }
-// A search of a list section: the keyword, Enter, the criterion chosen with
-// the arrows (`criterion` steps down from "Semua Data"), Enter, the search button.
-void findIn(const QString &section, int criterion, const QString &keyword)
-{
-    Clerk::tabTo(QStringLiteral("txtCariLv") + section);
-    Clerk::type(keyword);
-    Clerk::enter();
-    Clerk::focus(QStringLiteral("cmbCariLv") + section);
-    Clerk::key(Qt::Key_Home);
-    Clerk::down(criterion);
-    Clerk::enter();
-    pressButton(QStringLiteral("cmdCariLv") + section);
-}
-
-// Ticks one row of the first section through its range box "Baris :".
-void tickRow(int row)
-{
-    Clerk::tabTo(QStringLiteral("Check3"));
-    Clerk::type(QStringLiteral(" "));
-    Clerk::tabTo(QStringLiteral("Text6"));
-    Clerk::type(QString::number(row));
-    Clerk::enter();
-    Clerk::typeAt(QStringLiteral("Text7"), QString::number(row));
-    Clerk::enter();
-}
-
 } // namespace
 
 // The figures of the month, by hand: Pasal 23 dividend 10,000,000 x 15 % and
@@ -142,24 +104,7 @@ private slots:
         Clerk::step(QStringLiteral("Pasal 23: a new counterparty by quick add"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh23", "mnuBP23"}));
         QVERIFY(Clerk::window(QStringLiteral("frmF113306")));
-        boxes.answer(MsgResult::Ok, QStringLiteral("Tidak Terdaftar"));
-        Clerk::onModal(QStringLiteral("frmInputDataWP"), [] {
-            Clerk::focus(QStringLiteral("txtFld(1)"));
-            Clerk::type(QStringLiteral("CV SUMBER REJEKI"));
-            Clerk::tab();
-            Clerk::typeAt(QStringLiteral("txtFld(2)"), QStringLiteral("Jl Raya Bogor 9"));
-            Clerk::alt('O'); // OK is still disabled: it enables as the address is left
-            const QString typed = Clerk::text(QStringLiteral("txtFld(2)"));
-            QTest::qExpectFail("", "Alt+letter types the letter into the box (mend on branch i38-keys)", QTest::Continue,
-                               __FILE__, __LINE__);
-            QTest::qCompare(typed.toUpper(), QStringLiteral("JL RAYA BOGOR 9"), "address", "typed", __FILE__, __LINE__);
-            if (typed.endsWith(QLatin1Char('O')))
-                Clerk::key(Qt::Key_Backspace);
-            if (Clerk::windowName() == QLatin1String("frmInputDataWP")) {
-                Clerk::tab(); // leaves the address: OK enables
-                Clerk::alt('O');
-            }
-        });
+        desk.quickAdd(QStringLiteral("CV SUMBER REJEKI"), QStringLiteral("Jl Raya Bogor 9"));
         counterparty(QStringLiteral("013121660091000"));
         QVERIFY(boxes.boxesAnswered());
         numberAndDate(15);

@@ -132,6 +132,15 @@ QStringList lines(const QString &path)
     return QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool linesHold(const QStringList &file, const LineParts &expected)
+{
+    for (const auto &[line, parts] : expected)
+        for (const char *part : parts)
+            if (!file.value(line).contains(QLatin1String(part)))
+                return Clerk::fail(QStringLiteral("line %1 lacks %2: %3").arg(line).arg(QLatin1String(part), file.value(line)));
+    return true;
+}
+
 namespace {
 // A date box reached by a key: its first part selected, then the text typed
 // (each part moves on by itself when it is full).
@@ -310,10 +319,10 @@ void Desk::quickAdd(const QString &name, const QString &address)
     });
 }
 
-bool Desk::save()
+bool Desk::save(const QString &button)
 {
     m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan ?")).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
-    pressButton(QStringLiteral("cmdSimpan"));
+    pressButton(button);
     return m_clerk.boxesAnswered();
 }
 

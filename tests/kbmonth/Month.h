@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace Month {
 inline const QString Npwp = QStringLiteral("092542943407000");
@@ -64,6 +65,9 @@ void tickRow(int row);
 
 // The lines of a report file.
 QStringList lines(const QString &path);
+// Each line of the file that the table names holds each of its parts.
+using LineParts = std::vector<std::pair<int, std::vector<const char *>>>;
+bool linesHold(const QStringList &file, const LineParts &expected);
 
 class Desk
 {
@@ -86,7 +90,7 @@ public:
     // the name and the address, and its OK is pressed with Alt+O.
     void quickAdd(const QString &name, const QString &address);
     // Alt+Simpan of the window in front, its question answered Yes.
-    bool save();
+    bool save(const QString &button = QStringLiteral("cmdSimpan"));
     // The SSP list opened from the menu, the SSPs typed into new entries one
     // by one; the list is left open.
     bool paySsps(const QStringList &menuPath, const QList<Ssp> &ssps);

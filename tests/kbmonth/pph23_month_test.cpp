@@ -47,7 +47,7 @@ const QList<Ssp> Ssps = {{"411124", "100", "1111222233334444", "2420000", "10082
 // The report file: the return, its certificates, its SSPs (under the old
 // four-digit account codes), the end line
 // (10 lines: 1 return, 2 certificates, 2 SSPs).
-const std::pair<int, std::vector<const char *>> ReportLines[] = {
+const LineParts ReportLines = {
     {0, {"SPT;1;F113203;114;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3420000;Bukan Pemungut;10/08/2026;"
          "20/08/2026;",
          ";3420000;0;14/08/2026 09:00:00"}},
@@ -242,10 +242,7 @@ private slots:
         const QStringList file = lines(desk.reportFile(2, QStringLiteral("0925429434070000720260F113203")));
         Clerk::step(QStringLiteral("the report file's lines"));
         QCOMPARE(file.size(), 10);
-        for (const auto &[line, parts] : ReportLines)
-            for (const char *part : parts)
-                QVERIFY2(file.value(line).contains(QLatin1String(part)),
-                         qPrintable(QStringLiteral("line %1 lacks %2: %3").arg(line).arg(part, file.value(line))));
+        QVERIFY(linesHold(file, ReportLines));
         QVERIFY(desk.clerk().boxesAnswered());
     }
 };

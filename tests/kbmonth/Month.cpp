@@ -321,7 +321,7 @@ void Desk::quickAdd(const QString &name, const QString &address)
 
 bool Desk::save(const QString &button)
 {
-    m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan ?")).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
     pressButton(button);
     return m_clerk.boxesAnswered();
 }

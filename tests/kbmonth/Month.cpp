@@ -111,14 +111,14 @@ void findIn(const QString &section, int criterion, const QString &keyword)
     pressButton(QStringLiteral("cmdCariLv") + section);
 }
 
-void tickRow(int row)
+void tickRow(int row, int place)
 {
-    Clerk::tabTo(QStringLiteral("Check3"));
+    Clerk::tabTo(QStringLiteral("Check%1").arg(place + 3));
     Clerk::type(QStringLiteral(" "));
-    Clerk::tabTo(QStringLiteral("Text6"));
+    Clerk::tabTo(QStringLiteral("Text%1").arg(6 + 2 * place));
     Clerk::type(QString::number(row));
     Clerk::enter();
-    Clerk::typeAt(QStringLiteral("Text7"), QString::number(row));
+    Clerk::typeAt(QStringLiteral("Text%1").arg(7 + 2 * place), QString::number(row));
     Clerk::enter();
 }
 

@@ -60,8 +60,9 @@ void numberAndDate(const Parties &p, int day);
 // A search of a list section: the keyword, Enter, the criterion chosen with
 // the arrows (`criterion` steps down from "Semua Data"), Enter, the search button.
 void findIn(const QString &section, int criterion, const QString &keyword);
-// Ticks one row of the first section through its range box "Baris :".
-void tickRow(int row);
+// Ticks one row of a section (its place in the list, from 0) through its
+// range box "Baris :".
+void tickRow(int row, int place = 0);
 
 // The lines of a report file.
 QStringList lines(const QString &path);

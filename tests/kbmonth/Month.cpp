@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -120,6 +121,24 @@ void tickRow(int row, int place)
     Clerk::enter();
     Clerk::typeAt(QStringLiteral("Text%1").arg(7 + 2 * place), QString::number(row));
     Clerk::enter();
+}
+
+bool chooseOption(const QString &caption)
+{
+    for (int i = 0; i < 80; ++i) {
+        auto *option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        // The options are one stop of the Tab; the arrows move among them.
+        for (int n = 0; option && option->text() != caption && n < 8; ++n) {
+            Clerk::down();
+            option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        }
+        if (option && option->text() == caption) {
+            Clerk::type(QStringLiteral(" "));
+            return option->isChecked() || Clerk::fail(QStringLiteral("the option %1 was not chosen").arg(caption));
+        }
+        Clerk::tab();
+    }
+    return Clerk::fail(QStringLiteral("Tab never reached the option ") + caption);
 }
 
 QStringList lines(const QString &path)

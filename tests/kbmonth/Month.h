@@ -64,6 +64,10 @@ void findIn(const QString &section, int criterion, const QString &keyword);
 // range box "Baris :".
 void tickRow(int row, int place = 0);
 
+// Tab to the print menu, Down to the option with that caption (one without a
+// mnemonic of its own), a blank chooses it.
+bool chooseOption(const QString &caption);
+
 // The lines of a report file.
 QStringList lines(const QString &path);
 // Each line of the file that the table names holds each of its parts.

@@ -1,0 +1,187 @@
+// A Pasal 22 collector's month typed with the keyboard alone.
+#include "Month.h"
+
+#include "support/TestRegistry.h"
+
+#include "library/cDataGateway.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace Month;
+
+namespace {
+const Parties P22{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), QStringLiteral("txtFld(0)"),
+                  QStringLiteral("DTPicker2")};
+
+// Boxes typed one after the other, each left with Enter.
+void typeAlong(const std::vector<std::pair<int, QString>> &boxes)
+{
+    for (const auto &[box, typed] : boxes) {
+        Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
+        Clerk::enter();
+    }
+}
+
+QStringList storedRows()
+{
+    const std::pair<const char *, QStringList> forms[] = {{"F113304", {"B13", "B14", "B15", "JmlB5"}},
+                                                          {"F113305", {"B1", "B2", "B3"}}};
+    cDataGateway gw;
+    QStringList out;
+    for (const auto &[form, columns] : forms) {
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
+                                            .arg(columns.join(QLatin1String(", ")), QLatin1String(form)));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
+                            QString::number(rs.value("Dtp").toDate().day())};
+            for (const QString &c : columns)
+                row << rs.text(c);
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+} // namespace
+
+// The figures of the month, by hand: cement sold for 100,000,000 x 0.25 % =
+// 250,000, raised from the list to 120,000,000 (300,000); paper for
+// 50,000,000 x 0.1 % = 50,000, deleted; cigarettes for 200,000,000 x 1.5 % =
+// 3,000,000.
+const QStringList StoredRows = {"F113304|059234567604000|PT BANGUN PERKASA|JL INDUSTRI 4|3|120000000|0.25|300000|300000",
+                                "F113305|000000000000000|TOKO SEJAHTERA|JL. PASAR 6|23|200000000|1.50|3000000"};
+const std::pair<int, const char *> ListTotals[] = {{0, "320.000.000"}, {1, "3.300.000"}};
+// The return's rows: industries (their rates differ by product), cigarettes, the total.
+const std::pair<int, const char *> ReturnCells[] = {{3, "120.000.000"}, {5, "300.000"},   {6, "200.000.000"},
+                                                    {7, "1,50"},        {8, "3.000.000"}, {27, "3.300.000"}};
+const QList<Ssp> Ssps = {{"411122", "100", "2222333344445555", "300000", "10082026"},
+                         {"411122", "402", "2222666677778888", "3000000", "10082026"}};
+
+// The report file: the return, its two certificates, its two SSPs (under the
+// old account code), the end line.
+const LineParts ReportLines = {
+    {0, {"SPT;1;F113202;112;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3300000;Pemungut;10/08/2026;"
+         "20/08/2026;",
+         ";3300000;0;14/08/2026 09:00:00"}},
+    {2, {"F113202;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;;120000000;0,00;"
+         "300000;200000000;1,50;3000000;",
+         ";3300000;"}},
+    {4, {"F113304;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;", ";03/07/2026;",
+         ";120000000;0,25;300000;"}},
+    {5, {"F113305;07;2026;0;000000000000000;TOKO SEJAHTERA;JL. PASAR 6;", ";23/07/2026;", ";200000000;1,50;3000000;"}},
+    {7, {"SSP22;07;2026;2222333344445555;10/08/2026;300000;0112;100"}},
+    {8, {"SSP22;07;2026;2222666677778888;10/08/2026;3000000;0112;402"}},
+    {9, {"#AKHIR;10;1;2;2"}},
+};
+
+class Pph22MonthTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedMonth()
+    {
+        Desk desk(true);
+        Clerk::Desk &boxes = desk.clerk();
+        QVERIFY(desk.start());
+        QVERIFY(desk.logIn());
+        QVERIFY(desk.newReturn('2'));
+
+        Clerk::step(QStringLiteral("cement sold: a new buyer by quick add"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuBP22Industri"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113304")));
+        desk.quickAdd(QStringLiteral("PT BANGUN PERKASA"), QStringLiteral("Jl Industri 4"));
+        counterparty(P22, QStringLiteral("059234567604000"));
+        QVERIFY(boxes.boxesAnswered());
+        numberAndDate(P22, 3);
+        Clerk::focus(QStringLiteral("txtFld(4)"));
+        typeAlong({{4, QStringLiteral("100000000")}, {5, QStringLiteral("0,25")}, {6, QStringLiteral("250000")}});
+        QVERIFY(desk.save());
+        Clerk::step(QStringLiteral("paper sold to a buyer without an NPWP"));
+        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("budi niaga"), QStringLiteral("jl. mawar 2"));
+        numberAndDate(P22, 4);
+        Clerk::tabTo(QStringLiteral("txtFld(7)"));
+        typeAlong({{7, QStringLiteral("50000000")}, {8, QStringLiteral("0,1")}, {9, QStringLiteral("50000")}});
+        QVERIFY(desk.save());
+        pressButton(QStringLiteral("cmdClose"));
+        QVERIFY(!Clerk::failed());
+
+        Clerk::step(QStringLiteral("cigarettes sold"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuBP22Rokok"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113305")));
+        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("toko sejahtera"), QStringLiteral("jl. pasar 6"));
+        numberAndDate(P22, 23);
+        Clerk::focus(QStringLiteral("txtFld(4)"));
+        typeAlong({{4, QStringLiteral("200000000")}, {5, QStringLiteral("1,5")}, {6, QStringLiteral("3000000")}});
+        QVERIFY(desk.save());
+        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(!Clerk::failed());
+
+        Clerk::step(QStringLiteral("the list: a search by name, the cement opened and raised"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuDaftarBP22"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmD113204")));
+        findIn(QStringLiteral("Final"), 2, QStringLiteral("bangun"));
+        tickRow(1);
+        pressButton(QStringLiteral("cmdUbah"));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113304")));
+        QCOMPARE(Clerk::text(QStringLiteral("txtFld(2)")), QStringLiteral("PT BANGUN PERKASA"));
+        Clerk::tabTo(QStringLiteral("txtFld(4)"));
+        typeAlong({{4, QStringLiteral("120000000")}, {5, QStringLiteral("0,25")}, {6, QStringLiteral("300000")}});
+        QVERIFY(desk.save());
+        QVERIFY(Clerk::window(QStringLiteral("frmD113204")));
+        Clerk::step(QStringLiteral("the list: the paper deleted"));
+        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
+        tickRow(1);
+        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
+            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
+        pressButton(QStringLiteral("cmdHapus"));
+        QVERIFY(boxes.boxesAnswered());
+        Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
+        findIn(QStringLiteral("Final"), 0, QString());
+        for (const auto &[box, amount] : ListTotals)
+            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
+        Clerk::step(QStringLiteral("the list: its preview"));
+        QVERIFY(chooseOption(QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22")));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
+        pressButton(QStringLiteral("cmdCetak"));
+        QVERIFY(boxes.boxesAnswered());
+        QCOMPARE(desk.previews().titles.size(), 1);
+        for (const char *shown : {"120.000.000", "300.000", "200.000.000", "3.000.000", "PT BANGUN PERKASA", "TOKO SEJAHTERA"})
+            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(shown)), shown);
+        pressButton(QStringLiteral("cmdTutup"));
+        Clerk::step(QStringLiteral("the stored certificates"));
+        QCOMPARE(storedRows(), StoredRows);
+
+        Clerk::step(QStringLiteral("the return: dates typed, saved"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuSPT22"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmF113202")));
+        Clerk::tabTo(QStringLiteral("DTPicker3"));
+        Clerk::type(afterPeriod(10));
+        Clerk::enter();
+        Clerk::tabTo(QStringLiteral("DTPicker1"));
+        Clerk::type(afterPeriod(20));
+        Clerk::enter();
+        for (const auto &[box, amount] : ReturnCells)
+            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
+        QVERIFY(desk.save(QStringLiteral("cmdUpd")));
+        pressButton(QStringLiteral("cmdCetak"));
+        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.previews().titles.size() > 1);
+        QVERIFY(desk.previews().texts.last().contains(QLatin1String("3.300.000")));
+        pressButton(QStringLiteral("cmdClose"));
+
+        QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh22", "mnuSSPPBK22", "sMnuSSP22"}, Ssps));
+        QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("3.300.000"));
+        QCOMPARE(Clerk::text(QStringLiteral("txtJmlSSP")), QStringLiteral("3.300.000"));
+        pressButton(QStringLiteral("cmdClose"));
+
+        const QStringList file = lines(desk.reportFile(1, QStringLiteral("0925429434070000720260F113202")));
+        Clerk::step(QStringLiteral("the report file's lines"));
+        QCOMPARE(file.size(), 10);
+        QVERIFY(linesHold(file, ReportLines));
+        QVERIFY(desk.clerk().boxesAnswered());
+    }
+};
+
+ZZ_TEST(Pph22MonthTest)
+#include "pph22_month_test.moc"

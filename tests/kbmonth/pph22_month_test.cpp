@@ -48,35 +48,39 @@ QStringList storedRows()
 // The figures of the month, by hand: cement sold for 100,000,000 x 0.25 % =
 // 250,000, raised from the list to 120,000,000 (300,000); paper for
 // 50,000,000 x 0.1 % = 50,000, deleted; cigarettes for 200,000,000 x 1.5 % =
-// 3,000,000; the collector's oil-and-gas sale of 40,000,000 x 0.25 % = 100,000.
+// 3,000,000; the collector's oil-and-gas sale of 40,000,000 x 0.25 % = 100,000
+// and an import of 100,000,000 x 2.5 % = 2,500,000.
 const QStringList StoredRows = {"F113304|059234567604000|PT BANGUN PERKASA|JL INDUSTRI 4|3|120000000|0.25|300000|300000",
                                 "F113305|000000000000000|TOKO SEJAHTERA|JL. PASAR 6|23|200000000|1.50|3000000"};
 const std::pair<int, const char *> ListTotals[] = {{0, "320.000.000"}, {1, "3.300.000"}};
 // The return's rows: industries (their rates differ by product), cigarettes, the total.
 const std::pair<int, const char *> ReturnCells[] = {{3, "120.000.000"}, {5, "300.000"},   {6, "200.000.000"},
-                                                    {7, "1,50"},        {8, "3.000.000"}, {21, "40.000.000"},
-                                                    {23, "100.000"},    {27, "3.400.000"}};
+                                                    {7, "1,50"},        {8, "3.000.000"}, {12, "100.000.000"},
+                                                    {13, "2,50"},       {14, "2.500.000"}, {21, "40.000.000"},
+                                                    {23, "100.000"},    {27, "5.900.000"}};
 const QList<Ssp> Ssps = {{"411122", "100", "2222333344445555", "300000", "10082026"},
                          {"411122", "402", "2222666677778888", "3000000", "10082026"}};
 
-// The report file: the return, its two certificates and the oil-and-gas
-// payment, its two SSPs (under the old account code), the end line.
+// The report file: the return, its two certificates, the oil-and-gas and the
+// import payments, its two SSPs (under the old account code), the end line.
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113202;112;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3400000;Pemungut;10/08/2026;"
+    {0, {"SPT;1;F113202;112;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;5900000;Pemungut;10/08/2026;"
          "20/08/2026;",
-         ";3400000;0;14/08/2026 09:00:00"}},
+         ";5900000;0;14/08/2026 09:00:00"}},
     {2, {"F113202;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;;120000000;0,00;"
          "300000;200000000;1,50;3000000;",
-         ";40000000;100000;0;0;3400000;"}},
+         ";100000000;2,50;2500000;", ";40000000;100000;0;0;5900000;"}},
     {4, {"F113304;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;", ";03/07/2026;",
          ";120000000;0,25;300000;"}},
     {5, {"F113305;07;2026;0;000000000000000;TOKO SEJAHTERA;JL. PASAR 6;", ";23/07/2026;", ";200000000;1,50;3000000;"}},
     {6, {"PPh22MigasFinal;07;2026;0;061345674705000;SPBU MAJU JAYA;JL RAYA KUDUS 8;3333444455556666;07/08/2026;"
          "PREMIUM;",
          ";40000000;0,25;100000;"}},
-    {8, {"SSP22;07;2026;2222333344445555;10/08/2026;300000;0112;100"}},
-    {9, {"SSP22;07;2026;2222666677778888;10/08/2026;3000000;0112;402"}},
-    {10, {"#AKHIR;11;1;3;2"}},
+    {7, {"PPh22Impor;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;7777888899990000;09/08/2026;",
+         ";100000000;0;2500000;"}},
+    {9, {"SSP22;07;2026;2222333344445555;10/08/2026;300000;0112;100"}},
+    {10, {"SSP22;07;2026;2222666677778888;10/08/2026;3000000;0112;402"}},
+    {11, {"#AKHIR;12;1;4;2"}},
 };
 
 class Pph22MonthTest : public QObject
@@ -204,6 +208,30 @@ private slots:
         pressButton(QStringLiteral("cmdTutup"));
         QVERIFY(boxes.boxesAnswered());
 
+        Clerk::step(QStringLiteral("an import payment collected through the bank"));
+        QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuDaftarSSPImpor", "mnuDaftarSSPImporDJBC"}));
+        QVERIFY(Clerk::window(QStringLiteral("frmD113203")));
+        pressButton(QStringLiteral("cmdBaruLvFinal"));
+        QVERIFY(Clerk::window(QStringLiteral("frmPPh22Impor")));
+        Clerk::focus(QStringLiteral("mskNPWPLT"));
+        Clerk::type(QStringLiteral("059234567604000")); // the registered buyer imports as well
+        Clerk::enter();
+        Clerk::tabTo(QStringLiteral("txtFld(0)"));
+        QCOMPARE(Clerk::text(QStringLiteral("txtFld(2)")), QStringLiteral("PT BANGUN PERKASA"));
+        Clerk::type(QStringLiteral("7777888899990000"));
+        Clerk::enter();
+        Clerk::focus(QStringLiteral("DTPicker3"));
+        Clerk::type(afterPeriod(9));
+        Clerk::enter();
+        typeAlong({{4, QStringLiteral("100000000")}, {6, QStringLiteral("2500000")}});
+        QVERIFY(desk.save());
+        Clerk::focus(QStringLiteral("mskNPWPLT")); // the next payment's draft
+        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(Clerk::window(QStringLiteral("frmD113203")));
+        QCOMPARE(Clerk::text(QStringLiteral("txtFld(1)")), QStringLiteral("2.500.000"));
+        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(boxes.boxesAnswered());
+
         Clerk::step(QStringLiteral("the return: dates typed, saved"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuSPT22"}));
         QVERIFY(Clerk::window(QStringLiteral("frmF113202")));
@@ -219,18 +247,18 @@ private slots:
         pressButton(QStringLiteral("cmdCetak"));
         QVERIFY(boxes.boxesAnswered());
         QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.last().contains(QLatin1String("3.400.000")));
+        QVERIFY(desk.previews().texts.last().contains(QLatin1String("5.900.000")));
         pressButton(QStringLiteral("cmdClose"));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh22", "mnuSSPPBK22", "sMnuSSP22"}, Ssps));
-        // The oil-and-gas payment is an SSP of its own, listed with its commodity.
-        QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("3.400.000"));
+        // The oil-and-gas and import payments are SSPs of their own, in their own lists.
+        QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("5.900.000"));
         QCOMPARE(Clerk::text(QStringLiteral("txtJmlSSP")), QStringLiteral("3.300.000"));
         pressButton(QStringLiteral("cmdClose"));
 
         const QStringList file = lines(desk.reportFile(1, QStringLiteral("0925429434070000720260F113202")));
         Clerk::step(QStringLiteral("the report file's lines"));
-        QCOMPARE(file.size(), 11);
+        QCOMPARE(file.size(), 12);
         QVERIFY(linesHold(file, ReportLines));
         QVERIFY(desk.clerk().boxesAnswered());
     }

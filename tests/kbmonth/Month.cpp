@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
+#include "library/cDataGateway.h"
 #include "library/Clock.h"
 
 #include <QAbstractButton>
@@ -121,6 +122,31 @@ void tickRow(int row, int place)
     Clerk::enter();
     Clerk::typeAt(QStringLiteral("Text%1").arg(7 + 2 * place), QString::number(row));
     Clerk::enter();
+}
+
+void typeAlong(const std::vector<std::pair<int, QString>> &boxes)
+{
+    for (const auto &[box, typed] : boxes) {
+        Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
+        Clerk::enter();
+    }
+}
+
+QStringList storedRows(const FormColumns &forms)
+{
+    cDataGateway gw;
+    QStringList out;
+    for (const auto &[form, columns] : forms) {
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE NOBUKTI <> '-'")
+                                            .arg(columns.join(QLatin1String(", ")), QLatin1String(form)));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row{QLatin1String(form)};
+            for (const QString &c : columns)
+                row << (c == QLatin1String("Dtp") ? QString::number(rs.value(c).toDate().day()) : rs.text(c));
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
 }
 
 bool chooseOption(const QString &caption)
@@ -336,6 +362,32 @@ void Desk::quickAdd(const QString &name, const QString &address)
             Clerk::alt('O');
         }
     });
+}
+
+bool Desk::deleteFound(const QString &section, const QString &keyword, int place, const QString &button)
+{
+    Clerk::step(QStringLiteral("the list: the certificate of %1 deleted").arg(keyword));
+    findIn(section, 2, keyword);
+    tickRow(1, place);
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
+        .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
+    pressButton(button);
+    return m_clerk.boxesAnswered();
+}
+
+bool Desk::previewShows(const QStringList &texts)
+{
+    const qsizetype before = m_previews->texts.size();
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
+    pressButton(QStringLiteral("cmdCetak"));
+    if (!m_clerk.boxesAnswered())
+        return false;
+    if (m_previews->texts.size() != before + 1)
+        return Clerk::fail(QStringLiteral("no preview"));
+    for (const QString &t : texts)
+        if (!m_previews->texts.last().contains(t))
+            return Clerk::fail(QStringLiteral("the preview lacks ") + t);
+    return true;
 }
 
 bool Desk::save(const QString &button)

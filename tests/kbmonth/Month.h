@@ -64,6 +64,13 @@ void findIn(const QString &section, int criterion, const QString &keyword);
 // range box "Baris :".
 void tickRow(int row, int place = 0);
 
+// Boxes of the array "txtFld" typed one after the other, each left with Enter.
+void typeAlong(const std::vector<std::pair<int, QString>> &boxes);
+// The stored rows of the forms (the draft excepted), one text per row: the
+// form, then the columns named, the certificate's date "Dtp" as its day.
+using FormColumns = std::vector<std::pair<const char *, QStringList>>;
+QStringList storedRows(const FormColumns &forms);
+
 // Tab to the print menu, Down to the option with that caption (one without a
 // mnemonic of its own), a blank chooses it.
 bool chooseOption(const QString &caption);
@@ -94,6 +101,13 @@ public:
     // The next NPWP typed is not registered: the quick add that opens takes
     // the name and the address, and its OK is pressed with Alt+O.
     void quickAdd(const QString &name, const QString &address);
+    // The list in front: the certificate found by the keyword (the name) in a
+    // section deleted with the button, its question answered Yes.
+    bool deleteFound(const QString &section, const QString &keyword, int place = 0,
+                     const QString &button = QStringLiteral("cmdHapus"));
+    // The list in front, its print option chosen: Cetak, the preview asked
+    // for, and the preview shows every text.
+    bool previewShows(const QStringList &texts);
     // Alt+Simpan of the window in front, its question answered Yes.
     bool save(const QString &button = QStringLiteral("cmdSimpan"));
     // The SSP list opened from the menu, the SSPs typed into new entries one

@@ -18,31 +18,9 @@ const Parties Shipping{QStringLiteral("txtFld(4)"), QStringLiteral("txtFld(5)"),
 const Parties Airline{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), QStringLiteral("txtFld(11)"),
                       QStringLiteral("DTPicker1")};
 
-// Boxes typed one after the other, each left with Enter.
-void typeAlong(const std::vector<std::pair<int, QString>> &boxes)
-{
-    for (const auto &[box, typed] : boxes) {
-        Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
-        Clerk::enter();
-    }
-}
-
-QStringList storedRows()
-{
-    cDataGateway gw;
-    QStringList out;
-    for (const char *form : {"F113313", "F113315"}) {
-        Recordset rs = gw.OpenRecordset(
-            QStringLiteral("SELECT NPWPLT, NmWPLT, Dtp, JmlBruto, Tarif, PPhDiptg FROM %1 WHERE NOBUKTI <> '-'")
-                .arg(QLatin1String(form)));
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << QStringList{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"),
-                               QString::number(rs.value("Dtp").toDate().day()), rs.text("JmlBruto"), rs.text("Tarif"),
-                               rs.text("PPhDiptg")}
-                       .join(QLatin1Char('|'));
-    }
-    return out;
-}
+// The stored certificates: form, counterparty, day, the amount columns.
+const FormColumns Certificates = {{"F113313", {"NPWPLT", "NmWPLT", "Dtp", "JmlBruto", "Tarif", "PPhDiptg"}},
+     {"F113315", {"NPWPLT", "NmWPLT", "Dtp", "JmlBruto", "Tarif", "PPhDiptg"}}};
 } // namespace
 
 // The figures of the month, by hand: a domestic shipping fee of 50,000,000 x
@@ -135,28 +113,17 @@ private slots:
         typeAlong({{6, QStringLiteral("60000000")}, {7, QStringLiteral("1,2")}, {8, QStringLiteral("720000")}});
         QVERIFY(desk.save(QStringLiteral("cmdUpdate")));
         QVERIFY(Clerk::window(QStringLiteral("frmD113209")));
-        Clerk::step(QStringLiteral("the list: the second fee deleted"));
-        findIn(QStringLiteral("PPhLain"), 2, QStringLiteral("budi"));
-        tickRow(1, 1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
-            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
-        pressButton(QStringLiteral("cmdDelete"));
-        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.deleteFound(QStringLiteral("PPhLain"), QStringLiteral("budi"), 1, QStringLiteral("cmdDelete")));
         Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
         findIn(QStringLiteral("PPhLain"), 0, QString());
         for (const auto &[box, amount] : ListTotals)
             QCOMPARE(Clerk::text(QStringLiteral("txtfld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Ps. 15"
-        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QCOMPARE(desk.previews().titles.size(), 1);
-        for (const char *shown : {"60.000.000", "720.000", "20.000.000", "360.000", "PT SAMUDERA JAYA", "ZUZO AIR"})
-            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(shown)), shown);
+        QVERIFY(desk.previewShows({"60.000.000", "720.000", "20.000.000", "360.000", "PT SAMUDERA JAYA", "ZUZO AIR"}));
         pressButton(QStringLiteral("cmdTutup"));
         Clerk::step(QStringLiteral("the stored certificates"));
-        QCOMPARE(storedRows(), StoredRows);
+        QCOMPARE(storedRows(Certificates), StoredRows);
 
         Clerk::step(QStringLiteral("a foreign carrier's tax paid by the taxpayer itself"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh15", "mnuDaftarImblnPelPenLN"}));

@@ -29,26 +29,9 @@ void professionalFee(const QString &gross, const QString &tax)
     }
 }
 
-// The stored certificates: form, counterparty, day, gross and tax columns.
-QStringList storedRows()
-{
-    const std::pair<const char *, QStringList> forms[] = {{"F113301", {"B93", "B94", "B95", "B96", "JmlB6"}},
-                                                          {"F113308_A", {"A52", "A54", "A55", "JmlA5"}}};
-    cDataGateway gw;
-    QStringList out;
-    for (const auto &[form, amounts] : forms) {
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
-                                            .arg(amounts.join(QLatin1String(", ")), QLatin1String(form)));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
-                            QString::number(rs.value("Dtp").toDate().day())};
-            for (const QString &a : amounts)
-                row << rs.text(a);
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
-}
+// The stored certificates: form, counterparty, day, the amount columns.
+const FormColumns Certificates = {{"F113301", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B93", "B94", "B95", "B96", "JmlB6"}},
+     {"F113308_A", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A52", "A54", "A55", "JmlA5"}}};
 } // namespace
 
 // The figures of the month, by hand: a professional's fee 10,000,000 x 50 % x
@@ -138,29 +121,18 @@ private slots:
         QVERIFY(desk.save());
         QVERIFY(Clerk::window(QStringLiteral("frmD113201")));
 
-        Clerk::step(QStringLiteral("the list: the second fee deleted"));
-        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
-        tickRow(1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
-            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
-        pressButton(QStringLiteral("cmdHapus"));
-        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.deleteFound(QStringLiteral("Final"), QStringLiteral("budi")));
         Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
         findIn(QStringLiteral("Final"), 0, QString());
         for (const auto &[box, amount] : ListTotals)
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26"
-        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QCOMPARE(desk.previews().titles.size(), 1);
-        for (const char *shown : {"12.000.000", "900.000", "8.000.000", "1.600.000", "PT ARTHA KONSULTAN", "ZUZO LTD"})
-            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(shown)), shown);
+        QVERIFY(desk.previewShows({"12.000.000", "900.000", "8.000.000", "1.600.000", "PT ARTHA KONSULTAN", "ZUZO LTD"}));
         pressButton(QStringLiteral("cmdTutup"));
 
         Clerk::step(QStringLiteral("the stored certificates"));
-        QCOMPARE(storedRows(), StoredRows);
+        QCOMPARE(storedRows(Certificates), StoredRows);
 
         Clerk::step(QStringLiteral("the return: the payment date and row 1 typed"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh21", "mnuSPT21"}));

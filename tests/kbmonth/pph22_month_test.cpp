@@ -15,34 +15,9 @@ namespace {
 const Parties P22{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), QStringLiteral("txtFld(0)"),
                   QStringLiteral("DTPicker2")};
 
-// Boxes typed one after the other, each left with Enter.
-void typeAlong(const std::vector<std::pair<int, QString>> &boxes)
-{
-    for (const auto &[box, typed] : boxes) {
-        Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
-        Clerk::enter();
-    }
-}
-
-QStringList storedRows()
-{
-    const std::pair<const char *, QStringList> forms[] = {{"F113304", {"B13", "B14", "B15", "JmlB5"}},
-                                                          {"F113305", {"B1", "B2", "B3"}}};
-    cDataGateway gw;
-    QStringList out;
-    for (const auto &[form, columns] : forms) {
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
-                                            .arg(columns.join(QLatin1String(", ")), QLatin1String(form)));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
-                            QString::number(rs.value("Dtp").toDate().day())};
-            for (const QString &c : columns)
-                row << rs.text(c);
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
-}
+// The stored certificates: form, counterparty, day, the amount columns.
+const FormColumns Certificates = {{"F113304", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B13", "B14", "B15", "JmlB5"}},
+     {"F113305", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B1", "B2", "B3"}}};
 } // namespace
 
 // The figures of the month, by hand: cement sold for 100,000,000 x 0.25 % =
@@ -137,28 +112,17 @@ private slots:
         typeAlong({{4, QStringLiteral("120000000")}, {5, QStringLiteral("0,25")}, {6, QStringLiteral("300000")}});
         QVERIFY(desk.save());
         QVERIFY(Clerk::window(QStringLiteral("frmD113204")));
-        Clerk::step(QStringLiteral("the list: the paper deleted"));
-        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
-        tickRow(1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
-            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
-        pressButton(QStringLiteral("cmdHapus"));
-        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.deleteFound(QStringLiteral("Final"), QStringLiteral("budi")));
         Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
         findIn(QStringLiteral("Final"), 0, QString());
         for (const auto &[box, amount] : ListTotals)
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         QVERIFY(chooseOption(QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22")));
-        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QCOMPARE(desk.previews().titles.size(), 1);
-        for (const char *shown : {"120.000.000", "300.000", "200.000.000", "3.000.000", "PT BANGUN PERKASA", "TOKO SEJAHTERA"})
-            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(shown)), shown);
+        QVERIFY(desk.previewShows({"120.000.000", "300.000", "200.000.000", "3.000.000", "PT BANGUN PERKASA", "TOKO SEJAHTERA"}));
         pressButton(QStringLiteral("cmdTutup"));
         Clerk::step(QStringLiteral("the stored certificates"));
-        QCOMPARE(storedRows(), StoredRows);
+        QCOMPARE(storedRows(Certificates), StoredRows);
 
         Clerk::step(QStringLiteral("oil and gas: a commodity in its reference table"));
         Clerk::ctrl('M');

@@ -67,27 +67,9 @@ const QStringList StoredRows = {
     "F113306|013121660091000|CV SUMBER REJEKI|JL RAYA BOGOR 9|15|10000000|1500000|6000000|900000|2400000",
     "F113308|000000000000000|ZUZO LTD|SINGAPORE|25|0|0|5000000|1000000|1000000"};
 
-// The stored certificates of the month, what was typed into them and what was
-// computed: the form, the counterparty, the day, then the amount columns.
-QStringList storedRows()
-{
-    const std::pair<const char *, QStringList> forms[] = {
-        {"F113306", {"A13", "A16", "A43", "A46", "JMLA6"}}, {"F113308", {"A12", "A15", "A32", "A35", "JMLA5"}}};
-    cDataGateway gw;
-    QStringList out;
-    for (const auto &[form, amounts] : forms) {
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
-                                            .arg(amounts.join(QLatin1String(", ")), QLatin1String(form)));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
-                            QString::number(rs.value("Dtp").toDate().day())};
-            for (const QString &a : amounts)
-                row << rs.text(a);
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
-}
+// The stored certificates: form, counterparty, day, the amount columns.
+const FormColumns Certificates = {{"F113306", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A13", "A16", "A43", "A46", "JMLA6"}},
+     {"F113308", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A12", "A15", "A32", "A35", "JMLA5"}}};
 
 class Pph23MonthTest : public QObject
 {
@@ -158,13 +140,7 @@ private slots:
         QVERIFY(desk.save()); // a stored certificate goes back to the list once saved
         QVERIFY(Clerk::window(QStringLiteral("frmD113205")));
 
-        Clerk::step(QStringLiteral("the list: the second certificate deleted"));
-        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
-        tickRow(1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"))
-            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
-        pressButton(QStringLiteral("cmdHapus"));
-        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.deleteFound(QStringLiteral("Final"), QStringLiteral("budi")));
 
         Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
         findIn(QStringLiteral("Final"), 0, QString());
@@ -173,17 +149,12 @@ private slots:
 
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Pasal 23/26"
-        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QCOMPARE(desk.previews().titles.size(), 1);
-        for (const char *amount : {"16.000.000", "2.400.000", "5.000.000", "1.000.000", "CV SUMBER REJEKI", "ZUZO LTD"})
-            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(amount)), amount);
+        QVERIFY(desk.previewShows({"16.000.000", "2.400.000", "5.000.000", "1.000.000", "CV SUMBER REJEKI", "ZUZO LTD"}));
         QVERIFY(!desk.previews().texts.last().contains(QLatin1String("BUDI")));
         pressButton(QStringLiteral("cmdTutup"));
 
         Clerk::step(QStringLiteral("the stored certificates"));
-        QCOMPARE(storedRows(), StoredRows);
+        QCOMPARE(storedRows(Certificates), StoredRows);
 
         Clerk::step(QStringLiteral("the return: its cells after the recalculation"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh23", "mnuSPT23"}));

@@ -18,15 +18,6 @@ const Parties Rent{QStringLiteral("txtFld(37)"), QStringLiteral("txtFld(0)"), QS
 const Parties Prize{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), QStringLiteral("txtFld(0)"),
                     QStringLiteral("DTPicker3")};
 
-// Boxes typed one after the other, each left with Enter.
-void typeAlong(const std::vector<std::pair<int, QString>> &boxes)
-{
-    for (const auto &[box, typed] : boxes) {
-        Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
-        Clerk::enter();
-    }
-}
-
 // A rent certificate's cells after its date: location, gross, rate 10 %, tax.
 void rent(const QString &gross, const QString &tax)
 {
@@ -34,25 +25,9 @@ void rent(const QString &gross, const QString &tax)
     typeAlong({{4, QStringLiteral("GEDUNG A LT 3")}, {5, gross}, {6, QStringLiteral("10")}, {7, tax}});
 }
 
-QStringList storedRows()
-{
-    const std::pair<const char *, QStringList> forms[] = {{"F113312", {"Lokasi", "JmlBruto", "Tarif", "PPhDiptg"}},
-                                                          {"F113309", {"B12", "B13", "B14", "B15"}}};
-    cDataGateway gw;
-    QStringList out;
-    for (const auto &[form, columns] : forms) {
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWPLT, NmWPLT, ALMLT, Dtp, %1 FROM %2 WHERE NOBUKTI <> '-'")
-                                            .arg(columns.join(QLatin1String(", ")), QLatin1String(form)));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList row{QLatin1String(form), rs.text("NPWPLT"), rs.text("NmWPLT"), rs.text("ALMLT"),
-                            QString::number(rs.value("Dtp").toDate().day())};
-            for (const QString &c : columns)
-                row << rs.text(c);
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
-}
+// The stored certificates: form, counterparty, day, the amount columns.
+const FormColumns Certificates = {{"F113312", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "Lokasi", "JmlBruto", "Tarif", "PPhDiptg"}},
+     {"F113309", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B12", "B13", "B14", "B15"}}};
 } // namespace
 
 // The figures of the month, by hand: a rent of 20,000,000 x 10 % = 2,000,000,
@@ -144,28 +119,17 @@ private slots:
         typeAlong({{5, QStringLiteral("30000000")}, {6, QStringLiteral("10")}, {7, QStringLiteral("3000000")}});
         QVERIFY(desk.save());
         QVERIFY(Clerk::window(QStringLiteral("frmD113206")));
-        Clerk::step(QStringLiteral("the list: the second rent deleted"));
-        findIn(QStringLiteral("Final"), 2, QStringLiteral("budi"));
-        tickRow(1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Dihapus"))
-            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
-        pressButton(QStringLiteral("cmdHapus"));
-        QVERIFY(boxes.boxesAnswered());
+        QVERIFY(desk.deleteFound(QStringLiteral("Final"), QStringLiteral("budi")));
         Clerk::step(QStringLiteral("the list: its totals after the search is cleared"));
         findIn(QStringLiteral("Final"), 0, QString());
         for (const auto &[box, amount] : ListTotals)
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)"
-        boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview Terlebih Dahulu?"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QCOMPARE(desk.previews().titles.size(), 1);
-        for (const char *shown : {"30.000.000", "3.000.000", "4.000.000", "1.000.000", "PT GRAHA SENTOSA", "ANI LESTARI"})
-            QVERIFY2(desk.previews().texts.last().contains(QLatin1String(shown)), shown);
+        QVERIFY(desk.previewShows({"30.000.000", "3.000.000", "4.000.000", "1.000.000", "PT GRAHA SENTOSA", "ANI LESTARI"}));
         pressButton(QStringLiteral("cmdTutup"));
         Clerk::step(QStringLiteral("the stored certificates"));
-        QCOMPARE(storedRows(), StoredRows);
+        QCOMPARE(storedRows(Certificates), StoredRows);
 
         Clerk::step(QStringLiteral("the rent paid by the taxpayer itself"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh4", "mnuDaftarSewaTanahBangunan"}));

@@ -5,8 +5,8 @@
 #include "app/Startup.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
-#include "library/cDataGateway.h"
 #include "library/Clock.h"
+#include "library/cDataGateway.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -182,7 +182,8 @@ bool linesHold(const QStringList &file, const LineParts &expected)
     for (const auto &[line, parts] : expected)
         for (const char *part : parts)
             if (!file.value(line).contains(QLatin1String(part)))
-                return Clerk::fail(QStringLiteral("line %1 lacks %2: %3").arg(line).arg(QLatin1String(part), file.value(line)));
+                return Clerk::fail(
+                    QStringLiteral("line %1 lacks %2: %3").arg(line).arg(QLatin1String(part), file.value(line)));
     return true;
 }
 
@@ -234,8 +235,8 @@ void typeSsp(const Ssp &s)
     Clerk::enter();
     Clerk::focus(QStringLiteral("dtMsPjk"));
     if (Clerk::text(QStringLiteral("txtMAP")).left(6) != s.code || Clerk::text(QStringLiteral("txtKdJnsByr")) != s.type)
-        Clerk::fail(QStringLiteral("the picker gave %1 %2").arg(Clerk::text(QStringLiteral("txtMAP")),
-                                                                Clerk::text(QStringLiteral("txtKdJnsByr"))));
+        Clerk::fail(QStringLiteral("the picker gave %1 %2")
+                        .arg(Clerk::text(QStringLiteral("txtMAP")), Clerk::text(QStringLiteral("txtKdJnsByr"))));
     monthAndYear(qobject_cast<QDateEdit *>(Clerk::control(QStringLiteral("dtMsPjk"))), period());
     Clerk::enter();
     Clerk::typeAt(QStringLiteral("txtNTPP"), s.ntpp);
@@ -390,9 +391,33 @@ bool Desk::previewShows(const QStringList &texts)
     return true;
 }
 
+bool Desk::finishReturn(const ReturnButtons &names, const Cells &cells, const QString &total)
+{
+    Clerk::step(QStringLiteral("the return: the report date reached with Tab, its cells, saved"));
+    if (!Clerk::tabTo(names.report))
+        return false;
+    Clerk::type(afterPeriod(20));
+    Clerk::enter();
+    for (const auto &[box, shown] : cells)
+        if (const QString t = Clerk::text(QStringLiteral("txtFld(%1)").arg(box)); t != QLatin1String(shown))
+            return Clerk::fail(QStringLiteral("txtFld(%1) shows %2, not %3").arg(box).arg(t, QLatin1String(shown)));
+    if (!save(names.save))
+        return false;
+    Clerk::step(QStringLiteral("the return: its preview"));
+    const qsizetype before = m_previews->texts.size();
+    pressButton(names.print);
+    if (!m_clerk.boxesAnswered())
+        return false;
+    if (m_previews->texts.size() <= before || !m_previews->texts.last().contains(total))
+        return Clerk::fail(QStringLiteral("the preview lacks ") + total);
+    pressButton(names.close);
+    return !Clerk::failed();
+}
+
 bool Desk::save(const QString &button)
 {
-    m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+    m_clerk.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+        .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
     pressButton(button);
     return m_clerk.boxesAnswered();
 }

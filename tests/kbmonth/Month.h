@@ -108,6 +108,15 @@ public:
     // The list in front, its print option chosen: Cetak, the preview asked
     // for, and the preview shows every text.
     bool previewShows(const QStringList &texts);
+    // The return in front: Tab to its report date, the date typed; its cells
+    // as the table has them; saved with its save button; its preview shows
+    // the total; closed.
+    struct ReturnButtons
+    {
+        QString report, save, print, close;
+    };
+    using Cells = std::vector<std::pair<int, const char *>>;
+    bool finishReturn(const ReturnButtons &names, const Cells &cells, const QString &total);
     // Alt+Simpan of the window in front, its question answered Yes.
     bool save(const QString &button = QStringLiteral("cmdSimpan"));
     // The SSP list opened from the menu, the SSPs typed into new entries one

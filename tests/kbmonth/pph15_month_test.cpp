@@ -20,7 +20,7 @@ const Parties Airline{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), 
 
 // The stored certificates: form, counterparty, day, the amount columns.
 const FormColumns Certificates = {{"F113313", {"NPWPLT", "NmWPLT", "Dtp", "JmlBruto", "Tarif", "PPhDiptg"}},
-     {"F113315", {"NPWPLT", "NmWPLT", "Dtp", "JmlBruto", "Tarif", "PPhDiptg"}}};
+                                  {"F113315", {"NPWPLT", "NmWPLT", "Dtp", "JmlBruto", "Tarif", "PPhDiptg"}}};
 } // namespace
 
 // The figures of the month, by hand: a domestic shipping fee of 50,000,000 x
@@ -33,10 +33,9 @@ const QStringList StoredRows = {"F113313|048123459503000|PT SAMUDERA JAYA|6|6000
 const std::pair<int, const char *> ListTotals[] = {{3, "80.000.000"}, {4, "1.080.000"}};
 // The return's lines: domestic shipping, the foreign carrier paid by the
 // taxpayer itself, the domestic airline, the total.
-const std::pair<int, const char *> ReturnCells[] = {{5, "60.000.000"},  {6, "1,20"},         {7, "720.000"},
-                                                    {20, "100.000.000"}, {21, "2,64"},        {22, "2.640.000"},
-                                                    {26, "20.000.000"},  {27, "1,80"},        {28, "360.000"},
-                                                    {29, "3.720.000"}};
+const Desk::Cells ReturnCells = {{5, "60.000.000"}, {6, "1,20"},       {7, "720.000"},     {20, "100.000.000"},
+                                 {21, "2,64"},      {22, "2.640.000"}, {26, "20.000.000"}, {27, "1,80"},
+                                 {28, "360.000"},   {29, "3.720.000"}};
 const QList<Ssp> Ssps = {{"411128", "410", "1515151515151515", "720000", "10082026"},
                          {"411128", "412", "1616161616161616", "360000", "10082026"},
                          {"411128", "411", "1717171717171717", "2640000", "05082026"}};
@@ -45,11 +44,13 @@ const QList<Ssp> Ssps = {{"411128", "410", "1515151515151515", "720000", "100820
 // its three SSPs (by day and NTPP, under the old account code), the trade
 // office's empty blocks, the end line.
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113205;118;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3720000;Bukan Pemungut;"
-         "10/08/2026;20/08/2026;",
-         ";3720000;0;14/08/2026 09:00:00"}},
-    {2, {"F113205;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;60000000;1,20;720000;",
-         ";100000000;2,64;2640000;", ";20000000;1,80;360000;3720000;"}},
+    {0,
+     {"SPT;1;F113205;118;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3720000;Bukan Pemungut;"
+      "10/08/2026;20/08/2026;",
+      ";3720000;0;14/08/2026 09:00:00"}},
+    {2,
+     {"F113205;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;60000000;1,20;720000;",
+      ";100000000;2,64;2640000;", ";20000000;1,80;360000;3720000;"}},
     {4, {"F113313;07;2026;0;048123459503000;PT SAMUDERA JAYA;JL PELABUHAN 1;", ";06/07/2026;;1;60000000;1,20;720000;"}},
     {5, {"F113315;07;2026;0;000000000000000;ZUZO AIR;JL. BANDARA 3;", ";16/07/2026;;0;20000000;1,80;360000;"}},
     {6, {"FImblnPelPenLN;07;2026;0;;;;1717171717171717;05/08/2026;;0;100000000;0;2640000;"}},
@@ -82,7 +83,8 @@ private slots:
         typeAlong({{6, QStringLiteral("50000000")}, {7, QStringLiteral("1,2")}, {8, QStringLiteral("600000")}});
         QVERIFY(desk.save(QStringLiteral("cmdUpdate")));
         Clerk::step(QStringLiteral("domestic shipping: a second carrier without an NPWP"));
-        counterparty(Shipping, QStringLiteral("000000000000000"), QStringLiteral("budi bahari"), QStringLiteral("jl. dermaga 2"));
+        counterparty(Shipping, QStringLiteral("000000000000000"), QStringLiteral("budi bahari"),
+                     QStringLiteral("jl. dermaga 2"));
         numberAndDate(Shipping, 7);
         typeAlong({{6, QStringLiteral("10000000")}, {7, QStringLiteral("1,2")}, {8, QStringLiteral("120000")}});
         QVERIFY(desk.save(QStringLiteral("cmdUpdate")));
@@ -92,7 +94,8 @@ private slots:
         Clerk::step(QStringLiteral("a domestic airline's charter"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh15", "mnuBPImbalanDbyrKpdPerushPenerbanganDN"}));
         QVERIFY(Clerk::window(QStringLiteral("frmF113315")));
-        counterparty(Airline, QStringLiteral("000000000000000"), QStringLiteral("zuzo air"), QStringLiteral("jl. bandara 3"));
+        counterparty(Airline, QStringLiteral("000000000000000"), QStringLiteral("zuzo air"),
+                     QStringLiteral("jl. bandara 3"));
         numberAndDate(Airline, 16);
         Clerk::focus(QStringLiteral("txtFld(4)"));
         typeAlong({{4, QStringLiteral("20000000")}, {5, QStringLiteral("1,8")}, {6, QStringLiteral("360000")}});
@@ -149,17 +152,8 @@ private slots:
         Clerk::tabTo(QStringLiteral("DTPicker1"));
         Clerk::type(afterPeriod(10));
         Clerk::enter();
-        Clerk::tabTo(QStringLiteral("DTPicker2"));
-        Clerk::type(afterPeriod(20));
-        Clerk::enter();
-        for (const auto &[box, amount] : ReturnCells)
-            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
-        QVERIFY(desk.save(QStringLiteral("cmdUpdate")));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.last().contains(QLatin1String("3.720.000")));
-        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(desk.finishReturn({"DTPicker2", "cmdUpdate", "cmdCetak", "cmdTutup"}, ReturnCells,
+                                  QStringLiteral("3.720.000")));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh15", "mnuSSPPBK15", "sMnuSSP15"}, Ssps));
         QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("3.720.000"));

@@ -22,16 +22,17 @@ const Parties P26{QStringLiteral("txtFld(37)"), QStringLiteral("txtFld(2)"), QSt
 void professionalFee(const QString &gross, const QString &tax)
 {
     Clerk::tabTo(QStringLiteral("txtFld(22)"));
-    for (const auto &[box, typed] : {std::pair{22, gross}, {23, QStringLiteral("50")}, {39, QStringLiteral("15")},
-                                     {24, tax}}) {
+    for (const auto &[box, typed] :
+         {std::pair{22, gross}, {23, QStringLiteral("50")}, {39, QStringLiteral("15")}, {24, tax}}) {
         Clerk::typeAt(QStringLiteral("txtFld(%1)").arg(box), typed);
         Clerk::enter();
     }
 }
 
 // The stored certificates: form, counterparty, day, the amount columns.
-const FormColumns Certificates = {{"F113301", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B93", "B94", "B95", "B96", "JmlB6"}},
-     {"F113308_A", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A52", "A54", "A55", "JmlA5"}}};
+const FormColumns Certificates = {
+    {"F113301", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B93", "B94", "B95", "B96", "JmlB6"}},
+    {"F113308_A", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A52", "A54", "A55", "JmlA5"}}};
 } // namespace
 
 // The figures of the month, by hand: a professional's fee 10,000,000 x 50 % x
@@ -41,24 +42,27 @@ const FormColumns Certificates = {{"F113301", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp
 const QStringList StoredRows = {
     "F113301|024681355101000|PT ARTHA KONSULTAN|JL SUDIRMAN 5|10|12000000|50.00|15.00|900000|900000",
     "F113308_A|000000000000000|ZUZO LTD|SINGAPORE|22|8000000|20.00|1600000|1600000"};
-const std::pair<int, const char *> ListTotals[] = {{1, "12.000.000"}, {2, "900.000"},   {3, "8.000.000"},
+const std::pair<int, const char *> ListTotals[] = {{1, "12.000.000"}, {2, "900.000"},    {3, "8.000.000"},
                                                    {4, "1.600.000"},  {5, "20.000.000"}, {6, "2.500.000"}};
-const std::pair<int, const char *> ReturnCells[] = {{3, "2"},          {4, "12.000.000"}, {5, "300.000"},
-                                                    {39, "12.000.000"}, {40, "900.000"},   {45, "8.000.000"},
-                                                    {46, "1.600.000"},  {47, "32.000.000"}, {48, "2.800.000"}};
+const Desk::Cells ReturnCells = {{3, "2"},           {4, "12.000.000"},  {5, "300.000"},
+                                 {39, "12.000.000"}, {40, "900.000"},    {45, "8.000.000"},
+                                 {46, "1.600.000"},  {47, "32.000.000"}, {48, "2.800.000"}};
 const QList<Ssp> Ssps = {{"411121", "100", "2121212121212121", "1200000", "10082026"},
                          {"411127", "100", "2626262626262626", "1600000", "10082026"}};
 
 // The report file: the return, its two certificates, its two SSPs (under the
 // old four-digit account codes), the end line.
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113201;111;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;2800000;Bukan Pemungut;"
-         "10/08/2026;20/08/2026;",
-         ";2800000;0;14/08/2026 09:00:00"}},
-    {2, {"F113201;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;2;12000000;300000;",
-         ";1;12000000;900000;0;0;0;1;8000000;1600000;32000000;2800000;0;2800000;"}},
-    {4, {"F113301;07;2026;0;024681355101000;PT ARTHA KONSULTAN;JL SUDIRMAN 5;", ";10/07/2026;",
-         ";12000000;50,00;15,00;900000;"}},
+    {0,
+     {"SPT;1;F113201;111;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;2800000;Bukan Pemungut;"
+      "10/08/2026;20/08/2026;",
+      ";2800000;0;14/08/2026 09:00:00"}},
+    {2,
+     {"F113201;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;2;12000000;300000;",
+      ";1;12000000;900000;0;0;0;1;8000000;1600000;32000000;2800000;0;2800000;"}},
+    {4,
+     {"F113301;07;2026;0;024681355101000;PT ARTHA KONSULTAN;JL SUDIRMAN 5;", ";10/07/2026;",
+      ";12000000;50,00;15,00;900000;"}},
     {5, {"F113308_A;07;2026;0;000000000000000;ZUZO LTD;SINGAPORE;", ";22/07/2026;", ";8000000;20,00;1600000;"}},
     {7, {"SSP21;07;2026;2121212121212121;10/08/2026;1200000;0111;100"}},
     {8, {"SSP21;07;2026;2626262626262626;10/08/2026;1600000;0117;100"}},
@@ -87,7 +91,8 @@ private slots:
         professionalFee(QStringLiteral("10000000"), QStringLiteral("750000"));
         QVERIFY(desk.save());
         Clerk::step(QStringLiteral("Pasal 21: a second fee, without an NPWP"));
-        counterparty(P21, QStringLiteral("000000000000000"), QStringLiteral("budi santoso"), QStringLiteral("jl. mawar 2"));
+        counterparty(P21, QStringLiteral("000000000000000"), QStringLiteral("budi santoso"),
+                     QStringLiteral("jl. mawar 2"));
         numberAndDate(P21, 12);
         professionalFee(QStringLiteral("2000000"), QStringLiteral("150000"));
         QVERIFY(desk.save());
@@ -128,7 +133,8 @@ private slots:
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26"
-        QVERIFY(desk.previewShows({"12.000.000", "900.000", "8.000.000", "1.600.000", "PT ARTHA KONSULTAN", "ZUZO LTD"}));
+        QVERIFY(
+            desk.previewShows({"12.000.000", "900.000", "8.000.000", "1.600.000", "PT ARTHA KONSULTAN", "ZUZO LTD"}));
         pressButton(QStringLiteral("cmdTutup"));
 
         Clerk::step(QStringLiteral("the stored certificates"));
@@ -150,18 +156,8 @@ private slots:
             Clerk::type(QStringLiteral("1"));
             Clerk::enter();
         }
-        Clerk::step(QStringLiteral("the return: the report date reached with Tab, saved"));
-        Clerk::tabTo(QStringLiteral("DTPicker1"));
-        Clerk::type(afterPeriod(20));
-        Clerk::enter();
-        for (const auto &[box, amount] : ReturnCells)
-            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
-        QVERIFY(desk.save(QStringLiteral("cmdsave")));
-        pressButton(QStringLiteral("Command1"));
-        QVERIFY(boxes.boxesAnswered());
-        QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.last().contains(QLatin1String("2.800.000")));
-        pressButton(QStringLiteral("cmd_tutup"));
+        QVERIFY(desk.finishReturn({"DTPicker1", "cmdsave", "Command1", "cmd_tutup"}, ReturnCells,
+                                  QStringLiteral("2.800.000")));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh21", "mnuSSPPBK21", "sMnuSSP21"}, Ssps));
         QCOMPARE(Clerk::text(QStringLiteral("txtJmlSSP")), QStringLiteral("2.800.000"));

@@ -17,7 +17,7 @@ const Parties P22{QStringLiteral("txtFld(2)"), QStringLiteral("txtFld(3)"), QStr
 
 // The stored certificates: form, counterparty, day, the amount columns.
 const FormColumns Certificates = {{"F113304", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B13", "B14", "B15", "JmlB5"}},
-     {"F113305", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B1", "B2", "B3"}}};
+                                  {"F113305", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B1", "B2", "B3"}}};
 } // namespace
 
 // The figures of the month, by hand: cement sold for 100,000,000 x 0.25 % =
@@ -25,34 +25,38 @@ const FormColumns Certificates = {{"F113304", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp
 // 50,000,000 x 0.1 % = 50,000, deleted; cigarettes for 200,000,000 x 1.5 % =
 // 3,000,000; the collector's oil-and-gas sale of 40,000,000 x 0.25 % = 100,000
 // and an import of 100,000,000 x 2.5 % = 2,500,000.
-const QStringList StoredRows = {"F113304|059234567604000|PT BANGUN PERKASA|JL INDUSTRI 4|3|120000000|0.25|300000|300000",
-                                "F113305|000000000000000|TOKO SEJAHTERA|JL. PASAR 6|23|200000000|1.50|3000000"};
+const QStringList StoredRows = {
+    "F113304|059234567604000|PT BANGUN PERKASA|JL INDUSTRI 4|3|120000000|0.25|300000|300000",
+    "F113305|000000000000000|TOKO SEJAHTERA|JL. PASAR 6|23|200000000|1.50|3000000"};
 const std::pair<int, const char *> ListTotals[] = {{0, "320.000.000"}, {1, "3.300.000"}};
 // The return's rows: industries (their rates differ by product), cigarettes, the total.
-const std::pair<int, const char *> ReturnCells[] = {{3, "120.000.000"}, {5, "300.000"},   {6, "200.000.000"},
-                                                    {7, "1,50"},        {8, "3.000.000"}, {12, "100.000.000"},
-                                                    {13, "2,50"},       {14, "2.500.000"}, {21, "40.000.000"},
-                                                    {23, "100.000"},    {27, "5.900.000"}};
+const Desk::Cells ReturnCells = {{3, "120.000.000"}, {5, "300.000"},      {6, "200.000.000"}, {7, "1,50"},
+                                 {8, "3.000.000"},   {12, "100.000.000"}, {13, "2,50"},       {14, "2.500.000"},
+                                 {21, "40.000.000"}, {23, "100.000"},     {27, "5.900.000"}};
 const QList<Ssp> Ssps = {{"411122", "100", "2222333344445555", "300000", "10082026"},
                          {"411122", "402", "2222666677778888", "3000000", "10082026"}};
 
 // The report file: the return, its two certificates, the oil-and-gas and the
 // import payments, its two SSPs (under the old account code), the end line.
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113202;112;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;5900000;Pemungut;10/08/2026;"
-         "20/08/2026;",
-         ";5900000;0;14/08/2026 09:00:00"}},
-    {2, {"F113202;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;;120000000;0,00;"
-         "300000;200000000;1,50;3000000;",
-         ";100000000;2,50;2500000;", ";40000000;100000;0;0;5900000;"}},
-    {4, {"F113304;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;", ";03/07/2026;",
-         ";120000000;0,25;300000;"}},
+    {0,
+     {"SPT;1;F113202;112;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;5900000;Pemungut;10/08/2026;"
+      "20/08/2026;",
+      ";5900000;0;14/08/2026 09:00:00"}},
+    {2,
+     {"F113202;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;;120000000;0,00;"
+      "300000;200000000;1,50;3000000;",
+      ";100000000;2,50;2500000;", ";40000000;100000;0;0;5900000;"}},
+    {4,
+     {"F113304;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;", ";03/07/2026;", ";120000000;0,25;300000;"}},
     {5, {"F113305;07;2026;0;000000000000000;TOKO SEJAHTERA;JL. PASAR 6;", ";23/07/2026;", ";200000000;1,50;3000000;"}},
-    {6, {"PPh22MigasFinal;07;2026;0;061345674705000;SPBU MAJU JAYA;JL RAYA KUDUS 8;3333444455556666;07/08/2026;"
-         "PREMIUM;",
-         ";40000000;0,25;100000;"}},
-    {7, {"PPh22Impor;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;7777888899990000;09/08/2026;",
-         ";100000000;0;2500000;"}},
+    {6,
+     {"PPh22MigasFinal;07;2026;0;061345674705000;SPBU MAJU JAYA;JL RAYA KUDUS 8;3333444455556666;07/08/2026;"
+      "PREMIUM;",
+      ";40000000;0,25;100000;"}},
+    {7,
+     {"PPh22Impor;07;2026;0;059234567604000;PT BANGUN PERKASA;JL INDUSTRI 4;7777888899990000;09/08/2026;",
+      ";100000000;0;2500000;"}},
     {9, {"SSP22;07;2026;2222333344445555;10/08/2026;300000;0112;100"}},
     {10, {"SSP22;07;2026;2222666677778888;10/08/2026;3000000;0112;402"}},
     {11, {"#AKHIR;12;1;4;2"}},
@@ -81,7 +85,8 @@ private slots:
         typeAlong({{4, QStringLiteral("100000000")}, {5, QStringLiteral("0,25")}, {6, QStringLiteral("250000")}});
         QVERIFY(desk.save());
         Clerk::step(QStringLiteral("paper sold to a buyer without an NPWP"));
-        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("budi niaga"), QStringLiteral("jl. mawar 2"));
+        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("budi niaga"),
+                     QStringLiteral("jl. mawar 2"));
         numberAndDate(P22, 4);
         Clerk::tabTo(QStringLiteral("txtFld(7)"));
         typeAlong({{7, QStringLiteral("50000000")}, {8, QStringLiteral("0,1")}, {9, QStringLiteral("50000")}});
@@ -92,7 +97,8 @@ private slots:
         Clerk::step(QStringLiteral("cigarettes sold"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh22", "mnuBP22Rokok"}));
         QVERIFY(Clerk::window(QStringLiteral("frmF113305")));
-        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("toko sejahtera"), QStringLiteral("jl. pasar 6"));
+        counterparty(P22, QStringLiteral("000000000000000"), QStringLiteral("toko sejahtera"),
+                     QStringLiteral("jl. pasar 6"));
         numberAndDate(P22, 23);
         Clerk::focus(QStringLiteral("txtFld(4)"));
         typeAlong({{4, QStringLiteral("200000000")}, {5, QStringLiteral("1,5")}, {6, QStringLiteral("3000000")}});
@@ -119,7 +125,8 @@ private slots:
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         QVERIFY(chooseOption(QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22")));
-        QVERIFY(desk.previewShows({"120.000.000", "300.000", "200.000.000", "3.000.000", "PT BANGUN PERKASA", "TOKO SEJAHTERA"}));
+        QVERIFY(desk.previewShows(
+            {"120.000.000", "300.000", "200.000.000", "3.000.000", "PT BANGUN PERKASA", "TOKO SEJAHTERA"}));
         pressButton(QStringLiteral("cmdTutup"));
         Clerk::step(QStringLiteral("the stored certificates"));
         QCOMPARE(storedRows(Certificates), StoredRows);
@@ -146,7 +153,7 @@ private slots:
         QVERIFY(Clerk::focus(QStringLiteral("Combo1")));
         QCOMPARE(Clerk::text(QStringLiteral("Combo1")), QStringLiteral("PREMIUM"));
         QCOMPARE(Clerk::text(QStringLiteral("txtFld(1)")), QStringLiteral("0,25")); // the commodity's rate
-        Clerk::enter(); // the commodity's list
+        Clerk::enter();                                                             // the commodity's list
         pressButton(QStringLiteral("cmdBaruLvFinal"));
         QVERIFY(Clerk::window(QStringLiteral("frmPPh22MigasFinal")));
         desk.quickAdd(QStringLiteral("SPBU MAJU JAYA"), QStringLiteral("Jl Raya Kudus 8"));
@@ -202,17 +209,8 @@ private slots:
         Clerk::tabTo(QStringLiteral("DTPicker3"));
         Clerk::type(afterPeriod(10));
         Clerk::enter();
-        Clerk::tabTo(QStringLiteral("DTPicker1"));
-        Clerk::type(afterPeriod(20));
-        Clerk::enter();
-        for (const auto &[box, amount] : ReturnCells)
-            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
-        QVERIFY(desk.save(QStringLiteral("cmdUpd")));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.last().contains(QLatin1String("5.900.000")));
-        pressButton(QStringLiteral("cmdClose"));
+        QVERIFY(desk.finishReturn({"DTPicker1", "cmdUpd", "cmdCetak", "cmdClose"}, ReturnCells,
+                                  QStringLiteral("5.900.000")));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh22", "mnuSSPPBK22", "sMnuSSP22"}, Ssps));
         // The oil-and-gas and import payments are SSPs of their own, in their own lists.

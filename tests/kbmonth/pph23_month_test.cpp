@@ -35,9 +35,9 @@ void numberAndDate(int day)
 // 5,000,000 x 20 %.
 const std::pair<int, const char *> ListTotals[] = {
     {6, "16.000.000"}, {7, "2.400.000"}, {8, "5.000.000"}, {9, "1.000.000"}};
-const std::pair<int, const char *> ReturnCells[] = {
-    {7, "10.000.000"}, {8, "1.500.000"}, {15, "6.000.000"}, {16, "900.000"}, {46, "2.400.000"},
-    {54, "5.000.000"}, {56, "1.000.000"}, {80, "1.000.000"}};
+const std::pair<int, const char *> ReturnCells[] = {{7, "10.000.000"}, {8, "1.500.000"},  {15, "6.000.000"},
+                                                    {16, "900.000"},   {46, "2.400.000"}, {54, "5.000.000"},
+                                                    {56, "1.000.000"}, {80, "1.000.000"}};
 // Row 10 of the return, typed: gross, net-income percentage, rate; then the
 // tax, 2,000,000 x 50 % x 2 % = 20,000.
 const std::pair<int, const char *> RowTen[] = {{42, "2000000"}, {43, "50"}, {44, "2"}};
@@ -48,17 +48,19 @@ const QList<Ssp> Ssps = {{"411124", "100", "1111222233334444", "2420000", "10082
 // four-digit account codes), the end line
 // (10 lines: 1 return, 2 certificates, 2 SSPs).
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113203;114;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3420000;Bukan Pemungut;10/08/2026;"
-         "20/08/2026;",
-         ";3420000;0;14/08/2026 09:00:00"}},
-    {2, {"F113203;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;10000000;15,00;"
-         "1500000;",
-         ";6000000;15,00;900000;", ";JASA LAIN;411124/100;2000000;50,00;2,00;20000;2420000;",
-         ";5000000;20,00;1000000;", ";1000000;"}},
-    {4, {"F113306;07;2026;0;013121660091000;CV SUMBER REJEKI;JL RAYA BOGOR 9;", ";15/07/2026;;10000000;15,00;1500000;",
-         ";6000000;15,00;900000;"}},
-    {5, {"F113308;07;2026;0;000000000000000;ZUZO LTD;SINGAPORE;", ";25/07/2026;;",
-         ";5000000;20,00;1000000;"}},
+    {0,
+     {"SPT;1;F113203;114;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;3420000;Bukan Pemungut;10/08/2026;"
+      "20/08/2026;",
+      ";3420000;0;14/08/2026 09:00:00"}},
+    {2,
+     {"F113203;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;10000000;15,00;"
+      "1500000;",
+      ";6000000;15,00;900000;", ";JASA LAIN;411124/100;2000000;50,00;2,00;20000;2420000;", ";5000000;20,00;1000000;",
+      ";1000000;"}},
+    {4,
+     {"F113306;07;2026;0;013121660091000;CV SUMBER REJEKI;JL RAYA BOGOR 9;", ";15/07/2026;;10000000;15,00;1500000;",
+      ";6000000;15,00;900000;"}},
+    {5, {"F113308;07;2026;0;000000000000000;ZUZO LTD;SINGAPORE;", ";25/07/2026;;", ";5000000;20,00;1000000;"}},
     {7, {"SSP23;07;2026;1111222233334444;10/08/2026;2420000;0114;100"}},
     {8, {"SSP23;07;2026;5555666677778888;10/08/2026;1000000;0117;100"}},
     {9, {"#AKHIR;10;1;2;2"}},
@@ -68,8 +70,9 @@ const QStringList StoredRows = {
     "F113308|000000000000000|ZUZO LTD|SINGAPORE|25|0|0|5000000|1000000|1000000"};
 
 // The stored certificates: form, counterparty, day, the amount columns.
-const FormColumns Certificates = {{"F113306", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A13", "A16", "A43", "A46", "JMLA6"}},
-     {"F113308", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A12", "A15", "A32", "A35", "JMLA5"}}};
+const FormColumns Certificates = {
+    {"F113306", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A13", "A16", "A43", "A46", "JMLA6"}},
+    {"F113308", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "A12", "A15", "A32", "A35", "JMLA5"}}};
 
 class Pph23MonthTest : public QObject
 {
@@ -149,7 +152,8 @@ private slots:
 
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Pemotongan PPh Pasal 23/26"
-        QVERIFY(desk.previewShows({"16.000.000", "2.400.000", "5.000.000", "1.000.000", "CV SUMBER REJEKI", "ZUZO LTD"}));
+        QVERIFY(
+            desk.previewShows({"16.000.000", "2.400.000", "5.000.000", "1.000.000", "CV SUMBER REJEKI", "ZUZO LTD"}));
         QVERIFY(!desk.previews().texts.last().contains(QLatin1String("BUDI")));
         pressButton(QStringLiteral("cmdTutup"));
 
@@ -185,25 +189,15 @@ private slots:
         Clerk::type(QStringLiteral("20000"));
         Clerk::tab();
         QVERIFY(Clerk::focus(QStringLiteral("txtFld(49)")));
-        Clerk::step(QStringLiteral("the return: the report date reached with Tab, saved"));
-        Clerk::tabTo(QStringLiteral("DTPicker2"));
-        Clerk::type(afterPeriod(20));
-        Clerk::enter();
-        QCOMPARE(Clerk::text(QStringLiteral("txtFld(46)")), QStringLiteral("2.420.000"));
-        QVERIFY(desk.save());
-        Clerk::step(QStringLiteral("the return: its preview"));
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.at(1).contains(QLatin1String("2.420.000")));
-        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(desk.finishReturn({"DTPicker2", "cmdSimpan", "cmdCetak", "cmdTutup"}, {{46, "2.420.000"}},
+                                  QStringLiteral("2.420.000")));
         const Recordset ret = cDataGateway().OpenRecordset(
             QStringLiteral("SELECT TGL_SETOR, TGL_LAPOR, B1101, B1102, B1106, JMLB16, JMLB26 FROM F113203"));
-        QCOMPARE(QStringList({ret.value("TGL_SETOR").toDate().toString(QStringLiteral("ddMMyyyy")),
-                              ret.value("TGL_LAPOR").toDate().toString(QStringLiteral("ddMMyyyy")), ret.text("B1101"),
-                              ret.text("B1102"), ret.text("B1106"), ret.text("JMLB16"), ret.text("JMLB26")}),
-                 QStringList({afterPeriod(10), afterPeriod(20), "JASA LAIN", "411124/100", "20000", "2420000",
-                              "1000000"}));
+        QCOMPARE(
+            QStringList({ret.value("TGL_SETOR").toDate().toString(QStringLiteral("ddMMyyyy")),
+                         ret.value("TGL_LAPOR").toDate().toString(QStringLiteral("ddMMyyyy")), ret.text("B1101"),
+                         ret.text("B1102"), ret.text("B1106"), ret.text("JMLB16"), ret.text("JMLB26")}),
+            QStringList({afterPeriod(10), afterPeriod(20), "JASA LAIN", "411124/100", "20000", "2420000", "1000000"}));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh23", "mnuSSPPBK23", "sMnuSSP23"}, Ssps));
         QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("3.420.000"));

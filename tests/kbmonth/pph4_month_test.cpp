@@ -26,8 +26,9 @@ void rent(const QString &gross, const QString &tax)
 }
 
 // The stored certificates: form, counterparty, day, the amount columns.
-const FormColumns Certificates = {{"F113312", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "Lokasi", "JmlBruto", "Tarif", "PPhDiptg"}},
-     {"F113309", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B12", "B13", "B14", "B15"}}};
+const FormColumns Certificates = {
+    {"F113312", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "Lokasi", "JmlBruto", "Tarif", "PPhDiptg"}},
+    {"F113309", {"NPWPLT", "NmWPLT", "ALMLT", "Dtp", "B12", "B13", "B14", "B15"}}};
 } // namespace
 
 // The figures of the month, by hand: a rent of 20,000,000 x 10 % = 2,000,000,
@@ -39,9 +40,9 @@ const QStringList StoredRows = {
     "F113309|000000000000000|ANI LESTARI|JL. MELATI 4|18|UNDIAN TABUNGAN|4000000|25.00|1000000"};
 const std::pair<int, const char *> ListTotals[] = {{1, "34.000.000"}, {2, "4.000.000"}};
 // The return's lines 4 (prize), 5 (rent withheld) and 6a (rent paid itself).
-const std::pair<int, const char *> ReturnCells[] = {{24, "4.000.000"},  {25, "25,00"}, {26, "1.000.000"},
-                                                    {27, "30.000.000"}, {28, "10,00"}, {29, "3.000.000"},
-                                                    {30, "50.000.000"}, {32, "5.000.000"}, {45, "9.000.000"}};
+const Desk::Cells ReturnCells = {{24, "4.000.000"},  {25, "25,00"},     {26, "1.000.000"},
+                                 {27, "30.000.000"}, {28, "10,00"},     {29, "3.000.000"},
+                                 {30, "50.000.000"}, {32, "5.000.000"}, {45, "9.000.000"}};
 // The SSPs of the return: the prize, the rent withheld, and the rent paid by
 // the taxpayer itself under the NTPP of its own payment.
 const QList<Ssp> Ssps = {{"411128", "405", "4545454545454545", "1000000", "10082026"},
@@ -51,14 +52,17 @@ const QList<Ssp> Ssps = {{"411128", "405", "4545454545454545", "1000000", "10082
 // The report file: the return, its two certificates and the self-paid rent,
 // its three SSPs (by day and NTPP, under the old account code), the end line.
 const LineParts ReportLines = {
-    {0, {"SPT;1;F113204;113;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;9000000;Bukan Pemungut;"
-         "10/08/2026;20/08/2026;",
-         ";9000000;0;14/08/2026 09:00:00"}},
-    {2, {"F113204;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;",
-         ";4000000;25,00;1000000;30000000;10,00;3000000;50000000;10,00;5000000;", ";9000000;"}},
+    {0,
+     {"SPT;1;F113204;113;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;07;2026;0;1;9000000;Bukan Pemungut;"
+      "10/08/2026;20/08/2026;",
+      ";9000000;0;14/08/2026 09:00:00"}},
+    {2,
+     {"F113204;07;2026;0;092542943407000;PT ZUZO MAKMUR;JL. MERDEKA 1;-;10/08/2026;20/08/2026;",
+      ";4000000;25,00;1000000;30000000;10,00;3000000;50000000;10,00;5000000;", ";9000000;"}},
     {4, {"F113309;07;2026;0;000000000000000;ANI LESTARI;JL. MELATI 4;", ";18/07/2026;", ";4000000;25,00;1000000;"}},
-    {5, {"F113312;07;2026;0;035711134402000;PT GRAHA SENTOSA;JL THAMRIN 7;", ";08/07/2026;GEDUNG A LT 3;",
-         ";30000000;10,00;3000000;"}},
+    {5,
+     {"F113312;07;2026;0;035711134402000;PT GRAHA SENTOSA;JL THAMRIN 7;", ";08/07/2026;GEDUNG A LT 3;",
+      ";30000000;10,00;3000000;"}},
     {6, {"FSewaTnhBgn;07;2026;0;;;;4646464646464646;05/08/2026;RUKO BLOK C 2 (120 M2);", ";50000000;0;5000000;"}},
     {8, {"SSP4;07;2026;4646464646464646;05/08/2026;5000000;0118;403"}},
     {9, {"SSP4;07;2026;4343434343434343;10/08/2026;3000000;0118;403"}},
@@ -88,7 +92,8 @@ private slots:
         rent(QStringLiteral("20000000"), QStringLiteral("2000000"));
         QVERIFY(desk.save());
         Clerk::step(QStringLiteral("rent withheld: a second landlord without an NPWP"));
-        counterparty(Rent, QStringLiteral("000000000000000"), QStringLiteral("budi santoso"), QStringLiteral("jl. mawar 2"));
+        counterparty(Rent, QStringLiteral("000000000000000"), QStringLiteral("budi santoso"),
+                     QStringLiteral("jl. mawar 2"));
         numberAndDate(Rent, 9);
         rent(QStringLiteral("5000000"), QStringLiteral("500000"));
         QVERIFY(desk.save());
@@ -98,10 +103,13 @@ private slots:
         Clerk::step(QStringLiteral("a lottery prize"));
         QVERIFY(Clerk::menu(&desk.main(), {"mnuPPh", "mnuPPh4", "mnuBPHadiahUndian"}));
         QVERIFY(Clerk::window(QStringLiteral("frmF113309")));
-        counterparty(Prize, QStringLiteral("000000000000000"), QStringLiteral("ani lestari"), QStringLiteral("jl. melati 4"));
+        counterparty(Prize, QStringLiteral("000000000000000"), QStringLiteral("ani lestari"),
+                     QStringLiteral("jl. melati 4"));
         numberAndDate(Prize, 18);
         Clerk::focus(QStringLiteral("txtFld(4)"));
-        typeAlong({{4, QStringLiteral("undian tabungan")}, {5, QStringLiteral("4000000")}, {40, QStringLiteral("25")},
+        typeAlong({{4, QStringLiteral("undian tabungan")},
+                   {5, QStringLiteral("4000000")},
+                   {40, QStringLiteral("25")},
                    {6, QStringLiteral("1000000")}});
         QVERIFY(desk.save());
         pressButton(QStringLiteral("cmdTutup"));
@@ -126,7 +134,8 @@ private slots:
             QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
         Clerk::step(QStringLiteral("the list: its preview"));
         Clerk::alt('D'); // "&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)"
-        QVERIFY(desk.previewShows({"30.000.000", "3.000.000", "4.000.000", "1.000.000", "PT GRAHA SENTOSA", "ANI LESTARI"}));
+        QVERIFY(desk.previewShows(
+            {"30.000.000", "3.000.000", "4.000.000", "1.000.000", "PT GRAHA SENTOSA", "ANI LESTARI"}));
         pressButton(QStringLiteral("cmdTutup"));
         Clerk::step(QStringLiteral("the stored certificates"));
         QCOMPARE(storedRows(Certificates), StoredRows);
@@ -142,7 +151,8 @@ private slots:
         Clerk::focus(QStringLiteral("DTPicker3"));
         Clerk::type(afterPeriod(5));
         Clerk::enter();
-        typeAlong({{1, QStringLiteral("ruko blok c 2 (120 m2)")}, {4, QStringLiteral("50000000")},
+        typeAlong({{1, QStringLiteral("ruko blok c 2 (120 m2)")},
+                   {4, QStringLiteral("50000000")},
                    {6, QStringLiteral("5000000")}});
         QVERIFY(desk.save());
         Clerk::focus(QStringLiteral("txtFld(0)")); // a new entry is ready
@@ -159,17 +169,8 @@ private slots:
         Clerk::tabTo(QStringLiteral("txtFld(28)"));
         Clerk::type(QStringLiteral("10"));
         Clerk::enter();
-        Clerk::tabTo(QStringLiteral("DTPicker1"));
-        Clerk::type(afterPeriod(20));
-        Clerk::enter();
-        for (const auto &[box, amount] : ReturnCells)
-            QCOMPARE(Clerk::text(QStringLiteral("txtFld(%1)").arg(box)), QString::fromLatin1(amount));
-        QVERIFY(desk.save());
-        pressButton(QStringLiteral("cmdCetak"));
-        QVERIFY(boxes.boxesAnswered());
-        QVERIFY(desk.previews().titles.size() > 1);
-        QVERIFY(desk.previews().texts.last().contains(QLatin1String("9.000.000")));
-        pressButton(QStringLiteral("cmdTutup"));
+        QVERIFY(desk.finishReturn({"DTPicker1", "cmdSimpan", "cmdCetak", "cmdTutup"}, ReturnCells,
+                                  QStringLiteral("9.000.000")));
 
         QVERIFY(desk.paySsps({"mnuPPh", "mnuPPh4", "mnuSSPPBK4", "sMnuSSP4"}, Ssps));
         QCOMPARE(Clerk::text(QStringLiteral("txtJmlDbyr")), QStringLiteral("9.000.000"));

@@ -111,9 +111,13 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
 
     lstData = named(new QListWidget(this), "lstData");
     lstData->hide();
-    lstData->setFocusPolicy(Qt::NoFocus);
+    // While shown, the picker is the stop after "...": the arrows move through
+    // its lines, Enter or Space takes the current one, Esc hides it.
+    lstData->setFocusPolicy(Qt::StrongFocus);
+    lstData->installEventFilter(this);
 
-    setTabOrder(cmdLovMAP, dtMsPjk);
+    setTabOrder(cmdLovMAP, lstData);
+    setTabOrder(lstData, dtMsPjk);
     setTabOrder(dtMsPjk, txtNTPP);
     setTabOrder(txtNTPP, txtJumlahBayar);
     setTabOrder(txtJumlahBayar, dtTglSetor);
@@ -239,6 +243,8 @@ void frmSSPDetail::updateSave()
 
 void frmSSPDetail::hidePicker()
 {
+    if (lstData->hasFocus())
+        cmdLovMAP->setFocus(); // before the hide moves it on by itself
     lstData->hide();
 }
 
@@ -262,6 +268,8 @@ void frmSSPDetail::cmdLovMAP_Click()
                          qMin(220, this->height() - below.y()));
     lstData->show();
     lstData->raise();
+    lstData->setCurrentRow(0);
+    lstData->setFocus();
 }
 
 void frmSSPDetail::lstData_Click(int row)
@@ -289,6 +297,13 @@ bool frmSSPDetail::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::KeyPress:
+        if (watched == lstData) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                lstData_Click(lstData->currentRow());
+                return true;
+            }
+        }
         if ((watched == dtMsPjk || watched == dtTglSetor) && lstData->isVisible())
             hidePicker();
         break;

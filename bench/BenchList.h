@@ -29,6 +29,16 @@ struct Form
     std::function<QVariantList(int)> values;
 };
 
+// The document kind of a form's rows: the raw statements name it beside the
+// form, as the program's lists do, so that they read through the whole key.
+inline std::string jenisOf(const std::vector<Form> &forms, const char *table)
+{
+    for (const Form &f : forms)
+        if (std::string(f.table) == table)
+            return f.jenis;
+    return std::string();
+}
+
 // `count` certificates of 05/2007, revision 0, numbered "000001<suffix>" on:
 // row i of the form formOf(i), its counterparty and date made from i. Gives
 // the processor time in milliseconds.

@@ -5,13 +5,22 @@
 
 inline const char *Where = " WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
                     " AND KD_JENIS_PAJAK = '111' AND NOBUKTI <> 'TempleteKodeNoBukti'";
+// The period's rows of one of the three forms, through the whole of its key
+// (the program's lists name the form and its document kind too).
+inline std::string formWhere(const char *table)
+{
+    const std::string t = table;
+    const char *jenis = t == "F113301" ? "02" : t == "F113302" ? "03" : "04";
+    return std::string(Where) + " AND KD_FORM = '" + t + "' AND JENIS_DOKUMEN = '" + jenis + "'";
+}
 inline std::string listSql(const char *extra = "", const char *order = " ORDER BY 5")
 {
     std::string a = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B33 + B43 + B53 + B63 + B73"
-                                " + B83 + B93, JmlB6 FROM F113301") + Where + extra;
-    std::string b = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23, JmlB5 FROM F113302") + Where
-        + extra + " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, A52 + A62 + A72, JmlA5 FROM F113308_A"
-        + Where + extra;
+                                " + B83 + B93, JmlB6 FROM F113301") + formWhere("F113301") + extra;
+    std::string b = std::string("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23, JmlB5 FROM F113302") +
+                    formWhere("F113302") + extra +
+                    " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, A52 + A62 + A72, JmlA5 FROM F113308_A" +
+                    formWhere("F113308_A") + extra;
     return a + order + "\n" + b + order;
 }
 // Both sections' rows into structs: the SQL holds the two statements apart by a line.

@@ -1,6 +1,8 @@
 #pragma once
 // The baseline of a benchmark: the same work done straight on the SQLite C API,
 // on its own connection to the same database file, into plain structs.
+#include "BenchFigures.h"
+
 #include <ctime>
 #include <QString>
 #include <cstdio>
@@ -94,9 +96,16 @@ private:
 };
 inline double elapsedMs(CpuTimer &t) { return t.take(); }
 
-// One figure beside its baseline: "what: 12.3 ms | raw 10.1 ms | ×1.22".
+// One figure beside its baseline: "what: 12.3 ms | raw 10.1 ms | ×1.22"; kept
+// for the comparison of the runs on the empty and the old database.
 inline void report(const char *what, double ms, double rawMs, const char *note = "")
 {
+    BenchFigures::record(what, ms, rawMs);
+    if (rawMs <= 0) { // a figure without a baseline
+        std::printf("%-44s %10.1f ms %s\n", what, ms, note);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("%-44s %10.1f ms | raw %9.1f ms | x%5.2f %s\n", what, ms, rawMs, rawMs > 0 ? ms / rawMs : 0.0, note);
     std::fflush(stdout);
 }

@@ -2,7 +2,12 @@
 // change, picker open and search, export and import of the counterparty file.
 // Each figure beside the same work done by raw SQLite (C API, own connection,
 // same file, same run), in processor time of the thread.
-// Usage: bench_counterparties [rows]   (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h):
+// the register is the same, the database holds a month of Pasal 21/26
+// certificates of as many rows, and on the old one years of such months.
+// Usage: bench_counterparties [rows] [--small] [--years=N]  (default 100000)
+#include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -54,11 +59,13 @@ double rawRead(RawSqlite &raw, const std::string &tail)
     raw.read(Columns + tail, 7, 1);
     return elapsedMs(t);
 }
-// Every row read and written as lines of a text file.
-double rawExport(RawSqlite &raw, const QString &file)
+// Every row read and written as lines of a text file; the reading alone in `listing`.
+double rawExport(RawSqlite &raw, const QString &file, double *listing)
 {
     CpuTimer t;
     const auto rows = raw.read(Columns + " ORDER BY JENIS_WP_PARTNER, NPWP_PARTNER", 7, 1);
+    CpuTimer w;
+    *listing = t.take();
     FILE *f = std::fopen(file.toLocal8Bit().constData(), "w");
     for (const auto &r : rows) {
         for (const std::string &text : r.text)
@@ -66,7 +73,7 @@ double rawExport(RawSqlite &raw, const QString &file)
         std::fprintf(f, "%lld\n", r.number[0]);
     }
     std::fclose(f);
-    return elapsedMs(t);
+    return *listing + w.take();
 }
 // The rows of one database stored into another: one prepared statement, one transaction.
 double rawImport(RawSqlite &from, RawSqlite &to)
@@ -96,7 +103,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int rows = o.number(0, 100000);
     QTemporaryDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
@@ -119,88 +127,126 @@ int main(int argc, char **argv)
         }
         tx.commit();
     }
+    fillPph21Certificates(QStringLiteral("092542943407000"), rows);
     std::printf("%d counterparties; processor time of the thread (raw: the same rows, C API, own connection,\n"
                 "same file, same run)\n", rows);
-    RawSqlite raw(dir.filePath(QStringLiteral("bench.db")));
-    rawRead(raw, ""); // both warm the cache alike
-    CpuTimer clock;
-    auto elapsed = [&] { return elapsedMs(clock); };
+    const QString bench = dir.filePath(QStringLiteral("bench.db"));
+    return BenchYears::twice(bench, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        rawRead(raw, ""); // both warm the cache alike
+        CpuTimer clock;
+        auto elapsed = [&] { return elapsedMs(clock); };
 
-    frmTabelWP reg;
-    reg.show();
-    clock.restart();
-    reg.Form_Activate();
-    app.processEvents();
-    report("register load (activation)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"), "(goal < 200 ms; raw: every row, in order)");
-    clock.restart();
-    reg.cmdFirstLast_Click(1);
-    app.processEvents();
-    report("register page change (last page)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900"), "(goal < 200 ms; raw: LIMIT/OFFSET)");
-    clock.restart();
-    reg.cmdNextPrevPg_Click(0);
-    app.processEvents();
-    report("register page change (previous)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800"), "(goal < 200 ms; raw: LIMIT/OFFSET)");
+        frmTabelWP reg;
+        reg.show();
+        clock.restart();
+        reg.Form_Activate();
+        app.processEvents();
+        report("register load (activation)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"),
+               "(goal < 200 ms; raw: every row, in order)");
+        clock.restart();
+        reg.cmdFirstLast_Click(1);
+        app.processEvents();
+        report("register page change (last page)", elapsed(),
+               rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900"),
+               "(goal < 200 ms; raw: LIMIT/OFFSET)");
+        clock.restart();
+        reg.cmdNextPrevPg_Click(0);
+        app.processEvents();
+        report("register page change (previous)", elapsed(),
+               rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800"),
+               "(goal < 200 ms; raw: LIMIT/OFFSET)");
 
-    App().strCallerForm = QStringLiteral("F113301");
-    frmDaftarWajibPajak picker;
-    picker.show();
-    clock.restart();
-    picker.loadAll();
-    app.processEvents();
-    report("picker open (full list)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"), "(goal < 200 ms; raw: every row)");
-    picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
-    picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("NOMOR 4242"));
-    clock.restart();
-    picker.cmdCari_Click();
-    app.processEvents();
-    report("picker search by name", elapsed(), rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'"), "(goal < 200 ms; raw: LIKE)");
-    picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
-    picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(npwp(4242).mid(2, 6));
-    clock.restart();
-    picker.cmdCari_Click();
-    app.processEvents();
-    report("picker search by NPWP", elapsed(), rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'"), "(goal < 200 ms; raw: LIKE)");
-    picker.hide();
-    reg.hide();
+        App().strCallerForm = QStringLiteral("F113301");
+        frmDaftarWajibPajak picker;
+        picker.show();
+        clock.restart();
+        picker.loadAll();
+        app.processEvents();
+        report("picker open (full list)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"),
+               "(goal < 200 ms; raw: every row)");
+        picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("NOMOR 4242"));
+        clock.restart();
+        picker.cmdCari_Click();
+        app.processEvents();
+        report("picker search by name", elapsed(), rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'"),
+               "(goal < 200 ms; raw: LIKE)");
+        picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
+        picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(npwp(4242).mid(2, 6));
+        clock.restart();
+        picker.cmdCari_Click();
+        app.processEvents();
+        report("picker search by NPWP", elapsed(),
+               rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'"),
+               "(goal < 200 ms; raw: LIKE)");
+        picker.hide();
+        reg.hide();
 
-    const QString file = dir.filePath(QStringLiteral("wp.csv"));
-    clock.restart();
-    PartnerFile::write(file, cPartnerInfo().listForExport());
-    report("export (list and write file)", elapsed(), rawExport(raw, dir.filePath(QStringLiteral("raw.csv"))), "(goal < 5000 ms; raw: read, fprintf)");
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        // Each side twice, turn about, the rows freed between: the better run of each counts.
+        double listing = 1e12, writing = 1e12, rawListing = 1e12, rawWhole = 1e12;
+        for (int round = 0; round < 2; ++round) {
+            {
+                clock.restart();
+                const std::vector<Partner> listed = cPartnerInfo().listForExport();
+                const double l = elapsed();
+                PartnerFile::write(file, listed);
+                const double w = elapsed();
+                if (l + w < listing + writing) {
+                    listing = l;
+                    writing = w;
+                }
+            }
+            double rl = 0;
+            const double rw = rawExport(raw, dir.filePath(QStringLiteral("raw.csv")), &rl);
+            if (rw < rawWhole) {
+                rawWhole = rw;
+                rawListing = rl;
+            }
+        }
+        char parts[160];
+        std::snprintf(parts, sizeof parts, "(goal <= 2x raw; list %.0f ms, raw %.0f; write %.0f ms, raw %.0f)",
+                      listing, rawListing, writing, rawWhole - rawListing);
+        report("export (list and write file)", listing + writing, rawWhole, parts);
 
-    useDatabase(dir.filePath(QStringLiteral("target.db")));
-    clock.restart();
-    const PartnerFile::Reading reading = PartnerFile::read(file);
-    cPartnerInfo target;
-    const PartnerImport::Registered known(target);
-    std::vector<Partner> valid;
-    int refused = 0;
-    for (PartnerFile::Record rec : reading.records) {
-        QString why;
-        if (rec.refusal.isEmpty() && !known.contains(rec.fields[0], rec.fields[1], rec.fields[4]) &&
-            PartnerImport::checkLine(rec.fields, why, Cek_NPWP))
-            valid.push_back(PartnerImport::toPartner(rec.fields));
-        else
-            ++refused;
-    }
-    const double checked = elapsed();
-    const PartnerImport::Plan plan = PartnerImport::plan(valid, PartnerImport::duplicates(known, valid),
-                                                         [](const Partner &, int, int) { return PartnerImport::Answer::SkipAll; });
-    const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, plan);
-    const double storing = elapsed();
-    {
-        // An empty register of the same schema for the raw rows.
-        const QString rawFile = dir.filePath(QStringLiteral("raw-target.db"));
-        QFile(rawFile).open(QIODevice::WriteOnly);
-        RawSqlite rawTarget(rawFile);
-        for (const auto &ddl : raw.read("SELECT sql FROM sqlite_master WHERE tbl_name = 'PARTNER_INFO' AND sql IS NOT NULL"
-                                        " ORDER BY type DESC", 1, 0))
-            rawTarget.exec(ddl.text[0].c_str());
-        report("import (read, check, store)", checked + storing, rawImport(raw, rawTarget),
-               "(goal < 5000 ms; raw: rows of the first database stored)");
-    }
-    std::printf("  of which reading and checking   %7.1f ms; stored %d, refused %d, duplicates %d\n", checked,
-                stored.stored, refused, stored.skipped);
-    DataSource::close();
-    return 0;
+        useDatabase(dir.filePath(QStringLiteral("target.db")));
+        clock.restart();
+        const PartnerFile::Reading reading = PartnerFile::read(file);
+        cPartnerInfo target;
+        const PartnerImport::Registered known(target);
+        std::vector<Partner> valid;
+        int refused = 0;
+        for (PartnerFile::Record rec : reading.records) {
+            QString why;
+            if (rec.refusal.isEmpty() && !known.contains(rec.fields[0], rec.fields[1], rec.fields[4]) &&
+                PartnerImport::checkLine(rec.fields, why, Cek_NPWP))
+                valid.push_back(PartnerImport::toPartner(rec.fields));
+            else
+                ++refused;
+        }
+        const double checked = elapsed();
+        const PartnerImport::Plan plan =
+            PartnerImport::plan(valid, PartnerImport::duplicates(known, valid),
+                                [](const Partner &, int, int) { return PartnerImport::Answer::SkipAll; });
+        const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, plan);
+        const double storing = elapsed();
+        {
+            // An empty register of the same schema for the raw rows.
+            const QString rawFile = dir.filePath(QStringLiteral("raw-target.db"));
+            QFile(rawFile).open(QIODevice::WriteOnly);
+            RawSqlite rawTarget(rawFile);
+            for (const auto &ddl :
+                 raw.read("SELECT sql FROM sqlite_master WHERE tbl_name = 'PARTNER_INFO' AND sql IS NOT NULL"
+                          " ORDER BY type DESC",
+                          1, 0))
+                rawTarget.exec(ddl.text[0].c_str());
+            report("import (read, check, store)", checked + storing, rawImport(raw, rawTarget),
+                   "(goal < 5000 ms; raw: rows of the first database stored)");
+        }
+        std::printf("  of which reading and checking   %7.1f ms; stored %d, refused %d, duplicates %d\n", checked,
+                    stored.stored, refused, stored.skipped);
+        DataSource::close();
+        return 0;
+    });
 }

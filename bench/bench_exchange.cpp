@@ -15,8 +15,10 @@
 //   the export writer; raw SQLite reads the same SSP rows (and writes them as
 //   lines for the export).
 //
-// Usage: bench_exchange [lines]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_exchange [lines] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "exchange/SSPListModel.h"
@@ -26,6 +28,7 @@
 #include "library/Pph21Reporting.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
+#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporRArIvad.h"
 #include "library/exchange/cEksporSSPPBK.h"
@@ -34,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -91,7 +95,8 @@ double rawSspInsert(RawSqlite &raw)
     };
     std::vector<Row> rows;
     sqlite3_stmt *sel = raw.prepare("SELECT KdMAP, NTPP, KdJnsStr, TglSSP, TableKey, JmlByr FROM DATSSP"
-                                    " WHERE KD_PEMBETULAN_KE = 0");
+                                    " WHERE KODEPASAL = 21 AND NPWP = '092542943407000' AND MS_PAJAK = 5"
+                                    " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0");
     auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(sel, c))); };
     while (sqlite3_step(sel) == SQLITE_ROW)
         rows.push_back({text(0), text(1), text(2), text(3), sqlite3_column_int64(sel, 4), sqlite3_column_int64(sel, 5)});
@@ -118,18 +123,27 @@ double rawSspInsert(RawSqlite &raw)
     sqlite3_finalize(ins);
     raw.exec("COMMIT");
     const double v = t.take();
-    raw.exec("DELETE FROM DATSSP WHERE KD_PEMBETULAN_KE = 1");
+    raw.exec("DELETE FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = '092542943407000' AND MS_PAJAK = 5"
+             " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 1");
     return v;
 }
 
 void sspImport(const QString &file, int n)
 {
-    const QByteArray bytes = sspFile(n);
+    // The file on disk beside the database, read from there as the window
+    // reads it.
+    const QString path = QFileInfo(file).dir().filePath(QStringLiteral("ssp.csv"));
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sspFile(n)) < 0)
+            std::abort();
+    }
     // The load three times over: the first in memory the process never
     // touched before, as a person's first import; the best of the three.
-    auto loadOnce = [&bytes] {
+    auto loadOnce = [&path] {
         SSPPBKContext ctx = cImporSSPPBK().context(Npwp, 21, 5, 2007);
-        return ImportLoad::run(bytes, 8, [&ctx](QStringList &fields, QString &reasons) {
+        ImportLines::Reader lines(path);
+        return ImportLoad::run(lines, 8, [&ctx](QStringList &fields, QString &reasons) {
             return CekBarisSSPPBK(fields, ctx, reasons);
         });
     };
@@ -154,8 +168,11 @@ void sspImport(const QString &file, int n)
     const double rawMs = rawSspInsert(raw);
     const int valid = load.valid.size();
     std::printf("SSP/PBK import, %d SSP lines (%d valid)\n", n, valid);
-    std::printf("  load %.1f ms = %.0f lines/s (goal 150000); best of 3 %.1f ms = %.0f lines/s\n", loadMs,
-                n * 1000.0 / loadMs, bestMs, n * 1000.0 / bestMs);
+    char note[96];
+    std::snprintf(note, sizeof note, "(%.0f lines/s, goal 150000)", n * 1000.0 / loadMs);
+    report("  load (the first)", loadMs, 0, note);
+    std::snprintf(note, sizeof note, "(%.0f lines/s)", n * 1000.0 / bestMs);
+    report("  load (best of 3)", bestMs, 0, note);
     report("  storing with the return's update", storeMs, rawMs);
     std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal 40 %%)\n", valid * 1000.0 / storeMs,
                 valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs);
@@ -318,12 +335,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int n = o.number(0, 100000);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     profileAndReturn();
-    sspImport(file, n);
-    sspExport(file);
-    certificateExports(file, n);
-    return 0;
+    return BenchYears::twice(file, {5, 2007}, o, [n](const QString &at) {
+        sspImport(at, n);
+        sspExport(at);
+        certificateExports(at, n);
+        return 0;
+    });
 }

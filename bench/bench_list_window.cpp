@@ -1,9 +1,10 @@
 // The Pasal 21/26 certificate list window with many certificates in one
 // period: opening, page change, search, sort and a larger page, as a person
 // drives the window, each step beside the same read done by raw SQLite (C API,
-// own connection, same file, same run). Usage: bench_list_window [count]
-// (default 100000)
+// own connection, same file, same run), on the empty and on an old database.
+// Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
@@ -56,25 +57,10 @@ template <class F> void step(const char *what, F f, RawSqlite &raw, const std::s
     const double ms = elapsedMs(t);
     report(what, ms, rawList(raw, sql), note);
 }
-} // namespace
 
-int main(int argc, char **argv)
+// The window's steps on the database `file`.
+int steps(const QString &file)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
-    fill(count);
-    AppState &s = App();
-    s.strNPWP = Npwp;
-    s.strMasaPajak21 = QStringLiteral("05");
-    s.strTahunPajak21 = QStringLiteral("2007");
-    s.strKdPemb21 = QStringLiteral("0");
-    s.bEdit21 = true;
-    std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
-                "connection, same file, same run)\n", count);
-
     RawSqlite raw(file);
     const std::string all = listSql();
     rawList(raw, all); // both warm the cache alike
@@ -112,4 +98,26 @@ int main(int argc, char **argv)
     step("reload (activation)", [&] { w->Form_Activate(); }, raw, all, every);
     w->closeWindow();
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    fill(count);
+    AppState &s = App();
+    s.strNPWP = Npwp;
+    s.strMasaPajak21 = QStringLiteral("05");
+    s.strTahunPajak21 = QStringLiteral("2007");
+    s.strKdPemb21 = QStringLiteral("0");
+    s.bEdit21 = true;
+    std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
+                "connection, same file, same run)\n", count);
+
+    return BenchYears::twice(file, {5, 2007}, o, steps);
 }

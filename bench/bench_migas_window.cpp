@@ -3,8 +3,10 @@
 // commodity again and opening a payment in its entry window, as a person
 // drives the windows, each step beside the same read done by raw SQLite (C
 // API, own connection, same file, same run).
-// Usage: bench_migas_window [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_migas_window [count] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -84,7 +86,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     fill(count);
@@ -102,44 +105,66 @@ int main(int argc, char **argv)
     std::printf("%d payments of PREMIUM in 05/2007, half final; processor time of the thread (raw: the same rows,\n"
                 "C API, own connection, same file, same run)\n", count);
 
-    RawSqlite raw(file);
-    const std::vector<std::string> both = {rows(A, "", " ORDER BY NPWPLT, SEQ"), rows(B, "", " ORDER BY NPWPLT, SEQ")};
-    rawRead(raw, both); // both warm the cache alike
-    const char *every = "(raw: both sections read)";
-    frmD113202 *w = nullptr;
-    step("open (commodities, header, both sections)", [&] {
-        w = static_cast<frmD113202 *>(WindowRegistry::create(QStringLiteral("frmD113202")));
-        w->showChild();
-    }, raw, both, every);
-    ListSection *a = w->section(0);
-    const int half = (count + 1) / 2;
-    step("next page", [&] { a->prevNext(1); }, raw, {rows(A, "", " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET 100")},
-         "(raw: LIMIT/OFFSET)");
-    step("last page", [&] { a->firstLast(1); }, raw,
-         {rows(A, "", " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + std::to_string((half - 1) / 100 * 100))},
-         "(raw: LIMIT/OFFSET)");
-    step("sort by name (descending)", [&] { a->headerClicked(2); }, raw, {rows(A, "", " ORDER BY NMWPLT DESC")},
-         "(raw: ORDER BY)");
-    step("sort by NTPP", [&] { a->headerClicked(6); }, raw, {rows(A, "", " ORDER BY NOBUKTI")}, "(raw: ORDER BY)");
-    step("search name AGEN", [&] {
-        a->criterion()->setCurrentIndex(2);
-        a->keyword()->setText(QStringLiteral("AGEN"));
-        a->search();
-    }, raw, {rows(A, " AND NMWPLT LIKE '%AGEN%'", " ORDER BY NOBUKTI")}, "(raw: LIKE)");
-    step("all rows again", [&] {
-        a->criterion()->setCurrentIndex(0);
-        a->search();
-    }, raw, {rows(A, "", " ORDER BY NOBUKTI")}, "(raw: every row of A)");
-    step("page size 5000", [&] {
-        a->pageSizeBox()->setText(QStringLiteral("5000"));
-        a->pageSizeValidate();
-    }, raw, {rows(A, "", " ORDER BY NOBUKTI LIMIT 5000")}, "(raw: LIMIT 5000)");
-    step("commodity chosen again (reload)", [&] { w->BukaDaftar(); }, raw, both, every);
-    // Ubah on the first row: the list closes (the header saved), the payment opens.
-    a->model()->setChecked(0, true);
-    step("open a payment (Ubah)", [&] { w->sectionEdit(0); }, raw,
-         {"SELECT * FROM DAT_SSP_PPh22 WHERE NPWP = '092542943407000' AND KD_FORM = 'PPh22MigasFinal' AND MS_PAJAK = 5"
-          " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = 'PREMIUM' AND SEQ = 1"},
-         "(raw: the one row)");
-    return 0;
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        const std::vector<std::string> both = {rows(A, "", " ORDER BY NPWPLT, SEQ"),
+                                               rows(B, "", " ORDER BY NPWPLT, SEQ")};
+        rawRead(raw, both); // both warm the cache alike
+        const char *every = "(raw: both sections read)";
+        frmD113202 *w = nullptr;
+        step(
+            "open (commodities, header, both sections)",
+            [&] {
+                w = static_cast<frmD113202 *>(WindowRegistry::create(QStringLiteral("frmD113202")));
+                w->showChild();
+            },
+            raw, both, every);
+        ListSection *a = w->section(0);
+        const int half = (count + 1) / 2;
+        step(
+            "next page", [&] { a->prevNext(1); }, raw, {rows(A, "", " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET 100")},
+            "(raw: LIMIT/OFFSET)");
+        step(
+            "last page", [&] { a->firstLast(1); }, raw,
+            {rows(A, "", " ORDER BY NPWPLT, SEQ LIMIT 100 OFFSET " + std::to_string((half - 1) / 100 * 100))},
+            "(raw: LIMIT/OFFSET)");
+        step(
+            "sort by name (descending)", [&] { a->headerClicked(2); }, raw, {rows(A, "", " ORDER BY NMWPLT DESC")},
+            "(raw: ORDER BY)");
+        step(
+            "sort by NTPP", [&] { a->headerClicked(6); }, raw, {rows(A, "", " ORDER BY NOBUKTI")}, "(raw: ORDER BY)");
+        step(
+            "search name AGEN",
+            [&] {
+                a->criterion()->setCurrentIndex(2);
+                a->keyword()->setText(QStringLiteral("AGEN"));
+                a->search();
+            },
+            raw, {rows(A, " AND NMWPLT LIKE '%AGEN%'", " ORDER BY NOBUKTI")}, "(raw: LIKE)");
+        step(
+            "all rows again",
+            [&] {
+                a->criterion()->setCurrentIndex(0);
+                a->search();
+            },
+            raw, {rows(A, "", " ORDER BY NOBUKTI")}, "(raw: every row of A)");
+        step(
+            "page size 5000",
+            [&] {
+                a->pageSizeBox()->setText(QStringLiteral("5000"));
+                a->pageSizeValidate();
+            },
+            raw, {rows(A, "", " ORDER BY NOBUKTI LIMIT 5000")}, "(raw: LIMIT 5000)");
+        step(
+            "commodity chosen again (reload)", [&] { w->BukaDaftar(); }, raw, both, every);
+        // Ubah on the first row: the list closes (the header saved), the payment opens.
+        a->model()->setChecked(0, true);
+        step(
+            "open a payment (Ubah)", [&] { w->sectionEdit(0); }, raw,
+            {"SELECT * FROM DAT_SSP_PPh22 WHERE NPWP = '092542943407000' AND KD_FORM = 'PPh22MigasFinal' AND MS_PAJAK "
+             "= 5"
+             " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = 'PREMIUM' AND SEQ = 1"},
+            "(raw: the one row)");
+        return 0;
+    });
 }

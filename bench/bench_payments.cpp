@@ -3,11 +3,17 @@
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
 // writes done by raw SQLite on the same database file, and the ratio.
-// Usage: bench_payments [ssps] [pbks] [rounds]  (default 100000 10000 5; the median is shown)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Figures are the thread's processor time, ours on the clock beside them.
+// Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
+//        (default 100000 10000 5; the median is shown)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
+#include "library/ProgramFolder.h"
 #include "library/ReferenceSync.h"
+#include "library/TextFile.h"
 #include "library/TransactionGuard.h"
 #include "library/cF113201.h"
 #include "library/cPBK.h"
@@ -20,7 +26,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTableView>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -84,37 +92,73 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double timed(int rounds, const std::function<void()> &f)
+double threadMs()
 {
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The median processor time of the thread, and the median time on the clock.
+struct Took
+{
+    double cpu = 0, clock = 0;
+};
+
+class Rounds
+{
+public:
+    void start()
+    {
+        m_clock.start();
+        m_cpu = threadMs();
     }
-    return median(ms);
+    void stop()
+    {
+        m_cpus.push_back(threadMs() - m_cpu);
+        m_clocks.push_back(double(m_clock.nsecsElapsed()) / 1e6);
+    }
+    Took took() const { return {median(m_cpus), median(m_clocks)}; }
+
+private:
+    QElapsedTimer m_clock;
+    double m_cpu = 0;
+    std::vector<double> m_cpus, m_clocks;
+};
+
+Took timed(int rounds, const std::function<void()> &f)
+{
+    Rounds r;
+    for (int i = 0; i < rounds; ++i) {
+        r.start();
+        f();
+        r.stop();
+    }
+    return r.took();
 }
 
 // Opening a window: only the opening is timed, the closing comes after.
-double timedOpen(int rounds, const std::function<ChildWindow *()> &open)
+Took timedOpen(int rounds, const std::function<ChildWindow *()> &open)
 {
-    std::vector<double> ms;
+    Rounds r;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
+        r.start();
         ChildWindow *w = open();
         settle();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        r.stop();
         w->closeWindow();
         settle();
     }
-    return median(ms);
+    return r.took();
 }
 
-void report(const char *what, double ours, double base)
+// In processor time, kept for the comparison of the runs; ours on the clock beside.
+void report(const char *what, Took ours, Took base, const char *note = "")
 {
-    std::printf("%-40s %9.3f ms   raw SQLite %8.3f ms   ratio %6.1f\n", what, ours, base, base > 0 ? ours / base : 0.0);
+    BenchFigures::record(what, ours.cpu, base.cpu);
+    std::printf("%-40s %9.1f ms | raw %8.1f ms | x%5.2f  (clock %.1f ms) %s\n", what, ours.cpu, base.cpu,
+                base.cpu > 0 ? ours.cpu / base.cpu : 0.0, ours.clock, note);
+    std::fflush(stdout);
 }
 
 // The taxpayer, the account-code references and the stored return of 05/2007
@@ -125,6 +169,14 @@ void prepare()
     gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
                {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1")});
     ReferenceSync::syncMap(gw.database());
+    // The account-code reference as the start-up loads it: the recap offers its codes.
+    {
+        cSSP ssp;
+        TransactionGuard tx;
+        for (const QString &line : TextFile::readLines(programFile(QStringLiteral("REF_SSP_NEW.csv"))))
+            ssp.AddRefSSP(line);
+        tx.commit();
+    }
     cF113201 r;
     r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), Month, Year, 0, QStringLiteral("-"),
              QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(Year, 6, 1),
@@ -319,9 +371,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int ssps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int pbks = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10000;
-    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int ssps = o.number(0, 100000);
+    const int pbks = o.number(1, 10000);
+    const int rounds = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 5);
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
     if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
@@ -335,94 +388,145 @@ int main(int argc, char **argv)
     std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
                 double(filling.elapsed()) / 1000, rounds);
 
-    AppState &s = App();
-    s.strNPWP = Npwp;
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strMasaPajak21 = QStringLiteral("05");
-    s.strTahunPajak21 = QStringLiteral("2007");
-    s.strKdPemb21 = QStringLiteral("0");
-    s.bEdit21 = true;
-    s.strKdForm = QStringLiteral("F113201");
-    MsgBoxScript script; // a failure message would show up as a failure
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        sqlite3_close(raw);
+        if (sqlite3_open(at.toUtf8().constData(), &raw) != SQLITE_OK)
+            return 1;
+        sqlite3_busy_timeout(raw, 5000);
+        AppState &s = App();
+        s.strNPWP = Npwp;
+        s.strNamaWP = QStringLiteral("PT ZUZO");
+        s.strMasaPajak21 = QStringLiteral("05");
+        s.strTahunPajak21 = QStringLiteral("2007");
+        s.strKdPemb21 = QStringLiteral("0");
+        s.bEdit21 = true;
+        s.strKdForm = QStringLiteral("F113201");
+        MsgBoxScript script; // a failure message would show up as a failure
+        // Once before the figures: what a first window does once in a run.
+        auto *first = new frmSSP;
+        first->showChild();
+        settle();
+        first->closeWindow();
+        settle();
 
-    report("SSP list: open (both lists, painted)", timedOpen(rounds, [] {
-               auto *w = new frmSSP;
-               w->showChild();
-               return w;
-           }),
-           timed(rounds, [] {
-               rawReturn();
-               rawTotals();
-               rawSspList();
-           }));
-    auto *w = new frmSSP;
-    w->showChild();
-    settle();
-    report("SSP list: F5", timed(rounds, [w] {
-               w->RefreshList();
-               settle();
-           }),
-           timed(rounds, rawSspList));
-    w->closeWindow();
-    settle();
+        report("SSP list: open (both lists, painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *w = new frmSSP;
+                             w->showChild();
+                             return w;
+                         }),
+               timed(rounds,
+                     [] {
+                         rawReturn();
+                         rawTotals();
+                         rawSspList();
+                     }),
+               "(raw: every row read; goal < 300 ms on the clock)");
+        auto *w = new frmSSP;
+        w->showChild();
+        settle();
+        report("SSP list: F5",
+               timed(rounds,
+                     [w] {
+                         w->RefreshList();
+                         settle();
+                     }),
+               timed(rounds, rawSspList), "(raw: every row read; goal < 300 ms on the clock)");
+        // The last rows read and shown: each round on the list read anew.
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
+        Rounds last;
+        for (int i = 0; i < rounds; ++i) {
+            w->RefreshList();
+            grid->scrollToTop();
+            grid->setCurrentIndex(grid->model()->index(0, 1));
+            settle();
+            last.start();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(grid, &end);
+            settle();
+            last.stop();
+        }
+        report("SSP list: to the last row (Ctrl+End)", last.took(), timed(rounds, [] {
+                   rawRun("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
+                          " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                          " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
+                          {Npwp});
+               }),
+               "(ours: the rows read and painted; raw: the last 100 rows)");
+        if (grid->currentIndex().row() != grid->model()->rowCount() - 1)
+            std::printf("(Ctrl+End did not reach the last row)\n");
+        w->closeWindow();
+        settle();
 
-    int n = 0;
-    report("one SSP saved (key test, store)", timed(rounds * 4, [&] {
-               cSSP c;
-               const QString ntpp = QString::number(8000000000000000LL + ++n);
-               if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
-                               QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
-                   c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
-                            QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
-           }),
-           timed(rounds * 4, [&] { rawSave(++n); }));
+        int n = 0;
+        report("one SSP saved (key test, store)",
+               timed(rounds * 4,
+                     [&] {
+                         cSSP c;
+                         const QString ntpp = QString::number(8000000000000000LL + ++n);
+                         if (c.IsSSPBaru(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp,
+                                         QStringLiteral("100"), QStringLiteral("15/06/2007"), 0))
+                             c.AddSSP(21, Npwp, QStringLiteral("052007"), QStringLiteral("0111"), ntpp, 5000,
+                                      QStringLiteral("100"), QStringLiteral("15/06/2007"), 0);
+                     }),
+               timed(rounds * 4, [&] { rawSave(++n); }));
 
-    qint64 sink = 0;
-    report("counts and sums (SSP and PBK)", timed(rounds * 20, [&] {
-               cF113201 r;
-               sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
-                       r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
-           }),
-           timed(rounds * 20, rawTotals));
-    report("UpdSPTInduk", timed(rounds * 4, [] {
-               cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0);
-           }),
-           timed(rounds * 4, rawUpdSPTInduk));
+        qint64 sink = 0;
+        report("counts and sums (SSP and PBK)",
+               timed(rounds * 20,
+                     [&] {
+                         cF113201 r;
+                         sink += r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJumlahSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+                                 r.GetJmlLembarPBK(Npwp, 21, Month, Year) + r.GetJumlahPBK(Npwp, 21, Month, Year);
+                     }),
+               timed(rounds * 20, rawTotals));
+        report("UpdSPTInduk",
+               timed(rounds * 4, [] { cSSP().UpdSPTInduk(Npwp, QStringLiteral("F113201"), Month, Year, 0); }),
+               timed(rounds * 4, rawUpdSPTInduk));
 
-    auto *recap = new frmRekafSSP;
-    recap->showChild();
-    settle();
-    auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
-    auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
-    {
-        const QSignalBlocker b1(from), b2(to);
-        from->setDate(QDate(Year, 1, 1));
-        to->setDate(QDate(Year, 12, 31));
-    }
-    report("recap: the year, all codes", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
-    auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
-    map->setCurrentIndex(map->findText(QStringLiteral("0117")));
-    report("recap: the year, code 0117", timed(rounds, [recap] {
-               recap->rebuild();
-               settle();
-           }),
-           timed(rounds, [] { rawRecap("'0117'"); }));
-    recap->closeWindow();
-    settle();
+        auto *recap = new frmRekafSSP;
+        recap->showChild();
+        settle();
+        auto *from = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak1"));
+        auto *to = recap->findChild<QDateEdit *>(QStringLiteral("dtMasaPajak2"));
+        {
+            const QSignalBlocker b1(from), b2(to);
+            from->setDate(QDate(Year, 1, 1));
+            to->setDate(QDate(Year, 12, 31));
+        }
+        report("recap: the year, all codes",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
+        auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
+        map->setCurrentIndex(map->findText(QStringLiteral("0117")));
+        if (map->currentText() != QLatin1String("0117"))
+            std::printf("(the recap offers no code 0117)\n");
+        report("recap: the year, code 0117",
+               timed(rounds,
+                     [recap] {
+                         recap->rebuild();
+                         settle();
+                     }),
+               timed(rounds, [] { rawRecap("'0117'"); }));
+        recap->closeWindow();
+        settle();
 
-    report("PBK list: open (painted)", timedOpen(rounds, [] {
-               auto *l = new frmDaftarPBK;
-               l->showChild();
-               return l;
-           }),
-           timed(rounds, rawPbkList));
-    if (sink == 0)
-        std::printf("(no payments counted)\n");
-    sqlite3_close(raw);
-    return script.failures().isEmpty() ? 0 : 2;
+        report("PBK list: open (painted)",
+               timedOpen(rounds,
+                         [] {
+                             auto *l = new frmDaftarPBK;
+                             l->showChild();
+                             return l;
+                         }),
+               timed(rounds, rawPbkList));
+        if (sink == 0)
+            std::printf("(no payments counted)\n");
+        return script.failures().isEmpty() ? 0 : 2;
+    });
 }

@@ -6,9 +6,11 @@
 // the return's Recalc. Beside each the same work done by raw SQLite (C API,
 // own connection, same file, same run); the list open also beside the Pasal
 // 21/26 list open of as many certificates in the same database.
-// Usage: bench_pph15_list [count] [credits]  (default 100000 and 1000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
 #include "BenchDatabase.h"
 #include "BenchList.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/cDataGateway.h"
 #include "library/cF113205.h"
@@ -60,6 +62,7 @@ void storeCredits(int count)
 std::string period(const char *table)
 {
     return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+           "' AND JENIS_DOKUMEN = '" + BenchList::jenisOf(forms(), table) +
            "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '118'"
            " AND NOBUKTI <> '-'";
 }
@@ -99,12 +102,13 @@ double rawSums(RawSqlite &raw)
 int main(int argc, char **argv)
 {
     using BenchList::rawRead;
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int creditCount = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    const int creditCount = o.number(1, 1000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     std::printf("%d Pasal 15 certificates in 05/2007 (every form and kind, a quarter on side 0), %d Pasal 24\n"
                 "rows, and as many Pasal 21/26 certificates; processor time of the thread (raw: the same work,\n"
                 "C API, own connection, same file, same run)\n", count, creditCount);
@@ -120,105 +124,110 @@ int main(int argc, char **argv)
                                           " 'SITI AMINAH', 'DIREKTUR')"),
                            {Npwp});
 
-    const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
-    rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache
-    rawList(raw, listSql());
-    // Every figure of the lists is the best of three rounds, each on a list
-    // opened afresh, the Pasal 21/26 open among them; the raw ones likewise.
-    constexpr int Rounds = 3;
-    double open21 = 1e300, open = 1e300, page = 1e300, filter = 1e300, sortName = 1e300, sortAgain = 1e300;
-    std::unique_ptr<cD113209> list;
-    size_t first = 0, last = 0, filtered = 0, sorted = 0; // rows of the pages shown
-    int lastB = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        open21 = std::min(open21, openPph21List(QStringLiteral("092542943407000")));
-        // The list as its window opens it: the three sections' first page.
-        list = std::make_unique<cD113209>();
-        t.restart();
-        list->OpenList(Npwp, 5, 2007, 0);
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
+        rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache
+        rawList(raw, listSql());
+        // Every figure of the lists is the best of three rounds, each on a list
+        // opened afresh, the Pasal 21/26 open among them; the raw ones likewise.
+        constexpr int Rounds = 3;
+        double open21 = 1e300, open = 1e300, page = 1e300, filter = 1e300, sortName = 1e300, sortAgain = 1e300;
+        std::unique_ptr<cD113209> list;
+        size_t first = 0, last = 0, filtered = 0, sorted = 0; // rows of the pages shown
+        int lastB = 0;
+        for (int round = 0; round < Rounds; ++round) {
+            open21 = std::min(open21, openPph21List(QStringLiteral("092542943407000")));
+            // The list as its window opens it: the three sections' first page.
+            list = std::make_unique<cD113209>();
+            t.restart();
+            list->OpenList(Npwp, 5, 2007, 0);
+            auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
+            first = b->page(0, 100).size();
+            a->page(0, 100);
+            c->page(0, 100);
+            open = std::min(open, t.take());
+            // Then the larger side's steps.
+            lastB = (b->RecordCount() - 1) / 100 * 100;
+            t.restart();
+            last = b->page(lastB, 100).size();
+            page = std::min(page, t.take());
+            // A sort by name first: it reads every row's name, then sorts.
+            t.restart();
+            b->sort(QStringLiteral("Nmdetails"), false);
+            sorted = b->page(0, 100).size();
+            sortName = std::min(sortName, t.take());
+            t.restart();
+            b->sort(QStringLiteral("Nmdetails"), true);
+            b->page(0, 100);
+            sortAgain = std::min(sortAgain, t.take());
+            // A filter by name first, on a list opened again: it reads every row's name too.
+            cD113209 again;
+            again.OpenList(Npwp, 5, 2007, 0);
+            auto b2 = again.rsListB();
+            b2->page(0, 100);
+            t.restart();
+            b2->setFilter(QStringLiteral("Nmdetails"), QStringLiteral("PENERIMA 99"));
+            filtered = b2->page(0, 100).size();
+            filter = std::min(filter, t.take());
+        }
+        using BenchList::bestOf;
+        report("Pasal 21/26 list open (both sections)", open21, bestOf(Rounds, [&] { return rawList(raw, listSql()); }),
+               "(raw: every row read)");
+        BenchList::Beside21 beside21(open21);
+        size_t rawRows = 0;
+        const double rawOpen = bestOf(Rounds, [&] {
+            return rawRead(raw, {side0, side1}, 6, 2, &rawRows) + rawRead(raw, {creditsRaw}, 2, 4);
+        });
+        report("Pasal 15 list open (three sections)", open, rawOpen, beside21(open));
         auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
-        first = b->page(0, 100).size();
-        a->page(0, 100);
-        c->page(0, 100);
-        open = std::min(open, t.take());
-        // Then the larger side's steps.
-        lastB = (b->RecordCount() - 1) / 100 * 100;
+        std::printf(
+            "  side 0 %d rows, side 1 %d rows, Pasal 24 %d rows (I5A %lld, I5B %lld, II5 %lld); raw %zu + %d rows\n",
+            a->RecordCount(), b->RecordCount(), c->RecordCount(), list->rsData(QStringLiteral("I5A")).toLongLong(),
+            list->rsData(QStringLiteral("I5B")).toLongLong(), list->rsData(QStringLiteral("II5")).toLongLong(), rawRows,
+            creditCount);
+        report("  page change (side 1, last page)", page,
+               bestOf(Rounds,
+                      [&] {
+                          return rawRead(raw, {sideSql(1, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastB))},
+                                         6, 2);
+                      }),
+               "(raw: LIMIT/OFFSET; goal < 100 ms)");
+        report("  filter (name contains)", filter,
+               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2); }),
+               "(raw: LIKE in SQL; goal < 100 ms)");
+        report("  sort (name ascending)", sortName,
+               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4")}, 6, 2); }),
+               "(raw: ORDER BY in SQL; goal < 100 ms)");
+        report("  sort again (name descending)", sortAgain,
+               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4 DESC")}, 6, 2); }),
+               "(raw: ORDER BY in SQL; goal < 100 ms)");
+
+        const int lastC = (c->RecordCount() - 1) / 100 * 100;
         t.restart();
-        last = b->page(lastB, 100).size();
-        page = std::min(page, t.take());
-        // A sort by name first: it reads every row's name, then sorts.
+        const auto lastCredit = c->page(lastC, 100);
+        const double pageC = t.take();
+        report("  Pasal 24 page change (last page)", pageC,
+               rawRead(raw, {creditSql(" ORDER BY SEQ LIMIT 100 OFFSET " + std::to_string(lastC))}, 2, 4),
+               "(raw: LIMIT/OFFSET; goal < 100 ms)");
         t.restart();
-        b->sort(QStringLiteral("Nmdetails"), false);
-        sorted = b->page(0, 100).size();
-        sortName = std::min(sortName, t.take());
+        c->sort(QStringLiteral("NegSP"), false);
+        const auto byCountry = c->page(0, 100);
+        const double sortC = t.take();
+        report("  Pasal 24 sort (country ascending)", sortC, rawRead(raw, {creditSql(" ORDER BY 2")}, 2, 4),
+               "(raw: ORDER BY in SQL; goal < 100 ms)");
+
+        // The return of the period, recomputed from the running totals.
+        cF113205 ret;
+        ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
+                   QStringLiteral("JL. MERDEKA 1"));
         t.restart();
-        b->sort(QStringLiteral("Nmdetails"), true);
-        b->page(0, 100);
-        sortAgain = std::min(sortAgain, t.take());
-        // A filter by name first, on a list opened again: it reads every row's name too.
-        cD113209 again;
-        again.OpenList(Npwp, 5, 2007, 0);
-        auto b2 = again.rsListB();
-        b2->page(0, 100);
-        t.restart();
-        b2->setFilter(QStringLiteral("Nmdetails"), QStringLiteral("PENERIMA 99"));
-        filtered = b2->page(0, 100).size();
-        filter = std::min(filter, t.take());
-    }
-    using BenchList::bestOf;
-    report("Pasal 21/26 list open (both sections)", open21, bestOf(Rounds, [&] { return rawList(raw, listSql()); }),
-           "(raw: every row read)");
-    BenchList::Beside21 beside21(open21);
-    size_t rawRows = 0;
-    const double rawOpen = bestOf(Rounds, [&] {
-        return rawRead(raw, {side0, side1}, 6, 2, &rawRows) + rawRead(raw, {creditsRaw}, 2, 4);
+        ret.Recalc(1);
+        const double recalc = t.take();
+        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
+        std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
+                    ret.get(QStringLiteral("JmlB5")).toLongLong());
+        return first == 0 || last == 0 || sorted == 0 || filtered > 100 || lastCredit.empty() || byCountry.empty() ? 1
+                                                                                                                   : 0;
     });
-    report("Pasal 15 list open (three sections)", open, rawOpen, beside21(open));
-    auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
-    std::printf("  side 0 %d rows, side 1 %d rows, Pasal 24 %d rows (I5A %lld, I5B %lld, II5 %lld); raw %zu + %d rows\n",
-                a->RecordCount(), b->RecordCount(), c->RecordCount(), list->rsData(QStringLiteral("I5A")).toLongLong(),
-                list->rsData(QStringLiteral("I5B")).toLongLong(), list->rsData(QStringLiteral("II5")).toLongLong(),
-                rawRows, creditCount);
-    report("  page change (side 1, last page)", page, bestOf(Rounds, [&] {
-               return rawRead(raw, {sideSql(1, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastB))}, 6, 2);
-           }),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    report("  filter (name contains)", filter,
-           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2); }),
-           "(raw: LIKE in SQL; goal < 100 ms)");
-    report("  sort (name ascending)", sortName,
-           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4")}, 6, 2); }),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-    report("  sort again (name descending)", sortAgain,
-           bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4 DESC")}, 6, 2); }),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-
-    const int lastC = (c->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    const auto lastCredit = c->page(lastC, 100);
-    const double pageC = t.take();
-    report("  Pasal 24 page change (last page)", pageC,
-           rawRead(raw, {creditSql(" ORDER BY SEQ LIMIT 100 OFFSET " + std::to_string(lastC))}, 2, 4),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    t.restart();
-    c->sort(QStringLiteral("NegSP"), false);
-    const auto byCountry = c->page(0, 100);
-    const double sortC = t.take();
-    report("  Pasal 24 sort (country ascending)", sortC, rawRead(raw, {creditSql(" ORDER BY 2")}, 2, 4),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-
-    // The return of the period, recomputed from the running totals.
-    cF113205 ret;
-    ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
-               QStringLiteral("JL. MERDEKA 1"));
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = t.take();
-    report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
-    std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
-                ret.get(QStringLiteral("JmlB5")).toLongLong());
-    return first == 0 || last == 0 || sorted == 0 || filtered > 100 || lastCredit.empty() ||
-                   byCountry.empty()
-               ? 1
-               : 0;
 }

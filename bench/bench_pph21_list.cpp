@@ -3,11 +3,12 @@
 // store, list open, the full read behind a filter or sort, coming back to the
 // list with and without a change, page change, filter, sort, the return's
 // Recalc, the revision copy and the copy under a moved NPWP, and rendering the
-// list to PDF (left out with "nopdf"), and the program's start-up on that
-// database with as many counterparties (a child process of this program,
-// from its launch to the main window shown).
-// Usage: bench_pph21_list [count] [nopdf]  (default 100000)
+// list to PDF (left out with "nopdf"). The start-up has a benchmark of its own
+// (bench_startup).
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/CertificateBulkStore.h"
 #include "library/ChangeStamp.h"
@@ -17,15 +18,8 @@
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cReportPrinter.h"
-#include "app/Register.h"
-#include "app/Startup.h"
-#include "app/frmMenu.h"
-#include "common/PrintService.h"
-#include "common/ProgressService.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 
 #include <QDate>
 #include <QFile>
@@ -130,9 +124,9 @@ double rawSums(RawSqlite &raw)
 {
     CpuTimer t;
     t.start();
-    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + Where, 0, 3);
-    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + Where, 0, 2);
-    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + Where, 0, 2);
+    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + formWhere("F113301"), 0, 3);
+    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + formWhere("F113302"), 0, 2);
+    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + formWhere("F113308_A"), 0, 2);
     return elapsedMs(t);
 }
 double rawCopy(RawSqlite &raw, int toRevision)
@@ -150,56 +144,10 @@ double rawCopy(RawSqlite &raw, int toRevision)
         std::string src = cols;
         const std::string rev = "KD_PEMBETULAN_KE";
         src.replace(src.find(rev), rev.size(), std::to_string(toRevision));
-        raw.exec(("INSERT INTO " + table + " (" + cols + ") SELECT " + src + " FROM " + table + Where).c_str());
+        raw.exec(
+            ("INSERT INTO " + table + " (" + cols + ") SELECT " + src + " FROM " + table + formWhere(k.table)).c_str());
     }
     raw.exec("COMMIT");
-    return elapsedMs(t);
-}
-// The child's part: the program's start-up as its main() runs it, up to the
-// main window shown; prints the processor time of the whole process so far.
-int startUp(int argc, char **argv, const QString &folder)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
-    qputenv("ZZ_UNATTENDED", "1"); // a box nobody answers is a failure, not a wait
-    QApplication app(argc, argv);
-    registerAllWindows();
-    installPrintService();
-    installProgressService();
-    frmMenu mainWindow;
-    if (runStartup(&mainWindow, mainWindow) == StartupResult::EndProgram)
-        return 3;
-    mainWindow.showMaximized();
-    QApplication::processEvents();
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    std::printf("%.1f\n", double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6);
-    return mainWindow.isVisible() ? 0 : 4;
-}
-
-// Counterparties and the taxpayer's profile for the start-up.
-void addCounterparties(int count)
-{
-    CertificateBulkStore store;
-    const int t = store.table(QStringLiteral("PARTNER_INFO"),
-                              {"NPWP_PARTNER", "NAMA_WP_PARTNER", "ALAMAT_PARTNER", "JENIS_WP_PARTNER"});
-    for (int i = 0; i < count; ++i)
-        store.add(t, {QStringLiteral("%1").arg(200000000000000LL + i), QStringLiteral("WAJIB PAJAK %1").arg(i),
-                      QStringLiteral("JL. RAYA %1").arg(i), 1 + i % 2});
-    store.commit();
-    cDataGateway().ExecSQL(
-        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP) VALUES (?, ?, ?, ?)"),
-        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), 1});
-}
-
-// What the start-up reads of the database, raw: open it, its schema version and the profile.
-double rawStartUp(const QString &file)
-{
-    CpuTimer t;
-    RawSqlite raw(file);
-    raw.read("PRAGMA schema_version", 0, 1);
-    raw.read("SELECT NPWP, NAMA_WP_PROFILE, ALAMAT FROM PROFILE", 3, 0);
     return elapsedMs(t);
 }
 } // namespace
@@ -207,144 +155,138 @@ double rawStartUp(const QString &file)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && QByteArray(argv[1]) == "startup")
-        return startUp(argc, argv, QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    const bool pdf = !o.has("nopdf");
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
-    RawSqlite raw(file);
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    // Which batch of the run is slow depends on its place (the file grows, the
-    // other connection's pages go stale): each side stores its rows twice,
-    // turn about, into periods of their own, and the faster of the two counts.
-    const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
-    const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
-    const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
-    std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
-    char rate[96];
-    std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
-                  count / bulkRaw * 1000, bulkRaw / bulk * 100);
-    report("bulk store", bulk, bulkRaw, rate);
+    return BenchYears::twice(
+        file, {5, 2007}, o,
+        [&](const QString &at) {
+            RawSqlite raw(at);
+            // Which batch of the run is slow depends on its place (the file grows, the
+            // other connection's pages go stale): each side stores its rows twice,
+            // turn about, into periods of their own, and the faster of the two counts.
+            const double bulk1 = storeBulk(count, 5), raw1 = storeRaw(raw, count, 6);
+            const double bulk2 = storeBulk(count, 10), raw2 = storeRaw(raw, count, 11);
+            const double bulk = std::min(bulk1, bulk2), bulkRaw = std::min(raw1, raw2);
+            std::printf("  bulk store %.1f and %.1f ms, raw %.1f and %.1f ms\n", bulk1, bulk2, raw1, raw2);
+            char rate[96];
+            std::snprintf(rate, sizeof rate, "(%.0f rows/s, raw %.0f rows/s, %.0f %% of raw)", count / bulk * 1000,
+                          count / bulkRaw * 1000, bulkRaw / bulk * 100);
+            report("bulk store", bulk, bulkRaw, rate);
 
-    CpuTimer t;
-    cF113201 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
-    ret.SaveRecord();
-    t.start();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
+            CpuTimer t;
+            cF113201 ret;
+            ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                       QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                       QDate(2007, 6, 1), QDate(2007, 5, 1));
+            ret.SaveRecord();
+            t.start();
+            ret.Recalc(1);
+            const double recalc = elapsedMs(t);
+            report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
 
-    const std::string all = listSql();
-    size_t rawRows = 0;
-    rawList(raw, all); // both warm the cache alike
-    cD113201 list;
-    t.restart();
-    list.OpenList(Npwp, 5, 2007, 0);
-    auto a = list.rsListA(), b = list.rsListB();
-    a->sort(QStringLiteral("NoBukti"), false);
-    a->clearFilter();
-    auto first = a->page(0, 100);
-    b->page(0, 100);
-    const double open = elapsedMs(t);
-    report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
-    std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
-
-    t.restart();
-    const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")), "(raw: LIMIT/OFFSET)");
-
-    t.restart();
-    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    const double full = elapsedMs(t);
-    report("full read (a filter every row passes)", full, rawList(raw, all));
-
-    t.restart();
-    a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
-           "(raw: LIKE in SQL)");
-    a->clearFilter();
-    t.restart();
-    a->sort(QStringLiteral("NmWPdetails"), true);
-    auto sorted = a->page(0, 100);
-    const double sortName = elapsedMs(t);
-    report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")), "(raw: ORDER BY in SQL)");
-
-    // Coming back to the list: read again only when the database changed.
-    auto comeBack = [&](ChangeStamp &seen) {
-        const ChangeStamp now = ChangeStamp::now();
-        if (!(now == seen)) {
+            const std::string all = listSql();
+            size_t rawRows = 0;
+            rawList(raw, all); // both warm the cache alike
+            cD113201 list;
+            t.restart();
             list.OpenList(Npwp, 5, 2007, 0);
-            list.rsListA()->page(0, 100);
-            list.rsListB()->page(0, 100);
-        }
-        seen = now;
-    };
-    ChangeStamp seen = ChangeStamp::now();
-    t.restart();
-    comeBack(seen);
-    const double unchanged = elapsedMs(t);
-    report("list again, nothing changed", unchanged, rawList(raw, all));
-    cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
-                           {QStringLiteral("000000/PPh21/2007")});
-    t.restart();
-    comeBack(seen);
-    const double changed = elapsedMs(t);
-    report("list again after a change", changed, rawList(raw, all));
+            auto a = list.rsListA(), b = list.rsListB();
+            a->sort(QStringLiteral("NoBukti"), false);
+            a->clearFilter();
+            auto first = a->page(0, 100);
+            b->page(0, 100);
+            const double open = elapsedMs(t);
+            report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
+            std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
 
-    t.restart();
-    DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
-    const double copy = elapsedMs(t);
-    report("revision copy 0 -> 1", copy, rawCopy(raw, 7), "(raw: INSERT SELECT, 3 tables)");
-    const QString moved = QStringLiteral("092542943408000");
-    t.restart();
-    DocumentCatalog::copyRevision(Npwp, moved, QStringLiteral("111"), 5, 2007, 1);
-    const double move = elapsedMs(t);
-    report("copy under a moved NPWP (tax office move)", move, rawCopy(raw, 8), "(raw: INSERT SELECT, 3 tables)");
+            t.restart();
+            const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+            const double page = elapsedMs(t);
+            report("page change (last page)", page, rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")),
+                   "(raw: LIMIT/OFFSET)");
 
-    if (pdf) {
-        ReportRequest r;
-        r.npwp = Npwp;
-        r.kdForm = QStringLiteral("D113201");
-        r.masa = 5;
-        r.tahun = 2007;
-        t.restart();
-        cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
-        const double took = elapsedMs(t);
-        QFile out(dir.filePath(QStringLiteral("list.pdf")));
-        out.open(QIODevice::ReadOnly);
-        const QByteArray bytes = out.readAll();
-        // Every page object of the file, the page tree ("/Type /Pages") not counted.
-        const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-        char note[128];
-        std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
-                      qlonglong(pages), pages / took * 1000, count / took * 1000);
-        report("list to PDF", took, rawList(raw, all), note);
-    }
+            t.restart();
+            a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+            b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+            const double full = elapsedMs(t);
+            report("full read (a filter every row passes)", full, rawList(raw, all));
 
-    addCounterparties(count);
-    QProcess child;
-    QElapsedTimer wall;
-    wall.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup"), dir.path()});
-    child.waitForFinished(60000);
-    const double onClock = double(wall.nsecsElapsed()) / 1e6;
-    const double cpu = child.readAllStandardOutput().trimmed().toDouble();
-    char note[128];
-    std::snprintf(note, sizeof note, "(+%d counterparties; %.0f ms on the clock; raw: open, schema, profile)", count,
-                  onClock);
-    if (child.exitCode() != 0)
-        std::printf("start-up failed (%d): %s\n", child.exitCode(), child.readAllStandardError().constData());
-    report("start-up to the main window (process)", cpu, rawStartUp(file), note);
-    return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+            t.restart();
+            a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
+            auto filtered = a->page(0, 100);
+            const double filter = elapsedMs(t);
+            report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
+                   "(raw: LIKE in SQL)");
+            a->clearFilter();
+            t.restart();
+            a->sort(QStringLiteral("NmWPdetails"), true);
+            auto sorted = a->page(0, 100);
+            const double sortName = elapsedMs(t);
+            report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")),
+                   "(raw: ORDER BY in SQL)");
+
+            // Coming back to the list: read again only when the database changed.
+            auto comeBack = [&](ChangeStamp &seen) {
+                const ChangeStamp now = ChangeStamp::now();
+                if (!(now == seen)) {
+                    list.OpenList(Npwp, 5, 2007, 0);
+                    list.rsListA()->page(0, 100);
+                    list.rsListB()->page(0, 100);
+                }
+                seen = now;
+            };
+            ChangeStamp seen = ChangeStamp::now();
+            t.restart();
+            comeBack(seen);
+            const double unchanged = elapsedMs(t);
+            report("list again, nothing changed", unchanged, rawList(raw, all));
+            cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
+                                   {QStringLiteral("000000/PPh21/2007")});
+            t.restart();
+            comeBack(seen);
+            const double changed = elapsedMs(t);
+            report("list again after a change", changed, rawList(raw, all));
+
+            t.restart();
+            DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
+            const double copy = elapsedMs(t);
+            report("revision copy 0 -> 1", copy, rawCopy(raw, 7), "(raw: INSERT SELECT, 3 tables)");
+            const QString moved = QStringLiteral("092542943408000");
+            t.restart();
+            DocumentCatalog::copyRevision(Npwp, moved, QStringLiteral("111"), 5, 2007, 1);
+            const double move = elapsedMs(t);
+            report("copy under a moved NPWP (tax office move)", move, rawCopy(raw, 8),
+                   "(raw: INSERT SELECT, 3 tables)");
+
+            if (pdf) {
+                ReportRequest r;
+                r.npwp = Npwp;
+                r.kdForm = QStringLiteral("D113201");
+                r.masa = 5;
+                r.tahun = 2007;
+                t.restart();
+                cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+                const double took = elapsedMs(t);
+                QFile out(dir.filePath(QStringLiteral("list.pdf")));
+                out.open(QIODevice::ReadOnly);
+                const QByteArray bytes = out.readAll();
+                // Every page object of the file, the page tree ("/Type /Pages") not counted.
+                const qsizetype pages =
+                    bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
+                char note[128];
+                std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
+                              qlonglong(pages), pages / took * 1000, count / took * 1000);
+                report("list to PDF", took, rawList(raw, all), note);
+            }
+
+            return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+        },
+        {{6, 2007}, {10, 2007}, {11, 2007}});
 }

@@ -6,8 +6,10 @@
 // first filter, filter, sort, the return's Recalc, the save of a certificate
 // made as its window makes it, and a list of 500 certificates to PDF (left out
 // with "nopdf").
-// Usage: bench_pph22 [count] [nopdf]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
 #include "library/NoBukti.h"
@@ -178,11 +180,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const bool pdf = !(argc > 2 && QByteArray(argv[2]) == "nopdf");
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    const bool pdf = !o.has("nopdf");
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
-    RawSqlite raw(file);
     cDataGateway().ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH WHERE PASAL = 22"));
     cDataGateway().ExecSQL(
         QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', '/PPH22')"));
@@ -196,84 +198,87 @@ int main(int argc, char **argv)
     const double bulk21 = elapsedMs(t);
     std::printf("stored: Pasal 22 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, bulk21);
 
-    cF113202 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("112"),
-               QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"), QDate(2007, 6, 1), QDate(2007, 5, 3),
-               QStringLiteral("Pemungut"));
-    ret.SaveRecord();
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw), "(goal < 100 ms)");
-
-    const std::string all = listSql();
-    size_t rawRows = 0;
-    rawList(raw, all); // both warm the cache alike
-    cD113201 list21;
-    t.restart();
-    list21.OpenList(QStringLiteral("092542943407000"), 5, 2007, 0);
-    list21.rsListA()->page(0, 100);
-    list21.rsListB()->page(0, 100);
-    const double open21 = elapsedMs(t);
-    cD113204 list;
-    t.restart();
-    list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    auto a = list.rsListA();
-    auto first = a->page(0, 100);
-    const double open = elapsedMs(t);
-    char note[128];
-    std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)", open21,
-                  open21 > 0 ? open / open21 : 0.0);
-    report("list open (first page)", open, rawList(raw, all, &rawRows), note);
-    std::printf("  %d rows listed; raw %zu rows\n", a->RecordCount(), rawRows);
-
-    t.restart();
-    const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
-    const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((count - 1) / 100 * 100))),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-
-    // The first filter or sort reads every row; later ones work on the rows in memory.
-    t.restart();
-    a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-    const double full = elapsedMs(t);
-    report("full read (a filter every row passes)", full, rawList(raw, all));
-
-    t.restart();
-    a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("REKANAN 99"));
-    auto filtered = a->page(0, 100);
-    const double filter = elapsedMs(t);
-    report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%REKANAN 99%'")),
-           "(raw: LIKE in SQL; goal < 100 ms)");
-    a->clearFilter();
-    t.restart();
-    a->sort(QStringLiteral("DtColl5"), true);
-    auto sorted = a->page(0, 100);
-    const double sortDate = elapsedMs(t);
-    report("sort (date descending)", sortDate, rawList(raw, listSql("", " ORDER BY 6 DESC")),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
-
-    // Saves of certificates made one by one, with every certificate above stored.
-    const int saves = qMin(1000, qMax(1, count / 100));
-    double saveMs = 0;
-    for (int i = 0; i < saves; ++i)
-        saveMs += saveOne(count + i);
-    std::snprintf(note, sizeof note, "(mean of %d; raw: the same rows, a transaction each)", saves);
-    report("save of one certificate", saveMs / saves, rawSaves(raw, count, saves), note);
-
-    if (pdf) {
-        storeBulk(count + saves, 500, 6);
-        ReportRequest r;
-        r.npwp = Npwp;
-        r.kdForm = QStringLiteral("D113204");
-        r.masa = 6;
-        r.tahun = 2007;
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        cF113202 ret;
+        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                   QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
+                   QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
+        ret.SaveRecord();
         t.restart();
-        cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
-        const double took = elapsedMs(t);
-        report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
-               "(raw: its rows read)");
-    }
-    return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw), "(goal < 100 ms)");
+
+        const std::string all = listSql();
+        size_t rawRows = 0;
+        rawList(raw, all); // both warm the cache alike
+        cD113201 list21;
+        t.restart();
+        list21.OpenList(QStringLiteral("092542943407000"), 5, 2007, 0);
+        list21.rsListA()->page(0, 100);
+        list21.rsListB()->page(0, 100);
+        const double open21 = elapsedMs(t);
+        cD113204 list;
+        t.restart();
+        list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        auto a = list.rsListA();
+        auto first = a->page(0, 100);
+        const double open = elapsedMs(t);
+        char note[128];
+        std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)", open21,
+                      open21 > 0 ? open / open21 : 0.0);
+        report("list open (first page)", open, rawList(raw, all, &rawRows), note);
+        std::printf("  %d rows listed; raw %zu rows\n", a->RecordCount(), rawRows);
+
+        t.restart();
+        const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+        const double page = elapsedMs(t);
+        report("page change (last page)", page,
+               rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((count - 1) / 100 * 100))),
+               "(raw: LIMIT/OFFSET; goal < 100 ms)");
+
+        // The first filter or sort reads every row; later ones work on the rows in memory.
+        t.restart();
+        a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
+        const double full = elapsedMs(t);
+        report("full read (a filter every row passes)", full, rawList(raw, all));
+
+        t.restart();
+        a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("REKANAN 99"));
+        auto filtered = a->page(0, 100);
+        const double filter = elapsedMs(t);
+        report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%REKANAN 99%'")),
+               "(raw: LIKE in SQL; goal < 100 ms)");
+        a->clearFilter();
+        t.restart();
+        a->sort(QStringLiteral("DtColl5"), true);
+        auto sorted = a->page(0, 100);
+        const double sortDate = elapsedMs(t);
+        report("sort (date descending)", sortDate, rawList(raw, listSql("", " ORDER BY 6 DESC")),
+               "(raw: ORDER BY in SQL; goal < 100 ms)");
+
+        // Saves of certificates made one by one, with every certificate above stored.
+        const int saves = qMin(1000, qMax(1, count / 100));
+        double saveMs = 0;
+        for (int i = 0; i < saves; ++i)
+            saveMs += saveOne(count + i);
+        std::snprintf(note, sizeof note, "(mean of %d; raw: the same rows, a transaction each)", saves);
+        report("save of one certificate", saveMs / saves, rawSaves(raw, count, saves), note);
+
+        if (pdf) {
+            storeBulk(count + saves, 500, 6);
+            ReportRequest r;
+            r.npwp = Npwp;
+            r.kdForm = QStringLiteral("D113204");
+            r.masa = 6;
+            r.tahun = 2007;
+            t.restart();
+            cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+            const double took = elapsedMs(t);
+            report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
+                   "(raw: its rows read)");
+        }
+        return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+    });
 }

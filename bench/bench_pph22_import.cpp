@@ -3,8 +3,10 @@
 // and one save, and the self-paid list's open, each beside the same work done
 // by raw SQLite (C API, own connection, same file, same run); processor time
 // of the thread.
-// Usage: bench_pph22_import [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph22_import [count] [--small] [--years=N]  (default 100000)
 #include "PaymentBench.h"
+#include "BenchYears.h"
 #include "library/cF113202.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
@@ -42,100 +44,107 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     const double stored = fill(count, "PPh22Impor", "10") + fill(count, "PPh22ImporDbyrSdr", "11");
     std::printf("stored %d + %d payments: %.0f ms; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count, count, stored);
-    rawRows(raw, Columns + Period); // every reader starts on a warm page cache
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        rawRows(raw, Columns + Period); // every reader starts on a warm page cache
 
-    CpuTimer t;
-    cD113203 list;
-    t.restart();
-    list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    auto a = list.rsListA();
-    auto first = a->page(0, 100);
-    const double open = elapsedMs(t);
-    report("collected list open (header, page 1)", open, rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ"),
-           "(raw: every row read)");
+        CpuTimer t;
+        cD113203 list;
+        t.restart();
+        list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        auto a = list.rsListA();
+        auto first = a->page(0, 100);
+        const double open = elapsedMs(t);
+        report("collected list open (header, page 1)", open,
+               rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ"), "(raw: every row read)");
 
-    const std::string byName = Columns + Collected + " ORDER BY NPWPLT, SEQ";
-    const SectionPages shown = sectionSteps(
-        raw, *a,
-        {byName, "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"), "filter (name contains)",
-         Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
-         QStringLiteral("NMWPLT"), "sort (name descending)",
-         Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
-    t.restart();
-    a->sort(QStringLiteral("NMWPLT"), false);
-    a->page(0, 100);
-    const double sortBack = elapsedMs(t);
-    report("sort again (name ascending)", sortBack,
-           rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
+        const std::string byName = Columns + Collected + " ORDER BY NPWPLT, SEQ";
+        const SectionPages shown = sectionSteps(
+            raw, *a,
+            {byName, "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"),
+             "filter (name contains)",
+             Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
+             QStringLiteral("NMWPLT"), "sort (name descending)",
+             Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
+        t.restart();
+        a->sort(QStringLiteral("NMWPLT"), false);
+        a->page(0, 100);
+        const double sortBack = elapsedMs(t);
+        report("sort again (name ascending)", sortBack,
+               rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
 
-    // A sort first, on a list just opened: the names are read for it.
-    cD113203 again;
-    again.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    again.rsListA()->page(0, 100);
-    t.restart();
-    again.rsListA()->sort(QStringLiteral("NMWPLT"), false);
-    again.rsListA()->page(0, 100);
-    const double firstSort = elapsedMs(t);
-    report("first sort (name ascending)", firstSort,
-           rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
+        // A sort first, on a list just opened: the names are read for it.
+        cD113203 again;
+        again.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        again.rsListA()->page(0, 100);
+        t.restart();
+        again.rsListA()->sort(QStringLiteral("NMWPLT"), false);
+        again.rsListA()->page(0, 100);
+        const double firstSort = elapsedMs(t);
+        report("first sort (name ascending)", firstSort,
+               rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
 
-    cD113203 header;
-    t.restart();
-    header.OpenHeader(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    const qint64 total = header.rsData(QStringLiteral("JmlPPh")).toLongLong();
-    const double totals = elapsedMs(t);
-    report("header total (JmlPPh)", totals, rawRows(raw, "SELECT SUM(PPH) " + Collected));
+        cD113203 header;
+        t.restart();
+        header.OpenHeader(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        const qint64 total = header.rsData(QStringLiteral("JmlPPh")).toLongLong();
+        const double totals = elapsedMs(t);
+        report("header total (JmlPPh)", totals, rawRows(raw, "SELECT SUM(PPH) " + Collected));
 
-    cF113202 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("112"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1),
-               QStringLiteral("Pemungut"));
-    ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc (rows 4a, 4b)", recalc,
-           rawRows(raw, "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API"));
+        cF113202 ret;
+        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                   QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+                   QDate(2007, 5, 1), QStringLiteral("Pemungut"));
+        ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        t.restart();
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("return Recalc (rows 4a, 4b)", recalc,
+               rawRows(raw, "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API"));
 
-    cPPh22Impor r;
-    r.AddNew(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
-             QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3),
-             QStringLiteral("Pemungut"));
-    r.OpenRecord(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
-                 QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3), 0);
-    r.LetNPWPLT(QStringLiteral("013121660091000"));
-    r.LetNmWPLT(QStringLiteral("CV SUMBER"));
-    r.LetNTPP(QStringLiteral("9999999999999999"));
-    r.LetJMLBRUTO(1000000);
-    r.LetPPH(25000);
-    t.restart();
-    r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-    cD113203().UpdList(QStringLiteral("D113203"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
-    r.SaveRecord();
-    const double save = elapsedMs(t);
-    report("one save (number, NTPP check, row, API, totals)", save,
-           rawTransaction(raw, {"SELECT COUNT(*) " + Period + " AND NOBUKTI = '9999999999999998'",
-                                "SELECT MAX(SEQ) " + Collected,
-                                "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1, API = 1 WHERE NPWP = '092542943407000'"
-                                " AND KD_FORM = 'PPh22Impor' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-                                " AND PENJUALAN = '' AND SEQ = 1"}));
+        cPPh22Impor r;
+        r.AddNew(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
+                 QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3),
+                 QStringLiteral("Pemungut"));
+        r.OpenRecord(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
+                     QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                     QDate(2007, 5, 3), 0);
+        r.LetNPWPLT(QStringLiteral("013121660091000"));
+        r.LetNmWPLT(QStringLiteral("CV SUMBER"));
+        r.LetNTPP(QStringLiteral("9999999999999999"));
+        r.LetJMLBRUTO(1000000);
+        r.LetPPH(25000);
+        t.restart();
+        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
+        cD113203().UpdList(QStringLiteral("D113203"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
+        r.SaveRecord();
+        const double save = elapsedMs(t);
+        report(
+            "one save (number, NTPP check, row, API, totals)", save,
+            rawTransaction(
+                raw, {"SELECT COUNT(*) " + Period + " AND NOBUKTI = '9999999999999998'", "SELECT MAX(SEQ) " + Collected,
+                      "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1, API = 1 WHERE NPWP = '092542943407000'"
+                      " AND KD_FORM = 'PPh22Impor' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                      " AND PENJUALAN = '' AND SEQ = 1"}));
 
-    cDImporDbyrSdr own;
-    t.restart();
-    own.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    auto ownFirst = own.rsListA()->page(0, 100);
-    const double ownOpen = elapsedMs(t);
-    report("self-paid list open (header, page 1)", ownOpen,
-           rawRows(raw, Columns + Period + " AND KD_FORM = 'PPh22ImporDbyrSdr' ORDER BY NOBUKTI, SEQ"),
-           "(raw: every row read)");
+        cDImporDbyrSdr own;
+        t.restart();
+        own.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        auto ownFirst = own.rsListA()->page(0, 100);
+        const double ownOpen = elapsedMs(t);
+        report("self-paid list open (header, page 1)", ownOpen,
+               rawRows(raw, Columns + Period + " AND KD_FORM = 'PPh22ImporDbyrSdr' ORDER BY NOBUKTI, SEQ"),
+               "(raw: every row read)");
 
-    std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n", a->RecordCount(),
-                total, shown.filtered, own.rsListA()->RecordCount(), r.seq());
-    return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 ? 1 : 0;
+        std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n",
+                    a->RecordCount(), total, shown.filtered, own.rsListA()->RecordCount(), r.seq());
+        return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 ? 1 : 0;
+    });
 }

@@ -2,8 +2,10 @@
 // list open, page change, filter, sort, the header's totals, the return's
 // Recalc and one save, each beside the same work done by raw SQLite (C API,
 // own connection, same file, same run); processor time of the thread.
-// Usage: bench_pph22_migas [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph22_migas [count] [--small] [--years=N]  (default 100000)
 #include "PaymentBench.h"
+#include "BenchYears.h"
 #include "library/cF113202.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
@@ -45,80 +47,87 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     std::printf("stored %d payments: %.0f ms; processor time of the thread (raw: the same work, C API, own\n"
-                "connection, same file, same run)\n", count, fill(count));
-    const std::string both = "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN " + Section +
-                             " AND KD_FORM IN ('PPh22MigasFinal', 'PPh22MigasTdkFinal') ORDER BY KD_FORM, NPWPLT, SEQ";
-    rawRows(raw, both); // every reader starts on a warm page cache
+                "connection, same file, same run)\n",
+                count, fill(count));
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        const std::string both =
+            "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN " + Section +
+            " AND KD_FORM IN ('PPh22MigasFinal', 'PPh22MigasTdkFinal') ORDER BY KD_FORM, NPWPLT, SEQ";
+        rawRows(raw, both); // every reader starts on a warm page cache
 
-    CpuTimer t;
-    cD113202 list;
-    t.restart();
-    list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
-    auto a = list.rsListA();
-    auto first = a->page(0, 100);
-    const double open = elapsedMs(t);
-    report("list open (header, both sections, page 1)", open, rawRows(raw, both), "(raw: every row read)");
+        CpuTimer t;
+        cD113202 list;
+        t.restart();
+        list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
+        auto a = list.rsListA();
+        auto first = a->page(0, 100);
+        const double open = elapsedMs(t);
+        report("list open (header, both sections, page 1)", open, rawRows(raw, both), "(raw: every row read)");
 
-    const SectionPages shown = sectionSteps(
-        raw, *a,
-        {Columns + Final + " ORDER BY NPWPLT, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"),
-         QStringLiteral("SPBU 99"), "filter (name contains)",
-         Columns + Final + " AND instr(upper(NMWPLT), 'SPBU 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
-         QStringLiteral("NMWPLT"), "sort (name descending)",
-         Columns + Final + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
+        const SectionPages shown =
+            sectionSteps(raw, *a,
+                         {Columns + Final + " ORDER BY NPWPLT, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"),
+                          QStringLiteral("SPBU 99"), "filter (name contains)",
+                          Columns + Final + " AND instr(upper(NMWPLT), 'SPBU 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
+                          QStringLiteral("NMWPLT"), "sort (name descending)",
+                          Columns + Final + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
 
-    cD113202 header;
-    header.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
-    t.restart();
-    const qint64 i5 = list.rsData(QStringLiteral("I5")).toLongLong();
-    // The totals as a list open reads them: the running totals of the commodity.
-    cDataGateway gw;
-    const QVariant sum = gw.Scalar(QStringLiteral("SELECT SUM(JMLBRUTO) FROM DAT_SSP_PPh22_TOTAL WHERE NPWP = ? AND MS_PAJAK = 5"
-                                                  " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = 'PREMIUM'"
-                                                  " AND KD_FORM = 'PPh22MigasFinal'"),
-                                   {Npwp});
-    const double totals = elapsedMs(t);
-    report("header totals", totals, rawRows(raw, "SELECT SUM(JMLBRUTO), SUM(PPH) " + Final));
-    if (sum.toLongLong() != i5)
-        std::printf("totals differ: %lld / %lld\n", sum.toLongLong(), i5);
+        cD113202 header;
+        header.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
+        t.restart();
+        const qint64 i5 = list.rsData(QStringLiteral("I5")).toLongLong();
+        // The totals as a list open reads them: the running totals of the commodity.
+        cDataGateway gw;
+        const QVariant sum =
+            gw.Scalar(QStringLiteral("SELECT SUM(JMLBRUTO) FROM DAT_SSP_PPh22_TOTAL WHERE NPWP = ? AND MS_PAJAK = 5"
+                                     " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = 'PREMIUM'"
+                                     " AND KD_FORM = 'PPh22MigasFinal'"),
+                      {Npwp});
+        const double totals = elapsedMs(t);
+        report("header totals", totals, rawRows(raw, "SELECT SUM(JMLBRUTO), SUM(PPH) " + Final));
+        if (sum.toLongLong() != i5)
+            std::printf("totals differ: %lld / %lld\n", sum.toLongLong(), i5);
 
-    cF113202 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("112"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1),
-               QStringLiteral("Pemungut"));
-    ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc (rows 6a, 6b)", recalc,
-           rawRows(raw, "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM"));
+        cF113202 ret;
+        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                   QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+                   QDate(2007, 5, 1), QStringLiteral("Pemungut"));
+        ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        t.restart();
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("return Recalc (rows 6a, 6b)", recalc,
+               rawRows(raw, "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM"));
 
-    cPPh22MigasFinal r;
-    r.AddNew(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
-             QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3),
-             QStringLiteral("PREMIUM"), QStringLiteral("Pemungut"));
-    r.OpenRecord(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
-                 QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3), 0,
-                 QStringLiteral("PREMIUM"));
-    r.LetNPWPLT(QStringLiteral("013121660091000"));
-    r.LetNmWPLT(QStringLiteral("CV SUMBER"));
-    r.LetNTTP(QStringLiteral("9999999999999999"));
-    r.LetJMLBRUTO(1000000);
-    r.LetPPH(2500);
-    t.restart();
-    r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-    r.SaveRecord();
-    const double save = elapsedMs(t);
-    report("one save (number, NTPP check, row, totals)", save,
-           rawTransaction(raw, {"SELECT COUNT(*) " + Section + " AND NOBUKTI = '9999999999999998'",
-                                "SELECT MAX(SEQ) " + Final,
-                                "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000' AND KD_FORM ="
-                                " 'PPh22MigasFinal' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-                                " AND PENJUALAN = 'PREMIUM' AND SEQ = 1"}));
-    std::printf("rows: A %d, B %d; sequence drawn %d\n", a->RecordCount(), list.rsListB()->RecordCount(), r.seq());
-    return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 ? 1 : 0;
+        cPPh22MigasFinal r;
+        r.AddNew(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
+                 QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 3),
+                 QStringLiteral("PREMIUM"), QStringLiteral("Pemungut"));
+        r.OpenRecord(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
+                     QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                     QDate(2007, 5, 3), 0, QStringLiteral("PREMIUM"));
+        r.LetNPWPLT(QStringLiteral("013121660091000"));
+        r.LetNmWPLT(QStringLiteral("CV SUMBER"));
+        r.LetNTTP(QStringLiteral("9999999999999999"));
+        r.LetJMLBRUTO(1000000);
+        r.LetPPH(2500);
+        t.restart();
+        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
+        r.SaveRecord();
+        const double save = elapsedMs(t);
+        report("one save (number, NTPP check, row, totals)", save,
+               rawTransaction(
+                   raw, {"SELECT COUNT(*) " + Section + " AND NOBUKTI = '9999999999999998'", "SELECT MAX(SEQ) " + Final,
+                         "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000' AND KD_FORM ="
+                         " 'PPh22MigasFinal' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                         " AND PENJUALAN = 'PREMIUM' AND SEQ = 1"}));
+        std::printf("rows: A %d, B %d; sequence drawn %d\n", a->RecordCount(), list.rsListB()->RecordCount(), r.seq());
+        return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 ? 1 : 0;
+    });
 }

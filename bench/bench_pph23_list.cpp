@@ -7,9 +7,11 @@
 // each the same work done by raw SQLite (C API, own connection, same file,
 // same run); the list open also beside the Pasal 21/26 list open of as many
 // certificates in the same database.
-// Usage: bench_pph23_list [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
 #include "BenchList.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/ReturnAmounts.h"
 #include "library/cF113203.h"
@@ -52,6 +54,7 @@ int formOf(int i)
 std::string period(const char *table)
 {
     return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+           "' AND JENIS_DOKUMEN = '" + BenchList::jenisOf(forms(), table) +
            "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '114'"
            " AND NOBUKTI <> '-'";
 }
@@ -95,72 +98,87 @@ double rawSums(RawSqlite &raw)
 
 int main(int argc, char **argv)
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     std::printf("%d Pasal 23/26 certificates in 05/2007 (70 %% Pasal 23 over ten services, 10 %% final, 20 %%\n"
                 "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"),
                              "Pasal 23/26", QStringLiteral("2326"), QStringLiteral("Pemotong"));
-    BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
-    // The certificate list: both sections' first page, then section A's steps.
-    cD113205 list;
-    const BenchList::TwoSections sections{sectionSql, 7, "TotA7", "TotB7", QStringLiteral("NOBUKTI"),
-                                          QStringLiteral("NMWPLT"), "  full read (a filter every row passes)",
-                                          "(goal < 100 ms)", false};
-    const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
+        // The certificate list: both sections' first page, then section A's steps.
+        cD113205 list;
+        const BenchList::TwoSections sections{sectionSql,
+                                              7,
+                                              "TotA7",
+                                              "TotB7",
+                                              QStringLiteral("NOBUKTI"),
+                                              QStringLiteral("NMWPLT"),
+                                              "  full read (a filter every row passes)",
+                                              "(goal < 100 ms)",
+                                              false};
+        const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
 
-    // The return, its services, its amounts for the report window and the report file.
-    CpuTimer t;
-    cF113203 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("114"),
-               QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1));
-    ret.InitNew();
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
-    ret.LetTglSetor(QDate(2007, 6, 10));
-    ret.LetTglLapor(QDate(2007, 6, 20));
-    ret.SaveRecord();
-    std::printf("  JMLB16 %lld, JMLB26 %lld, 9A %s\n", ret.GetPPhTerutang(), ret.GetPPhTerutang2(),
-                qPrintable(ret.GetJenisJasaA()));
+        // The return, its services, its amounts for the report window and the report file.
+        CpuTimer t;
+        cF113203 ret;
+        ret.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                   QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                   QDate(2007, 6, 1));
+        ret.InitNew();
+        t.restart();
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
+        ret.LetTglSetor(QDate(2007, 6, 10));
+        ret.LetTglLapor(QDate(2007, 6, 20));
+        ret.SaveRecord();
+        std::printf("  JMLB16 %lld, JMLB26 %lld, 9A %s\n", ret.GetPPhTerutang(), ret.GetPPhTerutang2(),
+                    qPrintable(ret.GetJenisJasaA()));
 
-    t.restart();
-    const bool services = cF113306().CekJasaLain(Npwp, 5, 2007, 0);
-    const double cek = elapsedMs(t);
-    report("services check (CekJasaLain)", cek, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
-    DocumentKey key;
-    key.npwp = Npwp;
-    key.kdForm = QStringLiteral("F113203");
-    key.jenisDokumen = QStringLiteral("01");
-    key.msPajak = 5;
-    key.thPajak = 2007;
-    key.kdJenisPajak = QStringLiteral("114");
-    t.restart();
-    const cJasaLain::Lines jasa = cJasaLain().rsJasa(key);
-    const double rsJasa = elapsedMs(t);
-    report("services list (rsJasa)", rsJasa, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
-    std::printf("  %lld slots, %lld / %lld\n", qlonglong(jasa.entries.size()), jasa.JmlPhsl, jasa.JmlPjk);
+        t.restart();
+        const bool services = cF113306().CekJasaLain(Npwp, 5, 2007, 0);
+        const double cek = elapsedMs(t);
+        report("services check (CekJasaLain)", cek, rawServices(raw),
+               "(raw: the sub-rows summed by code; goal < 100 ms)");
+        DocumentKey key;
+        key.npwp = Npwp;
+        key.kdForm = QStringLiteral("F113203");
+        key.jenisDokumen = QStringLiteral("01");
+        key.msPajak = 5;
+        key.thPajak = 2007;
+        key.kdJenisPajak = QStringLiteral("114");
+        t.restart();
+        const cJasaLain::Lines jasa = cJasaLain().rsJasa(key);
+        const double rsJasa = elapsedMs(t);
+        report("services list (rsJasa)", rsJasa, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
+        std::printf("  %lld slots, %lld / %lld\n", qlonglong(jasa.entries.size()), jasa.JmlPhsl, jasa.JmlPjk);
 
-    t.restart();
-    auto branch = Pph23Reporting::amounts();
-    const ReturnAmounts due = ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
-    const double amounts = elapsedMs(t);
-    report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs; goal < 100 ms)");
-    std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
+        t.restart();
+        auto branch = Pph23Reporting::amounts();
+        const ReturnAmounts due =
+            ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+        const double amounts = elapsedMs(t);
+        report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs; goal < 100 ms)");
+        std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
 
-    const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113203.csv"));
-    t.restart();
-    cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
-    const double lapor = elapsedMs(t);
-    report("report file (TulisLapor23)", lapor, BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
-           "(raw: every certificate's cells to a file; goal < 1000 ms)");
-    std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
-                qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
-    return !listShown || !services ? 1 : 0;
+        const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113203.csv"));
+        t.restart();
+        cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp,
+                                      due.absTaxDue());
+        const double lapor = elapsedMs(t);
+        report("report file (TulisLapor23)", lapor,
+               BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
+               "(raw: every certificate's cells to a file; goal < 1000 ms)");
+        std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
+                    qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+        return !listShown || !services ? 1 : 0;
+    });
 }

@@ -7,9 +7,11 @@
 // done by raw SQLite (C API, own connection, same file, same run); the list
 // opens also beside the Pasal 21/26 list open of as many certificates in the
 // same database.
-// Usage: bench_pph4_list [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_pph4_list [count] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
 #include "BenchList.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/ReturnAmounts.h"
 #include "library/cF113204.h"
@@ -60,6 +62,7 @@ std::string period(const char *table)
 {
     return std::string(" FROM ") + table +
            " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+           "' AND JENIS_DOKUMEN = '" + BenchList::jenisOf(forms(), table) +
            "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '113'"
            " AND NOBUKTI <> '-'";
 }
@@ -100,100 +103,116 @@ double rawSums(RawSqlite &raw)
 
 int main(int argc, char **argv)
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     std::printf("%d Pasal 4 ayat (2) certificates in 05/2007 (a fifth share sales on 3 exchanges, a tenth in\n"
                 "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"),
                              "Pasal 4 ayat (2)", QStringLiteral("4"), QStringLiteral("Bukan Pemungut"));
-    BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
-    // The certificate list: both sections' first page, then section A's steps.
-    cD113206 list;
-    const BenchList::TwoSections sections{sectionSql, 6, "A6", "B6", QStringLiteral("NoBukti"),
-                                          QStringLiteral("NmWPLT"), "  first filter (every row passes)",
-                                          "(raw: every row read; goal < 100 ms)", true};
-    const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
+        // The certificate list: both sections' first page, then section A's steps.
+        cD113206 list;
+        const BenchList::TwoSections sections{sectionSql,
+                                              6,
+                                              "A6",
+                                              "B6",
+                                              QStringLiteral("NoBukti"),
+                                              QStringLiteral("NmWPLT"),
+                                              "  first filter (every row passes)",
+                                              "(raw: every row read; goal < 100 ms)",
+                                              true};
+        const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
 
-    // The broker list.
-    CpuTimer t;
-    size_t rawRows = 0;
-    cD113208 brokers;
-    t.restart();
-    brokers.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    auto s = brokers.rsListA();
-    s->page(0, 100);
-    const double openS = elapsedMs(t);
-    report("broker list open", openS, rawRead(raw, {brokerSql()}, 6, 3, &rawRows), beside21(openS));
-    std::printf("  %d rows (TotPPh %lld); raw %zu rows\n", s->RecordCount(),
-                brokers.rsData(QStringLiteral("TotPPh")).toLongLong(), rawRows);
-    const int lastS = (s->RecordCount() - 1) / 100 * 100;
-    t.restart();
-    const auto lastBroker = s->page(lastS, 100);
-    const double pageS = elapsedMs(t);
-    report("  page change (last page)", pageS,
-           rawRead(raw, {brokerSql("", " ORDER BY 1, 6, 4 LIMIT 100 OFFSET " + std::to_string(lastS))}, 6, 3),
-           "(raw: LIMIT/OFFSET; goal < 100 ms)");
-    t.restart();
-    s->setFilter(QStringLiteral("NPWPdetails"), QStringLiteral("30000000009"));
-    s->page(0, 100);
-    const double filterS = elapsedMs(t);
-    report("  filter (NPWP contains)", filterS, rawRead(raw, {brokerSql(" AND NPWPLT LIKE '%30000000009%'")}, 6, 3),
-           "(raw: LIKE in SQL; goal < 100 ms)");
-    s->clearFilter();
-    t.restart();
-    s->sort(QStringLiteral("NPWPdetails"), true);
-    const auto sortedS = s->page(0, 100);
-    const double sortS = elapsedMs(t);
-    report("  sort (NPWP descending, then exchange)", sortS, rawRead(raw, {brokerSql("", " ORDER BY 1 DESC, 6")}, 6, 3),
-           "(raw: ORDER BY in SQL; goal < 100 ms)");
+        // The broker list.
+        CpuTimer t;
+        size_t rawRows = 0;
+        cD113208 brokers;
+        t.restart();
+        brokers.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        auto s = brokers.rsListA();
+        s->page(0, 100);
+        const double openS = elapsedMs(t);
+        report("broker list open", openS, rawRead(raw, {brokerSql()}, 6, 3, &rawRows), beside21(openS));
+        std::printf("  %d rows (TotPPh %lld); raw %zu rows\n", s->RecordCount(),
+                    brokers.rsData(QStringLiteral("TotPPh")).toLongLong(), rawRows);
+        const int lastS = (s->RecordCount() - 1) / 100 * 100;
+        t.restart();
+        const auto lastBroker = s->page(lastS, 100);
+        const double pageS = elapsedMs(t);
+        report("  page change (last page)", pageS,
+               rawRead(raw, {brokerSql("", " ORDER BY 1, 6, 4 LIMIT 100 OFFSET " + std::to_string(lastS))}, 6, 3),
+               "(raw: LIMIT/OFFSET; goal < 100 ms)");
+        t.restart();
+        s->setFilter(QStringLiteral("NPWPdetails"), QStringLiteral("30000000009"));
+        s->page(0, 100);
+        const double filterS = elapsedMs(t);
+        report("  filter (NPWP contains)", filterS, rawRead(raw, {brokerSql(" AND NPWPLT LIKE '%30000000009%'")}, 6, 3),
+               "(raw: LIKE in SQL; goal < 100 ms)");
+        s->clearFilter();
+        t.restart();
+        s->sort(QStringLiteral("NPWPdetails"), true);
+        const auto sortedS = s->page(0, 100);
+        const double sortS = elapsedMs(t);
+        report("  sort (NPWP descending, then exchange)", sortS,
+               rawRead(raw, {brokerSql("", " ORDER BY 1 DESC, 6")}, 6, 3), "(raw: ORDER BY in SQL; goal < 100 ms)");
 
-    // One exchange's daily list.
-    cD113207 daily;
-    t.restart();
-    daily.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QString::fromLatin1(Exchanges[0]));
-    const int dailyRows = daily.rsListA().RecordCount();
-    const double dailyMs = elapsedMs(t);
-    report("daily list of one exchange", dailyMs,
-           rawRead(raw,
-                   {"SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10), NOBUKTI, TRIM(BURSA), INVOICE, B13, B23, 0,"
-                    " B13 + B23" + period("F113311") + " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 4, 5"},
-                   7, 4, &rawRows),
-           "(goal < 100 ms)");
-    std::printf("  %d rows (Total %lld); raw %zu rows\n", dailyRows, daily.rsData().value(QStringLiteral("Total")).toLongLong(),
-                rawRows);
+        // One exchange's daily list.
+        cD113207 daily;
+        t.restart();
+        daily.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QString::fromLatin1(Exchanges[0]));
+        const int dailyRows = daily.rsListA().RecordCount();
+        const double dailyMs = elapsedMs(t);
+        report(
+            "daily list of one exchange", dailyMs,
+            rawRead(raw,
+                    {"SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10), NOBUKTI, TRIM(BURSA), INVOICE, B13, B23, 0,"
+                     " B13 + B23" +
+                     period("F113311") + " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 4, 5"},
+                    7, 4, &rawRows),
+            "(goal < 100 ms)");
+        std::printf("  %d rows (Total %lld); raw %zu rows\n", dailyRows,
+                    daily.rsData().value(QStringLiteral("Total")).toLongLong(), rawRows);
 
-    // The return, its amounts for the report window and the report file.
-    cF113204 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("113"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 15));
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 10 ms)");
-    ret.LetTglSetor(QDate(2007, 6, 10));
-    ret.LetTglLapor(QDate(2007, 6, 20));
-    ret.SaveRecord();
-    std::printf("  JmlB5 %lld\n", ret.get(QStringLiteral("JmlB5")).toLongLong());
+        // The return, its amounts for the report window and the report file.
+        cF113204 ret;
+        ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                   QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+                   QDate(2007, 5, 15));
+        t.restart();
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 10 ms)");
+        ret.LetTglSetor(QDate(2007, 6, 10));
+        ret.LetTglLapor(QDate(2007, 6, 20));
+        ret.SaveRecord();
+        std::printf("  JmlB5 %lld\n", ret.get(QStringLiteral("JmlB5")).toLongLong());
 
-    t.restart();
-    auto branch = Pph4Reporting::amounts();
-    const ReturnAmounts due = ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
-    const double amounts = elapsedMs(t);
-    report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs over the certificates)");
-    std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
+        t.restart();
+        auto branch = Pph4Reporting::amounts();
+        const ReturnAmounts due =
+            ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+        const double amounts = elapsedMs(t);
+        report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs over the certificates)");
+        std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
 
-    const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113204.csv"));
-    t.restart();
-    cLaporExporter().TulisLapor4(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp, due.absTaxDue());
-    const double lapor = elapsedMs(t);
-    report("report file (TulisLapor4)", lapor, BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
-           "(raw: every certificate's cells to a file; goal < 1000 ms)");
-    std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
-                qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
-    return !listShown || lastBroker.empty() || sortedS.empty() || dailyRows == 0 ? 1 : 0;
+        const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113204.csv"));
+        t.restart();
+        cLaporExporter().TulisLapor4(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp,
+                                     due.absTaxDue());
+        const double lapor = elapsedMs(t);
+        report("report file (TulisLapor4)", lapor,
+               BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
+               "(raw: every certificate's cells to a file; goal < 1000 ms)");
+        std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
+                    qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+        return !listShown || lastBroker.empty() || sortedS.empty() || dailyRows == 0 ? 1 : 0;
+    });
 }

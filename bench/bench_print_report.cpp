@@ -2,8 +2,11 @@
 // one period: the print list's refresh, the return's amounts against its
 // payments, and the report file at half and at full size. Beside each figure
 // the same work done by raw SQLite (C API, same database file, same rows) and
-// the ratio. Usage: bench_print_report [count]  (default 100000)
+// the ratio; each size on the empty database, then again on an old one (see
+// BenchYears.h). Usage: bench_print_report [count] [--small] [--years=N]
+// (default 100000)
 #include "BenchDatabase.h"
+#include "BenchYears.h"
 
 #include "common/AppState.h"
 #include "library/CertificateForm.h"
@@ -32,6 +35,7 @@ const QString Npwp = QStringLiteral("092542943407000");
 
 void figure(const char *what, double ours, double raw)
 {
+    BenchFigures::record(what, ours, raw);
     std::printf("%-44s %9.1f ms   raw SQLite %9.1f ms   ratio %5.2f\n", what, ours, raw, raw > 0 ? ours / raw : 0.0);
 }
 
@@ -107,7 +111,7 @@ double rawReport(sqlite3 *db, const QString &path)
     return ms(t);
 }
 
-void run(int count)
+void run(int count, const BenchYears::Options &o)
 {
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
@@ -126,76 +130,80 @@ void run(int count)
                                               " VALUES (21, '1', '/PPh21/2007')"));
     }
     std::printf("-- %d certificates in May 2007\n", count);
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    QElapsedTimer t;
+    BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        sqlite3 *raw = nullptr;
+        sqlite3_open_v2(at.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        QElapsedTimer t;
 
-    App().strNPWP = Npwp;
-    t.start();
-    stepAll(raw, RawList); // both readers start on a warm page cache
-    {
-        double query = 1e18, rawQuery = 1e18;
-        size_t rows = 0;
-        long long n = 0;
-        for (int i = 0; i < 3; ++i) {
-            t.restart();
-            cCetakPPh q(Npwp);
-            const auto found = q.aListMasaPajak(QStringLiteral("F113201"), false, false, QStringLiteral("05/2007"),
-                                                false, false, QStringLiteral("0"), QString(), false, QString(), QString());
-            query = std::min(query, ms(t));
-            rows = found ? found->size() : 0;
-            t.restart();
-            n = stepAll(raw, RawList);
-            rawQuery = std::min(rawQuery, ms(t));
+        App().strNPWP = Npwp;
+        t.start();
+        stepAll(raw, RawList); // both readers start on a warm page cache
+        {
+            double query = 1e18, rawQuery = 1e18;
+            size_t rows = 0;
+            long long n = 0;
+            for (int i = 0; i < 3; ++i) {
+                t.restart();
+                cCetakPPh q(Npwp);
+                const auto found =
+                    q.aListMasaPajak(QStringLiteral("F113201"), false, false, QStringLiteral("05/2007"), false, false,
+                                     QStringLiteral("0"), QString(), false, QString(), QString());
+                query = std::min(query, ms(t));
+                rows = found ? found->size() : 0;
+                t.restart();
+                n = stepAll(raw, RawList);
+                rawQuery = std::min(rawQuery, ms(t));
+            }
+            figure("print list query (aListMasaPajak)", query, rawQuery);
+            std::printf("   %lld rows (raw %lld)\n", (long long)rows, n);
         }
-        figure("print list query (aListMasaPajak)", query, rawQuery);
-        std::printf("   %lld rows (raw %lld)\n", (long long)rows, n);
-    }
-    {
-        // The window's refresh: the query, the skip list, descriptions, the model.
-        auto *w = new frmCetakPPh;
-        w->showChild(); // opens on the current month: an empty list
-        auto *picker = w->findChild<QDateEdit *>(QStringLiteral("dtMsPjk"));
-        double refresh = 1e18, rawTook = 1e18;
-        for (int i = 0; i < 3; ++i) {
-            picker->setDate(QDate(2007, 4, 1));
-            t.restart();
-            picker->setDate(QDate(2007, 5, 1)); // a change of the date refreshes the list
-            refresh = std::min(refresh, ms(t));
-            t.restart();
-            stepAll(raw, RawList);
-            rawTook = std::min(rawTook, ms(t));
+        {
+            // The window's refresh: the query, the skip list, descriptions, the model.
+            auto *w = new frmCetakPPh;
+            w->showChild(); // opens on the current month: an empty list
+            auto *picker = w->findChild<QDateEdit *>(QStringLiteral("dtMsPjk"));
+            double refresh = 1e18, rawTook = 1e18;
+            for (int i = 0; i < 3; ++i) {
+                picker->setDate(QDate(2007, 4, 1));
+                t.restart();
+                picker->setDate(QDate(2007, 5, 1)); // a change of the date refreshes the list
+                refresh = std::min(refresh, ms(t));
+                t.restart();
+                stepAll(raw, RawList);
+                rawTook = std::min(rawTook, ms(t));
+            }
+            figure("print window refresh", refresh, rawTook);
+            std::printf("   %d rows listed\n", w->model()->rowCount());
+            w->closeWindow();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        figure("print window refresh", refresh, rawTook);
-        std::printf("   %d rows listed\n", w->model()->rowCount());
-        w->closeWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    {
-        t.restart();
-        auto branch = Pph21Reporting::amounts();
-        const ReturnAmounts a =
-            ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
-        const double ours = ms(t);
-        t.restart();
-        for (const char *sql : RawAmounts)
-            stepAll(raw, sql);
-        figure("return amounts (HitungSPT)", ours, ms(t));
-        std::printf("   tax due %lld, status %d\n", a.taxDue, int(a.status));
-    }
-    {
-        const QString path = dir.filePath(QStringLiteral("laporan.csv"));
-        double ours = 1e18, rawTook = 1e18;
-        for (int i = 0; i < 2; ++i) {
+        {
             t.restart();
-            cLaporExporter().TulisLapor21(QStringLiteral("05"), QStringLiteral("2007"), 0, path, 1, Npwp, 0);
-            ours = std::min(ours, ms(t));
-            rawTook = std::min(rawTook, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))));
+            auto branch = Pph21Reporting::amounts();
+            const ReturnAmounts a =
+                ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+            const double ours = ms(t);
+            t.restart();
+            for (const char *sql : RawAmounts)
+                stepAll(raw, sql);
+            figure("return amounts (HitungSPT)", ours, ms(t));
+            std::printf("   tax due %lld, status %d\n", a.taxDue, int(a.status));
         }
-        figure("report file (TulisLapor21)", ours, rawTook);
-        std::printf("   %lld bytes\n", (long long)QFile(path).size());
-    }
-    sqlite3_close(raw);
+        {
+            const QString path = dir.filePath(QStringLiteral("laporan.csv"));
+            double ours = 1e18, rawTook = 1e18;
+            for (int i = 0; i < 2; ++i) {
+                t.restart();
+                cLaporExporter().TulisLapor21(QStringLiteral("05"), QStringLiteral("2007"), 0, path, 1, Npwp, 0);
+                ours = std::min(ours, ms(t));
+                rawTook = std::min(rawTook, rawReport(raw, dir.filePath(QStringLiteral("raw.csv"))));
+            }
+            figure("report file (TulisLapor21)", ours, rawTook);
+            std::printf("   %lld bytes\n", (long long)QFile(path).size());
+        }
+        sqlite3_close(raw);
+        return 0;
+    });
     DataSource::close();
 }
 } // namespace
@@ -204,8 +212,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    run(count / 2);
-    run(count);
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    run(count / 2, o);
+    run(count, o);
     return 0;
 }

@@ -5,8 +5,10 @@
 // connection, same file, same run); the list open also beside the Pasal 21/26
 // list open of as many certificates in the same database. Processor time of
 // the thread.
-// Usage: bench_selfpaid [count]  (default 100000)
+// All of it on the empty database, then again on an old one (see BenchYears.h).
+// Usage: bench_selfpaid [count] [--small] [--years=N]  (default 100000)
 #include "PaymentBench.h"
+#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/cF113205.h"
 #include "library/selfpaid/SelfPaidList.h"
@@ -42,9 +44,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
     QTemporaryDir dir;
-    RawSqlite raw(prepareBenchDatabase(dir));
+    const QString file = prepareBenchDatabase(dir);
     const double stored = fill(count);
     CpuTimer t;
     t.start();
@@ -56,76 +59,85 @@ int main(int argc, char **argv)
                                           " JbtnPjSPT15) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut',"
                                           " 'SITI AMINAH', 'DIREKTUR')"),
                            {Npwp});
-    rawRows(raw, Columns + Period); // every reader starts on a warm page cache
-    rawList(raw, listSql());
+    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        RawSqlite raw(at);
+        rawRows(raw, Columns + Period); // every reader starts on a warm page cache
+        rawList(raw, listSql());
 
-    const double open21 = openPph21List(Npwp);
-    report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
+        const double open21 = openPph21List(Npwp);
+        report("Pasal 21/26 list open (both sections)", open21, rawList(raw, listSql()), "(raw: every row read)");
 
-    cDImblnPelPenLN list;
-    t.restart();
-    list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-    auto a = list.rsListA();
-    auto first = a->page(0, 100);
-    const double open = elapsedMs(t);
-    char note[160];
-    std::snprintf(note, sizeof note, "(raw: every row read; x%.2f of the Pasal 21/26 open, goal <= 1.2)",
-                  open21 > 0 ? open / open21 : 0.0);
-    size_t rows = 0;
-    report("list open (header, page 1)", open, rawRows(raw, Columns + Period + " ORDER BY NOBUKTI, SEQ", &rows), note);
-    std::printf("  %d rows (JmlPPh %lld); raw %zu rows\n", a->RecordCount(), list.rsData(QStringLiteral("JmlPPh")).toLongLong(),
-                rows);
+        cDImblnPelPenLN list;
+        t.restart();
+        list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+        auto a = list.rsListA();
+        auto first = a->page(0, 100);
+        const double open = elapsedMs(t);
+        char note[160];
+        std::snprintf(note, sizeof note, "(raw: every row read; x%.2f of the Pasal 21/26 open, goal <= 1.2)",
+                      open21 > 0 ? open / open21 : 0.0);
+        size_t rows = 0;
+        report("list open (header, page 1)", open, rawRows(raw, Columns + Period + " ORDER BY NOBUKTI, SEQ", &rows),
+               note);
+        std::printf("  %d rows (JmlPPh %lld); raw %zu rows\n", a->RecordCount(),
+                    list.rsData(QStringLiteral("JmlPPh")).toLongLong(), rows);
 
-    const SectionPages shown = sectionSteps(
-        raw, *a,
-        {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET; goal < 100 ms)", QStringLiteral("NTTP"),
-         QStringLiteral("9999"), "NTPP filter (contains)",
-         Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100",
-         QStringLiteral("TGL_POTONG"), "date sort (descending)", Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"});
+        const SectionPages shown =
+            sectionSteps(raw, *a,
+                         {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET; goal < 100 ms)",
+                          QStringLiteral("NTTP"), QStringLiteral("9999"), "NTPP filter (contains)",
+                          Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100",
+                          QStringLiteral("TGL_POTONG"), "date sort (descending)",
+                          Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"});
 
-    // The row as Ubah and Hapus find it again.
-    const CertificateListRow row = a->row(0);
-    t.restart();
-    const Recordset found = SelfPaidPayment::find(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping), Npwp, 5, 2007, 0,
-                                                  row.noBukti, row.tanggal, row.seq, QString());
-    const double find = elapsedMs(t);
-    report("lookup of one row (CariSetoran)", find,
-           rawRows(raw, "SELECT KD_FORM, NOBUKTI, SEQ" + Period + " AND NOBUKTI = '" + row.noBukti.toStdString() +
-                            "' AND substr(TGL_PUNGUT, 1, 10) = '" + row.tanggal.toString(Qt::ISODate).toStdString() +
-                            "' AND SEQ = " + std::to_string(row.seq)),
-           "(goal < 100 ms)");
+        // The row as Ubah and Hapus find it again.
+        const CertificateListRow row = a->row(0);
+        t.restart();
+        const Recordset found = SelfPaidPayment::find(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping), Npwp, 5,
+                                                      2007, 0, row.noBukti, row.tanggal, row.seq, QString());
+        const double find = elapsedMs(t);
+        report("lookup of one row (CariSetoran)", find,
+               rawRows(raw, "SELECT KD_FORM, NOBUKTI, SEQ" + Period + " AND NOBUKTI = '" + row.noBukti.toStdString() +
+                                "' AND substr(TGL_PUNGUT, 1, 10) = '" +
+                                row.tanggal.toString(Qt::ISODate).toStdString() +
+                                "' AND SEQ = " + std::to_string(row.seq)),
+               "(goal < 100 ms)");
 
-    cFImblnPelPenLN r;
-    const PaymentForm &f = r.form();
-    r.AddNew(Npwp, f.kdForm, f.jenisDokumen, 5, 2007, 0, QStringLiteral("-"), f.kdJenisPajak, QStringLiteral("PT ZUZO"),
-             QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 15));
-    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, 5, 2007, 0, QStringLiteral("-"), f.kdJenisPajak, QStringLiteral("PT ZUZO"),
-                 QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 15), 0);
-    r.LetNTPP(QStringLiteral("9999999999999999"));
-    r.LetTanggal(QDate(2007, 5, 20));
-    r.LetJmlBruto(500000000);
-    r.LetPPh(13200000);
-    t.restart();
-    r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-    list.UpdList(QStringLiteral("DImblnPelPenLN"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
-    r.SaveRecord();
-    const double save = elapsedMs(t);
-    report("one save (number, row, totals)", save,
-           rawTransaction(raw, {"SELECT MAX(SEQ)" + Period,
-                                "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000'"
-                                " AND KD_FORM = 'FImblnPelPenLN' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
-                                " AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = '' AND SEQ = 1"}),
-           "(goal < 100 ms)");
+        cFImblnPelPenLN r;
+        const PaymentForm &f = r.form();
+        r.AddNew(Npwp, f.kdForm, f.jenisDokumen, 5, 2007, 0, QStringLiteral("-"), f.kdJenisPajak,
+                 QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 15));
+        r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, 5, 2007, 0, QStringLiteral("-"), f.kdJenisPajak,
+                     QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 5, 15), 0);
+        r.LetNTPP(QStringLiteral("9999999999999999"));
+        r.LetTanggal(QDate(2007, 5, 20));
+        r.LetJmlBruto(500000000);
+        r.LetPPh(13200000);
+        t.restart();
+        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
+        list.UpdList(QStringLiteral("DImblnPelPenLN"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
+        r.SaveRecord();
+        const double save = elapsedMs(t);
+        report("one save (number, row, totals)", save,
+               rawTransaction(raw, {"SELECT MAX(SEQ)" + Period,
+                                    "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000'"
+                                    " AND KD_FORM = 'FImblnPelPenLN' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                                    " AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = '' AND SEQ = 1"}),
+               "(goal < 100 ms)");
 
-    cF113205 ret;
-    ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
-               QStringLiteral("JL. MERDEKA 1"));
-    t.restart();
-    ret.Recalc(1);
-    const double recalc = elapsedMs(t);
-    report("Pasal 15 return Recalc (row 4a)", recalc,
-           rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period), "(raw: the SUMs; goal < 100 ms)");
-    std::printf("  B4A3 %lld, B4A5 %lld; %zu filtered, %d found, sequence drawn %d\n", ret.get(QStringLiteral("B4A3")).toLongLong(),
-                ret.get(QStringLiteral("B4A5")).toLongLong(), shown.filtered, found.RecordCount(), r.seq());
-    return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 || shown.filtered > 100 ? 1 : 0;
+        cF113205 ret;
+        ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
+                   QStringLiteral("JL. MERDEKA 1"));
+        t.restart();
+        ret.Recalc(1);
+        const double recalc = elapsedMs(t);
+        report("Pasal 15 return Recalc (row 4a)", recalc,
+               rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period), "(raw: the SUMs; goal < 100 ms)");
+        std::printf("  B4A3 %lld, B4A5 %lld; %zu filtered, %d found, sequence drawn %d\n",
+                    ret.get(QStringLiteral("B4A3")).toLongLong(), ret.get(QStringLiteral("B4A5")).toLongLong(),
+                    shown.filtered, found.RecordCount(), r.seq());
+        return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 || shown.filtered > 100
+                   ? 1
+                   : 0;
+    });
 }

@@ -4,7 +4,7 @@
 #include "ImportRowsModel.h"
 #include "Services.h"
 #include "Validation.h"
-#include "library/TextFile.h"
+#include "library/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 
 #include <QComboBox>
@@ -273,7 +273,10 @@ void ImportWindow::cmdLoad_Click()
     {
         WaitCursor wait;
         clearLists();
-        ok = Trap([&] { m_load = load(TextFile::readAll(m_file)); });
+        ok = Trap([&] {
+            ImportLines::Reader file(m_file);
+            m_load = load(file);
+        });
     }
     if (!ok) {
         resetForNewFile();
@@ -294,6 +297,9 @@ void ImportWindow::cmdLoad_Click()
         cmdBrowse->setFocus();
         return;
     }
+    if (m_load.noData())
+        MsgBox(QStringLiteral("File Tidak Berisi Data"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
     showLoad();
     if (!m_load.valid.isEmpty()) {
         SetTombol(true, true, true);
@@ -344,8 +350,10 @@ void ImportWindow::cmdInsert_Click()
         stored = Trap([&] { store([this](int row) { progress(row); }); });
     }
     if (stored) {
-        MsgBox(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("INFORMASI"));
+        QString summary = QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n);
+        if (!m_load.encodingNote.isEmpty())
+            summary += QStringLiteral("\r\n") + m_load.encodingNote;
+        MsgBox(summary, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
         Trap([&] { afterStore(); });
     }
     resetForNewFile();

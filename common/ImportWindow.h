@@ -79,7 +79,7 @@ protected:
     // False when the load may not start (the window has said why).
     virtual bool mayLoad() { return true; }
     // Reads the lists the checks need and checks every line of the file.
-    virtual ImportLoad load(const QByteArray &bytes) = 0;
+    virtual ImportLoad load(ImportLines::Reader &file) = 0;
     // The reference lists a load fetched go (family change, reset, close).
     virtual void releaseLists() {}
     // After the question, before anything is stored: a reason to refuse, or empty.

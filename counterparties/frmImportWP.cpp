@@ -136,7 +136,9 @@ void frmImportWP::cmdLoad_Click()
         return;
     }
     clearLists();
-    if (!FileExist(m_file)) {
+    // A name that is there but no regular file (a folder, a FIFO) is refused
+    // by the reader with its own words.
+    if (!QFileInfo::exists(m_file)) {
         MsgBox(QStringLiteral("Nama File tidak valid"), MsgButtons::Ok, MsgIcon::Exclamation,
                QStringLiteral("WARNING"));
         txtFileName->clear();

@@ -47,10 +47,10 @@ bool frmImporSSPPBK::mayLoad()
     return true;
 }
 
-ImportLoad frmImporSSPPBK::load(const QByteArray &bytes)
+ImportLoad frmImporSSPPBK::load(ImportLines::Reader &file)
 {
     m_ctx = cImporSSPPBK().context(App().strNPWP, GetPasal(), masa(), tahun());
-    return ImportLoad::run(bytes, 8, [this](QStringList &fields, QString &reasons) {
+    return ImportLoad::run(file, 8, [this](QStringList &fields, QString &reasons) {
         return CekBarisSSPPBK(fields, *m_ctx, reasons);
     });
 }

@@ -17,7 +17,7 @@ protected:
     void onLoad() override;
     QStringList fieldHeaders() const override;
     bool mayLoad() override;
-    ImportLoad load(const QByteArray &bytes) override;
+    ImportLoad load(ImportLines::Reader &file) override;
     void releaseLists() override;
     QString refuseStore() override;
     void store(const std::function<void(int)> &progress) override;

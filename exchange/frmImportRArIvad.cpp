@@ -61,12 +61,12 @@ bool frmImportRArIvad::mayLoad()
     return true;
 }
 
-ImportLoad frmImportRArIvad::load(const QByteArray &bytes)
+ImportLoad frmImportRArIvad::load(ImportLines::Reader &file)
 {
     cImporRArIvad lib;
     m_ctx = lib.context(App().strNPWP, GetPasal(), masa(), tahun(), pembetulan(), Cek_NPWP);
     m_loadedPasal = GetPasal();
-    ImportLoad l = ImportLoad::certificates(bytes, *m_ctx);
+    ImportLoad l = ImportLoad::certificates(file, *m_ctx);
     m_partnerBaru = m_ctx->partnerBaru;
     return l;
 }

@@ -23,31 +23,36 @@ const QHash<char16_t, char> &reverseHigh()
 }
 } // namespace
 
+char Ansi::byteOf(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    const auto it = reverseHigh().constFind(u);
+    return it != reverseHigh().constEnd() ? it.value() : '?';
+}
+
 QByteArray Ansi::encode(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
-            continue;
-        }
-        const auto it = reverseHigh().constFind(u);
-        out.append(it != reverseHigh().constEnd() ? it.value() : '?');
-    }
+    for (const QChar c : text)
+        out.append(byteOf(c.unicode()));
     return out;
 }
 
 QString Ansi::decode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodeInto(bytes, out.data());
+    return out;
+}
+
+void Ansi::decodeInto(QByteArrayView bytes, QChar *out)
+{
     for (const char b : bytes) {
         const unsigned char u = static_cast<unsigned char>(b);
-        out.append(u >= 0x80 && u < 0xA0 ? QChar(High[u - 0x80]) : QChar(u));
+        *out++ = u >= 0x80 && u < 0xA0 ? QChar(High[u - 0x80]) : QChar(u);
     }
-    return out;
 }
 
 QString Ansi::decodeFile(const QByteArray &bytes, bool *ansi)

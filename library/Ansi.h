@@ -6,7 +6,11 @@
 // (Windows-1252). A character the code page lacks is written as "?".
 namespace Ansi {
 QByteArray encode(const QString &text);
+// One UTF-16 unit's byte ("?" where the code page lacks it).
+char byteOf(char16_t unit);
 QString decode(const QByteArray &bytes);
+// The same into `out`, which has room for one character a byte.
+void decodeInto(QByteArrayView bytes, QChar *out);
 // Text read from an exchange file: UTF-8 when the bytes are valid UTF-8 (plain
 // ASCII is both), otherwise the ANSI code page (then *ansi is set); a leading
 // byte-order mark is dropped.

@@ -1,32 +1,5 @@
 #include "ImportLines.h"
 
-#include "Ansi.h"
-#include "TextFile.h"
-
-#include <string>
-
-namespace {
-// A control character other than the tab: C0, DEL and C1.
-bool isControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F));
-}
-
-// The first control character of a line, named by the line and its field.
-QString controlRefusal(int number, const QString &text)
-{
-    int column = 1;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(';'))
-            ++column;
-        else if (isControl(c))
-            return QStringLiteral("Baris %1 Kolom %2 Berisi Karakter Kontrol; ").arg(number).arg(column);
-    }
-    return QString();
-}
-} // namespace
-
 QStringList ImportLines::FieldSplitter::split(const QString &text)
 {
     QStringList out;
@@ -109,32 +82,4 @@ void ImportLines::FieldSplitter::splitTrimmed(QStringView line, QStringList &fie
 void ImportLines::FieldSplitter::splitTrimmed(QLatin1String line, QStringList &fields)
 {
     splitInto(line.data(), line.data() + line.size(), fields);
-}
-
-ImportLines::File ImportLines::parse(const QByteArray &bytes)
-{
-    File file;
-    const QStringList lines = TextFile::splitLines(Ansi::decodeFile(bytes, &file.readAsAnsi));
-    file.lines.reserve(size_t(lines.size()));
-    int number = 0;
-    for (QString text : lines) {
-        ++number;
-        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        Line line;
-        line.number = number;
-        line.refusal = controlRefusal(number, text);
-        line.text = std::move(text);
-        file.lines.push_back(std::move(line));
-    }
-    return file;
-}
-
-ImportLines::File ImportLines::read(const QString &path)
-{
-    return parse(TextFile::readAll(path));
-}
-
-QString ImportLines::encodingNote(const File &file)
-{
-    return file.readAsAnsi ? QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252") : QString();
 }

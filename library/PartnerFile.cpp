@@ -1,11 +1,52 @@
 #include "PartnerFile.h"
 
 #include "Ansi.h"
-#include "ExchangeText.h"
 #include "ImportLines.h"
+#include "ImportReader.h"
 #include "LibraryError.h"
+#include "SafeWrite.h"
 
-#include <QSaveFile>
+namespace {
+// A value appended to a line in the ANSI code page: a line break (CR LF, CR or
+// LF) becomes one space, and a ";" (which would split the line) a ",".
+void appendField(QByteArray &out, const QString &value)
+{
+    const auto *p = reinterpret_cast<const char16_t *>(value.utf16());
+    const qsizetype n = value.size(), start = out.size();
+    out.resize(start + n); // one byte per unit at most
+    char *d = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80) {
+            *d++ = Ansi::byteOf(c);
+        } else if (c == u';') {
+            *d++ = ',';
+        } else if (c == u'\r' || c == u'\n') {
+            *d++ = ' ';
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+        } else {
+            *d++ = char(c);
+        }
+    }
+    out.resize(d - out.constData());
+}
+
+void appendLine(QByteArray &out, const Partner &p)
+{
+    for (const QString *v : {&p.npwp, &p.nama, &p.kodeFaktur}) {
+        appendField(out, *v);
+        out.append(';');
+    }
+    if (p.jenis != 0)
+        out.append(QByteArray::number(p.jenis));
+    for (const QString *v : {&p.alamat, &p.kodePos, &p.telepon, &p.merek}) {
+        out.append(';');
+        appendField(out, *v);
+    }
+    out.append("\r\n", 2);
+}
+} // namespace
 
 QString PartnerFile::header()
 {
@@ -13,72 +54,62 @@ QString PartnerFile::header()
                           "No. Telepon WP;Merek Usaha WP");
 }
 
-QString PartnerFile::field(const QString &value)
-{
-    return ExchangeText::clean(value);
-}
-
 QString PartnerFile::line(const Partner &p)
 {
-    const QStringList f = {
-        field(p.npwp),   field(p.nama),    field(p.kodeFaktur), p.jenis == 0 ? QString() : QString::number(p.jenis),
-        field(p.alamat), field(p.kodePos), field(p.telepon),    field(p.merek)};
-    return f.join(QLatin1Char(';'));
+    QByteArray out;
+    appendLine(out, p);
+    out.chop(2); // CR LF
+    return Ansi::decode(out);
 }
 
 void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, f.errorString()), 75);
+    SafeWrite f(path);
     QByteArray out = Ansi::encode(header()) + "\r\n";
     int n = 0;
     for (const Partner &p : rows) {
-        out += Ansi::encode(line(p));
-        out += "\r\n";
+        appendLine(out, p);
         if (out.size() > (1 << 20)) {
-            if (f.write(out) != out.size())
-                throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
-            out.clear();
+            f.write(out);
+            out.resize(0);
         }
         ++n;
         if (progress)
             progress(n);
     }
-    if (f.write(out) != out.size() || !f.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()), 75);
+    f.write(out);
+    f.commit();
 }
 
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
-    const ImportLines::File file = ImportLines::read(path);
+    ImportLines::Reader file(path);
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
-    r.readAsAnsi = file.readAsAnsi;
-    r.encodingNote = ImportLines::encodingNote(file);
+    r.readAsAnsi = file.readAsAnsi();
+    r.encodingNote = file.encodingNote();
     bool headerSeen = false;
-    for (const ImportLines::Line &line : file.lines) {
-        if (line.isBlank())
-            continue;
-        QStringList fields = line.fields();
-        for (QString &s : fields)
-            s = s.trimmed();
+    QStringList fields;
+    while (file.next()) {
+        file.splitTrimmed(fields);
+        if (fields.size() == 1 && fields.at(0).isEmpty())
+            continue; // a blank line
         if (!headerSeen) {
             headerSeen = true;
             bool same = fields.size() == expected.size();
             for (int k = 0; same && k < fields.size(); ++k)
                 same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
             if (!same) {
-                r.formatErrorLine = line.number;
+                r.formatErrorLine = file.number();
                 return r;
             }
             continue;
         }
         if (fields.size() != 8) {
-            r.formatErrorLine = line.number;
+            r.formatErrorLine = file.number();
             return r;
         }
-        r.records.push_back({line.number, fields, line.refusal});
+        r.records.push_back({file.number(), fields, file.refusal()});
     }
     return r;
 }

@@ -1,6 +1,9 @@
 #include "PaymentTotals.h"
 
+#include "DataSource.h"
 #include "LibraryError.h"
+#include "ReportHtml.h"
+#include "SqliteRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,7 +30,37 @@ const PeriodTotals &PaymentTotals::pbk()
     return t;
 }
 
+PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year,
+                                       int revision)
+{
+    QStringList where;
+    for (const QString &c : t.periodColumns)
+        where << c + QStringLiteral(" = ?");
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT N, %1 FROM %2 WHERE %3")
+                     .arg(t.sums.front().first, t.table(), where.join(QStringLiteral(" AND "))),
+                 {npwp.trimmed(), pasal, month, year, revision});
+    if (!q.next())
+        return {};
+    return {int(q.integer(0)), q.integer(1)};
+}
+
 namespace {
+constexpr qint64 MaxAmount = 999999999999999LL;
+
+void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, int pasal, int masa, int tahun,
+                 int revision)
+{
+    const qint64 sum = PaymentTotals::read(t, npwp, pasal, masa, tahun, revision).amount;
+    if (sum > MaxAmount)
+        throw LibraryError(QStringLiteral("Jumlah %1 masa pajak %2/%3 (%4) melebihi 15 digit dan tidak dapat disimpan;"
+                                          " kurangi jumlah pembayarannya")
+                               .arg(QLatin1String(kind))
+                               .arg(masa, 2, 10, QLatin1Char('0'))
+                               .arg(tahun)
+                               .arg(ReportHtml::amount(sum)));
+}
+
 void exec(QSqlDatabase db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -35,6 +68,16 @@ void exec(QSqlDatabase db, const QString &sql)
         throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
 }
 } // namespace
+
+void PaymentTotals::requireSspFits(const QString &npwp, int pasal, int masa, int tahun, int revision)
+{
+    requireFits(ssp(), "SSP", npwp, pasal, masa, tahun, revision);
+}
+
+void PaymentTotals::requirePbkFits(const QString &npwp, int pasal, int masa, int tahun, int revision)
+{
+    requireFits(pbk(), "PBK", npwp, pasal, masa, tahun, revision);
+}
 
 void SchemaPayments::migrate(QSqlDatabase db)
 {

@@ -141,7 +141,7 @@ const QList<CertificateLine> &Pph21Reporting::certificateLines()
     return lines;
 }
 
-QByteArray Pph21Reporting::reportFile(const LaporRequest &q)
+void Pph21Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
 {
     cF113201 r;
     r.OpenRecord(q.npwp, qint16(q.masa.trimmed().toInt()), qint16(q.tahun.trimmed().toInt()), qint16(q.pembetulan));
@@ -152,10 +152,10 @@ QByteArray Pph21Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetDtB(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &out) {
-        return appendCertificates(out, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
+    file.certificates = [&](QByteArray &lines) {
+        return appendCertificates(lines, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
     };
-    return file.write(q);
+    file.write(q, out);
 }
 
 int Pph21Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)

@@ -11,7 +11,7 @@ ReturnReporting reporting();
 // shows it, nothing saved; D = JmlB185 + JmlB215; the nil test over the gross
 // of the sixteen rows; the PBK of article 21.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-QByteArray reportFile(const LaporRequest &request);
+void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The certificate lines of the family (also the certificate export's): the
 // 52 headers and the line of each form.

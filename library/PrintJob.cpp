@@ -2,6 +2,7 @@
 
 #include "LibraryError.h"
 #include "LongRun.h"
+#include "SafeWrite.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -9,12 +10,46 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <exception>
+
 namespace {
+// The PDF writer's device: every byte straight into the safe write. The
+// writer does not look at a write's result, so the first failure is kept and
+// thrown once the pages are painted.
+class SafeWriteDevice : public QIODevice
+{
+public:
+    explicit SafeWriteDevice(SafeWrite &out) : m_out(out) { open(QIODevice::WriteOnly); }
+    void rethrow() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failure)
+            return -1;
+        try {
+            m_out.write(QByteArrayView(data, size));
+        } catch (...) {
+            m_failure = std::current_exception();
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    SafeWrite &m_out;
+    std::exception_ptr m_failure;
+};
+
 qreal sourceDpi(bool vertical)
 {
     // The resolution a text document lays itself out in when it has no device.
@@ -93,23 +128,20 @@ bool DocumentJob::paint(QPagedPaintDevice &device, LongRun &run) const
 
 bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    SafeWrite file(fileName);
+    SafeWriteDevice device(file);
     {
         LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         if (layout)
             writer.setPageLayout(*layout);
         else
             writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(title);
-        if (!job.paint(writer, run)) {
-            file.cancelWriting();
-            return false;
-        }
+        if (!job.paint(writer, run))
+            return false; // the safe write goes without its commit: the file stays as it was
     }
-    if (!file.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(fileName, file.errorString()));
+    device.rethrow();
+    file.commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 #include "TransactionGuard.h"
 
@@ -66,6 +67,7 @@ struct Recordset::Data
     QHash<QString, int> index; // upper-cased name → column
     QHash<QString, int> exact; // the name as the statement gives it → column
     std::vector<Row> rows;
+    int live = 0; // the rows not deleted, kept by every change of the rows
     int pos = -1;
     bool updatable = false;
 };
@@ -103,12 +105,12 @@ void Recordset::fetch()
             q.setForwardOnly(true);
         }
         if (!q.prepare(d->fetchSql))
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
     }
     for (int i = 0; i < d->params.size(); ++i)
         q.bindValue(i, d->params.at(i));
     if (!q.exec())
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
 
     const QSqlRecord rec = q.record();
     int rowidAt = -1;
@@ -140,25 +142,23 @@ void Recordset::fetch()
             r.rowid = q.value(rowidAt).toLongLong();
         d->rows.push_back(std::move(r));
     }
+    d->live = int(d->rows.size());
     d->pos = d->rows.empty() ? -1 : 0;
 }
 
 int Recordset::RecordCount() const
 {
-    int n = 0;
-    for (const Row &r : d->rows)
-        n += r.deleted ? 0 : 1;
-    return n;
+    return d->live;
 }
 
 bool Recordset::IsBOF() const
 {
-    return RecordCount() == 0 || d->pos < 0;
+    return d->live == 0 || d->pos < 0;
 }
 
 bool Recordset::IsEOF() const
 {
-    return RecordCount() == 0 || d->pos >= int(d->rows.size());
+    return d->live == 0 || d->pos >= int(d->rows.size());
 }
 
 void Recordset::MoveFirst()
@@ -299,6 +299,7 @@ void Recordset::AddNew()
     r.dirty = QVector<bool>(d->columns.size(), false);
     r.added = true;
     d->rows.push_back(std::move(r));
+    ++d->live;
     d->pos = int(d->rows.size()) - 1;
 }
 
@@ -308,6 +309,7 @@ void Recordset::Delete()
         throw LibraryError(QStringLiteral("Data ini tidak dapat dihapus"));
     requireCurrent();
     d->rows[d->pos].deleted = true;
+    --d->live;
 }
 
 bool Recordset::isUpdatable() const
@@ -335,11 +337,11 @@ void Recordset::UpdateBatch()
     auto exec = [&](const QString &sql, const QVariantList &values) {
         QSqlQuery q(d->db);
         if (!q.prepare(sql))
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         if (!q.exec())
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
         return q.lastInsertId();
     };
     std::vector<qint64> newIds(d->rows.size(), -1);
@@ -391,6 +393,7 @@ void Recordset::UpdateBatch()
         kept.push_back(std::move(r));
     }
     d->rows = std::move(kept);
+    d->live = int(d->rows.size());
     d->pos = newPos >= 0 ? newPos : (d->rows.empty() ? -1 : 0);
 }
 

@@ -6,6 +6,11 @@
 #include "cPBK.h"
 #include "cSSP.h"
 
+ReportFile::ReportFile(const ReportBytes &out)
+    : m_drain(m_bytes, [out](const QByteArray &piece) { out(piece); })
+{
+}
+
 void ReportFile::first(const LaporRequest &r, const Head &h)
 {
     const auto profile = ProfileStore::load();
@@ -25,9 +30,10 @@ void ReportFile::first(const LaporRequest &r, const Head &h)
 
 void ReportFile::section(const QString &tag, const QStringList &columns)
 {
-    m_bytes += ExchangeText::line(QStringList{tag} + columns);
+    ExchangeText::appendLine(m_bytes, QStringList{tag} + columns);
     ++m_lines;
     m_counts << 0;
+    CertificateLine::Drain::lineEnd(m_bytes);
 }
 
 void ReportFile::record(const QStringList &fields)
@@ -37,6 +43,7 @@ void ReportFile::record(const QStringList &fields)
     ExchangeText::appendLine(m_bytes, fields);
     ++m_lines;
     ++m_counts.last();
+    CertificateLine::Drain::lineEnd(m_bytes);
 }
 
 void ReportFile::counted(int count)
@@ -47,14 +54,14 @@ void ReportFile::counted(int count)
     m_counts.last() += count;
 }
 
-QByteArray ReportFile::finish()
+void ReportFile::finish()
 {
     QStringList last = {QStringLiteral("#AKHIR"), QString::number(m_lines + 1)};
     for (int n : m_counts)
         last << QString::number(n);
-    m_bytes += ExchangeText::line(last);
+    ExchangeText::appendLine(m_bytes, last);
     ++m_lines;
-    return m_bytes;
+    m_drain.finish();
 }
 
 QString ReportFile::profileJenisWP()
@@ -88,18 +95,14 @@ QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const Q
     cPBK list;
     list.OpenList(npwp, pasal, masa, tahun);
     Recordset rs = list.rsData();
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const QString no = rs.text(QStringLiteral("NoBuktiPBK"));
-        cPBK one;
-        one.OpenRecord(npwp, pasal, no, masa, tahun);
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
         out << QStringList{pbk,
                            month(masa),
                            QString::number(tahun),
-                           text(no),
+                           text(rs.value(QStringLiteral("NoBuktiPBK"))),
                            date(rs.value(QStringLiteral("TanggalBerlaku"))),
                            amount(rs.value(QStringLiteral("JumlahPBK"))),
-                           text(one.get(QStringLiteral("KodeJnsPjkTertuju"))),
-                           text(one.get(QStringLiteral("KodeJnsSetoranTertuju")))};
-    }
+                           text(rs.value(QStringLiteral("KodeJnsPjkTertuju"))),
+                           text(rs.value(QStringLiteral("KodeJnsSetoranTertuju")))};
     return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "CertificateLines.h"
 #include "ReturnReporting.h"
 
 #include <QByteArray>
@@ -7,14 +8,18 @@
 #include <QStringList>
 #include <QVariant>
 
-// The report file for the tax office, built in memory: the "SPT" line, then
+// The report file for the tax office, written as it is made: the "SPT" line, then
 // the sections, each a section line (its tag, then the names of its columns)
 // and its records, and last "#AKHIR" with the number of lines (itself
 // included) and the number of records of each section. Fields follow
-// ExchangeText.
+// ExchangeText. The lines gather in a buffer that goes to `out` whenever it
+// holds a piece (the certificate lines hand it on as they are appended), so
+// a file of any size needs only that much memory.
 class ReportFile
 {
 public:
+    explicit ReportFile(const ReportBytes &out);
+
     // What the first line says of the return beside the request.
     struct Head
     {
@@ -35,7 +40,8 @@ public:
     // `count` records already written as lines (CertificateLine::append).
     QByteArray &lines() { return m_bytes; }
     void counted(int count);
-    QByteArray finish();
+    // The "#AKHIR" line; what is left goes to `out`.
+    void finish();
 
     // The profile's collector kind (JENIS_WP).
     static QString profileJenisWP();
@@ -44,6 +50,7 @@ private:
     QByteArray m_bytes;
     int m_lines = 0;
     QList<int> m_counts;
+    CertificateLine::Drain m_drain; // after m_bytes: made for it
 };
 
 // The SSP and PBK lines, shared by the report file and the SSP and PBK export:

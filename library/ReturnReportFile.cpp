@@ -34,11 +34,11 @@ void ReturnReportFile::takeFrom(const ReturnRecord &r, const QVariant &tglSetor,
                 fields;
 }
 
-QByteArray ReturnReportFile::write(const LaporRequest &q) const
+void ReturnReportFile::write(const LaporRequest &q, const ReportBytes &out) const
 {
     const int masa = q.masa.trimmed().toInt();
     const int tahun = q.tahun.trimmed().toInt();
-    ReportFile file;
+    ReportFile file(out);
     ReportFile::Head h = head;
     h.jenisWP = ReportFile::profileJenisWP();
     h.taxDue = q.amount;
@@ -57,7 +57,7 @@ QByteArray ReturnReportFile::write(const LaporRequest &q) const
         for (const QStringList &row : s.rows)
             file.record(row);
     }
-    return file.finish();
+    file.finish();
 }
 
 QStringList ReturnReportFile::leadingColumns()

@@ -39,7 +39,7 @@ struct ReturnReportFile
     // and its record under "#SPT" (the leading fields, then `fields`).
     void takeFrom(const ReturnRecord &r, const QVariant &tglSetor, const QVariant &tglLapor, const LaporRequest &q,
                   const QStringList &fields);
-    QByteArray write(const LaporRequest &q) const;
+    void write(const LaporRequest &q, const ReportBytes &out) const;
 
     // The ten leading columns of "#SPT".
     static QStringList leadingColumns();

@@ -2,6 +2,7 @@
 #include "ReturnAmounts.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,6 +22,9 @@ struct LaporRequest
     qint64 amount = 0; // the absolute tax due
 };
 
+// Where a file's bytes go, a piece at a time, as they are made.
+using ReportBytes = std::function<void(QByteArrayView)>;
+
 // One family's part in the report to the tax office: its return's amounts and
 // its report file. Each family fills in its own (one line per family in
 // ReturnReportingTables.cpp); a family without it is not reportable yet.
@@ -28,9 +32,9 @@ struct ReturnReporting
 {
     QString kdForm; // the return's form code
     std::function<std::unique_ptr<ReturnAmountsBranch>()> amounts;
-    // The whole file, in memory; throws LibraryError when the return cannot be
-    // read.
-    std::function<QByteArray(const LaporRequest &)> reportFile;
+    // The whole file through `out`, a piece at a time; throws LibraryError
+    // when the return cannot be read (`out` may have had a part by then).
+    std::function<void(const LaporRequest &, const ReportBytes &out)> reportFile;
     // The family's lines of the report file's "#BP" section, appended to
     // `out` (ANSI, CR LF): its stored certificates and payments of the period
     // and revision; returns how many. The certificate export writes the same.

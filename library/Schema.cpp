@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "CounterpartySchema.h"
+#include "DocumentCatalog.h"
 #include "LibraryError.h"
 #include "PaymentTotals.h"
 #include "ProfileColumns.h"
@@ -10,6 +11,7 @@
 #include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
+#include "SSPList.h"
 #include "StoredPayments.h"
 #include "TransactionGuard.h"
 #include "pph22/MigasTotals.h"
@@ -128,6 +130,8 @@ const std::vector<Migration> &migrations()
         {119, StoredPayments::fieldIndex},
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
+        {127, DocumentCatalog::revisionIndexes},
+        {137, SSPList::orderIndex},
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #include "SqliteFileCopy.h"
 
 #include "LibraryError.h"
+#include "SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,20 +31,6 @@ namespace {
 std::filesystem::path fsPath(const QString &p)
 {
     return std::filesystem::path(QFile::encodeName(p).toStdString());
-}
-
-QString systemText(const std::error_code &ec)
-{
-    return QString::fromLocal8Bit(ec.message().c_str());
-}
-
-bool diskFullErrno(int e)
-{
-    return e == ENOSPC
-#ifdef EDQUOT
-        || e == EDQUOT
-#endif
-        ;
 }
 
 // The system error of the engine's last failed file operation on db.
@@ -196,7 +183,7 @@ bool isDiskFull(const QString &description)
 
 QString failureText(int systemError, const QString &shownAs, const QString &what)
 {
-    if (diskFullErrno(systemError))
+    if (SafeWrite::isDiskFull(systemError))
         return QStringLiteral("Ruang Disk Tidak Cukup Untuk File [%1]").arg(shownAs);
     return what.arg(shownAs) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
 }
@@ -205,7 +192,7 @@ QString failureText(const QSqlDatabase &db, const QSqlError &error, const QStrin
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     const int system = engineErrno(db);
-    if (code == SQLITE_FULL || (code == SQLITE_IOERR && diskFullErrno(system)) || isDiskFull(error.text()))
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && SafeWrite::isDiskFull(system)) || isDiskFull(error.text()))
         return failureText(ENOSPC, shownAs, what);
     return what.arg(shownAs) + QStringLiteral(": ") + error.text();
 }
@@ -240,17 +227,9 @@ void checkIntegrity(const QString &file, const QString &shownAs)
 
 void syncFile(const QString &file, const QString &shownAs)
 {
-#ifdef Q_OS_UNIX
     const QString named = shownAs.isEmpty() ? file : shownAs;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw LibraryError(QStringLiteral("File [%1] tidak dapat dibuka: %2").arg(named, f.errorString()), 4106);
-    if (::fsync(f.handle()) != 0 && errno != EINVAL)
-        throw LibraryError(failureText(errno, named, QStringLiteral("File [%1] tidak dapat disimpan ke disk")), 4106);
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(shownAs);
-#endif
+    if (const int e = SafeWrite::syncFile(file))
+        throw LibraryError(failureText(e, named, QStringLiteral("File [%1] tidak dapat disimpan ke disk")), 4106);
 }
 
 void syncFolder(const QString &folder)
@@ -269,27 +248,17 @@ void syncFolder(const QString &folder)
 
 void renameReplacing(const QString &from, const QString &to)
 {
-    std::error_code ec;
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
-    if (ec)
-        throw LibraryError(QStringLiteral("File [%1] tidak dapat diganti: %2").arg(to, systemText(ec)), 4107);
+    if (const int e = SafeWrite::renameOnto(from, to))
+        throw LibraryError(failureText(e, to, QStringLiteral("File [%1] tidak dapat diganti")), 4107);
 }
 
 void renameNoReplace(const QString &from, const QString &to)
 {
-    // A hard link fails at once when the name is taken; where the file system
-    // has no links, test and rename instead.
-    std::error_code ec;
-    std::filesystem::create_hard_link(fsPath(from), fsPath(to), ec);
-    if (!ec) {
-        std::filesystem::remove(fsPath(from), ec);
-        return;
-    }
-    if (ec == std::errc::file_exists || pathTaken(to))
+    const int e = SafeWrite::renameOnto(from, to, false);
+    if (e == EEXIST)
         throw LibraryError(QStringLiteral("File [%1] sudah ada").arg(to), 4108);
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
-    if (ec)
-        throw LibraryError(QStringLiteral("File [%1] tidak dapat dibuat: %2").arg(to, systemText(ec)), 4107);
+    if (e)
+        throw LibraryError(failureText(e, to, QStringLiteral("File [%1] tidak dapat dibuat")), 4107);
 }
 
 bool pathTaken(const QString &path)

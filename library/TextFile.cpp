@@ -3,7 +3,6 @@
 #include "LibraryError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -55,13 +54,4 @@ QStringList TextFile::splitLines(const QString &text)
 QStringList TextFile::readLines(const QString &path)
 {
     return splitLines(decode(readAll(path), &systemCodePage));
-}
-
-void TextFile::writeAll(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, out.errorString()), 75);
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        throw LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, out.errorString()), 75);
 }

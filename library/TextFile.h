@@ -17,7 +17,4 @@ QString decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &),
 // opens no line of its own.
 QStringList splitLines(const QString &text);
 QStringList readLines(const QString &path); // throws LibraryError when unreadable
-// The bytes as the whole file at `path`, through a temporary file renamed over
-// it at the end: a failure throws LibraryError and leaves the file as it was.
-void writeAll(const QString &path, const QByteArray &bytes);
 } // namespace TextFile

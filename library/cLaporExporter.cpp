@@ -1,7 +1,7 @@
 #include "cLaporExporter.h"
 
 #include "LibraryError.h"
-#include "TextFile.h"
+#include "SafeWrite.h"
 
 namespace {
 LaporRequest request(const QString &masa, const QString &tahun, qint16 pembetulan, quint8 status, const QString &npwp,
@@ -19,20 +19,31 @@ LaporRequest request(const QString &masa, const QString &tahun, qint16 pembetula
 }
 } // namespace
 
-QByteArray cLaporExporter::content(const QString &kdForm, const LaporRequest &r)
+const ReturnReporting &cLaporExporter::family(const QString &kdForm, const LaporRequest &r)
 {
     if (r.status != 0 && r.status != 1)
         throw LibraryError(QStringLiteral("Status Pelaporan Data SPT Tidak Valid"));
     const ReturnReporting *family = ReturnReporting::find(kdForm);
     if (!family || !family->reportFile)
         throw LibraryError(QStringLiteral("Pelaporan Data SPT Belum Tersedia"));
-    return family->reportFile(r);
+    return *family;
+}
+
+QByteArray cLaporExporter::content(const QString &kdForm, const LaporRequest &r)
+{
+    QByteArray all;
+    family(kdForm, r).reportFile(r, [&](QByteArrayView piece) { all += piece; });
+    return all;
 }
 
 void cLaporExporter::write(const QString &kdForm, const LaporRequest &r, const QString &file)
 {
-    // Everything is read and built before the file is touched.
-    TextFile::writeAll(file, content(kdForm, r));
+    // The file is written as it is read, all or nothing: it takes the name
+    // only once every line is on the disk.
+    const ReturnReporting &f = family(kdForm, r);
+    SafeWrite out(file);
+    f.reportFile(r, [&](QByteArrayView piece) { out.write(piece); });
+    out.commit();
 }
 
 void cLaporExporter::TulisLapor21(const QString &masa, const QString &tahun, qint16 pembetulan, const QString &file,

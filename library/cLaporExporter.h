@@ -4,10 +4,10 @@
 #include <QString>
 
 // The report writer: the file of one family's return for the tax office,
-// written at the path given (".csv" and ".txt" alike) through a temporary file,
-// so a failure leaves what was there before. Status 1 is a return with
-// amounts, 0 a nil return; 2 (nothing computed) is refused. The amount is the
-// absolute tax due as the report window computed it.
+// written at the path given (".csv" and ".txt" alike) through the safe write
+// as its lines are read, so a failure leaves what was there before. Status 1
+// is a return with amounts, 0 a nil return; 2 (nothing computed) is refused.
+// The amount is the absolute tax due as the report window computed it.
 class cLaporExporter
 {
 public:
@@ -26,5 +26,7 @@ public:
     static QByteArray content(const QString &kdForm, const LaporRequest &request);
 
 private:
+    // The family of the form code; throws when the request cannot be reported.
+    static const ReturnReporting &family(const QString &kdForm, const LaporRequest &request);
     static void write(const QString &kdForm, const LaporRequest &request, const QString &file);
 };

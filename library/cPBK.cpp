@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
+#include "PaymentTotals.h"
 #include "ProfileStore.h"
 #include "ReturnClasses.h"
 #include "Scaled.h"
@@ -190,8 +191,8 @@ void cPBK::OpenList(const QString &npwp, int pasal, int masa, int tahun)
     const Period p = periodOf(npwp, pasal, masa, tahun);
     cDataGateway gw;
     m_rs =
-        gw.OpenRecordset(QStringLiteral("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK"
-                                        " WHERE ") +
+        gw.OpenRecordset(QStringLiteral("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK,"
+                                        " KodeJnsPjkTertuju, KodeJnsSetoranTertuju FROM DATPBK WHERE ") +
                              periodWhere() + QStringLiteral(" AND NoBuktiPBK <> ? ORDER BY TanggalBerlaku, NoBuktiPBK"),
                          p.values() + QVariantList{Draft});
     m_open = false;
@@ -339,6 +340,7 @@ void cPBK::SaveRecord(const QString &npwp, int pasal, int masa, int tahun, const
                values + p.values() + QVariantList{m_noBukti});
     if (gw.RowsAffected() != 1)
         throw LibraryError(QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(m_noBukti));
+    PaymentTotals::requirePbkFits(p.npwp, p.family->pasal, p.month, p.year, p.revision);
     tx.commit();
     // The record now is the stored PBK under its number.
     OpenRecord(npwp, pasal, no, masa, tahun);

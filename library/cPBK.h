@@ -22,7 +22,9 @@ public:
     static const QString Draft; // "-"
 
     // The period's PBKs, the draft left out, by TanggalBerlaku and number:
-    // NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku (ISO day), JumlahPBK.
+    // NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku (ISO day), JumlahPBK and
+    // the addressed account code and deposit type (KodeJnsPjkTertuju,
+    // KodeJnsSetoranTertuju).
     void OpenList(const QString &npwp, int pasal, int masa, int tahun);
     // The list after OpenList, or the open PBK's row after OpenRecord.
     Recordset rsData() const { return m_rs; }

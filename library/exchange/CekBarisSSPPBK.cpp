@@ -42,6 +42,7 @@ const Codes *codesOf(const QString &article)
 const QString Ssp = QStringLiteral("SSP");
 const QString Pbk = QStringLiteral("PBK");
 const QString NtppNihil = QStringLiteral("0000000000000000");
+constexpr qint64 MaxRupiah = 999999999999999LL;
 
 // Plain digits, the usual form of every number of a line, are read without
 // the general number rules.
@@ -100,6 +101,15 @@ const QStringList &SSPPBKCodes::kdJnsStr(const QString &article)
 }
 
 bool SSPPBKCodes::isArticle(const QString &article) { return codesOf(article) != nullptr; }
+
+std::optional<qint64> SSPPBKCodes::rupiah(const QString &text)
+{
+    const std::optional<ImportText::Number> n = ImportText::number(text);
+    const std::optional<qint64> v = n ? n->scaled(0) : std::nullopt;
+    if (!v || *v < 0 || *v > MaxRupiah)
+        return std::nullopt;
+    return v;
+}
 
 bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reasons)
 {
@@ -173,12 +183,14 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
     const QString amount = f(5);
     if (amount.isEmpty()) {
         reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Harus Diisi; ");
-    } else if (!plainDigits(amount)) {
+    } else if (!plainDigits(amount) || amount.size() > 15) {
         const std::optional<ImportText::Number> n = ImportText::number(amount);
         if (!n)
             reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Harus Berupa Digit Angka; ");
         else if (n->compare(0) < 0)
             reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Harus Lebih Besar Atau Sama Dengan Nol; ");
+        else if (!SSPPBKCodes::rupiah(amount)) // the amount's cell holds fifteen digits
+            reasons += QStringLiteral("Jumlah ") + prefix + QStringLiteral(" Melebihi 15 Digit; ");
     }
 
     // Account code and deposit type: SSP lines of a known article part.

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 // What the SSP and PBK import checks a line against: the family, month and
@@ -35,4 +36,8 @@ namespace SSPPBKCodes {
 const QStringList &kdMAP(const QString &article);
 const QStringList &kdJnsStr(const QString &article);
 bool isArticle(const QString &article);
+// The amount of a line as it is stored: the number rounded half up to whole
+// rupiah; empty when the text is no number, or below zero, or its rupiah pass
+// the fifteen digits an amount holds.
+std::optional<qint64> rupiah(const QString &text);
 } // namespace SSPPBKCodes

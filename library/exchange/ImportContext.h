@@ -59,7 +59,11 @@ struct ImportContext
     QString npwp; // the taxpayer's own
     std::function<bool(const QString &)> cekNpwp;
 
-    QSet<QString> storedNoBukti; // the family's stored numbers
+    // The family's stored numbers among those the file names: `storedAmong`
+    // gives them for the numbers of the file's lines, which the load reads
+    // first, so that no load reads the numbers of the whole year.
+    QSet<QString> storedNoBukti;
+    std::function<QSet<QString>(const QStringList &)> storedAmong;
     QSet<QString> storedNtpp;    // the period's stored payments
     QSet<QString> partners;      // NPWP_PARTNER of the register
     NameList bursa;              // Pasal 4 ayat (2) loads

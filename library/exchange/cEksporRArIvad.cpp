@@ -7,10 +7,10 @@
 #include "library/LibraryError.h"
 #include "library/ReturnFamily.h"
 #include "library/ReturnReporting.h"
+#include "library/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 bool digits(const QString &s, int length)
@@ -91,20 +91,10 @@ void cEksporRArIvad::EksporData(const QString &npwp, int pasal, const QString &m
     // The lines go to a temporary file as they are made, a piece at a time, and
     // it takes the file's place only once all are written: a failure on the way
     // leaves the file as it was.
-    const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LibraryError(QStringLiteral("File %1 tidak dapat dibuat: %2").arg(path, file.errorString()), 75);
-    const auto failed = [&] {
-        return LibraryError(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, file.errorString()), 75);
-    };
+    SafeWrite file(QDir(folder).filePath(name));
     QByteArray out;
-    CertificateLine::Drain drain(out, [&](const QByteArray &piece) {
-        if (file.write(piece) != piece.size())
-            throw failed();
-    });
+    CertificateLine::Drain drain(out, [&](const QByteArray &piece) { file.write(piece); });
     appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
     drain.finish();
-    if (!file.commit())
-        throw failed();
+    file.commit();
 }

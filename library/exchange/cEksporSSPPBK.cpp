@@ -4,7 +4,7 @@
 #include "library/LibraryError.h"
 #include "library/ReportFile.h"
 #include "library/ReturnFamily.h"
-#include "library/TextFile.h"
+#include "library/SafeWrite.h"
 
 QByteArray cEksporSSPPBK::content(const QString &npwp, int pasal, int masa, int tahun, Counts *counts)
 {
@@ -35,6 +35,6 @@ cEksporSSPPBK::Counts cEksporSSPPBK::EksporData(const QString &npwp, int pasal, 
     Counts n;
     // Everything is read before the file is touched.
     const QByteArray bytes = content(npwp, pasal, masa, tahun, &n);
-    TextFile::writeAll(namaFile, bytes);
+    SafeWrite::writeAll(namaFile, bytes);
     return n;
 }

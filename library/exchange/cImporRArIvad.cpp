@@ -4,6 +4,7 @@
 #include "ImportStore.h"
 #include "ImportText.h"
 #include "library/CertificateTables.h"
+#include "library/DuplicateRowError.h"
 #include "library/LibraryError.h"
 #include "library/PartnerImport.h"
 #include "library/ReturnFamily.h"
@@ -15,6 +16,9 @@
 #include "library/pph22/MigasPayment.h"
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
@@ -53,27 +57,58 @@ Recordset cImporRArIvad::GetDaftarPartner()
     return gw.OpenRecordset(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
 }
 
-Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
+namespace {
+// Whether the table holds a certificate of the taxpayer's tax year (or, with
+// `masa`, of the period) and revision: a look into its key, month by month
+// (the form and its document kind as the lists read them).
+bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npwp, int masa, int tahun, int pembetulan)
 {
+    const QString months = masa > 0 ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    return !gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
+                                     " AND MS_PAJAK IN (%2) AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"
+                                     " LIMIT 1")
+                          .arg(quoted(f.table), months),
+                      {npwp, f.kdForm, f.jenisDokumen, tahun, pembetulan, f.draftNumber})
+                .isNull();
+}
+} // namespace
+
+Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
+                                          const std::optional<QStringList> &among)
+{
+    cDataGateway gw;
+    // The numbers asked for travel as one JSON array, bound as text, and are
+    // looked up only in the tables that hold any number of the year.
+    QString wanted;
+    if (among)
+        wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
+    const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
     QStringList parts;
     QVariantList params;
     for (const CertificateForm *f : CertificateTables::family(pasal)) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+        if (among && !holdsNumbers(gw, *f, npwp, 0, tahun, pembetulan))
+            continue;
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
                                 " AND NOBUKTI <> ?")
-                     .arg(quoted(f->table));
+                     .arg(quoted(f->table), amongThem);
+        if (among)
+            params << wanted;
         params << npwp << tahun << pembetulan << f->draftNumber;
     }
     // What the family lists beside its certificates (the Pasal 24 rows) is
     // numbered per period.
     for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+        if (among && !holdsNumbers(gw, *f, npwp, masa, tahun, pembetulan))
+            continue;
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                 " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
-                     .arg(quoted(f->table));
+                     .arg(quoted(f->table), amongThem);
+        if (among)
+            params << wanted;
         params << npwp << masa << tahun << pembetulan << f->draftNumber;
     }
     if (parts.isEmpty())
         parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
-    cDataGateway gw;
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
 }
 
@@ -117,7 +152,12 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             set.insert(rs.text(column));
     };
-    fill(GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNoBukti);
+    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill](const QStringList &numbers) {
+        QSet<QString> stored;
+        fill(cImporRArIvad().GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"),
+             stored);
+        return stored;
+    };
     fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
     fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);
     if (pasal == 4) {
@@ -186,7 +226,9 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     const int n = valid.fieldCount(r);
     // A row of another form code or length is read afresh; otherwise only the
     // fields that differ from the row before.
-    if (m_pasal != pasal || m_source.size() != n || m_source.value(0) != valid.field(r, 0)) {
+    const bool next = m_at == r - 1;
+    m_at = r;
+    if (m_pasal != pasal || m_source.size() != n || !QAnyStringView::equal(m_source.value(0), valid.field(r, 0))) {
         m_source.clear();
         m_row.clear();
         for (int p = 0; p < n; ++p)
@@ -199,8 +241,10 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     }
     const bool attachment = m_source.value(0) == QLatin1String("F113318");
     for (int p = 1; p < n; ++p) {
-        const QStringView v = valid.field(r, p);
-        if (QStringView(m_source.at(p)) == v)
+        if (next && valid.sameAsAbove(r, p))
+            continue;
+        const QAnyStringView v = valid.field(r, p);
+        if (QAnyStringView::equal(m_source.at(p), v))
             continue;
         m_source[p] = v.toString();
         m_row[p] = storedText(pasal, p, attachment, m_source.at(p));
@@ -274,7 +318,11 @@ int cImporRArIvad::UpdTabelWP(const QList<PartnerBaru> &partners)
         row.alamat = p.alamat;
         row.kodeFaktur = p.kode.isEmpty() ? QStringLiteral("-") : p.kode;
         row.jenis = 2;
-        table.insert(row);
+        try {
+            table.insert(row);
+        } catch (const DuplicateRowError &) {
+            continue; // registered meanwhile by another user
+        }
         ++added;
     }
     tx.commit();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ImportStore;
 
@@ -25,14 +26,18 @@ public:
     Recordset GetDaftarPartner();        // NPWP_PARTNER
     // The numbers of the family's stored certificates of the NPWP, tax year and
     // revision (drafts left out), as the certificate windows check them; for
-    // Pasal 15 also the sequences of the period's Pasal 24 rows.
-    Recordset GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan);
+    // Pasal 15 also the sequences of the period's Pasal 24 rows. With `among`
+    // only those of its numbers that are stored: each looked up in the number
+    // index, so that the cost follows the list and not the years stored.
+    Recordset GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
+                               const std::optional<QStringList> &among = std::nullopt);
     // The NTPPs of the period's and revision's stored payments of the family
     // (Pasal 22's four payment forms, the self-paid ones of Pasal 4 ayat (2)
     // and 15), the nil NTPP left out.
     Recordset GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan);
 
-    // A load's context: the lists above made into sets once.
+    // A load's context: the lists above made into sets once; the stored
+    // numbers only among those the file names (ImportContext::storedAmong).
     ImportContext context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                           const std::function<bool(const QString &)> &cekNpwp);
 
@@ -53,6 +58,7 @@ public:
 
     private:
         int m_pasal = 0;
+        int m_at = -1;        // the row read last
         QStringList m_source; // the row's fields as loaded
         QStringList m_row;    // as the store takes them
     };
@@ -70,7 +76,8 @@ public:
                const std::function<void(int)> &progress = {});
 
     // The collected counterparties into the register, in one transaction; an
-    // identity already registered is passed over. Returns how many were added.
+    // identity already registered (by another user meanwhile, too) is passed
+    // over. Returns how many were added.
     int UpdTabelWP(const QList<PartnerBaru> &partners);
 
 private:

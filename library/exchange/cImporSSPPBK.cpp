@@ -5,6 +5,7 @@
 #include "library/CertificateBulkStore.h"
 #include "library/LibraryError.h"
 #include "library/PaymentPeriod.h"
+#include "library/PaymentTotals.h"
 #include "library/ReturnIndex.h"
 #include "library/cDataGateway.h"
 #include "library/cPBK.h"
@@ -20,12 +21,11 @@ const QStringList SspColumns = {
     QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("KdMAP"), QStringLiteral("NTPP"), QStringLiteral("KdJnsStr"),
     QStringLiteral("TglSSP"),    QStringLiteral("TableKey"), QStringLiteral("JmlByr"),  QStringLiteral("KD_JENIS_PAJAK")};
 
-// Whole rupiah, half up; a value beyond what an amount holds is refused.
+// Whole rupiah, half up, as the row check took it.
 qint64 rupiah(const QString &text)
 {
-    const std::optional<ImportText::Number> n = ImportText::number(text);
-    const std::optional<qint64> v = n ? n->scaled(0) : std::nullopt;
-    if (!v || *v < 0 || *v > 999999999999999LL)
+    const std::optional<qint64> v = SSPPBKCodes::rupiah(text);
+    if (!v)
         throw LibraryError(QStringLiteral("Jumlah %1 Tidak Valid").arg(text));
     return *v;
 }
@@ -193,6 +193,12 @@ void cImporSSPPBK::update(int pasal, const QString &npwp, int masa, int tahun)
     cSSP().UpdSPTInduk(n, f.kdForm, qint16(masa), qint16(tahun),
                        qint16(PaymentPeriod::currentRevision(n, f, masa, tahun)));
     if (m_batch) {
+        // The sums the lines brought still fit their cells, or nothing is stored.
+        for (const auto &[key, period] : m_batch->periods) {
+            const auto &[npwpOf, pasalOf, masaOf, tahunOf] = key;
+            PaymentTotals::requireSspFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
+            PaymentTotals::requirePbkFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
+        }
         m_batch->store.commit();
         m_batch.reset();
     }

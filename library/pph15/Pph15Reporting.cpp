@@ -130,7 +130,7 @@ int Pph15Reporting::appendCertificates(QByteArray &out, const QString &npwp, int
     return n + int(paid.size());
 }
 
-QByteArray Pph15Reporting::reportFile(const LaporRequest &q)
+void Pph15Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
 {
     cF113205 r;
     openReturn(r, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
@@ -140,11 +140,11 @@ QByteArray Pph15Reporting::reportFile(const LaporRequest &q)
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
     const int masa = q.masa.trimmed().toInt(), tahun = q.tahun.trimmed().toInt();
-    file.certificates = [&](QByteArray &out) { return appendCertificates(out, q.npwp, masa, tahun, q.pembetulan); };
+    file.certificates = [&](QByteArray &lines) { return appendCertificates(lines, q.npwp, masa, tahun, q.pembetulan); };
     // The trade office's return and its payments follow.
     file.moreSections = {{QStringLiteral("#WKLDAGANG"), SelfPaidReportLines::tradeOfficeHeaders(),
                           SelfPaidReportLines::tradeOffice(q.npwp, masa, tahun, q.pembetulan)},
                          {QStringLiteral("#BPWKLDAGANG"), SelfPaidReportLines::tradeOfficePaymentHeaders(),
                           SelfPaidReportLines::tradeOfficePayments(q.npwp, masa, tahun, q.pembetulan)}};
-    return file.write(q);
+    file.write(q, out);
 }

@@ -12,7 +12,7 @@ ReturnReporting reporting();
 // never below 0; nil when D is 0, the eight lines are 0 and the trade office
 // paid nothing; the SSP and PBK of article 15.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-QByteArray reportFile(const LaporRequest &request);
+void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The lines of the three certificates and of the Pasal 24 rows (15 fields each).
 QStringList certificateHeaders();

@@ -167,7 +167,7 @@ int Pph22Reporting::appendCertificates(QByteArray &out, const QString &npwp, int
     return n + ImportReportLines::append(out, npwp, masa, tahun, pembetulan);
 }
 
-QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
+void Pph22Reporting::reportFile(const LaporRequest &request, const ReportBytes &out)
 {
     LaporRequest q = request;
     const bool collector = q.jenisWP == Collector;
@@ -181,7 +181,7 @@ QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
         q.status = 0; // no return: the taxpayer's article-22 payments alone
     }
 
-    ReportFile file;
+    ReportFile file(out);
     ReportFile::Head head;
     head.kdForm = QStringLiteral("F113202");
     head.kdJenisPajak = QStringLiteral("112");
@@ -205,5 +205,5 @@ QByteArray Pph22Reporting::reportFile(const LaporRequest &request)
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
     for (const QStringList &p : PaymentLines::records(q.npwp, 22, QStringLiteral("F113202"), masa, tahun))
         file.record(p);
-    return file.finish();
+    file.finish();
 }

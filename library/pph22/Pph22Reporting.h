@@ -14,7 +14,7 @@ ReturnReporting reporting();
 std::unique_ptr<ReturnAmountsBranch> amounts();
 // A collector's file: the return in #SPT, the certificates in #BP. Any other
 // taxpayer's has no return: #SPT without a record, status and tax due 0.
-QByteArray reportFile(const LaporRequest &request);
+void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The 39 headers of the certificate line; fields 4 to 6 name the collector or
 // the party collected from by the collector kind.

@@ -221,7 +221,10 @@ int Pph23Reporting::appendCertificates(QByteArray &out, const QString &npwp, int
             QStringLiteral("KODE_PASAL = %1").arg(parent));
     }
     int n = 0;
-    const auto withAttachment = [&](int parent) {
+    // Without attachments of that article its certificates need no look-up.
+    const auto withAttachment = [&](int parent) -> std::function<void(QByteArray &, const QString &)> {
+        if (attached[parent].isEmpty())
+            return {};
         return [&, parent](QByteArray &o, const QString &no) {
             const auto it = attached[parent].constFind(no);
             if (it == attached[parent].constEnd())
@@ -236,7 +239,7 @@ int Pph23Reporting::appendCertificates(QByteArray &out, const QString &npwp, int
     return n;
 }
 
-QByteArray Pph23Reporting::reportFile(const LaporRequest &q)
+void Pph23Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
 {
     const int masa = q.masa.trimmed().toInt();
     const int tahun = q.tahun.trimmed().toInt();
@@ -248,6 +251,6 @@ QByteArray Pph23Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &out) { return appendCertificates(out, q.npwp, masa, tahun, q.pembetulan); };
-    return file.write(q);
+    file.certificates = [&](QByteArray &lines) { return appendCertificates(lines, q.npwp, masa, tahun, q.pembetulan); };
+    file.write(q, out);
 }

@@ -175,7 +175,7 @@ int Pph4Reporting::appendCertificates(QByteArray &out, const QString &npwp, int 
     return n + SelfPaidReportLines::append4(out, npwp, masa, tahun, pembetulan);
 }
 
-QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
+void Pph4Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
 {
     const int masa = q.masa.trimmed().toInt();
     const int tahun = q.tahun.trimmed().toInt();
@@ -187,6 +187,6 @@ QByteArray Pph4Reporting::reportFile(const LaporRequest &q)
     file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
     file.sptColumns = sptColumns();
     file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &out) { return appendCertificates(out, q.npwp, masa, tahun, q.pembetulan); };
-    return file.write(q);
+    file.certificates = [&](QByteArray &lines) { return appendCertificates(lines, q.npwp, masa, tahun, q.pembetulan); };
+    file.write(q, out);
 }

@@ -11,7 +11,7 @@ ReturnReporting reporting();
 // D = JmlB5 less what others withheld (6b, 8b), never below 0; nil when D is 0
 // and the eleven lines' bases are 0; the SSP and PBK of article 4.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-QByteArray reportFile(const LaporRequest &request);
+void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The certificate lines of the six forms (59 fields each), in form order.
 QStringList certificateHeaders();

@@ -2,6 +2,7 @@
 #include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "library/CertificateTables.h"
 #include "library/DataSource.h"
@@ -550,6 +551,54 @@ private slots:
         QVERIFY(scratchFiles(out).isEmpty());
         if (operation == QStringLiteral("backup"))
             QVERIFY(!QFileInfo::exists(copy));
+    }
+    // The copy's last steps fail: the flush to the disk, or the move onto the
+    // name. Every file the user knows stays as it was and nothing is left.
+    void aFailingLastStepKeepsEveryFile_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("step");
+        for (const char *op : {"backup", "backup over an earlier copy", "compact", "restore"})
+            for (SafeWrite::Step step : {SafeWrite::Step::Sync, SafeWrite::Step::Rename})
+                QTest::addRow("%s, %s", op, step == SafeWrite::Step::Sync ? "flush" : "rename")
+                    << QString::fromLatin1(op) << int(step);
+    }
+    void aFailingLastStepKeepsEveryFile()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, step);
+        TestDb db;
+        fill(20);
+        const QString copy = QDir(db.dir()).filePath(QStringLiteral("copy.mdb"));
+        const bool earlier = operation != QLatin1String("backup") && operation != QLatin1String("compact");
+        if (earlier)
+            DbMaintenance::backup(db.dbFile(), copy, false);
+        fill(5, 20);
+        const QByteArray live = digest(db.dbFile()), before = digest(copy);
+        QString error;
+        {
+            WriteFault fault{SafeWrite::Step(step)};
+            if (operation == QLatin1String("compact"))
+                error = errorText([&] { DbMaintenance::compact(db.dbFile()); });
+            else if (operation == QLatin1String("restore"))
+                error = errorText([&] { DbMaintenance::restore(copy, db.dbFile()); });
+            else
+                error = errorText([&] { DbMaintenance::backup(db.dbFile(), copy, earlier); });
+        }
+        // A compaction's copy is its work file until it is moved.
+        const QString named = operation.startsWith(QLatin1String("backup")) ? copy
+                              : operation == QLatin1String("compact") && step == int(SafeWrite::Step::Sync)
+                                  ? DbMaintenance::workFile(db.dbFile())
+                                  : db.dbFile();
+        QVERIFY2(error.startsWith(QStringLiteral("Ruang Disk Tidak Cukup Untuk File [%1]").arg(named)),
+                 qPrintable(error));
+        QCOMPARE(digest(db.dbFile()), live);
+        QCOMPARE(digest(copy), before);
+        QCOMPARE(QFileInfo::exists(copy), earlier);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+        QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
+        cDataGateway gw; // the shared connection is usable again
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 25);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "app/frmMaintainDbase.h"
 #include "common/AppState.h"
@@ -354,6 +355,37 @@ private slots:
         click(w, "cmdRestore");
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join(u'\n')));
         QCOMPARE(boxes.shown().size(), 3);
+        w->closeWindow();
+    }
+    // A backup whose copy cannot be flushed to the disk says why, never that
+    // it succeeded; the earlier backup under the name stays as it was.
+    void aFailedBackupIsReportedAndTheEarlierCopyKept()
+    {
+        TestDb db;
+        FakeHost host;
+        Drive::Boxes boxes;
+        FileDialogScript dialogs;
+        const QString copy = db.dir() + QStringLiteral("/copy.mdb");
+        DbMaintenance::backup(db.dbFile(), copy, false);
+        const QByteArray before = digest(copy);
+        QPointer<frmMaintainDbase> w = open();
+        Drive::show(w);
+        dialogs.answer(copy);
+        Drive::click(Drive::find(w, "cmdFileName"));
+        {
+            WriteFault fault(SafeWrite::Step::Sync);
+            const QString said = QStringLiteral("Critical Error in Copying File\nRuang Disk Tidak Cukup Untuk File [");
+            boxes.answer(MsgResult::Yes, BackupQ)
+                .answer(MsgResult::Yes, OverwriteQ)
+                .answer(MsgResult::Ok, said + copy + QLatin1Char(']'));
+            Drive::click(Drive::find(w, "cmdBackup"));
+        }
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(!boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
+        QCOMPARE(digest(copy), before);
+        QCOMPARE(QDir(db.dir()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(dialogs.failures().isEmpty());
         w->closeWindow();
     }
 };

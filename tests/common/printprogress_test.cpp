@@ -1,5 +1,6 @@
 #include "support/Drive.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "common/ProgressService.h"
 #include "library/LibraryError.h"
@@ -57,6 +58,16 @@ std::unique_ptr<PrintJob> job(const QString &kind)
     if (kind == QLatin1String("table"))
         return tableJob(300);
     return std::make_unique<TextJob>(300);
+}
+
+// The PDF's name in the folder; an earlier file "earlier list" under it when asked.
+QString pdfIn(const QTemporaryDir &dir, bool earlierFile)
+{
+    const QString file = dir.filePath(QStringLiteral("daftar.pdf"));
+    QFile f(file);
+    if (earlierFile && f.open(QIODevice::WriteOnly))
+        f.write("earlier list");
+    return file;
 }
 
 QByteArray contents(const QString &file)
@@ -125,12 +136,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, earlierFile);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("daftar.pdf"));
-        if (earlierFile) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("earlier list");
-        }
+        const QString file = pdfIn(dir, earlierFile);
         int clicks = 0, after = 0;
         ProgressDialogs::setWatcher([&](QProgressDialog &d) {
             if (d.wasCanceled()) {
@@ -153,6 +159,43 @@ private slots:
                  earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QProgressDialog *>(w) || !w->isVisible());
+    }
+
+    // The PDF goes through the safe write: a failure at its first write, in
+    // the middle, at the flush or at the rename is thrown with the file's name
+    // and its cause, and the earlier file stays as it was.
+    void aFailingWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<bool>("earlierFile");
+        for (bool earlier : {false, true}) {
+            const char *on = earlier ? "over an earlier file" : "new file";
+            QTest::addRow("first write, %s", on) << int(SafeWrite::Step::Write) << 1 << earlier;
+            QTest::addRow("middle write, %s", on) << int(SafeWrite::Step::Write) << 200 << earlier;
+            QTest::addRow("flush, %s", on) << int(SafeWrite::Step::Sync) << 1 << earlier;
+            QTest::addRow("rename, %s", on) << int(SafeWrite::Step::Rename) << 1 << earlier;
+        }
+    }
+    void aFailingWriteKeepsTheEarlierFile()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(bool, earlierFile);
+        QTemporaryDir dir;
+        const QString file = pdfIn(dir, earlierFile);
+        QString why;
+        {
+            WriteFault fault(SafeWrite::Step(step), nth);
+            try {
+                PrintJobs::writePdf(*job(QStringLiteral("table")), file, QStringLiteral("D.1.1.32.01 05/2007"));
+            } catch (const LibraryError &e) {
+                why = e.description();
+            }
+        }
+        QCOMPARE(why, QStringLiteral("Ruang Disk Tidak Cukup Untuk File %1").arg(file));
+        QCOMPARE(contents(file), earlierFile ? QByteArray("earlier list") : QByteArray("(none)"));
+        QCOMPARE(WriteFault::filesIn(dir.path()), earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
     }
 
     // Several documents printed in one run show one dialog; Cancel during the

@@ -1,9 +1,14 @@
 #include "PartnerFixtures.h"
+#include "support/RefusedImportFile.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/Drive.h"
+#include "support/FakeHost.h"
+#include "support/WriteFault.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
+#include "library/cDataGateway.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
@@ -35,6 +40,27 @@ void load(frmImportWP &w, FileDialogScript &files, const QString &file)
 
 const QByteArray Header = "NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
                           "No. Telepon WP;Merek Usaha WP\r\n";
+
+// The import window open over a fresh database, its boxes and file dialog
+// answered from scripts.
+struct ImportWindow
+{
+    TestDb db;
+    QTemporaryDir dir;
+    frmImportWP w;
+    MsgBoxScript boxes;
+    FileDialogScript files;
+
+    ImportWindow() { w.showChild(); }
+    QString file(const QByteArray &bytes, const QString &name = QStringLiteral("wp.csv"))
+    {
+        const QString path = dir.filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    }
+    void load(const QString &path) { ::load(w, files, path); }
+    bool mayInsert() const { return w.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->isEnabled(); }
+};
 } // namespace
 
 // The export and import windows around the counterparty file.
@@ -86,6 +112,46 @@ private slots:
         w.cmdEksport_Click();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QVERIFY(files.failures().isEmpty());
+    }
+
+    // A full disk in the middle of a large export (30,000 counterparties, a
+    // file of several pieces): the window says why and never that it
+    // succeeded; the earlier file stays as it was.
+    void aFailedExportKeepsTheEarlierFile()
+    {
+        TestDb db;
+        FakeHost host;
+        QTemporaryDir dir;
+        cDataGateway().ExecSQL(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+                           " INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                           " JENIS_WP_PARTNER, ALAMAT_PARTNER) SELECT printf('%015d', 100000000000000 + i),"
+                           " 'PT REKANAN NOMOR ' || i, '-', 1, 'JL. PANJANG SEKALI NOMOR ' || i FROM n"));
+        const QString file = dir.filePath(QStringLiteral("wp.csv"));
+        writeBytes(file, "lama\r\n");
+        auto *w = new frmEksportWP;
+        w->showChild();
+        Drive::show(w);
+        Drive::Boxes boxes;
+        FileDialogScript files;
+        Drive::click(Drive::find(w, "cmdLoad"));
+        files.answer(file);
+        boxes.answer(MsgResult::Yes, QStringLiteral("Telah ada , Apakah File Tersebut Akan di OverWrite?"))
+            .answer(MsgResult::Ok,
+                    QStringLiteral("Eksport Tabel Wajib Pajak Gagal\r\nRuang Disk Tidak Cukup Untuk File ") + file);
+        {
+            WriteFault fault(SafeWrite::Step::Write, 2);
+            Drive::click(Drive::find(w, "cmdEksport"));
+        }
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(!boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("lama\r\n"));
+        QCOMPARE(WriteFault::filesIn(dir.path()), QStringList{"wp.csv"});
+        QVERIFY(files.failures().isEmpty());
+        w->closeWindow();
     }
 
     void importWindow()
@@ -210,6 +276,77 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(cPartnerInfo().count(), 1);
         QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("PT MÜLLER"));
+    }
+
+    // Each control byte refuses its record with the line and the field; a tab
+    // is text.
+    void everyControlByteIsRefused_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("reason"); // empty: the record is valid
+        QTest::newRow("NUL in the name") << 1 << QByteArray("PT N\0UL", 7) << "Baris 2 Kolom 2 Berisi Karakter Kontrol; ";
+        QTest::newRow("SOH in the address") << 4 << QByteArray("JL.\x01" "A") << "Baris 2 Kolom 5 Berisi Karakter Kontrol; ";
+        QTest::newRow("ESC in the invoice code") << 2 << QByteArray("\x1B" "01") << "Baris 2 Kolom 3 Berisi Karakter Kontrol; ";
+        QTest::newRow("DEL in the brand") << 7 << QByteArray("MEREK\x7F") << "Baris 2 Kolom 8 Berisi Karakter Kontrol; ";
+        QTest::newRow("tab in the name") << 1 << QByteArray("PT\tTAB") << QString();
+    }
+    void everyControlByteIsRefused()
+    {
+        QFETCH(int, position);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, reason);
+        ImportWindow t;
+        QList<QByteArray> f = QByteArray(realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;").split(';');
+        f[position] = value;
+        t.load(t.file(Header + f.join(';') + "\r\n"));
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.w.validModel()->rowCount(), reason.isEmpty() ? 1 : 0);
+        QCOMPARE(t.w.errorModel()->rowCount(), reason.isEmpty() ? 0 : 1);
+        if (!reason.isEmpty())
+            QCOMPARE(t.w.errorModel()->row(0).last(), reason);
+    }
+
+    // Mostly UTF-8 with one byte of the code page: read in the code page as a
+    // whole, and the summary says so.
+    void aMostlyUtf8FileIsNamed()
+    {
+        ImportWindow t;
+        t.load(t.file(Header + realNpwp(1).toLatin1() + ";ANDI \xC3\x9C" "BER;;1;JL. A;;;\r\n" +
+                      realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n"));
+        QCOMPARE(t.w.validModel()->rowCount(), 2);
+        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ" "BER"));
+        t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
+                                                     "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
+                                                     "Dibaca Sebagai Windows-1252"));
+        QTest::mouseClick(t.w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+    }
+
+    // A FIFO, a folder or a file past the limit is refused by its name before
+    // a byte is read, and the window takes the next file.
+    void filesThatAreNotRead_data()
+    {
+        QTest::addColumn<QString>("what");
+        for (const QString &what : RefusedImportFile::kinds())
+            QTest::newRow(qPrintable(what)) << what;
+    }
+    void filesThatAreNotRead()
+    {
+        QFETCH(QString, what);
+        ImportWindow t;
+        const QString good = t.file(Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n");
+        {
+            const RefusedImportFile refused(what, t.dir, good);
+            t.boxes.answer(MsgResult::Ok, refused.message);
+            t.load(refused.path);
+        }
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.w.validModel()->rowCount(), 0);
+        QVERIFY(!t.mayInsert());
+        t.load(good);
+        QCOMPARE(t.w.validModel()->rowCount(), 1);
+        QVERIFY(t.mayInsert());
     }
 
     // One NPWP repeated: asked once before the store, with the count; another

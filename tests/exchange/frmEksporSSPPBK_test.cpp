@@ -4,6 +4,7 @@
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "common/RowsModel.h"
@@ -162,6 +163,31 @@ private slots:
         x.exportClick();
         QCOMPARE(x.boxes.shown().size(), 2);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY2(x.failures().isEmpty(), qPrintable(x.failures()));
+    }
+
+    // A write that fails (a full disk) names the file and the cause, never
+    // the success; the earlier file stays as it was.
+    void aFullDiskIsReportedAndTheEarlierFileKept()
+    {
+        Window x;
+        const QString path = x.dir.filePath(QStringLiteral("setoran.csv"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("lama\r\n");
+        }
+        x.files.answer(path);
+        x.boxes.answer(MsgResult::Yes, Ask);
+        x.boxes.answer(MsgResult::Ok, QStringLiteral("Ruang Disk Tidak Cukup Untuk File ") + path);
+        {
+            WriteFault fault(SafeWrite::Step::Write);
+            x.exportClick();
+        }
+        QCOMPARE(ExportFixture::read(path), QByteArray("lama\r\n"));
+        QCOMPARE(WriteFault::filesIn(x.dir.path()), QStringList{"setoran.csv"});
+        QVERIFY(!x.boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
+        QCOMPARE(x.boxes.pending(), 0);
         QVERIFY2(x.failures().isEmpty(), qPrintable(x.failures()));
     }
 };

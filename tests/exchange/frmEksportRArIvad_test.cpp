@@ -3,6 +3,7 @@
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "exchange/frmEksportRArIvad.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -213,6 +215,32 @@ private slots:
         QCOMPARE(x.files(), QStringList({QStringLiteral("0925429434070000520070BP21.csv")}));
         QCOMPARE(x.boxes.shown().last().title, QString::fromLatin1(AppTitle));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY2(x.boxes.failures().isEmpty(), qPrintable(x.boxes.failureText()));
+    }
+
+    // A full disk at the first family's file: the window names the file and
+    // the cause, the earlier file stays, and the families after it wait.
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        Window x;
+        const QString name = QStringLiteral("0925429434070000520070BP21.csv");
+        const QString path = QDir(x.home.path()).filePath(name);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("lama\r\n");
+        }
+        x.tick({0, 1});
+        x.boxes.answer(MsgResult::Yes, Ask);
+        x.boxes.answer(MsgResult::Ok, QStringLiteral("Ruang Disk Tidak Cukup Untuk File ") + path);
+        {
+            WriteFault fault(SafeWrite::Step::Sync);
+            x.exportClick();
+        }
+        QCOMPARE(ExportFixture::read(path), QByteArray("lama\r\n"));
+        QCOMPARE(x.ticks(), QStringLiteral("11000"));
+        QCOMPARE(WriteFault::filesIn(x.home.path()), QStringList{name});
+        QCOMPARE(x.boxes.pending(), 0);
         QVERIFY2(x.boxes.failures().isEmpty(), qPrintable(x.boxes.failureText()));
     }
 };

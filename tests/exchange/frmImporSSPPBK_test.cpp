@@ -85,10 +85,15 @@ private slots:
         QCOMPARE(t.w->errorModel()->cell(0, 0), QStringLiteral("1"));
         QCOMPARE(t.w->errorModel()->cell(0, 9), QStringLiteral("Zuzo Pajak Tidak Valid; (Baris Ke: 5)"));
 
-        // A header alone: no message, nothing listed, nothing to store.
+        // A header alone: said so, nothing listed, nothing to store.
         t.choose(t.file("header only\r\n"));
         QCOMPARE(t.valid(), 3); // the lists stay until the next load
-        t.load();
+        {
+            Drive::Boxes boxes;
+            boxes.answer(MsgResult::Ok, QStringLiteral("File Tidak Berisi Data"));
+            t.load();
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        }
         QCOMPARE(t.buttons(), QStringLiteral("110"));
         QCOMPARE(t.valid() + t.refused(), 0);
 

@@ -93,7 +93,12 @@ private slots:
         t.choose(t.file("header only"));
         QCOMPARE(t.buttons(), QStringLiteral("110"));
         QCOMPARE(t.valid(), 1);
-        t.load(); // a header alone: no message, nothing listed
+        {
+            Drive::Boxes boxes; // a header alone: said so, nothing listed
+            boxes.answer(MsgResult::Ok, QStringLiteral("File Tidak Berisi Data"));
+            t.load();
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        }
         QCOMPARE(t.buttons(), QStringLiteral("110"));
         QCOMPARE(t.valid() + t.refused(), 0);
         // Another family empties the lists and the file.

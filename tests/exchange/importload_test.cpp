@@ -78,7 +78,8 @@ private slots:
     // A long file: every row reads back as its line, across the blocks the
     // rows are kept in (a row longer than a block too), and what the line
     // above held never leaks into the line below: a name that grows, shrinks
-    // or repeats, a counterparty that changes its name, another form code.
+    // or repeats, a counterparty that changes its name, another form code, a
+    // name that is no Latin-1 text.
     void aLongFileReadsBackLineByLine()
     {
         ImportContext c = ImportFixtures::context(21);
@@ -89,6 +90,8 @@ private slots:
                                           {15, QStringLiteral("150")}};
             if (i == 300)
                 changes.insert(51, QString(1200000, QLatin1Char('X'))); // refused: too long
+            if (i == 400 || i == 401)
+                changes.insert(5, QStringLiteral("ŽELJKO")); // no Latin-1 letter
             if (i >= 600 && i % 2)
                 changes.insert(0, QStringLiteral("F113302"));
             lines << numbered(i, changes);
@@ -107,6 +110,9 @@ private slots:
             for (QString &f : want)
                 f = f.trimmed();
             QCOMPARE(rows.fields(at), want);
+            for (int p = 0; at > 0 && p < rows.fieldCount(at); ++p)
+                if (rows.sameAsAbove(at, p))
+                    QCOMPARE(rows.field(at, p).toString(), rows.field(at - 1, p).toString());
         }
         // One entry a line, each with its own line's counterparty.
         QCOMPARE(c.partnerBaru.size(), 700);
@@ -124,6 +130,7 @@ private slots:
         QVERIFY(!h.emptyFile);
         QCOMPARE(h.formatErrorLine, 0);
         QVERIFY(h.valid.isEmpty() && h.refused.isEmpty());
+        QVERIFY(h.noData());
     }
 
     void endingsAndEncodings_data()

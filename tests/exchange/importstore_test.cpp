@@ -155,6 +155,40 @@ private slots:
         QCOMPARE(again.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
     }
 
+    // The load asks the number index for the file's own numbers only: a
+    // number counts as used in any month of the family's tax year and
+    // revision, of any of its forms, and nowhere else.
+    void storedNumbersOfTheYearAreFoundForTheFileLines()
+    {
+        cDataGateway gw;
+        const struct
+        {
+            const char *form, *jenis, *npwp, *number;
+            int masa, tahun, revision;
+        } stored[] = {
+            {"F113301", "02", "092542943407000", "N-1", 4, 2007, 0}, // another month and form: in use
+            {"F113302", "03", "092542943407000", "N-2", 5, 2006, 0}, // another year
+            {"F113302", "03", "092542943407000", "N-3", 5, 2007, 1}, // another revision
+            {"F113302", "03", "010000131093000", "N-4", 5, 2007, 0}, // another taxpayer
+        };
+        for (const auto &c : stored)
+            gw.ExecSQL(QStringLiteral("INSERT INTO \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                      " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?, ?, ?, ?, '111')")
+                           .arg(QLatin1String(c.form)),
+                       {QLatin1String(c.npwp), QLatin1String(c.form), QLatin1String(c.jenis), c.masa, c.tahun,
+                        c.revision, QLatin1String(c.number)});
+        QByteArray body;
+        for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5"})
+            body += line(52, plus(lead("F113302", n), {}));
+        // The same as plain ASCII and as a file that has to be decoded.
+        for (const QByteArray &file : {body, QByteArray(body).replace("ANDI WIJAYA", "ANDI WIJAY\xc3\x80")}) {
+            Imported i = loadFile(21, file);
+            QCOMPARE(i.load.refused.size(), 1);
+            QCOMPARE(i.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
+            QCOMPARE(i.load.valid.size(), 4);
+        }
+    }
+
     void newCounterpartiesReachTheRegisterOnce()
     {
         QByteArray body = QByteArray(Andi) + "\r\n";

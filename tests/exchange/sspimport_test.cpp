@@ -120,6 +120,17 @@ private slots:
                                    << "Jumlah SSP Harus Lebih Besar Atau Sama Dengan Nol; ";
         QTest::newRow("amount word") << 21 << 5 << with(Ssp, 5, "satu") << "Jumlah SSP Harus Berupa Digit Angka; ";
         QTest::newRow("PBK amount empty") << 21 << 5 << with(Pbk, 5, "") << "Jumlah PBK Harus Diisi; ";
+        // An amount holds fifteen digits of whole rupiah, as the store writes it.
+        const QString tooLarge = QStringLiteral("Jumlah SSP Melebihi 15 Digit; ");
+        for (const char *fits : {"999999999999999", "999.999.999.999.999", "999999999999999,4", "0000000000000000001",
+                                 "9,99999999999999E14"})
+            QTest::newRow(qPrintable(QStringLiteral("amount %1").arg(fits))) << 21 << 5 << with(Ssp, 5, fits) << none;
+        for (const char *past : {"1000000000000000", "999999999999999,5", "123456789012345678901234567890", "1e30",
+                                 "1.000.000.000.000.000", "1E15"})
+            QTest::newRow(qPrintable(QStringLiteral("amount %1").arg(past))) << 21 << 5 << with(Ssp, 5, past) << tooLarge;
+        QTest::newRow("PBK amount 1e30") << 21 << 5 << with(Pbk, 5, "1e30") << "Jumlah PBK Melebihi 15 Digit; ";
+        QTest::newRow("amount of 31 digits") << 21 << 5 << with(Ssp, 5, QString(31, '9'))
+                                             << "Jumlah SSP Harus Berupa Digit Angka; ";
         QTest::newRow("411121") << 21 << 5 << with(Ssp, 6, "411121") << "Panjang Kode MAP SSP Harus 4 Digit; ";
         QTest::newRow("0118 for 21") << 21 << 5 << with(Ssp, 6, "0118") << "Kode MAP SSP Tidak Valid; ";
         QTest::newRow("MAP letter") << 21 << 5 << with(Ssp, 6, "01A1") << "Kode MAP SSP Harus Berupa Digit Angka; ";
@@ -260,6 +271,49 @@ private slots:
         lib.UpdDaftarSPT21(Npwp, 5, 2007);
         QCOMPARE(count("SELECT COUNT(*) FROM DATSSP"), 1);
         QCOMPARE(returnCell(QStringLiteral("C1")), QStringLiteral("1"));
+    }
+
+    // The period's SSPs, and its PBKs, add up to fifteen digits at most: a
+    // file that passes them stores nothing and says why.
+    void sumsPastFifteenDigitsAreRefused_data()
+    {
+        QTest::addColumn<QString>("stored"); // a line stored before, or none
+        QTest::addColumn<QString>("file");   // the line imported
+        QTest::addColumn<QString>("reason"); // empty: stored
+        const QString max = QStringLiteral("999999999999999");
+        QTest::newRow("SSPs at the edge") << with(Ssp, 5, "999999999999000") << with(Nihil, 5, "999") << QString();
+        QTest::newRow("SSPs one past") << with(Ssp, 5, max) << with(Nihil, 5, "1.000")
+                                       << "Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.999) melebihi 15 digit";
+        QTest::newRow("two lines of one file") << QString() << with(Ssp, 5, max) + "|" + with(Nihil, 5, "1")
+                                               << "Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000)";
+        QTest::newRow("PBKs one past") << with(Pbk, 5, max) << with(with(Pbk, 3, "PBK-2"), 5, "1")
+                                       << "Jumlah PBK masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit";
+        QTest::newRow("SSP and PBK apart") << with(Ssp, 5, max) << with(Pbk, 5, max) << QString();
+    }
+    void sumsPastFifteenDigitsAreRefused()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        TestDb db;
+        ImportDb::all();
+        if (!stored.isEmpty())
+            cImporSSPPBK().store(Npwp, 21, 5, 2007, rows({stored}));
+        const qint64 before = count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK");
+        const QStringList lines = file.split(QLatin1Char('|'));
+        SSPPBKContext ctx = cImporSSPPBK().context(Npwp, 21, 5, 2007);
+        for (const QString &l : lines)
+            QCOMPARE(check(l, ctx), QString()); // each line alone is valid
+        try {
+            cImporSSPPBK().store(Npwp, 21, 5, 2007, rows(lines));
+            QVERIFY2(reason.isEmpty(), "stored past fifteen digits");
+            QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"), before + lines.size());
+        } catch (const LibraryError &e) {
+            QVERIFY2(!reason.isEmpty() && e.description().contains(reason), qPrintable(e.description()));
+            QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"), before);
+        }
+        QVERIFY(count("SELECT COALESCE(MAX(JmlByr), 0) FROM DATSSP_TOTAL") <= 999999999999999LL);
+        QVERIFY(count("SELECT COALESCE(MAX(JumlahPBK), 0) FROM DATPBK_TOTAL") <= 999999999999999LL);
     }
 
     void theCurrentRevisionHoldsThePayments()

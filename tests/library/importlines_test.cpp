@@ -1,10 +1,11 @@
 #include "support/TestRegistry.h"
 
-#include "library/Ansi.h"
 #include "library/ImportLines.h"
+#include "library/ImportReader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 
 // The shared reader of import files: lines, control characters, encodings.
 class ImportLinesTest : public QObject
@@ -43,6 +44,13 @@ private slots:
         // page, and the reader says so.
         QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF") << QStringList{QStringLiteral("MÃœLLER"), QStringLiteral("Aÿ")}
                                << QStringList{none, none} << true;
+        // Not well-formed UTF-8 in subtler ways: read in the code page too.
+        QTest::newRow("UTF-8 cut off at the end") << QByteArray("A;\xC3") << QStringList{QStringLiteral("A;Ã")}
+                                                  << QStringList{none} << true;
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("À¯")} << QStringList{none}
+                                       << true;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("í\u00A0€")}
+                                   << QStringList{none} << true;
     }
     void linesAndTheirRefusals()
     {
@@ -50,33 +58,30 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QStringList, refusals);
         QFETCH(bool, ansi);
-        const ImportLines::File f = ImportLines::parse(bytes);
-        QStringList gotTexts, gotRefusals;
-        for (const ImportLines::Line &l : f.lines) {
-            QCOMPARE(l.number, int(gotTexts.size()) + 1);
-            gotTexts << l.text;
-            gotRefusals << l.refusal;
+        // The bytes in memory and the same bytes in a file read alike.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.csv"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        ImportLines::Reader inMemory(bytes), onDisk(path);
+        for (ImportLines::Reader *r : {&inMemory, &onDisk}) {
+            QCOMPARE(r->isEmpty(), bytes.isEmpty());
+            QCOMPARE(r->lineCount(), texts.size());
+            QStringList gotTexts, gotRefusals;
+            while (r->next()) {
+                QCOMPARE(r->number(), int(gotTexts.size()) + 1);
+                QCOMPARE(r->hasControl(), !r->refusal().isEmpty());
+                gotTexts << r->text();
+                gotRefusals << r->refusal();
+            }
+            QCOMPARE(gotTexts, texts);
+            QCOMPARE(gotRefusals, refusals);
+            QVERIFY(!r->next());
+            QCOMPARE(r->readAsAnsi(), ansi);
+            QCOMPARE(r->encodingNote().isEmpty(), !ansi);
         }
-        QCOMPARE(gotTexts, texts);
-        QCOMPARE(gotRefusals, refusals);
-        // The cursor cuts the decoded text alike, and a plain ASCII file's
-        // bytes too.
-        auto cut = [](auto cursor, auto toText) {
-            QStringList out;
-            while (cursor.next())
-                out << toText(cursor);
-            return out;
-        };
-        const QString decoded = Ansi::decodeFile(bytes);
-        QCOMPARE(cut(ImportLines::LineCursor<char16_t>(reinterpret_cast<const char16_t *>(decoded.constData()), decoded.size()),
-                     [](const auto &c) { return QStringView(c.begin(), c.size()).toString(); }),
-                 texts);
-        if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }))
-            QCOMPARE(cut(ImportLines::LineCursor<char>(bytes.constData(), bytes.size()),
-                         [](const auto &c) { return QString::fromLatin1(c.begin(), c.size()); }),
-                     texts);
-        QCOMPARE(f.readAsAnsi, ansi);
-        QCOMPARE(ImportLines::encodingNote(f).isEmpty(), !ansi);
     }
 
     // Line after line the splitter gives what a plain split gives, whether a

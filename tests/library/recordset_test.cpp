@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 class RecordsetTest : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,57 @@ private slots:
         Recordset none = gw.OpenRecordset(QStringLiteral("SELECT * FROM T WHERE B > ?"), {10});
         QCOMPARE(none.RecordCount(), 0);
         QVERIFY(none.IsBOF() && none.IsEOF());
+    }
+
+    // The count and the ends are kept as the rows change, never counted: at
+    // every step they must say what a walk over the rows finds.
+    void countAndEndsFollowEveryChange()
+    {
+        TestDb db;
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("CREATE TABLE T (A TEXT)"));
+        gw.ExecSQL(QStringLiteral("INSERT INTO T VALUES ('a'), ('b'), ('c'), ('d')"));
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT A FROM T ORDER BY A"));
+        auto deleteAll = [&] {
+            for (rs.MoveFirst(); rs.AbsolutePosition() > 0; rs.MoveNext())
+                rs.Delete();
+        };
+        struct Step
+        {
+            const char *what;
+            std::function<void()> op;
+            bool bof, eof;
+        };
+        const Step steps[] = {
+            {"opened", [] {}, false, false},
+            {"past the last", [&] { rs.MoveLast(); rs.MoveNext(); }, false, true},
+            {"before the first", [&] { rs.MoveFirst(); rs.MovePrevious(); }, true, false},
+            {"first deleted, moved on", [&] { rs.MoveFirst(); rs.Delete(); rs.MoveNext(); }, false, false},
+            {"a row added", [&] { rs.AddNew(); rs.setValue(QStringLiteral("A"), QStringLiteral("e")); }, false, false},
+            {"last deleted, moved past", [&] { rs.MoveLast(); rs.Delete(); rs.MoveNext(); }, false, true},
+            {"written", [&] { rs.UpdateBatch(); }, false, false},
+            {"every row deleted", deleteAll, true, true},
+            {"read again: the deletes dropped", [&] { rs.Requery(); }, false, false},
+            {"every row deleted and written", [&] { deleteAll(); rs.UpdateBatch(); }, true, true},
+            {"read again, empty", [&] { rs.Requery(); }, true, true},
+            {"added to an empty set", [&] { rs.AddNew(); rs.setValue(QStringLiteral("A"), QStringLiteral("f")); },
+             false, false},
+        };
+        const int walked[] = {4, 4, 4, 3, 4, 3, 3, 0, 3, 0, 0, 1};
+        int i = 0;
+        for (const Step &s : steps) {
+            s.op();
+            const int count = rs.RecordCount();
+            const bool bof = rs.IsBOF(), eof = rs.IsEOF();
+            int n = 0;
+            for (rs.MoveFirst(); rs.AbsolutePosition() > 0; rs.MoveNext())
+                ++n;
+            QVERIFY2(count == n && n == walked[i], s.what);
+            QVERIFY2(bof == s.bof && eof == s.eof, s.what);
+            QCOMPARE(rs.isEmpty(), n == 0);
+            ++i;
+        }
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0); // the last add is not written
     }
 
     void batchChangesWrittenTogetherAndOutliveGateway()

@@ -2,6 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "library/DataSource.h"
+#include "library/DocumentCatalog.h"
 #include "library/LibraryError.h"
 #include "library/Schema.h"
 #include "library/cDataGateway.h"
@@ -26,6 +27,27 @@ private slots:
         gw.DbUpkeep();
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION")).toInt(), steps);
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM KPP")).toInt(), kpp);
+    }
+
+    // A revision is copied, deleted and counted through an index on its key
+    // in every catalogued table, never by reading every row of the taxpayer.
+    void everyCatalogueTableFindsARevisionByIndex()
+    {
+        TestDb db;
+        cDataGateway gw;
+        for (const DocumentTable &t : DocumentCatalog::tables()) {
+            QString where = t.npwpColumn + QStringLiteral(" = ? AND ");
+            if (!t.familyColumn.isEmpty())
+                where += t.familyColumn + QStringLiteral(" = ? AND ");
+            where += QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(t.monthColumn, t.yearColumn, t.revisionColumn);
+            QString plan;
+            Recordset rs = gw.OpenRecordset(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM \"%1\" WHERE %2").arg(t.name, where),
+                QVariantList(t.familyColumn.isEmpty() ? 4 : 5, QVariant(1)));
+            for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+                plan += rs.text(QStringLiteral("detail"));
+            QVERIFY2(plan.contains(t.revisionColumn + QStringLiteral("=?)")), qPrintable(t.name + QLatin1Char(' ') + plan));
+        }
     }
 
     void aStepMissingBelowLaterOnesStillRuns()

@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(listed(), QStringList{"PBK-01 150000"});
     }
 
+    // The period's PBKs add up to fifteen digits at most (PBK-01 holds 150.000).
+    void aSumPastFifteenDigitsIsRefused()
+    {
+        TestDb db;
+        PaymentsFixture::all();
+        auto save = [](const QString &number, const QString &amount) {
+            cPBK p;
+            p.AddNew(21, QStringLiteral("-"), Month, Year);
+            p.OpenRecord(Npwp, 21, QStringLiteral("-"), Month, Year);
+            p.LetNoBuktiPBK(number);
+            p.LetJumlahPBK(amount);
+            return refusal([&] { p.SaveRecord(Npwp, 21, Month, Year, QStringLiteral("-")); });
+        };
+        QCOMPARE(save(QStringLiteral("PBK-02"), QStringLiteral("999999999849999")), QString());
+        QCOMPARE(save(QStringLiteral("PBK-03"), QStringLiteral("1")),
+                 QStringLiteral("Jumlah PBK masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit dan tidak"
+                                " dapat disimpan; kurangi jumlah pembayarannya"));
+        QCOMPARE(rows(QStringLiteral("PBK-03")), 0);
+        QCOMPARE(listed(), QStringList({"PBK-01 150000", "PBK-02 999999999849999"}));
+    }
+
     void fieldRules()
     {
         struct Case

@@ -473,6 +473,91 @@ private slots:
         NO_SURPRISES(script);
     }
 
+    // The period's SSPs add up to fifteen digits at most: a save that passes
+    // them is refused with the sum and stores nothing; up to the edge it is
+    // stored. Typed as a person types, new and changed.
+    void aSumPastFifteenDigitsIsRefused()
+    {
+        TestDb db;
+        PaymentsFixture::all();
+        // The period's SSPs of article 21 hold 20.924.833: one more brings
+        // them to the largest sum a cell holds.
+        ssp(21, Period, "0111", "1212121212121212", "100", "13/06/2007", 999999999999999LL - 20924833);
+        state();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmSSP> w = openList();
+        auto sum = [] {
+            cDataGateway gw;
+            return gw.Scalar(QStringLiteral("SELECT SUM(JmlByr) FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5"))
+                .toLongLong();
+        };
+        auto fillNew = [](QWidget *d, const QString &amount) {
+            click(d, QStringLiteral("cmdLovMAP"));
+            auto *list = get<QListWidget>(d, QStringLiteral("lstData"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            typeDate(get<QDateEdit>(d, QStringLiteral("dtMsPjk")), QDate(2007, 5, 1));
+            retype(get(d, QStringLiteral("txtNTPP")), QStringLiteral("3131313131313131"));
+            retype(get(d, QStringLiteral("txtJumlahBayar")), amount);
+            typeDate(get<QDateEdit>(d, QStringLiteral("dtTglSetor")), QDate(2007, 6, 14));
+        };
+        const QString refused = QStringLiteral("Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit");
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                fillNew(d, QStringLiteral("1"));
+                script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, refused);
+                click(d, QStringLiteral("cmdSave"));
+                QVERIFY(d->isVisible()); // the window keeps what was typed
+                QCOMPARE(text(d, "txtNTPP"), QStringLiteral("3131313131313131"));
+                click(d, QStringLiteral("cmdClose"));
+            },
+            [&] { click(w, QStringLiteral("cmdNew")); });
+        NO_SURPRISES(script);
+        QCOMPARE(stored(), 5);
+        QCOMPARE(sum(), 999999999999999LL);
+
+        // Row c (13.750.000) raised by one: refused the same way.
+        clickRow(paid(w), 3);
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                retype(get(d, QStringLiteral("txtJumlahBayar")), QStringLiteral("13750001"));
+                script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, refused);
+                click(d, QStringLiteral("cmdSave"));
+                click(d, QStringLiteral("cmdClose"));
+            },
+            [&] { click(w, QStringLiteral("cmdEdit")); });
+        NO_SURPRISES(script);
+        QCOMPARE(stored("JmlByr = 13750000"), 1);
+
+        // Lowered by one, it makes room for a new SSP of one rupiah: the edge holds.
+        clickRow(paid(w), 3);
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                retype(get(d, QStringLiteral("txtJumlahBayar")), QStringLiteral("13749999"));
+                script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+                    .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+                click(d, QStringLiteral("cmdSave"));
+            },
+            [&] { click(w, QStringLiteral("cmdEdit")); });
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                fillNew(d, QStringLiteral("1"));
+                script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+                    .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+                click(d, QStringLiteral("cmdSave"));
+            },
+            [&] { click(w, QStringLiteral("cmdNew")); });
+        NO_SURPRISES(script);
+        QCOMPARE(stored(), 6);
+        QCOMPARE(sum(), 999999999999999LL);
+        click(w, QStringLiteral("cmdClose"));
+        NO_SURPRISES(script);
+    }
+
     void helpClosesAnOpenPickerOnly()
     {
         TestDb db;

@@ -4,6 +4,7 @@
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -72,9 +73,9 @@ void useFake(const QString &kdForm)
     ReturnReporting r;
     r.kdForm = kdForm;
     r.amounts = [] { return std::make_unique<FakeBranch>(); };
-    r.reportFile = [](const LaporRequest &q) {
+    r.reportFile = [](const LaporRequest &q, const ReportBytes &out) {
         fake().written << q;
-        return QByteArray("laporan\r\n");
+        out("laporan\r\n");
     };
     ReturnReporting::replace(kdForm, r);
 }
@@ -131,6 +132,27 @@ void key(QWidget *target, int k)
 {
     QTest::keyClick(target, Qt::Key(k));
     settle();
+}
+
+// The fixture's taxpayer with one return of 05/2007, written by the fake family.
+void storeFakeReturn()
+{
+    ReturnFixture::profile();
+    storeHeader(ReturnFixture::Npwp, "F113201", "111", 0);
+    App().strNPWP = ReturnFixture::Npwp;
+    useFake("F113201");
+}
+
+// The return's row ticked in the window, and an earlier report ("lama")
+// under the name of its report file; gives that name.
+QString earlierReport(const TestDb &db, frmLaporData *w)
+{
+    clickRow(w, 0);
+    const QString path = QDir(db.dir()).filePath(w->reportName(0) + ".csv");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("lama\r\n");
+    return path;
 }
 
 QString readAll(const QString &path)
@@ -400,19 +422,10 @@ private slots:
     void anExistingFileIsOverwrittenOnlyAfterYes()
     {
         TestDb db;
-        ReturnFixture::profile();
-        storeHeader(ReturnFixture::Npwp, "F113201", "111", 0);
-        App().strNPWP = ReturnFixture::Npwp;
-        useFake("F113201");
+        storeFakeReturn();
         FakeHost host;
         QPointer<frmLaporData> w = open();
-        clickRow(w, 0);
-        const QString path = QDir(db.dir()).filePath(w->reportName(0) + ".csv");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("lama\r\n");
-        }
+        const QString path = earlierReport(db, w);
         const QString question = "File [" + path + "] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?";
         for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
             MsgBoxScript script;
@@ -428,6 +441,32 @@ private slots:
         QCOMPARE(int(fake().written.constFirst().status), 0);
         QCOMPARE(fake().written.constFirst().masa, QStringLiteral("05"));
         QCOMPARE(fake().written.constFirst().tahun, QStringLiteral("2007"));
+        w->closeWindow();
+    }
+
+    // A write that fails on the way (a full disk) says why and names the
+    // file; the earlier file stays as it was and nothing else is said.
+    void aFailedWriteIsReportedAndTheEarlierFileKept()
+    {
+        TestDb db;
+        storeFakeReturn();
+        FakeHost host;
+        QPointer<frmLaporData> w = open();
+        const QString path = earlierReport(db, w);
+        MsgBoxScript script;
+        FileDialogScript files;
+        files.answer(path, 0);
+        script.answer(MsgResult::Yes, QStringLiteral("Telah Ada"))
+            .answer(MsgResult::Ok, QStringLiteral("Ruang Disk Tidak Cukup Untuk File ") + path);
+        {
+            WriteFault fault(SafeWrite::Step::Write);
+            clickButton(w, "cmdEkspor");
+        }
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join("; ")));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(readAll(path), QStringLiteral("lama\r\n"));
+        QCOMPARE(QDir(db.dir()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
         w->closeWindow();
     }
 

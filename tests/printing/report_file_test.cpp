@@ -4,6 +4,7 @@
 #include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
+#include "support/WriteFault.h"
 
 #include "library/Clock.h"
 #include "library/ExchangeText.h"
@@ -11,6 +12,7 @@
 #include "library/Pph21Reporting.h"
 #include "library/cF113201.h"
 #include "library/cLaporExporter.h"
+#include "library/cDataGateway.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,35 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
+// What write21 asks for by default, as a request.
+LaporRequest request21()
+{
+    LaporRequest q;
+    q.masa = QStringLiteral("05");
+    q.tahun = QStringLiteral("2007");
+    q.status = 1;
+    q.npwp = ReturnFixture::Npwp;
+    q.amount = 20824833;
+    return q;
+}
+
 void write21(const QString &path, quint8 status = 1, qint64 amount = 20824833, qint16 revision = 0)
 {
     cLaporExporter().TulisLapor21(QStringLiteral("05"), QStringLiteral("2007"), revision, path, status,
                                   ReturnFixture::Npwp, amount);
+}
+
+// Certificates enough for a file of several pieces (about 1 MB), beside the
+// fixture's.
+void manyCertificates()
+{
+    cDataGateway().ExecSQL(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000)"
+                       " INSERT INTO F113301 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
+                       " NOBUKTI, KD_JENIS_PAJAK, NPWPLT, NmWPLT, ALMLT, Dtp, B13, B16)"
+                       " SELECT ?, 'F113301', '02', 5, 2007, 0, printf('X%05d', i), '111', '011111111111000',"
+                       " 'PEGAWAI ' || i, 'JL. MAWAR ' || i, '2007-05-20', 1000000 + i, 50000 FROM n"),
+        {ReturnFixture::Npwp});
 }
 
 QString failure(const std::function<void()> &f)
@@ -98,12 +125,7 @@ private slots:
         cF113201 r;
         r.CopyPembetulan(ReturnFixture::Npwp, QStringLiteral("111"), 5, 2007, 0);
         r.CopyPembetulan2(ReturnFixture::Npwp, QStringLiteral("111"), 5, 2007, 0);
-        LaporRequest q;
-        q.masa = QStringLiteral("05");
-        q.tahun = QStringLiteral("2007");
-        q.status = 1;
-        q.npwp = ReturnFixture::Npwp;
-        q.amount = 20824833;
+        LaporRequest q = request21();
         QList<QByteArray> first, second;
         q.pembetulan = 0;
         first = cLaporExporter::content(QStringLiteral("F113201"), q).split('\n');
@@ -168,6 +190,52 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"laporan.csv"});
         write21(path); // writable again: the new report replaces the old one
         QCOMPARE(readAll(path), readAll(Golden));
+    }
+
+    // The file streams through the safe write: a failure at the first write,
+    // in the middle, at the flush or at the rename keeps the earlier file and
+    // leaves nothing else; written whole it is what the report holds.
+    void aFailureOnTheWayKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<bool>("earlier");
+        for (bool earlier : {false, true}) {
+            const char *on = earlier ? "over an earlier file" : "new file";
+            QTest::addRow("first write, %s", on) << int(SafeWrite::Step::Write) << 1 << earlier;
+            QTest::addRow("middle write, %s", on) << int(SafeWrite::Step::Write) << 2 << earlier;
+            QTest::addRow("flush, %s", on) << int(SafeWrite::Step::Sync) << 1 << earlier;
+            QTest::addRow("rename, %s", on) << int(SafeWrite::Step::Rename) << 1 << earlier;
+        }
+    }
+    void aFailureOnTheWayKeepsTheEarlierFile()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(bool, earlier);
+        TestDb db;
+        ReportFixture::all();
+        manyCertificates();
+        const QString folder = QDir(db.dir()).filePath(QStringLiteral("kpp"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("laporan.csv"));
+        if (earlier) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier report\r\n");
+        }
+        {
+            WriteFault fault(SafeWrite::Step(step), nth);
+            QCOMPARE(failure([&] { write21(path); }), QStringLiteral("Ruang Disk Tidak Cukup Untuk File %1").arg(path));
+        }
+        QCOMPARE(readAll(path), earlier ? QByteArray("earlier report\r\n") : QByteArray());
+        QCOMPARE(WriteFault::filesIn(folder), earlier ? QStringList{"laporan.csv"} : QStringList{});
+
+        write21(path);
+        const QByteArray whole = cLaporExporter::content(QStringLiteral("F113201"), request21());
+        QVERIFY(whole.size() > 2 * 256 * 1024); // several pieces
+        QCOMPARE(readAll(path), whole);
+        QVERIFY(whole.endsWith("#AKHIR;4017;1;4008;3\r\n"));
     }
 
     void familiesNotYetReportable()

@@ -1,0 +1,92 @@
+#pragma once
+// Every figure a benchmark reports (ours beside raw SQLite), kept by caption
+// for each run of its steps: the run on the empty database and those on old
+// ones, so that the end of the benchmark can set each old figure beside its
+// empty one with both ratios old/empty.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace BenchFigures {
+struct Figure
+{
+    std::string what;
+    int occurrence = 0; // the how-manieth figure of that caption in its run
+    double ours = 0, raw = 0;
+};
+struct Run
+{
+    std::string name;
+    std::vector<Figure> figures;
+};
+inline std::vector<Run> &runs()
+{
+    static std::vector<Run> r;
+    return r;
+}
+
+// The figures reported from now on belong to a run of this name.
+inline void begin(const std::string &name)
+{
+    runs().push_back({name, {}});
+    std::printf("\n==== %s\n", name.c_str());
+    std::fflush(stdout);
+}
+
+inline void record(const char *what, double ours, double raw)
+{
+    if (runs().empty())
+        return;
+    Run &run = runs().back();
+    int n = 0;
+    for (const Figure &f : run.figures)
+        n += f.what == what ? 1 : 0;
+    run.figures.push_back({what, n, ours, raw});
+}
+
+// The goal of a figure on an old database: at most 1.3 times its figure on
+// the empty one, and at most 0.2 above raw SQLite's own ratio.
+// A figure without a raw baseline is held to the first part only.
+inline bool meetsGoal(double ratio, double rawRatio, bool hasRaw)
+{
+    return ratio <= 1.3 && (!hasRaw || ratio <= rawRatio + 0.2);
+}
+
+// Each later run's figures beside the first run's of the same caption; gives
+// how many figures missed their goal.
+inline int printComparison()
+{
+    if (runs().size() < 2)
+        return 0;
+    const Run &empty = runs().front();
+    int missed = 0;
+    for (size_t r = 1; r < runs().size(); ++r) {
+        const Run &old = runs()[r];
+        std::map<std::pair<std::string, int>, const Figure *> before;
+        for (const Figure &f : empty.figures)
+            before[{f.what, f.occurrence}] = &f;
+        std::printf("\n==== %s beside %s (ms of processor time; goal: old/empty <= 1.3 and <= raw's + 0.2)\n",
+                    old.name.c_str(), empty.name.c_str());
+        std::printf("%-44s %10s %10s %7s | %10s %10s %7s\n", "", "empty", "old", "old/emp", "raw empty", "raw old",
+                    "old/emp");
+        for (const Figure &f : old.figures) {
+            const auto it = before.find({f.what, f.occurrence});
+            if (it == before.end())
+                continue;
+            const Figure &e = *it->second;
+            const double ratio = e.ours > 0 ? f.ours / e.ours : 0, rawRatio = e.raw > 0 ? f.raw / e.raw : 0;
+            const bool ok = meetsGoal(ratio, rawRatio, e.raw > 0);
+            missed += ok ? 0 : 1;
+            const char *why = ok ? "" : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
+                                    : ratio > 1.3                                          ? "MISSED (> 1.3)"
+                                                                                           : "MISSED (> raw + 0.2)";
+            std::printf("%-44s %10.1f %10.1f %7.2f | %10.1f %10.1f %7.2f %s\n", f.what.c_str(), e.ours, f.ours, ratio,
+                        e.raw, f.raw, rawRatio, why);
+        }
+    }
+    std::fflush(stdout);
+    return missed;
+}
+} // namespace BenchFigures

@@ -1,0 +1,415 @@
+// The report file for the tax office of every family (Pasal 21/26, 22, 23/26,
+// 4 ayat (2), 15) with many certificates in one period, each family in a
+// database of its own: the file written by the report writer (TulisLapor…,
+// the return opened and recomputed, every section, the safe write flushed to
+// the disk) beside raw SQLite writing the same cells (C API, own connection,
+// same file, same rows: the certificate section's lines, the same bytes,
+// flushed to the disk too). Processor time of the thread, the least of three
+// runs; the time on the clock beside it. Each figure on the empty database,
+// then on an old one (BenchYears).
+// Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
+#include "BenchDatabase.h"
+#include "BenchYears.h"
+#include "RawSqlite.h"
+
+#include "library/CertificateBulkStore.h"
+#include "library/CertificateForm.h"
+#include "library/CertificateLines.h"
+#include "library/Pph21Reporting.h"
+#include "library/cF113201.h"
+#include "library/cF113202.h"
+#include "library/cF113203.h"
+#include "library/cF113204.h"
+#include "library/cF113205.h"
+#include "library/cLaporExporter.h"
+#include "library/pph15/Pph15Reporting.h"
+#include "library/pph22/Pph22Reporting.h"
+#include "library/pph23/Pph23Reporting.h"
+#include "library/pph4/Pph4Reporting.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+const QString Npwp = QStringLiteral("010203040506000");
+
+// A form's stored cells beyond the certificate's own, and their values for row i.
+struct Cells
+{
+    const char *table;
+    QStringList names;
+    std::function<QVariantList(int)> values;
+};
+
+struct Family
+{
+    const char *name;
+    const QList<CertificateLine> &(*lines)();
+    std::vector<Cells> forms;
+    std::vector<int> mix; // the form of row i: mix[i % size]
+    std::function<void()> storeReturn;
+    std::function<void(const QString &path)> write;
+};
+
+const CertificateForm &formOf(const Family &f, const char *table)
+{
+    for (const CertificateLine &l : f.lines())
+        if (l.form->table == QLatin1String(table))
+            return *l.form;
+    std::fprintf(stderr, "no form %s\n", table);
+    std::exit(2);
+}
+
+void storeCertificates(const Family &f, int count)
+{
+    CertificateBulkStore store;
+    std::vector<int> handle;
+    for (const Cells &c : f.forms)
+        handle.push_back(
+            store.table(QString::fromLatin1(c.table),
+                        QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT",
+                                    "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
+                            c.names));
+    for (int i = 0; i < count; ++i) {
+        const size_t k = size_t(f.mix[size_t(i) % f.mix.size()]);
+        const CertificateForm &form = formOf(f, f.forms[k].table);
+        store.add(handle[k],
+                  QVariantList{Npwp, 5, 2007, 0, QStringLiteral("%1/BP").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
+                               QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                               form.kdForm, form.jenisDokumen, form.kdJenisPajak} +
+                      f.forms[k].values(i));
+    }
+    store.commit();
+}
+
+// The certificate lines by hand: every line's columns read as text and
+// written as the file holds them (an ISO day as dd/MM/yyyy, a rate with a
+// decimal comma, the month in two figures), a fixed text as it stands.
+void rawLines(RawSqlite &raw, const CertificateLine &line, std::string &out, FILE *file)
+{
+    enum Kind { Fixed, Plain, Rate, Date, Month };
+    std::vector<std::pair<Kind, std::string>> layout;
+    std::string sql = "SELECT ";
+    int columns = 0;
+    for (const QString &p : line.positions) {
+        if (p.startsWith(QLatin1Char('='))) {
+            layout.emplace_back(Fixed, p.mid(1).toStdString());
+            continue;
+        }
+        const FieldDef *f = line.form->find(p);
+        const Kind k = p == QLatin1String("MS_PAJAK")                                       ? Month
+                       : f && f->kind == FieldKind::Date                                    ? Date
+                       : f && (f->kind == FieldKind::Rate || f->kind == FieldKind::Percent) ? Rate
+                                                                                            : Plain;
+        layout.emplace_back(k, std::string());
+        sql += (columns++ ? ", \"" : "\"") + p.toStdString() + "\"";
+    }
+    const CertificateForm &form = *line.form;
+    sql += " FROM \"" + form.table.toStdString() + "\" WHERE NPWP = '010203040506000' AND KD_FORM = '" +
+           form.kdForm.toStdString() + "' AND JENIS_DOKUMEN = '" + form.jenisDokumen.toStdString() +
+           "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '" +
+           form.kdJenisPajak.toStdString() + "' AND NOBUKTI <> '" + form.draftNumber.toStdString() + "' ORDER BY " +
+           (form.find(QStringLiteral("Dtp")) ? "Dtp, " : "") + "NOBUKTI";
+    sqlite3_stmt *s = raw.prepare(sql);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        int c = 0;
+        for (size_t i = 0; i < layout.size(); ++i) {
+            if (i)
+                out += ';';
+            if (layout[i].first == Fixed) {
+                out += layout[i].second;
+                continue;
+            }
+            const char *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c++));
+            if (!v)
+                continue;
+            switch (layout[i].first) {
+            case Date:
+                out.append(v + 8, 2).append(1, '/').append(v + 5, 2).append(1, '/').append(v, 4);
+                break;
+            case Month:
+                if (!v[1])
+                    out += '0';
+                out += v;
+                break;
+            case Rate:
+                for (const char *p = v; *p; ++p)
+                    out += *p == '.' ? ',' : *p;
+                break;
+            default:
+                out += v;
+            }
+        }
+        out += "\r\n";
+        if (out.size() >= 256 * 1024) {
+            std::fwrite(out.data(), 1, out.size(), file);
+            out.clear();
+        }
+    }
+    sqlite3_finalize(s);
+}
+
+// Every certificate line of the family into a file flushed to the disk; the
+// processor time, and the bytes in `bytes`.
+double rawReport(RawSqlite &raw, const Family &f, const QString &path, double *clock, QByteArray *bytes)
+{
+    QElapsedTimer wall;
+    wall.start();
+    CpuTimer t;
+    t.start();
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::string out;
+    for (const CertificateLine &l : f.lines())
+        rawLines(raw, l, out, file);
+    std::fwrite(out.data(), 1, out.size(), file);
+    std::fflush(file);
+    ::fsync(fileno(file));
+    std::fclose(file);
+    const double took = t.take();
+    *clock = double(wall.nsecsElapsed()) / 1e6;
+    QFile read(path);
+    read.open(QIODevice::ReadOnly);
+    *bytes = read.readAll();
+    return took;
+}
+
+// The "#BP" section's lines of a report file, without its header line.
+QByteArray certificateSection(const QByteArray &file)
+{
+    const qsizetype bp = file.indexOf("\r\n#BP;");
+    const qsizetype from = file.indexOf("\r\n", bp + 2) + 2;
+    return file.mid(from, file.indexOf("#SSPPBK;", from) - from);
+}
+
+void profile(const QString &jenisWp)
+{
+    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP)"
+                                          " VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', ?)"),
+                           {Npwp, jenisWp});
+}
+
+const QString Masa = QStringLiteral("05"), Tahun = QStringLiteral("2007");
+
+std::vector<Family> families()
+{
+    const auto amounts = [](std::initializer_list<qint64> base) {
+        return [base = std::vector<qint64>(base)](int i) {
+            QVariantList v;
+            for (qint64 b : base)
+                v << b + i % 1000;
+            return v;
+        };
+    };
+    return {
+        {"Pasal 21/26",
+         &Pph21Reporting::certificateLines,
+         {{"F113301",
+           {"B13", "B16", "Cmb1", "Cmb8", "B83", "B86", "JmlB6"},
+           [](int i) { return QVariantList{1500000 + i, 25000, i % 3, i % 3, 1000000, 50000, 75000}; }},
+          {"F113302", {"B13", "B15", "JmlB5"}, amounts({50000000, 2500000, 2500000})},
+          {"F113308_A", {"A52", "A55", "JmlA5"}, amounts({10000000, 2000000, 2000000})}},
+         {0, 0, 0, 0, 0, 0, 1, 2},
+         [] {
+             cF113201 r;
+             r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                      QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 1));
+             r.Recalc(1);
+             r.SaveRecord();
+         },
+         [](const QString &path) { cLaporExporter().TulisLapor21(Masa, Tahun, 0, path, 1, Npwp, 0); }},
+        {"Pasal 22",
+         &Pph22Reporting::certificateLines,
+         {{"F113303", {"B3a3", "B3a5", "JmlB5"}, amounts({500000000, 12500000, 12500000})},
+          {"F113304", {"B13", "B15", "JmlB5"}, amounts({100000000, 250000, 250000})},
+          {"F113305", {"B1", "B3"}, amounts({1000000000, 1500000})}},
+         {0, 1, 2},
+         [] {
+             cF113202 r;
+             r.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                      QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
+             r.Recalc(1);
+             r.SaveRecord();
+         },
+         [](const QString &path) {
+             cLaporExporter().TulisLapor22(Masa, Tahun, 0, path, QStringLiteral("Pemungut"), 1, Npwp, 0);
+         }},
+        {"Pasal 23/26",
+         &Pph23Reporting::certificateLines,
+         {{"F113306",
+           {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
+           [](int i) {
+               return QVariantList{4000000 + i,
+                                   600000,
+                                   2000000,
+                                   60000,
+                                   QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
+                                   10000000 + i,
+                                   200000,
+                                   860000,
+                                   QStringLiteral("KET %1").arg(i)};
+           }},
+          {"F113307", {"JMLPHSL", "PPHDIPTG"}, amounts({1000000, 150000})},
+          {"F113308", {"A12", "A15", "A82", "A85", "JMLA5"}, amounts({50000000, 10000000, 4000000, 400000, 10400000})}},
+         {0, 0, 2, 0, 0, 1, 0, 0, 2, 0},
+         [] {
+             cF113203 r;
+             r.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                      QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"),
+                      QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1));
+             r.InitNew();
+             r.Recalc(1);
+             r.SaveRecord();
+         },
+         [](const QString &path) { cLaporExporter().TulisLapor23(Masa, Tahun, 0, path, 1, Npwp, 0); }},
+        {"Pasal 4 ayat (2)",
+         &Pph4Reporting::certificateLines,
+         {{"F113309", {"B13", "B15", "JmlB5"}, amounts({4000000, 1000000, 1000000})},
+          {"F113310",
+           {"OPTWP", "B1A3", "B1A5", "JmlB5"},
+           [](int i) {
+               return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000};
+           }},
+          {"F113311",
+           {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+           [](int i) {
+               return QVariantList{QStringLiteral("BURSA EFEK %1").arg(i % 3),
+                                   200000000 + i,
+                                   1000000,
+                                   100000000,
+                                   100000,
+                                   1100000,
+                                   QStringLiteral("KET %1").arg(i)};
+           }},
+          {"F113312",
+           {"JenisBukti", "JmlBruto", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000};
+           }},
+          {"F113316",
+           {"JenisBukti", "B13", "B15", "JmlB5"},
+           [](int i) {
+               return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000};
+           }},
+          {"F113317", {"Jml", "PPhFinal"}, amounts({800000, 160000})}},
+         {2, 2, 2, 2, 3, 4, 0, 0, 0, 1, 1, 1, 3, 3, 4, 4, 4, 5, 5, 5},
+         [] {
+             cF113204 r;
+             r.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                      QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                      QDate(2007, 6, 1), QDate(2007, 5, 15));
+             r.Recalc(1);
+             r.SaveRecord();
+         },
+         [](const QString &path) { cLaporExporter().TulisLapor4(Masa, Tahun, 0, path, 1, Npwp, 0); }},
+        {"Pasal 15",
+         &Pph15Reporting::certificateLines,
+         {{"F113313",
+           {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{1 + i % 4, 100000000 + i, QStringLiteral("1.20"), 1200000};
+           }},
+          {"F113314",
+           {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+           [](int i) {
+               return QVariantList{1 + i % 3, 50000000 + i, QStringLiteral("2.64"), 1320000};
+           }},
+          {"F113315",
+           {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
+           [](int i) {
+               return QVariantList{75000000 + i, QStringLiteral("1.80"), 1350000, QStringLiteral("KET %1").arg(i)};
+           }}},
+         {0, 0, 0, 0, 1, 1, 1, 2},
+         [] {
+             cF113205 r;
+             r.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
+                      QStringLiteral("JL. MERDEKA 1"));
+             r.Recalc(1);
+             r.SaveRecord();
+         },
+         [](const QString &path) { cLaporExporter().TulisLapor15(Masa, Tahun, 0, path, 1, Npwp, 0); }},
+    };
+}
+
+// The family's file written three times beside raw's on the database at
+// `file`; false when the certificate lines differ from raw's.
+bool writeBeside(const Family &f, const QString &file, const QString &folder)
+{
+    RawSqlite raw(file);
+    const QString path = QDir(folder).filePath(QStringLiteral("laporan.csv")),
+                  rawPath = QDir(folder).filePath(QStringLiteral("raw.csv"));
+    double ours = 1e18, oursClock = 1e18, rawTook = 1e18, rawClock = 1e18;
+    QByteArray rawBytes;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer wall;
+        wall.start();
+        CpuTimer t;
+        t.start();
+        f.write(path);
+        ours = std::min(ours, t.take());
+        oursClock = std::min(oursClock, double(wall.nsecsElapsed()) / 1e6);
+        double clock = 0;
+        rawTook = std::min(rawTook, rawReport(raw, f, rawPath, &clock, &rawBytes));
+        rawClock = std::min(rawClock, clock);
+    }
+    QFile written(path);
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    const bool same = certificateSection(bytes) == rawBytes;
+    char note[200];
+    std::snprintf(note, sizeof note, "(clock %.0f ms | raw %.0f ms; goal x2, < 1000 ms)", oursClock, rawClock);
+    report(qPrintable(QStringLiteral("%1 report file").arg(QLatin1String(f.name))), ours, rawTook, note);
+    std::printf("  %lld bytes, of them %lld certificate lines %s raw's\n", qlonglong(bytes.size()),
+                qlonglong(rawBytes.size()), same ? "byte for byte" : "DIFFERENT from");
+    return same;
+}
+
+// One family in a database of its own, empty but for the measured month and
+// then old (the years mode); false when the files differ.
+bool run(const Family &f, int count, const BenchYears::Options &o)
+{
+    QTemporaryDir dir;
+    const QString file = prepareBenchDatabase(dir);
+    CpuTimer t;
+    t.start();
+    storeCertificates(f, count);
+    profile(QStringLiteral("Pemungut"));
+    f.storeReturn();
+    std::printf("\n%s: %d certificates stored in %.0f ms\n", f.name, count, t.take());
+    bool same = true;
+    BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+        same = writeBeside(f, at, dir.path()) && same;
+        return same ? 0 : 1;
+    });
+    DataSource::close();
+    return same;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const BenchYears::Options o = BenchYears::options(argc, argv);
+    const int count = o.number(0, 100000);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::printf("The report file of %d certificates in 05/2007 per family, on an empty database and on one holding\n"
+                "%d years of other months; processor time of the thread (raw: the same certificate lines, C API,\n"
+                "own connection, same file, same run)\n",
+                count, o.years);
+    bool same = true;
+    for (const Family &f : families())
+        same = run(f, count, o) && same;
+    return same ? 0 : 1;
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+
+namespace ImportLines {
+// The largest import file the program takes: a file past it is refused before
+// a byte is read. By default the smaller of what 32-bit line numbers count and
+// a third of the machine's memory (the rows a load keeps take up to about one
+// and a half times the file). A value above 0 takes its place (a test's);
+// 0 brings the program's own back.
+qint64 sizeLimit();
+void setSizeLimit(qint64 bytes);
+
+// An import file read line after line, never held whole: the counterparty,
+// certificate and SSP/PBK imports all read through here, so that each sees
+// the same lines, the same encoding decision and the same refusal of control
+// characters.
+//
+// Opening refuses what is no regular file (a folder, a FIFO, a device: "File
+// <name> Bukan File Biasa") and a file past sizeLimit() with its size named,
+// and reads the bytes once to decide how the file is read: plain ASCII as its
+// bytes, valid UTF-8 as UTF-8 (a leading byte-order mark dropped), anything
+// else as a whole in the ANSI code page (Windows-1252). The lines then follow
+// from the start: they end at LF or CR LF, the line end of the last line opens
+// no line of its own, and a carriage return inside a line reads as a blank.
+class Reader
+{
+public:
+    // Throws LibraryError when the file is refused or cannot be opened or read.
+    explicit Reader(const QString &path);
+    // The same over bytes already in memory.
+    explicit Reader(const QByteArray &bytes);
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    bool isEmpty() const { return m_size == 0; } // zero bytes
+    // The lines the file holds, as the opening counted them.
+    qsizetype lineCount() const { return m_lines; }
+    // Neither UTF-8 nor plain ASCII: read as Windows-1252.
+    bool readAsAnsi() const { return m_encoding == Encoding::Ansi; }
+    // What an import's closing summary adds for the way the file was read:
+    // empty for UTF-8 and ASCII, a sentence for the ANSI code page.
+    QString encodingNote() const;
+
+    // Moves to the next line; false after the last one. Throws LibraryError
+    // when the file cannot be read on.
+    bool next();
+    // Back before the first line, to be read once more.
+    void rewind();
+    int number() const { return m_number; } // from 1
+    // The line as text, and its fields cut at every ";", each trimmed (into
+    // `fields` in place, as FieldSplitter::splitTrimmed does).
+    QString text() const;
+    void splitTrimmed(QStringList &fields) const;
+    // Empty, or why the line cannot be taken: a field holds a control
+    // character other than the tab ("Baris 3 Kolom 2 Berisi Karakter Kontrol; ").
+    bool hasControl() const { return m_control; }
+    QString refusal() const;
+
+private:
+    enum class Encoding { Ascii, Utf8, Ansi };
+    void open();
+    void scan();
+    bool fill();
+    void take(qsizetype begin, qsizetype end);
+    template <typename Char> void blankAndCheck(Char *p, qsizetype n);
+
+    QString m_name;
+    std::unique_ptr<QIODevice> m_device;
+    qint64 m_size = 0;  // bytes the file held when it was opened; no more are read
+    qint64 m_left = 0;  // of them, still to be read into the buffer
+    qsizetype m_lines = 0;
+    Encoding m_encoding = Encoding::Ascii;
+
+    std::vector<char> m_buffer; // bytes read, not yet cut into lines from m_at to m_end
+    qsizetype m_at = 0, m_end = 0;
+    int m_number = 0;
+    bool m_control = false;
+    // The current line: bytes in the buffer (ASCII) or decoded into m_text.
+    QLatin1StringView m_bytes;
+    QString m_text;
+    qsizetype m_textSize = 0;
+};
+} // namespace ImportLines

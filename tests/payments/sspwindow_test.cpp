@@ -510,6 +510,7 @@ private slots:
                 click(d, QStringLiteral("cmdSave"));
                 QVERIFY(d->isVisible()); // the window keeps what was typed
                 QCOMPARE(text(d, "txtNTPP"), QStringLiteral("3131313131313131"));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
                 click(d, QStringLiteral("cmdClose"));
             },
             [&] { click(w, QStringLiteral("cmdNew")); });
@@ -525,6 +526,7 @@ private slots:
                 retype(get(d, QStringLiteral("txtJumlahBayar")), QStringLiteral("13750001"));
                 script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, refused);
                 click(d, QStringLiteral("cmdSave"));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
                 click(d, QStringLiteral("cmdClose"));
             },
             [&] { click(w, QStringLiteral("cmdEdit")); });

@@ -10,8 +10,8 @@
 #include "common/AppState.h"
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
+#include "counterparties/PartnerFixtures.h"
 #include "library/TransactionGuard.h"
-#include "library/cPartnerInfo.h"
 #include "pph22/ImportLists.h"
 
 #include <QComboBox>
@@ -289,11 +289,8 @@ private slots:
         FakeHost host;
         profile();
         setUpReturn();
-        Partner p;
-        p.npwp = QStringLiteral("013121660091000");
-        p.nama = QStringLiteral("BANK DEVISA");
-        p.alamat = QStringLiteral("JL. THAMRIN 1");
-        p.kodeFaktur = QStringLiteral("-");
+        const Partner p = partner(QStringLiteral("013121660091000"), QStringLiteral("BANK DEVISA"),
+                                  QStringLiteral("JL. THAMRIN 1"));
         cPartnerInfo().insert(p);
         QPointer<frmD113203> w = collectedList(NotCollector);
         Drive::Boxes boxes;

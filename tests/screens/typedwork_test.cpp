@@ -3,6 +3,8 @@
 // return and the import payment list's collector block. After Ya the value
 // is stored, after Tidak nothing is and the window is closed, after Batal the
 // window stays with the focus where it was. A return's Cetak asks the same.
+#include "OpenPeriods.h"
+#include "counterparties/PartnerFixtures.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/RecordingSink.h"
@@ -36,25 +38,12 @@ namespace {
 const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 const QString Collector = QStringLiteral("013121660091000");
 
-// Every family's period at May 2007, revision 0, editable, for the taxpayer.
+// Every family's period open for the taxpayer, its settings date as given.
 void period(const QString &npwp, const QDate &setting)
 {
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = npwp;
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
-    for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
-        *m = QStringLiteral("05");
-    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
-        *y = QStringLiteral("2007");
-    for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
-        *k = QStringLiteral("0");
-    s.bEdit21 = s.bEdit22 = s.bEdit23 = s.bEdit4 = s.bEdit15 = true;
-    s.dtTglSetting = setting;
-    s.strUserName = QStringLiteral("ADMIN");
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
+    openPeriods(npwp);
+    App().dtTglSetting = setting;
+    App().strUserName = QStringLiteral("ADMIN");
 }
 
 // The list's way of opening a stored document.
@@ -74,12 +63,7 @@ QString scalar(const QString &sql, const QVariantList &params = {})
 
 void registerPartner(const QString &npwp, const QString &name, const QString &address)
 {
-    Partner p;
-    p.npwp = npwp;
-    p.nama = name;
-    p.alamat = address;
-    p.kodeFaktur = QStringLiteral("-");
-    cPartnerInfo().insert(p);
+    cPartnerInfo().insert(partner(npwp, name, address));
 }
 
 // A stored certificate's remark, "LAMA" until the window stores another.

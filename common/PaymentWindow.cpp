@@ -42,6 +42,7 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 PaymentWindow::PaymentWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
+    setEscapeCloses(true);
     build();
 }
 
@@ -247,6 +248,7 @@ void PaymentWindow::startStep()
     }
     showRecord();
     arrangeParties();
+    clearTypedChanges(); // what the start showed is nobody's typing
 }
 
 void PaymentWindow::newPayment()
@@ -263,6 +265,7 @@ void PaymentWindow::newPayment()
     s.intBaru = 0;
     s.intUbah = 1;
     s.intDariDaftar = 0;
+    clearTypedChanges();
 }
 
 void PaymentWindow::fillGroups(const QString &select)

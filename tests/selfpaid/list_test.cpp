@@ -367,6 +367,48 @@ private slots:
         w->closeWindow();
         cReportPrinter::setSink(nullptr);
     }
+
+    // A date typed and its picker not left: closing asks. Ya stores both
+    // dates, Tidak keeps the stored ones, Batal stays in the picker.
+    void tradeOfficeDatesTypedAndClosed_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("Ya") << int(MsgResult::Yes) << QDate(2007, 6, 12);
+        QTest::newRow("Tidak") << int(MsgResult::No) << QDate(2007, 5, 1);
+        QTest::newRow("Batal") << int(MsgResult::Cancel) << QDate(2007, 5, 1);
+    }
+    void tradeOfficeDatesTypedAndClosed()
+    {
+        QFETCH(int, answer);
+        QFETCH(QDate, stored);
+        TestDb db;
+        FakeHost host;
+        payments();
+        QPointer<ListWindow> w = openList(Kind::TradeOffice);
+        Drive::Boxes boxes;
+        auto *setor = Drive::find<QDateEdit>(w, "dtTglSetor");
+        Drive::typeDate(setor, QDate(2007, 6, 12));
+        const QString asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
+        boxes.answer(MsgResult(answer), asked);
+        Drive::click(Drive::find(w, "cmdTutup"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        if (answer == int(MsgResult::Cancel)) {
+            QVERIFY(w && !w->isClosed());
+            QCOMPARE(Drive::focusName(), QStringLiteral("dtTglSetor"));
+            Drive::tab(); // left now: stored, nothing more to ask
+            stored = QDate(2007, 6, 12);
+            Drive::click(Drive::find(w, "cmdTutup"));
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        }
+        QVERIFY(!w || w->isClosed());
+        QVERIFY(host.menusUnlocked());
+        cDWklDagang r;
+        r.OpenRecord(Npwp, Month, QString::number(Year), QString::number(Revision));
+        QCOMPARE(r.GetTglSetor(), stored);
+        QCOMPARE(r.GetTglLapor(), QDate(2007, 6, 1));
+    }
 };
 
 ZZ_TEST(SelfPaidListTest)

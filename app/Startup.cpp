@@ -10,6 +10,7 @@
 #include "common/ShortDateCheck.h"
 #include "common/WindowRegistry.h"
 
+#include "library/Clock.h"
 #include "library/LibraryError.h"
 #include "library/cDataGateway.h"
 
@@ -38,7 +39,7 @@ QString profileText(const Recordset &rs, const QString &column)
 // Every family starts at the current month and year, first return.
 void setPeriods()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     const QString month = QString::asprintf("%02d", today.month());
     const QString year = QString::asprintf("%04d", today.year());
     for (int family : {4, 15, 21, 22, 23}) {
@@ -84,8 +85,8 @@ void readProfile(QMainWindow *mainWindow, MainWindowHost &host)
             s.strAlamatWP = profileText(rs, QStringLiteral("ALAMAT"));
             host.setStatusText(2, s.strNamaWP);
             host.setStatusText(3, Fmt::npwp(s.strNPWP));
-            host.setStatusText(4, Fmt::date(QDate::currentDate()));
-            host.setStatusText(5, Fmt::time(QTime::currentTime()));
+            host.setStatusText(4, Fmt::date(Clock::today()));
+            host.setStatusText(5, Fmt::time(Clock::now().time()));
             s.strJnsWP = profileText(rs, QStringLiteral("JENIS_WP"));
         } else {
             firstRun = true;
@@ -103,27 +104,41 @@ bool profileExists()
 
 } // namespace
 
-StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host)
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host, const std::function<void(const char *)> &stepDone)
 {
+    auto done = [&](const char *step) {
+        if (stepDone)
+            stepDone(step);
+    };
     if (!StartupSteps::checkConnection())
         return StartupResult::EndProgram;
+    done("connection");
     // The upkeep comes before the reference loads: on a new database it is the
     // upkeep that creates the tables the references go into.
     StartupSteps::prepareDatabase();
-    if (!StartupSteps::loadRefSSP() || !StartupSteps::loadRefJasa178() || !StartupSteps::loadRefJasa70())
+    done("upkeep");
+    if (!StartupSteps::loadRefSSP())
         return StartupResult::EndProgram;
+    done("account-code reference");
+    if (!StartupSteps::loadRefJasa178() || !StartupSteps::loadRefJasa70())
+        return StartupResult::EndProgram;
+    done("services references");
     StartupSteps::ensureKppHistory();
+    done("tax-office history");
 
     try {
         setPeriods();
         showMaximised(mainWindow);
+        done("main window maximised");
         readProfile(mainWindow, host);
         if (!profileExists())
             return StartupResult::EndProgram;
+        done("profile");
         if (ShortDateCheck::run() == ShortDateCheck::Result::Mismatch)
             return StartupResult::EndProgram;
         EnableMainMenu(false);
         ResetModeInput();
+        done("date format, menus locked");
     } catch (const LibraryError &e) {
         ShowError(e.description());
         EnableMainMenu(false);

@@ -149,6 +149,16 @@ public:
         return true;
     }
 
+    bool validateField(QWidget *control)
+    {
+        QWidget *field = fieldOf(control);
+        if (!field || run(field))
+            return true;
+        putBack(field);
+        m_held = field;
+        return false;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -333,6 +343,11 @@ void Validation::setCausesValidation(QWidget *control, bool causes)
 bool Validation::validatePending()
 {
     return Validator::instance().validatePending();
+}
+
+bool Validation::validateField(QWidget *control)
+{
+    return !control || Validator::instance().validateField(control);
 }
 
 void Validation::watchFocus()

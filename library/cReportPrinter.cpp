@@ -61,6 +61,12 @@ void ReportSink::printJob(const PrintJob &job, const QString &title)
     print(*doc, title);
 }
 
+void ReportSink::previewJob(const PrintJob &job, const QString &title)
+{
+    const auto doc = job.document();
+    preview(*doc, title);
+}
+
 void cReportPrinter::setSink(std::shared_ptr<ReportSink> sink)
 {
     installed() = std::move(sink);
@@ -144,6 +150,6 @@ void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, i
                          {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan, showModal, mode});
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
-    const auto doc = document(r);
-    s.preview(*doc, doc->metaInformation(QTextDocument::DocumentTitle));
+    const auto j = job(r);
+    s.previewJob(*j, titleOf(*j, r));
 }

@@ -1,5 +1,7 @@
 #include "WindowWalk.h"
 
+#include "OpenPeriods.h"
+
 #include "support/Drive.h"
 
 #include "app/Register.h"
@@ -51,23 +53,11 @@ void setUpReturns()
 
 void WindowWalk::openPeriods()
 {
+    ::openPeriods(Npwp);
     AppState &s = App();
-    s.reset();
-    s.strNPWP = Npwp;
-    s.strNamaWP = Name;
-    s.strAlamatWP = Address;
     s.strJnsWP = QStringLiteral("Bukan Pemungut");
-    for (int family : {21, 22, 23, 4, 15}) {
-        const AppState::Period p = s.period(family);
-        *p.masa = QStringLiteral("05");
-        *p.tahun = QStringLiteral("2007");
-        *p.pemb = QStringLiteral("0");
-        *p.edit = true;
-    }
     s.dtTglSetting = QDate(2007, 5, 14);
     s.dtAwalMasaBerikut = QDate(2007, 6, 1);
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
 }
 
 WindowWalk::WindowWalk()

@@ -10,6 +10,7 @@
 #include "common/ShortDateCheck.h"
 #include "common/WindowRegistry.h"
 
+#include "library/Clock.h"
 #include "library/LibraryError.h"
 #include "library/cDataGateway.h"
 
@@ -38,7 +39,7 @@ QString profileText(const Recordset &rs, const QString &column)
 // Every family starts at the current month and year, first return.
 void setPeriods()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     const QString month = QString::asprintf("%02d", today.month());
     const QString year = QString::asprintf("%04d", today.year());
     for (int family : {4, 15, 21, 22, 23}) {
@@ -84,7 +85,7 @@ void readProfile(QMainWindow *mainWindow, MainWindowHost &host)
             s.strAlamatWP = profileText(rs, QStringLiteral("ALAMAT"));
             host.setStatusText(2, s.strNamaWP);
             host.setStatusText(3, Fmt::npwp(s.strNPWP));
-            host.setStatusText(4, Fmt::date(QDate::currentDate()));
+            host.setStatusText(4, Fmt::date(Clock::today()));
             host.setStatusText(5, Fmt::time(QTime::currentTime()));
             s.strJnsWP = profileText(rs, QStringLiteral("JENIS_WP"));
         } else {

@@ -1,6 +1,7 @@
 #include "ChildWindow.h"
 
 #include "AppState.h"
+#include "DateBoxes.h"
 #include "MainWindowHost.h"
 #include "Services.h"
 #include "WindowFit.h"
@@ -100,6 +101,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     // Month and day names in the window's date pickers and their calendars are
     // Indonesian, whatever the machine's language; the boxes below inherit it.
     setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    DateBoxes::install();
 }
 
 ChildWindow::~ChildWindow()

@@ -8,6 +8,7 @@
 #include "common/KeyRules.h"
 #include "common/Services.h"
 #include "common/Validation.h"
+#include "library/Clock.h"
 #include "library/cSSP.h"
 
 #include <QApplication>
@@ -174,8 +175,8 @@ void frmSSPDetail::onLoad()
     txtNPWP->setText(Fmt::npwp(App().strNPWP));
     txtNamaWP->setText(App().strNamaWP);
     txtAlamat->setText(App().strAlamatWP);
-    dtMsPjk->setDate(QDate::currentDate());
-    dtTglSetor->setDate(QDate::currentDate());
+    dtMsPjk->setDate(Clock::today());
+    dtTglSetor->setDate(Clock::today());
     m_ref = cSSP().GetRefSSP(m_family.kdForm);
     updateSave();
 }

@@ -7,6 +7,7 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 
+#include "library/Clock.h"
 #include "library/DocumentKey.h"
 #include "library/ReturnFamily.h"
 #include "library/ReturnIndex.h"
@@ -140,7 +141,7 @@ void run(SettingWizard &wizard)
     s.strNoBukti = QStringLiteral("-");
     const QDate d = wizard.periodDate();
     s.dtAwalMasaBerikut = QDate(d.year(), d.month(), 1).addMonths(1);
-    s.dtTglSetting = QDate::currentDate();
+    s.dtTglSetting = Clock::today();
     const bool isNew = s.strModeSetting == QLatin1String("New");
     if (!isNew && s.strModeSetting != QLatin1String("Open"))
         return;

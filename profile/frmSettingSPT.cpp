@@ -5,6 +5,7 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
+#include "library/Clock.h"
 #include "library/MenuCatalog.h"
 #include "library/ReturnFamily.h"
 #include "library/ReturnIndex.h"
@@ -192,7 +193,7 @@ void frmSettingSPT::Form_Load()
         ssTabNewWizard->setCurrentIndex(0);
         Option12->setChecked(true);
         // The month before today's.
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         const QDate previous = today.month() == 1 ? QDate(today.year() - 1, 12, 1) : QDate(today.year(), today.month() - 1, 1);
         DTPicker4->setDate(previous);
     });

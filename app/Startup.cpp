@@ -104,27 +104,41 @@ bool profileExists()
 
 } // namespace
 
-StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host)
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host, const std::function<void(const char *)> &stepDone)
 {
+    auto done = [&](const char *step) {
+        if (stepDone)
+            stepDone(step);
+    };
     if (!StartupSteps::checkConnection())
         return StartupResult::EndProgram;
+    done("connection");
     // The upkeep comes before the reference loads: on a new database it is the
     // upkeep that creates the tables the references go into.
     StartupSteps::prepareDatabase();
-    if (!StartupSteps::loadRefSSP() || !StartupSteps::loadRefJasa178() || !StartupSteps::loadRefJasa70())
+    done("upkeep");
+    if (!StartupSteps::loadRefSSP())
         return StartupResult::EndProgram;
+    done("account-code reference");
+    if (!StartupSteps::loadRefJasa178() || !StartupSteps::loadRefJasa70())
+        return StartupResult::EndProgram;
+    done("services references");
     StartupSteps::ensureKppHistory();
+    done("tax-office history");
 
     try {
         setPeriods();
         showMaximised(mainWindow);
+        done("main window maximised");
         readProfile(mainWindow, host);
         if (!profileExists())
             return StartupResult::EndProgram;
+        done("profile");
         if (ShortDateCheck::run() == ShortDateCheck::Result::Mismatch)
             return StartupResult::EndProgram;
         EnableMainMenu(false);
         ResetModeInput();
+        done("date format, menus locked");
     } catch (const LibraryError &e) {
         ShowError(e.description());
         EnableMainMenu(false);

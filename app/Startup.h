@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QMainWindow;
 class MainWindowHost;
@@ -10,4 +11,7 @@ class MainWindowHost;
 // without any window's closing steps.
 enum class StartupResult { Continue, EndProgram };
 
-StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host);
+// `stepDone`, when given, hears the name of each step as it ends ("connection",
+// "upkeep", …): the start-up benchmark times them.
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host,
+                         const std::function<void(const char *)> &stepDone = {});

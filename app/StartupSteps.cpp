@@ -138,7 +138,8 @@ void StartupSteps::ensureKppHistory()
 {
     const bool present = quietly([] {
         cDataGateway gw;
-        gw.Scalar(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY"));
+        // Read fails while the table is missing; no row needs counting.
+        gw.Scalar(QStringLiteral("SELECT ID_HSTRY FROM KPP_HISTORY LIMIT 1"));
     });
     if (present)
         return;

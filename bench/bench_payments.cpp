@@ -4,13 +4,16 @@
 // for one code, the PBK list opened. Beside each figure, the same reads and
 // writes done by raw SQLite on the same database file, and the ratio.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
+// Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
 #include "BenchDatabase.h"
 #include "BenchYears.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
+#include "library/ProgramFolder.h"
 #include "library/ReferenceSync.h"
+#include "library/TextFile.h"
 #include "library/TransactionGuard.h"
 #include "library/cF113201.h"
 #include "library/cPBK.h"
@@ -23,7 +26,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTableView>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -87,38 +92,73 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double timed(int rounds, const std::function<void()> &f)
+double threadMs()
 {
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The median processor time of the thread, and the median time on the clock.
+struct Took
+{
+    double cpu = 0, clock = 0;
+};
+
+class Rounds
+{
+public:
+    void start()
+    {
+        m_clock.start();
+        m_cpu = threadMs();
     }
-    return median(ms);
+    void stop()
+    {
+        m_cpus.push_back(threadMs() - m_cpu);
+        m_clocks.push_back(double(m_clock.nsecsElapsed()) / 1e6);
+    }
+    Took took() const { return {median(m_cpus), median(m_clocks)}; }
+
+private:
+    QElapsedTimer m_clock;
+    double m_cpu = 0;
+    std::vector<double> m_cpus, m_clocks;
+};
+
+Took timed(int rounds, const std::function<void()> &f)
+{
+    Rounds r;
+    for (int i = 0; i < rounds; ++i) {
+        r.start();
+        f();
+        r.stop();
+    }
+    return r.took();
 }
 
 // Opening a window: only the opening is timed, the closing comes after.
-double timedOpen(int rounds, const std::function<ChildWindow *()> &open)
+Took timedOpen(int rounds, const std::function<ChildWindow *()> &open)
 {
-    std::vector<double> ms;
+    Rounds r;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
+        r.start();
         ChildWindow *w = open();
         settle();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        r.stop();
         w->closeWindow();
         settle();
     }
-    return median(ms);
+    return r.took();
 }
 
-void report(const char *what, double ours, double base)
+// In processor time, kept for the comparison of the runs; ours on the clock beside.
+void report(const char *what, Took ours, Took base, const char *note = "")
 {
-    BenchFigures::record(what, ours, base);
-    std::printf("%-40s %9.3f ms   raw SQLite %8.3f ms   ratio %6.1f\n", what, ours, base, base > 0 ? ours / base : 0.0);
+    BenchFigures::record(what, ours.cpu, base.cpu);
+    std::printf("%-40s %9.1f ms | raw %8.1f ms | x%5.2f  (clock %.1f ms) %s\n", what, ours.cpu, base.cpu,
+                base.cpu > 0 ? ours.cpu / base.cpu : 0.0, ours.clock, note);
+    std::fflush(stdout);
 }
 
 // The taxpayer, the account-code references and the stored return of 05/2007
@@ -129,6 +169,14 @@ void prepare()
     gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
                {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1")});
     ReferenceSync::syncMap(gw.database());
+    // The account-code reference as the start-up loads it: the recap offers its codes.
+    {
+        cSSP ssp;
+        TransactionGuard tx;
+        for (const QString &line : TextFile::readLines(programFile(QStringLiteral("REF_SSP_NEW.csv"))))
+            ssp.AddRefSSP(line);
+        tx.commit();
+    }
     cF113201 r;
     r.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), Month, Year, 0, QStringLiteral("-"),
              QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(Year, 6, 1),
@@ -354,6 +402,12 @@ int main(int argc, char **argv)
         s.bEdit21 = true;
         s.strKdForm = QStringLiteral("F113201");
         MsgBoxScript script; // a failure message would show up as a failure
+        // Once before the figures: what a first window does once in a run.
+        auto *first = new frmSSP;
+        first->showChild();
+        settle();
+        first->closeWindow();
+        settle();
 
         report("SSP list: open (both lists, painted)",
                timedOpen(rounds,
@@ -362,11 +416,13 @@ int main(int argc, char **argv)
                              w->showChild();
                              return w;
                          }),
-               timed(rounds, [] {
-                   rawReturn();
-                   rawTotals();
-                   rawSspList();
-               }));
+               timed(rounds,
+                     [] {
+                         rawReturn();
+                         rawTotals();
+                         rawSspList();
+                     }),
+               "(raw: every row read; goal < 300 ms on the clock)");
         auto *w = new frmSSP;
         w->showChild();
         settle();
@@ -376,7 +432,30 @@ int main(int argc, char **argv)
                          w->RefreshList();
                          settle();
                      }),
-               timed(rounds, rawSspList));
+               timed(rounds, rawSspList), "(raw: every row read; goal < 300 ms on the clock)");
+        // The last rows read and shown: each round on the list read anew.
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
+        Rounds last;
+        for (int i = 0; i < rounds; ++i) {
+            w->RefreshList();
+            grid->scrollToTop();
+            grid->setCurrentIndex(grid->model()->index(0, 1));
+            settle();
+            last.start();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(grid, &end);
+            settle();
+            last.stop();
+        }
+        report("SSP list: to the last row (Ctrl+End)", last.took(), timed(rounds, [] {
+                   rawRun("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
+                          " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                          " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
+                          {Npwp});
+               }),
+               "(ours: the rows read and painted; raw: the last 100 rows)");
+        if (grid->currentIndex().row() != grid->model()->rowCount() - 1)
+            std::printf("(Ctrl+End did not reach the last row)\n");
         w->closeWindow();
         settle();
 
@@ -426,6 +505,8 @@ int main(int argc, char **argv)
                timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
         auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
         map->setCurrentIndex(map->findText(QStringLiteral("0117")));
+        if (map->currentText() != QLatin1String("0117"))
+            std::printf("(the recap offers no code 0117)\n");
         report("recap: the year, code 0117",
                timed(rounds,
                      [recap] {

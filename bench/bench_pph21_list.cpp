@@ -3,9 +3,8 @@
 // store, list open, the full read behind a filter or sort, coming back to the
 // list with and without a change, page change, filter, sort, the return's
 // Recalc, the revision copy and the copy under a moved NPWP, and rendering the
-// list to PDF (left out with "nopdf"), and the program's start-up on that
-// database with as many counterparties (a child process of this program,
-// from its launch to the main window shown).
+// list to PDF (left out with "nopdf"). The start-up has a benchmark of its own
+// (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchDatabase.h"
@@ -19,15 +18,8 @@
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cReportPrinter.h"
-#include "app/Register.h"
-#include "app/Startup.h"
-#include "app/frmMenu.h"
-#include "common/PrintService.h"
-#include "common/ProgressService.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 
 #include <QDate>
 #include <QFile>
@@ -158,60 +150,11 @@ double rawCopy(RawSqlite &raw, int toRevision)
     raw.exec("COMMIT");
     return elapsedMs(t);
 }
-// The child's part: the program's start-up as its main() runs it, up to the
-// main window shown; prints the processor time of the whole process so far.
-int startUp(int argc, char **argv, const QString &folder)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
-    qputenv("ZZ_UNATTENDED", "1"); // a box nobody answers is a failure, not a wait
-    QApplication app(argc, argv);
-    registerAllWindows();
-    installPrintService();
-    installProgressService();
-    frmMenu mainWindow;
-    if (runStartup(&mainWindow, mainWindow) == StartupResult::EndProgram)
-        return 3;
-    mainWindow.showMaximized();
-    QApplication::processEvents();
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    std::printf("%.1f\n", double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6);
-    return mainWindow.isVisible() ? 0 : 4;
-}
-
-// Counterparties and the taxpayer's profile for the start-up.
-void addCounterparties(int count)
-{
-    CertificateBulkStore store;
-    const int t = store.table(QStringLiteral("PARTNER_INFO"),
-                              {"NPWP_PARTNER", "NAMA_WP_PARTNER", "ALAMAT_PARTNER", "JENIS_WP_PARTNER"});
-    for (int i = 0; i < count; ++i)
-        store.add(t, {QStringLiteral("%1").arg(200000000000000LL + i), QStringLiteral("WAJIB PAJAK %1").arg(i),
-                      QStringLiteral("JL. RAYA %1").arg(i), 1 + i % 2});
-    store.commit();
-    cDataGateway().ExecSQL(
-        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP) VALUES (?, ?, ?, ?)"),
-        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), 1});
-}
-
-// What the start-up reads of the database, raw: open it, its schema version and the profile.
-double rawStartUp(const QString &file)
-{
-    CpuTimer t;
-    RawSqlite raw(file);
-    raw.read("PRAGMA schema_version", 0, 1);
-    raw.read("SELECT NPWP, NAMA_WP_PROFILE, ALAMAT FROM PROFILE", 3, 0);
-    return elapsedMs(t);
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && QByteArray(argv[1]) == "startup")
-        return startUp(argc, argv, QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     const BenchYears::Options o = BenchYears::options(argc, argv);
     const int count = o.number(0, 100000);
@@ -343,20 +286,6 @@ int main(int argc, char **argv)
                 report("list to PDF", took, rawList(raw, all), note);
             }
 
-            addCounterparties(count);
-            QProcess child;
-            QElapsedTimer wall;
-            wall.start();
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup"), dir.path()});
-            child.waitForFinished(60000);
-            const double onClock = double(wall.nsecsElapsed()) / 1e6;
-            const double cpu = child.readAllStandardOutput().trimmed().toDouble();
-            char note[128];
-            std::snprintf(note, sizeof note, "(+%d counterparties; %.0f ms on the clock; raw: open, schema, profile)",
-                          count, onClock);
-            if (child.exitCode() != 0)
-                std::printf("start-up failed (%d): %s\n", child.exitCode(), child.readAllStandardError().constData());
-            report("start-up to the main window (process)", cpu, rawStartUp(at), note);
             return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
         },
         {{6, 2007}, {10, 2007}, {11, 2007}});

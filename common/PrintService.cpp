@@ -1,13 +1,12 @@
 #include "PrintService.h"
 
+#include "PreviewWindow.h"
 #include "library/LongRun.h"
 #include "library/cReportPrinter.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QPrinter>
 #include <QTextDocument>
@@ -55,14 +54,18 @@ public:
 
     void preview(QTextDocument &document, const QString &title) override
     {
+        previewJob(DocumentJob(document), title);
+    }
+
+    void previewJob(const PrintJob &job, const QString &title) override
+    {
+        // The pages are laid out on the printer's page as they are viewed;
+        // Cetak goes to the print dialog as a print from the window does.
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
-        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setWindowTitle(title);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&document](QPrinter *p) { document.print(p); });
-        placePreview(&dialog);
-        dialog.exec();
+        PreviewWindow window(job, printer, title, [&] { printJob(job, title); }, QApplication::activeWindow());
+        placePreview(&window);
+        window.exec();
     }
 
 private:
@@ -94,10 +97,10 @@ private:
 };
 } // namespace
 
-void placePreview(QPrintPreviewDialog *dialog)
+void placePreview(QWidget *dialog)
 {
-    // Most of the screen, whether or not a window manager maximises it, with
-    // the page fitted to the width of the view.
+    // Most of the screen, whether or not a window manager maximises it (the
+    // preview fits the page to the width of its view).
     QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -109,8 +112,6 @@ void placePreview(QPrintPreviewDialog *dialog)
                                   size));
     }
     dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
-    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
-        view->fitToWidth();
 }
 
 void installPrintService()

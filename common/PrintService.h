@@ -5,6 +5,6 @@
 // start-up; tests install a sink of their own instead.
 void installPrintService();
 
-class QPrintPreviewDialog;
-// The preview's place: most of the screen, the page fitted to its width.
-void placePreview(QPrintPreviewDialog *dialog);
+class QWidget;
+// The preview's place: most of the screen.
+void placePreview(QWidget *dialog);

@@ -23,19 +23,20 @@ const QHash<char16_t, char> &reverseHigh()
 }
 } // namespace
 
+char Ansi::byteOf(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    const auto it = reverseHigh().constFind(u);
+    return it != reverseHigh().constEnd() ? it.value() : '?';
+}
+
 QByteArray Ansi::encode(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
-            continue;
-        }
-        const auto it = reverseHigh().constFind(u);
-        out.append(it != reverseHigh().constEnd() ? it.value() : '?');
-    }
+    for (const QChar c : text)
+        out.append(byteOf(c.unicode()));
     return out;
 }
 

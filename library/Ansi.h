@@ -6,6 +6,8 @@
 // (Windows-1252). A character the code page lacks is written as "?".
 namespace Ansi {
 QByteArray encode(const QString &text);
+// One UTF-16 unit's byte ("?" where the code page lacks it).
+char byteOf(char16_t unit);
 QString decode(const QByteArray &bytes);
 // The same into `out`, which has room for one character a byte.
 void decodeInto(QByteArrayView bytes, QChar *out);

@@ -1,6 +1,8 @@
 #include "CertificateBulkStore.h"
 
 #include "DataSource.h"
+#include "DocumentCatalog.h"
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 
 #include <QSqlDriver>
@@ -32,7 +34,7 @@ QStringList columnsOf(const QSqlDatabase &db, const QString &table)
     q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     q.addBindValue(table);
     if (!q.exec())
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q.lastError());
     QStringList out;
     while (q.next())
         out << q.value(0).toString();
@@ -56,6 +58,7 @@ bool asciiInto(const QString &text, char *to)
 struct CertificateBulkStore::Statement
 {
     int columns = 0;
+    int numberAt = -1; // the document's number among the row's values, for a refusal to name
     // The row's plain ASCII texts one after the other, bound where they
     // stand: the buffer is sized before the first is bound and stays as it
     // is until the row is stepped, so the engine need not copy them.
@@ -84,7 +87,11 @@ int CertificateBulkStore::table(const QString &name, const QStringList &columns)
     if (known.isEmpty())
         throw LibraryError(QStringLiteral("Tabel %1 tidak ada").arg(name));
     QStringList targets, marks;
+    const DocumentTable *document = DocumentCatalog::table(name);
+    int numberAt = -1;
     for (const QString &c : columns) {
+        if (document && c.compare(document->numberColumn, Qt::CaseInsensitive) == 0)
+            numberAt = int(targets.size());
         const auto it = std::find_if(known.begin(), known.end(),
                                      [&](const QString &k) { return k.compare(c, Qt::CaseInsensitive) == 0; });
         if (it == known.end())
@@ -96,15 +103,18 @@ int CertificateBulkStore::table(const QString &name, const QStringList &columns)
                             .arg(quoted(name), targets.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     auto s = std::make_unique<Statement>();
     s->columns = int(columns.size());
+    s->numberAt = numberAt;
     s->table = name;
     if (sqlite3 *h = engineHandle(db)) {
         const QByteArray u = sql.toUtf8();
-        if (sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt, nullptr) != SQLITE_OK)
-            throw LibraryError(QString::fromUtf8(sqlite3_errmsg(h)));
+        if (const int rc = sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt,
+                                              nullptr);
+            rc != SQLITE_OK)
+            throwSqliteError(h, rc, name);
     } else {
         s->query = std::make_unique<QSqlQuery>(db);
         if (!s->query->prepare(sql))
-            throw LibraryError(s->query->lastError().text());
+            throwSqlError(s->query->lastError());
     }
     m_statements.push_back(std::move(s));
     return int(m_statements.size()) - 1;
@@ -121,7 +131,7 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
         for (int i = 0; i < values.size(); ++i)
             s.query->bindValue(i, values.at(i));
         if (!s.query->exec())
-            throw LibraryError(s.query->lastError().text());
+            throwSqlError(s.query->lastError());
         ++m_count;
         return;
     }
@@ -158,14 +168,16 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
             }
         }
         if (rc != SQLITE_OK)
-            throw LibraryError(QString::fromUtf8(sqlite3_errmsg(h)));
+            throwSqliteError(h, rc, s.table);
     }
-    if (sqlite3_step(s.stmt) != SQLITE_DONE) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_reset(s.stmt);
-        throw LibraryError(QStringLiteral("%1 (%2)").arg(err, s.table));
-    }
-    sqlite3_reset(s.stmt);
+    // The statement is reset once the refusal has taken the engine's words.
+    struct Reset
+    {
+        sqlite3_stmt *stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{s.stmt};
+    if (const int rc = sqlite3_step(s.stmt); rc != SQLITE_DONE)
+        throwSqliteError(h, rc, s.table, s.numberAt >= 0 ? values.at(s.numberAt).toString() : QString());
     ++m_count;
 }
 

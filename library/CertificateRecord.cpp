@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CertificateTables.h"
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 #include "ReportHtml.h"
 #include "ReturnFamily.h"
@@ -18,7 +19,6 @@ QString quoted(const QString &name)
 }
 
 const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemukan");
-const QString NumberInUse = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
 } // namespace
 
 CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form) {}
@@ -65,7 +65,7 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
         gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
         postDraftDropped(k);
     } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
-        throw LibraryError(NumberInUse);
+        throw LibraryError(DuplicateRowError::numberInUse());
     QVariantList values = k.values();
     values << extra;
     QStringList quotedColumns;
@@ -320,7 +320,7 @@ void CertificateRecord::SaveRecord()
                                    .arg(last));
     }
     if (numberTaken(no))
-        throw LibraryError(NumberInUse);
+        throw LibraryError(DuplicateRowError::numberInUse());
     QStringList sets = {QStringLiteral("NOBUKTI = ?")};
     QVariantList values = {no};
     for (const FieldDef &f : m_form.fields) {

@@ -1,6 +1,7 @@
 #include "DocumentCatalog.h"
 
 #include "DataSource.h"
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 #include "TransactionGuard.h"
 
@@ -25,6 +26,20 @@ DocumentTable &DocumentTable::columns(const QString &npwp, const QString &month,
     monthColumn = month;
     yearColumn = year;
     revisionColumn = revision;
+    return *this;
+}
+
+DocumentTable &DocumentTable::numbered(const QString &column, const QString &inUseText)
+{
+    numberColumn = column;
+    inUse = inUseText;
+    return *this;
+}
+
+DocumentTable &DocumentTable::drafts(const QString &number, const QStringList &forms)
+{
+    draftNumber = number;
+    draftForms = forms;
     return *this;
 }
 
@@ -56,15 +71,31 @@ bool revisionFilter(const DocumentTable &t, const QString &npwp, const QString &
     return true;
 }
 
+// " AND NOT (…)": the table's drafts left out, with the values it binds.
+QString storedOnly(const DocumentTable &t, QVariantList *values)
+{
+    if (t.draftNumber.isEmpty())
+        return QString();
+    QString draft = q(t.numberColumn) + QStringLiteral(" = ?");
+    *values << t.draftNumber;
+    if (!t.draftForms.isEmpty()) {
+        draft += QStringLiteral(" AND KD_FORM IN (%1)")
+                     .arg(QStringList(t.draftForms.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        for (const QString &f : t.draftForms)
+            *values << f;
+    }
+    return QStringLiteral(" AND NOT (") + draft + QLatin1Char(')');
+}
+
 int exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db);
     if (!query.prepare(sql))
-        throw LibraryError(query.lastError().text());
+        throwSqlError(query.lastError());
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec())
-        throw LibraryError(query.lastError().text());
+        throwSqlError(query.lastError());
     return query.numRowsAffected();
 }
 
@@ -145,6 +176,7 @@ void DocumentCatalog::copyRevision(const QString &fromNpwp, const QString &toNpw
         QVariantList values;
         if (!revisionFilter(t, fromNpwp, kdJenisPajak, month, year, revision, &where, &values))
             continue;
+        where += storedOnly(t, &values);
         const QSqlRecord rec = columnsOf(db, t);
         // A table numbered by the database (one integer key column) numbers the
         // copies itself; a key column of a composite key is copied.
@@ -199,10 +231,10 @@ int DocumentCatalog::countRows(const DocumentTable &t, const QString &npwp, cons
         return 0;
     QSqlQuery query(DataSource::connection());
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(t.name), where)))
-        throw LibraryError(query.lastError().text());
+        throwSqlError(query.lastError());
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec() || !query.next())
-        throw LibraryError(query.lastError().text());
+        throwSqlError(query.lastError());
     return query.value(0).toInt();
 }

@@ -1,54 +1,76 @@
 #include "DocumentCatalog.h"
 
-// Every table that holds documents of a return's revision, one line each.
-// Each family keeps its tables in its own section.
+#include "CertificateTables.h"
+#include "DuplicateRowError.h"
+#include "PaymentRecord.h"
+#include "cPBK.h"
+#include "pph22/ImportPayment.h"
+#include "pph22/MigasPayment.h"
+#include "pph23/cF113318.h"
+#include "selfpaid/SelfPaidPayment.h"
+
+namespace {
+// A certificate table keeps its drafts under the form's draft number.
+DocumentTable certificates(const CertificateForm &form)
+{
+    return DocumentTable(form.table)
+        .numbered(QStringLiteral("NOBUKTI"), DuplicateRowError::numberInUse(QStringLiteral("%1")))
+        .drafts(form.draftNumber);
+}
+
+QList<DocumentTable> certificatesOf(int pasal)
+{
+    QList<DocumentTable> out;
+    for (const CertificateForm *f : CertificateTables::family(pasal) + CertificateTables::listedBeside(pasal))
+        out << certificates(*f);
+    return out;
+}
+
+// The payment forms kept in DAT_SSP_PPh22; the lists' headers lie there under
+// the draft number too, each under its list's own code.
+QStringList paymentForms()
+{
+    using K = SelfPaidPayment::Kind;
+    QStringList codes = {MigasPayment::formOf(0).kdForm, MigasPayment::formOf(1).kdForm,
+                         ImportPayment::collected().kdForm, ImportPayment::selfPaid().kdForm};
+    for (K k : {K::Rent, K::Construction, K::Shipping, K::TradeOffice})
+        codes << SelfPaidPayment::formOf(k).kdForm;
+    return codes;
+}
+} // namespace
+
+// Every table that holds documents of a return's revision, one line each (a
+// family's certificate forms as its numbering lists them). Each family keeps
+// its tables in its own section.
 const QList<DocumentTable> &DocumentCatalog::tables()
 {
-    static const QList<DocumentTable> list = {
+    static const QList<DocumentTable> list = [] {
+        QList<DocumentTable> t;
         // The document index and the returns
-        DocumentTable(QStringLiteral("DS_FORM_INDUK")),
-        DocumentTable(QStringLiteral("F113201")),
-        DocumentTable(QStringLiteral("F113202")),
-        DocumentTable(QStringLiteral("F113203")),
-        DocumentTable(QStringLiteral("F113204")),
-        DocumentTable(QStringLiteral("F113205")),
-
+        for (const char *name : {"DS_FORM_INDUK", "F113201", "F113202", "F113203", "F113204", "F113205"})
+            t << DocumentTable(QString::fromLatin1(name));
         // Pasal 21/26
-        DocumentTable(QStringLiteral("F113301")),
-        DocumentTable(QStringLiteral("F113302")),
-        DocumentTable(QStringLiteral("F113308_A")),
-
-        // Pasal 22
-        DocumentTable(QStringLiteral("F113303")),
-        DocumentTable(QStringLiteral("F113304")),
-        DocumentTable(QStringLiteral("F113305")),
-        DocumentTable(QStringLiteral("DAT_SSP_PPh22")),
-
-        // Pasal 23/26
-        DocumentTable(QStringLiteral("F113306")),
-        DocumentTable(QStringLiteral("F113307")),
-        DocumentTable(QStringLiteral("F113308")),
-        DocumentTable(QStringLiteral("F113318")),
-
+        t << certificatesOf(21);
+        // Pasal 22, its payments and the self-paid ones with their lists' headers
+        t << certificatesOf(22);
+        t << DocumentTable(QStringLiteral("DAT_SSP_PPh22"))
+                 .numbered(QStringLiteral("NOBUKTI"), QStringLiteral("NTPP %1 Telah Dipakai, Silahkan Ganti NTPP"))
+                 .drafts(PaymentRecord::Draft, paymentForms());
+        // Pasal 23/26 and the bond attachments
+        t << certificatesOf(23) << certificates(cF113318::Form());
         // Pasal 4 ayat (2)
-        DocumentTable(QStringLiteral("F113309")),
-        DocumentTable(QStringLiteral("F113310")),
-        DocumentTable(QStringLiteral("F113311")),
-        DocumentTable(QStringLiteral("F113312")),
-        DocumentTable(QStringLiteral("F113316")),
-        DocumentTable(QStringLiteral("F113317")),
-
+        t << certificatesOf(4);
         // Pasal 15 and Pasal 24
-        DocumentTable(QStringLiteral("F113313")),
-        DocumentTable(QStringLiteral("F113314")),
-        DocumentTable(QStringLiteral("F113315")),
-        DocumentTable(QStringLiteral("PPH24")),
-
+        t << certificatesOf(15);
         // Payments (SSP, PBK)
-        DocumentTable(QStringLiteral("DATSSP")),
-        DocumentTable(QStringLiteral("DATPBK")).columns(QStringLiteral("NPWP_WP"), QStringLiteral("MsPjkPBK"), QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE")),
-
-        // Self-paid final tax and trade-office return
-    };
+        t << DocumentTable(QStringLiteral("DATSSP"))
+                 .numbered(QStringLiteral("NTPP"), QStringLiteral("Data SSP Tersebut Sudah Ada"));
+        t << DocumentTable(QStringLiteral("DATPBK"))
+                 .columns(QStringLiteral("NPWP_WP"), QStringLiteral("MsPjkPBK"), QStringLiteral("ThPjkPBK"),
+                          QStringLiteral("KD_PEMBETULAN_KE"))
+                 .numbered(QStringLiteral("NoBuktiPBK"), QStringLiteral("Nomor Bukti PemindahBukuan %1 Telah Dipakai"))
+                 .drafts(cPBK::Draft);
+        return t;
+    }();
     return list;
 }

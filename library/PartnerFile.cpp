@@ -1,11 +1,52 @@
 #include "PartnerFile.h"
 
 #include "Ansi.h"
-#include "ExchangeText.h"
 #include "ImportLines.h"
 #include "ImportReader.h"
 #include "LibraryError.h"
 #include "SafeWrite.h"
+
+namespace {
+// A value appended to a line in the ANSI code page: a line break (CR LF, CR or
+// LF) becomes one space, and a ";" (which would split the line) a ",".
+void appendField(QByteArray &out, const QString &value)
+{
+    const auto *p = reinterpret_cast<const char16_t *>(value.utf16());
+    const qsizetype n = value.size(), start = out.size();
+    out.resize(start + n); // one byte per unit at most
+    char *d = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80) {
+            *d++ = Ansi::byteOf(c);
+        } else if (c == u';') {
+            *d++ = ',';
+        } else if (c == u'\r' || c == u'\n') {
+            *d++ = ' ';
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+        } else {
+            *d++ = char(c);
+        }
+    }
+    out.resize(d - out.constData());
+}
+
+void appendLine(QByteArray &out, const Partner &p)
+{
+    for (const QString *v : {&p.npwp, &p.nama, &p.kodeFaktur}) {
+        appendField(out, *v);
+        out.append(';');
+    }
+    if (p.jenis != 0)
+        out.append(QByteArray::number(p.jenis));
+    for (const QString *v : {&p.alamat, &p.kodePos, &p.telepon, &p.merek}) {
+        out.append(';');
+        appendField(out, *v);
+    }
+    out.append("\r\n", 2);
+}
+} // namespace
 
 QString PartnerFile::header()
 {
@@ -13,17 +54,12 @@ QString PartnerFile::header()
                           "No. Telepon WP;Merek Usaha WP");
 }
 
-QString PartnerFile::field(const QString &value)
-{
-    return ExchangeText::clean(value);
-}
-
 QString PartnerFile::line(const Partner &p)
 {
-    const QStringList f = {
-        field(p.npwp),   field(p.nama),    field(p.kodeFaktur), p.jenis == 0 ? QString() : QString::number(p.jenis),
-        field(p.alamat), field(p.kodePos), field(p.telepon),    field(p.merek)};
-    return f.join(QLatin1Char(';'));
+    QByteArray out;
+    appendLine(out, p);
+    out.chop(2); // CR LF
+    return Ansi::decode(out);
 }
 
 void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
@@ -32,8 +68,7 @@ void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, c
     QByteArray out = Ansi::encode(header()) + "\r\n";
     int n = 0;
     for (const Partner &p : rows) {
-        out += Ansi::encode(line(p));
-        out += "\r\n";
+        appendLine(out, p);
         if (out.size() > (1 << 20)) {
             f.write(out);
             out.resize(0);

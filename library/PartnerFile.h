@@ -11,9 +11,9 @@
 // code, kind, address, postcode, phone, trade name), without quoting.
 namespace PartnerFile {
 QString header();
-// A value as the file holds it: a line break becomes one space, and a ";" (which
-// would split the line) becomes ",".
-QString field(const QString &value);
+// A counterparty's line as the file holds it, without its CR LF, in the
+// characters of the code page: in a value a line break becomes one space, and
+// a ";" (which would split the line) becomes ",".
 QString line(const Partner &p);
 // Writes the file through a temporary file renamed over the name at the end, so
 // a failure never leaves half a file; progress gets the rows written so far.

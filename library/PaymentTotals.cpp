@@ -1,8 +1,9 @@
 #include "PaymentTotals.h"
 
+#include "DataSource.h"
 #include "LibraryError.h"
 #include "ReportHtml.h"
-#include "cDataGateway.h"
+#include "SqliteRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,20 +30,28 @@ const PeriodTotals &PaymentTotals::pbk()
     return t;
 }
 
+PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year,
+                                       int revision)
+{
+    QStringList where;
+    for (const QString &c : t.periodColumns)
+        where << c + QStringLiteral(" = ?");
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT N, %1 FROM %2 WHERE %3")
+                     .arg(t.sums.front().first, t.table(), where.join(QStringLiteral(" AND "))),
+                 {npwp.trimmed(), pasal, month, year, revision});
+    if (!q.next())
+        return {};
+    return {int(q.integer(0)), q.integer(1)};
+}
+
 namespace {
 constexpr qint64 MaxAmount = 999999999999999LL;
 
 void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, int pasal, int masa, int tahun,
                  int revision)
 {
-    QStringList where;
-    for (const QString &c : t.periodColumns)
-        where << c + QStringLiteral(" = ?");
-    cDataGateway gw;
-    const qint64 sum = gw.Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                     .arg(t.sums.front().first, t.table(), where.join(QStringLiteral(" AND "))),
-                                 {npwp.trimmed(), pasal, masa, tahun, revision})
-                           .toLongLong();
+    const qint64 sum = PaymentTotals::read(t, npwp, pasal, masa, tahun, revision).amount;
     if (sum > MaxAmount)
         throw LibraryError(QStringLiteral("Jumlah %1 masa pajak %2/%3 (%4) melebihi 15 digit dan tidak dapat disimpan;"
                                           " kurangi jumlah pembayarannya")

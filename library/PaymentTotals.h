@@ -8,6 +8,14 @@ namespace PaymentTotals {
 const PeriodTotals &ssp(); // DATSSP_TOTAL: N, JmlByr
 const PeriodTotals &pbk(); // DATPBK_TOTAL: N, JumlahPBK
 
+struct Sum
+{
+    int n = 0;
+    qint64 amount = 0;
+};
+// The count and amount of one of the two for a taxpayer's article, period and
+// revision; zeros while it has none.
+Sum read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year, int revision);
 // The amount of the period's SSPs (PBKs) of an article and revision still
 // fits the fifteen digits the return's cells and the report file hold;
 // otherwise throws LibraryError naming the sum. Called inside the transaction

@@ -5,30 +5,62 @@
 class LongRun;
 class QPagedPaintDevice;
 class QPageLayout;
+class QPaintDevice;
+class QPainter;
 class QTextDocument;
 
-// A document ready to go to a printer or a PDF file, page by page, with its
-// progress shown (LongRun) and the user able to stop it.
+// The pages of a document laid out on a device, one after another and only
+// as far as they are asked for: the preview lays out the pages it shows, a
+// print lays out each page just before it draws it.
+class PageSequence
+{
+public:
+    virtual ~PageSequence() = default;
+    // Lays pages out until `page` (from 1) is laid out or the document ends;
+    // the number of pages laid out.
+    virtual int layOut(int page) = 0;
+    int count() const { return m_count; }
+    // The last page is laid out: count() is the document's page count.
+    bool complete() const { return m_complete; }
+    // Draws a laid-out page with the painter, in the coordinates of the
+    // device the pages were laid out on (its printable area from 0,0).
+    virtual void draw(int page, QPainter &painter) = 0;
+    // The work of a run, for its progress: the whole, and the part laid out
+    // before a laid-out page (rows for a list, pages for a text document).
+    virtual int total() const = 0;
+    virtual int progress(int page) const = 0;
+
+protected:
+    int m_count = 0;
+    bool m_complete = false;
+};
+
+// A document ready to go to a printer, a PDF file or the preview, page by
+// page, with its progress shown (LongRun) and the user able to stop it.
 class PrintJob
 {
 public:
     virtual ~PrintJob() = default;
-    // Paints every page on the device (its first page is open); false when the
-    // run was stopped before the last page.
-    virtual bool paint(QPagedPaintDevice &device, LongRun &run) const = 0;
+    // Its pages on the device (the device only lends its size and
+    // resolution; it must outlive the sequence).
+    virtual std::unique_ptr<PageSequence> pages(QPaintDevice &device) const = 0;
     // The same document as a text document, for a sink that takes one.
     virtual std::unique_ptr<QTextDocument> document() const = 0;
+    // Paints every page on the device (its first page is open), the pages
+    // chosen in the printer's dialog only when some were; false when the run
+    // was stopped before the last page.
+    bool paint(QPagedPaintDevice &device, LongRun &run) const;
 };
 
 // A text document printed as QTextDocument::print lays it out (2 cm margins,
-// the page number at the foot), one page at a time.
+// the page number at the foot).
 class DocumentJob : public PrintJob
 {
 public:
     explicit DocumentJob(std::unique_ptr<QTextDocument> document);
     explicit DocumentJob(const QTextDocument &document); // not owned: it outlives the job
     ~DocumentJob() override;
-    bool paint(QPagedPaintDevice &device, LongRun &run) const override;
+    std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;
     std::unique_ptr<QTextDocument> document() const override;
 
 private:

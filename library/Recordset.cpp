@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 #include "TransactionGuard.h"
 
@@ -104,12 +105,12 @@ void Recordset::fetch()
             q.setForwardOnly(true);
         }
         if (!q.prepare(d->fetchSql))
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
     }
     for (int i = 0; i < d->params.size(); ++i)
         q.bindValue(i, d->params.at(i));
     if (!q.exec())
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
 
     const QSqlRecord rec = q.record();
     int rowidAt = -1;
@@ -336,11 +337,11 @@ void Recordset::UpdateBatch()
     auto exec = [&](const QString &sql, const QVariantList &values) {
         QSqlQuery q(d->db);
         if (!q.prepare(sql))
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         if (!q.exec())
-            throw DatabaseError(q.lastError().text());
+            throwSqlError(q.lastError());
         return q.lastInsertId();
     };
     std::vector<qint64> newIds(d->rows.size(), -1);

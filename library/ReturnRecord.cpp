@@ -4,6 +4,8 @@
 #include "DocumentCatalog.h"
 #include "LibraryCallLog.h"
 #include "LibraryError.h"
+#include "ListPosting.h"
+#include "ReturnFamily.h"
 #include "Scaled.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
@@ -244,6 +246,9 @@ void ReturnRecord::saveNow()
         throw LibraryError(QStringLiteral("SPT %1 belum dibuka").arg(m_form.kdForm));
     cDataGateway gw;
     TransactionGuard tx(gw.database());
+    // An older revision stays as it was filed, whichever path would write it.
+    if (const ReturnFamily *family = ReturnFamily::byKdForm(m_form.kdForm))
+        ListPosting::requireNotSuperseded(family->pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
     const QVariantList key = m_key.values();
     const QVariant tglSetting = get(QStringLiteral("TGL_SETTING"));
 

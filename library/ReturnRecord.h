@@ -65,7 +65,8 @@ public:
     void Recalc(qint16 mode);
     // Gives the cells of a newly made return their starting values.
     void InitNew();
-    // Stores the header row and the return's own row, in one transaction.
+    // Stores the header row and the return's own row, in one transaction;
+    // refused in a revision that a later revision of the period superseded.
     void SaveRecord();
 
     // The payments of a period, read from the running totals of its current

@@ -3,29 +3,12 @@
 
 #include "PaymentPeriod.h"
 #include "PaymentTotals.h"
-#include "cDataGateway.h"
 
 namespace {
-struct Totals
-{
-    int n = 0;
-    qint64 amount = 0;
-};
-
-Totals read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year)
+PaymentTotals::Sum read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year)
 {
     const ReturnFamily &family = PaymentPeriod::ofPasal(pasal);
-    const int revision = PaymentPeriod::currentRevision(npwp, family, month, year);
-    QStringList where;
-    for (const QString &c : t.periodColumns)
-        where << c + QStringLiteral(" = ?");
-    cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT N, %1 FROM %2 WHERE %3")
-                                        .arg(t.sums.front().first, t.table(), where.join(QStringLiteral(" AND "))),
-                                    {npwp.trimmed(), pasal, month, year, revision});
-    if (rs.isEmpty())
-        return {};
-    return {rs.value(QStringLiteral("N")).toInt(), rs.value(t.sums.front().first).toLongLong()};
+    return PaymentTotals::read(t, npwp, pasal, month, year, PaymentPeriod::currentRevision(npwp, family, month, year));
 }
 
 bool periodOf(const QString &masa, const QString &tahun, int *month, int *year)

@@ -5,8 +5,6 @@
 #include "RadixSort.h"
 #include "SqliteRows.h"
 
-#include <QHash>
-#include <QStringList>
 #include <algorithm>
 #include <limits>
 
@@ -28,27 +26,19 @@ std::vector<CertificateListRow> RowidListSource::rowsAt(const std::vector<int> &
     std::vector<CertificateListRow> out(places.size());
     // Each table's rows by rowid, put back where they were asked for.
     for (int table = 0; table < tableCount(); ++table) {
-        QHash<qint64, int> at;
-        QStringList ids;
+        std::vector<qint64> rowids;
+        std::vector<size_t> into;
         for (size_t i = 0; i < places.size(); ++i) {
             const int p = places[i];
             if (p < 0 || p >= int(m_keys.size()) || m_keys[size_t(p)].table != table)
                 continue;
-            at.insert(m_keys[size_t(p)].rowid, int(i));
-            ids << QString::number(m_keys[size_t(p)].rowid); // our own integers
+            rowids.push_back(m_keys[size_t(p)].rowid);
+            into.push_back(i);
         }
-        if (ids.isEmpty())
-            continue;
         QVariantList params;
-        const QString sql = select(table, rowColumns(table) + QStringLiteral(", rowid"), params, true) +
-                            QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(',')));
-        SqliteRows q(DataSource::connection(), sql, params);
-        const int rowidAt = rowColumnCount();
-        while (q.next()) {
-            const auto it = at.constFind(q.integer(rowidAt));
-            if (it != at.constEnd())
-                out[size_t(*it)] = rowOf(q, table);
-        }
+        const QString sql = select(table, rowColumns(table) + QStringLiteral(", rowid"), params, true);
+        SqliteRows::byRowid(DataSource::connection(), sql, params, rowids, rowColumnCount(),
+                            [&](size_t i, const SqliteRows &q) { out[into[i]] = rowOf(q, table); });
     }
     return out;
 }

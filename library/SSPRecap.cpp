@@ -2,7 +2,7 @@
 
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
-#include "SqliteRows.h"
+#include "SSPList.h"
 #include "cDataGateway.h"
 
 namespace {
@@ -90,13 +90,12 @@ QStringList SSPRecap::offeredDepositTypes(int pasal)
     return distinct(QStringLiteral("KD_JNS_SETOR"), pasal);
 }
 
-std::vector<SSPRecap::Row> SSPRecap::rows(const QString &npwp, int pasal, const QDate &from, const QDate &to,
-                                          const QString &kdMAP, const QString &kdJnsStr)
+std::shared_ptr<const SSPList> SSPRecap::list(const QString &npwp, int pasal, const QDate &from, const QDate &to,
+                                              const QString &kdMAP, const QString &kdJnsStr)
 {
-    std::vector<Row> out;
     const ReturnFamily &family = PaymentPeriod::ofPasal(pasal);
     if (!from.isValid() || !to.isValid() || from > to)
-        return out;
+        return std::make_shared<const SSPList>();
     QVariantList params = {npwp.trimmed(), pasal, from.toString(Qt::ISODate), to.toString(Qt::ISODate)};
     QString where = QStringLiteral("s.NPWP = ? AND s.KODEPASAL = ? AND s.TglSSP BETWEEN ? AND ?");
     auto narrow = [&](const char *column, const QString &chosen, const QStringList &set) {
@@ -116,22 +115,18 @@ std::vector<SSPRecap::Row> SSPRecap::rows(const QString &npwp, int pasal, const 
                             " WHERE d.NPWP = s.NPWP AND d.KD_JENIS_PAJAK = ? AND d.MS_PAJAK = s.MS_PAJAK"
                             " AND d.TH_PAJAK = s.TH_PAJAK AND d.KD_FORM = ?), 0)");
     params << family.kdJenisPajak << family.kdForm;
-    cDataGateway gw;
-    SqliteRows r(gw.database(),
-                 QStringLiteral("SELECT s.KdMAP, s.KdJnsStr, s.TglSSP, s.NTPP, s.JmlByr FROM DATSSP s WHERE %1"
-                                " ORDER BY s.TglSSP, s.NTPP, s.TableKey")
-                     .arg(where),
-                 params);
-    while (r.next()) {
-        Row row;
-        row.kdMAP = r.text(0);
-        row.kdJnsStr = r.text(1);
-        const QString day = r.text(2);
-        row.tglSSP = QDate(QStringView(day).left(4).toInt(), QStringView(day).mid(5, 2).toInt(),
-                           QStringView(day).mid(8, 2).toInt());
-        row.ntpp = r.text(3);
-        row.jmlByr = r.integer(4);
-        out.push_back(std::move(row));
+    return std::make_shared<const SSPList>(where, params);
+}
+
+std::vector<SSPRecap::Row> SSPRecap::rows(const QString &npwp, int pasal, const QDate &from, const QDate &to,
+                                          const QString &kdMAP, const QString &kdJnsStr)
+{
+    const std::shared_ptr<const SSPList> l = list(npwp, pasal, from, to, kdMAP, kdJnsStr);
+    std::vector<Row> out;
+    out.reserve(size_t(l->count()));
+    for (int i = 0; i < l->count(); ++i) {
+        const SSPRow &r = l->row(i);
+        out.push_back({r.kdMAP, r.kdJnsStr, r.tglSSP, r.ntpp, r.jmlByr});
     }
     return out;
 }

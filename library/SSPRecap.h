@@ -2,7 +2,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+class SSPList;
 
 // The SSP recap: the taxpayer's SSPs of one article paid within a range of
 // deposit dates, whatever their tax period, each period's current revision
@@ -28,7 +31,10 @@ QStringList offeredAccountCodes(int pasal);
 QStringList offeredDepositTypes(int pasal);
 
 // An empty kdMAP or kdJnsStr stands for every code of the article's set. By
-// TglSSP, NTPP, TableKey.
+// TglSSP, NTPP, TableKey; the list reads its rows on demand, its count and
+// total at once.
+std::shared_ptr<const SSPList> list(const QString &npwp, int pasal, const QDate &from, const QDate &to,
+                                    const QString &kdMAP, const QString &kdJnsStr);
 std::vector<Row> rows(const QString &npwp, int pasal, const QDate &from, const QDate &to, const QString &kdMAP,
                       const QString &kdJnsStr);
 } // namespace SSPRecap

@@ -11,6 +11,7 @@
 #include "SchemaPrinting.h"
 #include "Pph21Totals.h"
 #include "SchemaReturn21.h"
+#include "SSPList.h"
 #include "StoredPayments.h"
 #include "TransactionGuard.h"
 #include "pph22/MigasTotals.h"
@@ -130,6 +131,7 @@ const std::vector<Migration> &migrations()
         {122, SchemaPph15::listIndex},
         {123, SchemaSelfPaid::printableLists},
         {127, DocumentCatalog::revisionIndexes},
+        {137, SSPList::orderIndex},
     };
     return list;
 }

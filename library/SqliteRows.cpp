@@ -1,11 +1,13 @@
 #include "SqliteRows.h"
 
-#include "LibraryError.h"
+#include "DuplicateRowError.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <sqlite3.h>
+#include <unordered_map>
 
 struct SqliteRows::Fallback
 {
@@ -28,7 +30,7 @@ sqlite3 *engineHandle(const QSqlDatabase &db)
 
 [[noreturn]] void fail(sqlite3 *db)
 {
-    throw LibraryError(QString::fromUtf8(sqlite3_errmsg(db)));
+    throwSqliteError(db, sqlite3_extended_errcode(db));
 }
 
 void bind(sqlite3 *db, sqlite3_stmt *s, int i, const QVariant &v)
@@ -68,16 +70,16 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVarian
         QSqlQuery &q = m_fallback->query;
         q.setForwardOnly(true);
         if (!q.prepare(sql)) {
-            const QString err = q.lastError().text();
+            const QSqlError err = q.lastError();
             delete m_fallback;
-            throw LibraryError(err);
+            throwSqlError(err);
         }
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, params.at(i));
         if (!q.exec()) {
-            const QString err = q.lastError().text();
+            const QSqlError err = q.lastError();
             delete m_fallback;
-            throw LibraryError(err);
+            throwSqlError(err);
         }
         return;
     }
@@ -151,4 +153,25 @@ bool SqliteRows::isInteger(int column) const
         return t == QMetaType::Int || t == QMetaType::LongLong;
     }
     return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
+void SqliteRows::byRowid(const QSqlDatabase &db, const QString &select, const QVariantList &params,
+                         const std::vector<qint64> &rowids, int rowidColumn,
+                         const std::function<void(size_t, const SqliteRows &)> &found)
+{
+    if (rowids.empty())
+        return;
+    std::unordered_map<qint64, size_t> at;
+    at.reserve(rowids.size());
+    QStringList ids;
+    for (size_t i = 0; i < rowids.size(); ++i) {
+        at.emplace(rowids[i], i);
+        ids << QString::number(rowids[i]); // our own integers
+    }
+    SqliteRows q(db, select + QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))), params);
+    while (q.next()) {
+        const auto it = at.find(q.integer(rowidColumn));
+        if (it != at.end())
+            found(it->second, q);
+    }
 }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -26,6 +28,15 @@ public:
     QByteArrayView utf8(int column) const;
     bool isNull(int column) const;
     bool isInteger(int column) const; // stored as a whole number
+
+    // The rows of `rowids` (of one table): `select` ends in its WHERE terms,
+    // which "AND rowid IN (…)" narrows, and gives the rowid as column
+    // `rowidColumn`; found(i, row) is called for each row read, i the place of
+    // its rowid in `rowids`. A rowid the terms no longer pass is left out.
+    // Rowids are the SQLite engine's: on an SQLite connection only.
+    static void byRowid(const QSqlDatabase &db, const QString &select, const QVariantList &params,
+                        const std::vector<qint64> &rowids, int rowidColumn,
+                        const std::function<void(size_t, const SqliteRows &)> &found);
 
 private:
     struct Fallback;

@@ -9,8 +9,9 @@
 // A printed document that is mostly long tables (the list of a period's
 // certificates). Its opening, its captions and totals and its closing are HTML
 // like every other document; its tables are painted row by row on the page,
-// their headings repeated at the top of every page, so that tens of thousands
-// of rows print in seconds and the run can be followed and stopped.
+// their headings repeated at the top of every page, and its pages are laid
+// out one at a time as they are printed or viewed (TablePages), so that tens
+// of thousands of rows print in seconds and the preview opens at once.
 struct TableReport : PrintJob
 {
     struct Table
@@ -32,6 +33,6 @@ struct TableReport : PrintJob
     static constexpr int RowsPerTable = 200;
     QString html() const;
 
-    bool paint(QPagedPaintDevice &device, LongRun &run) const override;
+    std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;
     std::unique_ptr<QTextDocument> document() const override;
 };

@@ -1,6 +1,7 @@
 #include "TransactionGuard.h"
 
 #include "DataSource.h"
+#include "DuplicateRowError.h"
 #include "LibraryError.h"
 
 #include <QSqlError>
@@ -13,7 +14,7 @@ void run(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
 }
 } // namespace
 

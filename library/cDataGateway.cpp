@@ -1,6 +1,7 @@
 #include "cDataGateway.h"
 
 #include "DataSource.h"
+#include "DuplicateRowError.h"
 #include "KomoditiMigas.h"
 #include "LibraryError.h"
 #include "RefJasa.h"
@@ -23,11 +24,11 @@ void cDataGateway::ExecSQL(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
     m_rowsAffected = q.numRowsAffected();
 }
 
@@ -36,11 +37,11 @@ QVariant cDataGateway::Scalar(const QString &sql, const QVariantList &params)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw DatabaseError(q.lastError().text());
+        throwSqlError(q.lastError());
     if (!q.next())
         return QVariant();
     return q.value(0);

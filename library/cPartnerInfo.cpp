@@ -4,10 +4,13 @@
 #include "Digits.h"
 #include "DuplicateRowError.h"
 #include "LibraryError.h"
+#include "SharedTexts.h"
+#include "SqliteRows.h"
 #include "TransactionGuard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 const QString SelectAll =
@@ -75,19 +78,32 @@ QString cPartnerInfo::oneLine(const QString &text)
 }
 
 namespace {
-Partner fromQuery(const QSqlQuery &q, int first)
+// The eight columns of SelectAll from column `first` on; the invoice codes and
+// post codes repeat from row to row: one shared text each.
+class RowReader
 {
-    Partner p;
-    p.npwp = q.value(first).toString();
-    p.nama = q.value(first + 1).toString();
-    p.kodeFaktur = q.value(first + 2).toString();
-    p.jenis = q.value(first + 3).toInt();
-    p.alamat = q.value(first + 4).toString();
-    p.kodePos = q.value(first + 5).toString();
-    p.telepon = q.value(first + 6).toString();
-    p.merek = q.value(first + 7).toString();
-    return p;
-}
+public:
+    Partner operator()(const SqliteRows &q, int first)
+    {
+        Partner p;
+        p.npwp = q.text(first);
+        p.nama = q.text(first + 1);
+        p.kodeFaktur = text(m_kodeFaktur, q, first + 2);
+        p.jenis = int(q.integer(first + 3));
+        p.alamat = q.text(first + 4);
+        p.kodePos = text(m_kodePos, q, first + 5);
+        p.telepon = q.text(first + 6);
+        p.merek = q.text(first + 7);
+        return p;
+    }
+
+private:
+    static QString text(SharedTexts &known, const SqliteRows &q, int column)
+    {
+        return q.isNull(column) ? QString() : known.of(q.utf8(column));
+    }
+    SharedTexts m_kodeFaktur, m_kodePos;
+};
 
 QString kindWhere(cPartnerInfo::Filter filter)
 {
@@ -95,12 +111,14 @@ QString kindWhere(cPartnerInfo::Filter filter)
 }
 } // namespace
 
-std::vector<Partner> cPartnerInfo::read(const QString &sql, const QVariantList &params)
+std::vector<Partner> cPartnerInfo::read(const QString &sql, const QVariantList &params, int expected)
 {
-    QSqlQuery q = run(m_db, sql, params);
+    SqliteRows q(m_db, sql, params);
     std::vector<Partner> rows;
+    rows.reserve(size_t(std::max(0, expected)));
+    RowReader read;
     while (q.next())
-        rows.push_back(fromQuery(q, 0));
+        rows.push_back(read(q, 0));
     return rows;
 }
 
@@ -153,20 +171,21 @@ std::vector<std::pair<qint64, Partner>> cPartnerInfo::rowsNumbered(const std::ve
     for (qint64 id : ids)
         params << id;
     QStringList marks(params.size(), QStringLiteral("?"));
-    QSqlQuery q =
-        run(m_db, SelectNumbered + QStringLiteral(" WHERE rowid IN (%1) ORDER BY rowid").arg(marks.join(',')), params);
+    SqliteRows q(m_db, SelectNumbered + QStringLiteral(" WHERE rowid IN (%1) ORDER BY rowid").arg(marks.join(',')),
+                 params);
+    RowReader read;
     while (q.next())
-        rows.emplace_back(q.value(0).toLongLong(), fromQuery(q, 1));
+        rows.emplace_back(q.integer(0), read(q, 1));
     return rows;
 }
 
 std::vector<std::pair<qint64, Partner>> cPartnerInfo::rowsBetween(qint64 first, qint64 last)
 {
-    QSqlQuery q =
-        run(m_db, SelectNumbered + QStringLiteral(" WHERE rowid BETWEEN ? AND ? ORDER BY rowid"), {first, last});
+    SqliteRows q(m_db, SelectNumbered + QStringLiteral(" WHERE rowid BETWEEN ? AND ? ORDER BY rowid"), {first, last});
     std::vector<std::pair<qint64, Partner>> rows;
+    RowReader read;
     while (q.next())
-        rows.emplace_back(q.value(0).toLongLong(), fromQuery(q, 1));
+        rows.emplace_back(q.integer(0), read(q, 1));
     return rows;
 }
 
@@ -180,7 +199,7 @@ std::vector<Partner> cPartnerInfo::list(Filter filter)
 
 std::vector<Partner> cPartnerInfo::listForExport()
 {
-    return read(SelectAll + QStringLiteral(" ORDER BY JENIS_WP_PARTNER, NPWP_PARTNER"), {});
+    return read(SelectAll + QStringLiteral(" ORDER BY JENIS_WP_PARTNER, NPWP_PARTNER"), {}, count());
 }
 
 std::vector<Partner> cPartnerInfo::pickerList()

@@ -86,7 +86,8 @@ public:
     QSqlDatabase database() const { return m_db; }
 
 private:
-    std::vector<Partner> read(const QString &sql, const QVariantList &params);
+    // `expected`: the rows there are likely to be (room made for them at once).
+    std::vector<Partner> read(const QString &sql, const QVariantList &params, int expected = 0);
     QSqlDatabase m_db;
     std::shared_ptr<QSqlQuery> m_insert; // prepared once, for the import's many rows
 };

@@ -42,6 +42,12 @@ void ReportSink::printJob(const PrintJob &job, const QString &title)
     print(*doc, title);
 }
 
+void ReportSink::previewJob(const PrintJob &job, const QString &title)
+{
+    const auto doc = job.document();
+    preview(*doc, title);
+}
+
 void cReportPrinter::setSink(std::shared_ptr<ReportSink> sink)
 {
     installed() = std::move(sink);
@@ -117,6 +123,5 @@ void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, i
                          {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan, showModal, mode});
     ReportSink &s = requireSink();
     const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
-    const auto doc = document(r);
-    s.preview(*doc, title(r));
+    s.previewJob(*job(r), title(r));
 }

@@ -19,6 +19,9 @@ public:
     // A document painted page by page (a long one shows its progress and can
     // be stopped); a sink without pages of its own takes its text document.
     virtual void printJob(const PrintJob &job, const QString &title);
+    // The preview of such a document (a long one lays out only the pages
+    // viewed); a sink without pages of its own takes its text document.
+    virtual void previewJob(const PrintJob &job, const QString &title);
     // Several documents printed in one go: the printer is asked for once, at
     // the first of them, and every later one goes to the same printer.
     virtual void beginBatch() {}

@@ -10,7 +10,7 @@
 bool cSSP::IsRefSSPAda()
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")).toInt() > 0;
+    return gw.Scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM REF_SSP)")).toInt() > 0;
 }
 
 void cSSP::ResetRefSSP()

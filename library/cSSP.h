@@ -16,6 +16,7 @@ struct SSPRow
     qint64 tableKey = 0;
 };
 using SSPRows = std::vector<SSPRow>;
+class SSPList;
 
 // The SSPs (tax payment forms) of a taxpayer's article and period, and the
 // account-code reference they are paid under.
@@ -47,8 +48,10 @@ public:
     // KdMAP_BARU (the new code that followed KdMAP, Null when none), KdJnsStr,
     // JmlByr, NTPP, TableKey.
     Recordset GetDaftarSSP(const QString &npwp, const QString &masaPajak, const QString &kdForm);
-    // The same rows, compact, for a list of any length.
+    // The same rows, compact, all at once (the six-digit code in kdMAPBaru).
     std::shared_ptr<const SSPRows> DaftarSSP(const QString &npwp, const QString &masaPajak, const QString &kdForm);
+    // The same rows as the SSP list reads them: on demand, its count and total at once.
+    std::shared_ptr<const SSPList> ListSSP(const QString &npwp, const QString &masaPajak, const QString &kdForm);
     // The SSP with the key (at most one row, the fields of GetDaftarSSP).
     Recordset GetSSP(int pasal, const QString &npwp, const QString &masaPajak, const QString &kdMAP,
                      const QString &ntpp, const QString &kdJnsStr, const QString &tglSSP, qint64 tableKey);

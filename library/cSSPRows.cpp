@@ -4,14 +4,12 @@
 #include "LibraryError.h"
 #include "PaymentPeriod.h"
 #include "PaymentTotals.h"
-#include "SqliteRows.h"
+#include "SSPList.h"
 #include "TransactionGuard.h"
 #include "cDataGateway.h"
 
 #include <QRegularExpression>
 #include <optional>
-#include <utility>
-#include <vector>
 
 const QString cSSP::NTPPNihil = QStringLiteral("0000000000000000");
 
@@ -27,71 +25,6 @@ const QString KeyWhere = PeriodWhere + QStringLiteral(" AND KdMAP = ? AND NTPP =
 const QString ListSql = QStringLiteral(
     "SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU AS KdMAP_BARU,"
     " s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s LEFT JOIN REF_MAP m ON m.KD_MAP_LAMA = s.KdMAP WHERE ");
-
-// The list's columns for reading straight into rows: the period is the one
-// asked for, and the six-digit account codes are looked up once for the list.
-const QString CompactListSql = QStringLiteral(
-    "SELECT s.TglSSP, s.KdMAP, s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s WHERE ");
-
-// The whole number written in text[from, from + length); 0 where it is none.
-int digits(QByteArrayView text, qsizetype from, qsizetype length)
-{
-    if (text.size() < from + length)
-        return 0;
-    int v = 0;
-    for (qsizetype i = from; i < from + length; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return 0;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
-// Texts met again and again in a long read (account and deposit codes), made
-// once and shared by every row that holds them; past a few dozen each new
-// one is made on its own.
-class SharedTexts
-{
-public:
-    QString of(QByteArrayView utf8)
-    {
-        for (const auto &[bytes, text] : m_known)
-            if (bytes == utf8)
-                return text;
-        QString text = QString::fromUtf8(utf8);
-        if (m_known.size() < 64)
-            m_known.emplace_back(utf8.toByteArray(), text);
-        return text;
-    }
-
-private:
-    std::vector<std::pair<QByteArray, QString>> m_known;
-};
-
-// The four-digit account codes of the reference with the six-digit code that
-// took each one's place.
-class NewMapCodes
-{
-public:
-    explicit NewMapCodes(const QSqlDatabase &db)
-    {
-        SqliteRows r(db, QStringLiteral("SELECT KD_MAP_LAMA, KD_MAP_BARU FROM REF_MAP"), {});
-        while (r.next())
-            m_codes.emplace_back(r.utf8(0).toByteArray(), r.text(1));
-    }
-    // Null where the code has no newer one.
-    QString of(QByteArrayView kdMAP) const
-    {
-        for (const auto &[lama, baru] : m_codes)
-            if (lama == kdMAP)
-                return baru;
-        return {};
-    }
-
-private:
-    std::vector<std::pair<QByteArray, QString>> m_codes;
-};
 
 struct Period
 {
@@ -177,33 +110,18 @@ Recordset cSSP::GetDaftarSSP(const QString &npwp, const QString &masaPajak, cons
 
 std::shared_ptr<const SSPRows> cSSP::DaftarSSP(const QString &npwp, const QString &masaPajak, const QString &kdForm)
 {
-    auto rows = std::make_shared<SSPRows>();
     const std::optional<Period> p = periodOf(PaymentPeriod::ofForm(kdForm).pasal, npwp, masaPajak);
     if (!p)
-        return rows;
-    cDataGateway gw;
-    SqliteRows r(gw.database(), CompactListSql + PeriodWhere + QStringLiteral(" ORDER BY s.TglSSP, s.NTPP, s.TableKey"),
-                 p->values());
-    // The codes repeat from row to row: one shared text each.
-    SharedTexts maps, jenis;
-    const NewMapCodes newMaps(gw.database());
-    while (r.next()) {
-        SSPRow row;
-        const QByteArrayView day = r.utf8(0);
-        row.tglSSP = QDate(digits(day, 0, 4), digits(day, 5, 2), digits(day, 8, 2));
-        row.month = p->month; // the period is the list's own
-        row.year = p->year;
-        const QByteArrayView map = r.utf8(1);
-        row.kdMAP = maps.of(map);
-        row.kdMAPBaru = newMaps.of(map);
-        row.kdJnsStr = jenis.of(r.utf8(2));
-        row.jmlByr = r.integer(3);
-        const QByteArrayView ntpp = r.utf8(4);
-        row.ntpp = ntpp == QByteArrayView("0000000000000000") ? NTPPNihil : QString::fromUtf8(ntpp);
-        row.tableKey = r.integer(5);
-        rows->push_back(std::move(row));
-    }
-    return rows;
+        return std::make_shared<const SSPRows>();
+    return std::make_shared<const SSPRows>(SSPList::every(p->family->pasal, p->npwp, p->month, p->year, p->revision));
+}
+
+std::shared_ptr<const SSPList> cSSP::ListSSP(const QString &npwp, const QString &masaPajak, const QString &kdForm)
+{
+    const std::optional<Period> p = periodOf(PaymentPeriod::ofForm(kdForm).pasal, npwp, masaPajak);
+    if (!p)
+        return std::make_shared<const SSPList>();
+    return std::make_shared<const SSPList>(p->family->pasal, p->npwp, p->month, p->year, p->revision);
 }
 
 Recordset cSSP::GetSSP(int pasal, const QString &npwp, const QString &masaPajak, const QString &kdMAP,

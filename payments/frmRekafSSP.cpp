@@ -7,6 +7,7 @@
 #include "common/Grid.h"
 #include "common/Services.h"
 #include "library/Clock.h"
+#include "library/SSPList.h"
 #include "library/SSPRecap.h"
 
 #include <QComboBox>
@@ -139,13 +140,11 @@ void frmRekafSSP::rebuild()
     Trap([this] {
         const QString map = cmbMAP->currentIndex() == 0 ? QString() : cmbMAP->currentText();
         const QString jns = cmbKJS->currentIndex() == 0 ? QString() : cmbKJS->currentText();
-        auto rows = std::make_shared<std::vector<SSPRecap::Row>>(
-            SSPRecap::rows(App().strNPWP, m_pasal, dtMasaPajak1->date(), dtMasaPajak2->date(), map, jns));
-        qint64 total = 0;
-        for (const SSPRecap::Row &r : *rows)
-            total += r.jmlByr;
-        m_model->setRows(int(rows->size()), [rows](int row, int column) {
-            const SSPRecap::Row &r = rows->at(size_t(row));
+        // The count and the total now, a row when the grid shows it.
+        std::shared_ptr<const SSPList> rows =
+            SSPRecap::list(App().strNPWP, m_pasal, dtMasaPajak1->date(), dtMasaPajak2->date(), map, jns);
+        m_model->setRows(rows->count(), [rows](int row, int column) {
+            const SSPRow &r = rows->row(row);
             switch (column) {
             case 0:
                 return QString::number(row + 1);
@@ -161,6 +160,6 @@ void frmRekafSSP::rebuild()
                 return Fmt::amount(r.jmlByr);
             }
         });
-        txtJumlah->setText(Fmt::amount(total));
+        txtJumlah->setText(Fmt::amount(rows->total()));
     });
 }

@@ -9,6 +9,7 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/SSPDibayar.h"
+#include "library/SSPList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -149,13 +150,11 @@ void frmSSP::RefreshList()
 {
     Trap([this] {
         const PaymentFamily f = PaymentFamily::current();
-        std::shared_ptr<const SSPRows> rows = cSSP().DaftarSSP(App().strNPWP, f.periodText(), f.kdForm);
-        qint64 total = 0;
-        for (const SSPRow &r : *rows)
-            total += r.jmlByr;
+        // The count and the total now, a row when the grid shows it.
+        std::shared_ptr<const SSPList> rows = cSSP().ListSSP(App().strNPWP, f.periodText(), f.kdForm);
         m_rows = rows;
-        m_paid->setRows(int(rows->size()), [rows](int row, int column) {
-            const SSPRow &r = rows->at(size_t(row));
+        m_paid->setRows(rows->count(), [rows](int row, int column) {
+            const SSPRow &r = rows->row(row);
             switch (column) {
             case 0:
                 return QString::number(row + 1);
@@ -177,7 +176,7 @@ void frmSSP::RefreshList()
                 return QString::number(r.tableKey);
             }
         });
-        txtJmlSSP->setText(Fmt::amount(total));
+        txtJmlSSP->setText(Fmt::amount(rows->total()));
     });
 }
 
@@ -187,9 +186,9 @@ std::optional<SSPRow> frmSSP::selectedSsp() const
     if (!m_rows || !sel || !sel->hasSelection())
         return std::nullopt;
     const int row = sel->selectedRows().value(0, QModelIndex()).row();
-    if (row < 0 || row >= int(m_rows->size()))
+    if (row < 0 || row >= m_rows->count())
         return std::nullopt;
-    return m_rows->at(size_t(row));
+    return m_rows->row(row);
 }
 
 void frmSSP::openEntry(bool addNew, qint64 tableKey)

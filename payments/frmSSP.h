@@ -22,7 +22,7 @@ class frmSSP : public ChildWindow
 public:
     explicit frmSSP(QWidget *parent = nullptr);
 
-    // Rebuilds the paid list and its total.
+    // Rebuilds the paid list and its total (the rows are read as they are shown).
     void RefreshList();
     // Rebuilds the payable list and its total from the recomputed return.
     void RefreshSSPDibayar();
@@ -47,5 +47,5 @@ private:
     QLineEdit *txtJmlDbyr = nullptr;
     QLineEdit *txtJmlSSP = nullptr;
     QPushButton *cmdNew = nullptr, *cmdEdit = nullptr, *cmdDel = nullptr, *cmdClose = nullptr, *cmdHelp = nullptr;
-    std::shared_ptr<const SSPRows> m_rows;
+    std::shared_ptr<const SSPList> m_rows;
 };

@@ -29,8 +29,8 @@ bool CekBarisPasal15(QStringList &fields, ImportContext &ctx, QString &reasons)
         r.name();
         if (r.is("F113313"))
             r.codeSet(10, QStringLiteral("Kode Option Penghasilan "), {1, 2, 3, 4});
-        else if (r.is("F113314"))
-            r.codeSet(10, QStringLiteral("Kode Option Penghasilan "), {1, 3});
+        else if (r.is("F113314")) // kind 2 too: the program stores and exports it
+            r.codeSet(10, QStringLiteral("Kode Option Penghasilan "), {1, 2, 3});
         r.address();
     }
     r.remark(14, "Panjang Invoice / Keterangan Maksimal 100 Karakter; ");

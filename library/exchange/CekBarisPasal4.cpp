@@ -111,8 +111,9 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
         r.address();
     }
     r.remark(47, "Panjang Invoice / Keterangan Maksimal 100 Karakter; ");
+    // Kind 2 too: the program stores and exports it.
     if (r.is("F113312") || r.is("F113316"))
-        r.codeSet(11, QStringLiteral("Kode Jenis BP "), {1, 3});
+        r.codeSet(11, QStringLiteral("Kode Jenis BP "), {1, 2, 3});
     if (r.is("F113317"))
         bondTerms(r);
     if (r.is("F113310"))

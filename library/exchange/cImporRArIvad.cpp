@@ -4,6 +4,7 @@
 #include "ImportStore.h"
 #include "ImportText.h"
 #include "library/CertificateTables.h"
+#include "library/DuplicateRowError.h"
 #include "library/LibraryError.h"
 #include "library/PartnerImport.h"
 #include "library/ReturnFamily.h"
@@ -317,7 +318,11 @@ int cImporRArIvad::UpdTabelWP(const QList<PartnerBaru> &partners)
         row.alamat = p.alamat;
         row.kodeFaktur = p.kode.isEmpty() ? QStringLiteral("-") : p.kode;
         row.jenis = 2;
-        table.insert(row);
+        try {
+            table.insert(row);
+        } catch (const DuplicateRowError &) {
+            continue; // registered meanwhile by another user
+        }
         ++added;
     }
     tx.commit();

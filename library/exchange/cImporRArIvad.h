@@ -76,7 +76,8 @@ public:
                const std::function<void(int)> &progress = {});
 
     // The collected counterparties into the register, in one transaction; an
-    // identity already registered is passed over. Returns how many were added.
+    // identity already registered (by another user meanwhile, too) is passed
+    // over. Returns how many were added.
     int UpdTabelWP(const QList<PartnerBaru> &partners);
 
 private:

@@ -354,7 +354,7 @@ private slots:
         Drive::tab();
         Drive::type(QStringLiteral("C"));
         Drive::tab();
-        boxes.answer(MsgResult::Ok, QStringLiteral("UNIQUE"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Data Tersebut Telah Ada"));
         Drive::alt('O');
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(dlg && dlg->isVisible());

@@ -1,6 +1,7 @@
 // The certificate export: its file name and checks, its lines, and the round
 // trip through the certificate import.
 #include "ExportFixture.h"
+#include "pph15/Pph15Period.h"
 #include "support/TestRegistry.h"
 
 #include "library/CertificateLines.h"
@@ -48,7 +49,13 @@ QList<QStringList> pasal15()
             line("PPh24", {{4, ""}, {5, ""}, {6, ""}, {7, "1"}, {8, ""}, {10, "0"}, {11, "50000000"},
                            {12, "8500000"}, {13, "4000000"}}),
             line("FImblnPelPenLN", {{4, ""}, {5, ""}, {6, ""}, {7, "1111222233334444"}, {8, "31/05/2007"},
-                                    {10, "0"}, {11, "500000000"}, {12, "0"}, {13, "13200000"}, {14, "SETOR 1"}})};
+                                    {10, "0"}, {11, "500000000"}, {12, "0"}, {13, "13200000"}, {14, "SETOR 1"}}),
+            // Every other kind of the two shipping certificates.
+            line("F113313", {{7, "000004/PPH15"}, {10, "2"}, {11, "1000000"}, {12, "1,20"}, {13, "12000"}}),
+            line("F113313", {{7, "000005/PPH15"}, {10, "3"}, {11, "2000000"}, {12, "1,20"}, {13, "24000"}}),
+            line("F113313", {{7, "000006/PPH15"}, {10, "4"}, {11, "3000000"}, {12, "1,20"}, {13, "36000"}}),
+            line("F113314", {{7, "000007/PPH15"}, {10, "2"}, {11, "4000000"}, {12, "2,64"}, {13, "105600"}}),
+            line("F113314", {{7, "000008/PPH15"}, {10, "3"}, {11, "5000000"}, {12, "2,64"}, {13, "132000"}})};
 }
 
 // The period's Pasal 22 and Pasal 15 returns and a commodity, which their
@@ -84,7 +91,13 @@ QList<QStringList> family(int pasal)
                 line("F113311", {{7, "BP4-11"}, {12, "1000000"}}),
                 line("F113312", {{7, "BP4-12"}, {12, "40000000"}, {13, "5,00"}, {14, "2000000"}}),
                 line("F113316", {{7, "BP4-16"}}),
-                line("F113317", {{7, "BP4-17"}})};
+                line("F113317", {{7, "BP4-17"}}),
+                // Every other kind of the forms that have kinds.
+                line("F113310", {{7, "BP4-10B"}, {10, "2"}}),
+                line("F113312", {{7, "BP4-12B"}, {11, "2"}, {12, "10000000"}, {13, "10,00"}, {14, "1000000"}}),
+                line("F113312", {{7, "BP4-12C"}, {11, "3"}}),
+                line("F113316", {{7, "BP4-16B"}, {11, "2"}}),
+                line("F113316", {{7, "BP4-16C"}, {11, "3"}})};
     case 22:
         return {line("F113303", {{7, "BP22-3"}, {13, "10000000"}, {14, "2,50"}, {15, "250000"}}),
                 line("F113304", {{7, "BP22-4"}, {13, "4000000"}}),
@@ -317,7 +330,8 @@ private slots:
     }
 
     // Exported, imported into a fresh database with the same profile, returns
-    // and register, and exported again: the same cells and the same bytes.
+    // and register, and exported again: the same cells and the same bytes, for
+    // every form and every kind of each family.
     void aFamilyTravelsWhole_data()
     {
         QTest::addColumn<int>("pasal");
@@ -334,6 +348,14 @@ private slots:
         ExportFixture::import(pasal, lines(family(pasal)));
         if (QTest::currentTestFailed())
             return;
+        // A kind no menu starts, stored as the certificate window stores it
+        // when the list opens one of an older database.
+        int throughWindows = 0;
+        if (pasal == 15) {
+            cF113314 r;
+            Pph15Period::certificate(r, 2, 9, 5000000);
+            ++throughWindows;
+        }
         const auto stored = ExportFixture::cells(pasal);
         QSet<QString> codes; // every form code stored
         for (const QStringList &l : family(pasal))
@@ -344,7 +366,8 @@ private slots:
         cEksporRArIvad().EksporData(ImportDb::Npwp, pasal, QStringLiteral("05"), QStringLiteral("2007"), 0,
                                     first.path(), Pemungut);
         const QByteArray file = ExportFixture::read(first.filePath(name));
-        QCOMPARE(file.count("\r\n"), family(pasal).size() + 1); // every line after the headers
+        // every line after the headers
+        QCOMPARE(file.count("\r\n"), family(pasal).size() + throughWindows + 1);
 
         m_db.reset();
         m_db = std::make_unique<TestDb>();

@@ -232,7 +232,9 @@ private slots:
                                                 << "Kode Jenis WP Tidak Valid; Kode Tempat Penyimpanan 4 Tidak Valid; ";
         QTest::newRow("SKB5 of 101") << 4 << line("F113310", {{57, repeat(101)}})
                                      << "Panjang Nomor SKB5 Maksimal 100 Karakter; ";
-        QTest::newRow("rent kind 2") << 4 << line("F113312", {{11, "2"}}) << "Kode Jenis BP Tidak Valid; ";
+        // Kind 2 (self-paid) is stored and exported, so it comes back in.
+        QTest::newRow("rent kind 2") << 4 << line("F113312", {{11, "2"}}) << "";
+        QTest::newRow("rent kind 4") << 4 << line("F113312", {{11, "4"}}) << "Kode Jenis BP Tidak Valid; ";
         QTest::newRow("construction kind 3") << 4 << line("F113316", {{11, "3"}}) << "";
         QTest::newRow("prize 6 of 51") << 4 << line("F113309", {{35, repeat(51)}})
                                        << "Panjang Jenis Hadiah Undian 6 Maksimal 50 Karakter; ";
@@ -279,7 +281,8 @@ private slots:
                                               << "Tanggal SSP Tidak Valid; ";
         QTest::newRow("F113313 option 4") << 15 << line("F113313", {{10, "4"}}) << "";
         QTest::newRow("F113313 option 5") << 15 << line("F113313", {{10, "5"}}) << "Kode Option Penghasilan Tidak Valid; ";
-        QTest::newRow("F113314 option 2") << 15 << line("F113314", {{10, "2"}}) << "Kode Option Penghasilan Tidak Valid; ";
+        QTest::newRow("F113314 option 2") << 15 << line("F113314", {{10, "2"}}) << "";
+        QTest::newRow("F113314 option 4") << 15 << line("F113314", {{10, "4"}}) << "Kode Option Penghasilan Tidak Valid; ";
         QTest::newRow("F113315 any option") << 15 << line("F113315", {{10, "zz"}}) << "";
         QTest::newRow("F113316 in Pasal 15") << 15 << line("F113315", {{0, "F113316"}, {8, "01/06/2007"}, {14, repeat(101)}})
                                              << "Kode Formulir Tidak Valid; Tanggal Pemotongan Tidak Valid; "

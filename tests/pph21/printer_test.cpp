@@ -1,9 +1,14 @@
 #include "ReturnFixture.h"
+#include "support/Drive.h"
+#include "support/PageText.h"
 #include "support/ReportGolden.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
+#include "common/PreviewWindow.h"
+#include "common/PrintService.h"
 #include "library/LibraryError.h"
+#include "library/TransactionGuard.h"
 #include "library/cReportPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -141,6 +146,42 @@ private slots:
                                  printer.PrintReport(Npwp, "F113301", Month, Year, "NO-SUCH", Revision, QString()));
         QCOMPARE(sink->calls.size(), 2);
         cReportPrinter::setSink(nullptr);
+    }
+
+    // The list of a period with many certificates is previewed from its
+    // first page before the rest is laid out; its last page closes it.
+    void aLongListIsPreviewedFromItsFirstPage()
+    {
+        TestDb db;
+        fixture();
+        {
+            cDataGateway gw;
+            TransactionGuard tx(gw.database());
+            for (int i = 0; i < 600; ++i)
+                certificate("F113301", QStringLiteral("BP21-L%1").arg(i, 4, 10, QLatin1Char('0')),
+                            with(party("", qPrintable(QStringLiteral("PEGAWAI %1").arg(i)), "JL. MAWAR", 1 + i % 28),
+                                 {{"B13", 1000000}, {"JmlB6", 50000}}));
+            tx.commit();
+        }
+        installPrintService();
+        bool shown = false;
+        Drive::whenShown(QStringLiteral("frmPreview"), [&](QWidget *w) {
+            shown = true;
+            auto &pages = qobject_cast<PreviewWindow *>(w)->pages();
+            QVERIFY2(pages.count() <= 2 && !pages.complete(), qPrintable(QString::number(pages.count())));
+            const QString first = PageText::of(pages, 1).join(QLatin1Char('\n'));
+            QVERIFY(first.contains("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"));
+            QVERIFY(first.contains("BP21-L0000"));
+            QVERIFY(!first.contains("SITI RAHAYU"));
+            Drive::click(Drive::find(w, QStringLiteral("cmdTerakhir")));
+            QVERIFY(pages.complete() && pages.count() > 10);
+            const QString last = PageText::of(pages, pages.count()).join(QLatin1Char('\n'));
+            QVERIFY2(last.contains("SITI RAHAYU") && last.contains("Jumlah Total PPh"), qPrintable(last));
+            Drive::click(Drive::find(w, QStringLiteral("cmdTutup")));
+        });
+        cReportPrinter().PreviewReport(Npwp, "D113201", Month, Year, "-", Revision, QString(), true, 1);
+        cReportPrinter::setSink(nullptr);
+        QVERIFY(shown);
     }
 
     void valuesAreEscaped()

@@ -15,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include <utility>
+
 // Watches one client area: decides when a child window really becomes the
 // active one, and tells a child window when its frame is the one closing it.
 class ChildWindowActivation : public QObject
@@ -209,6 +211,8 @@ void ChildWindow::runActivate()
         return;
     lockMenus();
     Trap([this] { onActivate(); });
+    if (!std::exchange(m_activated, true))
+        focusFirstControl();
 }
 
 void ChildWindow::showChild()

@@ -67,6 +67,8 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    // Escape that no control of the window took presses its "Tutup".
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class ChildWindowActivation;
@@ -77,10 +79,14 @@ private:
     void centre();
     void fitFrame(const QSize &own);
     void showPlaced();
+    // The window opens with its first control focused when its own steps put
+    // the focus nowhere in it (ChildWindowKeys.cpp).
+    void focusFirstControl();
 
     qint32 m_helpContext;
     bool m_locksMenus = true;
     bool m_loaded = false;
+    bool m_activated = false;
     bool m_modal = false;
     bool m_closing = false;    // inside the closing steps
     bool m_closed = false;     // the closing steps have run

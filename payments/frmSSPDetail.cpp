@@ -152,7 +152,12 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
     });
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { hidePicker(); });
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (lstData->isVisible())
+            hidePicker();
+        else
+            cmdClose->click(); // no list to hide: Escape is Tutup, as in every window
+    });
 
     // The picker list closes when the user turns to anything else of the window.
     for (QWidget *w :

@@ -321,7 +321,7 @@ bool frmHapusSPT::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // Nothing is typed into the two lists.
-        if (watched != dtpThPajak && !key->text().isEmpty())
+        if (watched != dtpThPajak && !key->text().isEmpty() && key->text().at(0).isPrint())
             return true;
     }
     return ChildWindow::eventFilter(watched, event);

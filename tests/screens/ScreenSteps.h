@@ -4,6 +4,10 @@
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
 #include "common/WindowRegistry.h"
+#include "library/DocumentKey.h"
+#include "library/ReturnFamily.h"
+#include "library/TransactionGuard.h"
+#include "profile/ReturnCalls.h"
 
 #include <QDate>
 #include <QPointer>
@@ -28,6 +32,26 @@ inline void openAll(bool editable = true)
     s.dtTglSetting = QDate(2007, 5, 2);
     ResetModeInput();
     s.strNoBukti = QStringLiteral("-");
+}
+
+// The May 2007 return of every family, revision 0, stored.
+inline void storeReturns()
+{
+    const AppState &s = App();
+    TransactionGuard tx;
+    for (const ReturnFamily &f : ReturnFamily::all()) {
+        ReturnCalls::NewReturn r;
+        r.key = DocumentKey::fromTexts(s.strNPWP, f.kdForm, QStringLiteral("01"), QStringLiteral("5"),
+                                       QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), f.kdJenisPajak);
+        r.revisionText = QStringLiteral("0");
+        r.namaWP = s.strNamaWP;
+        r.alamatWP = s.strAlamatWP;
+        r.jenisWP = QStringLiteral("Bukan Pemungut");
+        r.awalMasaBerikut = QDate(2007, 6, 1);
+        r.tglSetting = s.dtTglSetting;
+        ReturnCalls::create(f.pasal, r);
+    }
+    tx.commit();
 }
 
 // A new certificate of a nil counterparty, numbered and dated 15/05/2007,

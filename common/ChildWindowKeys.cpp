@@ -1,0 +1,56 @@
+// The keys every child window answers alike: the focus it opens with and
+// Escape for its "Tutup".
+#include "ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+// Of this window itself, not of a window inside it.
+bool ownControl(const QWidget *window, const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const ChildWindow *>(p) || p->isWindow())
+            return false;
+    return true;
+}
+
+bool takesTab(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisible();
+}
+
+QAbstractButton *tutup(const QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String("Tutup"), Qt::CaseInsensitive) == 0 &&
+            b->isVisible() && b->isEnabled() && ownControl(window, b))
+            return b;
+    return nullptr;
+}
+} // namespace
+
+void ChildWindow::focusFirstControl()
+{
+    if (m_closing || m_closed || !isVisible())
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus) && focus->isEnabled())
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && ownControl(this, w) && takesTab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        if (QAbstractButton *b = tutup(this)) {
+            b->click();
+            return;
+        }
+    QWidget::keyPressEvent(event);
+}

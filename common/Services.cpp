@@ -76,15 +76,8 @@ QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QSt
 {
     if (chosenType)
         *chosenType = 0;
-    const QStringList types = filter.split(QStringLiteral(";;"));
-    // As in the dialog above: a name without an extension gets the chosen type's.
-    if (g_fileScript) {
-        int type = 0;
-        const QString path = g_fileScript->take(caption, dir, &type);
-        if (chosenType)
-            *chosenType = type;
-        return withExtension(path, types.value(type));
-    }
+    if (g_fileScript)
+        return g_fileScript->take(caption, dir, chosenType);
     if (headless()) {
         qWarning("file dialog '%s' shown without a script: cancelled", qPrintable(caption));
         return QString();
@@ -93,14 +86,14 @@ QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QSt
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList types = filter.split(QStringLiteral(";;"));
     dialog.setNameFilters(types);
     dialog.selectNameFilter(types.value(0));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const int type = qMax(0, int(types.indexOf(dialog.selectedNameFilter())));
     if (chosenType)
-        *chosenType = type;
-    return withExtension(dialog.selectedFiles().constFirst(), types.value(type));
+        *chosenType = qMax(0, int(types.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().constFirst();
 }
 
 FileDialogScript::FileDialogScript() : m_previous(g_fileScript)

@@ -46,9 +46,8 @@ QString saveFile(QWidget *parent, const QString &caption, const QString &dir, co
 // The path, with the first extension named by the filter when it has none.
 QString withExtension(const QString &path, const QString &filter);
 // A save dialog that also tells which of the filter's file types was chosen
-// (*chosenType, from 0). `dir` may end in the proposed file name. A name
-// without an extension gets the chosen type's; nothing is asked about an
-// existing file: the caller does.
+// (*chosenType, from 0). `dir` may end in the proposed file name. The dialog
+// adds no extension and asks nothing about an existing file: the caller does.
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter, int *chosenType);
 } // namespace FileDialogs
 

@@ -86,7 +86,7 @@ void readProfile(QMainWindow *mainWindow, MainWindowHost &host)
             host.setStatusText(2, s.strNamaWP);
             host.setStatusText(3, Fmt::npwp(s.strNPWP));
             host.setStatusText(4, Fmt::date(Clock::today()));
-            host.setStatusText(5, Fmt::time(QTime::currentTime()));
+            host.setStatusText(5, Fmt::time(Clock::now().time()));
             s.strJnsWP = profileText(rs, QStringLiteral("JENIS_WP"));
         } else {
             firstRun = true;

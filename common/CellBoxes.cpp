@@ -3,6 +3,7 @@
 #include "Formats.h"
 #include "MsgBox.h"
 
+#include "library/NumberRefusals.h"
 #include "library/Scaled.h"
 
 #include <QLineEdit>
@@ -165,14 +166,14 @@ void refuse(Check c)
 {
     switch (c) {
     case Check::NotNumber:
-        MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
+        MsgBox(NumberRefusals::notNumber(), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
         break;
     case Check::Rate100:
-        MsgBox(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"), MsgButtons::Ok,
+        MsgBox(NumberRefusals::rate100(), MsgButtons::Ok,
                MsgIcon::Information, QStringLiteral("INFORMASI"));
         break;
     case Check::Over100:
-        MsgBox(QStringLiteral("Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"), MsgButtons::Ok,
+        MsgBox(NumberRefusals::netPercent100(), MsgButtons::Ok,
                MsgIcon::Information, QStringLiteral("INFORMASI"));
         break;
     case Check::Ok:

@@ -19,26 +19,9 @@
 
 void CertificateWindow::cmdSimpan_Click()
 {
+    if (!canSaveTypedWork() || !checkBeforeSave())
+        return;
     AppState &s = App();
-    const Boxes &b = m_design.boxes;
-    if (!*s.period(m_design.family).edit || !m_record)
-        return; // an older revision is only looked at
-    if (!dateInPeriod(datePicker->date())) {
-        info(m_design.dateRefusedAtSave.isEmpty() ? m_design.dateRefused : m_design.dateRefusedAtSave);
-        datePicker->setFocus();
-        return;
-    }
-    QLineEdit *number = txtFld(b.number);
-    bool free = false;
-    Trap([&] { free = numberFree(number->text().trimmed()); }); // an error counts as a number in use
-    if (!free) {
-        info(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
-        number->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
-        number->setFocus();
-        return;
-    }
-    if (!saveChecks())
-        return;
     const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
                                     MsgIcon::Question, QStringLiteral("KONFIRMASI"));
     if (answer == MsgResult::Yes) {
@@ -54,12 +37,47 @@ void CertificateWindow::cmdSimpan_Click()
             counterpartyNpwp()->setFocus(); // back to the start, nothing changed
         return;
     }
+    clearTypedChanges(); // stored, or dropped on purpose
     m_words.reset();
     if (s.intUbah != 0) {
         closeWindow(); // the close step shows the list again
         return;
     }
     Trap([this] { startStep(); });
+}
+
+bool CertificateWindow::checkBeforeSave()
+{
+    AppState &s = App();
+    const Boxes &b = m_design.boxes;
+    if (!dateInPeriod(datePicker->date())) {
+        info(m_design.dateRefusedAtSave.isEmpty() ? m_design.dateRefused : m_design.dateRefusedAtSave);
+        datePicker->setFocus();
+        return false;
+    }
+    QLineEdit *number = txtFld(b.number);
+    bool free = false;
+    Trap([&] { free = numberFree(number->text().trimmed()); }); // an error counts as a number in use
+    if (!free) {
+        info(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+        number->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
+        number->setFocus();
+        return false;
+    }
+    return saveChecks();
+}
+
+bool CertificateWindow::canSaveTypedWork() const
+{
+    // An older revision is only looked at.
+    return m_record && *App().period(m_design.family).edit;
+}
+
+bool CertificateWindow::saveTypedWork()
+{
+    // The closing question's Ya: the save's checks without its own question;
+    // the window then closes (back to the list for a stored certificate).
+    return checkBeforeSave() && saveRecordNow();
 }
 
 bool CertificateWindow::saveRecordNow()
@@ -124,11 +142,6 @@ void CertificateWindow::releaseRecord()
 void CertificateWindow::cmdTutup_Click()
 {
     closeWindow();
-}
-
-bool CertificateWindow::onQueryUnload()
-{
-    return true; // closing asks nothing: what was not saved is lost
 }
 
 void CertificateWindow::onUnload()

@@ -39,6 +39,7 @@ QPushButton *button(const QString &name, const char *caption, QWidget *parent)
 CertificateWindow::CertificateWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
+    setEscapeCloses(true);
     m_top = new QVBoxLayout(this);
     buildHeader();
     m_cellsLayout = new QVBoxLayout;
@@ -259,6 +260,7 @@ void CertificateWindow::startStep()
         (swapped() ? mskNPWPLT : mskNPWP)->setDigits(value("NPWP"));
     activated();
     counterpartyNpwp()->setFocus();
+    clearTypedChanges(); // what the start showed is nobody's typing
 }
 
 void CertificateWindow::cmdBaru_Click()

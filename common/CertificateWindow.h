@@ -230,8 +230,9 @@ protected:
 
 
     void onActivate() override;
-    bool onQueryUnload() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     NpwpEdit *mskNPWPLT = nullptr; // right block
@@ -250,6 +251,7 @@ private:
     void startStep();
     bool numberFree(const QString &number, bool *own = nullptr); // own: the certificate's stored number
     bool checkNumberBox();
+    bool checkBeforeSave(); // the date, the number and the family's checks
     bool saveRecordNow();
     void upkeepCounterparty(const QString &npwp, const QString &name, const QString &address);
     void setTyped(bool typed); // counterparty name and address typed by hand

@@ -4,11 +4,14 @@
 #include "DateBoxes.h"
 #include "MainWindowHost.h"
 #include "Services.h"
+#include "TypedChanges.h"
+#include "Validation.h"
 #include "WindowFit.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
@@ -96,7 +99,7 @@ QPoint keptInside(QPoint p, const QRect &area, const QSize &own)
 } // namespace
 
 ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 helpContext, QWidget *parent)
-    : QWidget(parent), m_helpContext(helpContext)
+    : QWidget(parent), m_helpContext(helpContext), m_typed(new TypedChanges(this))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -312,10 +315,17 @@ void ChildWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     bool mayClose = false;
     // A failure while asking keeps the window (and what it holds) open.
-    Trap([&] { mayClose = onQueryUnload(); });
+    Trap([&] {
+        const TypedWork typed = askToSaveTypedWork();
+        if (typed == TypedWork::Kept)
+            return;
+        m_withoutSaving = typed == TypedWork::Dropped;
+        mayClose = onQueryUnload();
+    });
     if (!mayClose) {
         m_closing = false;
         m_subClosing = false;
+        m_withoutSaving = false;
         event->ignore();
         return;
     }
@@ -329,6 +339,79 @@ void ChildWindow::closeEvent(QCloseEvent *event)
     // Closed from inside (a Close button calling close()): the frame goes too.
     if (m_sub && !m_subClosing)
         m_sub->close();
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape that no control of the window took.
+    if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ChildWindow::hasTypedChanges() const
+{
+    return m_typed->any();
+}
+
+void ChildWindow::clearTypedChanges()
+{
+    m_typed->clear();
+}
+
+void ChildWindow::handTypedWorkToOwner()
+{
+    if (!hasTypedChanges())
+        return;
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *owner = qobject_cast<ChildWindow *>(p)) {
+            owner->m_typed->note();
+            return;
+        }
+}
+
+namespace {
+// The focus back where the person was working (a message box took it, or a
+// click on Tutup): as when the window gets it back, not as a new entry.
+void focusBack(const QPointer<QWidget> &where)
+{
+    if (where && where->isVisible() && where->isEnabled())
+        where->setFocus(Qt::ActiveWindowFocusReason);
+}
+} // namespace
+
+ChildWindow::TypedWork ChildWindow::askToSaveTypedWork()
+{
+    if (!canSaveTypedWork() || !hasTypedChanges())
+        return TypedWork::None;
+    const QPointer<QWidget> where = m_typed->workingFocus();
+    const MsgResult answer = MsgBox(QStringLiteral("Data Telah Diubah. Simpan Perubahan?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::No)
+        return TypedWork::Dropped;
+    focusBack(where);
+    if (answer != MsgResult::Yes)
+        return TypedWork::Kept;
+    // The box being left is checked first, as for Simpan.
+    bool saved = false;
+    Trap([&] { saved = Validation::validateField(where) && saveTypedWork(); });
+    if (!saved)
+        return TypedWork::Kept;
+    clearTypedChanges();
+    return TypedWork::Saved;
+}
+
+bool ChildWindow::closeWithoutSaving(const QString &problem, QWidget *focus)
+{
+    const QString text = problem + QStringLiteral(". Tutup Tanpa Menyimpan?");
+    if (MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes)
+        return true;
+    if (focus)
+        focus->setFocus();
+    return false;
 }
 
 bool ChildWindow::event(QEvent *event)

@@ -6,6 +6,7 @@
 
 class QEventLoop;
 class QMdiArea;
+class TypedChanges;
 
 // The life cycle every working window follows against the main window:
 //  1. lock: on loading and on each activation the window calls EnableMainMenu(false)
@@ -17,6 +18,13 @@ class QMdiArea;
 // Activation: onActivate() runs when the window becomes the active child window
 // of the main window (or when a modal window is first shown), never merely
 // because a message box or modal dialog closed over it.
+// Typed work: a window that stores what the person types (a certificate, a
+// payment, a return, a list's collector block) asks before any way of closing
+// drops it (Tutup, Escape, the close box, the end of the program):
+// "Data Telah Diubah. Simpan Perubahan?" Ya stores it with the window's usual
+// checks (a refusal keeps the window open, the focus on the refused box),
+// Tidak closes without storing, Batal stays with the focus where it was. A
+// window with nothing typed closes without a question.
 // Ownership: showChild() hands the window to the main window's client area (or
 // to itself when there is none): it is deleted once it has closed, so create it
 // with new and watch it through a QPointer. A window shown with showModal() is
@@ -50,6 +58,10 @@ public:
 
     void showHelp();
 
+    // The person changed a value since the window was loaded or stored.
+    bool hasTypedChanges() const;
+    TypedChanges *typedChanges() const { return m_typed; }
+
     // Closing the main window: closes every child window of the client area
     // (the main window's when area is null), the topmost first, each through its
     // own closing steps; stops at the first one that refuses and returns false.
@@ -65,7 +77,33 @@ protected:
     // Runs when the window is closing, after the unlock.
     virtual void onUnload() {}
 
+    // A window that stores typed work says whether it could store it now (a
+    // document open, the period editable) and stores it on request: with its
+    // usual checks (the box being left has been checked already) but without
+    // its own question; false when a check refused (its message shown, the
+    // focus on the refused box) or the store failed.
+    virtual bool canSaveTypedWork() const { return false; }
+    virtual bool saveTypedWork() { return true; }
+    // Loaded or stored: nothing shown now was typed.
+    void clearTypedChanges();
+    // A dialog writes what the person typed in it into the document of the
+    // window it was shown over: that is typed work of that window now.
+    void handTypedWorkToOwner();
+    // Before a step that drops what was typed or uses the stored document
+    // only (closing, a preview): the question above. None: nothing to ask.
+    enum class TypedWork { None, Saved, Dropped, Kept };
+    TypedWork askToSaveTypedWork();
+    // The closing under way stores nothing of what was typed (Tidak).
+    bool closingWithoutSaving() const { return m_withoutSaving; }
+    // A closing refused for incomplete data offers to close without storing
+    // it: "<problem>. Tutup Tanpa Menyimpan?". True: close; false: the focus
+    // goes to `focus` and the window stays.
+    bool closeWithoutSaving(const QString &problem, QWidget *focus);
+    // Escape closes the window as its Tutup does.
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     // Escape that no control of the window took presses its "Tutup".
     void keyPressEvent(QKeyEvent *event) override;
@@ -91,6 +129,9 @@ private:
     bool m_closing = false;    // inside the closing steps
     bool m_closed = false;     // the closing steps have run
     bool m_subClosing = false; // the frame in the client area is closing us
+    bool m_withoutSaving = false;
+    bool m_escapeCloses = false;
+    TypedChanges *m_typed = nullptr;
     QString m_tag;
     QPointer<QMdiSubWindow> m_sub;
     QEventLoop *m_loop = nullptr;

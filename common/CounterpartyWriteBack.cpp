@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Formats.h"
 #include "NpwpEdit.h"
+#include "TypedChanges.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,8 +51,10 @@ const std::vector<Rule> Table = {
 };
 // clang-format on
 
+// The party the person chose is typed work of the window it lands in.
 void setText(QWidget *w, const QString &text)
 {
+    TypedChanges::touch(w);
     if (auto *npwp = qobject_cast<NpwpEdit *>(w))
         npwp->setDigits(text);
     else if (auto *line = qobject_cast<QLineEdit *>(w))

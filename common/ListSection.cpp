@@ -152,13 +152,10 @@ void ListSection::showPage()
         emit pageShown(m_index);
         return;
     }
-    // Another filter than the rows carry: its rows start at page 1.
     if (!m_applied || m_field != m_appliedField || m_key != m_appliedKey) {
         m_rows->setFilter(m_field, m_key);
         m_appliedField = m_field;
         m_appliedKey = m_key;
-        if (m_applied)
-            m_page = 1;
         m_applied = true;
     }
     const int n = m_rows->RecordCount();
@@ -169,7 +166,10 @@ void ListSection::showPage()
         emit pageShown(m_index);
         return;
     }
-    m_page = qBound(1, m_page, pageCount()); // never a page beyond the rows: the filter stays
+    // The page stays while the rows reach it; past their end the rows found
+    // start again at page 1, with the search kept.
+    if (m_page < 1 || m_page > pageCount())
+        m_page = 1;
     m_model->setPage(m_rows, m_pageSize * (m_page - 1), m_pageSize);
     m_pageLabel->setText(caption(m_page, pageCount()));
     emit pageShown(m_index);
@@ -177,7 +177,6 @@ void ListSection::showPage()
 
 void ListSection::search()
 {
-    m_page = 1;
     refresh();
 }
 

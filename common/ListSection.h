@@ -98,7 +98,7 @@ public:
     int filteredCount() const;
 
     // Handlers.
-    void search();                // the search button: a new search starts at page 1
+    void search();                // the search button: the page stays while the rows found reach it
     void firstLast(int index);    // 0 first page, 1 last page
     void prevNext(int index);     // 0 previous, 1 next
     bool pageSizeValidate();      // leaving the page size box, or Enter in it

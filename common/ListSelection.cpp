@@ -72,8 +72,12 @@ void ListWindow::rangeChanged(int section, bool checked)
 {
     ListSection *s = m_sections.at(size_t(section));
     if (s->model()->rowCount() == 0) {
+        // Nothing to mark: the box does not stay on, and its range boxes
+        // close with it, also when a search has just emptied the page.
         if (checked)
             s->range()->setChecked(false);
+        else
+            s->setRangeEnabled(false);
         return;
     }
     uncheckRowsExcept(section);

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Formats.h"
 #include "Services.h"
+#include "TypedChanges.h"
 #include "Validation.h"
 
 #include <QButtonGroup>
@@ -30,6 +31,7 @@ QPushButton *button(const char *name, const char *caption, QWidget *parent)
 ListWindow::ListWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
+    setEscapeCloses(true);
     build();
 }
 
@@ -96,6 +98,7 @@ void ListWindow::build()
         auto *s = new ListSection(i, sd, sd.columns.empty() ? m_design.columns : sd.columns,
                                   sd.criteria.isEmpty() ? m_design.criteria : sd.criteria, this);
         m_sections.push_back(s);
+        TypedChanges::exclude(s->widget()); // searching, paging and ticking rows store nothing
         for (const HeaderBox &b : m_design.header) {
             if (b.section != i)
                 continue;
@@ -140,6 +143,7 @@ void ListWindow::build()
     // Print options and buttons.
     auto *bottom = new QHBoxLayout;
     m_printMenu = new QWidget(this);
+    TypedChanges::exclude(m_printMenu);
     auto *menu = new QVBoxLayout(m_printMenu);
     menu->setContentsMargins(0, 0, 0, 0);
     menu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), m_printMenu));
@@ -266,6 +270,7 @@ void ListWindow::showHeader(const QHash<QString, QVariant> &header)
         m_boxes.value(b.index)->setText(text);
     }
     headerShown(header);
+    clearTypedChanges(); // the stored header replaces what was typed
 }
 
 void ListWindow::releaseRows()
@@ -273,6 +278,47 @@ void ListWindow::releaseRows()
     for (ListSection *s : m_sections)
         s->release();
     m_read = ListData();
+}
+
+QString ListWindow::headerProblem(QWidget **focus) const
+{
+    *focus = nullptr;
+    return QString();
+}
+
+bool ListWindow::canSaveTypedWork() const
+{
+    // An older revision's header is checked but never stored.
+    return hasTypedHeader() && editable() && !m_leaving;
+}
+
+bool ListWindow::saveTypedWork()
+{
+    QWidget *focus = nullptr;
+    if (const QString problem = headerProblem(&focus); !problem.isEmpty()) {
+        info(problem);
+        if (focus)
+            focus->setFocus();
+        return false;
+    }
+    saveHeader();
+    return true;
+}
+
+bool ListWindow::onQueryUnload()
+{
+    if (!hasTypedHeader() || closingWithoutSaving())
+        return true;
+    QWidget *focus = nullptr;
+    const QString problem = headerProblem(&focus);
+    // Leaving for a document window skips the check, but a header that would
+    // not pass it is not stored either.
+    if (m_leaving && !problem.isEmpty())
+        return true;
+    if (!problem.isEmpty())
+        return closeWithoutSaving(problem, focus);
+    // Not stored: the window stays with what was typed.
+    return !editable() || Trap([this] { saveHeader(); });
 }
 
 void ListWindow::onUnload()

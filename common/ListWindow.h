@@ -95,8 +95,9 @@ public:
 
     // The activation routine, also run by the window itself to start afresh.
     virtual void Form_Activate();
-    // Reads the list again and shows it at the sections' pages (kept, never
-    // beyond the rows), with the search and the sort of a load.
+    // Reads the list again and shows it at the sections' pages (kept while
+    // the rows reach them, page 1 otherwise), with the search and the sort of
+    // a load.
     void reload();
 
     // Handlers, also driven by tests.
@@ -139,6 +140,16 @@ protected:
     // What else than the period decides which rows the list reads (a commodity).
     virtual QString readKey() const { return QString(); }
 
+    // A header the person types into (a collector block): whether this list
+    // has one now, what keeps it from being stored (its message, and the box
+    // the focus goes to; empty: nothing) and its store. It is checked and
+    // stored when the list closes (unchecked, when it closes for a document
+    // window); a typed change asks first, and an incomplete header offers to
+    // close without storing it.
+    virtual bool hasTypedHeader() const { return false; }
+    virtual QString headerProblem(QWidget **focus) const;
+    virtual void saveHeader() {}
+
     // For the family's own header controls and its print menu.
     QFormLayout *headerForm() const { return m_headerForm; }
     QWidget *printMenu() const { return m_printMenu; }
@@ -148,7 +159,10 @@ protected:
     bool leavingForEditor() const { return m_leaving; }
 
     void onActivate() override;
+    bool onQueryUnload() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
 
 private:
     void build();

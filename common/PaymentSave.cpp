@@ -17,52 +17,8 @@
 
 void PaymentWindow::saveClick()
 {
-    AppState &s = App();
-    const Boxes &b = m_design.boxes;
-    if (!editable() || !m_record)
-        return; // an older revision is only looked at
-    if (m_design.parties == Design::Parties::ByKind && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
-        info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
-        cmdNext->setFocus();
+    if (!canSaveTypedWork() || !checkBeforeSave())
         return;
-    }
-    if (!dateInRange(DTPicker3->date())) {
-        info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
-        DTPicker3->setFocus();
-        return;
-    }
-    if (!m_design.extraLabel.isEmpty() && txtFld(m_design.extraBox)->text().trimmed().isEmpty()) {
-        info(m_design.extraSaveRefused);
-        txtFld(m_design.extraBox)->setFocus();
-        return;
-    }
-    if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
-        // Blanks are no number either.
-        info(m_design.remarkRequired);
-        txtFld(b.remarks)->setFocus();
-        return;
-    }
-    QLineEdit *ntpp = txtFld(b.ntpp);
-    const QString n = ntpp->text().trimmed();
-    bool free = n.isEmpty(); // an empty NTPP is the completeness check's
-    if (!free && !Trap([&] { free = ntppFree(n); }))
-        return;
-    if (!free) {
-        info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
-        ntpp->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
-        ntpp->setFocus();
-        return;
-    }
-    // A gross lowered after the tax was accepted is caught here.
-    if (const QString refusal = taxRule(); !refusal.isEmpty()) {
-        info(refusal);
-        txtFld(b.tax)->setFocus();
-        return;
-    }
-    if (const QString problem = completenessProblem(); !problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
-        return;
-    }
     const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
                                     MsgIcon::Question, QStringLiteral("KONFIRMASI"));
     if (answer == MsgResult::Yes) {
@@ -75,7 +31,71 @@ void PaymentWindow::saveClick()
     } else {
         return;
     }
+    clearTypedChanges(); // stored, or dropped on purpose
     finishPayment();
+}
+
+bool PaymentWindow::canSaveTypedWork() const
+{
+    return editable() && m_record; // an older revision is only looked at
+}
+
+bool PaymentWindow::saveTypedWork()
+{
+    // The closing question's Ya: the save's checks without its own question.
+    if (!checkBeforeSave() || !saveNow())
+        return false;
+    m_record.reset(); // stored: the closing has no draft to drop
+    return true;
+}
+
+bool PaymentWindow::checkBeforeSave()
+{
+    AppState &s = App();
+    const Boxes &b = m_design.boxes;
+    if (m_design.parties == Design::Parties::ByKind && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
+        info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
+        cmdNext->setFocus();
+        return false;
+    }
+    if (!dateInRange(DTPicker3->date())) {
+        info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+        DTPicker3->setFocus();
+        return false;
+    }
+    if (!m_design.extraLabel.isEmpty() && txtFld(m_design.extraBox)->text().trimmed().isEmpty()) {
+        info(m_design.extraSaveRefused);
+        txtFld(m_design.extraBox)->setFocus();
+        return false;
+    }
+    if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
+        // Blanks are no number either.
+        info(m_design.remarkRequired);
+        txtFld(b.remarks)->setFocus();
+        return false;
+    }
+    QLineEdit *ntpp = txtFld(b.ntpp);
+    const QString n = ntpp->text().trimmed();
+    bool free = n.isEmpty(); // an empty NTPP is the completeness check's
+    if (!free && !Trap([&] { free = ntppFree(n); }))
+        return false;
+    if (!free) {
+        info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
+        ntpp->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
+        ntpp->setFocus();
+        return false;
+    }
+    // A gross lowered after the tax was accepted is caught here.
+    if (const QString refusal = taxRule(); !refusal.isEmpty()) {
+        info(refusal);
+        txtFld(b.tax)->setFocus();
+        return false;
+    }
+    if (const QString problem = completenessProblem(); !problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+        return false;
+    }
+    return true;
 }
 
 QString PaymentWindow::completenessProblem() const

@@ -43,6 +43,7 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 PaymentWindow::PaymentWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
+    setEscapeCloses(true);
     build();
 }
 
@@ -248,6 +249,7 @@ void PaymentWindow::startStep()
     }
     showRecord();
     arrangeParties();
+    clearTypedChanges(); // what the start showed is nobody's typing
 }
 
 void PaymentWindow::newPayment()
@@ -264,6 +266,7 @@ void PaymentWindow::newPayment()
     s.intBaru = 0;
     s.intUbah = 1;
     s.intDariDaftar = 0;
+    clearTypedChanges();
 }
 
 void PaymentWindow::fillGroups(const QString &select)

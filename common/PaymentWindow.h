@@ -118,6 +118,8 @@ protected:
 
     void onActivate() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -150,6 +152,7 @@ private:
     void pickerClick();
     void groupAddClick();
     void saveClick();
+    bool checkBeforeSave(); // the save's checks, each refusal with its message and focus
     bool saveNow();
     void finishPayment();
     void closeClick();

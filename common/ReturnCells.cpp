@@ -9,6 +9,7 @@
 #include "Validation.h"
 
 #include "library/ReturnRecord.h"
+#include "library/NumberRefusals.h"
 #include "library/Scaled.h"
 #include "library/cTerbilang.h"
 
@@ -222,17 +223,17 @@ bool ReturnWindow::checkNumber(int index, const Cell &c)
     bool ok = false;
     const qint64 v = rate ? regionalRate(box->text(), &ok) : regionalNumber(box->text(), &ok);
     if (!ok) {
-        MsgBox(QStringLiteral("Invalid Number Format"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
+        MsgBox(NumberRefusals::notNumber(), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
         box->setFocus();
         return false;
     }
     if (c.kind == Kind::Rate && v >= 10000) { // as it shows with two decimals
-        info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        info(NumberRefusals::rate100());
         box->setFocus();
         return false;
     }
     if (c.kind == Kind::Percent && !c.unbounded && v > 10000) {
-        info(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
+        info(NumberRefusals::returnNetPercent100());
         box->setFocus();
         return false;
     }

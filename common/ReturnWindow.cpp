@@ -48,6 +48,7 @@ QDateEdit *picker(const QString &name, QWidget *parent)
 ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
+    setEscapeCloses(true);
     auto *top = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(design.tabsName);
@@ -188,6 +189,7 @@ void ReturnWindow::openStep()
     }
     showPeriodLabels();
     m_payment->setFocus();
+    clearTypedChanges(); // what the opening showed is nobody's typing
 }
 
 void ReturnWindow::setPicker(QDateEdit *picker, const QDate &d)
@@ -209,8 +211,17 @@ void focusOnItsTab(QTabWidget *tabs, QWidget *control)
 
 void ReturnWindow::save_Click()
 {
-    if (!m_record || !editable())
+    if (!canSaveTypedWork() || !checkBeforeSave())
         return; // an older revision is never written
+    if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
+        return;
+    store();
+    info(QStringLiteral("Data Berhasil Disimpan"));
+}
+
+bool ReturnWindow::checkBeforeSave()
+{
     for (int index : m_design.recheckOnSave) {
         const Cell c = m_cells.value(index);
         for (int t = 0; t < m_tabs->count(); ++t)
@@ -219,7 +230,7 @@ void ReturnWindow::save_Click()
         if (const Cell::Divert d = c.divert ? c.divert() : Cell::Divert(); d.to) {
             info(d.text);
             d.to->setFocus();
-            return;
+            return false;
         }
         if (const QString refusal = c.rule ? c.rule() : QString(); !refusal.isEmpty()) {
             info(refusal);
@@ -227,7 +238,7 @@ void ReturnWindow::save_Click()
                 if (m_tabs->widget(t)->isAncestorOf(txtFld(index)))
                     m_tabs->setCurrentIndex(t);
             txtFld(index)->setFocus();
-            return;
+            return false;
         }
     }
     // The order of the two dates first, with its own two-line message; then
@@ -236,24 +247,42 @@ void ReturnWindow::save_Click()
         info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
         focusOnItsTab(m_tabs, m_report);
-        return;
+        return false;
     }
     if (m_design.datesOnSave && (!paymentDate_Validate() || !reportDate_Validate()))
-        return; // the refused date shows its message and keeps the focus
-    if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,
-               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
-        return;
-    {
-        WaitCursor wait;
-        for (int line = 1; line <= m_checks.size(); ++line)
-            letAttachment(line, attachmentBox(line)->isChecked() ? 1 : 0);
-        m_record->SaveRecord();
-    }
-    info(QStringLiteral("Data Berhasil Disimpan"));
+        return false; // the refused date shows its message and keeps the focus
+    return true;
+}
+
+void ReturnWindow::store()
+{
+    WaitCursor wait;
+    for (int line = 1; line <= m_checks.size(); ++line)
+        letAttachment(line, attachmentBox(line)->isChecked() ? 1 : 0);
+    m_record->SaveRecord();
+    clearTypedChanges();
+}
+
+bool ReturnWindow::canSaveTypedWork() const
+{
+    return m_record && editable();
+}
+
+bool ReturnWindow::saveTypedWork()
+{
+    // The question's Ya (closing, Cetak): the save's checks without its own question.
+    if (!checkBeforeSave())
+        return false;
+    store();
+    return true;
 }
 
 void ReturnWindow::print_Click()
 {
+    // What the preview shows is the stored return: typed values not stored
+    // yet are stored first, or left out, as the person says.
+    if (askToSaveTypedWork() == TypedWork::Kept)
+        return;
     const QStringList forms = printForms();
     cReportPrinter printer;
     for (const QString &form : forms)
@@ -262,8 +291,7 @@ void ReturnWindow::print_Click()
 
 void ReturnWindow::close_Click()
 {
-    m_record.reset();
-    closeWindow();
+    closeWindow(); // the closing releases the return, once what was typed is seen to
 }
 
 void ReturnWindow::releaseObjects()

@@ -205,10 +205,14 @@ protected:
 
     void onActivate() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openStep();
+    bool checkBeforeSave(); // the save's checks, each refusal with its message and focus
+    void store();
     void releaseObjects();
     void focusGained(QLineEdit *box);
     void showRefused(QLineEdit *box);

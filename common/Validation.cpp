@@ -136,6 +136,16 @@ public:
         return false;
     }
 
+    bool validateField(QWidget *control)
+    {
+        QWidget *field = fieldOf(control);
+        if (!field || run(field))
+            return true;
+        putBack(field);
+        m_held = field;
+        return false;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -355,6 +365,11 @@ void Validation::setCausesValidation(QWidget *control, bool causes)
 bool Validation::validatePending()
 {
     return Validator::instance().validatePending();
+}
+
+bool Validation::validateField(QWidget *control)
+{
+    return !control || Validator::instance().validateField(control);
 }
 
 void Validation::watchFocus()

@@ -19,6 +19,10 @@ void setCausesValidation(QWidget *control, bool causes); // default: true
 // now being used); true when there is none or it accepts.
 bool validatePending();
 void onAction(QAbstractButton *button, std::function<void()> handler);
+// Runs the validator of the field `control` belongs to as if it were being
+// left now, wherever the focus is (a message box may hold it); a refusal
+// sends the focus back to it. True when there is none or it accepts.
+bool validateField(QWidget *control);
 // Starts watching the focus (it starts by itself with the first validator):
 // Tab or Shift+Tab from a box that takes typing passes over the locked boxes
 // (the read-only look) to the next one that is not locked.

@@ -1,6 +1,7 @@
 #include "CertificateForm.h"
 
 #include "LibraryError.h"
+#include "NumberRefusals.h"
 #include "Scaled.h"
 
 #include <QDate>
@@ -115,11 +116,12 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
     case FieldKind::Amount: {
         // A number too large for any cell reads as the largest value of its sign
         // and is refused below for the range it leaves.
+        // What the box refuses, the setter refuses with the box's text.
         const Scaled::Reading r = readCell(value, 0);
-        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber)
-            refuse(f, QStringLiteral("bukan angka"));
+        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber || (f.min == 0 && r.value < 0))
+            throw LibraryError(NumberRefusals::notNumber());
         if (r.value < f.min)
-            refuse(f, f.min == 0 ? QStringLiteral("tidak boleh lebih kecil dari nol") : QStringLiteral("melebihi 15 digit"));
+            refuse(f, QStringLiteral("melebihi 15 digit"));
         if (r.value > f.max)
             refuse(f, QStringLiteral("melebihi 15 digit"));
         if (pointDropsDigits(value, r))
@@ -129,13 +131,10 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
     case FieldKind::Rate:
     case FieldKind::Percent: {
         const Scaled::Reading r = readCell(value, f.places);
-        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber)
-            refuse(f, QStringLiteral("bukan angka"));
-        if (r.value < f.min)
-            refuse(f, QStringLiteral("tarif tidak boleh lebih kecil dari nol"));
+        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber || r.value < f.min)
+            throw LibraryError(NumberRefusals::notNumber());
         if (r.value > f.max)
-            refuse(f, f.kind == FieldKind::Rate ? QStringLiteral("tarif tidak boleh lebih besar atau sama dengan 100 %")
-                                                : QStringLiteral("tidak boleh lebih besar dari 100 %"));
+            throw LibraryError(f.kind == FieldKind::Rate ? NumberRefusals::rate100() : NumberRefusals::netPercent100());
         return QVariant(Scaled::text(r.value, f.places));
     }
     case FieldKind::Flag: {
@@ -153,6 +152,8 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
     }
     case FieldKind::Count: {
         const Scaled::Reading r = readCell(value, 0);
+        if (r.fault == Scaled::Fault::Empty || r.fault == Scaled::Fault::NotNumber)
+            throw LibraryError(NumberRefusals::notNumber());
         if (!r.ok() || r.rounded || r.value < f.min || r.value > f.max)
             refuse(f, QStringLiteral("harus bilangan bulat %1 sampai %2").arg(f.min).arg(f.max));
         return QVariant(int(r.value));

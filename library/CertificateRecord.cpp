@@ -304,6 +304,8 @@ bool CertificateRecord::numberTaken(const QString &noBukti) const
 void CertificateRecord::SaveRecord()
 {
     requireOpen();
+    if (const QString why = refusal(); !why.isEmpty())
+        throw LibraryError(why);
     const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));

@@ -51,6 +51,10 @@ public:
     // and revision is refused, and so is any save into a revision of the
     // family's return that a later revision has superseded.
     void SaveRecord();
+    // Why the family refuses to store the certificate as it stands (the text
+    // its window shows for the same fault); empty when it does not. SaveRecord
+    // asks it before anything is written.
+    virtual QString refusal() const { return QString(); }
     // Drops the draft under `noBukti` when that is the draft number; any other
     // number (an empty one included) leaves everything untouched.
     void CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti);

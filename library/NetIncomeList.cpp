@@ -127,13 +127,26 @@ NetIncomeList::Repaired NetIncomeList::Repair()
     return r;
 }
 
+Recordset NetIncomeList::inForce() const
+{
+    QString sql = QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = 23")
+                      .arg(tableName());
+    QVariantList shipped;
+    const QStringList missing = missingCodes();
+    for (const QString &c : missing) {
+        const int i = c.toInt();
+        sql += QStringLiteral(" UNION ALL SELECT ?, ?, ?");
+        shipped << c << (i == 0 ? QString() : builtIn().at(i - 1).name)
+                << Scaled::text2(i == 0 ? 0 : builtIn().at(i - 1).percent);
+    }
+    cDataGateway gw;
+    return gw.OpenRecordset(sql + QStringLiteral(" ORDER BY 1"), shipped);
+}
+
 QList<NetIncomeList::Service> NetIncomeList::services() const
 {
     const QList<Service> &defaults = builtIn();
-    cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1"
-                                                   " WHERE PASAL = 23 ORDER BY KODE_KOMODITI ASC")
-                                        .arg(tableName()));
+    Recordset rs = inForce();
     QList<Service> out;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QString c = rs.text(QStringLiteral("KODE_KOMODITI"));

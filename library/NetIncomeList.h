@@ -1,4 +1,6 @@
 #pragma once
+#include "Recordset.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -56,8 +58,13 @@ public:
     bool isComplete() const { return missingCodes().isEmpty(); }
     // Adds the missing codes in one transaction.
     Repaired Repair();
-    // The stored services 1 to N in code order; a Null (or empty) name or a
-    // Null percentage shows the built-in value. A code not stored is left out.
+    // The list as certificates and returns compute with it and as it prints:
+    // KODE_KOMODITI, NAMA_KOMODITI and TARIF_NETTO (stored form "26.66") in
+    // code order, the row "00" first; a code the table lacks reads as the
+    // shipped list has it, and nothing is written.
+    Recordset inForce() const;
+    // The services 1 to N of inForce() in code order; a Null (or empty) name
+    // or a Null percentage shows the built-in value.
     QList<Service> services() const;
     // Writes the percentages of services 1 to N (in service order) by code,
     // repairing the list first: one transaction, all or nothing.

@@ -5,6 +5,7 @@
 #include "LibraryCallLog.h"
 #include "LibraryError.h"
 #include "ListPosting.h"
+#include "NumberRefusals.h"
 #include "ReturnFamily.h"
 #include "Scaled.h"
 #include "TransactionGuard.h"
@@ -104,10 +105,23 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
             if (c.type == ReturnCell::Rate || c.type == ReturnCell::Percent) {
                 const bool typed = value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(','));
                 const Scaled::Reading r = typed ? Scaled::readIndonesian(value.toString(), 2) : Scaled::readStored(value, 2);
+                // What the box refuses, the setter refuses with the box's text.
                 const qint64 limit = c.type == ReturnCell::Rate ? 9999 : 10000;
-                if (!r.ok() || r.value < 0 || r.value > limit)
-                    throw LibraryError(QStringLiteral("Tarif %1 ditolak: %2").arg(c.column, value.toString()));
+                if (!r.ok() || r.value < 0)
+                    throw LibraryError(NumberRefusals::notNumber());
+                if (r.value > limit)
+                    throw LibraryError(c.type == ReturnCell::Rate ? NumberRefusals::rate100()
+                                                                  : NumberRefusals::returnNetPercent100());
                 m_values.insert(c.column.toUpper(), Scaled::text2(r.value));
+                return;
+            }
+            if (c.type == ReturnCell::Amount && value.typeId() == QMetaType::QString) {
+                // An amount given as text: Indonesian with a comma, else the stored form.
+                const QString t = value.toString();
+                const Scaled::Reading r = t.contains(QLatin1Char(',')) ? Scaled::readIndonesian(t, 0) : Scaled::readStored(t, 0);
+                if (!r.ok() || r.rounded)
+                    throw LibraryError(NumberRefusals::notNumber());
+                m_values.insert(c.column.toUpper(), r.value);
                 return;
             }
             m_values.insert(c.column.toUpper(), value);

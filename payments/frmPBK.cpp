@@ -55,6 +55,7 @@ QDate dayOf(const QVariant &v)
 frmPBK::frmPBK(QWidget *parent)
     : ChildWindow(QStringLiteral("frmPBK"), QStringLiteral("FORMULIR BUKTI PEMINDAH BUKUAN"), 10062, parent)
 {
+    setEscapeCloses(true);
     build();
     wire();
     resize(1100, 580);
@@ -79,6 +80,7 @@ void frmPBK::onActivate()
     open();
     txtFld(17)->setText(Fmt::amount(m_record->get(QStringLiteral("JumlahPBK")).toLongLong()));
     txtFld(0)->setFocus();
+    clearTypedChanges(); // what the opening showed is nobody's typing
 }
 
 void frmPBK::open()
@@ -182,9 +184,26 @@ int frmPBK::selectedBasis() const
 
 void frmPBK::cmdSimpan_Click()
 {
+    if (!checkBeforeSave())
+        return;
+    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::Cancel)
+        return;
+    if (answer == MsgResult::Yes) {
+        store();
+        info(QStringLiteral("Data Berhasil Disimpan"));
+    }
+    clearTypedChanges(); // stored, or dropped on purpose
+    closeWindow();
+}
+
+bool frmPBK::checkBeforeSave()
+{
     auto refuse = [](const QString &text, QWidget *focus) {
         info(text);
         focus->setFocus();
+        return false;
     };
     auto empty = [this](int i) { return txtFld(i)->text().trimmed().isEmpty(); };
     if (optDasarPBK[4]->isChecked() && empty(1))
@@ -197,20 +216,29 @@ void frmPBK::cmdSimpan_Click()
         return refuse(QStringLiteral("Nomor PemindahBukuan Harus Diisi"), txtFld(0));
     if (empty(17) || txtFld(17)->text().trimmed() == QLatin1String("0"))
         return refuse(QStringLiteral("Jumlah PemindahBukuan Harus Lebih Besar Dari Nol"), txtFld(17));
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
-    if (answer == MsgResult::Cancel)
-        return;
-    if (answer == MsgResult::Yes) {
-        if (const int basis = selectedBasis())
-            m_record->LetOptDasarPBK(basis);
-        {
-            WaitCursor wait;
-            m_record->SaveRecord(App().strNPWP, m_family.pasal, m_family.month, m_family.year, m_noBukti);
-        }
-        info(QStringLiteral("Data Berhasil Disimpan"));
-    }
-    closeWindow();
+    return true;
+}
+
+void frmPBK::store()
+{
+    if (const int basis = selectedBasis())
+        m_record->LetOptDasarPBK(basis);
+    WaitCursor wait;
+    m_record->SaveRecord(App().strNPWP, m_family.pasal, m_family.month, m_family.year, m_noBukti);
+}
+
+bool frmPBK::canSaveTypedWork() const
+{
+    return m_record && m_family.editable;
+}
+
+bool frmPBK::saveTypedWork()
+{
+    // The closing question's Ya: the save's checks without its own question.
+    if (!checkBeforeSave())
+        return false;
+    store();
+    return true;
 }
 
 void frmPBK::onUnload()

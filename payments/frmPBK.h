@@ -38,6 +38,8 @@ public:
 protected:
     void onActivate() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,6 +68,8 @@ private:
     void fillCodes(QComboBox *combo, const QStringList &items, const QStringList &codes, const QString &field,
                    bool isNew);
     int selectedBasis() const;
+    bool checkBeforeSave(); // each refusal with its message and focus
+    void store();
 
     PaymentFamily m_family;
     std::unique_ptr<cPBK> m_record;

@@ -7,6 +7,7 @@
 #include "common/KeyAction.h"
 #include "common/KeyRules.h"
 #include "common/Services.h"
+#include "common/TypedChanges.h"
 #include "common/Validation.h"
 #include "library/Clock.h"
 #include "library/cSSP.h"
@@ -112,9 +113,13 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
 
     lstData = named(new QListWidget(this), "lstData");
     lstData->hide();
-    lstData->setFocusPolicy(Qt::NoFocus);
+    // While shown, the picker is the stop after "...": the arrows move through
+    // its lines, Enter or Space takes the current one, Esc hides it.
+    lstData->setFocusPolicy(Qt::StrongFocus);
+    lstData->installEventFilter(this);
 
-    setTabOrder(cmdLovMAP, dtMsPjk);
+    setTabOrder(cmdLovMAP, lstData);
+    setTabOrder(lstData, dtMsPjk);
     setTabOrder(dtMsPjk, txtNTPP);
     setTabOrder(txtNTPP, txtJumlahBayar);
     setTabOrder(txtJumlahBayar, dtTglSetor);
@@ -192,6 +197,7 @@ void frmSSPDetail::onActivate()
     if (!bAddNew)
         fillFromStored();
     updateSave();
+    clearTypedChanges(); // what the opening showed is nobody's typing
 }
 
 void frmSSPDetail::fillFromStored()
@@ -245,6 +251,8 @@ void frmSSPDetail::updateSave()
 
 void frmSSPDetail::hidePicker()
 {
+    if (lstData->hasFocus())
+        cmdLovMAP->setFocus(); // before the hide moves it on by itself
     lstData->hide();
 }
 
@@ -268,6 +276,8 @@ void frmSSPDetail::cmdLovMAP_Click()
                          qMin(220, this->height() - below.y()));
     lstData->show();
     lstData->raise();
+    lstData->setCurrentRow(0);
+    lstData->setFocus();
 }
 
 void frmSSPDetail::lstData_Click(int row)
@@ -279,6 +289,9 @@ void frmSSPDetail::lstData_Click(int row)
     hidePicker();
     dtMsPjk->setFocus();
     // New code (6), old code in brackets (4), "-", type (3), a blank, names.
+    // The code chosen is the person's.
+    TypedChanges::touch(txtMAP);
+    TypedChanges::touch(txtKdJnsByr);
     txtMAP->setText(line.left(12));
     txtKdJnsByr->setText(line.mid(13, 3));
     lblUraian->setText(line.mid(16).trimmed());
@@ -295,6 +308,13 @@ bool frmSSPDetail::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::KeyPress:
+        if (watched == lstData) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                lstData_Click(lstData->currentRow());
+                return true;
+            }
+        }
         if ((watched == dtMsPjk || watched == dtTglSetor) && lstData->isVisible())
             hidePicker();
         break;
@@ -351,14 +371,35 @@ void frmSSPDetail::cmdSave_Click()
                                     MsgIcon::Question, QStringLiteral("KONFIRMASI"));
     if (answer == MsgResult::Cancel)
         return;
-    if (answer == MsgResult::No) {
-        closeWindow();
-        return;
+    if (answer == MsgResult::Yes) {
+        if (!store())
+            return;
+        MsgBox(QStringLiteral("Data Berhasil Disimpan"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
     }
-    store();
+    clearTypedChanges(); // stored, or dropped on purpose
+    closeWindow();
 }
 
-void frmSSPDetail::store()
+bool frmSSPDetail::canSaveTypedWork() const
+{
+    return m_family.editable;
+}
+
+bool frmSSPDetail::saveTypedWork()
+{
+    // The closing question's Ya: stored as Simpan stores, when it could.
+    hidePicker();
+    updateSave();
+    if (!cmdSave->isEnabled()) {
+        MsgBox(QStringLiteral("Data SSP Belum Lengkap"), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("INFORMASI"));
+        return false;
+    }
+    return store();
+}
+
+bool frmSSPDetail::store()
 {
     const QString npwp = App().strNPWP;
     const int pasal = m_family.pasal;
@@ -381,7 +422,7 @@ void frmSSPDetail::store()
         } else {
             if (!ssp.IsSSPBaru(pasal, npwp, P, M, N, J, T, 0)) {
                 taken();
-                return;
+                return false;
             }
             ssp.AddSSP(pasal, npwp, P, M, N, A, J, T, 0);
         }
@@ -398,13 +439,12 @@ void frmSSPDetail::store()
             const bool keyChanged = N != old->ntpp || M != old->kdMAP || J != old->kdJnsStr || T != oldDay;
             if (keyChanged && !ssp.IsSSPBaru(pasal, npwp, P, M, N, J, T, 0)) {
                 taken();
-                return;
+                return false;
             }
         }
         ssp.UpdSSP(M, N, A, J, T, key, old->kdMAP, old->ntpp, old->kdJnsStr, oldDay, Key_Table, npwp, R, pasal);
     }
-    MsgBox(QStringLiteral("Data Berhasil Disimpan"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-    closeWindow();
+    return true;
 }
 
 void frmSSPDetail::onUnload()

@@ -38,6 +38,8 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -46,7 +48,7 @@ private:
     void amountEntered();
     void amountLeft();
     QString oldCode() const; // the four-digit code between the brackets of txtMAP
-    void store();
+    bool store(); // false: refused with its message, nothing stored
 
     PaymentFamily m_family;
     QPointer<frmSSP> m_list;

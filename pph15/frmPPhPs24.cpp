@@ -52,6 +52,7 @@ QPushButton *button(const char *name, const char *caption, QWidget *parent)
 frmPPhPs24::frmPPhPs24(QWidget *parent)
     : ChildWindow(QStringLiteral("frmPPhPs24"), QStringLiteral("PERHITUNGAN PPh PASAL 24"), 0, parent)
 {
+    setEscapeCloses(true);
     auto *top = new QVBoxLayout(this);
     auto *head = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
     auto *form = new QFormLayout(head);
@@ -183,6 +184,7 @@ void frmPPhPs24::start()
     show();
     refreshWords();
     m_boxes[6]->setFocus();
+    clearTypedChanges(); // what the start showed is nobody's typing
 }
 
 void frmPPhPs24::newRow()
@@ -315,51 +317,15 @@ bool frmPPhPs24::complete() const
 void frmPPhPs24::save()
 {
     AppState &s = App();
-    if (!s.bEdit15 || !m_record)
+    if (!canSaveTypedWork() || !checkBeforeSave())
         return; // an older revision is only looked at
-    if (!complete()) {
-        MsgBox(QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak Terutang/Dibayar di Luar Negeri"
-                              " dan PPh Pasal 24 Yang Dapat Diperhitungkan Harus Diisi Dengan Lengkap !"),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    // The limits again, as they stand together now: the box that breaks one says so.
-    for (int i : {7, 8, 12})
-        if (const QString refusal = rule(i); !refusal.isEmpty()) {
-            info(refusal);
-            m_boxes[i]->setFocus();
-            return;
-        }
     const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
                                     MsgIcon::Question, QStringLiteral("KONFIRMASI"));
     if (answer == MsgResult::Cancel)
         return;
     if (answer == MsgResult::Yes) {
-        WaitCursor wait;
-        const bool stored = Trap([&] {
-            TransactionGuard tx;
-            qint64 seq = m_record->GetSeqNumber();
-            if (m_draft) // a stored row keeps its sequence number
-                m_record->NewSeqNumber(month15(), year15(), revision15(), 2, seq);
-            m_record->LetSeqNumber(seq);
-            const Recordset rs = m_record->rsData();
-            const QString row = QStringList{s.strNPWP, s.strNamaWP, s.strAlamatWP, rs.text(QStringLiteral("NegSP")),
-                                            rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("JmlPjkLN")),
-                                            rs.text(QStringLiteral("PPh24"))}
-                                    .join(QLatin1Char(';'));
-            m_record->PushRow(seq, month15(), year15(), revision15(), 2, s.strNoBukti,
-                              QStringLiteral("%1;%2").arg(month15()).arg(year15()), row, s.intDariDaftar != 0 ? 1 : 0);
-            m_record->SaveRecord();
-            cD113209 list;
-            list.RecalcPPh24_1();
-            list.RecalcPPh24_2();
-            list.RecalcPPh24_3();
-            list.SaveList();
-            tx.commit();
-        });
-        if (!stored)
+        if (!store())
             return;
-        m_draft = false;
         info(QStringLiteral("Data Berhasil Disimpan"));
     } else if (m_draft) {
         if (!Trap([&] {
@@ -369,6 +335,7 @@ void frmPPhPs24::save()
             return;
         m_draft = false;
     }
+    clearTypedChanges(); // stored, or dropped on purpose
     m_record.reset();
     m_terbilang.reset();
     s.intBaru = 1;
@@ -380,6 +347,65 @@ void frmPPhPs24::save()
     for (auto it = RowFields.cbegin(); it != RowFields.cend(); ++it)
         m_boxes[it.key()]->clear();
     Trap([this] { start(); });
+}
+
+bool frmPPhPs24::checkBeforeSave()
+{
+    if (!complete()) {
+        MsgBox(QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak Terutang/Dibayar di Luar Negeri"
+                              " dan PPh Pasal 24 Yang Dapat Diperhitungkan Harus Diisi Dengan Lengkap !"),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+        return false;
+    }
+    // The limits again, as they stand together now: the box that breaks one says so.
+    for (int i : {7, 8, 12})
+        if (const QString refusal = rule(i); !refusal.isEmpty()) {
+            info(refusal);
+            m_boxes[i]->setFocus();
+            return false;
+        }
+    return true;
+}
+
+bool frmPPhPs24::store()
+{
+    const AppState &s = App();
+    WaitCursor wait;
+    const bool stored = Trap([&] {
+        TransactionGuard tx;
+        qint64 seq = m_record->GetSeqNumber();
+        if (m_draft) // a stored row keeps its sequence number
+            m_record->NewSeqNumber(month15(), year15(), revision15(), 2, seq);
+        m_record->LetSeqNumber(seq);
+        const Recordset rs = m_record->rsData();
+        const QString row = QStringList{s.strNPWP, s.strNamaWP, s.strAlamatWP, rs.text(QStringLiteral("NegSP")),
+                                        rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("JmlPjkLN")),
+                                        rs.text(QStringLiteral("PPh24"))}
+                                .join(QLatin1Char(';'));
+        m_record->PushRow(seq, month15(), year15(), revision15(), 2, s.strNoBukti,
+                          QStringLiteral("%1;%2").arg(month15()).arg(year15()), row, s.intDariDaftar != 0 ? 1 : 0);
+        m_record->SaveRecord();
+        cD113209 list;
+        list.RecalcPPh24_1();
+        list.RecalcPPh24_2();
+        list.RecalcPPh24_3();
+        list.SaveList();
+        tx.commit();
+    });
+    if (stored)
+        m_draft = false;
+    return stored;
+}
+
+bool frmPPhPs24::canSaveTypedWork() const
+{
+    return App().bEdit15 && m_record; // an older revision is only looked at
+}
+
+bool frmPPhPs24::saveTypedWork()
+{
+    // The closing question's Ya: the save's checks without its own question.
+    return checkBeforeSave() && store();
 }
 
 void frmPPhPs24::onUnload()

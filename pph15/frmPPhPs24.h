@@ -28,6 +28,8 @@ public:
 protected:
     void onActivate() override;
     void onUnload() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -41,6 +43,8 @@ private:
     qint64 amountOf(int index) const;
     bool complete() const;
     void save();
+    bool checkBeforeSave(); // each refusal with its message and focus
+    bool store();           // in one transaction; false: nothing stored, the error shown
     void info(const QString &text) const;
 
     QMap<int, QLineEdit *> m_boxes;

@@ -357,6 +357,7 @@ void frmInputPTKP::cmdOK_Click()
         break;
     }
     r.Recalc(1);
+    handTypedWorkToOwner(); // the certificate holds it now, not stored yet
     closeWindow();
 }
 

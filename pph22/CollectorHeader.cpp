@@ -32,7 +32,9 @@ CollectorHeader::CollectorHeader(QWidget *window, const QString &callerCode)
     cmdWP->setAutoDefault(false);
     Validation::setCausesValidation(cmdWP, false);
     Validation::setValidator(mskNPWP, [this] { return validate(); });
-    KeyAction::onEnter(mskNPWP, [] { Validation::validatePending(); });
+    // Tab runs the check as Enter does: a registered NPWP fills the name and
+    // the address, whatever control the Tab would reach.
+    KeyAction::onEnterOrTab(mskNPWP, [] { Validation::validatePending(); });
     connect(cmdWP, &QPushButton::clicked, this, [this] { Trap([this] { pick(); }); });
 }
 
@@ -108,14 +110,4 @@ QString CollectorHeader::problem() const
     case CounterpartyCheck::Result::Invalid: return QStringLiteral("NPWP Pemungut Tersebut Tidak Valid");
     default: return QString();
     }
-}
-
-bool CollectorHeader::check() const
-{
-    const QString p = problem();
-    if (p.isEmpty())
-        return true;
-    info(p);
-    mskNPWP->setFocus();
-    return false;
 }

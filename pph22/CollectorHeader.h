@@ -31,8 +31,6 @@ public:
     // What keeps the block from closing: its message (empty: none); the
     // focus belongs in the NPWP box then.
     QString problem() const;
-    // The closing check: the message shown, focus to the NPWP box.
-    bool check() const;
     // The block as typed, for the header: digits, trimmed name and address.
     QString digits() const;
     QString name() const;

@@ -179,11 +179,6 @@ int frmD113203::deleteRows(int, const QList<CertificateListRow> &rows)
     return list.Delete(payments(rows));
 }
 
-bool frmD113203::CekPemungut()
-{
-    return m_collector->check();
-}
-
 void frmD113203::SimpanPemungut()
 {
     const AppState &s = App();
@@ -197,16 +192,10 @@ void frmD113203::SimpanPemungut()
     list.SaveList();
 }
 
-bool frmD113203::onQueryUnload()
+QString frmD113203::headerProblem(QWidget **focus) const
 {
-    // Leaving for a payment window skips the check, but a block that would
-    // not pass it is not stored either.
-    const bool passes = m_collector->problem().isEmpty();
-    if (!leavingForEditor() && !CekPemungut())
-        return false;
-    if (editable() && passes && !Trap([this] { SimpanPemungut(); }))
-        return false; // not saved: the window stays with what was typed
-    return true;
+    *focus = m_collector->npwp();
+    return m_collector->problem();
 }
 
 // ---- frmDPPh22DbyrSdr ----

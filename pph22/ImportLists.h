@@ -18,7 +18,6 @@ public:
     explicit frmD113203(QWidget *parent = nullptr);
     static Design makeDesign();
     void Form_Activate() override;
-    bool CekPemungut();
 
 protected:
     ListData openList() override;
@@ -27,7 +26,9 @@ protected:
     bool findRow(int section, const CertificateListRow &row) override;
     void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
     void headerShown(const QHash<QString, QVariant> &header) override;
-    bool onQueryUnload() override;
+    bool hasTypedHeader() const override { return true; }
+    QString headerProblem(QWidget **focus) const override;
+    void saveHeader() override { SimpanPemungut(); }
 
 private:
     void SimpanPemungut();

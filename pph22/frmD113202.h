@@ -25,9 +25,8 @@ public:
     void BukaDaftar();
     QString commodity() const;
 
-    // Header checks, also on closing.
+    // The rate box's check.
     bool rateValidate();
-    bool CekHeader();
 
 protected:
     ListData openList() override;
@@ -39,13 +38,14 @@ protected:
     QString listDescription() const override { return commodity(); }
     QString readKey() const override { return commodity(); }
     void onActivate() override;
-    bool onQueryUnload() override;
+    // The header is the list's when a commodity is loaded.
+    bool hasTypedHeader() const override { return !commodity().isEmpty(); }
+    QString headerProblem(QWidget **focus) const override;
+    void saveHeader() override { SimpanHeader(); }
 
 private:
     void buildHeader();
     void IsiPenjualan();
-    // What keeps the header from closing: its message and where the focus goes.
-    QString headerProblem(QWidget **focus) const;
     void SimpanHeader();
     bool collector() const;
 

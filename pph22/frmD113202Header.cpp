@@ -12,6 +12,7 @@
 #include "common/ListKeys.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
+#include "common/TypedChanges.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
 
@@ -59,6 +60,7 @@ void frmD113202::buildHeader()
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     ListKeys::noTyping(Combo1);
+    TypedChanges::exclude(Combo1); // choosing the commodity loads its list: no typing of the header
     headerForm()->addRow(QStringLiteral("Penjualan"), Combo1);
     auto *rateRow = new QHBoxLayout;
     rate = new QLineEdit(this);
@@ -101,17 +103,6 @@ QString frmD113202::headerProblem(QWidget **focus) const
     return problem;
 }
 
-bool frmD113202::CekHeader()
-{
-    QWidget *focus = nullptr;
-    const QString problem = headerProblem(&focus);
-    if (problem.isEmpty())
-        return true;
-    info(problem);
-    focus->setFocus();
-    return false;
-}
-
 void frmD113202::SimpanHeader()
 {
     const AppState &s = App();
@@ -127,17 +118,3 @@ void frmD113202::SimpanHeader()
     list.SaveList();
 }
 
-bool frmD113202::onQueryUnload()
-{
-    if (commodity().isEmpty())
-        return true; // no list loaded: nothing to check or save
-    // Leaving for a payment window skips the check, but a header that would
-    // not pass it is not stored either.
-    QWidget *focus = nullptr;
-    const bool passes = headerProblem(&focus).isEmpty();
-    if (!leavingForEditor() && !CekHeader())
-        return false;
-    if (editable() && passes && !Trap([this] { SimpanHeader(); }))
-        return false; // not saved: the window stays with what was typed
-    return true;
-}

@@ -62,6 +62,7 @@ const char *const Captions26[] = {"1.         Dividen", "2.         Bunga", "3. 
                                   "10.       Penghasilan kena pajak BUT setelah pajak"};
 constexpr int CodeLabels26[] = {71, 70, 69, 56, 55, 54, 62, 53, 50, 48};
 constexpr int RowNineLabel = 34;
+const QString CodeMissing = QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi");
 
 // The typed cells in the order of the tab: Pasal 23, then Pasal 26.
 const QList<int> &typedPath()
@@ -188,10 +189,11 @@ void frmF113203::buildPasal23(QWidget *page)
             return hundredthsOf(box) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %") : QString();
         };
     };
-    auto code = [this](int box) {
-        return [this, box] {
-            return txtFld(box)->text().trimmed().isEmpty() ? QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi")
-                                                           : QString();
+    // A row without an amount may keep its code empty: the clerk passes it by.
+    // Row 10's gross is typed after its code, so the row check asks again.
+    auto code = [this](int box, int gross) {
+        return [this, box, gross] {
+            return txtFld(box)->text().trimmed().isEmpty() && amountOf(gross) > 0 ? CodeMissing : QString();
         };
     };
 
@@ -235,7 +237,7 @@ void frmF113203::buildPasal23(QWidget *page)
         if (b.code >= 0) {
             Cell c = cell(cF113203::cell(1, row, 2), Cell::Kind::Text, true);
             c.maxLength = 10;
-            c.rule = code(b.code);
+            c.rule = code(b.code, b.gross);
             c.next = nextTyped(b.code);
             QLineEdit *box = addBox(b.code, c, section);
             box->setAlignment(Qt::AlignCenter);
@@ -372,6 +374,8 @@ ReturnWindow::Cell::Divert frmF113203::rowTenDivert()
     const qint64 tax = amountOf(45), gross = amountOf(42);
     if (tax > 0 && tax < gross && txtFld(40)->text().trimmed().isEmpty())
         return {QStringLiteral("Jenis Penghasilan Harus Diisi"), txtFld(40)};
+    if (tax > 0 && tax < gross && txtFld(94)->text().trimmed().isEmpty())
+        return {CodeMissing, txtFld(94)};
     return {};
 }
 

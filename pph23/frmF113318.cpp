@@ -275,6 +275,7 @@ void frmF113318::onActivate()
     Trap([this] { load(); });
     cmdCetak->setVisible(s.intDariDaftar == 1);
     DTPicker6->setFocus(Qt::TabFocusReason); // its first part selected for typing
+    clearTypedChanges(); // what the opening showed is nobody's typing
 }
 
 void frmF113318::load()
@@ -364,11 +365,22 @@ bool frmF113318::txtFld_Validate(int index)
 
 void frmF113318::cmdSimpan_Click()
 {
-    AppState &s = App();
-    if (!s.bEdit23)
+    if (!canSaveTypedWork() || !checkBeforeSave())
         return;
+    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == MsgResult::Cancel)
+        return;
+    if (answer == MsgResult::Yes)
+        confirm();
+    clearTypedChanges(); // confirmed, or dropped on purpose
+    closeWindow();
+}
+
+bool frmF113318::checkBeforeSave()
+{
     if (!withholdingDate(DTPicker6))
-        return;
+        return false;
     bool refused = true;
     if (!Trap([&] {
             // Nothing, zero or below zero withheld only with "tidak dipotong".
@@ -376,25 +388,38 @@ void frmF113318::cmdSimpan_Click()
             refused = !Check1->isChecked() &&
                       (total.isEmpty() || total == QLatin1String("0") || record()->GetJML() < 0);
         }))
-        return;
+        return false;
     if (refused) {
         MsgBox(QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), MsgButtons::Ok,
                MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
-        return;
+        return false;
     }
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
-    if (answer == MsgResult::Cancel)
-        return;
-    if (answer == MsgResult::Yes) {
-        cF113318 *r = record();
-        r->Confirm();
-        // Pasal 23: nothing withheld when "tidak dipotong" is ticked (or unknown).
-        const QVariant opt = r->GetoptPPhPs23();
-        const bool withheld = !pasal23() || (!opt.isNull() && opt.toInt() == 0);
-        m_certificate->takeAttachmentTotal(withheld ? r->GetJML() : 0);
-    }
-    closeWindow();
+    return true;
+}
+
+void frmF113318::confirm()
+{
+    cF113318 *r = record();
+    r->Confirm();
+    // Pasal 23: nothing withheld when "tidak dipotong" is ticked (or unknown).
+    const QVariant opt = r->GetoptPPhPs23();
+    const bool withheld = !pasal23() || (!opt.isNull() && opt.toInt() == 0);
+    m_certificate->takeAttachmentTotal(withheld ? r->GetJML() : 0);
+    handTypedWorkToOwner(); // the certificate holds it now, not stored yet
+}
+
+bool frmF113318::canSaveTypedWork() const
+{
+    return App().bEdit23; // an older revision is only looked at
+}
+
+bool frmF113318::saveTypedWork()
+{
+    // The closing question's Ya: the checks of Simpan without its question.
+    if (!checkBeforeSave())
+        return false;
+    confirm();
+    return true;
 }
 
 void frmF113318::cmdCetak_Click()

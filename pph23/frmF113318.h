@@ -33,6 +33,8 @@ public:
 
 protected:
     void onActivate() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,6 +54,8 @@ private:
     void refreshWords();
     bool withholdingDate(QDateEdit *picker);
     void moveOn(QWidget *from, QWidget *to);
+    bool checkBeforeSave(); // each refusal with its message and focus
+    void confirm();         // the attachment confirmed, its total in the certificate
 
     Pph23Window *m_certificate;
     std::unique_ptr<cTerbilang> m_words;

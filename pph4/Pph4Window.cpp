@@ -1,5 +1,7 @@
 #include "Pph4Window.h"
 
+#include "library/pph4/Pph4Certificate.h"
+
 #include "library/pph4/cD113206.h"
 
 #include <QLineEdit>
@@ -20,8 +22,7 @@ CertificateWindow::Design Pph4Window::design(const char *windowName, const char 
 
 QString Pph4Window::incomplete()
 {
-    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
-                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+    return Pph4Certificate::incomplete();
 }
 
 Pph4Window::TaxTexts Pph4Window::withheldOrCollected()

@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-const char *const NoExchange = "Nama Bursa Harus Diisi";
 
 CertificateWindow::Design windowDesign()
 {
@@ -156,7 +155,7 @@ void frmF113311::activated()
 bool frmF113311::Combo1_Validate()
 {
     if (Combo1->currentText().isEmpty()) {
-        info(QString::fromLatin1(NoExchange));
+        info(cF113311::noExchange());
         Combo1->setFocus();
         return false;
     }
@@ -184,7 +183,7 @@ bool frmF113311::saveChecks()
     if (!recheck({6, 7}))
         return false;
     if (Combo1->currentText().isEmpty()) {
-        info(QString::fromLatin1(NoExchange));
+        info(cF113311::noExchange());
         Combo1->setFocus();
         return false;
     }

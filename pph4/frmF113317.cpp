@@ -218,7 +218,7 @@ bool frmF113317::saveChecks()
     // A final tax of 0 or less only when it is not withheld. An error here
     // counts as incomplete, never as passed.
     const bool taxed = Trap([&] {
-        complete = complete && (Check12->isChecked() || record()->get(QStringLiteral("PPhFinal")).toLongLong() > 0);
+        complete = complete && cF113317::taxAccepted(Check12->isChecked(), record()->get(QStringLiteral("PPhFinal")).toLongLong());
     });
     if (!taxed || !complete) {
         warnSave(Pph4Window::incomplete());

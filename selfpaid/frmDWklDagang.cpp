@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
+#include "common/TypedChanges.h"
 #include "common/Validation.h"
 
 #include "library/selfpaid/cDWklDagang.h"
@@ -45,10 +46,14 @@ frmDWklDagang::frmDWklDagang(QWidget *parent) : SelfPaidListWindow(Kind::TradeOf
     signer->addStretch();
     headerForm()->addRow(QStringLiteral("Penandatangan :"), signer);
     optPejabat->setChecked(true);
+    // The signer is a print option: choosing it stores nothing.
+    TypedChanges::exclude(optPejabat);
+    TypedChanges::exclude(optKuasa);
     // Leaving either picker stores both dates; it never keeps the focus.
     for (QDateEdit *d : {dtTglSetor, dtTglLapor}) {
         Validation::setValidator(d, [this] {
-            Trap([this] { BukaSPTWklDagang(); });
+            if (Trap([this] { BukaSPTWklDagang(); }))
+                clearTypedChanges();
             return true;
         });
         KeyAction::onEnterOrTab(d, [] { Validation::validatePending(); });
@@ -82,6 +87,16 @@ void frmDWklDagang::BukaSPTWklDagang()
     r.LetTglSetor(dtTglSetor->date());
     r.LetTglLapor(dtTglLapor->date());
     r.SaveRecord();
+}
+
+bool frmDWklDagang::canSaveTypedWork() const
+{
+    return editable() && !leavingForEditor();
+}
+
+bool frmDWklDagang::saveTypedWork()
+{
+    return Trap([this] { BukaSPTWklDagang(); });
 }
 
 bool frmDWklDagang::previewFlag() const

@@ -21,6 +21,10 @@ protected:
     void headerShown(const QHash<QString, QVariant> &header) override;
     bool previewFlag() const override;
     QString listDescription() const override;
+    // Dates typed but not stored yet (their picker not left) are asked for
+    // on closing.
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
 
 private:
     QDateEdit *dtTglSetor = nullptr, *dtTglLapor = nullptr;

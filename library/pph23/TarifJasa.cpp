@@ -2,8 +2,6 @@
 
 #include "library/LibraryError.h"
 #include "library/NetIncomeList.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
 
 TarifJasa::Regulation TarifJasa::at(const QDate &date)
 {
@@ -39,19 +37,5 @@ Recordset TarifJasa::list(int day, int month, int year)
     const QDate date(year, month, day);
     if (!date.isValid())
         throw LibraryError(QStringLiteral("Tanggal %1/%2/%3 tidak valid").arg(day).arg(month).arg(year));
-    const NetIncomeList services = listOf(at(date));
-    // A code the table lacks reads as the shipped list has it; reading the
-    // list never writes it.
-    QString sql = QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = 23")
-                      .arg(services.tableName());
-    QVariantList shipped;
-    const QStringList missing = services.missingCodes();
-    for (const QString &c : missing) {
-        const int i = c.toInt();
-        sql += QStringLiteral(" UNION ALL SELECT ?, ?, ?");
-        shipped << c << (i == 0 ? QString() : services.builtIn().at(i - 1).name)
-                << Scaled::text2(i == 0 ? 0 : services.builtIn().at(i - 1).percent);
-    }
-    cDataGateway gw;
-    return gw.OpenRecordset(sql + QStringLiteral(" ORDER BY 1"), shipped);
+    return listOf(at(date)).inForce();
 }

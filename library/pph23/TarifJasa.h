@@ -14,9 +14,7 @@ Regulation at(const QDate &date);
 // The table that keeps the list of the regulation (the KEP-170 list in
 // JENIS_KOMODITI under PASAL 23).
 QString tableOf(Regulation r);
-// KODE_KOMODITI, NAMA_KOMODITI and TARIF_NETTO (stored form "26.66") of the
-// list valid at the day in code order, the row "00" (no service) first; a code
-// the table lacks comes from the shipped list, and nothing is written. An
+// The list valid at the day, as NetIncomeList::inForce() reads it. An
 // impossible date throws LibraryError.
 Recordset list(int day, int month, int year);
 } // namespace TarifJasa

@@ -1,5 +1,11 @@
 #include "Pph4Certificate.h"
 
+QString Pph4Certificate::incomplete()
+{
+    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
+                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+}
+
 CertificateForm Pph4Certificate::familyForm(const char *kdForm, const char *jenisDokumen)
 {
     CertificateForm f;

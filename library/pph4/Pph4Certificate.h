@@ -24,6 +24,9 @@ public:
     static CertificateForm familyForm(const char *kdForm, const char *jenisDokumen);
     // A field of a kind under a name made at run time ("B13").
     static FieldDef named(FieldDef f, const QString &name) { return Fields::named(std::move(f), name); }
+    // The two lines of a certificate stored without its number, its
+    // counterparty or a tax above zero.
+    static QString incomplete();
     static constexpr int Pasal = 4;
     static inline const QString Draft = QStringLiteral("-");
 

@@ -40,6 +40,11 @@ void cF113311::Recalc(int)
     putAmount(QStringLiteral("JmlB5"), amount(QStringLiteral("B15")) + amount(QStringLiteral("B25")));
 }
 
+QString cF113311::refusal() const
+{
+    return get(QStringLiteral("BURSA")).toString().trimmed().isEmpty() ? noExchange() : QString();
+}
+
 Recordset cF113311::GetDaftarBursa()
 {
     cDataGateway gw;
@@ -56,7 +61,7 @@ void cF113311::SimpanBursa(const QString &strBursa)
 {
     const QString name = strBursa.trimmed();
     if (name.isEmpty())
-        throw LibraryError(QStringLiteral("Nama Bursa Harus Diisi"));
+        throw LibraryError(noExchange());
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (BURSA) VALUES (?)"), {name});
 }

@@ -37,6 +37,9 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
+    // A share sale names its exchange.
+    static QString noExchange() { return QStringLiteral("Nama Bursa Harus Diisi"); }
+    QString refusal() const override;
 
     ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
     ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)

@@ -50,6 +50,12 @@ void cF113317::InitNew()
         put(QString::fromLatin1(d), day);
 }
 
+QString cF113317::refusal() const
+{
+    return taxAccepted(count(QStringLiteral("TidakDipotong")) == 1, amount(QStringLiteral("PPhFinal"))) ? QString()
+                                                                                                       : incomplete();
+}
+
 void cF113317::Recalc(int)
 {
     const QString h = QStringLiteral("h1"), i = QStringLiteral("i1"), j = QStringLiteral("j2"), k = QStringLiteral("k2");

@@ -31,6 +31,9 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
+    // A final tax of 0 or less is stored only when it is not withheld.
+    static bool taxAccepted(bool notWithheld, qint64 tax) { return notWithheld || tax > 0; }
+    QString refusal() const override;
 
     ZZ_LET(a1) ZZ_LET(b1) ZZ_LET(c1) ZZ_LET(d1)
     ZZ_CELL(h1) ZZ_CELL(i1) ZZ_CELL(j2) ZZ_CELL(k2)

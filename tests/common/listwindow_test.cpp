@@ -303,10 +303,12 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("found");
         QTest::addColumn<QString>("first");
-        QTest::newRow("all rows, keyword emptied") << 0 << "TOKO" << 250 << "A-000";
+        QTest::newRow("all rows, keyword emptied: page 3 stays") << 0 << "TOKO" << 250 << "A-200";
         QTest::newRow("NPWP contains") << 1 << "10000000000012" << 8 << "A-120";
         QTest::newRow("NPWP empty") << 1 << "" << 36 << "A-003";
         QTest::newRow("name contains TOKO") << 2 << "TOKO" << 25 << "A-000";
+        QTest::newRow("name WP: three pages, page 3 stays") << 2 << "WP" << 225 << "A-223";
+        QTest::newRow("number 1: two pages, page 1") << 4 << "1" << 133 << "A-001";
         QTest::newRow("name, letter case ignored") << 2 << "toko 01" << 1 << "A-010";
         QTest::newRow("address") << 3 << "MAWAR" << 5 << "A-000";
         QTest::newRow("number") << 4 << "A-24" << 10 << "A-240";
@@ -320,7 +322,7 @@ private slots:
         QFETCH(QString, first);
         open(250, 4);
         ListSection *a = w->section(0);
-        click(w, "cmdFirstLastA(1)"); // a search from a later page starts at page 1
+        click(w, "cmdFirstLastA(1)"); // page 3: it stays while the rows found reach it
         choose(a->criterion(), criterion);
         if (keyword.contains(QLatin1Char('%')))
             a->keyword()->setText(keyword); // refused by the keys: as from elsewhere, it stays plain text
@@ -328,10 +330,11 @@ private slots:
             Drive::typeIn(a->keyword(), keyword);
         click(w, "cmdCariA");
         QCOMPARE(a->filteredCount(), found);
-        QCOMPARE(a->currentPage(), 1);
-        QCOMPARE(a->pageLabel()->text(),
-                 QStringLiteral("Halaman 1 Dari %1 Halaman").arg(qMax(1, (found + 99) / 100)));
-        QCOMPARE(a->model()->rowCount(), qMin(found, 100));
+        const int pages = qMax(1, (found + 99) / 100);
+        const int page = pages == 3 ? 3 : 1;
+        QCOMPARE(a->currentPage(), page);
+        QCOMPARE(a->pageLabel()->text(), QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page).arg(pages));
+        QCOMPARE(a->model()->rowCount(), qBound(0, found - 100 * (page - 1), 100));
         if (found)
             QCOMPARE(a->model()->row(0).noBukti, first);
         // The filter stays what was asked for: criterion and keyword are kept.

@@ -474,7 +474,8 @@ private slots:
         w->closeWindow();
     }
 
-    void closingAsksNothingAndDropsWhatWasTyped()
+    // A typed value is not dropped without a question; Tidak drops it.
+    void closingAsksBeforeDroppingWhatWasTyped()
     {
         TestDb db;
         FakeHost host;
@@ -483,9 +484,11 @@ private slots:
         QPointer<SampleReturn> w = open();
         MsgBoxScript script;
         Drive::typeIn(box(w, 1), QStringLiteral("999"));
+        script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
         Drive::click(w->findChild<QPushButton *>("close"));
         QVERIFY(!w || w->isClosed());
-        QVERIFY(script.shown().isEmpty());
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join('|')));
+        QCOMPARE(script.shown().size(), 1);
         QVERIFY(host.menusUnlocked());
         cF113201 r;
         r.OpenRecord(Npwp, Month, Year, Revision);

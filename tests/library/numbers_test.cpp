@@ -182,8 +182,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         const auto s = [](const char *t) { return QVariant(QString::fromLatin1(t)); };
         const QString over15 = QStringLiteral("melebihi 15 digit");
-        const QString belowZero = QStringLiteral("tidak boleh lebih kecil dari nol");
-        const QString rateAbove = QStringLiteral("tarif tidak boleh lebih besar atau sama dengan 100 %");
+        // What the windows' boxes say of the same value.
+        const QString notNumber = QStringLiteral("Invalid Number Format");
+        const QString rateAbove = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
         auto row = [](const char *name, const char *kind, const QVariant &v, const QString &expected) {
             QTest::newRow(name) << QString::fromLatin1(kind) << v << expected;
         };
@@ -193,21 +194,21 @@ private slots:
         row("largest 64-bit integer", "amount", QVariant(Max), over15);
         row("thirty digits", "amount", s("123456789012345678901234567890"), over15);
         row("huge exponent", "amount", s("5e99999999999"), over15);
-        row("negative", "amount", s("-5"), belowZero);
-        row("hugely negative", "amount", s("-99999999999999999999999"), belowZero);
+        row("negative", "amount", s("-5"), notNumber);
+        row("hugely negative", "amount", s("-99999999999999999999999"), notNumber);
         row("grouped text", "amount", s("1.500"), QStringLiteral("harus bilangan bulat rupiah"));
         row("tiny exponent", "amount", s("9e-99999999999"), QStringLiteral("harus bilangan bulat rupiah"));
         row("Indonesian text with a comma", "amount", s("1.500,5"), QStringLiteral("1501"));
         row("whole with zero decimals", "amount", s("1500.00"), QStringLiteral("1500"));
         row("float rounded", "amount", QVariant(1500.5), QStringLiteral("1501"));
-        row("letters", "amount", s("abc"), QStringLiteral("bukan angka"));
+        row("letters", "amount", s("abc"), notNumber);
         row("rate", "rate", s("99.99"), QStringLiteral("99.99"));
         row("rate rounded", "rate", s("26.666"), QStringLiteral("26.67"));
         row("rate of 100", "rate", s("100"), rateAbove);
         row("rate from 2^62+50", "rate", QVariant(qint64((1LL << 62) + 50)), rateAbove);
         row("rate from the largest integer", "rate", QVariant(Max), rateAbove);
         row("rate with int-sized exponent", "rate", s("9e2147483647"), rateAbove);
-        row("negative rate", "rate", s("-0.01"), QStringLiteral("tarif tidak boleh lebih kecil dari nol"));
+        row("negative rate", "rate", s("-0.01"), notNumber);
         row("three-decimal rate", "rate3", s("5,1255"), QStringLiteral("5.126"));
         row("three-decimal rate of 100", "rate3", s("100"), rateAbove);
         row("signed amount, smallest", "signed", s("-999999999999999"), QStringLiteral("-999999999999999"));
@@ -216,7 +217,8 @@ private slots:
         row("flag", "flag", s("1"), QStringLiteral("1"));
         row("flag from a huge integer", "flag", QVariant(qint64(1LL << 32)), QStringLiteral("harus 0 atau 1"));
         row("percent of 100", "percent", s("100"), QStringLiteral("100.00"));
-        row("percent above", "percent", s("100.01"), QStringLiteral("tidak boleh lebih besar dari 100 %"));
+        row("percent above", "percent", s("100.01"),
+            QStringLiteral("Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
         row("count", "count", s("3"), QStringLiteral("3"));
         row("count with a fraction", "count", s("2.5"), QStringLiteral("harus bilangan bulat 0 sampai 3"));
         row("count too large", "count", s("99999999999999999999"), QStringLiteral("harus bilangan bulat 0 sampai 3"));

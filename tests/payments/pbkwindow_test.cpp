@@ -294,6 +294,56 @@ private slots:
         NO_SURPRISES(script);
     }
 
+    // A stored PBK's amount typed over, then Tutup: Ya stores it, Tidak
+    // keeps the stored one, Batal stays with the focus in the amount; each
+    // closed PBK goes back to its list.
+    void closingAsksForTypedWork_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<qint64>("stored");
+        QTest::newRow("Ya") << int(MsgResult::Yes) << qint64(175000);
+        QTest::newRow("Tidak") << int(MsgResult::No) << qint64(150000);
+        QTest::newRow("Batal") << int(MsgResult::Cancel) << qint64(150000);
+    }
+    void closingAsksForTypedWork()
+    {
+        QFETCH(int, answer);
+        QFETCH(qint64, stored);
+        TestDb db;
+        PaymentsFixture::all();
+        state();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmDaftarPBK> list = openList();
+        clickRow(get<QTableView>(list, QStringLiteral("lstPBK")), 0);
+        click(list, QStringLiteral("cmdUbah"));
+        QApplication::processEvents();
+        QPointer<frmPBK> w = openNow<frmPBK>();
+        QVERIFY(w);
+        retype(w->txtFld(17), QStringLiteral("175000"));
+        const QString asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
+        script.answer(MsgResult(answer), asked);
+        click(w, QStringLiteral("cmdTutup"));
+        NO_SURPRISES(script);
+        if (answer == int(MsgResult::Cancel)) {
+            QVERIFY(w && !w->isClosed());
+            QCOMPARE(focus(), w->txtFld(17));
+            script.answer(MsgResult::No, asked);
+            click(w, QStringLiteral("cmdTutup"));
+        }
+        QVERIFY(!w || w->isClosed());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT JumlahPBK FROM DATPBK WHERE NoBuktiPBK = 'PBK-01'"))
+                     .toLongLong(),
+                 stored);
+        list = openNow<frmDaftarPBK>();
+        QVERIFY(list);
+        click(list, QStringLiteral("cmdTutup"));
+        QVERIFY(host.menusUnlocked());
+        NO_SURPRISES(script);
+    }
+
     void storedPbkAndTheReadOnlyReturn()
     {
         TestDb db;

@@ -354,6 +354,57 @@ private slots:
         NO_SURPRISES(script);
     }
 
+    // A typed amount closed by Tutup asks first: Ya stores it and closes,
+    // Ya with the entry incomplete keeps the window, Tidak closes without
+    // storing, Batal stays with the focus in the amount.
+    void closingTheEntryAsksForTypedWork_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<qint64>("stored");
+        QTest::newRow("Ya") << int(MsgResult::Yes) << "13750001" << true << qint64(13750001);
+        QTest::newRow("Ya, no amount") << int(MsgResult::Yes) << "" << false << qint64(13750000);
+        QTest::newRow("Tidak") << int(MsgResult::No) << "13750001" << true << qint64(13750000);
+        QTest::newRow("Batal") << int(MsgResult::Cancel) << "13750001" << false << qint64(13750000);
+    }
+    void closingTheEntryAsksForTypedWork()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, amount);
+        QFETCH(bool, closes);
+        QFETCH(qint64, stored);
+        TestDb db;
+        PaymentsFixture::all();
+        state();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmSSP> w = openList();
+        clickRow(paid(w), 3);
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                retype(get(d, QStringLiteral("txtJumlahBayar")), amount);
+                script.answer(MsgResult(answer), QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
+                if (amount.isEmpty())
+                    script.answer(MsgResult::Ok, QStringLiteral("Data SSP Belum Lengkap"));
+                click(d, QStringLiteral("cmdClose"));
+                QCOMPARE(d->isVisible(), !closes);
+                if (closes)
+                    return;
+                QCOMPARE(focus(), get(d, QStringLiteral("txtJumlahBayar")));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah"));
+                click(d, QStringLiteral("cmdClose"));
+            },
+            [&] { click(w, QStringLiteral("cmdEdit")); });
+        NO_SURPRISES(script);
+        QCOMPARE(script.pending(), 0);
+        const QString c = QStringLiteral("NTPP = '5555666677778888' AND JmlByr = %1").arg(stored);
+        QCOMPARE(::stored(qPrintable(c)), 1);
+        click(w, QStringLiteral("cmdClose"));
+        NO_SURPRISES(script);
+    }
+
     void duplicatesAndKeysOfSavedSsps()
     {
         TestDb db;
@@ -423,6 +474,7 @@ private slots:
                 retype(get(d, QStringLiteral("txtNTPP")), QStringLiteral("1111222233334444"));
                 typeDate(get<QDateEdit>(d, QStringLiteral("dtTglSetor")), QDate(2007, 6, 10));
                 saveYes(d, QStringLiteral("Data SSP Tersebut Sudah Ada"));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
                 click(d, QStringLiteral("cmdClose"));
             },
             [&] { click(w, QStringLiteral("cmdEdit")); });
@@ -491,6 +543,7 @@ private slots:
                 click(d, QStringLiteral("cmdSave"));
                 QVERIFY(d->isVisible()); // the window keeps what was typed
                 QCOMPARE(text(d, "txtNTPP"), QStringLiteral("3131313131313131"));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
                 click(d, QStringLiteral("cmdClose"));
             },
             [&] { click(w, QStringLiteral("cmdNew")); });
@@ -506,6 +559,7 @@ private slots:
                 retype(get(d, QStringLiteral("txtJumlahBayar")), QStringLiteral("13750001"));
                 script.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, refused);
                 click(d, QStringLiteral("cmdSave"));
+                script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
                 click(d, QStringLiteral("cmdClose"));
             },
             [&] { click(w, QStringLiteral("cmdEdit")); });

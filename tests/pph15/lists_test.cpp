@@ -291,6 +291,7 @@ private slots:
         Drive::typeIn(row->txtfld(6), QStringLiteral("korea"));
         script.answer(MsgResult::Ok, QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto"));
         Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
+        script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?")); // the country typed
         row->close();
         Drive::settle();
         QCOMPARE(drafts("PPH24"), 0);

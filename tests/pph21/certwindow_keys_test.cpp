@@ -131,6 +131,7 @@ private slots:
             QCOMPARE(box(w, 4)->text(), QStringLiteral("CV SATU"));
             QCOMPARE(box(w, 5)->text(), QStringLiteral("JL SATU"));
             QCOMPARE(w->record()->get(QStringLiteral("NmWPLT")).toString(), QStringLiteral("CV SATU"));
+            boxes.answer(MsgResult::No, QStringLiteral("Data Telah Diubah")); // the picked party is typed work
             w->closeWindow();
             Drive::settle();
         }

@@ -28,6 +28,7 @@
 using namespace MigasFixture;
 
 namespace {
+const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 QPointer<frmD113202> open(const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
 {
     registerAllWindows();
@@ -186,7 +187,9 @@ private slots:
         cReportPrinter::setSink(nullptr);
 
         Drive::typeIn(box(w, 1), QStringLiteral("0,35"));
+        boxes.answer(MsgResult::Yes, Asked);
         Drive::click(Drive::find(w, "cmdTutup"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!w || w->isClosed());
         Recordset h = header(QStringLiteral("SOLAR"));
         QCOMPARE(h.text(QStringLiteral("TARIF")), QStringLiteral("0.35"));
@@ -224,12 +227,14 @@ private slots:
         Drive::enter();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(Drive::focusName() == QStringLiteral("txtFld(1)"), !refusal.isEmpty());
+        // Typed: closing asks; Ya checks the rate as Simpan would.
+        boxes.answer(MsgResult::Yes, Asked);
         if (!refusal.isEmpty())
-            boxes.answer(MsgResult::Ok, refusal); // closing checks the rate as well
+            boxes.answer(MsgResult::Ok, refusal);
         Drive::click(Drive::find(w, "cmdTutup"));
         QCOMPARE(!w || w->isClosed(), refusal.isEmpty());
         if (w && !w->isClosed()) {
-            Drive::typeIn(box(w, 1), QStringLiteral("0,25"));
+            Drive::typeIn(box(w, 1), QStringLiteral("0,25")); // the stored rate again: nothing typed
             Drive::click(Drive::find(w, "cmdTutup"));
         }
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
@@ -299,8 +304,8 @@ private slots:
         Drive::enter();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWP"));
-        // Closing with an NPWP refused is refused too: nothing wrong is stored.
-        boxes.answer(MsgResult::Ok, typed.isEmpty() ? QStringLiteral("Informasi Pemungut Pajak Belum Lengkap") : refusal);
+        // Ya to closing with an NPWP refused is refused too: nothing wrong is stored.
+        boxes.answer(MsgResult::Yes, Asked).answer(MsgResult::Ok, refusal);
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(w && !w->isClosed());
@@ -308,7 +313,8 @@ private slots:
         delete w.data();
     }
 
-    // A list never saved has no collector: closing is refused, the menus stay locked.
+    // A list never saved has no collector: closing offers to close without
+    // one; Tidak keeps the window with the menus locked.
     void noCollectorYet()
     {
         TestDb db;
@@ -319,7 +325,7 @@ private slots:
         QPointer<frmD113202> w = open(QStringLiteral("Bukan Pemungut"));
         Drive::Boxes boxes;
         QCOMPARE(box(w, 1)->text(), QStringLiteral("0,25")); // the commodity's rate
-        boxes.answer(MsgResult::Ok, QStringLiteral("Informasi Pemungut Pajak Belum Lengkap"));
+        boxes.answer(MsgResult::No, QStringLiteral("Informasi Pemungut Pajak Belum Lengkap. Tutup Tanpa Menyimpan?"));
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(w && !w->isClosed());
@@ -356,6 +362,7 @@ private slots:
         QPointer<frmD113202> w = open(QStringLiteral("Bukan Pemungut"));
         Drive::Boxes boxes;
         newCollector(boxes);
+        boxes.answer(MsgResult::Yes, Asked);
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(cDataGateway()

@@ -10,6 +10,7 @@
 #include "common/AppState.h"
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
+#include "counterparties/PartnerFixtures.h"
 #include "library/TransactionGuard.h"
 #include "pph22/ImportLists.h"
 
@@ -26,6 +27,8 @@
 using namespace ImportFixture;
 
 namespace {
+const QString Incomplete = QStringLiteral("Informasi Pemungut Pajak Belum Lengkap. Tutup Tanpa Menyimpan?");
+
 template <class W> QPointer<W> open(const QString &name, const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
 {
     registerAllWindows();
@@ -110,6 +113,13 @@ Recordset header()
     return cDataGateway().OpenRecordset(
         QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, ALAMAT_PMG FROM DAT_SSP_PPh22 WHERE KD_FORM = 'D113203' AND NOBUKTI = '-'"));
 }
+
+// The collector stored in the list's header; empty when none is.
+QString storedCollector()
+{
+    const Recordset h = header();
+    return h.isEmpty() ? QString() : h.text(QStringLiteral("NPWP_PMG"));
+}
 } // namespace
 
 class FrmD113203Test : public QObject
@@ -193,9 +203,9 @@ private slots:
         delete w.data();
     }
 
-    // No collector yet: closing by the close box refused, window and locked
-    // menus stay; an unregistered one is added as a collector by the quick add,
-    // found, and stored when the list closes.
+    // No collector yet: closing offers to close without one, and Tidak keeps
+    // the window with its menus locked; an unregistered one is added as a
+    // collector by the quick add, found, and stored when the list closes.
     void namingTheCollector()
     {
         TestDb db;
@@ -204,7 +214,7 @@ private slots:
         setUpReturn();
         QPointer<frmD113203> w = collectedList(NotCollector);
         Drive::Boxes boxes;
-        boxes.answer(MsgResult::Ok, QStringLiteral("Informasi Pemungut Pajak Belum Lengkap"));
+        boxes.answer(MsgResult::No, Incomplete);
         Drive::click(Drive::find(w, "cmdTutup")); // no check of the box left: the closing check
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(w && !w->isClosed());
@@ -224,6 +234,7 @@ private slots:
         QCOMPARE(box(w, 7)->text(), QStringLiteral("BANK DEVISA"));
         Drive::enter(); // registered now: on to the list
         QCOMPARE(Drive::focusName(), QStringLiteral("lvFinal"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!w || w->isClosed());
@@ -233,6 +244,67 @@ private slots:
                  1);
         QCOMPARE(header().text(QStringLiteral("NPWP_PMG")), QStringLiteral("013121660091000"));
         QCOMPARE(header().text(QStringLiteral("ALAMAT_PMG")), QStringLiteral("JL. THAMRIN 1"));
+    }
+
+    // An empty collector block never keeps the window: every way of closing
+    // offers to close without it; Ya closes, unlocks the menus and stores no
+    // collector.
+    void emptyCollectorBlockCanBeLeft_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Tutup clicked") << 0;
+        QTest::newRow("Alt+T") << 1;
+        QTest::newRow("close box") << 2;
+        QTest::newRow("Escape") << 3;
+    }
+    void emptyCollectorBlockCanBeLeft()
+    {
+        QFETCH(int, way);
+        TestDb db;
+        FakeHost host;
+        profile();
+        setUpReturn();
+        QPointer<frmD113203> w = collectedList(NotCollector);
+        Drive::Boxes boxes;
+        QVERIFY(host.menusLocked());
+        boxes.answer(MsgResult::Yes, Incomplete);
+        switch (way) {
+        case 0: Drive::click(Drive::find(w, "cmdTutup")); break;
+        case 1: Drive::alt('T'); break;
+        case 2: w->subWindow()->close(); break;
+        case 3: Drive::escape(); break;
+        }
+        Drive::settle();
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY(!w || w->isClosed());
+        QVERIFY(host.menusUnlocked());
+        QVERIFY(storedCollector().isEmpty());
+    }
+
+    // Tab out of the collector's NPWP fills its name and address as Enter does.
+    void tabFillsTheCollector()
+    {
+        TestDb db;
+        FakeHost host;
+        profile();
+        setUpReturn();
+        const Partner p = partner(QStringLiteral("013121660091000"), QStringLiteral("BANK DEVISA"),
+                                  QStringLiteral("JL. THAMRIN 1"));
+        cPartnerInfo().insert(p);
+        QPointer<frmD113203> w = collectedList(NotCollector);
+        Drive::Boxes boxes;
+        Drive::typeIn(Drive::find(w, "mskNPWP"), p.npwp);
+        Drive::tab();
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(box(w, 7)->text(), p.nama);
+        QCOMPARE(box(w, 4)->text(), p.alamat);
+        QCOMPARE(Drive::focusName(), QStringLiteral("lvFinal"));
+        boxes.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
+        Drive::click(Drive::find(w, "cmdTutup"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(!w || w->isClosed());
+        QVERIFY(storedCollector().isEmpty()); // Tidak: not stored
     }
 
     void paging_data()

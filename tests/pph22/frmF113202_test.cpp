@@ -22,6 +22,7 @@
 using namespace Pph22Fixture;
 
 namespace {
+const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 const QString Low = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString High = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak");
 const QString RateHigh = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
@@ -292,9 +293,11 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(4)"));
         Drive::key(Qt::Key_A, Qt::ControlModifier);
         Drive::type(QStringLiteral("1"));
+        boxes.answer(MsgResult::No, Asked); // the stored return, without the rate typed
         Drive::click(cetak);
         QCOMPARE(sink->calls, QStringList{QStringLiteral("preview F.1.1.32.02 05/2007")});
         Drive::typeIn(box(w, 10), QStringLiteral("120"));
+        boxes.answer(MsgResult::No, Asked); // Tidak: closes without checking or storing
         Drive::click(Drive::find<QPushButton>(w, "cmdClose"));
         QVERIFY(!w);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

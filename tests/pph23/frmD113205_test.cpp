@@ -16,7 +16,9 @@
 #include "pph23/Register.h"
 #include "pph23/frmD113205.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -103,6 +105,43 @@ private slots:
         clickHeader(w, 0, 7);
         QCOMPARE(column(w, 0, 3), QStringList({"000003", "000002", "000004", "000001"}));
         QCOMPARE(w->section(0)->sortColumn(), 2);
+        w->closeWindow();
+    }
+
+    // A range marked, then a search that finds nothing: "Baris :" goes off
+    // and its boxes close empty, out of reach of the keys.
+    void aSearchFindingNothingClosesTheRange()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        Win23::period();
+        QPointer<frmD113205> w = openList();
+        Drive::click(Drive::find(w, "Check3"));
+        QCOMPARE(Drive::focusName(), QStringLiteral("Text6"));
+        Drive::type(QStringLiteral("1"));
+        Drive::tab();
+        Drive::type(QStringLiteral("2"));
+        Drive::tab();
+        QVERIFY(view(w, 0)->model()->index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+        Drive::click(Drive::find(w, "cmbCariLvFinal"));
+        if (Drive::focused() != Drive::find(w, "cmbCariLvFinal"))
+            Drive::escape(); // the list opened by the click
+        Drive::key(Qt::Key_Down);
+        Drive::key(Qt::Key_Down); // "Nama WP"
+        Drive::typeIn(Drive::find(w, "txtCariLvFinal"), QStringLiteral("TIDAK ADA"));
+        Drive::enter();
+        Drive::enter(); // to the search button
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdCariLvFinal"));
+        Drive::key(Qt::Key_Space);
+        QCOMPARE(view(w, 0)->model()->rowCount(), 0);
+        QVERIFY(!Drive::find<QCheckBox>(w, "Check3")->isChecked());
+        for (const char *name : {"Text6", "Text7"}) {
+            auto *box = Drive::find<QLineEdit>(w, QString::fromLatin1(name));
+            QVERIFY2(!box->isEnabled() && box->text().isEmpty(), name);
+        }
+        Drive::tab(); // the keys pass the closed boxes by
+        QVERIFY(Drive::focusName() != QStringLiteral("Text6"));
         w->closeWindow();
     }
 

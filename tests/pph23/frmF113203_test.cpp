@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("net 0") << 20 << "0" << "";
         QTest::newRow("net 100") << 20 << "100" << "";
         QTest::newRow("net 100,1") << 20 << "100,1" << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
-        QTest::newRow("empty code") << 91 << "" << "Kode Map/Kode Jenis Setoran Harus Diisi";
+        QTest::newRow("empty code of a row without amount") << 91 << "" << "";
         // Row 10's rate, checked with its row, cannot be held at 100 or more.
         QTest::newRow("row 10 rate 100") << 44 << "100" << "Tarif Tidak Boleh Sama Dengan 100 %";
         QTest::newRow("row 10 rate 150") << 44 << "150" << "Tarif Tidak Boleh Sama Dengan 100 %";
@@ -183,6 +183,9 @@ private slots:
         Drive::typeIn(cellBox(w, 40), "jasa lain");
         Drive::enter();
         QCOMPARE(cellBox(w, 40)->text(), QStringLiteral("JASA LAIN"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi"));
+        Drive::enter(); // the code of a row with an amount may not stay empty
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(94)"));
         typeAndEnter(w, 94, "411124/100");
         Drive::enter(); // along the gross, percentage and rate to the tax
         Drive::enter();
@@ -198,6 +201,40 @@ private slots:
         boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Penghasilan Bruto "));
         Drive::click(w->saveButton());
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        w->closeWindow();
+    }
+
+    // Typed along its cells, row 10 is passed with its code empty while it has
+    // no amount; once it has one, leaving its tax asks for the code.
+    void rowTenAsksForItsCodeOnceItHasAnAmount()
+    {
+        TestDb db;
+        FakeHost host;
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        typeAndEnter(w, 40, "jasa lain");
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(94)"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(42)"));
+        for (const auto &[cell, typed] : {std::pair{42, "3000000"}, {43, "50"}, {44, "15"}}) {
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
+            Drive::type(QString::fromLatin1(typed));
+            Drive::tab();
+        }
+        boxes.answer(MsgResult::Ok, QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi"));
+        typeAndEnter(w, 45, "225000");
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(94)"));
+        QCOMPARE(w->rec()->get(QStringLiteral("B1106")).toLongLong(), 0); // nothing stored
+        Drive::type(QStringLiteral("411124/100"));
+        Drive::tab(4);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        Drive::type(QStringLiteral("225000")); // the refused tax was not kept
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(49)"));
+        QCOMPARE(w->rec()->get(QStringLiteral("B1102")).toString(), QStringLiteral("411124/100"));
+        QCOMPARE(w->rec()->get(QStringLiteral("B1106")).toLongLong(), 225000);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         w->closeWindow();
     }

@@ -15,6 +15,7 @@ using namespace Win23;
 namespace {
 const QString Question = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
 const QString Saved = QStringLiteral("Data Berhasil Disimpan");
+const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 const QString Per70 = QStringLiteral("Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :");
 const QString Per178 = QStringLiteral("Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :");
 const QString Kep170 = QStringLiteral("Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :");
@@ -94,6 +95,7 @@ private slots:
         header(w);
         QCOMPARE(focused(), box(w, 11));
         QCOMPARE(caption(w), Per70);
+        script.answer(MsgResult::No, Asked); // typed, not saved: Tidak drops the draft
         click(w, "cmdTutup");
         settle();
         QVERIFY(w.isNull());
@@ -136,6 +138,7 @@ private slots:
         QCOMPARE(field(w, "A8a3").toLongLong(), 0);
         QCOMPARE(box(w, 28)->text(), QStringLiteral("0"));
         QCOMPARE(box(w, 27)->text(), QStringLiteral("00"));
+        script.answer(MsgResult::No, Asked);
         click(w, "cmdTutup");
         // A December 2006 return takes the KEP-170 list.
         period();
@@ -150,6 +153,7 @@ private slots:
         QCOMPARE(caption(w), Kep170);
         QCOMPARE(combo(w, 0)->count(), cDataGateway().GetTarifJasa(31, 12, 2006).RecordCount());
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
+        script.answer(MsgResult::No, Asked);
         click(w, "cmdTutup");
     }
 

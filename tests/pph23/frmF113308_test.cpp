@@ -11,6 +11,7 @@ using namespace Win23;
 
 namespace {
 const QString Treaty = QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)");
+const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 }
 
 class FrmF113308Test : public QObject
@@ -70,8 +71,10 @@ private slots:
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(w->record()->get(QStringLiteral("A14")).toString(), QStringLiteral("10.00"));
         QCOMPARE(w->record()->get(QStringLiteral("A95")).toLongLong(), 800000);
+        script.answer(MsgResult::No, Asked); // typed, not saved: Tidak drops the draft
         click(w, "cmdTutup");
         settle();
+        QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(rows(QStringLiteral("F113308"), Draft), 0);
     }
 

@@ -17,6 +17,7 @@ using namespace Win23;
 
 namespace {
 const QString Question = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
 const QString NothingWithheld = QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 
 // From the withholding date through the bond's rows with Enter: name, nominal,
@@ -160,8 +161,10 @@ private slots:
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(cell(w, "A33"), qint64(0));
         QCOMPARE(cell(w, "A36"), qint64(0));
+        script.answer(MsgResult::No, Asked); // the attachment's work is the certificate's now
         click(w, "cmdTutup");
         settle();
+        QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(attachments(Draft), 0); // closing drops the draft and its attachment
     }
 
@@ -197,7 +200,8 @@ private slots:
             box(d, 18)->setFocus(Qt::TabFocusReason);
             typeEnter(QStringLiteral("1000"));
             QCOMPARE(box(d, 19)->text(), QStringLiteral("999")); // with the discount 0 - 1
-            click(d, "cmdTutup"); // nothing passed
+            script.answer(MsgResult::No, Asked);
+            click(d, "cmdTutup"); // Tidak: nothing passed
         });
         lampiran(host, w);
         QCOMPARE(cell(w, "A33"), qint64(0));
@@ -213,7 +217,9 @@ private slots:
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(cell(w, "A33"), qint64(0));
         QCOMPARE(attachments(Draft), 0);
+        script.answer(MsgResult::No, Asked);
         click(w, "cmdTutup");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
     }
 
     void pasal26TakesTheTotalIntoInterest()

@@ -110,8 +110,11 @@ private slots:
         press(focused(), Qt::Key_Return);
         QCOMPARE(box(w, 40)->text(), QStringLiteral("25,00"));
         expectClean(script);
+        // Typed and not saved: Tidak drops the draft.
+        script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
         click(w, QStringLiteral("cmdTutup"));
         settle();
+        expectClean(script);
         QVERIFY(w.isNull());
         QCOMPARE(rows(Table, Draft), 0);
         QVERIFY(host.menusUnlocked());

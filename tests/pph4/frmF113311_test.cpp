@@ -53,6 +53,7 @@ private slots:
         {
             cF113311 shares;
             newDraft(shares);
+            shares.LetBURSA(QStringLiteral("BURSA EFEK JAKARTA"));
             store(shares, QStringLiteral("000041/PPH4"));
             cF113312 rent;
             newDraft(rent, 1);

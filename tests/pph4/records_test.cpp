@@ -6,6 +6,7 @@
 
 #include "library/DocumentCatalog.h"
 #include "library/LibraryError.h"
+#include "library/cF113204.h"
 #include "library/NoBukti.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
@@ -59,6 +60,7 @@ private slots:
         gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH VALUES (4, '0', '/PPH4')"));
         cF113311 shares;
         newDraft(shares);
+        shares.LetBURSA(QStringLiteral("BURSA EFEK JAKARTA"));
         store(shares, QStringLiteral("000041/PPH4"));
         cF113312 rent;
         newDraft(rent, 1);
@@ -105,6 +107,7 @@ private slots:
         cF113317 r;
         newDraft(r);
         r.Leth1(1000000);
+        r.LetTidakDipotong(1);
         store(r, QStringLiteral("000001/PPH4"));
         DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("113"), Month, Year, Revision);
         cF113317 next;
@@ -112,6 +115,80 @@ private slots:
         QCOMPARE(next.Geth1().toLongLong(), 1000000);
         DocumentCatalog::deleteRevision(Npwp, QStringLiteral("113"), Month, Year, Revision);
         QCOMPARE(rows(QStringLiteral("F113317"), QStringLiteral("000001/PPH4")), 1);
+    }
+
+    // What a window refuses, its record refuses with the window's text, and
+    // nothing changes: a save stores no row, a setter keeps the cell.
+    void theRecordRefusesWhatItsWindowRefuses_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const QString incomplete = QStringLiteral(
+            "*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
+            "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+        const QString number = QStringLiteral("Invalid Number Format");
+        const QString rate = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
+        QTest::newRow("bond, withheld, tax -5") << "bond -5" << incomplete;
+        QTest::newRow("bond, withheld, tax 0") << "bond 0" << incomplete;
+        QTest::newRow("bond, not withheld, tax 0") << "bond free" << QString();
+        QTest::newRow("shares without exchange") << "shares" << QStringLiteral("Nama Bursa Harus Diisi");
+        QTest::newRow("amount empty") << "h1 " << number;
+        QTest::newRow("amount not a number") << "h1 12a" << number;
+        QTest::newRow("amount below zero") << "h1 -5" << number;
+        QTest::newRow("count empty") << "HoldingPeriode " << number;
+        QTest::newRow("rate 100") << "TARIF 100" << rate;
+        QTest::newRow("return rate empty") << "B54 " << number;
+        QTest::newRow("return rate not a number") << "B54 x" << number;
+        QTest::newRow("return rate 100") << "B54 100" << rate;
+        QTest::newRow("return amount not a number") << "B53 1a" << number;
+    }
+    void theRecordRefusesWhatItsWindowRefuses()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, refusal);
+        TestDb db;
+        const QString no = QStringLiteral("000001/PPH4");
+        QString why;
+        auto attempt = [&](const std::function<void()> &work) {
+            try {
+                work();
+            } catch (const LibraryError &e) {
+                why = e.description();
+            }
+        };
+        const QString cell = step.section(QLatin1Char(' '), 0, 0), value = step.section(QLatin1Char(' '), 1);
+        if (step.startsWith(QLatin1String("bond"))) {
+            cF113317 bond;
+            newDraft(bond);
+            bond.LetTidakDipotong(value == QLatin1String("free") ? 1 : 0);
+            bond.LetPPhFinal(value == QLatin1String("-5") ? -5 : 0);
+            attempt([&] { store(bond, no); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(rows(QStringLiteral("F113317"), no), refusal.isEmpty() ? 1 : 0);
+        } else if (step == QLatin1String("shares")) {
+            cF113311 shares;
+            newDraft(shares);
+            shares.LetB13(1000000);
+            attempt([&] { store(shares, no); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(rows(QStringLiteral("F113311"), no), 0);
+        } else if (cell.startsWith(QLatin1String("B5"))) {
+            cF113204 ret;
+            ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), Month, Year, Revision, Draft,
+                       QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                       QDate(Year, Month + 1, 1), Setting);
+            const QVariant before = ret.get(cell);
+            attempt([&] { cell == QLatin1String("B54") ? ret.LetB54(value) : ret.LetB53(value); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(ret.get(cell), before);
+        } else {
+            cF113317 bond;
+            newDraft(bond);
+            const QVariant before = bond.get(cell);
+            attempt([&] { bond.set(cell, value); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(bond.get(cell), before);
+        }
     }
 };
 

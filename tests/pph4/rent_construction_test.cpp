@@ -194,8 +194,10 @@ private slots:
         }
         QVERIFY(focused() == box(w, 2));
         expectClean(script);
+        script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
         click(w, QStringLiteral("cmdClose"));
         settle();
+        expectClean(script);
         QVERIFY(w.isNull());
         QCOMPARE(rows(QStringLiteral("F113312"), Draft), 0);
     }

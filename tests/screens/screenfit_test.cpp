@@ -1,6 +1,7 @@
 // Every registered window and dialog opened on a 1366x768 screen: each button
 // it shows lies inside the screen and in sight in the main window's client area.
 // A program of its own, so that no other test's stand-in windows are registered.
+#include "OpenPeriods.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -23,24 +24,6 @@
 
 namespace {
 const QRect Screen(0, 0, 1366, 768);
-
-void openPeriods()
-{
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = QStringLiteral("092542943407000");
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
-    for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
-        *m = QStringLiteral("05");
-    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
-        *y = QStringLiteral("2007");
-    for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
-        *k = QStringLiteral("0");
-    s.bEdit21 = s.bEdit22 = s.bEdit23 = s.bEdit4 = s.bEdit15 = true;
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
-}
 
 // The part of a widget a person can see: inside every scroll area and the
 // client area around it.

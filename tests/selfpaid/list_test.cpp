@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -207,6 +208,38 @@ private slots:
         w->closeWindow();
     }
 
+    // A range marked, then a search that finds nothing: "Baris :" goes off
+    // and its boxes close empty, out of reach of the keys.
+    void aSearchFindingNothingClosesTheRange()
+    {
+        TestDb db;
+        FakeHost host;
+        shippingRows(10);
+        QPointer<ListWindow> w = openList(Kind::Shipping);
+        Drive::click(Drive::find(w, "Check3"));
+        Drive::type(QStringLiteral("2"));
+        Drive::tab();
+        Drive::type(QStringLiteral("4"));
+        Drive::tab();
+        QCOMPARE(checkedRows(w), (QList<int>{2, 3, 4}));
+        Drive::click(Drive::find(w, "cmbCariLvFinal"));
+        if (Drive::focused() != Drive::find(w, "cmbCariLvFinal"))
+            Drive::escape(); // the list opened by the click
+        Drive::key(Qt::Key_Down); // "NTTP"
+        Drive::typeIn(Drive::find(w, "txtCariLvFinal"), QStringLiteral("999"));
+        Drive::enter();
+        Drive::enter(); // to the search button
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdCariLvFinal"));
+        Drive::key(Qt::Key_Space);
+        QCOMPARE(pageText(w), QStringLiteral("Halaman 1 Dari 1 Halaman"));
+        QVERIFY(!Drive::find<QCheckBox>(w, "Check3")->isChecked());
+        for (const char *name : {"Text6", "Text7"}) {
+            auto *box = Drive::find<QLineEdit>(w, QString::fromLatin1(name));
+            QVERIFY2(!box->isEnabled() && box->text().isEmpty(), name);
+        }
+        w->closeWindow();
+    }
+
     // Ubah finds each listed payment once, by its cells (the rent's location
     // too), and hands its sequence over; a vanished one reopens the list.
     void ubahFindsTheRowsPayment()
@@ -333,6 +366,48 @@ private slots:
         QCOMPARE(log.calls().value(0), QStringLiteral("cReportPrinter.PreviewReport(%1, DWklDagang, 5, 2007, -, 0, , true, 1)").arg(Npwp));
         w->closeWindow();
         cReportPrinter::setSink(nullptr);
+    }
+
+    // A date typed and its picker not left: closing asks. Ya stores both
+    // dates, Tidak keeps the stored ones, Batal stays in the picker.
+    void tradeOfficeDatesTypedAndClosed_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("Ya") << int(MsgResult::Yes) << QDate(2007, 6, 12);
+        QTest::newRow("Tidak") << int(MsgResult::No) << QDate(2007, 5, 1);
+        QTest::newRow("Batal") << int(MsgResult::Cancel) << QDate(2007, 5, 1);
+    }
+    void tradeOfficeDatesTypedAndClosed()
+    {
+        QFETCH(int, answer);
+        QFETCH(QDate, stored);
+        TestDb db;
+        FakeHost host;
+        payments();
+        QPointer<ListWindow> w = openList(Kind::TradeOffice);
+        Drive::Boxes boxes;
+        auto *setor = Drive::find<QDateEdit>(w, "dtTglSetor");
+        Drive::typeDate(setor, QDate(2007, 6, 12));
+        const QString asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
+        boxes.answer(MsgResult(answer), asked);
+        Drive::click(Drive::find(w, "cmdTutup"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        if (answer == int(MsgResult::Cancel)) {
+            QVERIFY(w && !w->isClosed());
+            QCOMPARE(Drive::focusName(), QStringLiteral("dtTglSetor"));
+            Drive::tab(); // left now: stored, nothing more to ask
+            stored = QDate(2007, 6, 12);
+            Drive::click(Drive::find(w, "cmdTutup"));
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        }
+        QVERIFY(!w || w->isClosed());
+        QVERIFY(host.menusUnlocked());
+        cDWklDagang r;
+        r.OpenRecord(Npwp, Month, QString::number(Year), QString::number(Revision));
+        QCOMPARE(r.GetTglSetor(), stored);
+        QCOMPARE(r.GetTglLapor(), QDate(2007, 6, 1));
     }
 };
 

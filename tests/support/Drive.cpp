@@ -169,11 +169,13 @@ void Drive::alt(char letter)
     // click happens then.
     if (!window)
         return;
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        QPointer<QAbstractButton> p(b);
-        if (p->isDown())
+    // The click may close the window: its buttons are watched, not held.
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        buttons << b;
+    for (const QPointer<QAbstractButton> &p : buttons)
+        if (p && p->isDown())
             (void)QTest::qWaitFor([p] { return !p || !p->isDown(); }, 2000);
-    }
     settle();
 }
 

@@ -275,19 +275,24 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("services");
-        QTest::newRow("KEP-170") << 1 << 2006 << 37;
-        QTest::newRow("PER-178") << 1 << 2007 << 18;
-        QTest::newRow("PER-70") << 9 << 2007 << 33;
+        QTest::addColumn<bool>("repaired"); // its window was opened once
+        QTest::newRow("KEP-170") << 1 << 2006 << 37 << true;
+        QTest::newRow("PER-178") << 1 << 2007 << 18 << true;
+        QTest::newRow("PER-70") << 9 << 2007 << 33 << true;
+        // Never stored: the print reads the shipped list, as the certificates compute with it.
+        QTest::newRow("KEP-170, window never opened") << 1 << 2006 << 37 << false;
     }
     void printedListsMatchTheirReferences()
     {
         QFETCH(int, month);
         QFETCH(int, year);
         QFETCH(int, services);
+        QFETCH(bool, repaired);
         TestDb db;
         profile();
         NetIncomeList list(NetIncomeList::forPeriod(month, year));
-        list.Repair();
+        if (repaired)
+            list.Repair();
         QCOMPARE(list.services().size(), services);
         ReportRequest r;
         r.npwp = Npwp;
@@ -299,6 +304,8 @@ private slots:
                         .dir()
                         .filePath(QStringLiteral("golden/JenisJasa_%1_%2.txt").arg(month).arg(year)),
                     QDir(db.dir()).filePath(QStringLiteral("JenisJasa.pdf")));
+        if (!repaired)
+            QCOMPARE(rowsOf(list.tableName()), 0); // printing stores nothing
     }
 };
 ZZ_TEST(NetIncomeTest)

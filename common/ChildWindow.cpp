@@ -349,6 +349,11 @@ void ChildWindow::keyPressEvent(QKeyEvent *event)
         closeWindow();
         return;
     }
+    // Any other window: Escape is its Tutup, where it has one.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && pressTutup()) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

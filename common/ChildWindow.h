@@ -105,8 +105,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
-    // Escape that no control of the window took presses its "Tutup".
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class ChildWindowActivation;
@@ -120,6 +118,8 @@ private:
     // The window opens with its first control focused when its own steps put
     // the focus nowhere in it (ChildWindowKeys.cpp).
     void focusFirstControl();
+    // Presses the window's own "Tutup"; false when it shows none.
+    bool pressTutup();
 
     qint32 m_helpContext;
     bool m_locksMenus = true;

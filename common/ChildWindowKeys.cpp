@@ -1,10 +1,9 @@
-// The keys every child window answers alike: the focus it opens with and
-// Escape for its "Tutup".
+// What every child window does alike for the keyboard: the focus it opens
+// with, and the "Tutup" that Escape presses.
 #include "ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 // Of this window itself, not of a window inside it.
@@ -45,12 +44,10 @@ void ChildWindow::focusFirstControl()
         }
 }
 
-void ChildWindow::keyPressEvent(QKeyEvent *event)
+bool ChildWindow::pressTutup()
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        if (QAbstractButton *b = tutup(this)) {
-            b->click();
-            return;
-        }
-    QWidget::keyPressEvent(event);
+    QAbstractButton *b = tutup(this);
+    if (b)
+        b->click();
+    return b != nullptr;
 }

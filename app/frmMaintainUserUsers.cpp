@@ -6,6 +6,7 @@
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
+#include "library/Clock.h"
 #include "library/PasswordHash.h"
 #include "library/cDataGateway.h"
 #include "library/cUserAdmin.h"
@@ -36,7 +37,7 @@ void critical(const QString &text)
 
 QString today()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 } // namespace
 

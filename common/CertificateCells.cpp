@@ -69,8 +69,17 @@ bool CertificateWindow::eventFilter(QObject *watched, QEvent *event)
 void CertificateWindow::focusGained(QLineEdit *box, bool anew)
 {
     bare(box);
-    if (anew)
-        boxEntered(m_boxes.key(box));
+    if (!anew)
+        return;
+    // The box left is checked once the focus has arrived here: what is shown
+    // on entering waits for that check, and for it to let the focus stay.
+    QMetaObject::invokeMethod(
+        box,
+        [this, box] {
+            if (QApplication::focusWidget() == box)
+                Trap([this, box] { boxEntered(m_boxes.key(box)); });
+        },
+        Qt::QueuedConnection);
 }
 
 void CertificateWindow::bare(QLineEdit *box)
@@ -159,6 +168,12 @@ bool CertificateWindow::txtFld_Validate(int index)
         return true;
     const Cell c = m_cells.value(index);
     QLineEdit *box = txtFld(index);
+    if (!editable()) { // a certificate only looked at refuses and stores nothing
+        if (c.next && QApplication::focusWidget() == box)
+            if (QWidget *next = c.next())
+                next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     bool accepted = true;
     QWidget *diverted = nullptr;
     if (index == m_design.boxes.number) {

@@ -193,8 +193,8 @@ bool CertificateWindow::mskNPWPLT_Validate()
 
 bool CertificateWindow::npwpValidate(NpwpEdit *box)
 {
-    if (box != counterpartyNpwp())
-        return true; // the taxpayer's own NPWP is shown, never checked
+    if (box != counterpartyNpwp() || !editable())
+        return true; // the taxpayer's own NPWP is shown, never checked; nor one only looked at
     const QString digits = box->digits();
     const int name = counterpartyName(), address = counterpartyAddress();
     const int number = m_design.boxes.number;

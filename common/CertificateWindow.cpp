@@ -8,6 +8,7 @@
 #include "Validation.h"
 
 #include "library/CertificateRecord.h"
+#include "library/Clock.h"
 #include "library/LibraryError.h"
 #include "library/NoBukti.h"
 #include "library/cTerbilang.h"
@@ -186,6 +187,17 @@ bool CertificateWindow::dateInPeriod(const QDate &d) const
     return d.isValid() && d.year() == year() && d.month() == month();
 }
 
+QDate CertificateWindow::startDate() const
+{
+    const QDate today = Clock::today();
+    return dateInPeriod(today) ? today : QDate(year(), month(), 1);
+}
+
+bool CertificateWindow::editable() const
+{
+    return *App().period(m_design.family).edit;
+}
+
 void CertificateWindow::info(const QString &text) const
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Info);
@@ -212,7 +224,7 @@ void CertificateWindow::onActivate()
 void CertificateWindow::startStep()
 {
     AppState &s = App();
-    const bool editable = *s.period(m_design.family).edit;
+    const bool editable = this->editable();
     cmdSimpan->setEnabled(editable);
     for (int i : {counterpartyName(), counterpartyAddress()})
         Look::setReadOnly(txtFld(i), true); // locked again; the tab stops stay as they were
@@ -234,7 +246,7 @@ void CertificateWindow::startStep()
     }
     const QDate dtp = m_record ? m_record->GetTanggal() : QDate();
     m_settingDate = true;
-    datePicker->setDate(dtp.isValid() ? dtp : QDate::currentDate());
+    datePicker->setDate(dtp.isValid() ? dtp : startDate());
     m_settingDate = false;
     refreshBoxes();
     if (!m_stored)
@@ -293,8 +305,8 @@ void CertificateWindow::refreshTerbilang()
 bool CertificateWindow::datePicker_Validate()
 {
     const QDate d = datePicker->date();
-    if (dateInPeriod(d)) {
-        if (m_record)
+    if (dateInPeriod(d) || !editable()) { // a certificate only looked at refuses nothing
+        if (m_record && editable())
             m_record->LetTanggal(dateValue(d));
         if (QWidget *next = afterDate();
             next && (QApplication::focusWidget() == datePicker || datePicker->isAncestorOf(QApplication::focusWidget())))
@@ -303,7 +315,7 @@ bool CertificateWindow::datePicker_Validate()
     }
     info(m_design.dateRefused);
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
-    datePicker->setDate(back.isValid() ? back : QDate::currentDate());
+    datePicker->setDate(back.isValid() ? back : startDate());
     datePicker->setFocus();
     return false;
 }

@@ -148,6 +148,11 @@ public:
 
     // The date in the return's month and year.
     bool dateInPeriod(const QDate &d) const;
+    // The date a certificate without one of its own starts on: today when it
+    // lies in the period, else the period's first day.
+    QDate startDate() const;
+    // The period takes changes (its revision is not only looked at).
+    bool editable() const;
     int month() const;
     int year() const;
     int revision() const;
@@ -183,9 +188,10 @@ protected:
     virtual void handOver() {}
     // The print preview of the stored certificate, through the report printer.
     virtual void previewCertificate();
-    // A box of the array got the focus (after its own formatting); not when
-    // the focus merely comes back with the window's activation (a message box
-    // or dialog closed over it).
+    // A box of the array got the focus and kept it once the box left was
+    // checked (a notice shown here comes after that check); not when the focus
+    // merely comes back with the window's activation (a message box or dialog
+    // closed over it).
     virtual void boxEntered(int index) { Q_UNUSED(index); }
     // The date shown in the picker changed after the record was shown: by the
     // user, or set back to the record's date after a refusal.

@@ -1,6 +1,7 @@
 #include "ChildWindow.h"
 
 #include "AppState.h"
+#include "DateBoxes.h"
 #include "MainWindowHost.h"
 #include "Services.h"
 #include "TypedChanges.h"
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+
+#include <utility>
 
 // Watches one client area: decides when a child window really becomes the
 // active one, and tells a child window when its frame is the one closing it.
@@ -108,6 +111,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     // Indonesian, whatever the machine's language; the boxes below inherit it.
     setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     WindowKeys::install();
+    DateBoxes::install();
 }
 
 ChildWindow::~ChildWindow()
@@ -242,6 +246,8 @@ void ChildWindow::runActivate()
         return;
     lockMenus();
     Trap([this] { onActivate(); });
+    if (!std::exchange(m_activated, true))
+        focusFirstControl();
 }
 
 void ChildWindow::showChild()
@@ -387,6 +393,11 @@ void ChildWindow::keyPressEvent(QKeyEvent *event)
     if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         closeWindow();
+        return;
+    }
+    // Any other window: Escape is its Tutup, where it has one.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && pressTutup()) {
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -119,10 +119,16 @@ private:
     QSize frameAround();    // the frame's title bar and borders around the window
     int titleWidth() const; // the frame's width that shows the whole title
     void showPlaced();
+    // The window opens with its first control focused when its own steps put
+    // the focus nowhere in it (ChildWindowKeys.cpp).
+    void focusFirstControl();
+    // Presses the window's own "Tutup"; false when it shows none.
+    bool pressTutup();
 
     qint32 m_helpContext;
     bool m_locksMenus = true;
     bool m_loaded = false;
+    bool m_activated = false;
     bool m_modal = false;
     bool m_closing = false;    // inside the closing steps
     bool m_closed = false;     // the closing steps have run

@@ -4,6 +4,7 @@
 #include "ImportRowsModel.h"
 #include "Services.h"
 #include "Validation.h"
+#include "library/Clock.h"
 #include "library/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 
@@ -158,7 +159,7 @@ void ImportWindow::setAfterYear(QWidget *box)
 void ImportWindow::choosePeriodDefaults()
 {
     optPasal[0]->setChecked(true);
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     cmbMsPajak->setCurrentIndex(today.month() - 1);
     DtThPajak->setDate(today);
 }

@@ -59,7 +59,7 @@ bool PaymentWindow::validateBox(int index)
 bool PaymentWindow::remarkValidate()
 {
     QLineEdit *box = txtFld(m_design.boxes.remarks);
-    if (!m_design.remarkRequired.isEmpty() && box->text().isEmpty()) {
+    if (!m_design.remarkRequired.isEmpty() && box->text().trimmed().isEmpty()) { // as the save reads it
         info(m_design.remarkRequired);
         box->setFocus();
         return false;

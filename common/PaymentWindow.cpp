@@ -12,6 +12,7 @@
 #include "Validation.h"
 #include "WindowRegistry.h"
 
+#include "library/Clock.h"
 #include "library/LibraryError.h"
 #include "library/PaymentRecord.h"
 #include "library/cTerbilang.h"
@@ -313,7 +314,7 @@ void PaymentWindow::showRecord()
         txtFld(m_design.extraBox)->setText(rs.text(m_design.extraField));
     const QDate d = m_record->GetTanggal();
     m_settingDate = true;
-    DTPicker3->setDate(d.isValid() ? d : QDate::currentDate());
+    DTPicker3->setDate(d.isValid() ? d : Clock::today());
     m_settingDate = false;
     if (Combo1)
         m_record->set(m_design.groupField, Combo1->currentText().trimmed());

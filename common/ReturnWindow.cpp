@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "Validation.h"
 
+#include "library/Clock.h"
 #include "library/ReturnRecord.h"
 #include "library/cReportPrinter.h"
 #include "library/cTerbilang.h"
@@ -167,8 +168,8 @@ void ReturnWindow::openStep()
     refreshBoxes();
     const QDate payment = paymentDate();
     const QDate report = reportDate();
-    setPicker(m_payment, payment.isValid() ? payment : QDate::currentDate());
-    setPicker(m_report, report.isValid() ? report : QDate::currentDate());
+    setPicker(m_payment, payment.isValid() ? payment : Clock::today());
+    setPicker(m_report, report.isValid() ? report : Clock::today());
     m_words = std::make_unique<cTerbilang>();
     refreshWords();
     for (int line = 1; line <= m_checks.size(); ++line) {
@@ -193,7 +194,7 @@ void ReturnWindow::openStep()
 
 void ReturnWindow::setPicker(QDateEdit *picker, const QDate &d)
 {
-    picker->setDate(d.isValid() ? d : QDate::currentDate());
+    picker->setDate(d.isValid() ? d : Clock::today());
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 // How it works: the application's focus changes are watched. When the focus
 // leaves a field that has a validator for a control of the same window that
 // causes validation, the validator runs; a refusal puts the focus back on the
@@ -25,6 +27,10 @@
 // window again: the window system gives the focus back to a window once a
 // message box over it has closed, and that must land in the refused field,
 // not in the control the refused move was heading for.
+//
+// A field whose move away was cut short by a box that took the activation (a
+// notice shown as the next control was entered) is checked when the focus
+// comes back to another control of its window.
 //
 // A field left by Tab whose check changed the tab stops (a nil NPWP opens the
 // name box for typing) hands the focus to the tab stop that follows it now.
@@ -240,8 +246,18 @@ private:
 
     void focusChanged(QWidget *old, QWidget *now)
     {
-        if (m_restoring || !now)
+        if (m_restoring)
             return;
+        if (!now) {
+            // The focus left a field for no widget: a box opened while the
+            // move was under way (a notice shown as the next box was entered)
+            // took the activation. The field is checked when the focus comes
+            // back to another control of its window.
+            if (old && !isRunningIn(windowOf(old)))
+                if (QWidget *field = fieldOf(old))
+                    m_unchecked = field;
+            return;
+        }
         // A focus move nobody asked for (the window system handing the focus
         // back after a box) does not take it from a refused field.
         const bool byPerson = m_focusReason == Qt::MouseFocusReason || m_focusReason == Qt::TabFocusReason ||
@@ -250,7 +266,13 @@ private:
             putBack(m_held);
             return;
         }
-        if (!old || isRunningIn(windowOf(old)))
+        const QPointer<QWidget> unchecked = std::exchange(m_unchecked, nullptr);
+        if (!old) {
+            if (unchecked && leftFor(unchecked, now))
+                leave(unchecked, now);
+            return;
+        }
+        if (isRunningIn(windowOf(old)))
             return;
         m_refusedTarget = nullptr;
         if (passOverLocked(old, now))
@@ -260,8 +282,27 @@ private:
             return;
         // Only a move inside the same window validates: a message box, another
         // window or a closing window is no reason to hold the field.
-        if (windowOf(field) != windowOf(now) || !causesValidation(now))
+        if (windowOf(field) != windowOf(now))
             return;
+        // A control that does not validate skips the check only when the
+        // person went to it to use it (a click, its mnemonic): Tab or Enter
+        // onto it checks the field as any other move does.
+        const bool toUse = m_focusReason == Qt::MouseFocusReason || m_focusReason == Qt::ShortcutFocusReason;
+        if (!causesValidation(now) && toUse)
+            return;
+        leave(field, now);
+    }
+
+    // `field` was left for `now`, a control of its own window outside it.
+    static bool leftFor(QWidget *field, QWidget *now)
+    {
+        return field != now && !field->isAncestorOf(now) && windowOf(field) == windowOf(now) && field->isVisible() &&
+               field->isEnabled();
+    }
+
+    // The check of a field the focus left for `now`.
+    void leave(QWidget *field, QWidget *now)
+    {
         const bool byTab = m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason;
         m_held = nullptr;
         const bool forward = m_focusReason == Qt::TabFocusReason;
@@ -324,6 +365,7 @@ private:
     QPointer<QWidget> m_refusedTarget;
     QPointer<QWidget> m_held; // a refused field that keeps the focus
     QPointer<QWidget> m_passed; // checked just now for the button being pressed by its key
+    QPointer<QWidget> m_unchecked; // left while a box took the activation
     QList<QPointer<QWidget>> m_running; // windows whose validator is running
     Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     bool m_restoring = false;

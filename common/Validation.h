@@ -7,7 +7,9 @@ class QAbstractButton;
 
 // Validation on leaving a field: a field's validator runs when the focus leaves
 // it for a control that causes validation; a refused field keeps the focus.
-// Buttons marked as not validating (Close, Help, pickers) skip it. A button that
+// Buttons marked as not validating (Close, Help, pickers) skip it when they are
+// reached to be used (a click, their mnemonic); Tab or Enter onto one checks
+// the field as any other move does. A button that
 // acts (Save, Print) first validates the field being left: connect it with
 // onAction so its handler runs only when that field accepts.
 namespace Validation {

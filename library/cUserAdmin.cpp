@@ -1,5 +1,6 @@
 #include "cUserAdmin.h"
 
+#include "Clock.h"
 #include "LibraryError.h"
 #include "PasswordHash.h"
 #include "TransactionGuard.h"
@@ -171,7 +172,7 @@ void cUserAdmin::AddFirstAdministrator(const QString &uname, const QString &pass
     const QString code =
         gw.Scalar(QStringLiteral("SELECT KDGROUPS FROM tGroupsRArIvad WHERE URAIAN = ?"), {groupName}).toString();
     AddUser(name, stored, code, QString(), QString(), QString(), QString(),
-            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("A"));
+            Clock::today().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("A"));
     gw.ExecSQL(QStringLiteral("INSERT INTO tHakMenuRArIvad (UNAME, ID_MENU) SELECT ?, ID_MENU FROM tMenuRArIvad"),
                {name});
     tx.commit();

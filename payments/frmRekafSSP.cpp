@@ -7,6 +7,7 @@
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/Services.h"
+#include "library/Clock.h"
 #include "library/SSPList.h"
 #include "library/SSPRecap.h"
 
@@ -105,7 +106,7 @@ void frmRekafSSP::onLoad()
 {
     m_pasal = 21;
     // The recap starts on the current month so far.
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     const QSignalBlocker b1(dtMasaPajak1), b2(dtMasaPajak2);
     dtMasaPajak1->setDate(QDate(today.year(), today.month(), 1));
     dtMasaPajak2->setDate(today);

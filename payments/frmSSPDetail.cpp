@@ -10,6 +10,7 @@
 #include "common/Services.h"
 #include "common/TypedChanges.h"
 #include "common/Validation.h"
+#include "library/Clock.h"
 #include "library/cSSP.h"
 
 #include <QApplication>
@@ -157,7 +158,12 @@ frmSSPDetail::frmSSPDetail(QWidget *parent)
     });
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { hidePicker(); });
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (lstData->isVisible())
+            hidePicker();
+        else
+            cmdClose->click(); // no list to hide: Escape is Tutup, as in every window
+    });
 
     // The picker list closes when the user turns to anything else of the window.
     for (QWidget *w :
@@ -180,8 +186,8 @@ void frmSSPDetail::onLoad()
     txtNPWP->setText(Fmt::npwp(App().strNPWP));
     txtNamaWP->setText(App().strNamaWP);
     txtAlamat->setText(App().strAlamatWP);
-    dtMsPjk->setDate(QDate::currentDate());
-    dtTglSetor->setDate(QDate::currentDate());
+    dtMsPjk->setDate(Clock::today());
+    dtTglSetor->setDate(Clock::today());
     m_ref = cSSP().GetRefSSP(m_family.kdForm);
     updateSave();
 }

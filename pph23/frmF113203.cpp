@@ -253,9 +253,13 @@ void frmF113203::buildPasal23(QWidget *page)
             grid->addWidget(addBox(b.net, net, section), gridRow, 3);
         }
         Cell r = cell(cF113203::cell(1, row, 5), ten ? Cell::Kind::Percent : Cell::Kind::Rate, true);
-        r.unbounded = ten; // row 10's rate is checked with the whole row
+        r.unbounded = ten; // row 10's rate is checked with the whole row,
         if (!ten)
             r.rule = rate(b.rate);
+        else // but the return holds no rate of 100 or more
+            r.rule = [this, self = b.rate] {
+                return hundredthsOf(self) >= 10000 ? QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %") : QString();
+            };
         r.next = nextTyped(b.rate);
         grid->addWidget(addBox(b.rate, r, section), gridRow, 4);
         Cell tax = cell(cF113203::cell(1, row, 6), Cell::Kind::Amount, ten);

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
+#include "library/Clock.h"
 #include "library/Scaled.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cF113317.h"
@@ -176,7 +177,7 @@ QWidget *frmF113317::afterDate() const
 void frmF113317::recordOpened(bool)
 {
     auto *r = static_cast<cF113317 *>(record());
-    const QDate day = r->GetTanggal().isValid() ? r->GetTanggal() : QDate::currentDate();
+    const QDate day = r->GetTanggal().isValid() ? r->GetTanggal() : Clock::today();
     const struct
     {
         QDateEdit *picker;

@@ -349,10 +349,13 @@ void frmLaporData::cmdEkspor_Click()
         const quint8 status = others22Row ? 0 : m_statusLapor;
         const QString name = reportName(row);
         int type = 0;
-        const QString path = FileDialogs::saveFile(
+        const QStringList types = {QStringLiteral("Ms. Excel CSV File (*.csv)"), QStringLiteral("Text File (*.txt)")};
+        QString path = FileDialogs::saveFile(
             this, QStringLiteral("Tentukan Lokasi Dan Nama File Data SPT Yang Akan Dilaporkan Ke KPP"),
-            QDir::homePath() + QLatin1Char('/') + name,
-            QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"), &type);
+            QDir::homePath() + QLatin1Char('/') + name, types.join(QStringLiteral(";;")), &type);
+        // The name proposed (or any typed without an extension) gets the chosen
+        // type's, so that the proposal passes the name check below.
+        path = FileDialogs::withExtension(path, types.value(type));
         if (path.isEmpty())
             return; // Cancel
         if (QFileInfo(path).fileName().isEmpty()) {

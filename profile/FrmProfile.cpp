@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
+#include "library/Clock.h"
 #include "library/ProfileColumns.h"
 #include "library/ProfileStore.h"
 
@@ -102,7 +103,7 @@ void FrmProfile::Form_Load()
         Look::setReadOnly(m_txt[11], true);
 
         m_filling = true;
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         DTPicker4->setDate(today);
         DTPicker1->setDate(QDate(today.year(), today.month(), 1));
         DTPicker2->setDate(ProfileStore::bookYearEnd(DTPicker1->date()));

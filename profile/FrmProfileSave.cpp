@@ -7,6 +7,7 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
+#include "library/Clock.h"
 #include "library/ProfileStore.h"
 
 #include <QComboBox>
@@ -91,7 +92,7 @@ bool FrmProfile::SimpanProfile()
     if (MainWindowHost *host = mainWindowHost()) {
         host->setStatusText(2, s.nama);
         host->setStatusText(3, Fmt::npwp(s.npwp));
-        host->setStatusText(1, Fmt::date(QDate::currentDate()));
+        host->setStatusText(1, Fmt::date(Clock::today()));
         host->setStatusText(4, Fmt::time(QTime::currentTime()));
         host->setStatusText(5, QStringLiteral("Orvel RAr Ivad ver.2.0"));
     }

@@ -6,6 +6,7 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
+#include "library/Clock.h"
 #include "library/cDataGateway.h"
 
 #include <QCheckBox>
@@ -150,15 +151,15 @@ void frmHapusSPT::IsiMasaPajak()
     cmbBln->clear();
     for (int m = 1; m <= 12; ++m)
         cmbBln->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    cmbBln->setCurrentIndex(QDate::currentDate().month() - 1);
+    cmbBln->setCurrentIndex(Clock::today().month() - 1);
     m_filling = false;
 }
 
 void frmHapusSPT::SetTahunPajak()
 {
     m_filling = true;
-    dtpThPajak->setMaximumDate(QDate::currentDate());
-    dtpThPajak->setDate(QDate::currentDate());
+    dtpThPajak->setMaximumDate(Clock::today());
+    dtpThPajak->setDate(Clock::today());
     m_filling = false;
 }
 
@@ -320,7 +321,7 @@ bool frmHapusSPT::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // Nothing is typed into the two lists.
-        if (watched != dtpThPajak && !key->text().isEmpty())
+        if (watched != dtpThPajak && !key->text().isEmpty() && key->text().at(0).isPrint())
             return true;
     }
     return ChildWindow::eventFilter(watched, event);

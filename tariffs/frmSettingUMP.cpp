@@ -5,6 +5,7 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
+#include "library/Clock.h"
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 #include "library/cUMP.h"
@@ -87,8 +88,8 @@ void frmSettingUMP::KosongkanData()
 {
     txtFields.at(0)->clear();
     txtFields.at(1)->clear();
-    setDate(0, QDate::currentDate());
-    setDate(1, QDate::currentDate());
+    setDate(0, Clock::today());
+    setDate(1, Clock::today());
 }
 
 void frmSettingUMP::clearSelectAll()
@@ -148,8 +149,8 @@ void frmSettingUMP::cmdAdd_Click()
     const std::optional<cUMP::Period> last = cUMP().GetUMPAkhir();
     if (!last) {
         txtFields.at(0)->setText(QStringLiteral("1"));
-        setDate(0, QDate::currentDate());
-        setDate(1, QDate::currentDate());
+        setDate(0, Clock::today());
+        setDate(1, Clock::today());
     } else {
         if (last->code >= 32767)
             throw LibraryError(QStringLiteral("Overflow: Kode UMP Tidak Boleh Melebihi 32767"));

@@ -210,6 +210,39 @@ private slots:
         NO_SURPRISES(script);
     }
 
+    // "000" is the amount 0 however the box is left: it shows "0" and saving
+    // stays off.
+    void zerosLeftAnyWayShowAsZero()
+    {
+        TestDb db;
+        PaymentsFixture::all();
+        state();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmSSP> w = openList();
+        inModal(
+            QStringLiteral("frmSSPDetail"),
+            [&](QWidget *d) {
+                auto *amount = get<QLineEdit>(d, QStringLiteral("txtJumlahBayar"));
+                auto *ntpp = get<QLineEdit>(d, QStringLiteral("txtNTPP"));
+                const QList<std::pair<const char *, std::function<void()>>> ways = {
+                    {"Tab", [] { key(Qt::Key_Tab); }},
+                    {"Backtab", [] { key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+                    {"Enter", [] { key(Qt::Key_Return); }},
+                    {"click", [ntpp] { click(ntpp); }}};
+                for (const auto &[name, leave] : ways) {
+                    retype(amount, QStringLiteral("000"));
+                    leave();
+                    QVERIFY2(amount->text() == QLatin1String("0"), name);
+                    QVERIFY2(!get(d, QStringLiteral("cmdSave"))->isEnabled(), name);
+                }
+                click(d, QStringLiteral("cmdClose"));
+            },
+            [&] { click(w, QStringLiteral("cmdNew")); });
+        click(w, QStringLiteral("cmdClose"));
+        NO_SURPRISES(script);
+    }
+
     void entryKeysAndTheSaveRule()
     {
         TestDb db;

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(button(w, "cmdCetak")->isHidden());
         QVERIFY(box(w, 2)->text().isEmpty()); // the draft's key is never shown
         QCOMPARE(box(w, 11)->text(), QStringLiteral("09.254.294.3-407.000"));
-        QCOMPARE(picker(w)->date(), QDate::currentDate());
+        QCOMPARE(picker(w)->date(), QDate(2007, 5, 1)); // today lies after the period: its first day
         click(w, "cmdTutup");
         settle();
         QVERIFY(w.isNull());
@@ -237,10 +237,11 @@ private slots:
         storeOne(QStringLiteral("000003") + suffix());
         QPointer<frmF113302> w = open<frmF113302>();
         nilCounterparty(w, 1, 0);
-        // The draft has no date yet: a refused date puts today back.
+        // The draft has no date yet: a refused date puts the start date back
+        // (the period's first day, today being after the period).
         script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         QVERIFY(!acceptDate(w, QDate(2008, 5, 10)));
-        QCOMPARE(picker(w)->date(), QDate::currentDate());
+        QCOMPARE(picker(w)->date(), QDate(2007, 5, 1));
         QVERIFY(acceptDate(w, QDate(2007, 5, 1)));
         QCOMPARE(w->record()->GetTanggal(), QDate(2007, 5, 1));
         script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));

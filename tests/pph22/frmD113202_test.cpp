@@ -52,6 +52,26 @@ QString cell(QWidget *w, int section, int row, int column)
 {
     return view(w, section)->model()->index(row, column).data().toString();
 }
+// An unregistered collector typed into the NPWP box and added by the quick
+// add; the focus then goes on to the commodity.
+void newCollector(Drive::Boxes &boxes)
+{
+    QWidget *w = Drive::activeWindow();
+    boxes.answer(MsgResult::Ok, QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar"));
+    Drive::whenShown(QStringLiteral("frmInputDataWP"), [](QWidget *) {
+        Drive::type(QStringLiteral("pt pertamina"));
+        Drive::tab();
+        Drive::type(QStringLiteral("jl. merdeka 1"));
+        Drive::tab();
+        Drive::alt('O');
+    });
+    Drive::typeIn(Drive::find(w, "mskNPWP"), QStringLiteral("013121660091000"));
+    Drive::enter();
+    QCOMPARE(box(w, 7)->text(), QStringLiteral("PT PERTAMINA"));
+    Drive::enter(); // registered now
+    QCOMPARE(Drive::focusName(), QStringLiteral("Combo1"));
+}
+
 bool ticked(QWidget *w, int section, int row)
 {
     return view(w, section)->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -220,6 +240,43 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
     }
 
+    // A non-collector's rate box is followed by the collector picker, which
+    // does not check what it is reached from when it is clicked: Enter or Tab
+    // onto it still checks the rate, and the refusal is said once.
+    void aNonCollectorsRateIsCheckedBeforeThePicker_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("leave");
+        for (const char *typed : {"0,004", ""})
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab})
+                QTest::addRow("'%s' %s", typed, k == Qt::Key_Tab ? "Tab" : "Enter") << QString::fromLatin1(typed) << k;
+    }
+    void aNonCollectorsRateIsCheckedBeforeThePicker()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, leave);
+        TestDb db;
+        FakeHost host;
+        payments();
+        QPointer<frmD113202> w = open(QStringLiteral("Bukan Pemungut"));
+        Drive::Boxes boxes;
+        newCollector(boxes);
+        Drive::typeIn(box(w, 1), typed);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        const qsizetype before = boxes.shown().size();
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+        Drive::key(leave);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), before + 1);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(1)"));
+        Drive::typeIn(box(w, 1), QStringLiteral("0,25"));
+        Drive::key(leave);
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdWP"));
+        Drive::click(Drive::find(w, "cmdTutup"));
+        QVERIFY(!w || w->isClosed());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+    }
+
     void collectorNpwpChecks_data()
     {
         QTest::addColumn<QString>("typed");
@@ -304,19 +361,7 @@ private slots:
         payments();
         QPointer<frmD113202> w = open(QStringLiteral("Bukan Pemungut"));
         Drive::Boxes boxes;
-        boxes.answer(MsgResult::Ok, QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar"));
-        Drive::whenShown(QStringLiteral("frmInputDataWP"), [](QWidget *) {
-            Drive::type(QStringLiteral("pt pertamina"));
-            Drive::tab();
-            Drive::type(QStringLiteral("jl. merdeka 1"));
-            Drive::tab();
-            Drive::alt('O');
-        });
-        Drive::typeIn(Drive::find(w, "mskNPWP"), QStringLiteral("013121660091000"));
-        Drive::enter();
-        QCOMPARE(box(w, 7)->text(), QStringLiteral("PT PERTAMINA"));
-        Drive::enter(); // registered now
-        QCOMPARE(Drive::focusName(), QStringLiteral("Combo1"));
+        newCollector(boxes);
         boxes.answer(MsgResult::Yes, Asked);
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

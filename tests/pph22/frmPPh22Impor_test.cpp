@@ -323,6 +323,45 @@ private slots:
         w->closeWindow();
     }
 
+    // A PIB of blanks is as empty on leaving the box as it is to the save,
+    // whichever way the box is left.
+    void blanksAreNoPib_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"Enter", "Tab", "Backtab", "click"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void blanksAreNoPib()
+    {
+        QFETCH(QString, way);
+        TestDb db;
+        FakeHost host;
+        profile();
+        notCollector();
+        setUpReturn();
+        QPointer<PaymentWindow> w = open(true);
+        Drive::Boxes boxes;
+        Drive::type(QStringLiteral("5555555555555555"));
+        Drive::enter();
+        Drive::enter();
+        Drive::type(QStringLiteral("50000000"));
+        Drive::typeIn(box(w, 13), QStringLiteral("   "));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Nomor PIB Harus Diisi"));
+        if (way == QLatin1String("Enter"))
+            Drive::enter();
+        else if (way == QLatin1String("Tab"))
+            Drive::tab();
+        else if (way == QLatin1String("Backtab"))
+            Drive::backtab();
+        else
+            Drive::click(box(w, 0));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(13)"));
+        w->closeWindow();
+    }
+
     // The self-paid window: no parties, the PIB required before an empty
     // NTPP's message, in capitals; saved and listed.
     void selfPaidTypesAndSaves()

@@ -129,6 +129,11 @@ private slots:
         QTest::newRow("net 100") << 20 << "100" << "";
         QTest::newRow("net 100,1") << 20 << "100,1" << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
         QTest::newRow("empty code of a row without amount") << 91 << "" << "";
+        // Row 10's rate, checked with its row, cannot be held at 100 or more.
+        QTest::newRow("row 10 rate 100") << 44 << "100" << "Tarif Tidak Boleh Sama Dengan 100 %";
+        QTest::newRow("row 10 rate 150") << 44 << "150" << "Tarif Tidak Boleh Sama Dengan 100 %";
+        QTest::newRow("row 10 rate 0") << 44 << "0" << "";
+        QTest::newRow("row 10 rate 99,99") << 44 << "99,99" << "";
     }
     void rateAndPercentCellsRefuseWhatTheyCannotHold()
     {
@@ -144,6 +149,7 @@ private slots:
             boxes.answer(MsgResult::Ok, message);
         typeAndEnter(w, cell, typed);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), message.isEmpty() ? 0 : 1);
         if (message.isEmpty())
             QVERIFY(Drive::focusName() != QStringLiteral("txtFld(%1)").arg(cell));
         else

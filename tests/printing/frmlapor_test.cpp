@@ -380,6 +380,9 @@ private slots:
         QTest::newRow("csv typed under the text type") << "%H/%N.csv" << 1 << "Nama File Pelaporan Data Tidak Valid";
         QTest::newRow("other letter case") << "%H/%N.CSV" << 0 << "Nama File Pelaporan Data Tidak Valid";
         QTest::newRow("another name") << "%H/laporan.csv" << 0 << "Nama File Pelaporan Data Tidak Valid";
+        // The name proposed, taken as it stands: the chosen type's extension is added.
+        QTest::newRow("the proposal") << "%H/%N" << 0 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
+        QTest::newRow("the proposal, text type") << "%H/%N" << 1 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
         QTest::newRow("the root as folder") << "/%N.csv" << 0 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
         QTest::newRow("another folder, text type") << "%H/sub/%N.txt" << 1
                                                    << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";

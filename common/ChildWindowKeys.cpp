@@ -1,0 +1,53 @@
+// What every child window does alike for the keyboard: the focus it opens
+// with, and the "Tutup" that Escape presses.
+#include "ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace {
+// Of this window itself, not of a window inside it.
+bool ownControl(const QWidget *window, const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const ChildWindow *>(p) || p->isWindow())
+            return false;
+    return true;
+}
+
+bool takesTab(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisible();
+}
+
+QAbstractButton *tutup(const QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String("Tutup"), Qt::CaseInsensitive) == 0 &&
+            b->isVisible() && b->isEnabled() && ownControl(window, b))
+            return b;
+    return nullptr;
+}
+} // namespace
+
+void ChildWindow::focusFirstControl()
+{
+    if (m_closing || m_closed || !isVisible())
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus) && focus->isEnabled())
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && ownControl(this, w) && takesTab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+bool ChildWindow::pressTutup()
+{
+    QAbstractButton *b = tutup(this);
+    if (b)
+        b->click();
+    return b != nullptr;
+}

@@ -11,12 +11,9 @@ ReturnReporting reporting();
 // shows it, nothing saved; D = JmlB185 + JmlB215; the nil test over the gross
 // of the sixteen rows; the PBK of article 21.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The certificate lines of the family (also the certificate export's): the
 // 52 headers and the line of each form.
 QStringList certificateHeaders();
 const QList<CertificateLine> &certificateLines(); // F113301, F113302, F113308_A
-// The report file's "#BP" lines of the period and revision; returns how many.
-int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph21Reporting

@@ -12,12 +12,10 @@ ReturnReporting reporting();
 // never below 0; nil when D is 0, the eight lines are 0 and the trade office
 // paid nothing; the SSP and PBK of article 15.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The lines of the three certificates and of the Pasal 24 rows (15 fields each).
 QStringList certificateHeaders();
+// The report file's "#BP" lines of the period and revision are these, then
+// the self-paid foreign shipping and airline payments.
 const QList<CertificateLine> &certificateLines();
-// The report file's "#BP" lines of the period and revision: the certificates
-// and Pasal 24 rows, then the self-paid foreign shipping and airline payments.
-int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph15Reporting

@@ -8,7 +8,6 @@
 namespace Pph23Reporting {
 std::unique_ptr<ReturnAmountsBranch> amounts();
 ReturnReporting reporting();
-void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The certificate lines of the family (56 fields): the headers, and the line
 // of F113306, F113307, F113308 and of the bond attachment F113318.

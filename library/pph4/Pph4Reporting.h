@@ -11,12 +11,10 @@ ReturnReporting reporting();
 // D = JmlB5 less what others withheld (6b, 8b), never below 0; nil when D is 0
 // and the eleven lines' bases are 0; the SSP and PBK of article 4.
 std::unique_ptr<ReturnAmountsBranch> amounts();
-void reportFile(const LaporRequest &request, const ReportBytes &out);
 
 // The certificate lines of the six forms (59 fields each), in form order.
 QStringList certificateHeaders();
+// The report file's "#BP" lines of the period and revision are these, then
+// the rent and construction payments the taxpayer paid itself.
 const QList<CertificateLine> &certificateLines();
-// The report file's "#BP" lines of the period and revision: the certificates,
-// then the rent and construction payments the taxpayer paid itself.
-int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
 } // namespace Pph4Reporting

@@ -11,15 +11,12 @@ namespace {
 // Positions 9 to 50 "0" but for those given; 51 the invoice.
 QStringList line(const QList<std::pair<int, QString>> &cells, bool emptyCode)
 {
-    QStringList p = CertificateLine::leading();
-    for (int i = 9; i <= 50; ++i)
-        p << QStringLiteral("=0");
-    if (emptyCode)
-        p[9] = QStringLiteral("=");
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    p << QStringLiteral("INVOICE");
-    return p;
+    const auto fixed = [emptyCode](int i) {
+        if (i == 51)
+            return QStringLiteral("INVOICE");
+        return i == 9 && emptyCode ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(51, fixed, cells);
 }
 
 constexpr auto run = &CertificateLine::run;
@@ -35,41 +32,21 @@ QList<ReportFamilyTable::Cell> sptCells()
     for (int row = 15; row <= 16; ++row)
         amounts << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
     amounts << "JmlB214" << "JmlB215";
-    QList<ReportFamilyTable::Cell> c;
-    for (const QString &column : amounts)
-        c.append({column, ReportFamilyTable::Cell::Amount});
-    for (const char *column : {"chkC1", "C1", "chkC2", "chkC3", "chkC4", "C4"})
-        c.append({QString::fromLatin1(column), ReportFamilyTable::Cell::Text});
-    return c;
-}
-
-const ReturnReportFamily<cF113201> &family()
-{
-    static const ReturnReportFamily<cF113201> f = [] {
-        ReturnReportFamily<cF113201> f(QStringLiteral("F113201"), QStringLiteral("111"), QStringLiteral("NmPjSPT2126"),
-                                  QStringLiteral("JbtnPjSPT2126"), 21);
-        f.tglSetorColumn = QStringLiteral("DtB");
-        f.tglLaporColumn = QStringLiteral("tgl_lapor");
-        f.sptCells = sptCells();
-        f.certificateHeaders = [](bool) { return Pph21Reporting::certificateHeaders(); };
-        f.certificateLines = &Pph21Reporting::certificateLines;
-        // D = JmlB185 + JmlB215; nil over the gross of the sixteen rows.
-        f.taxDue = [](const cF113201 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
-        f.nilLines = 16;
-        return f;
-    }();
-    return f;
+    return ReportFamilyTable::cells(ReportFamilyTable::Cell::Amount, amounts) +
+           ReportFamilyTable::cells(ReportFamilyTable::Cell::Text, {"chkC1", "C1", "chkC2", "chkC3", "chkC4", "C4"});
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph21Reporting::amounts()
+ReturnReportFamily<cF113201> Pph21Reporting::table()
 {
-    return family().amounts();
-}
-
-ReturnReporting Pph21Reporting::reporting()
-{
-    return family().reporting();
+    ReturnReportFamily<cF113201> f(QStringLiteral("F113201"), QStringLiteral("111"), QStringLiteral("NmPjSPT2126"),
+                                   QStringLiteral("JbtnPjSPT2126"), 21);
+    f.dates = {QStringLiteral("DtB"), QStringLiteral("tgl_lapor")};
+    f.sptCells = sptCells();
+    // D = JmlB185 + JmlB215; nil over the gross of the sixteen rows.
+    f.taxDue = [](const cF113201 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
+    f.nilLines = 16;
+    return f;
 }
 
 QStringList Pph21Reporting::certificateHeaders()

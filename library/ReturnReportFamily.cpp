@@ -17,6 +17,14 @@ int ReportFamilyTable::appendCertificates(QByteArray &out, const QString &npwp, 
     return n;
 }
 
+QList<ReportFamilyTable::Cell> ReportFamilyTable::cells(Cell::Kind kind, const QStringList &columns)
+{
+    QList<Cell> c;
+    for (const QString &column : columns)
+        c.append({column, kind});
+    return c;
+}
+
 QStringList ReportFamilyTable::sptColumns() const
 {
     QStringList c = sptLeading;
@@ -32,9 +40,15 @@ QStringList ReportFamilyTable::sptFields(const ReturnRecord &r) const
     for (const Cell &cell : sptCells) {
         const QVariant v = r.get(cell.column);
         switch (cell.kind) {
-        case Cell::Text: f << text(v); break; // empty while never set
-        case Cell::Rate: f << rate(v); break;
-        case Cell::Amount: f << amount(v); break;
+        case Cell::Text:
+            f << text(v);
+            break; // empty while never set
+        case Cell::Rate:
+            f << rate(v);
+            break;
+        case Cell::Amount:
+            f << amount(v);
+            break;
         }
     }
     return f;
@@ -48,7 +62,7 @@ void ReportFamilyTable::write(const ReturnRecord &r, bool opened, const LaporReq
     const int tahun = q.tahun.trimmed().toInt();
     ReturnReportFile file(kdForm, kdJenisPajak, signerColumn, titleColumn, pasal);
     if (opened) {
-        file.takeFrom(r, r.get(tglSetorColumn).toDate(), r.get(tglLaporColumn).toDate(), q, sptFields(r));
+        file.takeFrom(r, r.get(dates.tglSetor).toDate(), r.get(dates.tglLapor).toDate(), q, sptFields(r));
     } else {
         q.status = 0; // no return: the taxpayer's payments alone
         q.amount = 0;

@@ -10,8 +10,8 @@ class ReturnRecord;
 
 // A family's part in the report to the tax office as a table: the codes of
 // its return, the cells of its "#SPT" record, its certificate lines and the
-// hooks where it differs. The table opens nothing and writes nothing itself
-// beyond what it is told; ReturnReportFamily below adds the return class.
+// hooks where it differs. It writes the file of a return already opened;
+// ReturnReportFamily below adds the return class and opens it.
 struct ReportFamilyTable
 {
     // A cell of the return's "#SPT" record and how it is written.
@@ -21,21 +21,25 @@ struct ReportFamilyTable
         QString column;
         Kind kind = Amount;
     };
+    // The cells of `columns`, all of one kind.
+    static QList<Cell> cells(Cell::Kind kind, const QStringList &columns);
     // Appends lines of the period and revision to `out`; returns how many.
     using Lines = std::function<int(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)>;
 
     ReportFamilyTable(const QString &kdForm, const QString &kdJenisPajak, const QString &signerColumn,
                       const QString &titleColumn, int pasal)
-        : kdForm(kdForm), kdJenisPajak(kdJenisPajak), signerColumn(signerColumn), titleColumn(titleColumn),
-          pasal(pasal)
+        : kdForm(kdForm), kdJenisPajak(kdJenisPajak), signerColumn(signerColumn), titleColumn(titleColumn), pasal(pasal)
     {
     }
 
     QString kdForm, kdJenisPajak;
     QString signerColumn, titleColumn; // the family's signer in PROFILE
     int pasal = 0;                     // the article of its SSP and PBK
-    // The return's payment and report dates.
-    QString tglSetorColumn = QStringLiteral("TGL_SETOR"), tglLaporColumn = QStringLiteral("TGL_LAPOR");
+    // The columns of the return's payment and report dates.
+    struct Dates
+    {
+        QString tglSetor = QStringLiteral("TGL_SETOR"), tglLapor = QStringLiteral("TGL_LAPOR");
+    } dates;
     // "#SPT": the ten leading columns' names, then the family's cells.
     QStringList sptLeading = ReturnReportFile::leadingColumns();
     QList<Cell> sptCells;
@@ -68,17 +72,16 @@ struct ReportFamilyTable
 };
 
 // A family's table over its return class R: how the return opens, its tax due
-// and its nil test. A family keeps its table in a static and hands out
-// reporting() and amounts(), which refer to that table.
-template <class R>
-struct ReturnReportFamily : ReportFamilyTable
+// and its nil test. What reporting() and amounts() make refers to the table,
+// which therefore lives as long as the program (FamilyReporting below).
+template <class R> struct ReturnReportFamily : ReportFamilyTable
 {
     using ReportFamilyTable::ReportFamilyTable;
 
     // Opens the stored return of the period and revision; the pattern then
     // recomputes it as its window shows it (certificates typed after the last
-    // save count), nothing saved. Empty: OpenRecord(npwp, masa, tahun,
-    // pembetulan).
+    // save count), nothing saved. Empty: R's OpenRecord by the period and
+    // revision, or by the whole key with the table's codes.
     std::function<void(R &, const QString &npwp, int masa, int tahun, int pembetulan)> open;
     // The tax due D of the opened return, never below 0 with `dueNotBelowZero`.
     std::function<qint64(const R &)> taxDue;
@@ -119,6 +122,12 @@ private:
             open(r, npwp, masa, tahun, pembetulan);
         else if constexpr (requires { r.OpenRecord(npwp, qint16(masa), qint16(tahun), qint16(pembetulan)); })
             r.OpenRecord(npwp, qint16(masa), qint16(tahun), qint16(pembetulan));
+        else if constexpr (requires {
+                               r.OpenRecord(npwp, kdForm, kdForm, qint16(masa), qint16(tahun), qint16(pembetulan),
+                                            kdForm, kdJenisPajak);
+                           })
+            r.OpenRecord(npwp, kdForm, QStringLiteral("01"), qint16(masa), qint16(tahun), qint16(pembetulan),
+                         QStringLiteral("-"), kdJenisPajak);
         r.Recalc(1);
     }
 
@@ -157,4 +166,26 @@ private:
         R m_return;
         qint64 m_beside = 0;
     };
+};
+
+// What a family hands out (FamilyReporting<Pph4Reporting, cF113204>): its part
+// in the report to the tax office and its return's amounts, both from the one
+// table that Family::table() states, made once.
+template <class Family, class R> struct FamilyReporting
+{
+    static const ReturnReportFamily<R> &family()
+    {
+        static const ReturnReportFamily<R> table = [] {
+            ReturnReportFamily<R> t = Family::table();
+            t.certificateLines = &Family::certificateLines;
+            if constexpr (requires { Family::certificateHeaders(true); })
+                t.certificateHeaders = &Family::certificateHeaders;
+            else
+                t.certificateHeaders = [](bool) { return Family::certificateHeaders(); };
+            return t;
+        }();
+        return table;
+    }
+    static ReturnReporting reporting() { return family().reporting(); }
+    static std::unique_ptr<ReturnAmountsBranch> amounts() { return family().amounts(); }
 };

@@ -24,8 +24,7 @@ QList<ReportFamilyTable::Cell> sptCells()
         const QString column = QString::fromLatin1(cell);
         c.append({column, rates.contains(column) ? Cell::Rate : Cell::Amount});
     }
-    for (const char *column : {"chkC1", "C1", "chkC2", "chkC3", "chkC4", "C4", "chkC5"})
-        c.append({QString::fromLatin1(column), Cell::Text});
+    c << ReportFamilyTable::cells(Cell::Text, {"chkC1", "C1", "chkC2", "chkC3", "chkC4", "C4", "chkC5"});
     return c;
 }
 
@@ -38,46 +37,30 @@ int payments(QByteArray &out, const QString &npwp, int masa, int tahun, int pemb
         ExchangeText::appendLine(out, l);
     return int(paid.size());
 }
-
-const ReturnReportFamily<cF113205> &family()
-{
-    static const ReturnReportFamily<cF113205> f = [] {
-        ReturnReportFamily<cF113205> f(QStringLiteral("F113205"), QStringLiteral("118"), QStringLiteral("NmPjSPT15"),
-                                  QStringLiteral("JbtnPjSPT15"), 15);
-        f.tglSetorColumn = QStringLiteral("DtB");
-        f.tglLaporColumn = QStringLiteral("DtL");
-        f.sptCells = sptCells();
-        f.certificateHeaders = [](bool) { return Pph15Reporting::certificateHeaders(); };
-        f.certificateLines = &Pph15Reporting::certificateLines;
-        f.payments = &payments;
-        // The trade office's return and its payments follow.
-        f.moreSections = [](const QString &npwp, int masa, int tahun, int pembetulan) {
-            return QList<ReturnReportFile::Section>{
-                {QStringLiteral("#WKLDAGANG"), SelfPaidReportLines::tradeOfficeHeaders(),
-                 SelfPaidReportLines::tradeOffice(npwp, masa, tahun, pembetulan)},
-                {QStringLiteral("#BPWKLDAGANG"), SelfPaidReportLines::tradeOfficePaymentHeaders(),
-                 SelfPaidReportLines::tradeOfficePayments(npwp, masa, tahun, pembetulan)}};
-        };
-        // D = JmlB5 plus the trade office's payments less what others withheld
-        // (4b), never below 0; a trade office that paid makes no nil return.
-        f.taxDue = [](const cF113205 &r) { return r.GetPPhTerutang() - r.GetNilaiPengurang(); };
-        f.dueNotBelowZero = true;
-        f.paidBeside = [](const cF113205 &r) { return r.GetJmlSetor(); };
-        f.nilLines = 8;
-        return f;
-    }();
-    return f;
-}
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph15Reporting::amounts()
+ReturnReportFamily<cF113205> Pph15Reporting::table()
 {
-    return family().amounts();
-}
-
-ReturnReporting Pph15Reporting::reporting()
-{
-    return family().reporting();
+    ReturnReportFamily<cF113205> f(QStringLiteral("F113205"), QStringLiteral("118"), QStringLiteral("NmPjSPT15"),
+                                   QStringLiteral("JbtnPjSPT15"), 15);
+    f.dates = {QStringLiteral("DtB"), QStringLiteral("DtL")};
+    f.sptCells = sptCells();
+    f.payments = &payments;
+    // The trade office's return and its payments follow.
+    f.moreSections = [](const QString &npwp, int masa, int tahun, int pembetulan) {
+        return QList<ReturnReportFile::Section>{
+            {QStringLiteral("#WKLDAGANG"), SelfPaidReportLines::tradeOfficeHeaders(),
+             SelfPaidReportLines::tradeOffice(npwp, masa, tahun, pembetulan)},
+            {QStringLiteral("#BPWKLDAGANG"), SelfPaidReportLines::tradeOfficePaymentHeaders(),
+             SelfPaidReportLines::tradeOfficePayments(npwp, masa, tahun, pembetulan)}};
+    };
+    // D = JmlB5 plus the trade office's payments less what others withheld
+    // (4b), never below 0; a trade office that paid makes no nil return.
+    f.taxDue = [](const cF113205 &r) { return r.GetPPhTerutang() - r.GetNilaiPengurang(); };
+    f.dueNotBelowZero = true;
+    f.paidBeside = [](const cF113205 &r) { return r.GetJmlSetor(); };
+    f.nilLines = 8;
+    return f;
 }
 
 QStringList Pph15Reporting::certificateHeaders()

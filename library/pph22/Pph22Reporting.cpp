@@ -12,22 +12,16 @@
 namespace {
 const QString Collector = QStringLiteral("Pemungut");
 
-const char *const Key[] = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT",
-                           "NmWPLT",  "ALMLT",    "NOBUKTI",  "Dtp"};
-
 // Positions 9 to 37 empty texts (9, 11, 25, 29, 33) or "0" but for those
 // given; 38 the invoice.
 QStringList line(const QList<std::pair<int, QString>> &cells)
 {
-    QStringList p;
-    for (const char *k : Key)
-        p << QString::fromLatin1(k);
-    for (int i = 9; i <= 37; ++i)
-        p << (i == 9 || i == 11 || i == 25 || i == 29 || i == 33 ? QStringLiteral("=") : QStringLiteral("=0"));
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    p << QStringLiteral("INVOICE");
-    return p;
+    const auto fixed = [](int i) {
+        if (i == 38)
+            return QStringLiteral("INVOICE");
+        return i == 9 || i == 11 || i == 25 || i == 29 || i == 33 ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(38, fixed, cells);
 }
 
 constexpr auto run = &CertificateLine::run;
@@ -42,9 +36,8 @@ QList<ReportFamilyTable::Cell> sptCells()
     for (const QString &cell : cF113202::rowCells())
         c.append({cell, cell.endsWith(QLatin1Char('4')) ? Cell::Rate : Cell::Amount});
     c.append({QStringLiteral("TotB"), Cell::Amount});
-    for (const char *cell : {"Lampiran0", "Lampiran1", "C2", "Lampiran2", "C3", "Lampiran3", "Lampiran4", "Lampiran5",
-                             "Lampiran6", "Lampiran7"})
-        c.append({QString::fromLatin1(cell), Cell::Text});
+    c << ReportFamilyTable::cells(Cell::Text, {"Lampiran0", "Lampiran1", "C2", "Lampiran2", "C3", "Lampiran3",
+                                               "Lampiran4", "Lampiran5", "Lampiran6", "Lampiran7"});
     return c;
 }
 
@@ -54,42 +47,27 @@ int payments(QByteArray &out, const QString &npwp, int masa, int tahun, int pemb
     const int n = MigasReportLines::append(out, npwp, masa, tahun, pembetulan);
     return n + ImportReportLines::append(out, npwp, masa, tahun, pembetulan);
 }
-
-const ReturnReportFamily<cF113202> &family()
-{
-    static const ReturnReportFamily<cF113202> f = [] {
-        ReturnReportFamily<cF113202> f(QStringLiteral("F113202"), QStringLiteral("112"), QStringLiteral("NmPjSPT22"),
-                                  QStringLiteral("JbtnPjSPT22"), 22);
-        f.sptLeading = QStringList{"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP",
-                                   "NmWP",    "ALM",      "NOBUKTI",  "TGL_SETOR",        "TGL_LAPOR"};
-        f.sptCells = sptCells();
-        f.certificateHeaders = &Pph22Reporting::certificateHeaders;
-        f.certificateLines = &Pph22Reporting::certificateLines;
-        f.payments = &payments;
-        // A collector reports its return; any other taxpayer its article-22
-        // payments alone, under the kind the window passed.
-        f.withReturn = [](const LaporRequest &q) { return q.jenisWP == Collector; };
-        f.requestJenisWP = true;
-        f.open = [](cF113202 &r, const QString &npwp, int masa, int tahun, int pembetulan) {
-            r.OpenRecord(npwp, qint16(masa), QString::number(tahun), QString::number(pembetulan));
-        };
-        // D = TotB; nil over the value of its eight rows.
-        f.taxDue = [](const cF113202 &r) { return r.GetPPhTerutang(); };
-        f.nilLines = 8;
-        return f;
-    }();
-    return f;
-}
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph22Reporting::amounts()
+ReturnReportFamily<cF113202> Pph22Reporting::table()
 {
-    return family().amounts();
-}
-
-ReturnReporting Pph22Reporting::reporting()
-{
-    return family().reporting();
+    ReturnReportFamily<cF113202> f(QStringLiteral("F113202"), QStringLiteral("112"), QStringLiteral("NmPjSPT22"),
+                                   QStringLiteral("JbtnPjSPT22"), 22);
+    f.sptLeading = QStringList{"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP",
+                               "NmWP",    "ALM",      "NOBUKTI",  "TGL_SETOR",        "TGL_LAPOR"};
+    f.sptCells = sptCells();
+    f.payments = &payments;
+    // A collector reports its return; any other taxpayer its article-22
+    // payments alone, under the kind the window passed.
+    f.withReturn = [](const LaporRequest &q) { return q.jenisWP == Collector; };
+    f.requestJenisWP = true;
+    f.open = [](cF113202 &r, const QString &npwp, int masa, int tahun, int pembetulan) {
+        r.OpenRecord(npwp, qint16(masa), QString::number(tahun), QString::number(pembetulan));
+    };
+    // D = TotB; nil over the value of its eight rows.
+    f.taxDue = [](const cF113202 &r) { return r.GetPPhTerutang(); };
+    f.nilLines = 8;
+    return f;
 }
 
 QStringList Pph22Reporting::certificateHeaders(bool collector)

@@ -19,16 +19,14 @@ constexpr auto run = &CertificateLine::run;
 // the amounts, percentages and rates "0".
 QStringList line(const QList<std::pair<int, QString>> &cells, const QString &dateColumn = QStringLiteral("Dtp"))
 {
-    QStringList p = CertificateLine::leading(dateColumn);
-    for (int i = 9; i <= LastPosition; ++i) {
+    const auto fixed = [](int i) {
+        if (i == 50)
+            return QStringLiteral("INVOICE");
         const bool text = i == 9 || i == 13 || i >= 50;
         const bool code = i == 34 || i == 39 || i == 44;
-        p << (text ? QStringLiteral("=") : code ? QStringLiteral("=00") : QStringLiteral("=0"));
-    }
-    p[50] = QStringLiteral("INVOICE");
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    return p;
+        return text ? QStringLiteral("=") : code ? QStringLiteral("=00") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(LastPosition, fixed, cells, dateColumn);
 }
 
 // Gross, rate and tax of the certificate's row at the line's row (1..5 from
@@ -61,41 +59,21 @@ QList<ReportFamilyTable::Cell> sptCells()
         const bool rate = cell.type == ReturnCell::Rate || cell.type == ReturnCell::Percent;
         c.append({cell.column, cell.type == ReturnCell::Text ? Cell::Text : rate ? Cell::Rate : Cell::Amount});
     }
-    for (const char *column : {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"})
-        c.append({QString::fromLatin1(column), Cell::Text});
+    c << ReportFamilyTable::cells(Cell::Text, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"});
     return c;
-}
-
-const ReturnReportFamily<cF113203> &family()
-{
-    static const ReturnReportFamily<cF113203> f = [] {
-        ReturnReportFamily<cF113203> f(QStringLiteral("F113203"), QStringLiteral("114"), QStringLiteral("NmPjSPT2326"),
-                                  QStringLiteral("JbtnPjSPT2326"), 23);
-        f.sptCells = sptCells();
-        f.certificateHeaders = [](bool) { return Pph23Reporting::certificateHeaders(); };
-        f.certificateLines = &Pph23Reporting::certificateLines;
-        f.certificates = &Pph23Reporting::appendCertificates;
-        f.open = [](cF113203 &r, const QString &npwp, int masa, int tahun, int pembetulan) {
-            r.OpenRecord(npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(masa), qint16(tahun),
-                         qint16(pembetulan), QStringLiteral("-"), QStringLiteral("114"));
-        };
-        // D = the tax due of both parts; nil over its 22 lines.
-        f.taxDue = [](const cF113203 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
-        f.nilLines = 22;
-        return f;
-    }();
-    return f;
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph23Reporting::amounts()
+ReturnReportFamily<cF113203> Pph23Reporting::table()
 {
-    return family().amounts();
-}
-
-ReturnReporting Pph23Reporting::reporting()
-{
-    return family().reporting();
+    ReturnReportFamily<cF113203> f(QStringLiteral("F113203"), QStringLiteral("114"), QStringLiteral("NmPjSPT2326"),
+                                   QStringLiteral("JbtnPjSPT2326"), 23);
+    f.sptCells = sptCells();
+    f.certificates = &Pph23Reporting::appendCertificates;
+    // D = the tax due of both parts; nil over its 22 lines.
+    f.taxDue = [](const cF113203 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
+    f.nilLines = 22;
+    return f;
 }
 
 QStringList Pph23Reporting::certificateHeaders()

@@ -18,17 +18,14 @@ constexpr int LastPosition = 58;
 // those given; 46 the total tax, 47 the invoice.
 QStringList line(QList<std::pair<int, QString>> cells, const char *totalTax)
 {
-    QStringList p = CertificateLine::leading();
-    for (int i = 9; i <= LastPosition; ++i) {
-        const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
-                            (i >= 48 && i <= 50) || i >= 53;
-        p << (unused ? QStringLiteral("=") : QStringLiteral("=0"));
-    }
     cells.append({46, QString::fromLatin1(totalTax)});
     cells.append({47, QStringLiteral("INVOICE")});
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    return p;
+    const auto fixed = [](int i) {
+        const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
+                            (i >= 48 && i <= 50) || i >= 53;
+        return unused ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(LastPosition, fixed, cells);
 }
 
 constexpr auto run = &CertificateLine::run;
@@ -49,46 +46,24 @@ QList<ReportFamilyTable::Cell> sptCells()
     for (const cF113204::Line &l : cF113204::lines())
         c << Cell{l.base, Cell::Amount} << Cell{l.rate, Cell::Rate} << Cell{l.tax, Cell::Amount};
     c.append({QStringLiteral("JmlB5"), Cell::Amount});
-    for (const char *column : {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "CHKC6"})
-        c.append({QString::fromLatin1(column), Cell::Text});
+    c << ReportFamilyTable::cells(Cell::Text, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "CHKC6"});
     return c;
-}
-
-const ReturnReportFamily<cF113204> &family()
-{
-    static const ReturnReportFamily<cF113204> f = [] {
-        ReturnReportFamily<cF113204> f(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
-                                  QStringLiteral("JbtnPjSPT4"), 4);
-        f.sptCells = sptCells();
-        f.certificateHeaders = [](bool) { return Pph4Reporting::certificateHeaders(); };
-        f.certificateLines = &Pph4Reporting::certificateLines;
-        // After the certificates, the rent and construction payments the
-        // taxpayer paid itself.
-        f.payments = &SelfPaidReportLines::append4;
-        f.open = [](cF113204 &r, const QString &npwp, int masa, int tahun, int pembetulan) {
-            r.OpenRecord(npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(masa), qint16(tahun),
-                         qint16(pembetulan), QStringLiteral("-"), QStringLiteral("113"));
-        };
-        // D = JmlB5 less what others withheld (6b, 8b), never below 0.
-        f.taxDue = [](const cF113204 &r) {
-            return r.GetPPhTerutang() - r.GetNilaiPengurang1() - r.GetNilaiPengurang2();
-        };
-        f.dueNotBelowZero = true;
-        f.nilLines = 11;
-        return f;
-    }();
-    return f;
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph4Reporting::amounts()
+ReturnReportFamily<cF113204> Pph4Reporting::table()
 {
-    return family().amounts();
-}
-
-ReturnReporting Pph4Reporting::reporting()
-{
-    return family().reporting();
+    ReturnReportFamily<cF113204> f(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
+                                   QStringLiteral("JbtnPjSPT4"), 4);
+    f.sptCells = sptCells();
+    // After the certificates, the rent and construction payments the
+    // taxpayer paid itself.
+    f.payments = &SelfPaidReportLines::append4;
+    // D = JmlB5 less what others withheld (6b, 8b), never below 0.
+    f.taxDue = [](const cF113204 &r) { return r.GetPPhTerutang() - r.GetNilaiPengurang1() - r.GetNilaiPengurang2(); };
+    f.dueNotBelowZero = true;
+    f.nilLines = 11;
+    return f;
 }
 
 QStringList Pph4Reporting::certificateHeaders()

@@ -64,6 +64,17 @@ inline int fillBenchRows(const QString &file, int wantedMb)
     return id;
 }
 
+// The withholder's profile row: PT ZUZO of JL. MERDEKA 1, with the signer of
+// a family's return (NmPjSPT<signer>, JbtnPjSPT<signer>).
+inline void storeBenchProfile(const QString &Npwp, const QString &jenisWp, const QString &signer)
+{
+    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT%1,"
+                                          " JbtnPjSPT%1) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', ?, 'SITI AMINAH',"
+                                          " 'DIREKTUR')")
+                               .arg(signer),
+                           {Npwp, jenisWp});
+}
+
 // Stored certificates as direct rows: three quarters not final, the rest split
 // between the final and the Pasal 26 certificates (all not final with
 // onlyNotFinal), numbered from `from` on.

@@ -7,16 +7,21 @@
 #include "RawPph21List.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
+#include "library/ReturnAmounts.h"
+#include "library/cLaporExporter.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,11 +156,7 @@ inline void storeBeside21(const std::vector<Form> &forms, const std::function<in
     t.start();
     fillPph21Certificates(QStringLiteral("092542943407000"), count);
     std::printf("stored: %s in %.0f ms, Pasal 21/26 in %.0f ms\n", family, bulk, elapsedMs(t));
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT%1,"
-                                          " JbtnPjSPT%1) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', ?, 'SITI AMINAH',"
-                                          " 'DIREKTUR')")
-                               .arg(signer),
-                           {npwp, jenisWp});
+    storeBenchProfile(npwp, jenisWp, signer);
 }
 
 // The Pasal 21/26 list open the family's list opens are set beside, read
@@ -233,5 +234,57 @@ bool twoSectionSteps(RawSqlite &raw, List &list, const QString &npwp, const TwoS
            rawRead(raw, {s.sql(false, " AND NmWPLT LIKE '%PENERIMA 99%'", " ORDER BY 5")}, s.texts, 2),
            "(raw: LIKE in SQL; goal < 100 ms)");
     return !first.empty() && !last.empty() && !sorted.empty() && filtered.size() <= 100;
+}
+
+// The return of 05/2007 recomputed (Recalc) beside its sums read raw, then
+// given its payment and report dates and stored.
+template <class Return> void recalcAndStore(Return &ret, const std::function<double()> &rawSums, const char *note)
+{
+    CpuTimer t;
+    t.start();
+    ret.Recalc(1);
+    const double recalc = elapsedMs(t);
+    report("return Recalc", recalc, rawSums(), note);
+    ret.LetTglSetor(QDate(2007, 6, 10));
+    ret.LetTglLapor(QDate(2007, 6, 20));
+    ret.SaveRecord();
+}
+
+// A family's report window and report file: the branch of its amounts, the
+// writer of its file and the file's name.
+struct Reporting
+{
+    std::unique_ptr<ReturnAmountsBranch> (*amounts)();
+    const char *amountsNote;
+    void (cLaporExporter::*write)(const QString &, const QString &, qint16, const QString &, quint8, const QString &,
+                                  qint64);
+    const char *fileCaption, *fileName;
+};
+
+// The report window's amounts of 05/2007 (HitungSPT) beside the sums read
+// raw, then the report file into `dir` beside every certificate's cells
+// written raw (rawReport).
+inline void amountsAndReport(RawSqlite &raw, const QString &npwp, const Reporting &r,
+                             const std::function<double()> &rawSums, const std::vector<Form> &forms,
+                             const std::function<std::string(const char *)> &period, const QTemporaryDir &dir)
+{
+    CpuTimer t;
+    t.start();
+    auto branch = r.amounts();
+    const ReturnAmounts due =
+        ReturnAmounts::compute(*branch, npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
+    const double amounts = elapsedMs(t);
+    report("return amounts (HitungSPT)", amounts, rawSums(), r.amountsNote);
+    std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
+
+    const QString path = dir.filePath(QString::fromLatin1(r.fileName)),
+                  rawPath = dir.filePath(QStringLiteral("raw.csv"));
+    t.restart();
+    (cLaporExporter().*r.write)(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, npwp,
+                                due.absTaxDue());
+    const double lapor = elapsedMs(t);
+    report(r.fileCaption, lapor, rawReport(raw, forms, period, rawPath),
+           "(raw: every certificate's cells to a file; goal < 1000 ms)");
+    std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()), qlonglong(QFile(rawPath).size()));
 }
 } // namespace BenchList

@@ -49,6 +49,9 @@ struct Options
             return args.at(i).toInt();
         return small ? std::max(1, fallback / 10) : fallback;
     }
+    // Positional argument i as a number, else the default (a count of
+    // rounds or runs, which --small leaves as it is).
+    int whole(int i, int fallback) const { return args.value(i).toInt() > 0 ? args.value(i).toInt() : fallback; }
     bool has(const char *word) const { return args.contains(QString::fromLatin1(word)); }
 };
 

@@ -6,7 +6,9 @@
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
 #include "library/CertificateListRows.h"
+#include "library/cF113202.h"
 
+#include <QDate>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -105,4 +107,34 @@ inline SectionPages sectionSteps(RawSqlite &raw, CertificateListRows &a, const S
     const double sort = elapsedMs(t);
     report(s.sortCaption, sort, rawRows(raw, s.sortSql), "(raw: ORDER BY in SQL; goal < 100 ms)");
     return shown;
+}
+
+// One payment of 05/2007 saved as its window saves it: a new sequence number,
+// the list's posting where the window makes one (`post`), the row; gives the
+// processor time in milliseconds.
+template <class Payment> double timedSave(Payment &r, const std::function<void()> &post = {})
+{
+    CpuTimer t;
+    t.start();
+    r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
+    if (post)
+        post();
+    r.SaveRecord();
+    return elapsedMs(t);
+}
+
+// The Pasal 22 return of 05/2007 made, opened and recomputed, beside the
+// rows of `rawSql` read raw.
+inline void pph22Recalc(RawSqlite &raw, const QString &npwp, const char *caption, const std::string &rawSql)
+{
+    cF113202 ret;
+    ret.AddNew(npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+               QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+               QDate(2007, 5, 1), QStringLiteral("Pemungut"));
+    ret.OpenRecord(npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
+    CpuTimer t;
+    t.start();
+    ret.Recalc(1);
+    const double recalc = elapsedMs(t);
+    report(caption, recalc, rawRows(raw, rawSql));
 }

@@ -70,6 +70,66 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The rows of a statement kept as SQLite values, to be written again as they
+// were into a table of the same columns: the raw form of saves one by one.
+class RowsAgain
+{
+public:
+    RowsAgain(sqlite3 *db, const std::string &select, const std::string &table) : m_db(db)
+    {
+        sqlite3_stmt *read = nullptr;
+        if (sqlite3_prepare_v2(db, select.c_str(), -1, &read, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw SQLite: %s\n", sqlite3_errmsg(db));
+        m_columns = sqlite3_column_count(read);
+        std::string insert = "INSERT INTO " + table + " VALUES (";
+        for (int c = 0; c < m_columns; ++c)
+            insert += c ? ",?" : "?";
+        if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &m_write, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw SQLite: %s\n", sqlite3_errmsg(db));
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            std::vector<sqlite3_value *> row;
+            for (int c = 0; c < m_columns; ++c)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+            m_rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(read);
+    }
+    ~RowsAgain()
+    {
+        sqlite3_finalize(m_write);
+        for (auto &row : m_rows)
+            for (sqlite3_value *v : row)
+                sqlite3_value_free(v);
+    }
+    RowsAgain(const RowsAgain &) = delete;
+    RowsAgain &operator=(const RowsAgain &) = delete;
+
+    size_t size() const { return m_rows.size(); }
+    // Each row written in a transaction of its own.
+    void writeEach() const
+    {
+        for (const auto &row : m_rows) {
+            exec("BEGIN");
+            for (int c = 0; c < m_columns; ++c)
+                sqlite3_bind_value(m_write, c + 1, row[size_t(c)]);
+            sqlite3_step(m_write);
+            sqlite3_reset(m_write);
+            exec("COMMIT");
+        }
+    }
+
+private:
+    void exec(const char *sql) const
+    {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw SQLite: %s\n", sqlite3_errmsg(m_db));
+    }
+    sqlite3 *m_db;
+    sqlite3_stmt *m_write = nullptr;
+    int m_columns = 0;
+    std::vector<std::vector<sqlite3_value *>> m_rows;
+};
+
 // The figures are the thread's processor time, which a machine shared with
 // other work disturbs far less than the time on the clock (the data is in the
 // page cache: the work is computation). QElapsedTimer only marks the start.

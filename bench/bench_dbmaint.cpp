@@ -3,7 +3,7 @@
 // by raw SQLite (C API, same files, same run): VACUUM INTO for the backup and
 // the compaction, the online backup API for the restore. Time on the clock (the
 // work is mostly the disk's). Usage: bench_dbmaint [megabytes]
-#include "BenchDatabase.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 #include "library/DataSource.h"
 #include "library/DbMaintenance.h"
@@ -11,7 +11,6 @@
 #include "library/cDataGateway.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
@@ -55,31 +54,32 @@ void rawRestore(const QString &from, const QString &to)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int wantedMb = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
-    QTemporaryDir dir;
-    const QString dbFile = prepareBenchDatabase(dir);
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 100);
+    const int wantedMb = bench.count;
     try {
-        std::printf("rows: %d\n", fillBenchRows(dbFile, wantedMb));
-        std::printf("database:    %8.1f MB\n", benchMegabytes(dbFile));
+        std::printf("rows: %d\n", fillBenchRows(bench.file, wantedMb));
+        std::printf("database:    %8.1f MB\n", benchMegabytes(bench.file));
 
-        const QString backup = dir.filePath(QStringLiteral("backup.mdb"));
-        const QString rawCopy = dir.filePath(QStringLiteral("raw-copy.db"));
-        timed("backup", [&] { DbMaintenance::backup(dbFile, backup, false); },
-              [&] { rawVacuumInto(dbFile, rawCopy); }, "VACUUM INTO");
+        const QString backup = bench.dir.filePath(QStringLiteral("backup.mdb"));
+        const QString rawCopy = bench.dir.filePath(QStringLiteral("raw-copy.db"));
+        timed(
+            "backup", [&] { DbMaintenance::backup(bench.file, backup, false); },
+            [&] { rawVacuumInto(bench.file, rawCopy); }, "VACUUM INTO");
         std::printf("backup file: %8.1f MB\n", benchMegabytes(backup));
 
         {
             QSqlQuery q(DataSource::connection());
             q.exec(QStringLiteral("DELETE FROM BENCH_ROWS WHERE ID % 3 = 0"));
         }
-        timed("compaction", [&] { DbMaintenance::compact(dbFile); }, [&] { rawVacuumInto(dbFile, rawCopy); },
-              "VACUUM INTO");
-        std::printf("compacted:   %8.1f MB (a third of the rows deleted)\n", benchMegabytes(dbFile));
+        timed(
+            "compaction", [&] { DbMaintenance::compact(bench.file); }, [&] { rawVacuumInto(bench.file, rawCopy); },
+            "VACUUM INTO");
+        std::printf("compacted:   %8.1f MB (a third of the rows deleted)\n", benchMegabytes(bench.file));
 
-        timed("restore", [&] { DbMaintenance::restore(backup, dbFile); }, [&] { rawRestore(backup, rawCopy); },
-              "online backup API");
-        std::printf("restored:    %8.1f MB\n", benchMegabytes(dbFile));
+        timed(
+            "restore", [&] { DbMaintenance::restore(backup, bench.file); }, [&] { rawRestore(backup, rawCopy); },
+            "online backup API");
+        std::printf("restored:    %8.1f MB\n", benchMegabytes(bench.file));
     } catch (const LibraryError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;

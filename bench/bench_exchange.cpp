@@ -17,18 +17,17 @@
 //
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_exchange [lines] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"
 #include "library/CertificateForm.h"
 #include "library/Clock.h"
+#include "library/ImportReader.h"
 #include "library/Pph21Reporting.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
-#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporRArIvad.h"
 #include "library/exchange/cEksporSSPPBK.h"
@@ -333,14 +332,10 @@ void sspExport(const QString &file)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int n = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int n = bench.count;
     profileAndReturn();
-    return BenchYears::twice(file, {5, 2007}, o, [n](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [n](const QString &at) {
         sspImport(at, n);
         sspExport(at);
         certificateExports(at, n);

@@ -13,13 +13,12 @@
 // and of the whole import.
 // Usage: bench_import [lines] [load lines] [--small] [--years=N]
 //        (default 100000 and 20000; --small: a tenth)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
+#include "library/ImportReader.h"
 #include "library/cDataGateway.h"
 #include "library/cF113201.h"
 #include "library/cF113204.h"
-#include "library/ImportReader.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 
@@ -301,19 +300,16 @@ int steps(const QString &file, const QString &b21, const QString &b4, const QStr
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int n = o.number(0, 100000), lines = o.number(1, 20000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 100000);
+    const int n = bench.count, lines = bench.o.number(1, 20000);
     returns();
-    const QString b21 = file21(dir.filePath(QStringLiteral("bp21.csv")), n, 5, QString());
-    const QString b4 = file4(dir.filePath(QStringLiteral("bp4.csv")), n);
-    const QString shorter = file21(dir.filePath(QStringLiteral("bp21b.csv")), lines, 6, QStringLiteral("/B"));
+    const QString b21 = file21(bench.dir.filePath(QStringLiteral("bp21.csv")), n, 5, QString());
+    const QString b4 = file4(bench.dir.filePath(QStringLiteral("bp4.csv")), n);
+    const QString shorter = file21(bench.dir.filePath(QStringLiteral("bp21b.csv")), lines, 6, QStringLiteral("/B"));
     std::vector<int> months;
-    if (o.years > 0)
-        months = {2, o.years * 12};
+    if (bench.o.years > 0)
+        months = {2, bench.o.years * 12};
     return BenchYears::twice(
-        file, {5, 2007}, o, [&](const QString &db) { return steps(db, b21, b4, shorter, n, lines); }, {{6, 2007}},
-        months);
+        bench.file, {5, 2007}, bench.o, [&](const QString &db) { return steps(db, b21, b4, shorter, n, lines); },
+        {{6, 2007}}, months);
 }

@@ -3,8 +3,7 @@
 // drives the window, each step beside the same read done by raw SQLite (C API,
 // own connection, same file, same run), on the empty and on an old database.
 // Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawPph21List.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
@@ -103,12 +102,8 @@ int steps(const QString &file)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     fill(count);
     AppState &s = App();
     s.strNPWP = Npwp;
@@ -119,5 +114,5 @@ int main(int argc, char **argv)
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    return BenchYears::twice(file, {5, 2007}, o, steps);
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, steps);
 }

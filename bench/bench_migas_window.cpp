@@ -5,8 +5,7 @@
 // API, own connection, same file, same run).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_migas_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -84,12 +83,8 @@ template <class F> void step(const char *what, F f, RawSqlite &raw, const std::v
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     fill(count);
     registerPph22Windows();
     AppState &s = App();
@@ -105,7 +100,7 @@ int main(int argc, char **argv)
     std::printf("%d payments of PREMIUM in 05/2007, half final; processor time of the thread (raw: the same rows,\n"
                 "C API, own connection, same file, same run)\n", count);
 
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::vector<std::string> both = {rows(A, "", " ORDER BY NPWPLT, SEQ"),
                                                rows(B, "", " ORDER BY NPWPLT, SEQ")};

@@ -7,8 +7,8 @@
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
+#include "WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/ProgramFolder.h"
@@ -40,57 +40,6 @@ namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const int Month = 5, Year = 2007;
 sqlite3 *raw = nullptr;
-
-void rawExec(const char *sql)
-{
-    char *err = nullptr;
-    if (sqlite3_exec(raw, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", err);
-        sqlite3_free(err);
-    }
-}
-
-void bind(sqlite3_stmt *st, const std::vector<QVariant> &params, std::vector<QByteArray> &keep)
-{
-    keep.reserve(params.size());
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (params[i].typeId() == QMetaType::QString) {
-            keep.push_back(params[i].toString().toUtf8());
-            sqlite3_bind_text(st, int(i + 1), keep.back().constData(), -1, SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(st, int(i + 1), params[i].toLongLong());
-        }
-    }
-}
-
-// Runs a statement with integer/text parameters and walks every row, reading each column.
-void rawRun(const char *sql, const std::vector<QVariant> &params = {})
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(raw));
-        return;
-    }
-    std::vector<QByteArray> keep;
-    bind(st, params, keep);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            (void)sqlite3_column_text(st, c);
-    sqlite3_finalize(st);
-}
-
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double threadMs()
 {
@@ -191,7 +140,7 @@ void prepare()
 // ten without NTPP (its own TableKey), four account codes and types.
 void fillSsps(int count)
 {
-    rawExec("BEGIN");
+    rawExec(raw, "BEGIN");
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(raw,
                        "INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr,"
@@ -206,15 +155,15 @@ void fillSsps(int count)
             nil ? QByteArray("0000000000000000") : QByteArray::number(1000000000000000LL + i);
         const QByteArray day = first.addDays(i % 245).toString(Qt::ISODate).toLatin1();
         std::vector<QByteArray> keep;
-        bind(st,
-             {Npwp, QString::fromLatin1(codes[i % 4][0]), QString::fromLatin1(ntpp), QString::fromLatin1(codes[i % 4][1]),
-              QString::fromLatin1(day), nil ? ++key : 0, 100000 + i},
-             keep);
+        rawBind(st,
+                {Npwp, QString::fromLatin1(codes[i % 4][0]), QString::fromLatin1(ntpp),
+                 QString::fromLatin1(codes[i % 4][1]), QString::fromLatin1(day), nil ? ++key : 0, 100000 + i},
+                keep);
         sqlite3_step(st);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 
 // PBKs of article 21, 05/2007: copies of one made through the library, numbered apart.
@@ -249,7 +198,7 @@ void fillPbks(int count)
             order.push_back(1);
         else if (c == QLatin1String("JumlahPBK"))
             order.push_back(2);
-    rawExec("BEGIN");
+    rawExec(raw, "BEGIN");
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
     for (int i = 1; i < count; ++i) {
@@ -259,18 +208,19 @@ void fillPbks(int count)
         for (int o : order)
             params.push_back(v[o]);
         std::vector<QByteArray> keep;
-        bind(st, params, keep);
+        rawBind(st, params, keep);
         sqlite3_step(st);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 
 // What the library reads around every period operation: the current revision.
 void rawRevision()
 {
-    rawRun("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_JENIS_PAJAK = '111'"
+    rawRun(raw,
+           "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_JENIS_PAJAK = '111'"
            " AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_FORM = 'F113201'",
            {Npwp});
 }
@@ -278,7 +228,8 @@ void rawRevision()
 void rawSspList()
 {
     rawRevision();
-    rawRun("SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU,"
+    rawRun(raw,
+           "SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU,"
            " s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s LEFT JOIN REF_MAP m ON m.KD_MAP_LAMA = s.KdMAP"
            " WHERE s.KODEPASAL = 21 AND s.NPWP = ? AND s.MS_PAJAK = 5 AND s.TH_PAJAK = 2007"
            " AND s.KD_PEMBETULAN_KE = 0 ORDER BY s.TglSSP, s.NTPP, s.TableKey",
@@ -288,11 +239,14 @@ void rawSspList()
 // The return read for the payable list: its row and its certificate totals.
 void rawReturn()
 {
-    rawRun("SELECT * FROM F113201 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+    rawRun(raw, "SELECT * FROM F113201 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
            {Npwp});
     for (const char *t : {"F113301_TOTAL", "F113302_TOTAL", "F113308_A_TOTAL"})
-        rawRun(QByteArray("SELECT * FROM ").append(t).append(" WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
-                                                             " AND KD_PEMBETULAN_KE = 0")
+        rawRun(raw,
+               QByteArray("SELECT * FROM ")
+                   .append(t)
+                   .append(" WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                           " AND KD_PEMBETULAN_KE = 0")
                    .constData(),
                {Npwp});
 }
@@ -301,11 +255,13 @@ void rawTotals()
 {
     for (int i = 0; i < 2; ++i) {
         rawRevision();
-        rawRun("SELECT N, JmlByr FROM DATSSP_TOTAL WHERE NPWP = ? AND KODEPASAL = 21 AND MS_PAJAK = 5"
+        rawRun(raw,
+               "SELECT N, JmlByr FROM DATSSP_TOTAL WHERE NPWP = ? AND KODEPASAL = 21 AND MS_PAJAK = 5"
                " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
                {Npwp});
         rawRevision();
-        rawRun("SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
+        rawRun(raw,
+               "SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
                " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
                {Npwp});
     }
@@ -320,16 +276,17 @@ void rawSave(int i)
                         " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KdMAP = ? AND NTPP = ? AND KdJnsStr = ?"
                         " AND TglSSP = ? AND TableKey = 0";
     rawRevision();
-    rawRun(count, key);
+    rawRun(raw, count, key);
     rawRevision();
-    rawExec("BEGIN");
-    rawRun(count, key);
+    rawExec(raw, "BEGIN");
+    rawRun(raw, count, key);
     std::vector<QVariant> row = key;
     row.push_back(5000);
-    rawRun("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr, TglSSP,"
+    rawRun(raw,
+           "INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr, TglSSP,"
            " TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, ?, 5, 2007, 0, ?, ?, ?, ?, 0, ?, '111')",
            row);
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 
 void rawUpdSPTInduk()
@@ -337,10 +294,11 @@ void rawUpdSPTInduk()
     rawRevision();
     rawReturn();
     rawTotals();
-    rawExec("BEGIN");
-    rawRun("UPDATE F113201 SET C1 = C1 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+    rawExec(raw, "BEGIN");
+    rawRun(raw,
+           "UPDATE F113201 SET C1 = C1 WHERE NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
            {Npwp});
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 
 void rawRecap(const char *codes)
@@ -354,13 +312,14 @@ void rawRecap(const char *codes)
                            " COALESCE((SELECT MAX(d.KD_PEMBETULAN_KE) FROM DS_FORM_INDUK d WHERE d.NPWP = s.NPWP"
                            " AND d.KD_JENIS_PAJAK = '111' AND d.MS_PAJAK = s.MS_PAJAK AND d.TH_PAJAK = s.TH_PAJAK"
                            " AND d.KD_FORM = 'F113201'), 0) ORDER BY s.TglSSP, s.NTPP, s.TableKey";
-    rawRun(sql.constData(), {Npwp});
+    rawRun(raw, sql.constData(), {Npwp});
 }
 
 void rawPbkList()
 {
     rawRevision();
-    rawRun("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK WHERE NPWP_WP = ?"
+    rawRun(raw,
+           "SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK WHERE NPWP_WP = ?"
            " AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'"
            " ORDER BY TanggalBerlaku, NoBuktiPBK",
            {Npwp});
@@ -369,15 +328,11 @@ void rawPbkList()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int ssps = o.number(0, 100000);
-    const int pbks = o.number(1, 10000);
-    const int rounds = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 5);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
-    if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int ssps = bench.count;
+    const int pbks = bench.o.number(1, 10000);
+    const int rounds = bench.o.whole(2, 5);
+    if (sqlite3_open(bench.file.toUtf8().constData(), &raw) != SQLITE_OK)
         return 1;
     sqlite3_busy_timeout(raw, 5000);
     prepare();
@@ -388,7 +343,7 @@ int main(int argc, char **argv)
     std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
                 double(filling.elapsed()) / 1000, rounds);
 
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         sqlite3_close(raw);
         if (sqlite3_open(at.toUtf8().constData(), &raw) != SQLITE_OK)
             return 1;
@@ -447,12 +402,16 @@ int main(int argc, char **argv)
             settle();
             last.stop();
         }
-        report("SSP list: to the last row (Ctrl+End)", last.took(), timed(rounds, [] {
-                   rawRun("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
-                          " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-                          " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
-                          {Npwp});
-               }),
+        report("SSP list: to the last row (Ctrl+End)", last.took(),
+               timed(rounds,
+                     [] {
+                         rawRun(
+                             raw,
+                             "SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP WHERE KODEPASAL = 21"
+                             " AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
+                             " ORDER BY TglSSP DESC, NTPP DESC, TableKey DESC LIMIT 100",
+                             {Npwp});
+                     }),
                "(ours: the rows read and painted; raw: the last 100 rows)");
         if (grid->currentIndex().row() != grid->model()->rowCount() - 1)
             std::printf("(Ctrl+End did not reach the last row)\n");

@@ -8,9 +8,8 @@
 // 21/26 list open of as many certificates in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
-#include "BenchDatabase.h"
 #include "BenchList.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawPph21List.h"
 #include "library/cDataGateway.h"
 #include "library/cF113205.h"
@@ -102,13 +101,9 @@ double rawSums(RawSqlite &raw)
 int main(int argc, char **argv)
 {
     using BenchList::rawRead;
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    const int creditCount = o.number(1, 1000);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
+    const int creditCount = bench.o.number(1, 1000);
     std::printf("%d Pasal 15 certificates in 05/2007 (every form and kind, a quarter on side 0), %d Pasal 24\n"
                 "rows, and as many Pasal 21/26 certificates; processor time of the thread (raw: the same work,\n"
                 "C API, own connection, same file, same run)\n", count, creditCount);
@@ -119,12 +114,9 @@ int main(int argc, char **argv)
     const double creditsMs = t.take();
     fillPph21Certificates(QStringLiteral("092542943407000"), count);
     std::printf("stored: Pasal 15 in %.0f ms, Pasal 24 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, creditsMs, t.take());
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT15,"
-                                          " JbtnPjSPT15) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut',"
-                                          " 'SITI AMINAH', 'DIREKTUR')"),
-                           {Npwp});
+    storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
 
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
         rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache

@@ -4,7 +4,8 @@
 // own connection, same file, same run). Time on the clock: each certificate is
 // committed, and a commit waits on the disk. Usage: bench_pph21 [count]
 // (default 100000)
-#include "BenchDatabase.h"
+#include "BenchStart.h"
+#include "Pph21Certificate.h"
 #include "RawSqlite.h"
 #include "library/DataSource.h"
 #include "library/cDataGateway.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -35,22 +35,8 @@ qint64 oneCertificate(int i, qint64 *saveNs)
     r.SetMode(-1, 0, 0);
     r.RefreshData();
     r.Recalc(1);
-    r.LetTanggal(QDate(2007, 5, 1 + i % 28));
-    r.LetNPWPLT(QStringLiteral("000000000000000"));
-    r.LetNmWPLT(QStringLiteral("PEGAWAI %1").arg(i));
-    r.LetALMLT(QStringLiteral("JL. MAWAR %1").arg(i));
-    r.LetOPTPTKP1(1);
-    r.LetJMLHARIKERJA(20);
-    r.LetB13(1500000 + i);
-    r.LetB16(r.GetPPhPTKP(r.GetPTKPStatus(13200000, 1200000, 0, 1), 1500000 + i, 0, 20, 0, 0, 13200000));
-    r.LetB33(30000000 + i);
-    r.LetB93(10000000);
-    r.Recalc(1);
-    r.LetNoBukti(QStringLiteral("%1/PPh21/2007").arg(i + 1, 6, 10, QLatin1Char('0')));
-    QElapsedTimer t;
-    t.start();
-    r.SaveRecord();
-    *saveNs += t.nsecsElapsed();
+    typePph21Employee(r, i);
+    timedSave(r, saveNs);
     return r.GetJmlB6().toLongLong();
 }
 // The stored certificates of 05/2007, every column, kept as SQLite values.
@@ -113,12 +99,8 @@ double storeRaw(RawSqlite &raw, const StoredRows &rows, int month, bool oneTrans
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("user"));
-    QDir(dir.path()).mkpath(QStringLiteral("system"));
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
 
     qint64 saveNs = 0;
     qint64 sum = 0;
@@ -130,7 +112,7 @@ int main(int argc, char **argv)
             std::printf("%d certificates, %.1f s\n", i + 1, all.nsecsElapsed() / 1e9);
     }
     const double total = all.nsecsElapsed() / 1e9;
-    RawSqlite raw(file);
+    RawSqlite raw(bench.file);
     StoredRows stored;
     readStored(raw, stored);
     const double rawEach = storeRaw(raw, stored, 6, false), rawOnce = storeRaw(raw, stored, 7, true);

@@ -7,8 +7,7 @@
 // (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawPph21List.h"
 #include "library/CertificateBulkStore.h"
 #include "library/ChangeStamp.h"
@@ -154,18 +153,14 @@ double rawCopy(RawSqlite &raw, int toRevision)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    const bool pdf = !o.has("nopdf");
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
+    const bool pdf = !bench.o.has("nopdf");
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
     return BenchYears::twice(
-        file, {5, 2007}, o,
+        bench.file, {5, 2007}, bench.o,
         [&](const QString &at) {
             RawSqlite raw(at);
             // Which batch of the run is slow depends on its place (the file grows, the
@@ -272,9 +267,9 @@ int main(int argc, char **argv)
                 r.masa = 5;
                 r.tahun = 2007;
                 t.restart();
-                cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+                cReportPrinter::renderPdf(r, bench.dir.filePath(QStringLiteral("list.pdf")));
                 const double took = elapsedMs(t);
-                QFile out(dir.filePath(QStringLiteral("list.pdf")));
+                QFile out(bench.dir.filePath(QStringLiteral("list.pdf")));
                 out.open(QIODevice::ReadOnly);
                 const QByteArray bytes = out.readAll();
                 // Every page object of the file, the page tree ("/Type /Pages") not counted.

@@ -8,8 +8,7 @@
 // with "nopdf").
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 #include "library/CertificateBulkStore.h"
 #include "library/NoBukti.h"
@@ -141,50 +140,27 @@ double rawSaves(RawSqlite &raw, int from, int count)
 {
     raw.exec("DROP TABLE IF EXISTS RAW_F113304");
     raw.exec("CREATE TABLE RAW_F113304 AS SELECT * FROM F113304 WHERE 0");
-    sqlite3_stmt *read = raw.prepare("SELECT * FROM F113304 WHERE NOBUKTI >= '" + number(from).toStdString() +
-                                     "' AND NOBUKTI <> '-' ORDER BY NOBUKTI LIMIT " + std::to_string(count));
-    const int columns = sqlite3_column_count(read);
-    std::string insert = "INSERT INTO RAW_F113304 VALUES (";
-    for (int c = 0; c < columns; ++c)
-        insert += c ? ",?" : "?";
-    sqlite3_stmt *write = raw.prepare(insert + ")");
-    std::vector<std::vector<sqlite3_value *>> rows;
-    while (sqlite3_step(read) == SQLITE_ROW) {
-        std::vector<sqlite3_value *> row;
-        for (int c = 0; c < columns; ++c)
-            row.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
-        rows.push_back(std::move(row));
+    double each = 0;
+    {
+        const RowsAgain rows(raw.db(),
+                             "SELECT * FROM F113304 WHERE NOBUKTI >= '" + number(from).toStdString() +
+                                 "' AND NOBUKTI <> '-' ORDER BY NOBUKTI LIMIT " + std::to_string(count),
+                             "RAW_F113304");
+        CpuTimer t;
+        t.start();
+        rows.writeEach();
+        each = rows.size() == 0 ? 0 : elapsedMs(t) / double(rows.size());
     }
-    sqlite3_finalize(read);
-    CpuTimer t;
-    t.start();
-    for (const auto &row : rows) {
-        raw.exec("BEGIN");
-        for (int c = 0; c < columns; ++c)
-            sqlite3_bind_value(write, c + 1, row[size_t(c)]);
-        sqlite3_step(write);
-        sqlite3_reset(write);
-        raw.exec("COMMIT");
-    }
-    const double took = elapsedMs(t);
-    sqlite3_finalize(write);
-    for (auto &row : rows)
-        for (sqlite3_value *v : row)
-            sqlite3_value_free(v);
     raw.exec("DROP TABLE RAW_F113304");
-    return rows.empty() ? 0 : took / double(rows.size());
+    return each;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    const bool pdf = !o.has("nopdf");
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
+    const bool pdf = !bench.o.has("nopdf");
     cDataGateway().ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH WHERE PASAL = 22"));
     cDataGateway().ExecSQL(
         QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', '/PPH22')"));
@@ -198,7 +174,7 @@ int main(int argc, char **argv)
     const double bulk21 = elapsedMs(t);
     std::printf("stored: Pasal 22 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, bulk21);
 
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         cF113202 ret;
         ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
@@ -274,7 +250,7 @@ int main(int argc, char **argv)
             r.masa = 6;
             r.tahun = 2007;
             t.restart();
-            cReportPrinter::renderPdf(r, dir.filePath(QStringLiteral("list.pdf")));
+            cReportPrinter::renderPdf(r, bench.dir.filePath(QStringLiteral("list.pdf")));
             const double took = elapsedMs(t);
             report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
                    "(raw: its rows read)");

@@ -5,9 +5,8 @@
 // of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_import [count] [--small] [--years=N]  (default 100000)
+#include "BenchStart.h"
 #include "PaymentBench.h"
-#include "BenchYears.h"
-#include "library/cF113202.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
 #include "library/pph22/cPPh22Impor.h"
@@ -42,16 +41,12 @@ const std::string Columns = "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, 
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     const double stored = fill(count, "PPh22Impor", "10") + fill(count, "PPh22ImporDbyrSdr", "11");
     std::printf("stored %d + %d payments: %.0f ms; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count, count, stored);
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRows(raw, Columns + Period); // every reader starts on a warm page cache
 
@@ -98,16 +93,8 @@ int main(int argc, char **argv)
         const double totals = elapsedMs(t);
         report("header total (JmlPPh)", totals, rawRows(raw, "SELECT SUM(PPH) " + Collected));
 
-        cF113202 ret;
-        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                   QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-                   QDate(2007, 5, 1), QStringLiteral("Pemungut"));
-        ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        report("return Recalc (rows 4a, 4b)", recalc,
-               rawRows(raw, "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API"));
+        pph22Recalc(raw, Npwp, "return Recalc (rows 4a, 4b)",
+                    "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API");
 
         cPPh22Impor r;
         r.AddNew(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
@@ -121,11 +108,8 @@ int main(int argc, char **argv)
         r.LetNTPP(QStringLiteral("9999999999999999"));
         r.LetJMLBRUTO(1000000);
         r.LetPPH(25000);
-        t.restart();
-        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-        cD113203().UpdList(QStringLiteral("D113203"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
-        r.SaveRecord();
-        const double save = elapsedMs(t);
+        const double save =
+            timedSave(r, [] { cD113203().UpdList(QStringLiteral("D113203"), 5, 2007, 0, QStringLiteral("-"), 0, 0); });
         report(
             "one save (number, NTPP check, row, API, totals)", save,
             rawTransaction(

@@ -4,9 +4,8 @@
 // own connection, same file, same run); processor time of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_migas [count] [--small] [--years=N]  (default 100000)
+#include "BenchStart.h"
 #include "PaymentBench.h"
-#include "BenchYears.h"
-#include "library/cF113202.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
 
@@ -45,16 +44,12 @@ const std::string Final = Section + " AND KD_FORM = 'PPh22MigasFinal'";
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     std::printf("stored %d payments: %.0f ms; processor time of the thread (raw: the same work, C API, own\n"
                 "connection, same file, same run)\n",
                 count, fill(count));
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::string both =
             "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN " + Section +
@@ -94,16 +89,8 @@ int main(int argc, char **argv)
         if (sum.toLongLong() != i5)
             std::printf("totals differ: %lld / %lld\n", sum.toLongLong(), i5);
 
-        cF113202 ret;
-        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                   QStringLiteral("112"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
-                   QDate(2007, 5, 1), QStringLiteral("Pemungut"));
-        ret.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        report("return Recalc (rows 6a, 6b)", recalc,
-               rawRows(raw, "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM"));
+        pph22Recalc(raw, Npwp, "return Recalc (rows 6a, 6b)",
+                    "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM");
 
         cPPh22MigasFinal r;
         r.AddNew(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
@@ -117,10 +104,7 @@ int main(int argc, char **argv)
         r.LetNTTP(QStringLiteral("9999999999999999"));
         r.LetJMLBRUTO(1000000);
         r.LetPPH(2500);
-        t.restart();
-        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-        r.SaveRecord();
-        const double save = elapsedMs(t);
+        const double save = timedSave(r);
         report("one save (number, NTPP check, row, totals)", save,
                rawTransaction(
                    raw, {"SELECT COUNT(*) " + Section + " AND NOBUKTI = '9999999999999998'", "SELECT MAX(SEQ) " + Final,

@@ -5,7 +5,9 @@
 // each figure: Pasal 21 certificates saved in the same run, and the same rows
 // written and the same queries run by raw SQLite on the same database file.
 // Usage: bench_pph23 [count]  (default 100000)
-#include "BenchDatabase.h"
+#include "BenchStart.h"
+#include "Pph21Certificate.h"
+#include "RawSqlite.h"
 #include "library/DataSource.h"
 #include "library/NoBukti.h"
 #include "library/Scaled.h"
@@ -17,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -60,16 +61,6 @@ void draft(Record &r, const QString &draftNumber, int i)
     r.LetNPWPLT(QStringLiteral("000000000000000"));
     r.LetNmWPLT(QStringLiteral("REKANAN %1").arg(i));
     r.LetALMLT(QStringLiteral("JL. MAWAR %1").arg(i));
-}
-
-qint64 timedSave(CertificateRecord &r, qint64 *saveNs)
-{
-    QElapsedTimer t;
-    t.start();
-    r.SaveRecord();
-    const qint64 ns = t.nsecsElapsed();
-    *saveNs += ns;
-    return ns;
 }
 
 void confirmAttachment(int parent, int i)
@@ -134,14 +125,7 @@ void onePph21(int i, qint64 *saveNs)
 {
     cF113301 r;
     draft(r, QStringLiteral("TempleteKodeNoBukti"), i);
-    r.LetOPTPTKP1(1);
-    r.LetJMLHARIKERJA(20);
-    r.LetB13(1500000 + i);
-    r.LetB16(r.GetPPhPTKP(r.GetPTKPStatus(13200000, 1200000, 0, 1), 1500000 + i, 0, 20, 0, 0, 13200000));
-    r.LetB33(30000000 + i);
-    r.LetB93(10000000);
-    r.Recalc(1);
-    r.LetNoBukti(QStringLiteral("%1/PPh21/2007").arg(i + 1, 6, 10, QLatin1Char('0')));
+    typePph21(r, i);
     timedSave(r, saveNs);
 }
 
@@ -176,38 +160,14 @@ struct Raw
         const qsizetype at = create.indexOf(table);
         create.replace(at, qsizetype(qstrlen(table)), copy);
         exec(create.constData());
-        sqlite3_stmt *read = nullptr;
-        sqlite3_prepare_v2(db, QByteArray(QByteArray("SELECT * FROM ") + table).constData(), -1, &read, nullptr);
-        const int columns = sqlite3_column_count(read);
-        QByteArray insert = "INSERT INTO " + copy + " VALUES (";
-        for (int c = 0; c < columns; ++c)
-            insert += c ? ",?" : "?";
-        insert += ")";
-        sqlite3_stmt *write = nullptr;
-        sqlite3_prepare_v2(db, insert.constData(), -1, &write, nullptr);
-        std::vector<std::vector<sqlite3_value *>> rows;
-        while (sqlite3_step(read) == SQLITE_ROW) {
-            std::vector<sqlite3_value *> row;
-            for (int c = 0; c < columns; ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
-            rows.push_back(std::move(row));
+        double ns = 0;
+        {
+            const RowsAgain rows(db, std::string("SELECT * FROM ") + table, copy.toStdString());
+            QElapsedTimer t;
+            t.start();
+            rows.writeEach();
+            ns = rows.size() == 0 ? 0 : double(t.nsecsElapsed()) / double(rows.size());
         }
-        sqlite3_finalize(read);
-        QElapsedTimer t;
-        t.start();
-        for (const auto &row : rows) {
-            exec("BEGIN");
-            for (int c = 0; c < columns; ++c)
-                sqlite3_bind_value(write, c + 1, row[c]);
-            sqlite3_step(write);
-            sqlite3_reset(write);
-            exec("COMMIT");
-        }
-        const double ns = rows.empty() ? 0 : double(t.nsecsElapsed()) / double(rows.size());
-        sqlite3_finalize(write);
-        for (auto &row : rows)
-            for (sqlite3_value *v : row)
-                sqlite3_value_free(v);
         exec(QByteArray("DROP TABLE " + copy).constData());
         return ns;
     }
@@ -239,12 +199,8 @@ void ratio(const char *what, double ours, double raw, const char *unit)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("user"));
-    QDir(dir.path()).mkpath(QStringLiteral("system"));
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     const std::vector<Service> services = threeServices();
     const QString suffix = NoBukti::settingFor(23).value(1);
     const int slice = qMax(1, count / 10);
@@ -289,7 +245,7 @@ int main(int argc, char **argv)
     const double checkMs = t.nsecsElapsed() / 1e6 / Repeat;
 
     DataSource::close();
-    Raw raw(file);
+    Raw raw(bench.file);
     double rawNs = 0;
     for (const char *table : {"F113306", "F113308", "F113318"}) {
         sqlite3_stmt *st = nullptr;

@@ -9,13 +9,10 @@
 // certificates in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
 #include "BenchList.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/ReturnAmounts.h"
 #include "library/cF113203.h"
-#include "library/cLaporExporter.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113306.h"
@@ -98,18 +95,14 @@ double rawSums(RawSqlite &raw)
 
 int main(int argc, char **argv)
 {
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     std::printf("%d Pasal 23/26 certificates in 05/2007 (70 %% Pasal 23 over ten services, 10 %% final, 20 %%\n"
                 "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"),
                              "Pasal 23/26", QStringLiteral("2326"), QStringLiteral("Pemotong"));
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
@@ -133,13 +126,8 @@ int main(int argc, char **argv)
                    QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                    QDate(2007, 6, 1));
         ret.InitNew();
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
-        ret.LetTglSetor(QDate(2007, 6, 10));
-        ret.LetTglLapor(QDate(2007, 6, 20));
-        ret.SaveRecord();
+        BenchList::recalcAndStore(
+            ret, [&] { return rawSums(raw); }, "(raw: the same SUMs over the certificates; goal < 100 ms)");
         std::printf("  JMLB16 %lld, JMLB26 %lld, 9A %s\n", ret.GetPPhTerutang(), ret.GetPPhTerutang2(),
                     qPrintable(ret.GetJenisJasaA()));
 
@@ -161,24 +149,11 @@ int main(int argc, char **argv)
         report("services list (rsJasa)", rsJasa, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
         std::printf("  %lld slots, %lld / %lld\n", qlonglong(jasa.entries.size()), jasa.JmlPhsl, jasa.JmlPjk);
 
-        t.restart();
-        auto branch = Pph23Reporting::amounts();
-        const ReturnAmounts due =
-            ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
-        const double amounts = elapsedMs(t);
-        report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs; goal < 100 ms)");
-        std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
-
-        const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113203.csv"));
-        t.restart();
-        cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp,
-                                      due.absTaxDue());
-        const double lapor = elapsedMs(t);
-        report("report file (TulisLapor23)", lapor,
-               BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
-               "(raw: every certificate's cells to a file; goal < 1000 ms)");
-        std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
-                    qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+        BenchList::amountsAndReport(
+            raw, Npwp,
+            {Pph23Reporting::amounts, "(raw: the same SUMs; goal < 100 ms)", &cLaporExporter::TulisLapor23,
+             "report file (TulisLapor23)", "0102030405060000520070F113203.csv"},
+            [&] { return rawSums(raw); }, forms(), period, bench.dir);
         return !listShown || !services ? 1 : 0;
     });
 }

@@ -6,7 +6,8 @@
 // API, same database file, same rows and cells). Each figure is the time per
 // certificate, whole and of its save alone.
 // Usage: bench_pph4 [count]  (default 100000 of each)
-#include "BenchDatabase.h"
+#include "BenchStart.h"
+#include "Pph21Certificate.h"
 #include "library/TransactionGuard.h"
 #include "library/cF113301.h"
 #include "library/pph4/cD113206.h"
@@ -135,22 +136,8 @@ qint64 onePph21(int i, qint64 *saveNs)
 {
     cF113301 r;
     draft(r, QStringLiteral("TempleteKodeNoBukti"), 0);
-    r.LetTanggal(QDate(Year, Month, 1 + i % 28));
-    r.LetNPWPLT(QStringLiteral("000000000000000"));
-    r.LetNmWPLT(QStringLiteral("PEGAWAI %1").arg(i));
-    r.LetALMLT(QStringLiteral("JL. MAWAR %1").arg(i));
-    r.LetOPTPTKP1(1);
-    r.LetJMLHARIKERJA(20);
-    r.LetB13(1500000 + i);
-    r.LetB16(r.GetPPhPTKP(r.GetPTKPStatus(13200000, 1200000, 0, 1), 1500000 + i, 0, 20, 0, 0, 13200000));
-    r.LetB33(30000000 + i);
-    r.LetB93(10000000);
-    r.Recalc(1);
-    r.LetNoBukti(QStringLiteral("%1/PPh21/2007").arg(i + 1, 6, 10, QLatin1Char('0')));
-    QElapsedTimer t;
-    t.start();
-    r.SaveRecord();
-    *saveNs += t.nsecsElapsed();
+    typePph21Employee(r, i);
+    timedSave(r, saveNs);
     return r.GetJmlB6().toLongLong();
 }
 
@@ -371,10 +358,8 @@ template <class F> double run(const char *what, int count, F one, double *saveMs
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
 
     double save4 = 0, save21 = 0;
     const double each4 = run("Pasal 4 ayat (2)", count, onePph4, &save4);
@@ -382,7 +367,7 @@ int main(int argc, char **argv)
 
     // The same certificates by hand, in the same database file after the library's.
     DataSource::close();
-    if (sqlite3_open(file.toUtf8().constData(), &raw) != SQLITE_OK)
+    if (sqlite3_open(bench.file.toUtf8().constData(), &raw) != SQLITE_OK)
         return 1;
     double rawEach = 0, rawSave = 0;
     {

@@ -9,13 +9,10 @@
 // same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph4_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
 #include "BenchList.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/ReturnAmounts.h"
 #include "library/cF113204.h"
-#include "library/cLaporExporter.h"
 #include "library/pph4/Pph4Reporting.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
@@ -103,18 +100,14 @@ double rawSums(RawSqlite &raw)
 
 int main(int argc, char **argv)
 {
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     std::printf("%d Pasal 4 ayat (2) certificates in 05/2007 (a fifth share sales on 3 exchanges, a tenth in\n"
                 "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n", count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"),
                              "Pasal 4 ayat (2)", QStringLiteral("4"), QStringLiteral("Bukan Pemungut"));
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
@@ -186,33 +179,15 @@ int main(int argc, char **argv)
         ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
                    QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
                    QDate(2007, 5, 15));
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 10 ms)");
-        ret.LetTglSetor(QDate(2007, 6, 10));
-        ret.LetTglLapor(QDate(2007, 6, 20));
-        ret.SaveRecord();
+        BenchList::recalcAndStore(
+            ret, [&] { return rawSums(raw); }, "(raw: the same SUMs over the certificates; goal < 10 ms)");
         std::printf("  JmlB5 %lld\n", ret.get(QStringLiteral("JmlB5")).toLongLong());
 
-        t.restart();
-        auto branch = Pph4Reporting::amounts();
-        const ReturnAmounts due =
-            ReturnAmounts::compute(*branch, Npwp, 5, 2007, 0, QStringLiteral("05"), QStringLiteral("2007"));
-        const double amounts = elapsedMs(t);
-        report("return amounts (HitungSPT)", amounts, rawSums(raw), "(raw: the same SUMs over the certificates)");
-        std::printf("  tax due %lld, status %d\n", due.taxDue, int(due.status));
-
-        const QString path = dir.filePath(QStringLiteral("0102030405060000520070F113204.csv"));
-        t.restart();
-        cLaporExporter().TulisLapor4(QStringLiteral("05"), QStringLiteral("2007"), 0, path, due.status, Npwp,
-                                     due.absTaxDue());
-        const double lapor = elapsedMs(t);
-        report("report file (TulisLapor4)", lapor,
-               BenchList::rawReport(raw, forms(), period, dir.filePath(QStringLiteral("raw.csv"))),
-               "(raw: every certificate's cells to a file; goal < 1000 ms)");
-        std::printf("  %lld bytes, raw %lld bytes\n", qlonglong(QFile(path).size()),
-                    qlonglong(QFile(dir.filePath(QStringLiteral("raw.csv"))).size()));
+        BenchList::amountsAndReport(
+            raw, Npwp,
+            {Pph4Reporting::amounts, "(raw: the same SUMs over the certificates)", &cLaporExporter::TulisLapor4,
+             "report file (TulisLapor4)", "0102030405060000520070F113204.csv"},
+            [&] { return rawSums(raw); }, forms(), period, bench.dir);
         return !listShown || lastBroker.empty() || sortedS.empty() || dailyRows == 0 ? 1 : 0;
     });
 }

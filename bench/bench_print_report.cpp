@@ -5,8 +5,7 @@
 // the ratio; each size on the empty database, then again on an old one (see
 // BenchYears.h). Usage: bench_print_report [count] [--small] [--years=N]
 // (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 
 #include "common/AppState.h"
 #include "library/CertificateForm.h"
@@ -210,11 +209,9 @@ void run(int count, const BenchYears::Options &o)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    run(count / 2, o);
-    run(count, o);
+    const BenchYears::Program<QApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
+    run(count / 2, bench.o);
+    run(count, bench.o);
     return 0;
 }

@@ -8,8 +8,7 @@
 // runs; the time on the clock beside it. Each figure on the empty database,
 // then on an old one (BenchYears).
 // Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 
 #include "library/CertificateBulkStore.h"
@@ -400,16 +399,14 @@ bool run(const Family &f, int count, const BenchYears::Options &o)
 
 int main(int argc, char **argv)
 {
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const BenchYears::Program<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     std::printf("The report file of %d certificates in 05/2007 per family, on an empty database and on one holding\n"
                 "%d years of other months; processor time of the thread (raw: the same certificate lines, C API,\n"
                 "own connection, same file, same run)\n",
-                count, o.years);
+                count, bench.o.years);
     bool same = true;
     for (const Family &f : families())
-        same = run(f, count, o) && same;
+        same = run(f, count, bench.o) && same;
     return same ? 0 : 1;
 }

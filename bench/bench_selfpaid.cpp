@@ -7,8 +7,8 @@
 // the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_selfpaid [count] [--small] [--years=N]  (default 100000)
+#include "BenchStart.h"
 #include "PaymentBench.h"
-#include "BenchYears.h"
 #include "RawPph21List.h"
 #include "library/cF113205.h"
 #include "library/selfpaid/SelfPaidList.h"
@@ -42,12 +42,8 @@ const std::string Columns = "SELECT NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KET
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int count = o.number(0, 100000);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QGuiApplication> bench(argc, argv, 100000);
+    const int count = bench.count;
     const double stored = fill(count);
     CpuTimer t;
     t.start();
@@ -55,11 +51,8 @@ int main(int argc, char **argv)
     std::printf("stored %d self-paid payments in %.0f ms, as many Pasal 21/26 certificates in %.0f ms; processor time\n"
                 "of the thread (raw: the same work, C API, own connection, same file, same run)\n",
                 count, stored, elapsedMs(t));
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP, NmPjSPT15,"
-                                          " JbtnPjSPT15) VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut',"
-                                          " 'SITI AMINAH', 'DIREKTUR')"),
-                           {Npwp});
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRows(raw, Columns + Period); // every reader starts on a warm page cache
         rawList(raw, listSql());
@@ -113,11 +106,8 @@ int main(int argc, char **argv)
         r.LetTanggal(QDate(2007, 5, 20));
         r.LetJmlBruto(500000000);
         r.LetPPh(13200000);
-        t.restart();
-        r.LetSeqNumber(r.NewSeqNumber(5, 2007, 0, 0));
-        list.UpdList(QStringLiteral("DImblnPelPenLN"), 5, 2007, 0, QStringLiteral("-"), 0, 0);
-        r.SaveRecord();
-        const double save = elapsedMs(t);
+        const double save = timedSave(
+            r, [&] { list.UpdList(QStringLiteral("DImblnPelPenLN"), 5, 2007, 0, QStringLiteral("-"), 0, 0); });
         report("one save (number, row, totals)", save,
                rawTransaction(raw, {"SELECT MAX(SEQ)" + Period,
                                     "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000'"

@@ -7,8 +7,7 @@
 // file and reading what the start-up needs of it.
 // Usage: bench_startup [counterparties] [certificates] [runs] [--small] [--years=N]
 //        (default 100000 100000 3; the run of the median time to the main window is shown)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "BenchStart.h"
 #include "RawSqlite.h"
 #include "app/LoginCheck.h"
 #include "app/MenuRights.h"
@@ -218,20 +217,17 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 3 && QByteArray(argv[1]) == "child")
         return startUp(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toDouble());
-    QApplication app(argc, argv);
-    const BenchYears::Options o = BenchYears::options(argc, argv);
-    const int counterparties = o.number(0, 100000);
-    const int certificates = o.number(1, 100000);
-    const int runs = std::max(1, o.args.value(2).toInt() > 0 ? o.args.value(2).toInt() : 3);
-    QTemporaryDir dir;
-    const QString file = prepareBenchDatabase(dir);
+    const BenchYears::Start<QApplication> bench(argc, argv, 100000);
+    const int counterparties = bench.count;
+    const int certificates = bench.o.number(1, 100000);
+    const int runs = bench.o.whole(2, 3);
     addCounterparties(counterparties);
     addMonth(certificates);
     std::printf("%d counterparties, %d certificates and %d SSPs in 05/2007; median of %d runs\n", counterparties,
                 certificates, (certificates + 9) / 10, runs);
-    return BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         DataSource::close(); // the children open the file on their own
-        const Run run = medianRun(dir.path(), runs);
+        const Run run = medianRun(bench.dir.path(), runs);
         return printRun(run, rawStartUp(at));
     });
 }

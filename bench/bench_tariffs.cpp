@@ -4,6 +4,7 @@
 // reads and writes done by raw SQLite on the same database file, and the ratio.
 // Usage: bench_tariffs [rounds]  (default 20; the median is shown)
 #include "BenchDatabase.h"
+#include "WindowBench.h"
 #include "common/MsgBox.h"
 #include "library/NetIncomeList.h"
 #include "library/TariffRows.h"
@@ -23,41 +24,6 @@
 namespace {
 sqlite3 *raw = nullptr;
 
-void rawExec(const char *sql)
-{
-    char *err = nullptr;
-    if (sqlite3_exec(raw, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", err);
-        sqlite3_free(err);
-    }
-}
-
-// Runs a statement with integer/text parameters and walks every row, reading each column.
-void rawRun(const char *sql, const std::vector<QVariant> &params = {})
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
-    std::vector<QByteArray> keep;
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (params[i].typeId() == QMetaType::QString) {
-            keep.push_back(params[i].toString().toUtf8());
-            sqlite3_bind_text(st, int(i + 1), keep.back().constData(), -1, SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(st, int(i + 1), params[i].toLongLong());
-        }
-    }
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            (void)sqlite3_column_text(st, c);
-    sqlite3_finalize(st);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double timed(int rounds, const std::function<void()> &f)
 {
     std::vector<double> ms;
@@ -75,64 +41,60 @@ void report(const char *what, double ours, double base)
     std::printf("%-34s %8.2f ms   raw SQLite %7.3f ms   ratio %6.1f\n", what, ours, base, base > 0 ? ours / base : 0.0);
 }
 
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
 void rawTariffLoad()
 {
     for (int pasal : {23, 26, 4, 22, 15, 17, 21}) {
-        rawRun("SELECT * FROM SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY ITEM_PENGHASILAN ASC, rowid ASC", {pasal});
+        rawRun(raw, "SELECT * FROM SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY ITEM_PENGHASILAN ASC, rowid ASC",
+               {pasal});
         if (pasal == 17 || pasal == 21)
-            rawRun("SELECT * FROM SETTING_TARIF1 ORDER BY rowid DESC LIMIT 1");
+            rawRun(raw, "SELECT * FROM SETTING_TARIF1 ORDER BY rowid DESC LIMIT 1");
     }
 }
 
 // One transaction, a savepoint per unit, as the window writes.
 void rawTariffSave()
 {
-    rawExec("BEGIN");
+    rawExec(raw, "BEGIN");
     for (int pasal : TariffRows::articles()) {
         if (pasal == 17 || pasal == 21) {
-            rawExec("SAVEPOINT b");
-            rawRun("DELETE FROM SETTING_TARIF1");
-            rawRun("INSERT INTO SETTING_TARIF1 VALUES (0, 25000000, 50000000, 100000000, 200000000, 0, 25000000,"
-                   " 50000000, 100000000, 200000000)");
-            rawExec("RELEASE b");
+            rawExec(raw, "SAVEPOINT b");
+            rawRun(raw, "DELETE FROM SETTING_TARIF1");
+            rawRun(raw, "INSERT INTO SETTING_TARIF1 VALUES (0, 25000000, 50000000, 100000000, 200000000, 0, 25000000,"
+                        " 50000000, 100000000, 200000000)");
+            rawExec(raw, "RELEASE b");
         }
-        rawExec("SAVEPOINT a");
-        rawRun("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = ?", {pasal});
+        rawExec(raw, "SAVEPOINT a");
+        rawRun(raw, "DELETE FROM SETTING_TARIF_PPH WHERE PASAL = ?", {pasal});
         for (const TariffRows::Row &r : TariffRows::article(pasal))
-            rawRun("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO,"
+            rawRun(raw,
+                   "INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO,"
                    " KODE_FORM, KETERANGAN) VALUES (?, ?, ?, ?, ?, ?)",
                    {pasal, r.item, QStringLiteral("15.00"), 0, r.form, r.keterangan});
-        rawExec("RELEASE a");
+        rawExec(raw, "RELEASE a");
     }
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 
 void rawListOpen(const NetIncomeList &l)
 {
     const QByteArray t = l.tableName().toLatin1();
-    rawRun(QByteArray("SELECT 1 FROM " + t + " WHERE PASAL = 23 LIMIT 1").constData());
-    rawRun(QByteArray("SELECT KODE_KOMODITI FROM " + t + " WHERE PASAL = 23").constData());
-    rawRun(QByteArray("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM " + t +
-                      " WHERE PASAL = 23 ORDER BY KODE_KOMODITI ASC")
-               .constData());
+    rawRun(raw, QByteArray("SELECT 1 FROM " + t + " WHERE PASAL = 23 LIMIT 1").constData());
+    rawRun(raw, QByteArray("SELECT KODE_KOMODITI FROM " + t + " WHERE PASAL = 23").constData());
+    rawRun(raw, QByteArray("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM " + t +
+                           " WHERE PASAL = 23 ORDER BY KODE_KOMODITI ASC")
+                    .constData());
 }
 
 void rawListSave(const NetIncomeList &l)
 {
     const QByteArray t = l.tableName().toLatin1();
-    rawExec("BEGIN");
-    rawRun(QByteArray("SELECT KODE_KOMODITI FROM " + t + " WHERE PASAL = 23").constData());
+    rawExec(raw, "BEGIN");
+    rawRun(raw, QByteArray("SELECT KODE_KOMODITI FROM " + t + " WHERE PASAL = 23").constData());
     for (int i = 1; i <= l.serviceCount(); ++i)
-        rawRun(QByteArray("UPDATE " + t + " SET TARIF_NETTO = ? WHERE PASAL = 23 AND KODE_KOMODITI = ?").constData(),
+        rawRun(raw,
+               QByteArray("UPDATE " + t + " SET TARIF_NETTO = ? WHERE PASAL = 23 AND KODE_KOMODITI = ?").constData(),
                {QStringLiteral("30.00"), NetIncomeList::code(i)});
-    rawExec("COMMIT");
+    rawExec(raw, "COMMIT");
 }
 } // namespace
 

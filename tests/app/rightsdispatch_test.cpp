@@ -7,6 +7,7 @@
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
+#include "common/WindowRegistry.h"
 #include "library/PasswordHash.h"
 #include "library/cDataGateway.h"
 
@@ -47,7 +48,14 @@ class RightsDispatchTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerAllWindows(); }
+    void initTestCase()
+    {
+        registerAllWindows();
+        // What is tested here is the door, not the rooms behind it: the two
+        // windows it opens stand in, so that they need no stored period.
+        for (const QString &name : QStringList{QStringLiteral("frmSSP"), QStringLiteral("frmCetakPPh")})
+            WindowRegistry::add(name, [name] { return new ChildWindow(name, name, 0); });
+    }
 
     void aRightNotHeldOpensNothing()
     {
@@ -84,7 +92,7 @@ private slots:
         w.dispatch(QStringLiteral("sMnuSSP21"));
         QCOMPARE(openWindows(w), 1);
         closeAll(w);
-        QVERIFY(script.failures().isEmpty());
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char(0x7c))));
 
         // Held: its shortcut opens it.
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);

@@ -40,6 +40,17 @@ QStringList CertificateLine::leading(const QString &dateColumn)
             QStringLiteral("ALMLT"), QStringLiteral("NOBUKTI"), dateColumn};
 }
 
+QStringList CertificateLine::filled(int last, const std::function<QString(int)> &fixed,
+                                    const QList<std::pair<int, QString>> &cells, const QString &dateColumn)
+{
+    QStringList p = leading(dateColumn);
+    for (int i = int(p.size()); i <= last; ++i)
+        p << fixed(i);
+    for (const auto &[pos, column] : cells)
+        p[pos] = column;
+    return p;
+}
+
 QList<std::pair<int, QString>> CertificateLine::run(int from, const QStringList &columns)
 {
     QList<std::pair<int, QString>> out;

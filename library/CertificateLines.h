@@ -33,6 +33,11 @@ struct CertificateLine
     // Positions 0 to 8: form, period, revision, counterparty, number and the
     // certificate's date (its column named `dateColumn`).
     static QStringList leading(const QString &dateColumn = QStringLiteral("Dtp"));
+    // A line's positions: the leading nine, `fixed(i)` at positions 9 to
+    // `last`, then `cells` in their places.
+    static QStringList filled(int last, const std::function<QString(int)> &fixed,
+                              const QList<std::pair<int, QString>> &cells,
+                              const QString &dateColumn = QStringLiteral("Dtp"));
     // Columns at consecutive positions from `from` on.
     static QList<std::pair<int, QString>> run(int from, const QStringList &columns);
 

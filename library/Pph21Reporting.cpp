@@ -1,100 +1,52 @@
 #include "Pph21Reporting.h"
 
 #include "ExchangeText.h"
-#include "ReturnReportFile.h"
+#include "ReturnReportFamily.h"
 #include "cF113201.h"
 #include "cF113301.h"
 #include "cF113302.h"
 #include "cF113308_A.h"
 
 namespace {
-class Amounts21 : public ReturnAmountsBranch
-{
-public:
-    void open(const QString &npwp, int masa, int tahun, int pembetulan) override
-    {
-        m_return.OpenRecord(npwp, qint16(masa), qint16(tahun), qint16(pembetulan));
-        m_return.Recalc(1);
-    }
-    qint64 taxDue() override { return m_return.GetPPhTerutang() + m_return.GetPPhTerutang2(); }
-    bool nilLines() override
-    {
-        for (int line = 1; line <= 16; ++line)
-            if (m_return.GetNilaiBaris(line) != 0)
-                return false;
-        return true;
-    }
-    qint64 ssp(const QString &npwp, const QString &masa, const QString &tahun) override
-    {
-        return m_return.GetJumlahSSP(npwp, masa, tahun);
-    }
-    qint64 pbk(const QString &npwp, int masa, int tahun) override
-    {
-        return m_return.GetJumlahPBK(npwp, 21, masa, tahun);
-    }
-
-private:
-    cF113201 m_return;
-};
-
 // Positions 9 to 50 "0" but for those given; 51 the invoice.
 QStringList line(const QList<std::pair<int, QString>> &cells, bool emptyCode)
 {
-    QStringList p = CertificateLine::leading();
-    for (int i = 9; i <= 50; ++i)
-        p << QStringLiteral("=0");
-    if (emptyCode)
-        p[9] = QStringLiteral("=");
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    p << QStringLiteral("INVOICE");
-    return p;
+    const auto fixed = [emptyCode](int i) {
+        if (i == 51)
+            return QStringLiteral("INVOICE");
+        return i == 9 && emptyCode ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(51, fixed, cells);
 }
 
 constexpr auto run = &CertificateLine::run;
 
-QStringList sptColumns()
+// The return's cells after the leading ten: the rows' counts, gross and tax,
+// the totals, then the attachment states (texts).
+QList<ReportFamilyTable::Cell> sptCells()
 {
-    QStringList c = ReturnReportFile::leadingColumns();
+    QStringList amounts;
     for (int row = 1; row <= 14; ++row)
-        c << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
-    c << "JmlB164" << "JmlB165" << "JmlB175" << "JmlB185";
+        amounts << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
+    amounts << "JmlB164" << "JmlB165" << "JmlB175" << "JmlB185";
     for (int row = 15; row <= 16; ++row)
-        c << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
-    c << "JmlB214" << "JmlB215" << "chkC1" << "C1" << "chkC2" << "chkC3" << "chkC4" << "C4";
-    return c;
-}
-
-// The return's fields after the leading ten.
-QStringList sptFields(const cF113201 &r)
-{
-    using namespace ExchangeText;
-    QStringList f;
-    const QStringList columns = sptColumns();
-    for (int i = 10; i < columns.size(); ++i) {
-        const QString &c = columns.at(i);
-        if (c.startsWith(QLatin1String("chk")) || c == QLatin1String("C1") || c == QLatin1String("C4"))
-            f << text(r.get(c)); // empty while never set
-        else
-            f << amount(r.get(c));
-    }
-    return f;
+        amounts << cF113201::countCell(row) << cF113201::grossCell(row) << cF113201::taxCell(row);
+    amounts << "JmlB214" << "JmlB215";
+    return ReportFamilyTable::cells(ReportFamilyTable::Cell::Amount, amounts) +
+           ReportFamilyTable::cells(ReportFamilyTable::Cell::Text, {"chkC1", "C1", "chkC2", "chkC3", "chkC4", "C4"});
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph21Reporting::amounts()
+ReturnReportFamily<cF113201> Pph21Reporting::table()
 {
-    return std::make_unique<Amounts21>();
-}
-
-ReturnReporting Pph21Reporting::reporting()
-{
-    ReturnReporting r;
-    r.kdForm = QStringLiteral("F113201");
-    r.amounts = &Pph21Reporting::amounts;
-    r.reportFile = &Pph21Reporting::reportFile;
-    r.certificates = &Pph21Reporting::appendCertificates;
-    return r;
+    ReturnReportFamily<cF113201> f(QStringLiteral("F113201"), QStringLiteral("111"), QStringLiteral("NmPjSPT2126"),
+                                   QStringLiteral("JbtnPjSPT2126"), 21);
+    f.dates = {QStringLiteral("DtB"), QStringLiteral("tgl_lapor")};
+    f.sptCells = sptCells();
+    // D = JmlB185 + JmlB215; nil over the gross of the sixteen rows.
+    f.taxDue = [](const cF113201 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
+    f.nilLines = 16;
+    return f;
 }
 
 QStringList Pph21Reporting::certificateHeaders()
@@ -139,29 +91,4 @@ const QList<CertificateLine> &Pph21Reporting::certificateLines()
                                       {&cF113308_A::Form(), line(f8, true)}};
     }();
     return lines;
-}
-
-void Pph21Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
-{
-    cF113201 r;
-    r.OpenRecord(q.npwp, qint16(q.masa.trimmed().toInt()), qint16(q.tahun.trimmed().toInt()), qint16(q.pembetulan));
-    r.Recalc(1);
-
-    ReturnReportFile file(QStringLiteral("F113201"), QStringLiteral("111"), QStringLiteral("NmPjSPT2126"),
-                          QStringLiteral("JbtnPjSPT2126"), 21);
-    file.takeFrom(r, r.GetDtB(), r.GetTglLapor(), q, sptFields(r));
-    file.sptColumns = sptColumns();
-    file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &lines) {
-        return appendCertificates(lines, q.npwp, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt(), q.pembetulan);
-    };
-    file.write(q, out);
-}
-
-int Pph21Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
-{
-    int n = 0;
-    for (const CertificateLine &l : certificateLines())
-        n += l.append(out, npwp, masa, tahun, pembetulan);
-    return n;
 }

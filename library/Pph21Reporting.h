@@ -1,22 +1,18 @@
 #pragma once
 #include "CertificateLines.h"
-#include "ReturnReporting.h"
+#include "ReturnReportFamily.h"
+#include "cF113201.h"
 
-// The Pasal 21/26 family in the report to the tax office: its return's
-// amounts and its report file ("TulisLapor21").
-namespace Pph21Reporting {
-ReturnReporting reporting();
+// The Pasal 21/26 family in the report to the tax office ("TulisLapor21"):
+// cF113201 opened and recomputed as the return window shows it, nothing
+// saved; D = JmlB185 + JmlB215; the nil test over the gross of the sixteen
+// rows; the SSP and PBK of article 21.
+struct Pph21Reporting : FamilyReporting<Pph21Reporting, cF113201>
+{
+    static ReturnReportFamily<cF113201> table();
 
-// The return's amounts: cF113201 opened and recomputed as the return window
-// shows it, nothing saved; D = JmlB185 + JmlB215; the nil test over the gross
-// of the sixteen rows; the PBK of article 21.
-std::unique_ptr<ReturnAmountsBranch> amounts();
-void reportFile(const LaporRequest &request, const ReportBytes &out);
-
-// The certificate lines of the family (also the certificate export's): the
-// 52 headers and the line of each form.
-QStringList certificateHeaders();
-const QList<CertificateLine> &certificateLines(); // F113301, F113302, F113308_A
-// The report file's "#BP" lines of the period and revision; returns how many.
-int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan);
-} // namespace Pph21Reporting
+    // The certificate lines of the family (also the certificate export's):
+    // the 52 headers and the line of each form.
+    static QStringList certificateHeaders();
+    static const QList<CertificateLine> &certificateLines(); // F113301, F113302, F113308_A
+};

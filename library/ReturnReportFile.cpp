@@ -40,12 +40,13 @@ void ReturnReportFile::write(const LaporRequest &q, const ReportBytes &out) cons
     const int tahun = q.tahun.trimmed().toInt();
     ReportFile file(out);
     ReportFile::Head h = head;
-    h.jenisWP = ReportFile::profileJenisWP();
+    h.jenisWP = requestJenisWP ? q.jenisWP : ReportFile::profileJenisWP();
     h.taxDue = q.amount;
     file.first(q, h);
 
     file.section(QStringLiteral("#SPT"), sptColumns);
-    file.record(sptRecord);
+    if (!sptRecord.isEmpty())
+        file.record(sptRecord);
     file.section(QStringLiteral("#BP"), certificateHeaders);
     if (certificates)
         file.counted(certificates(file.lines()));

@@ -18,11 +18,13 @@ struct ReturnReportFile
                      const QString &titleColumn, int pasal);
 
     // The family's part of the first line; the tax due is the request's
-    // amount, the collector kind the profile's.
+    // amount, the collector kind the profile's (the request's with
+    // `requestJenisWP`).
     ReportFile::Head head;
+    bool requestJenisWP = false;
     int pasal = 0;
     QStringList sptColumns;
-    QStringList sptRecord;
+    QStringList sptRecord; // empty: "#SPT" without a record
     QStringList certificateHeaders;
     // Appends the family's "#BP" lines and returns how many.
     std::function<int(QByteArray &out)> certificates;

@@ -6,109 +6,68 @@
 #include "ImportReportLines.h"
 #include "MigasReportLines.h"
 
-#include "library/ExchangeText.h"
-#include "library/ReportFile.h"
+#include "library/ReturnReportFamily.h"
 #include "library/cF113202.h"
 
 namespace {
 const QString Collector = QStringLiteral("Pemungut");
 
-class Amounts22 : public ReturnAmountsBranch
-{
-public:
-    void open(const QString &npwp, int masa, int tahun, int pembetulan) override
-    {
-        m_return.OpenRecord(npwp, qint16(masa), QString::number(tahun), QString::number(pembetulan));
-        m_return.Recalc(1);
-    }
-    qint64 taxDue() override { return m_return.GetPPhTerutang(); }
-    bool nilLines() override
-    {
-        for (int line = 1; line <= 8; ++line)
-            if (m_return.GetNilaiBaris(line) != 0)
-                return false;
-        return true;
-    }
-    qint64 ssp(const QString &npwp, const QString &masa, const QString &tahun) override
-    {
-        return m_return.GetJumlahSSP(npwp, masa, tahun);
-    }
-    qint64 pbk(const QString &npwp, int masa, int tahun) override
-    {
-        return m_return.GetJumlahPBK(npwp, 22, masa, tahun);
-    }
-
-private:
-    cF113202 m_return;
-};
-
-const char *const Key[] = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT",
-                           "NmWPLT",  "ALMLT",    "NOBUKTI",  "Dtp"};
-
 // Positions 9 to 37 empty texts (9, 11, 25, 29, 33) or "0" but for those
 // given; 38 the invoice.
 QStringList line(const QList<std::pair<int, QString>> &cells)
 {
-    QStringList p;
-    for (const char *k : Key)
-        p << QString::fromLatin1(k);
-    for (int i = 9; i <= 37; ++i)
-        p << (i == 9 || i == 11 || i == 25 || i == 29 || i == 33 ? QStringLiteral("=") : QStringLiteral("=0"));
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    p << QStringLiteral("INVOICE");
-    return p;
+    const auto fixed = [](int i) {
+        if (i == 38)
+            return QStringLiteral("INVOICE");
+        return i == 9 || i == 11 || i == 25 || i == 29 || i == 33 ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(38, fixed, cells);
 }
 
-QList<std::pair<int, QString>> run(int from, const QStringList &columns)
-{
-    QList<std::pair<int, QString>> out;
-    for (int i = 0; i < columns.size(); ++i)
-        out.append({from + i, columns.at(i)});
-    return out;
-}
+constexpr auto run = &CertificateLine::run;
 
-QStringList sptColumns()
+// The return's cells after the leading ten: its kind of collector, the
+// rows (rates in their fourth cells), the total, then the attachment states
+// and counts (texts).
+QList<ReportFamilyTable::Cell> sptCells()
 {
-    QStringList c = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP", "NmWP", "ALM", "NOBUKTI",
-                     "TGL_SETOR", "TGL_LAPOR", "B11"};
-    c << cF113202::rowCells();
-    c << "TotB" << "Lampiran0" << "Lampiran1" << "C2" << "Lampiran2" << "C3";
-    for (int box = 3; box <= 7; ++box)
-        c << QStringLiteral("Lampiran%1").arg(box);
+    using Cell = ReportFamilyTable::Cell;
+    QList<Cell> c = {{QStringLiteral("B11"), Cell::Text}};
+    for (const QString &cell : cF113202::rowCells())
+        c.append({cell, cell.endsWith(QLatin1Char('4')) ? Cell::Rate : Cell::Amount});
+    c.append({QStringLiteral("TotB"), Cell::Amount});
+    c << ReportFamilyTable::cells(Cell::Text, {"Lampiran0", "Lampiran1", "C2", "Lampiran2", "C3", "Lampiran3",
+                                               "Lampiran4", "Lampiran5", "Lampiran6", "Lampiran7"});
     return c;
 }
 
-QStringList sptRecord(const cF113202 &r, const LaporRequest &q)
+// The oil-and-gas payments, then the import payments.
+int payments(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
 {
-    using namespace ExchangeText;
-    QStringList f = {QStringLiteral("F113202"), text(q.masa), text(q.tahun), QString::number(q.pembetulan),
-                     text(q.npwp), text(r.get(QStringLiteral("NAMA_WP"))), text(r.get(QStringLiteral("ALAMAT_WP"))),
-                     QStringLiteral("-"), date(r.GetTglSetor()), date(r.GetTglLapor()), text(r.GetB11())};
-    for (const QString &c : cF113202::rowCells())
-        f << (c.endsWith(QLatin1Char('4')) ? rate(r.get(c)) : amount(r.get(c)));
-    f << amount(r.get(QStringLiteral("TotB")));
-    // Attachment states and counts: empty while never set.
-    for (const char *c : {"Lampiran0", "Lampiran1", "C2", "Lampiran2", "C3", "Lampiran3", "Lampiran4", "Lampiran5",
-                          "Lampiran6", "Lampiran7"})
-        f << text(r.get(QString::fromLatin1(c)));
-    return f;
+    const int n = MigasReportLines::append(out, npwp, masa, tahun, pembetulan);
+    return n + ImportReportLines::append(out, npwp, masa, tahun, pembetulan);
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph22Reporting::amounts()
+ReturnReportFamily<cF113202> Pph22Reporting::table()
 {
-    return std::make_unique<Amounts22>();
-}
-
-ReturnReporting Pph22Reporting::reporting()
-{
-    ReturnReporting r;
-    r.kdForm = QStringLiteral("F113202");
-    r.amounts = &Pph22Reporting::amounts;
-    r.reportFile = &Pph22Reporting::reportFile;
-    r.certificates = &Pph22Reporting::appendCertificates;
-    return r;
+    ReturnReportFamily<cF113202> f(QStringLiteral("F113202"), QStringLiteral("112"), QStringLiteral("NmPjSPT22"),
+                                   QStringLiteral("JbtnPjSPT22"), 22);
+    f.sptLeading = QStringList{"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWP",
+                               "NmWP",    "ALM",      "NOBUKTI",  "TGL_SETOR",        "TGL_LAPOR"};
+    f.sptCells = sptCells();
+    f.payments = &payments;
+    // A collector reports its return; any other taxpayer its article-22
+    // payments alone, under the kind the window passed.
+    f.withReturn = [](const LaporRequest &q) { return q.jenisWP == Collector; };
+    f.requestJenisWP = true;
+    f.open = [](cF113202 &r, const QString &npwp, int masa, int tahun, int pembetulan) {
+        r.OpenRecord(npwp, qint16(masa), QString::number(tahun), QString::number(pembetulan));
+    };
+    // D = TotB; nil over the value of its eight rows.
+    f.taxDue = [](const cF113202 &r) { return r.GetPPhTerutang(); };
+    f.nilLines = 8;
+    return f;
 }
 
 QStringList Pph22Reporting::certificateHeaders(bool collector)
@@ -156,54 +115,4 @@ const QList<CertificateLine> &Pph22Reporting::certificateLines()
                                       {&cF113305::Form(), line(cigarettes)}};
     }();
     return lines;
-}
-
-int Pph22Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
-{
-    int n = 0;
-    for (const CertificateLine &l : certificateLines())
-        n += l.append(out, npwp, masa, tahun, pembetulan);
-    n += MigasReportLines::append(out, npwp, masa, tahun, pembetulan);
-    return n + ImportReportLines::append(out, npwp, masa, tahun, pembetulan);
-}
-
-void Pph22Reporting::reportFile(const LaporRequest &request, const ReportBytes &out)
-{
-    LaporRequest q = request;
-    const bool collector = q.jenisWP == Collector;
-    const int masa = q.masa.trimmed().toInt();
-    const int tahun = q.tahun.trimmed().toInt();
-    cF113202 r;
-    if (collector) {
-        r.OpenRecord(q.npwp, qint16(masa), q.tahun, QString::number(q.pembetulan));
-        r.Recalc(1);
-    } else {
-        q.status = 0; // no return: the taxpayer's article-22 payments alone
-    }
-
-    ReportFile file(out);
-    ReportFile::Head head;
-    head.kdForm = QStringLiteral("F113202");
-    head.kdJenisPajak = QStringLiteral("112");
-    head.jenisWP = q.jenisWP;
-    if (collector) {
-        head.tglSetor = r.GetTglSetor();
-        head.tglLapor = r.GetTglLapor();
-    }
-    head.signerColumn = QStringLiteral("NmPjSPT22");
-    head.titleColumn = QStringLiteral("JbtnPjSPT22");
-    head.taxDue = collector ? q.amount : 0;
-    head.ssp = collector ? r.GetJumlahSSP(q.npwp, q.masa, q.tahun) : r.ReturnRecord::GetJumlahSSP(q.npwp, q.masa, q.tahun);
-    head.pbk = r.GetJumlahPBK(q.npwp, 22, masa, tahun);
-    file.first(q, head);
-
-    file.section(QStringLiteral("#SPT"), sptColumns());
-    if (collector)
-        file.record(sptRecord(r, q));
-    file.section(QStringLiteral("#BP"), certificateHeaders(collector));
-    file.counted(appendCertificates(file.lines(), q.npwp, masa, tahun, q.pembetulan));
-    file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
-    for (const QStringList &p : PaymentLines::records(q.npwp, 22, QStringLiteral("F113202"), masa, tahun))
-        file.record(p);
-    file.finish();
 }

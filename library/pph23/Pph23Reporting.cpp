@@ -5,45 +5,12 @@
 #include "cF113308.h"
 #include "cF113318.h"
 
-#include "library/ExchangeText.h"
-#include "library/ReturnReportFile.h"
+#include "library/ReturnReportFamily.h"
 #include "library/cF113203.h"
 
 #include <QHash>
 
 namespace {
-void openReturn(cF113203 &r, const QString &npwp, int masa, int tahun, int pembetulan)
-{
-    r.OpenRecord(npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(masa), qint16(tahun),
-                 qint16(pembetulan), QStringLiteral("-"), QStringLiteral("114"));
-    r.Recalc(1); // certificates typed after the last save count
-}
-
-class Amounts23 : public ReturnAmountsBranch
-{
-public:
-    void open(const QString &npwp, int masa, int tahun, int pembetulan) override
-    {
-        openReturn(m_return, npwp, masa, tahun, pembetulan);
-    }
-    qint64 taxDue() override { return m_return.GetPPhTerutang() + m_return.GetPPhTerutang2(); }
-    bool nilLines() override
-    {
-        for (int line = 1; line <= 22; ++line)
-            if (m_return.GetNilaiBaris(line) != 0)
-                return false;
-        return true;
-    }
-    qint64 ssp(const QString &npwp, const QString &masa, const QString &tahun) override
-    {
-        return m_return.GetJumlahSSP(npwp, masa, tahun);
-    }
-    qint64 pbk(const QString &npwp, int masa, int tahun) override { return m_return.GetJumlahPBK(npwp, 23, masa, tahun); }
-
-private:
-    cF113203 m_return;
-};
-
 constexpr int LastPosition = 55;
 constexpr auto run = &CertificateLine::run;
 
@@ -52,16 +19,14 @@ constexpr auto run = &CertificateLine::run;
 // the amounts, percentages and rates "0".
 QStringList line(const QList<std::pair<int, QString>> &cells, const QString &dateColumn = QStringLiteral("Dtp"))
 {
-    QStringList p = CertificateLine::leading(dateColumn);
-    for (int i = 9; i <= LastPosition; ++i) {
+    const auto fixed = [](int i) {
+        if (i == 50)
+            return QStringLiteral("INVOICE");
         const bool text = i == 9 || i == 13 || i >= 50;
         const bool code = i == 34 || i == 39 || i == 44;
-        p << (text ? QStringLiteral("=") : code ? QStringLiteral("=00") : QStringLiteral("=0"));
-    }
-    p[50] = QStringLiteral("INVOICE");
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    return p;
+        return text ? QStringLiteral("=") : code ? QStringLiteral("=00") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(LastPosition, fixed, cells, dateColumn);
 }
 
 // Gross, rate and tax of the certificate's row at the line's row (1..5 from
@@ -82,51 +47,33 @@ QList<std::pair<int, QString>> grossRows(const QList<QStringList> &rows)
     return out;
 }
 
-QStringList sptColumns()
+// The return's cells after the leading ten: its rows and totals, each by
+// its type, then the attachment states (texts).
+QList<ReportFamilyTable::Cell> sptCells()
 {
-    QStringList c = ReturnReportFile::leadingColumns();
-    for (const ReturnCell &cell : cF113203::form().cells)
-        if (cell.column.startsWith(QLatin1Char('B')) || cell.column.startsWith(QLatin1String("JMLB")))
-            c << cell.column;
-    c << "CHKC1" << "C1" << "CHKC2" << "CHKC3" << "CHKC4" << "C4" << "CHKC5" << "C5" << "CHKC6";
-    return c;
-}
-
-// The return's fields after the leading ten.
-QStringList sptFields(const cF113203 &r)
-{
-    using namespace ExchangeText;
-    QStringList f;
+    using Cell = ReportFamilyTable::Cell;
+    QList<Cell> c;
     for (const ReturnCell &cell : cF113203::form().cells) {
         if (!cell.column.startsWith(QLatin1Char('B')) && !cell.column.startsWith(QLatin1String("JMLB")))
             continue;
-        const QVariant v = r.get(cell.column);
-        switch (cell.type) {
-        case ReturnCell::Text: f << text(v); break;
-        case ReturnCell::Rate:
-        case ReturnCell::Percent: f << rate(v); break;
-        default: f << amount(v);
-        }
+        const bool rate = cell.type == ReturnCell::Rate || cell.type == ReturnCell::Percent;
+        c.append({cell.column, cell.type == ReturnCell::Text ? Cell::Text : rate ? Cell::Rate : Cell::Amount});
     }
-    for (const char *c : {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"})
-        f << text(r.get(QString::fromLatin1(c))); // empty while never set
-    return f;
+    c << ReportFamilyTable::cells(Cell::Text, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"});
+    return c;
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph23Reporting::amounts()
+ReturnReportFamily<cF113203> Pph23Reporting::table()
 {
-    return std::make_unique<Amounts23>();
-}
-
-ReturnReporting Pph23Reporting::reporting()
-{
-    ReturnReporting r;
-    r.kdForm = QStringLiteral("F113203");
-    r.amounts = &Pph23Reporting::amounts;
-    r.reportFile = &Pph23Reporting::reportFile;
-    r.certificates = &Pph23Reporting::appendCertificates;
-    return r;
+    ReturnReportFamily<cF113203> f(QStringLiteral("F113203"), QStringLiteral("114"), QStringLiteral("NmPjSPT2326"),
+                                   QStringLiteral("JbtnPjSPT2326"), 23);
+    f.sptCells = sptCells();
+    f.certificates = &Pph23Reporting::appendCertificates;
+    // D = the tax due of both parts; nil over its 22 lines.
+    f.taxDue = [](const cF113203 &r) { return r.GetPPhTerutang() + r.GetPPhTerutang2(); };
+    f.nilLines = 22;
+    return f;
 }
 
 QStringList Pph23Reporting::certificateHeaders()
@@ -237,20 +184,4 @@ int Pph23Reporting::appendCertificates(QByteArray &out, const QString &npwp, int
     n += lines.at(1).append(out, npwp, masa, tahun, pembetulan);
     n += lines.at(2).append(out, npwp, masa, tahun, pembetulan, withAttachment(1));
     return n;
-}
-
-void Pph23Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
-{
-    const int masa = q.masa.trimmed().toInt();
-    const int tahun = q.tahun.trimmed().toInt();
-    cF113203 r;
-    openReturn(r, q.npwp, masa, tahun, q.pembetulan);
-
-    ReturnReportFile file(QStringLiteral("F113203"), QStringLiteral("114"), QStringLiteral("NmPjSPT2326"),
-                          QStringLiteral("JbtnPjSPT2326"), 23);
-    file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
-    file.sptColumns = sptColumns();
-    file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &lines) { return appendCertificates(lines, q.npwp, masa, tahun, q.pembetulan); };
-    file.write(q, out);
 }

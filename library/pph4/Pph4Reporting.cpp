@@ -7,68 +7,25 @@
 #include "cF113316.h"
 #include "cF113317.h"
 
-#include "library/ExchangeText.h"
-#include "library/ReturnReportFile.h"
+#include "library/ReturnReportFamily.h"
 #include "library/cF113204.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
-void openReturn(cF113204 &r, const QString &npwp, int masa, int tahun, int pembetulan)
-{
-    r.OpenRecord(npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(masa), qint16(tahun),
-                 qint16(pembetulan), QStringLiteral("-"), QStringLiteral("113"));
-    r.Recalc(1);
-}
-
-class Amounts4 : public ReturnAmountsBranch
-{
-public:
-    void open(const QString &npwp, int masa, int tahun, int pembetulan) override
-    {
-        openReturn(m_return, npwp, masa, tahun, pembetulan);
-    }
-    qint64 taxDue() override
-    {
-        const qint64 x = m_return.GetPPhTerutang() - m_return.GetNilaiPengurang1() - m_return.GetNilaiPengurang2();
-        return x < 0 ? 0 : x;
-    }
-    bool nilLines() override
-    {
-        for (int line = 1; line <= 11; ++line)
-            if (m_return.GetNilaiBaris(line) != 0)
-                return false;
-        return true;
-    }
-    qint64 ssp(const QString &npwp, const QString &masa, const QString &tahun) override
-    {
-        return m_return.GetJumlahSSP(npwp, masa, tahun);
-    }
-    qint64 pbk(const QString &npwp, int masa, int tahun) override
-    {
-        return m_return.GetJumlahPBK(npwp, 4, masa, tahun);
-    }
-
-private:
-    cF113204 m_return;
-};
-
 constexpr int LastPosition = 58;
 
 // Positions 9 to 58: "" where no form writes anything, else "0", but for
 // those given; 46 the total tax, 47 the invoice.
 QStringList line(QList<std::pair<int, QString>> cells, const char *totalTax)
 {
-    QStringList p = CertificateLine::leading();
-    for (int i = 9; i <= LastPosition; ++i) {
-        const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
-                            (i >= 48 && i <= 50) || i >= 53;
-        p << (unused ? QStringLiteral("=") : QStringLiteral("=0"));
-    }
     cells.append({46, QString::fromLatin1(totalTax)});
     cells.append({47, QStringLiteral("INVOICE")});
-    for (const auto &[pos, column] : cells)
-        p[pos] = column;
-    return p;
+    const auto fixed = [](int i) {
+        const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
+                            (i >= 48 && i <= 50) || i >= 53;
+        return unused ? QStringLiteral("=") : QStringLiteral("=0");
+    };
+    return CertificateLine::filled(LastPosition, fixed, cells);
 }
 
 constexpr auto run = &CertificateLine::run;
@@ -80,42 +37,33 @@ QStringList cells(const QString &row)
             QLatin1Char('B') + row + QLatin1Char('5')};
 }
 
-QStringList sptColumns()
+// The return's cells after the leading ten: each line's base, rate and tax,
+// the total, then the attachment states (texts).
+QList<ReportFamilyTable::Cell> sptCells()
 {
-    QStringList c = ReturnReportFile::leadingColumns();
+    using Cell = ReportFamilyTable::Cell;
+    QList<Cell> c;
     for (const cF113204::Line &l : cF113204::lines())
-        c << l.base << l.rate << l.tax;
-    c << "JmlB5" << "CHKC1" << "C1" << "CHKC2" << "CHKC3" << "CHKC4" << "C4" << "CHKC5" << "CHKC6";
+        c << Cell{l.base, Cell::Amount} << Cell{l.rate, Cell::Rate} << Cell{l.tax, Cell::Amount};
+    c.append({QStringLiteral("JmlB5"), Cell::Amount});
+    c << ReportFamilyTable::cells(Cell::Text, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "CHKC6"});
     return c;
-}
-
-// The return's fields after the leading ten.
-QStringList sptFields(const cF113204 &r)
-{
-    using namespace ExchangeText;
-    QStringList f;
-    for (const cF113204::Line &l : cF113204::lines())
-        f << amount(r.get(l.base)) << rate(r.get(l.rate)) << amount(r.get(l.tax));
-    f << amount(r.GetJmlB5());
-    for (const char *c : {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "CHKC6"})
-        f << text(r.get(QString::fromLatin1(c))); // empty while never set
-    return f;
 }
 } // namespace
 
-std::unique_ptr<ReturnAmountsBranch> Pph4Reporting::amounts()
+ReturnReportFamily<cF113204> Pph4Reporting::table()
 {
-    return std::make_unique<Amounts4>();
-}
-
-ReturnReporting Pph4Reporting::reporting()
-{
-    ReturnReporting r;
-    r.kdForm = QStringLiteral("F113204");
-    r.amounts = &Pph4Reporting::amounts;
-    r.reportFile = &Pph4Reporting::reportFile;
-    r.certificates = &Pph4Reporting::appendCertificates;
-    return r;
+    ReturnReportFamily<cF113204> f(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
+                                   QStringLiteral("JbtnPjSPT4"), 4);
+    f.sptCells = sptCells();
+    // After the certificates, the rent and construction payments the
+    // taxpayer paid itself.
+    f.payments = &SelfPaidReportLines::append4;
+    // D = JmlB5 less what others withheld (6b, 8b), never below 0.
+    f.taxDue = [](const cF113204 &r) { return r.GetPPhTerutang() - r.GetNilaiPengurang1() - r.GetNilaiPengurang2(); };
+    f.dueNotBelowZero = true;
+    f.nilLines = 11;
+    return f;
 }
 
 QStringList Pph4Reporting::certificateHeaders()
@@ -165,28 +113,4 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
                                       {&cF113316::Form(), line(f16, "JmlB5")},  {&cF113317::Form(), line(f17, "PPhFinal")}};
     }();
     return lines;
-}
-
-int Pph4Reporting::appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
-{
-    int n = 0;
-    for (const CertificateLine &l : certificateLines())
-        n += l.append(out, npwp, masa, tahun, pembetulan);
-    return n + SelfPaidReportLines::append4(out, npwp, masa, tahun, pembetulan);
-}
-
-void Pph4Reporting::reportFile(const LaporRequest &q, const ReportBytes &out)
-{
-    const int masa = q.masa.trimmed().toInt();
-    const int tahun = q.tahun.trimmed().toInt();
-    cF113204 r;
-    openReturn(r, q.npwp, masa, tahun, q.pembetulan);
-
-    ReturnReportFile file(QStringLiteral("F113204"), QStringLiteral("113"), QStringLiteral("NmPjSPT4"),
-                          QStringLiteral("JbtnPjSPT4"), 4);
-    file.takeFrom(r, r.GetTglSetor(), r.GetTglLapor(), q, sptFields(r));
-    file.sptColumns = sptColumns();
-    file.certificateHeaders = certificateHeaders();
-    file.certificates = [&](QByteArray &lines) { return appendCertificates(lines, q.npwp, masa, tahun, q.pembetulan); };
-    file.write(q, out);
 }

@@ -40,7 +40,7 @@ void ListSection::reset()
 
 ListSectionDesign ListSectionDesign::standard(int place, const QString &title, const QString &view,
                                               const QString &pages, const QString &search, int printOption,
-                                              const QString &printCaption)
+                                              const QString &printCaption, const QMap<QString, QString> &editors)
 {
     static const char *const captions[] = {"T&ampilkan", "Ta&mpilkan", "Tamp&ilkan"};
     ListSectionDesign s;
@@ -62,6 +62,7 @@ ListSectionDesign ListSectionDesign::standard(int place, const QString &title, c
     s.rangeTo = QStringLiteral("Text%1").arg(7 + 2 * place);
     s.printOption = printOption;
     s.printCaption = printCaption;
+    s.editors = editors;
     return s;
 }
 

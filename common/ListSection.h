@@ -55,8 +55,10 @@ struct ListSectionDesign
     // bounds of the place (Check1, Check3, Text6, Text7; Check2, Check4, Text8,
     // Text9; Check5, Check6, Text10, Text11) and the search button's caption
     // of the place ("T&ampilkan", "Ta&mpilkan", "Tamp&ilkan").
+    // `editors`: the forms it lists with their windows.
     static ListSectionDesign standard(int place, const QString &title, const QString &view, const QString &pages,
-                                      const QString &search, int printOption, const QString &printCaption);
+                                      const QString &search, int printOption, const QString &printCaption,
+                                      const QMap<QString, QString> &editors = {});
 };
 
 

@@ -38,6 +38,22 @@ ListWindow::ListWindow(const Design &design, QWidget *parent)
 
 ListWindow::~ListWindow() = default;
 
+ListWindow::Design ListWindow::designOf(const QString &listForm, const QString &caption, qint32 helpContext, int family)
+{
+    Design d;
+    d.windowName = QStringLiteral("frm") + listForm;
+    d.caption = caption;
+    d.helpContext = helpContext;
+    d.family = family;
+    d.listForm = listForm;
+    return d;
+}
+
+QList<ListCriterion> ListWindow::criteriaOf(const QList<ListCriterion> &fields)
+{
+    return QList<ListCriterion>{{QStringLiteral("Semua Data"), QString()}} + fields;
+}
+
 QList<ListWindow::HeaderBox> ListWindow::periodHeader(int npwp, int nama, int alamat, int masa, int tahun, int pemb,
                                                       const QString &alamatField)
 {

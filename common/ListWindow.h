@@ -79,6 +79,11 @@ public:
         QHash<QString, QVariant> header;
     };
 
+    // The design of the list of form `listForm`, in the window "frm<listForm>".
+    static Design designOf(const QString &listForm, const QString &caption, qint32 helpContext, int family);
+    // The search criteria: "Semua Data", then these.
+    static QList<ListCriterion> criteriaOf(const QList<ListCriterion> &fields);
+
     // The withholder and the period in the header: boxes NPWP, NmWP, the
     // address field, MS_PAJAK with TH_PAJAK beside it, KD_PEMBETULAN_KE, by
     // the boxes' numbers.

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,20 @@ public:
         QString sortedBy;
         // A field every sort orders by next, always ascending (empty: none).
         QString thenBy;
+
+        // The names of a list's own fields, the others as they are above.
+        static Names of(QString npwp, QString alamat, QString nama, QString noBukti, QString date,
+                        QString remark = QString())
+        {
+            Names n;
+            n.npwp = std::move(npwp);
+            n.alamat = std::move(alamat);
+            n.nama = std::move(nama);
+            n.noBukti = std::move(noBukti);
+            n.date = std::move(date);
+            n.remark = std::move(remark);
+            return n;
+        }
     };
 
     CertificateListRows() = default;

@@ -107,6 +107,17 @@ QString StoredPayments::fieldColumn(int, int field) const
     }
 }
 
+CertificateListRows::Names StoredPayments::names(const QString &remark, bool sortedByNpwp)
+{
+    CertificateListRows::Names n = CertificateListRows::Names::of(QStringLiteral("NPWPLT"), QStringLiteral("ALMLT"),
+                                                                  QStringLiteral("NMWPLT"), QStringLiteral("NTPP"),
+                                                                  QStringLiteral("TGL_PUNGUT"), remark);
+    n.noBuktiAlias = QStringLiteral("NTTP");
+    if (sortedByNpwp)
+        n.sortedBy = n.npwp;
+    return n;
+}
+
 std::shared_ptr<CertificateListRows> StoredPayments::section(const std::shared_ptr<StoredPayments> &source,
                                                              const CertificateListRows::Names &names)
 {

@@ -30,6 +30,11 @@ public:
     // payments' number, name and date from, without reading the rows.
     static void fieldIndex(QSqlDatabase db);
 
+    // The names of a section's fields: NPWPLT, ALMLT, NMWPLT, the number NTPP
+    // (also NTTP, the entry window's name of it), TGL_PUNGUT and the remark's
+    // name; `sortedByNpwp`: the rows arrive sorted by NPWPLT.
+    static CertificateListRows::Names names(const QString &remark, bool sortedByNpwp);
+
     // The rows as a list section: on demand on SQLite, read at once otherwise
     // (rowids are the SQLite engine's).
     static std::shared_ptr<CertificateListRows> section(const std::shared_ptr<StoredPayments> &source,

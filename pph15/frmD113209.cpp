@@ -1,7 +1,6 @@
 #include "frmD113209.h"
 
 #include "common/AppState.h"
-#include "library/pph15/cD113209.h"
 
 namespace {
 using Col = ListPageModel::Column;
@@ -19,8 +18,8 @@ ListSectionDesign certificates(int place)
         other ? QStringLiteral("lvPPh") : QStringLiteral("lvPPhLain"), other ? QStringLiteral("Final") : QStringLiteral("TdFinal"),
         other ? QStringLiteral("PPh") : QStringLiteral("PPhLain"), place + 3,
         // Alt+H is Hapus's, and every other letter of the option is taken.
-        other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PPh Pihak Lai&n Yang Dipotong"));
-    s.editors = CertificateEditors;
+        other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PPh Pihak Lai&n Yang Dipotong"),
+        CertificateEditors);
     s.tab = Certificates;
     s.startSort = 1; // by NPWP
     return s;
@@ -30,49 +29,44 @@ ListSectionDesign credits()
 {
     ListSectionDesign s = ListSectionDesign::standard(2, QStringLiteral("Perhitungan PPh Pasal 24"), QStringLiteral("lvPPh24"),
                                                       QStringLiteral("24"), QStringLiteral("PPh24"), 5,
-                                                      QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan"));
-    s.editors = {{QStringLiteral("PPh24"), QStringLiteral("frmPPhPs24")}};
+                                                      QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan"),
+                                                      {{QStringLiteral("PPh24"), QStringLiteral("frmPPhPs24")}});
     s.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Nama, QStringLiteral("Negara Sumber Penghasilan")},
                  {Col::Objek, QStringLiteral("Jumlah Bruto (Rp.)")},
                  {Col::ForeignTax, QStringLiteral("Pajak Terutang di LN (Rp.)")},
                  {Col::Pph, QStringLiteral("PPh Pasal 24 (Rp.)")}};
-    s.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("Negara Sumber Penghasilan"), QStringLiteral("NegSP")}};
+    s.criteria = ListWindow::criteriaOf({{QStringLiteral("Negara Sumber Penghasilan"), QStringLiteral("NegSP")}});
     s.startSort = 1; // by country
     s.newForm = QStringLiteral("PPh24");
     s.newButton = QStringLiteral("cmdNewPPh24");
     s.newCaption = QStringLiteral("&Baru");
     return s;
 }
-} // namespace
 
-ListWindow::Design frmD113209::makeDesign()
+ListWindow::Design listDesign()
 {
-    Design d;
-    d.windowName = QStringLiteral("frmD113209");
-    d.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15");
-    d.helpContext = 10180;
-    d.family = 15;
-    d.listForm = QStringLiteral("D113209");
+    using Box = ListWindow::HeaderBox;
+    ListWindow::Design d =
+        ListWindow::designOf(QStringLiteral("D113209"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"), 10180, 15);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Npwp, QStringLiteral("NPWP")},
                  {Col::Nama, QStringLiteral("Nama")},
                  {Col::Objek, QStringLiteral("Jml Bruto Imbalan (Rp.)")},
                  {Col::Pph, QStringLiteral("PPh yang dipotong (Rp.)")}};
-    d.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
-                  {QStringLiteral("N a m a"), QStringLiteral("Nmdetails")}};
+    d.criteria = ListWindow::criteriaOf({{QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
+                                         {QStringLiteral("N a m a"), QStringLiteral("Nmdetails")}});
     d.sections = {certificates(0), certificates(1), credits()};
     d.sectionsInTabs = true;
     d.tabsName = QStringLiteral("SSTab1");
     d.headerTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
     d.boxArray = QStringLiteral("txtfld");
-    d.header = periodHeader(0, 8, 9, 63, 64, 17) + sectionTotals(0, 1, QStringLiteral("I4A"), 2, QStringLiteral("I5A")) +
-               sectionTotals(1, 3, QStringLiteral("I4B"), 4, QStringLiteral("I5B"));
-    d.header += QList<HeaderBox>{{5, QStringLiteral("II3"), QStringLiteral("Total Jumlah Bruto"), HeaderBox::Format::Amount, 2},
-                                 {6, QStringLiteral("II4"), QStringLiteral("Total Pajak Terutang"), HeaderBox::Format::Amount, 2},
-                                 {7, QStringLiteral("II5"), QStringLiteral("Total PPh Pasal 24"), HeaderBox::Format::Amount, 2}};
+    d.header = ListWindow::periodHeader(0, 8, 9, 63, 64, 17) +
+               ListWindow::sectionTotals(0, 1, QStringLiteral("I4A"), 2, QStringLiteral("I5A")) +
+               ListWindow::sectionTotals(1, 3, QStringLiteral("I4B"), 4, QStringLiteral("I5B"));
+    d.header += QList<Box>{{5, QStringLiteral("II3"), QStringLiteral("Total Jumlah Bruto"), Box::Format::Amount, 2},
+                           {6, QStringLiteral("II4"), QStringLiteral("Total Pajak Terutang"), Box::Format::Amount, 2},
+                           {7, QStringLiteral("II5"), QStringLiteral("Total PPh Pasal 24"), Box::Format::Amount, 2}};
     d.listPrintOption = 6;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Ps. 15");
     d.editSetsForm = true;
@@ -81,31 +75,13 @@ ListWindow::Design frmD113209::makeDesign()
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     return d;
 }
+} // namespace
 
-frmD113209::frmD113209(QWidget *parent) : ListWindow(makeDesign(), parent) {}
-
-frmD113209::~frmD113209() = default;
-
-ListWindow::ListData frmD113209::openList()
-{
-    m_list.reset();
-    auto list = std::make_unique<cD113209>();
-    list->OpenList(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    ListData d;
-    d.sections = {list->rsListA(), list->rsListB(), list->rsListC()};
-    d.header = list->header();
-    m_list = std::move(list);
-    return d;
-}
-
-int frmD113209::deleteCertificates(const QStringList &numbers)
-{
-    return m_list ? m_list->Delete(numbers, false) : 0;
-}
+frmD113209::frmD113209(QWidget *parent) : CertificateListWindow(listDesign(), parent) {}
 
 int frmD113209::deleteRows(int section, const QList<CertificateListRow> &rows)
 {
-    if (!m_list)
+    if (!list())
         return 0;
     // Each view deletes only its own documents: certificates on tab 0, Pasal 24 rows on tab 1.
     const bool pph24 = section == 2;
@@ -113,7 +89,7 @@ int frmD113209::deleteRows(int section, const QList<CertificateListRow> &rows)
     for (const CertificateListRow &r : rows)
         if ((r.kdForm == QLatin1String("PPh24")) == pph24)
             keys << r.noBukti;
-    return m_list->Delete(keys, pph24);
+    return list()->Delete(keys, pph24);
 }
 
 bool frmD113209::findRow(int section, const CertificateListRow &row)
@@ -131,10 +107,4 @@ bool frmD113209::findRow(int section, const CertificateListRow &row)
         (row.kdForm == QLatin1String("F113313") ? a.intJenisBukti : a.intJenisBukti2) = qint16(kind);
     }
     return true;
-}
-
-void frmD113209::onUnload()
-{
-    ListWindow::onUnload();
-    m_list.reset();
 }

@@ -9,31 +9,16 @@ ListSectionDesign sectionA()
 {
     ListSectionDesign s = ListSectionDesign::standard(
         0, QStringLiteral("A. Tidak Final"), QStringLiteral("lvFinal"), QStringLiteral("Final"), QStringLiteral("Final"), 3,
-        QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final"));
-    s.editors = {{QStringLiteral("F113301"), QStringLiteral("frmF113301")}};
+        QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final"),
+        {{QStringLiteral("F113301"), QStringLiteral("frmF113301")}});
     s.rangeCaption = QStringLiteral("Baris");
     return s;
 }
 
-ListSectionDesign sectionB()
+ListWindow::Design listDesign()
 {
-    ListSectionDesign s = ListSectionDesign::standard(
-        1, QStringLiteral("B. Final"), QStringLiteral("lvtdFinal"), QStringLiteral("TdFinal"), QStringLiteral("TdFinal"), 4,
-        QStringLiteral("Bu&kti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Final"));
-    s.editors = {{QStringLiteral("F113302"), QStringLiteral("frmF113302")},
-                 {QStringLiteral("F113308_A"), QStringLiteral("frmF113308_A")}};
-    return s;
-}
-} // namespace
-
-ListWindow::Design frmD113201::makeDesign()
-{
-    Design d;
-    d.windowName = QStringLiteral("frmD113201");
-    d.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26");
-    d.helpContext = 10052;
-    d.family = 21;
-    d.listForm = QStringLiteral("D113201");
+    ListWindow::Design d = ListWindow::designOf(
+        QStringLiteral("D113201"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"), 10052, 21);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP")},
                  {Col::Nama, QStringLiteral("Nama Wajib Pajak")},
@@ -41,23 +26,26 @@ ListWindow::Design frmD113201::makeDesign()
                  {Col::Tanggal, QStringLiteral("Tgl. Bukti Pemotongan")},
                  {Col::Objek, QStringLiteral("Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ")},
                  {Col::Pph, QStringLiteral("PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)")}};
-    d.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
-                  {QStringLiteral("Nama WP"), QStringLiteral("NmWPdetails")},
-                  {QStringLiteral("Alamat WP"), QStringLiteral("ALMdetails")},
-                  {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}};
-    d.sections = {sectionA(), sectionB()};
+    d.criteria = ListWindow::criteriaOf({{QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
+                                         {QStringLiteral("Nama WP"), QStringLiteral("NmWPdetails")},
+                                         {QStringLiteral("Alamat WP"), QStringLiteral("ALMdetails")},
+                                         {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}});
+    d.sections = {sectionA(),
+                  ListSectionDesign::standard(1, QStringLiteral("B. Final"), QStringLiteral("lvtdFinal"),
+                                              QStringLiteral("TdFinal"), QStringLiteral("TdFinal"), 4,
+                                              QStringLiteral("Bu&kti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Final"),
+                                              {{QStringLiteral("F113302"), QStringLiteral("frmF113302")},
+                                               {QStringLiteral("F113308_A"), QStringLiteral("frmF113308_A")}})};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = periodHeader(7, 0, 8, 63, 64, 28, QStringLiteral("ALMWP")) +
-               sectionTotals(0, 1, QStringLiteral("TotA6"), 2, QStringLiteral("TotA7")) +
-               sectionTotals(1, 3, QStringLiteral("TotB6"), 4, QStringLiteral("TotB7"));
-    d.header += QList<HeaderBox>{{5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
-                                 {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
+    d.header = ListWindow::periodHeader(7, 0, 8, 63, 64, 28, QStringLiteral("ALMWP")) +
+               ListWindow::sectionTotals(0, 1, QStringLiteral("TotA6"), 2, QStringLiteral("TotA7")) +
+               ListWindow::sectionTotals(1, 3, QStringLiteral("TotB6"), 4, QStringLiteral("TotB7"));
+    d.header += QList<Box>{{5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
+                           {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26");
     return d;
 }
+} // namespace
 
-frmD113201::frmD113201(QWidget *parent) : TwoSectionListWindow(makeDesign(), parent) {}
-
-frmD113201::~frmD113201() = default;
+frmD113201::frmD113201(QWidget *parent) : CertificateListWindow(listDesign(), parent) {}

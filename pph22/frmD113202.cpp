@@ -26,25 +26,13 @@ ListSectionDesign sectionDesign(int i)
 {
     const bool a = i == 0;
     const QString x = a ? QStringLiteral("Final") : QStringLiteral("TdFinal");
-    ListSectionDesign s;
-    s.title = a ? QStringLiteral("A. Final") : QStringLiteral("B. Tidak Final");
-    s.newForm = MigasPayment::formOf(i).kdForm;
-    s.editors = {{s.newForm, a ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal")}};
-    s.view = a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal");
-    s.pageSize = QStringLiteral("txtData") + x;
-    s.page = QStringLiteral("txtPage") + x;
-    s.firstLast = QStringLiteral("cmdFirstLastPg") + x;
-    s.prevNext = QStringLiteral("cmdPrevNextPg") + x;
-    s.criterion = QStringLiteral("cmbCariLv") + x;
-    s.keyword = QStringLiteral("txtCariLv") + x;
-    s.search = QStringLiteral("cmdCariLv") + x;
+    const QString form = MigasPayment::formOf(i).kdForm;
+    ListSectionDesign s = ListSectionDesign::standard(
+        i, a ? QStringLiteral("A. Final") : QStringLiteral("B. Tidak Final"),
+        a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"), x, x, 0, QString(),
+        {{form, a ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal")}});
+    s.newForm = form;
     s.searchCaption = a ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampil&kan");
-    s.selectAll = a ? QStringLiteral("Check1") : QStringLiteral("Check2");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = a ? QStringLiteral("Check3") : QStringLiteral("Check4");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = a ? QStringLiteral("Text6") : QStringLiteral("Text8");
-    s.rangeTo = a ? QStringLiteral("Text7") : QStringLiteral("Text9");
     s.startSort = 1; // by the buyer's NPWP
     s.newButton = QStringLiteral("cmdBaruLv") + x;
     s.newCaption = a ? QStringLiteral("&Baru") : QStringLiteral("B&aru");
@@ -58,12 +46,10 @@ ListSectionDesign sectionDesign(int i)
 
 ListWindow::Design frmD113202::makeDesign()
 {
-    Design d;
-    d.windowName = QStringLiteral("frmD113202");
-    d.caption = QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA SELAIN PERTAMINA)");
-    d.helpContext = 10084;
-    d.family = MigasPayment::Pasal;
-    d.listForm = cD113202::KdForm;
+    Design d = designOf(
+        cD113202::KdForm,
+        QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA SELAIN PERTAMINA)"), 10084,
+        MigasPayment::Pasal);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Npwp, QStringLiteral("NPWP")},
                  {Col::Nama, QStringLiteral("Nama Pembeli")},
@@ -72,10 +58,9 @@ ListWindow::Design frmD113202::makeDesign()
                  {Col::Pph, QStringLiteral("PPh yang dipungut (Rp.)")},
                  {Col::NoBukti, QStringLiteral("NTPP")},
                  {Col::Seq, QStringLiteral("Sequence"), Click::Flip}};
-    d.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
-                  {QStringLiteral("Nama Pembeli"), QStringLiteral("NMWPLT")},
-                  {QStringLiteral("NTPP"), QStringLiteral("NTTP")}};
+    d.criteria = criteriaOf({{QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
+                             {QStringLiteral("Nama Pembeli"), QStringLiteral("NMWPLT")},
+                             {QStringLiteral("NTPP"), QStringLiteral("NTTP")}});
     d.sections = {sectionDesign(0), sectionDesign(1)};
     d.headerTitle = QStringLiteral("Pemungut Pajak :");
     d.header = {{7, QStringLiteral("NMWP"), QStringLiteral("Nama")},

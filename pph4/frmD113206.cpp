@@ -5,40 +5,10 @@
 namespace {
 using Col = ListPageModel::Column;
 
-const QMap<QString, QString> AllEditors = {{QStringLiteral("F113309"), QStringLiteral("frmF113309")},
-                                           {QStringLiteral("F113310"), QStringLiteral("frmF113310")},
-                                           {QStringLiteral("F113312"), QStringLiteral("frmF113312")},
-                                           {QStringLiteral("F113316"), QStringLiteral("frmF113316")},
-                                           {QStringLiteral("F113317"), QStringLiteral("frmF113317")}};
-
-ListSectionDesign sectionA()
+ListWindow::Design listDesign()
 {
-    ListSectionDesign s = ListSectionDesign::standard(
-        0, QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"), QStringLiteral("lvFinal"), QStringLiteral("Final"),
-        QStringLiteral("Final"), 3, QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong"));
-    s.editors = AllEditors;
-    return s;
-}
-
-ListSectionDesign sectionB()
-{
-    ListSectionDesign s = ListSectionDesign::standard(
-        1, QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"), QStringLiteral("LvFinal2"), QStringLiteral("TdFinal"),
-        QStringLiteral("Final2"), 4, QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain"));
-    s.editors = {{QStringLiteral("F113312"), QStringLiteral("frmF113312")},
-                 {QStringLiteral("F113316"), QStringLiteral("frmF113316")}};
-    return s;
-}
-} // namespace
-
-ListWindow::Design frmD113206::makeDesign()
-{
-    Design d;
-    d.windowName = QStringLiteral("frmD113206");
-    d.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)");
-    d.helpContext = 10144;
-    d.family = 4;
-    d.listForm = QStringLiteral("D113206");
+    ListWindow::Design d = ListWindow::designOf(
+        QStringLiteral("D113206"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)"), 10144, 4);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat")},
                  {Col::Nama, QStringLiteral("N a m a ")},
@@ -46,25 +16,38 @@ ListWindow::Design frmD113206::makeDesign()
                  {Col::NoBukti, QStringLiteral("No.Bukti")},
                  {Col::Objek, QStringLiteral("Nilai Objek pajak")},
                  {Col::Pph, QStringLiteral("PPh yang dipotong/dipungut")}};
-    d.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
-                  {QStringLiteral("N a m a"), QStringLiteral("NmWPLT")},
-                  {QStringLiteral("Tanggal Potong"), QStringLiteral("TGL_POTONG")},
-                  {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}};
-    d.sections = {sectionA(), sectionB()};
+    d.criteria = ListWindow::criteriaOf({{QStringLiteral("N P W P"), QStringLiteral("NPWPLT")},
+                                         {QStringLiteral("N a m a"), QStringLiteral("NmWPLT")},
+                                         {QStringLiteral("Tanggal Potong"), QStringLiteral("TGL_POTONG")},
+                                         {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}});
+    // Section A lists every form, B the rent and construction certificates.
+    const QMap<QString, QString> rentAndConstruction = {{QStringLiteral("F113312"), QStringLiteral("frmF113312")},
+                                                        {QStringLiteral("F113316"), QStringLiteral("frmF113316")}};
+    QMap<QString, QString> every = rentAndConstruction;
+    every.insert({{QStringLiteral("F113309"), QStringLiteral("frmF113309")},
+                  {QStringLiteral("F113310"), QStringLiteral("frmF113310")},
+                  {QStringLiteral("F113317"), QStringLiteral("frmF113317")}});
+    d.sections = {
+        ListSectionDesign::standard(0, QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"), QStringLiteral("lvFinal"),
+                                    QStringLiteral("Final"), QStringLiteral("Final"), 3,
+                                    QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong"), every),
+        ListSectionDesign::standard(1, QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"), QStringLiteral("LvFinal2"),
+                                    QStringLiteral("TdFinal"), QStringLiteral("Final2"), 4,
+                                    QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain"),
+                                    rentAndConstruction)};
     d.headerTitle = QStringLiteral("Pemotong/Pemungut/Wajib Pajak :");
-    d.header = periodHeader(11, 4, 10, 5, 6, 7) + sectionTotals(0, 1, QStringLiteral("A6"), 2, QStringLiteral("A7")) +
-               sectionTotals(1, 3, QStringLiteral("B6"), 0, QStringLiteral("B7"));
+    d.header = ListWindow::periodHeader(11, 4, 10, 5, 6, 7) +
+               ListWindow::sectionTotals(0, 1, QStringLiteral("A6"), 2, QStringLiteral("A7")) +
+               ListWindow::sectionTotals(1, 3, QStringLiteral("B6"), 0, QStringLiteral("B7"));
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)");
     d.editSetsForm = true;
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     return d;
 }
+} // namespace
 
-frmD113206::frmD113206(QWidget *parent) : TwoSectionListWindow(makeDesign(), parent) {}
-
-frmD113206::~frmD113206() = default;
+frmD113206::frmD113206(QWidget *parent) : CertificateListWindow(listDesign(), parent) {}
 
 bool frmD113206::findRow(int, const CertificateListRow &row)
 {

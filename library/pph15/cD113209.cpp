@@ -9,7 +9,6 @@
 #include "library/LibraryCallLog.h"
 #include "library/LibraryError.h"
 #include "library/ListPosting.h"
-#include "library/ProfileStore.h"
 #include "library/cDataGateway.h"
 
 namespace {
@@ -75,46 +74,26 @@ std::shared_ptr<CertificateListRows> credits(const QString &npwp, int m, int y, 
 void cD113209::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
 {
     LibraryCallLog::note("cD113209", "OpenList", {npwp, masa, tahun, pembetulan});
-    m_npwp = npwp.trimmed();
-    m_masa = masa;
-    m_tahun = tahun;
-    m_pembetulan = pembetulan;
-    m_a = certificates(0, m_npwp, masa, tahun, pembetulan);
-    m_b = certificates(1, m_npwp, masa, tahun, pembetulan);
-    m_c = credits(m_npwp, masa, tahun, pembetulan);
-    const Pph15Totals::Period p = Pph15Totals::read(m_npwp, masa, tahun, pembetulan);
+    open(npwp, masa, tahun, pembetulan);
+}
+
+std::vector<std::shared_ptr<CertificateListRows>> cD113209::readSections()
+{
+    return {certificates(0, m_npwp, m_masa, m_tahun, m_pembetulan), certificates(1, m_npwp, m_masa, m_tahun, m_pembetulan),
+            credits(m_npwp, m_masa, m_tahun, m_pembetulan)};
+}
+
+void cD113209::addTotals(QHash<QString, QVariant> &header) const
+{
+    const Pph15Totals::Period p = Pph15Totals::read(m_npwp, m_masa, m_tahun, m_pembetulan);
     const Pph15Totals::Sums a = p.side(0), b = p.side(1);
-    m_header.clear();
-    const auto profile = ProfileStore::load();
-    m_header.insert(QStringLiteral("NPWP"), m_npwp);
-    m_header.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
-    m_header.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
-    m_header.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
-    m_header.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
-    m_header.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
-    m_header.insert(QStringLiteral("I4A"), a.gross);
-    m_header.insert(QStringLiteral("I5A"), a.tax);
-    m_header.insert(QStringLiteral("I4B"), b.gross);
-    m_header.insert(QStringLiteral("I5B"), b.tax);
-    m_header.insert(QStringLiteral("II3"), p.creditGross);
-    m_header.insert(QStringLiteral("II4"), p.foreignTax);
-    m_header.insert(QStringLiteral("II5"), p.credit);
-    m_open = true;
-}
-
-void cD113209::requireOpen() const
-{
-    if (!m_open)
-        throw LibraryError(QStringLiteral("Daftar bukti potong belum dibuka"));
-}
-
-QVariant cD113209::rsData(const QString &field) const
-{
-    requireOpen();
-    for (auto it = m_header.constBegin(); it != m_header.constEnd(); ++it)
-        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
-            return it.value();
-    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(field));
+    header.insert(QStringLiteral("I4A"), a.gross);
+    header.insert(QStringLiteral("I5A"), a.tax);
+    header.insert(QStringLiteral("I4B"), b.gross);
+    header.insert(QStringLiteral("I5B"), b.tax);
+    header.insert(QStringLiteral("II3"), p.creditGross);
+    header.insert(QStringLiteral("II4"), p.foreignTax);
+    header.insert(QStringLiteral("II5"), p.credit);
 }
 
 void cD113209::PushRow(const QString &npwp, int masa, int tahun, int pembetulan, int side, const QString &oldNumber,
@@ -163,30 +142,23 @@ bool cD113209::Holds(const QString &npwp, const QString &noBukti, int month, int
 
 int cD113209::Delete(const QStringList &keys, bool pph24)
 {
-    requireOpen();
-    int deleted = 0;
     if (pph24) {
         // The table's name is also the rows' KD_FORM (names are not case-sensitive).
         const Form f{cPPh24::KdForm, QStringLiteral("05"), Pph15Certificate::KdJenisPajak, cPPh24::Draft, Gross,
                      QStringLiteral("IFNULL(PPh24, 0)")};
-        deleted = CertificateListQuery::remove(
-            {f}, Pph15Certificate::Pasal, [](const QString &) -> std::unique_ptr<CertificateRecord> { return std::make_unique<cPPh24>(); },
-            m_npwp, m_masa, m_tahun, m_pembetulan, keys);
-    } else {
-        const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-            if (kdForm == QLatin1String("F113313"))
-                return std::make_unique<cF113313>();
-            if (kdForm == QLatin1String("F113314"))
-                return std::make_unique<cF113314>();
-            return std::make_unique<cF113315>();
-        };
-        QList<Form> all = formsOf(1);
-        for (Form &f : all)
-            f.condition.clear(); // a certificate of either side
-        deleted = CertificateListQuery::remove(all, Pph15Certificate::Pasal, make, m_npwp, m_masa, m_tahun,
-                                               m_pembetulan, keys);
+        return removeStored({f}, Pph15Certificate::Pasal,
+                            [](const QString &) -> std::unique_ptr<CertificateRecord> { return std::make_unique<cPPh24>(); },
+                            keys);
     }
-    if (deleted > 0)
-        OpenList(m_npwp, qint16(m_masa), qint16(m_tahun), qint16(m_pembetulan));
-    return deleted;
+    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
+        if (kdForm == QLatin1String("F113313"))
+            return std::make_unique<cF113313>();
+        if (kdForm == QLatin1String("F113314"))
+            return std::make_unique<cF113314>();
+        return std::make_unique<cF113315>();
+    };
+    QList<Form> all = formsOf(1);
+    for (Form &f : all)
+        f.condition.clear(); // a certificate of either side
+    return removeStored(all, Pph15Certificate::Pasal, make, keys);
 }

@@ -1,10 +1,7 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/CertificateList.h"
 
-#include <QHash>
 #include <QStringList>
-#include <QVariant>
-#include <memory>
 
 // The Pasal 15 list of a period: side 0 (rsListA) the certificates another
 // party withheld from the taxpayer, side 1 (rsListB) those the taxpayer
@@ -12,19 +9,18 @@
 // Read from the stored documents, drafts never: saving or deleting a document
 // is the one write, so the list can never part from it. The posting and the
 // recomputations keep the windows' call order and write nothing.
-class cD113209
+// The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, I4A, I5A
+// (side 0's gross and tax), I4B, I5B (side 1's), II3, II4, II5 (the Pasal 24
+// rows' gross, foreign tax and credit), from the running totals.
+class cD113209 : public CertificateList
 {
 public:
+    cD113209() : CertificateList({}) {}
+
     void OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
 
-    std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
-    std::shared_ptr<CertificateListRows> rsListB() const { return m_b; }
-    std::shared_ptr<CertificateListRows> rsListC() const { return m_c; }
-    // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, I4A,
-    // I5A (side 0's gross and tax), I4B, I5B (side 1's), II3, II4, II5 (the
-    // Pasal 24 rows' gross, foreign tax and credit), from the running totals.
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
+    std::shared_ptr<CertificateListRows> rsListB() const { return section(1); }
+    std::shared_ptr<CertificateListRows> rsListC() const { return section(2); }
 
     // A certificate window's posting: checked (a superseded revision is
     // refused), nothing written.
@@ -51,13 +47,10 @@ public:
     // Deletes the stored certificates (`pph24` false) or Pasal 24 rows with
     // these keys in the open period, in one transaction; returns how many were
     // really deleted (none in a superseded revision, never a draft).
-    int Delete(const QStringList &keys, bool pph24);
+    int Delete(const QStringList &keys, bool pph24 = false);
 
-private:
-    void requireOpen() const;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
-    std::shared_ptr<CertificateListRows> m_a, m_b, m_c;
-    QHash<QString, QVariant> m_header;
+protected:
+    std::vector<std::shared_ptr<CertificateListRows>> readSections() override;
+    void addTotals(QHash<QString, QVariant> &header) const override;
+    void reopen() override { OpenList(m_npwp, qint16(m_masa), qint16(m_tahun), qint16(m_pembetulan)); }
 };

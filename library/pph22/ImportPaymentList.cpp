@@ -2,7 +2,6 @@
 
 #include "library/StoredPayments.h"
 
-#include "library/LibraryError.h"
 #include "library/ListPosting.h"
 #include "library/PaymentRecord.h"
 #include "library/ProfileStore.h"
@@ -12,15 +11,6 @@
 #include <memory>
 
 namespace {
-int toInt(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw LibraryError(QStringLiteral("%1 tidak valid: %2").arg(QString::fromLatin1(what), text));
-    return v;
-}
-
 // A payment of the list's form, to delete it through its record class.
 class Payment : public PaymentRecord
 {
@@ -29,6 +19,13 @@ public:
     void erase(const DocumentKey &k, int seq) { remove(k, QString(), seq); }
 };
 } // namespace
+
+ImportPaymentList::ImportPaymentList(const Kind &kind)
+    : ListRecord(QStringLiteral("Daftar %1 belum dibuka").arg(QString::fromLatin1(kind.kdForm)),
+                 QString::fromLatin1(kind.kdForm)),
+      m_kind(kind)
+{
+}
 
 QString ImportPaymentList::headerWhere()
 {
@@ -72,8 +69,8 @@ void ImportPaymentList::OpenHeader(const QString &npwp, qint16 masa, const QStri
     m_rows = std::make_shared<CertificateListRows>();
     m_npwp = npwp.trimmed();
     m_masa = masa;
-    m_tahun = toInt(tahun, "Tahun pajak");
-    m_pembetulan = toInt(pembetulan, "Pembetulan");
+    m_tahun = paymentPeriodNumber(tahun, "Tahun pajak");
+    m_pembetulan = paymentPeriodNumber(pembetulan, "Pembetulan");
     cDataGateway gw;
     Recordset rs = gw.OpenRecordset(
         QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, ALAMAT_PMG FROM DAT_SSP_PPh22 WHERE ") + headerWhere(), headerKey());
@@ -95,22 +92,6 @@ void ImportPaymentList::OpenHeader(const QString &npwp, qint16 masa, const QStri
     fillHeader(h, stored, t.value(QStringLiteral("B")).toLongLong(), t.value(QStringLiteral("P")).toLongLong());
     m_header = h;
     m_open = true;
-}
-
-void ImportPaymentList::requireOpen() const
-{
-    if (!m_open)
-        throw LibraryError(QStringLiteral("Daftar %1 belum dibuka").arg(QString::fromLatin1(m_kind.kdForm)));
-}
-
-QVariant ImportPaymentList::rsData(const QString &field) const
-{
-    requireOpen();
-    for (auto it = m_header.cbegin(); it != m_header.cend(); ++it)
-        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
-            return it.value();
-    throw LibraryError(
-        QStringLiteral("Kolom %1 tidak ada pada daftar %2").arg(field, QString::fromLatin1(m_kind.kdForm)));
 }
 
 void ImportPaymentList::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti,

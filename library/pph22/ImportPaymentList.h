@@ -1,5 +1,6 @@
 #pragma once
 #include "library/CertificateListRows.h"
+#include "library/ListRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -14,19 +15,15 @@ struct PaymentForm;
 // a header kept in DAT_SSP_PPh22 under the list's code, the number "-" and
 // sequence 0, and the stored payments (drafts never) in the list's order. The
 // two lists say their codes, their order and what the header holds.
-class ImportPaymentList
+class ImportPaymentList : public ListRecord
 {
 public:
-    virtual ~ImportPaymentList() = default;
-
     // Month as a number, year and revision as the period's texts.
     void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
     // The header alone, as OpenList reads it; the rows stay empty.
     void OpenHeader(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
 
     std::shared_ptr<CertificateListRows> rsListA() const { return m_rows; }
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
 
     // A payment window's posting before its save: checked (the list's code,
     // its one section, a revision not superseded); the payment's save posts
@@ -46,7 +43,7 @@ protected:
         const char *orderBy;      // their order, the sequence number last
         CertificateListRows::Names names;
     };
-    explicit ImportPaymentList(const Kind &kind) : m_kind(kind) {}
+    explicit ImportPaymentList(const Kind &kind);
     // The header's own fields beside the period, from the stored header row
     // (empty when none is stored) and the sums of the payments' totals.
     virtual void fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVariant> &stored, qint64 value,
@@ -56,14 +53,9 @@ protected:
                            int revision, const QVariant &collector, const QVariant &nama, const QVariant &alamat);
     static QString headerWhere();
     QVariantList headerKey() const;
-    void requireOpen() const;
     // The taxpayer's NPWP, name and address from the profile; null when none.
     static QHash<QString, QVariant> taxpayer();
 
     Kind m_kind;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
     std::shared_ptr<CertificateListRows> m_rows;
-    QHash<QString, QVariant> m_header;
 };

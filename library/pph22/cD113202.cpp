@@ -1,7 +1,5 @@
 #include "cD113202.h"
 
-#include "Pph22Payments.h"
-
 #include "MigasPayment.h"
 #include "cPPh22MigasFinal.h"
 #include "cPPh22MigasTdkFinal.h"
@@ -28,15 +26,6 @@ namespace {
 const QString HeaderWhere = QStringLiteral("NPWP = ? AND KD_FORM = 'D113202' AND JENIS_DOKUMEN = '07' AND MS_PAJAK = ?"
                                            " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-'"
                                            " AND KD_JENIS_PAJAK = '112' AND PENJUALAN = ? AND SEQ = 0");
-
-int toInt(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw LibraryError(QStringLiteral("%1 tidak valid: %2").arg(QString::fromLatin1(what), text));
-    return v;
-}
 
 // The taxpayer when it is a collector: NPWP, name, address; empty otherwise.
 std::optional<QHash<QString, QVariant>> collectorProfile()
@@ -66,20 +55,9 @@ qint64 readRate(const QString &text, bool *ok)
     *ok = r.ok();
     return r.value;
 }
-
-CertificateListRows::Names rowNames()
-{
-    CertificateListRows::Names n;
-    n.npwp = QStringLiteral("NPWPLT");
-    n.alamat = QStringLiteral("ALMLT");
-    n.nama = QStringLiteral("NMWPLT");
-    n.noBukti = QStringLiteral("NTPP");
-    n.noBuktiAlias = QStringLiteral("NTTP"); // the entry window's name of it
-    n.date = QStringLiteral("TGL_PUNGUT");
-    n.sortedBy = n.npwp;
-    return n;
-}
 } // namespace
+
+cD113202::cD113202() : CollectorFields(QStringLiteral("Daftar D113202 belum dibuka"), KdForm) {}
 
 void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &penjualan)
@@ -92,7 +70,7 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
             m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan,
             QStringLiteral("NPWPLT, SEQ"), m_header.value(sums + QLatin1Char('5')).toLongLong(),
             m_header.value(sums + QLatin1Char('6')).toLongLong());
-        return StoredPayments::section(source, rowNames());
+        return StoredPayments::section(source, StoredPayments::names(QString(), true));
     };
     m_a = section(0);
     m_b = section(1);
@@ -107,8 +85,8 @@ void cD113202::OpenHeader(const QString &npwp, qint16 masa, const QString &tahun
     m_b = std::make_shared<CertificateListRows>();
     m_npwp = npwp.trimmed();
     m_masa = masa;
-    m_tahun = toInt(tahun, "Tahun pajak");
-    m_pembetulan = toInt(pembetulan, "Pembetulan");
+    m_tahun = paymentPeriodNumber(tahun, "Tahun pajak");
+    m_pembetulan = paymentPeriodNumber(pembetulan, "Pembetulan");
     m_penjualan = penjualan.trimmed();
     if (m_penjualan.isEmpty())
         throw LibraryError(QStringLiteral("Data Komoditi Migas Belum Ada"));
@@ -158,39 +136,6 @@ void cD113202::OpenHeader(const QString &npwp, qint16 masa, const QString &tahun
     h.insert(QStringLiteral("II6"), sums[1][1]);
     m_header = h;
     m_open = true;
-}
-
-void cD113202::requireOpen() const
-{
-    if (!m_open)
-        throw LibraryError(QStringLiteral("Daftar D113202 belum dibuka"));
-}
-
-QVariant cD113202::rsData(const QString &field) const
-{
-    requireOpen();
-    for (auto it = m_header.cbegin(); it != m_header.cend(); ++it)
-        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
-            return it.value();
-    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar D113202").arg(field));
-}
-
-void cD113202::LetNPWP(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("NPWP"), Pph22Payments::collectorNpwp(v));
-}
-
-void cD113202::LetNMWP(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("NMWP"), Pph22Payments::collectorName(v));
-}
-
-void cD113202::LetALM(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("ALM"), Pph22Payments::collectorAddress(v));
 }
 
 void cD113202::LetTARIF(const QString &v)

@@ -1,5 +1,8 @@
 #pragma once
+#include "CollectorFields.h"
+
 #include "library/CertificateListRows.h"
+#include "library/ListRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -13,9 +16,11 @@
 // payments (PPh22MigasFinal) and section B the others (PPh22MigasTdkFinal), by
 // the party's NPWP and the sequence number, drafts never. The header is kept
 // in DAT_SSP_PPh22 under the form "D113202", the number "-" and sequence 0.
-class cD113202
+class cD113202 : public CollectorFields<ListRecord>
 {
 public:
+    cD113202();
+
     static inline const QString KdForm = QStringLiteral("D113202");
     static inline const QString JenisDokumen = QStringLiteral("07");
 
@@ -32,13 +37,8 @@ public:
     // The header: NPWP, NMWP, ALM (the collector), MS_PAJAK, TH_PAJAK,
     // KD_PEMBETULAN_KE, TARIF (percent, "0.25"), I5, I6, II5, II6 (the sections'
     // gross and tax).
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
     QString penjualan() const { return m_penjualan; }
 
-    void LetNPWP(const QString &v);
-    void LetNMWP(const QString &v);
-    void LetALM(const QString &v);
     // "0.25" or "0,25"; refused when it is no number.
     void LetTARIF(const QString &v);
     // Stores the header; a rate outside 0 < t < 100 is refused.
@@ -59,10 +59,6 @@ public:
     static void post(const QString &npwp, int month, int year, int revision, const QString &penjualan);
 
 private:
-    void requireOpen() const;
-    QString m_npwp, m_penjualan;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
+    QString m_penjualan;
     std::shared_ptr<CertificateListRows> m_a, m_b;
-    QHash<QString, QVariant> m_header;
 };

@@ -1,29 +1,13 @@
 #include "cD113203.h"
 
-#include "Pph22Payments.h"
-
 #include "ImportPayment.h"
 
-#include "library/LibraryError.h"
+#include "library/StoredPayments.h"
 #include "library/PaymentRecord.h"
 #include "library/TransactionGuard.h"
 #include "library/cDataGateway.h"
 
 namespace {
-CertificateListRows::Names names()
-{
-    CertificateListRows::Names n;
-    n.npwp = QStringLiteral("NPWPLT");
-    n.alamat = QStringLiteral("ALMLT");
-    n.nama = QStringLiteral("NMWPLT");
-    n.noBukti = QStringLiteral("NTPP");
-    n.noBuktiAlias = QStringLiteral("NTTP"); // the entry window's name of it
-    n.date = QStringLiteral("TGL_PUNGUT");
-    n.remark = QStringLiteral("Keterangan");
-    n.sortedBy = n.npwp;
-    return n;
-}
-
 bool isCollector(const QHash<QString, QVariant> &taxpayer)
 {
     return taxpayer.value(QStringLiteral("JENIS_WP")).toString() == ImportPayment::Collector;
@@ -31,7 +15,7 @@ bool isCollector(const QHash<QString, QVariant> &taxpayer)
 } // namespace
 
 cD113203::cD113203()
-    : ImportPaymentList({"D113203", "08", &ImportPayment::collected(), "NPWPLT, SEQ", names()})
+    : CollectorFields({"D113203", "08", &ImportPayment::collected(), "NPWPLT, SEQ", StoredPayments::names(QStringLiteral("Keterangan"), true)})
 {
 }
 
@@ -45,24 +29,6 @@ void cD113203::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVar
     h.insert(QStringLiteral("NMWP"), c.value(QStringLiteral("NMWP")).toString());
     h.insert(QStringLiteral("ALM"), c.value(QStringLiteral("ALM")).toString());
     h.insert(QStringLiteral("JmlPPh"), pph);
-}
-
-void cD113203::LetNPWP(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("NPWP"), Pph22Payments::collectorNpwp(v));
-}
-
-void cD113203::LetNMWP(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("NMWP"), Pph22Payments::collectorName(v));
-}
-
-void cD113203::LetALM(const QString &v)
-{
-    requireOpen();
-    m_header.insert(QStringLiteral("ALM"), Pph22Payments::collectorAddress(v));
 }
 
 void cD113203::SaveList()

@@ -1,4 +1,5 @@
 #pragma once
+#include "CollectorFields.h"
 #include "ImportPaymentList.h"
 
 // The list of the import payments collected by foreign-exchange banks and
@@ -6,16 +7,13 @@
 // number, under a header naming the collector: for a collector taxpayer the
 // taxpayer itself, for anyone else the collector it names (NPWP Null while
 // none). Header: NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, JmlPPh.
-class cD113203 : public ImportPaymentList
+class cD113203 : public CollectorFields<ImportPaymentList>
 {
 public:
     static inline const QString KdForm = QStringLiteral("D113203");
     static inline const QString JenisDokumen = QStringLiteral("08");
     cD113203();
 
-    void LetNPWP(const QString &v);
-    void LetNMWP(const QString &v);
-    void LetALM(const QString &v);
     // Stores the header; a collector taxpayer's keeps the taxpayer.
     void SaveList();
 

@@ -1,27 +1,24 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/CertificateList.h"
 
-#include <QHash>
 #include <QStringList>
-#include <QVariant>
-#include <memory>
 
 // The list of the Pasal 22 collection certificates of a period and revision:
 // one section of the import (F113303), industry (F113304) and cigarette-sales
 // (F113305) certificates as they are stored, drafts never. Its rows name their
 // fields NPWPLT, ALMdetails, NmWPdetails, NoBukti and DtColl5; the amount
 // subject to tax and the tax collected are the certificate's PPh lines.
-class cD113204
+// The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,
+// TotObjPPh22, TotPPh22.
+class cD113204 : public CertificateList
 {
 public:
-    // Month as a number, year and revision as the period's texts.
-    void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
+    cD113204();
 
-    std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
-    // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,
-    // TotObjPPh22, TotPPh22.
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
+    // Month as a number, year and revision as the period's texts (or, as every
+    // list, as numbers).
+    void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
+    using CertificateList::OpenList;
 
     // A certificate window's posting before its save: nothing is written (the
     // list is read from the stored certificates); a wrong list code, a section
@@ -34,11 +31,6 @@ public:
     // later one has superseded, nor a draft.
     int Delete(const QStringList &noBukti);
 
-private:
-    void requireOpen() const;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
-    std::shared_ptr<CertificateListRows> m_a;
-    QHash<QString, QVariant> m_header;
+protected:
+    std::vector<std::shared_ptr<CertificateListRows>> readSections() override;
 };

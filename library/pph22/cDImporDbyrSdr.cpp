@@ -2,23 +2,11 @@
 
 #include "ImportPayment.h"
 
-namespace {
-CertificateListRows::Names names()
-{
-    CertificateListRows::Names n;
-    n.npwp = QStringLiteral("NPWPLT");
-    n.alamat = QStringLiteral("ALMLT");
-    n.nama = QStringLiteral("NMWPLT");
-    n.noBukti = QStringLiteral("NTPP");
-    n.noBuktiAlias = QStringLiteral("NTTP");
-    n.date = QStringLiteral("TGL_PUNGUT");
-    n.remark = QStringLiteral("NoPIB");
-    return n;
-}
-} // namespace
+#include "library/StoredPayments.h"
 
 cDImporDbyrSdr::cDImporDbyrSdr()
-    : ImportPaymentList({"DImporDbyrSdr", "09", &ImportPayment::selfPaid(), "NOBUKTI, SEQ", names()})
+    : ImportPaymentList({"DImporDbyrSdr", "09", &ImportPayment::selfPaid(), "NOBUKTI, SEQ",
+                         StoredPayments::names(QStringLiteral("NoPIB"), false)})
 {
 }
 

@@ -4,9 +4,7 @@
 #include "cF113307.h"
 #include "cF113308.h"
 
-#include "library/CertificateListQuery.h"
 #include "library/LibraryError.h"
-#include "library/ProfileStore.h"
 
 namespace {
 CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)
@@ -36,53 +34,22 @@ const QList<CertificateListQuery::Form> &sectionB()
 
 CertificateListRows::Names names()
 {
-    CertificateListRows::Names n;
-    n.npwp = QStringLiteral("NPWPLT");
-    n.alamat = QStringLiteral("ALMLT");
-    n.nama = QStringLiteral("NMWPLT");
-    n.noBukti = QStringLiteral("NOBUKTI");
-    n.date = QStringLiteral("TGL_POTONG");
-    n.remark = QStringLiteral("INVOICE");
-    return n;
+    return CertificateListRows::Names::of(QStringLiteral("NPWPLT"), QStringLiteral("ALMLT"), QStringLiteral("NMWPLT"),
+                                          QStringLiteral("NOBUKTI"), QStringLiteral("TGL_POTONG"),
+                                          QStringLiteral("INVOICE"));
 }
 } // namespace
 
-void cD113205::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+cD113205::cD113205()
+    : CertificateList({QStringLiteral("ALM"),
+                       {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
 {
-    m_npwp = npwp.trimmed();
-    m_masa = masa;
-    m_tahun = tahun;
-    m_pembetulan = pembetulan;
-    m_a = CertificateListQuery::open(sectionA(), m_npwp, masa, tahun, pembetulan, names());
-    m_b = CertificateListQuery::open(sectionB(), m_npwp, masa, tahun, pembetulan, names());
-    m_header.clear();
-    const auto profile = ProfileStore::load();
-    m_header.insert(QStringLiteral("NPWP"), m_npwp);
-    m_header.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
-    m_header.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
-    m_header.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
-    m_header.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
-    m_header.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
-    m_header.insert(QStringLiteral("TotA6"), m_a->sumObjek());
-    m_header.insert(QStringLiteral("TotA7"), m_a->sumPph());
-    m_header.insert(QStringLiteral("TotB6"), m_b->sumObjek());
-    m_header.insert(QStringLiteral("TotB7"), m_b->sumPph());
-    m_open = true;
 }
 
-void cD113205::requireOpen() const
+std::vector<std::shared_ptr<CertificateListRows>> cD113205::readSections()
 {
-    if (!m_open)
-        throw LibraryError(QStringLiteral("Daftar bukti potong belum dibuka"));
-}
-
-QVariant cD113205::rsData(const QString &field) const
-{
-    requireOpen();
-    for (auto it = m_header.constBegin(); it != m_header.constEnd(); ++it)
-        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
-            return it.value();
-    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(field));
+    return {CertificateListQuery::open(sectionA(), m_npwp, m_masa, m_tahun, m_pembetulan, names()),
+            CertificateListQuery::open(sectionB(), m_npwp, m_masa, m_tahun, m_pembetulan, names())};
 }
 
 void cD113205::UpdList(const QString &kdForm, int, int, int, const QString &, int section)
@@ -95,7 +62,6 @@ void cD113205::UpdList(const QString &kdForm, int, int, int, const QString &, in
 
 int cD113205::Delete(const QStringList &noBukti)
 {
-    requireOpen();
     // Each record class takes its attachment rows with it (F113306, F113308).
     const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
         if (kdForm == QLatin1String("F113306"))
@@ -104,9 +70,5 @@ int cD113205::Delete(const QStringList &noBukti)
             return std::make_unique<cF113307>();
         return std::make_unique<cF113308>();
     };
-    const int deleted = CertificateListQuery::remove(sectionA() + sectionB(), 23, make, m_npwp, m_masa, m_tahun,
-                                                     m_pembetulan, noBukti);
-    if (deleted > 0)
-        OpenList(m_npwp, qint16(m_masa), qint16(m_tahun), qint16(m_pembetulan));
-    return deleted;
+    return removeStored(sectionA() + sectionB(), 23, make, noBukti);
 }

@@ -1,28 +1,22 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/CertificateList.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <memory>
 
 // The list of the Pasal 23/26 certificates of a period and revision, read from
 // the stored certificates (drafts under "-" never): section A the Pasal 23
 // certificates (F113306 and the final ones, F113307), section B the Pasal 26
 // certificates (F113308). Rows name their fields NPWPLT, NMWPLT, ALMLT,
 // NOBUKTI, TGL_POTONG and the remark INVOICE.
-class cD113205
+// The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TotA6,
+// TotA7, TotB6, TotB7.
+class cD113205 : public CertificateList
 {
 public:
-    void OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+    cD113205();
 
-    std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
-    std::shared_ptr<CertificateListRows> rsListB() const { return m_b; }
-    // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TotA6,
-    // TotA7, TotB6, TotB7.
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
+    std::shared_ptr<CertificateListRows> rsListB() const { return section(1); }
 
     // Posting a certificate before its save: nothing to write. Refused for
     // another list code and a section other than 0 and 1.
@@ -34,11 +28,6 @@ public:
     // Nothing is deleted in a superseded revision, nor a draft.
     int Delete(const QStringList &noBukti);
 
-private:
-    void requireOpen() const;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
-    std::shared_ptr<CertificateListRows> m_a, m_b;
-    QHash<QString, QVariant> m_header;
+protected:
+    std::vector<std::shared_ptr<CertificateListRows>> readSections() override;
 };

@@ -8,9 +8,6 @@
 #include "cF113316.h"
 #include "cF113317.h"
 
-#include "library/CertificateListQuery.h"
-#include "library/LibraryError.h"
-#include "library/ProfileStore.h"
 #include "library/cDataGateway.h"
 
 namespace {
@@ -74,46 +71,18 @@ const QStringList &cD113206::listedForms()
     return f;
 }
 
-void cD113206::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+cD113206::cD113206()
+    : CertificateList({QStringLiteral("ALM"),
+                       {{QStringLiteral("A6"), QStringLiteral("A7")}, {QStringLiteral("B6"), QStringLiteral("B7")}}})
 {
-    m_npwp = npwp.trimmed();
-    m_masa = masa;
-    m_tahun = tahun;
-    m_pembetulan = pembetulan;
+}
+
+std::vector<std::shared_ptr<CertificateListRows>> cD113206::readSections()
+{
     // Rent and construction certificates are split between the sections by
     // who withheld: each is read once for both.
-    const auto sections = CertificateListQuery::openSections({formsOf(false), formsOf(true)}, m_npwp, masa, tahun,
-                                                             pembetulan, names());
-    m_a = sections.at(0);
-    m_b = sections.at(1);
-    m_header.clear();
-    const auto profile = ProfileStore::load();
-    m_header.insert(QStringLiteral("NPWP"), m_npwp);
-    m_header.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
-    m_header.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
-    m_header.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
-    m_header.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
-    m_header.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
-    m_header.insert(QStringLiteral("A6"), m_a->sumObjek());
-    m_header.insert(QStringLiteral("A7"), m_a->sumPph());
-    m_header.insert(QStringLiteral("B6"), m_b->sumObjek());
-    m_header.insert(QStringLiteral("B7"), m_b->sumPph());
-    m_open = true;
-}
-
-void cD113206::requireOpen() const
-{
-    if (!m_open)
-        throw LibraryError(QStringLiteral("Daftar bukti potong belum dibuka"));
-}
-
-QVariant cD113206::rsData(const QString &field) const
-{
-    requireOpen();
-    for (auto it = m_header.constBegin(); it != m_header.constEnd(); ++it)
-        if (it.key().compare(field, Qt::CaseInsensitive) == 0)
-            return it.value();
-    throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar").arg(field));
+    return CertificateListQuery::openSections({formsOf(false), formsOf(true)}, m_npwp, m_masa, m_tahun, m_pembetulan,
+                                              names());
 }
 
 int cD113206::GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
@@ -142,7 +111,6 @@ void cD113206::UpdList(const QString &listCode, int month, int year, int revisio
 
 int cD113206::Delete(const QStringList &noBukti)
 {
-    requireOpen();
     const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
         if (kdForm == QLatin1String("F113309"))
             return std::make_unique<cF113309>();
@@ -157,9 +125,5 @@ int cD113206::Delete(const QStringList &noBukti)
     QList<Form> all = formsOf(false);
     for (Form &f : all)
         f.condition.clear(); // a certificate of either section
-    const int deleted = CertificateListQuery::remove(all, Pph4Certificate::Pasal, make, m_npwp, m_masa, m_tahun,
-                                                     m_pembetulan, noBukti);
-    if (deleted > 0)
-        OpenList(m_npwp, qint16(m_masa), qint16(m_tahun), qint16(m_pembetulan));
-    return deleted;
+    return removeStored(all, Pph4Certificate::Pasal, make, noBukti);
 }

@@ -1,27 +1,21 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/CertificateList.h"
 
-#include <QHash>
 #include <QStringList>
-#include <QVariant>
-#include <memory>
 
 // The certificate list of a period: section A (rsListA) the certificates the
 // taxpayer withheld — every form of the family but the share sales — and
 // section B (rsListB) the rent and construction certificates on which another
 // party withheld the tax (kind 3). Read from the stored certificates, drafts
 // never; the rows stay usable after the list object is gone.
-class cD113206
+// The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, A6, A7
+// (section A's gross and tax), B6, B7 (section B's).
+class cD113206 : public CertificateList
 {
 public:
-    void OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+    cD113206();
 
-    std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
-    std::shared_ptr<CertificateListRows> rsListB() const { return m_b; }
-    // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, A6, A7
-    // (section A's gross and tax), B6, B7 (section B's).
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
+    std::shared_ptr<CertificateListRows> rsListB() const { return section(1); }
 
     // The stored kind of a certificate: OPTWP of F113310, JenisBukti of F113312
     // and F113316, 0 for the other forms or a number not stored.
@@ -39,11 +33,6 @@ public:
     // The listed forms, for the family's other readers.
     static const QStringList &listedForms();
 
-private:
-    void requireOpen() const;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
-    std::shared_ptr<CertificateListRows> m_a, m_b;
-    QHash<QString, QVariant> m_header;
+protected:
+    std::vector<std::shared_ptr<CertificateListRows>> readSections() override;
 };

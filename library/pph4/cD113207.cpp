@@ -3,27 +3,15 @@
 #include "Pph4Certificate.h"
 #include "Pph4Lists.h"
 
-#include "library/LibraryError.h"
-#include "library/ProfileStore.h"
+#include "library/CertificateList.h"
 #include "library/cDataGateway.h"
-
-namespace {
-int number(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw LibraryError(QStringLiteral("%1 %2 tidak valid").arg(QString::fromLatin1(what), text));
-    return n;
-}
-} // namespace
 
 void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &bursa)
 {
     const QString np = npwp.trimmed();
-    const int year = number(tahun, "Tahun pajak");
-    const int revision = number(pembetulan, "Pembetulan");
+    const int year = CertificateList::periodNumber(tahun, "Tahun pajak");
+    const int revision = CertificateList::periodNumber(pembetulan, "Pembetulan");
     m_header.clear();
     m_rows = Recordset();
     const QString exchange = bursa.trimmed();
@@ -46,13 +34,7 @@ void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
         bsp += m_rows.value(QStringLiteral("BukanSahamPendiri")).toLongLong();
     }
     m_rows.MoveFirst();
-    const auto profile = ProfileStore::load();
-    m_header.insert(QStringLiteral("NPWP"), np);
-    m_header.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
-    m_header.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
-    m_header.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(int(masa), 2, 10, QLatin1Char('0')));
-    m_header.insert(QStringLiteral("TH_PAJAK"), QString::number(year));
-    m_header.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(revision));
+    m_header = CertificateList::periodHeader(np, masa, year, revision);
     m_header.insert(QStringLiteral("TotShmPdr"), sp);
     m_header.insert(QStringLiteral("TotBkShmPdr"), bsp);
     m_header.insert(QStringLiteral("TotObl"), qint64(0));

@@ -1,26 +1,21 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/CertificateList.h"
 
-#include <QHash>
 #include <QList>
 #include <QPair>
-#include <QVariant>
-#include <memory>
 
 // The securities broker list of a period: one row per stored share sale, its
 // broker's NPWP (NPWPdetails), its exchange (BURSA), founder and other shares,
 // bonds (none on a share sale) and the tax. Sorted by NPWPdetails, then BURSA.
-class cD113208
+// The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TotSP,
+// TotBSP, TotObl, TotPPh.
+class cD113208 : public CertificateList
 {
 public:
+    cD113208();
+
     // Month as a number, year and revision as the period's texts.
     void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
-
-    std::shared_ptr<CertificateListRows> rsListA() const { return m_a; }
-    // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TotSP,
-    // TotBSP, TotObl, TotPPh.
-    QVariant rsData(const QString &field) const;
-    const QHash<QString, QVariant> &header() const { return m_header; }
 
     // A certificate window's posting before its save: checked, nothing written.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);
@@ -30,11 +25,10 @@ public:
     // how many were really deleted (none in a superseded revision).
     int Delete(const QList<QPair<QString, QString>> &numberAndBursa);
 
+protected:
+    std::vector<std::shared_ptr<CertificateListRows>> readSections() override;
+    void addTotals(QHash<QString, QVariant> &header) const override;
+
 private:
-    void requireOpen() const;
-    QString m_npwp;
-    int m_masa = 0, m_tahun = 0, m_pembetulan = 0;
-    bool m_open = false;
-    std::shared_ptr<CertificateListRows> m_a;
-    QHash<QString, QVariant> m_header;
+    qint64 m_founder = 0, m_nonFounder = 0, m_pph = 0; // the totals of the rows read
 };

@@ -357,3 +357,18 @@ bool CertificateWindow::checkNumberBox()
     }
     return true;
 }
+
+CertificateWindow::Design CertificateWindow::Design::of(const char *windowName, const char *caption,
+                                                        const char *formCode, qint32 helpContext, int family,
+                                                        const QString &listWindow, const QString &draftNumber)
+{
+    Design d;
+    d.windowName = QString::fromLatin1(windowName);
+    d.caption = QString::fromLatin1(caption);
+    d.formCode = QString::fromLatin1(formCode);
+    d.helpContext = helpContext;
+    d.family = family;
+    d.listWindow = listWindow;
+    d.draftNumber = draftNumber;
+    return d;
+}

@@ -53,6 +53,11 @@ public:
     enum class KindFrom { None, JenisBukti, JenisBukti2 };
     struct Design
     {
+        // The start of a family's design: its window, caption, form and help
+        // topic, the family, its list window and the draft's number.
+        static Design of(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
+                         int family, const QString &listWindow, const QString &draftNumber);
+
         QString windowName, caption, formCode;
         qint32 helpContext = 0;
         QString draftNumber = QStringLiteral("TempleteKodeNoBukti");

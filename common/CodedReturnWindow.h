@@ -15,6 +15,8 @@ public:
     using ReturnWindow::ReturnWindow;
 
     Record *rec() const { return static_cast<Record *>(record()); }
+    // The account code shown beside row `row` (from 1).
+    QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
 
 protected:
     void showPeriodLabels() override

@@ -83,6 +83,16 @@ void ReturnWindow::letAttachment(int line, int state)
     m_record->LetLampiran(recordBox(line), state);
 }
 
+QVariant ReturnWindow::attachmentCount(int line) const
+{
+    return m_record->GetCount(m_design.attachments.at(line - 1).countField);
+}
+
+void ReturnWindow::letAttachmentCount(int line, const QVariant &count)
+{
+    m_record->LetCount(m_design.attachments.at(line - 1).countField, count);
+}
+
 int ReturnWindow::paymentSheets() const
 {
     AppState &s = App();

@@ -45,6 +45,34 @@ QDateEdit *picker(const QString &name, QWidget *parent)
 }
 } // namespace
 
+ReturnWindow::Design::Design(const char *formCode, int family, qint32 helpContext, const char *caption)
+    : windowName(QStringLiteral("frm") + QString::fromLatin1(formCode)), caption(QString::fromLatin1(caption)),
+      formCode(QString::fromLatin1(formCode)), helpContext(helpContext), family(family),
+      tabsName(QStringLiteral("SSTab1"))
+{
+}
+
+void ReturnWindow::Design::setNames(const char *save, const char *print, const char *close, const char *help,
+                                    const char *paymentPicker, const char *reportPicker, const char *paymentCell,
+                                    const char *reportCell)
+{
+    const auto text = [](const char *name) { return QString::fromLatin1(name); };
+    saveName = text(save);
+    printName = text(print);
+    closeName = text(close);
+    helpName = text(help);
+    paymentPickerName = text(paymentPicker);
+    reportPickerName = text(reportPicker);
+    paymentDateCell = text(paymentCell);
+    reportDateCell = text(reportCell);
+}
+
+QString ReturnWindow::Design::reportBeforePaymentOnOneLine()
+{
+    return QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal "
+                          "Penyetoran SPT)");
+}
+
 ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {

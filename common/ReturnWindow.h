@@ -45,9 +45,30 @@ public:
         std::function<int()> count;
         QString afterCount = QStringLiteral("lembar"); // the text after the count
         int box = -1; // the return's attachment box of the line (LetLampiran); -1: the line's number
+
+        // Gives the line its count box, the return's cell of the count, how the
+        // sheets are counted and the text after the count.
+        void setCount(int box, const QString &field, std::function<int()> sheets, const QString &after)
+        {
+            countBox = box;
+            countField = field;
+            count = std::move(sheets);
+            afterCount = after;
+        }
     };
     struct Design
     {
+        Design() = default;
+        // A family's return window: named "frm" and the form code, its tabs "SSTab1".
+        Design(const char *formCode, int family, qint32 helpContext, const char *caption);
+        // The object names of Simpan, Cetak, Tutup and Help, of the payment-date
+        // and report-date pickers, and the return's cells of the two dates.
+        void setNames(const char *save, const char *print, const char *close, const char *help,
+                      const char *paymentPicker, const char *reportPicker, const char *paymentCell,
+                      const char *reportCell);
+        // The report date's refusal on one line, as most returns word it.
+        static QString reportBeforePaymentOnOneLine();
+
         QString windowName, caption, formCode;
         qint32 helpContext = 0;
         int family = 0; // 21, 22, 23, 4 or 15: the period and editable flag it works in
@@ -152,9 +173,10 @@ protected:
     virtual void letReportDate(const QDate &d);
     virtual QVariant attachmentState(int line) const; // invalid when none
     virtual void letAttachment(int line, int state);
-    // The record's sheet counts beside the attachment lines.
-    virtual QVariant attachmentCount(int line) const = 0; // invalid when none
-    virtual void letAttachmentCount(int line, const QVariant &count) = 0;
+    // The record's sheet counts beside the attachment lines: by default the
+    // lines' count cells.
+    virtual QVariant attachmentCount(int line) const; // invalid when none
+    virtual void letAttachmentCount(int line, const QVariant &count);
     // The family's own labels that follow the period (account codes), after
     // the cells are bound.
     virtual void showPeriodLabels() {}

@@ -1,6 +1,7 @@
 #include "PeriodTotals.h"
 
 #include "LibraryError.h"
+#include "cDataGateway.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -141,4 +142,24 @@ void PeriodTotals::install(QSqlDatabase db) const
                           return s.join(QStringLiteral(", "));
                       }(),
                       source, where, keyExprs.join(QStringLiteral(", "))));
+}
+
+int PeriodTotals::count(const QString &npwp, const QString &jenisDokumen, int masa, int tahun, int pembetulan,
+                        const QString &kdJenisPajak) const
+{
+    cDataGateway gw;
+    return gw
+        .Scalar(QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
+                               " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?")
+                    .arg(table()),
+                {npwp, source, jenisDokumen, masa, tahun, pembetulan, kdJenisPajak})
+        .toInt();
+}
+
+std::vector<std::pair<QString, QString>> PeriodTotals::same(std::initializer_list<const char *> columns)
+{
+    std::vector<std::pair<QString, QString>> v;
+    for (const char *c : columns)
+        v.emplace_back(QString::fromLatin1(c), QString::fromLatin1(c));
+    return v;
 }

@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -30,4 +31,13 @@ struct PeriodTotals
 
     // Creates the table and its triggers and fills it from the stored rows.
     void install(QSqlDatabase db) const;
+
+    // The documents counted under one period and revision of the default key.
+    int count(const QString &npwp, const QString &jenisDokumen, int masa, int tahun, int pembetulan,
+              const QString &kdJenisPajak) const;
+
+    // Total columns that sum the document column of the same name.
+    static std::vector<std::pair<QString, QString>> same(std::initializer_list<const char *> columns);
+    // The drafts of forms whose draft document number is "-".
+    static QString dashDraft() { return QStringLiteral("NOBUKTI = '-'"); }
 };

@@ -1,14 +1,6 @@
 #include "Pph21Totals.h"
 
-namespace {
-std::vector<std::pair<QString, QString>> same(std::initializer_list<const char *> columns)
-{
-    std::vector<std::pair<QString, QString>> v;
-    for (const char *c : columns)
-        v.emplace_back(QString::fromLatin1(c), QString::fromLatin1(c));
-    return v;
-}
-} // namespace
+constexpr auto same = &PeriodTotals::same;
 
 const PeriodTotals &Pph21Totals::notFinal()
 {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -28,6 +29,9 @@ struct ReturnForm
     QString kdForm;
     QString kdJenisPajak;
     QList<ReturnCell> cells;
+
+    // Schema step: the cells as columns of the return's own table.
+    void addColumns(QSqlDatabase db) const;
 };
 
 // The engine shared by the five returns: the header in DS_FORM_INDUK, the
@@ -60,6 +64,10 @@ public:
     // never set nor stored. A box the return does not have is an error.
     void LetLampiran(int box, int state);
     QVariant GetLampiran(int box) const;
+    // The sheet count kept in `cell` beside an attachment box (see setCount):
+    // an invalid QVariant while empty.
+    void LetCount(const QString &cell, const QVariant &count) { setCount(cell, count); }
+    QVariant GetCount(const QString &cell) const { return nullable(cell); }
 
     // Recomputes every derived cell (mode 1: from the stored documents).
     void Recalc(qint16 mode);
@@ -109,6 +117,27 @@ protected:
     // Loads a stored return; the new return just started under the same key is
     // kept as it is. A return neither stored nor new is an error.
     void open(const DocumentKey &key);
+    // AddNew and OpenRecord of a return addressed by the whole document key
+    // (a family that takes them makes them public with a using-declaration):
+    // the call logged, the form and family checked, the return started (with
+    // its starting values) or opened.
+    void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
+                qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
+                const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
+    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
+                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+    // The checks and start of AddNew by the whole key, without its log entry
+    // and starting values.
+    void startByKey(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
+                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak,
+                    const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut,
+                    const QDate &tglSetting);
+    // OpenRecord of a return addressed by its period and revision.
+    void openPeriod(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+    // The starting dates of a new return: payment no earlier than the tax
+    // month (the setting's date when later), report no earlier than the month
+    // after it, nor than the payment.
+    void startDates(const QString &paymentCell, const QString &reportCell);
 
     // The family's computation; the engine's Recalc calls it.
     virtual void recalc(int mode);

@@ -17,8 +17,7 @@ void exec(QSqlDatabase db, const QString &sql)
 
 void SchemaReturn21::migrate(QSqlDatabase db)
 {
-    for (const ReturnCell &c : cF113201::form().cells)
-        exec(db, QStringLiteral("ALTER TABLE F113201 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
+    cF113201::form().addColumns(db);
 
     // One row per SSP. The fifth to ninth columns are the account code, deposit
     // type, deposit date (ISO day), NTPP and amount, in this order: the SSP recap

@@ -45,35 +45,10 @@ QString cF113201::taxCell(int row) { return QStringLiteral("B%1").arg(cellRow(ro
 
 cF113201::cF113201() : ReturnRecord(form(), "cF113201") {}
 
-void cF113201::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
-                      qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                      const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting)
-{
-    note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
-                    awalMasaBerikut, tglSetting});
-    checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting);
-    initNew();
-}
-
 void cF113201::initNew()
 {
     ReturnRecord::initNew();
-    // Payment no earlier than the tax month; report no earlier than the month
-    // after it, nor than the payment.
-    const QDate first(key().thPajak, key().msPajak, 1);
-    QDate dtb = get(QStringLiteral("TGL_SETTING")).toDate();
-    if (!dtb.isValid() || dtb < first)
-        dtb = first;
-    const QDate nextMonth = first.addMonths(1);
-    set(QStringLiteral("DtB"), dtb);
-    set(QStringLiteral("tgl_lapor"), dtb > nextMonth ? dtb : nextMonth);
-}
-
-void cF113201::OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
-{
-    note("OpenRecord", {npwp, masa, tahun, pembetulan});
-    open(keyFor(npwp, masa, tahun, pembetulan));
+    startDates(QStringLiteral("DtB"), QStringLiteral("tgl_lapor"));
 }
 
 QString cF113201::attachmentCell(int box) const

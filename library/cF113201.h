@@ -22,10 +22,11 @@ public:
     // rows 15 and 16, in the tax year: the codes changed from 2007 on.
     static QString accountCode(int row, int year);
 
-    void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
-                qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
-    void OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+    using ReturnRecord::AddNew;
+    void OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+    {
+        openPeriod(npwp, masa, tahun, pembetulan);
+    }
 
     // Payment date and report date; an invalid QDate when none is set.
     void LetDtB(const QDate &d) { set(QStringLiteral("DtB"), d); }

@@ -88,20 +88,9 @@ void cF113201::recalc(int)
 int cF113201::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const
 {
     note("GetJmlBuktiPotong", {npwp, pembetulan, masa, tahun});
-    DocumentKey k;
-    k.npwp = npwp.trimmed();
-    k.msPajak = masa;
-    k.thPajak = tahun;
-    k.pembetulan = pembetulan;
-    cDataGateway gw;
     // The running totals count the stored certificates, drafts left out.
-    int n = 0;
-    const struct { const PeriodTotals *t; const char *form, *jenis; } forms[] = {
-        {&Pph21Totals::notFinal(), "F113301", "02"}, {&Pph21Totals::final(), "F113302", "03"},
-        {&Pph21Totals::pasal26(), "F113308_A", "04"}};
-    for (const auto &f : forms)
-        n += gw.Scalar(QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE %2").arg(f.t->table(), periodWhere()),
-                       periodValues(k, f.form, f.jenis))
-                 .toInt();
-    return n;
+    const QString n = npwp.trimmed(), family = QStringLiteral("111");
+    return Pph21Totals::notFinal().count(n, QStringLiteral("02"), masa, tahun, pembetulan, family) +
+           Pph21Totals::final().count(n, QStringLiteral("03"), masa, tahun, pembetulan, family) +
+           Pph21Totals::pasal26().count(n, QStringLiteral("04"), masa, tahun, pembetulan, family);
 }

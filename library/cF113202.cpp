@@ -66,15 +66,7 @@ void cF113202::initNew()
     set(QStringLiteral("B24"), Scaled::text2(Tariffs::rate(22, QStringLiteral("F113305"), QStringLiteral("B2"))));
     set(QStringLiteral("B4a4"), Scaled::text2(Tariffs::rate(22, QStringLiteral("F113303"), QStringLiteral("B3a4"))));
     set(QStringLiteral("B4b4"), Scaled::text2(Tariffs::rate(22, QStringLiteral("F113303"), QStringLiteral("B3b4"))));
-    // Payment no earlier than the tax month; report no earlier than the month
-    // after it, nor than the payment.
-    const QDate first(key().thPajak, key().msPajak, 1);
-    QDate setor = get(QStringLiteral("TGL_SETTING")).toDate();
-    if (!setor.isValid() || setor < first)
-        setor = first;
-    const QDate nextMonth = first.addMonths(1);
-    set(QStringLiteral("TGL_SETOR"), setor);
-    set(QStringLiteral("TGL_LAPOR"), setor > nextMonth ? setor : nextMonth);
+    startDates(QStringLiteral("TGL_SETOR"), QStringLiteral("TGL_LAPOR"));
 }
 
 void cF113202::OpenRecord(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan)

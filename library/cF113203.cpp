@@ -106,16 +106,8 @@ void cF113203::AddNew(const QString &npwp, const QString &kdForm, const QString 
 {
     note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, tglSetting, namaWP,
                     alamatWP, awalMasaBerikut});
-    checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting);
-}
-
-void cF113203::OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                          qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak)
-{
-    note("OpenRecord", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak});
-    checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    open(keyFor(npwp, masa, tahun, pembetulan, noBukti));
+    startByKey(npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
+               awalMasaBerikut, tglSetting);
 }
 
 const ReturnPayments &cF113203::payments()

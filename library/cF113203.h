@@ -31,8 +31,7 @@ public:
     void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QDate &tglSetting,
                 const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut);
-    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+    using ReturnRecord::OpenRecord;
 
     // The stored kinds of the other-services rows: "00", the period's generic
     // text (row A), a service code, from April 2007 on followed by its list digit.

@@ -42,6 +42,16 @@ Sums sumsOf(const PeriodTotals &t, const char *jenis, const DocumentKey &k)
 }
 
 const char *const SubRows[] = {"9A", "9B", "9C"};
+
+// The return's key moved to another period and revision.
+DocumentKey periodOf(DocumentKey k, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    k.npwp = npwp.trimmed();
+    k.msPajak = masa;
+    k.thPajak = tahun;
+    k.pembetulan = pembetulan;
+    return k;
+}
 } // namespace
 
 void cF113203::recalc(int)
@@ -136,15 +146,7 @@ void cF113203::initNew()
     }
     for (int i = 1; i <= 10; ++i)
         set(cell(2, QString::number(i), 5), rate(26, "F113308", qPrintable(QLatin1Char('A') + QString::number(i) + QLatin1Char('4'))));
-    // Payment no earlier than the tax month; report no earlier than the month
-    // after it, nor than the payment.
-    const QDate first(year, key().msPajak, 1);
-    QDate setor = get(QStringLiteral("TGL_SETTING")).toDate();
-    if (!setor.isValid() || setor < first)
-        setor = first;
-    const QDate nextMonth = first.addMonths(1);
-    set(QStringLiteral("TGL_SETOR"), setor);
-    set(QStringLiteral("TGL_LAPOR"), setor > nextMonth ? setor : nextMonth);
+    startDates(QStringLiteral("TGL_SETOR"), QStringLiteral("TGL_LAPOR"));
     recalc(1);
 }
 
@@ -171,22 +173,14 @@ void cF113203::saveAlso()
 int cF113203::GetJmlBuktiPotong(const QString &npwp, int masa, int tahun, int pembetulan) const
 {
     note("GetJmlBuktiPotong", {npwp, masa, tahun, pembetulan});
-    DocumentKey k = key();
-    k.npwp = npwp.trimmed();
-    k.msPajak = masa;
-    k.thPajak = tahun;
-    k.pembetulan = pembetulan;
+    const DocumentKey k = periodOf(key(), npwp, masa, tahun, pembetulan);
     return sumsOf(Pph23Totals::pasal23(), "03", k).n + sumsOf(Pph23Totals::pasal26(), "05", k).n;
 }
 
 int cF113203::GetJmlBuktiPotong2(const QString &npwp, int masa, int tahun, int pembetulan) const
 {
     note("GetJmlBuktiPotong2", {npwp, masa, tahun, pembetulan});
-    DocumentKey k = key();
-    k.npwp = npwp.trimmed();
-    k.msPajak = masa;
-    k.thPajak = tahun;
-    k.pembetulan = pembetulan;
+    const DocumentKey k = periodOf(key(), npwp, masa, tahun, pembetulan);
     return sumsOf(Pph23Totals::pasal23Final(), "04", k).n;
 }
 

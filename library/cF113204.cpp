@@ -63,17 +63,6 @@ const ReturnForm &cF113204::form()
 
 cF113204::cF113204() : ReturnRecord(form(), "cF113204") {}
 
-void cF113204::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
-                      qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                      const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting)
-{
-    note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
-                    awalMasaBerikut, tglSetting});
-    checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    startNew(keyFor(npwp, masa, tahun, pembetulan, noBukti), namaWP, alamatWP, awalMasaBerikut, tglSetting);
-    initNew();
-}
-
 void cF113204::initNew()
 {
     ReturnRecord::initNew();
@@ -92,23 +81,7 @@ void cF113204::initNew()
         rate(c, "F113312", "Tarif");
     for (const char *c : {"B74", "B8A4", "B8B4"})
         set(QString::fromLatin1(c), QStringLiteral("0.00")); // construction rates are typed
-    // Payment no earlier than the tax month; report no earlier than the month
-    // after it, nor than the payment.
-    const QDate first(key().thPajak, key().msPajak, 1);
-    QDate setor = get(QStringLiteral("TGL_SETTING")).toDate();
-    if (!setor.isValid() || setor < first)
-        setor = first;
-    const QDate nextMonth = first.addMonths(1);
-    set(QStringLiteral("TGL_SETOR"), setor);
-    set(QStringLiteral("TGL_LAPOR"), setor > nextMonth ? setor : nextMonth);
-}
-
-void cF113204::OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                          qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak)
-{
-    note("OpenRecord", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak});
-    checkForm(kdForm, jenisDokumen, kdJenisPajak);
-    open(keyFor(npwp, masa, tahun, pembetulan, noBukti));
+    startDates(QStringLiteral("TGL_SETOR"), QStringLiteral("TGL_LAPOR"));
 }
 
 QString cF113204::attachmentCell(int box) const

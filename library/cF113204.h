@@ -34,11 +34,8 @@ public:
     // that shares the caption above it); the codes changed from 2007 on.
     static QString accountCode(int line, int year);
 
-    void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
-                qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
-    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+    using ReturnRecord::AddNew;
+    using ReturnRecord::OpenRecord;
 
 #define ZZ_RET4_LINE(L)                                                                                               \
     void LetB##L##3(const QVariant &v) { set(QStringLiteral("B" #L "3"), v); }                                        \

@@ -89,16 +89,8 @@ void cF113204::recalc(int)
 int cF113204::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const
 {
     note("GetJmlBuktiPotong", {npwp, pembetulan, masa, tahun});
-    DocumentKey k;
-    k.npwp = npwp.trimmed();
-    k.msPajak = masa;
-    k.thPajak = tahun;
-    k.pembetulan = pembetulan;
-    cDataGateway gw;
     int n = 0;
     for (const Form &f : forms())
-        n += gw.Scalar(QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE %2").arg(f.totals->table(), Where),
-                       keyOf(k, *f.totals, f.jenis))
-                 .toInt();
+        n += f.totals->count(npwp.trimmed(), QString::fromLatin1(f.jenis), masa, tahun, pembetulan, QStringLiteral("113"));
     return n;
 }

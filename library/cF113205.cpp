@@ -51,21 +51,7 @@ void cF113205::initNew()
     ReturnRecord::initNew();
     for (const auto &r : Rates)
         set(QString::fromLatin1(r[0]), Scaled::text2(Tariffs::rate(15, QString::fromLatin1(r[1]), QStringLiteral("Tarif"))));
-    // Payment no earlier than the tax month; report no earlier than the month
-    // after it, nor than the payment.
-    const QDate first(key().thPajak, key().msPajak, 1);
-    QDate dtb = get(QStringLiteral("TGL_SETTING")).toDate();
-    if (!dtb.isValid() || dtb < first)
-        dtb = first;
-    const QDate nextMonth = first.addMonths(1);
-    set(QStringLiteral("DtB"), dtb);
-    set(QStringLiteral("DtL"), dtb > nextMonth ? dtb : nextMonth);
-}
-
-void cF113205::OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
-{
-    note("OpenRecord", {npwp, masa, tahun, pembetulan});
-    open(keyFor(npwp, masa, tahun, pembetulan));
+    startDates(QStringLiteral("DtB"), QStringLiteral("DtL"));
 }
 
 QString cF113205::attachmentCell(int box) const

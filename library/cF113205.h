@@ -28,7 +28,10 @@ public:
 
     void AddNew(const QString &npwp, const QString &namaWP, qint16 masa, qint16 tahun, qint16 pembetulan,
                 const QDate &awalMasaBerikut, const QDate &tglSetting, const QString &alamatWP);
-    void OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
+    void OpenRecord(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+    {
+        openPeriod(npwp, masa, tahun, pembetulan);
+    }
 
 #define ZZ_RET15_CELL(C)                                                                                              \
     void Let##C(const QVariant &v) { set(QStringLiteral(#C), v); }                                                    \

@@ -13,14 +13,8 @@
 CertificateWindow::Design Pph15Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
                                               qint32 helpContext)
 {
-    Design d;
-    d.windowName = QString::fromLatin1(windowName);
-    d.caption = QString::fromLatin1(caption);
-    d.formCode = QString::fromLatin1(formCode);
-    d.helpContext = helpContext;
-    d.draftNumber = Pph15Certificate::Draft;
-    d.listWindow = QStringLiteral("frmD113209");
-    d.family = 15;
+    Design d = Design::of(windowName, caption, formCode, helpContext, 15, QStringLiteral("frmD113209"),
+                          Pph15Certificate::Draft);
     d.names.datePicker = QStringLiteral("DTPicker1");
     d.names.picker = QStringLiteral("CmdProfile");
     d.names.newDraft = QStringLiteral("cmdInsert");

@@ -31,26 +31,12 @@ const char *const RowCaption[] = {
 
 ReturnWindow::Design windowDesign(frmF113205 *w)
 {
-    ReturnWindow::Design d;
-    d.windowName = QStringLiteral("frmF113205");
-    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15");
-    d.formCode = QStringLiteral("F113205");
-    d.helpContext = 10183;
-    d.family = 15;
-    d.tabsName = QStringLiteral("SSTab1");
-    d.saveName = QStringLiteral("cmdUpdate");
-    d.printName = QStringLiteral("cmdCetak");
-    d.closeName = QStringLiteral("cmdTutup");
-    d.helpName = QStringLiteral("cmdHelp");
-    d.paymentPickerName = QStringLiteral("DTPicker1");
-    d.reportPickerName = QStringLiteral("DTPicker2");
-    d.paymentDateCell = QStringLiteral("DtB");
-    d.reportDateCell = QStringLiteral("DtL");
+    ReturnWindow::Design d("F113205", 15, 10183, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15");
+    d.setNames("cmdUpdate", "cmdCetak", "cmdTutup", "cmdHelp", "DTPicker1", "DTPicker2", "DtB", "DtL");
     d.afterPaymentBox = Rates[0];
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.datesOnSave = true;
-    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
-                                           "Kurang Dari Tanggal Penyetoran SPT)");
+    d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
     d.saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan?");
     d.wordsSuffix.clear();
     const char *const captions[] = {
@@ -59,22 +45,17 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
         "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 (satu) tahun "
         "dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan Perjanjian Penghindaran "
         "Pajak Berganda (P3B)"};
+    const QString sheets = QStringLiteral("lembar,");
     for (int i = 0; i < 5; ++i) {
         ReturnWindow::Attachment a;
         a.checkName = QStringLiteral("Chk(%1)").arg(i);
         a.caption = QString::fromLatin1(captions[i]);
-        a.afterCount = QStringLiteral("lembar,");
-        if (i == 0) {
-            a.countBox = PaymentsBox;
-            a.countField = QStringLiteral("C1");
-            a.count = [w] { return w->paymentSheets(); };
-        } else if (i == 3) {
-            a.countBox = CertificatesBox;
-            a.countField = QStringLiteral("C4");
-            a.count = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
-        } else {
-            a.afterCount.clear();
-        }
+        if (i == 0)
+            a.setCount(PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+        else if (i == 3)
+            a.setCount(CertificatesBox, QStringLiteral("C4"), [w] {
+                return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year());
+            }, sheets);
         d.attachments << a;
     }
     return d;
@@ -94,9 +75,7 @@ void frmF113205::buildPage(QWidget *page)
                            QStringLiteral("Jumlah Bruto Imbalan (Rp)"), QStringLiteral("Tarif (%)"),
                            QStringLiteral("PPh yang dipotong/terutang (Rp)")},
                           true);
-    QGridLayout *grid = p.grid;
-    QGroupBox *section = p.section;
-    int &gridRow = p.row;
+    auto &[top, body, section, grid, gridRow] = p;
 
     // Shown cells lead to the next box by number (past the to-pay, total and
     // words boxes); a rate to the next row's rate, the last to the attachments.
@@ -184,17 +163,4 @@ std::unique_ptr<ReturnRecord> frmF113205::openRecord() const
     auto r = std::make_unique<cF113205>();
     r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
     return r;
-}
-
-QVariant frmF113205::attachmentCount(int line) const
-{
-    return line == 1 ? rec()->GetC1() : rec()->GetC4();
-}
-
-void frmF113205::letAttachmentCount(int line, const QVariant &count)
-{
-    if (line == 1)
-        rec()->LetC1(count);
-    else
-        rec()->LetC4(count);
 }

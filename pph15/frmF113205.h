@@ -11,13 +11,12 @@ class frmF113205 : public CodedReturnWindow<cF113205>
 public:
     explicit frmF113205(QWidget *parent = nullptr);
 
-    // The account code shown beside row 1, row 2's tax to pay, 3, 4a and 5.
+    // The account code shown beside row 1, row 2's tax to pay, 3, 4a and 5,
+    // counted from 0 (in place of the pattern's count from 1).
     QLabel *codeLabel(int i) const { return m_codes.value(i); }
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QVariant attachmentCount(int line) const override;
-    void letAttachmentCount(int line, const QVariant &count) override;
 
 private:
     void buildPage(QWidget *page);

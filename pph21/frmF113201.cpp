@@ -9,21 +9,8 @@
 namespace {
 ReturnWindow::Design windowDesign(frmF113201 *w)
 {
-    ReturnWindow::Design d;
-    d.windowName = QStringLiteral("frmF113201");
-    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26");
-    d.formCode = QStringLiteral("F113201");
-    d.helpContext = 10067;
-    d.family = 21;
-    d.tabsName = QStringLiteral("SSTab1");
-    d.saveName = QStringLiteral("cmdsave");
-    d.printName = QStringLiteral("Command1");
-    d.closeName = QStringLiteral("cmd_tutup");
-    d.helpName = QStringLiteral("cmd_help");
-    d.paymentPickerName = QStringLiteral("dtTglPsl2126");
-    d.reportPickerName = QStringLiteral("DTPicker1");
-    d.paymentDateCell = QStringLiteral("DtB");
-    d.reportDateCell = QStringLiteral("tgl_lapor");
+    ReturnWindow::Design d("F113201", 21, 10067, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26");
+    d.setNames("cmdsave", "Command1", "cmd_tutup", "cmd_help", "dtTglPsl2126", "DTPicker1", "DtB", "tgl_lapor");
     d.afterPaymentBox = 3; // B13
     auto ssp = [w] { return w->paymentSheets(); };
     auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
@@ -49,17 +36,4 @@ std::unique_ptr<ReturnRecord> frmF113201::openRecord() const
     auto r = std::make_unique<cF113201>();
     r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
     return r;
-}
-
-QVariant frmF113201::attachmentCount(int line) const
-{
-    return line == 1 ? rec()->GetC1() : rec()->GetC4();
-}
-
-void frmF113201::letAttachmentCount(int line, const QVariant &count)
-{
-    if (line == 1)
-        rec()->LetC1(count);
-    else
-        rec()->LetC4(count);
 }

@@ -11,14 +11,10 @@ class frmF113201 : public CodedReturnWindow<cF113201>
     Q_OBJECT
 public:
     explicit frmF113201(QWidget *parent = nullptr);
-
-    // The account code shown beside return row 1..14, final rows as 15 and 16.
-    QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
+    // codeLabel(row): return rows 1..14, the final rows as 15 and 16.
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QVariant attachmentCount(int line) const override;
-    void letAttachmentCount(int line, const QVariant &count) override;
 
 private:
     void buildFirstTab(QWidget *page);

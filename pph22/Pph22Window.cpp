@@ -5,14 +5,8 @@
 CertificateWindow::Design Pph22Window::design(const char *windowName, const char *caption, const char *formCode,
                                               qint32 help)
 {
-    CertificateWindow::Design d;
-    d.windowName = QString::fromLatin1(windowName);
-    d.caption = QString::fromLatin1(caption);
-    d.formCode = QString::fromLatin1(formCode);
-    d.helpContext = help;
-    d.draftNumber = QStringLiteral("-");
-    d.listWindow = QStringLiteral("frmD113204");
-    d.family = 22;
+    CertificateWindow::Design d = CertificateWindow::Design::of(windowName, caption, formCode, help, 22,
+                                                                QStringLiteral("frmD113204"), QStringLiteral("-"));
     d.names.newDraft = QStringLiteral("CmdNew");
     d.dateRefused = QStringLiteral("Tanggal Bukti Pemungutan Tidak Valid");
     d.cancelToNpwp = true;

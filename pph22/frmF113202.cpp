@@ -43,21 +43,8 @@ const QString TaxNotBelowBase =
 
 ReturnWindow::Design windowDesign(frmF113202 *w)
 {
-    ReturnWindow::Design d;
-    d.windowName = QStringLiteral("frmF113202");
-    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22");
-    d.formCode = QStringLiteral("F113202");
-    d.helpContext = 10094;
-    d.family = 22;
-    d.tabsName = QStringLiteral("SSTab1");
-    d.saveName = QStringLiteral("cmdUpd");
-    d.printName = QStringLiteral("cmdCetak");
-    d.closeName = QStringLiteral("cmdClose");
-    d.helpName = QStringLiteral("cmdHelp");
-    d.paymentPickerName = QStringLiteral("DTPicker3");
-    d.reportPickerName = QStringLiteral("DTPicker1");
-    d.paymentDateCell = QStringLiteral("TGL_SETOR");
-    d.reportDateCell = QStringLiteral("TGL_LAPOR");
+    ReturnWindow::Design d("F113202", 22, 10094, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22");
+    d.setNames("cmdUpd", "cmdCetak", "cmdClose", "cmdHelp", "DTPicker3", "DTPicker1", "TGL_SETOR", "TGL_LAPOR");
     d.afterPaymentBox = DescriptionBox;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
@@ -71,12 +58,9 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
         a.checkName = QStringLiteral("KCheck(%1)").arg(i);
         a.caption = lines.at(i).caption;
         a.box = i;
-        if (!lines.at(i).countCell.isEmpty()) {
-            a.countField = lines.at(i).countCell;
-            a.countBox = i == 1 ? SheetsBox : OwnSheetsBox;
-            a.count = i == 1 ? std::function<int()>(sheets) : std::function<int()>(ownSheets);
-            a.afterCount = lines.at(i).afterCount;
-        }
+        if (!lines.at(i).countCell.isEmpty())
+            a.setCount(i == 1 ? SheetsBox : OwnSheetsBox, lines.at(i).countCell,
+                       i == 1 ? std::function<int()>(sheets) : std::function<int()>(ownSheets), lines.at(i).afterCount);
         d.attachments << a;
     }
     return d;
@@ -105,9 +89,7 @@ void frmF113202::buildPage(QWidget *page)
                           {QStringLiteral("No"), QStringLiteral("Uraian"), QStringLiteral("MAP/KJS"),
                            QStringLiteral("Nilai Objek Pajak (Rp)"), QStringLiteral("Tarif (%)"),
                            QStringLiteral("PPh yang dipungut (Rp)")});
-    QGridLayout *grid = p.grid;
-    QGroupBox *section = p.section;
-    int &gridRow = p.row;
+    auto &[top, body, section, grid, gridRow] = p;
 
     auto to = [this](int box) {
         return [this, box]() -> QWidget * { return box == -1 ? static_cast<QWidget *>(attachmentBox(1)) : txtFld(box); };
@@ -176,17 +158,4 @@ std::unique_ptr<ReturnRecord> frmF113202::openRecord() const
     const AppState &s = App();
     r->OpenRecord(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
     return r;
-}
-
-QVariant frmF113202::attachmentCount(int line) const
-{
-    return line == 2 ? rec()->GetC2() : rec()->GetC3();
-}
-
-void frmF113202::letAttachmentCount(int line, const QVariant &count)
-{
-    if (line == 2)
-        rec()->LetC2(count);
-    else
-        rec()->LetC3(count);
 }

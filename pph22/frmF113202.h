@@ -12,14 +12,10 @@ class frmF113202 : public CodedReturnWindow<cF113202>
     Q_OBJECT
 public:
     explicit frmF113202(QWidget *parent = nullptr);
-
-    // The account code shown beside row 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b).
-    QLabel *codeLabel(int row) const { return m_codes.value(row - 1); }
+    // codeLabel(row): rows 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b).
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QVariant attachmentCount(int line) const override;
-    void letAttachmentCount(int line, const QVariant &count) override;
 
 private:
     void buildPage(QWidget *page);

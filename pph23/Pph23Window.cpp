@@ -35,14 +35,7 @@ Pph23Window::~Pph23Window() = default;
 CertificateWindow::Design Pph23Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
                                                     qint32 help)
 {
-    Design d;
-    d.windowName = QString::fromLatin1(windowName);
-    d.caption = QString::fromLatin1(caption);
-    d.formCode = QString::fromLatin1(formCode);
-    d.helpContext = help;
-    d.draftNumber = QStringLiteral("-");
-    d.listWindow = QStringLiteral("frmD113205");
-    d.family = 23;
+    Design d = Design::of(windowName, caption, formCode, help, 23, QStringLiteral("frmD113205"), QStringLiteral("-"));
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdCari");
     d.remarksToPrint = true;

@@ -72,29 +72,37 @@ const QList<int> &typedPath()
     return p;
 }
 
+// Where a typed cell leads: the next cell of the typed path (B1106 to the
+// Pasal 26 tab), after the last the first attachment.
+std::function<QWidget *()> typedAfter(frmF113203 *w, int box)
+{
+    const QList<int> &path = typedPath();
+    const int at = path.indexOf(box);
+    if (at < 0 || at + 1 >= path.size())
+        return [w] { return static_cast<QWidget *>(w->attachmentBox(1)); };
+    const int next = path.at(at + 1);
+    if (next == 49)
+        return [w] {
+            w->tabs()->setCurrentIndex(1);
+            return static_cast<QWidget *>(w->txtFld(49));
+        };
+    return [w, next] { return static_cast<QWidget *>(w->txtFld(next)); };
+}
+
+std::function<QWidget *()> focusOn(frmF113203 *w, int box)
+{
+    return [w, box] { return static_cast<QWidget *>(w->txtFld(box)); };
+}
+
 ReturnWindow::Design windowDesign(frmF113203 *w)
 {
-    ReturnWindow::Design d;
-    d.windowName = QStringLiteral("frmF113203");
-    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26");
-    d.formCode = QStringLiteral("F113203");
-    d.helpContext = 10110;
-    d.family = 23;
-    d.tabsName = QStringLiteral("SSTab1");
-    d.saveName = QStringLiteral("cmdSimpan");
-    d.printName = QStringLiteral("cmdCetak");
-    d.closeName = QStringLiteral("cmdTutup");
-    d.helpName = QStringLiteral("cmdHelp");
-    d.paymentPickerName = QStringLiteral("DTPicker3");
-    d.reportPickerName = QStringLiteral("DTPicker2");
-    d.paymentDateCell = QStringLiteral("TGL_SETOR");
-    d.reportDateCell = QStringLiteral("TGL_LAPOR");
+    ReturnWindow::Design d("F113203", 23, 10110, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26");
+    d.setNames("cmdSimpan", "cmdCetak", "cmdTutup", "cmdHelp", "DTPicker3", "DTPicker2", "TGL_SETOR", "TGL_LAPOR");
     d.afterPaymentBox = 26;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NMWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
     d.recheckOnSave = {45};
-    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
-                                           "Kurang Dari Tanggal Penyetoran SPT)");
+    d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
     auto sspPbk = [w] { return w->rec()->GetJmlSSPPBK(App().strNPWP, w->month(), w->year()); };
     auto certs = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
     auto finals = [w] { return w->rec()->GetJmlBuktiPotong2(App().strNPWP, w->month(), w->year(), w->revision()); };
@@ -163,20 +171,8 @@ void frmF113203::buildPasal23(QWidget *page)
         grid->addWidget(label(QString::fromLatin1(h), section), 0, column++);
     grid->setColumnStretch(0, 3);
 
-    const QList<int> &path = typedPath();
-    auto nextTyped = [this, path](int box) -> std::function<QWidget *()> {
-        const int at = path.indexOf(box);
-        if (at < 0 || at + 1 >= path.size())
-            return [this] { return static_cast<QWidget *>(attachmentBox(1)); };
-        const int next = path.at(at + 1);
-        if (next == 49) // B1106 leads to the Pasal 26 tab
-            return [this] {
-                tabs()->setCurrentIndex(1);
-                return static_cast<QWidget *>(txtFld(49));
-            };
-        return [this, next] { return static_cast<QWidget *>(txtFld(next)); };
-    };
-    auto to = [this](int box) { return [this, box] { return static_cast<QWidget *>(txtFld(box)); }; };
+    auto nextTyped = [this](int box) { return typedAfter(this, box); };
+    auto to = [this](int box) { return focusOn(this, box); };
     auto cell = [](const QString &field, Cell::Kind kind, bool typed) {
         Cell c;
         c.field = field;
@@ -300,15 +296,8 @@ void frmF113203::buildPasal26(QWidget *page)
                           "Tarif (%)", "PPh yang dipotong\n(Rp)"})
         grid->addWidget(label(QString::fromLatin1(h), section), 0, column++);
     grid->setColumnStretch(0, 3);
-    const QList<int> &path = typedPath();
-    auto nextTyped = [this, path](int box) -> std::function<QWidget *()> {
-        const int at = path.indexOf(box);
-        if (at < 0 || at + 1 >= path.size())
-            return [this] { return static_cast<QWidget *>(attachmentBox(1)); };
-        const int next = path.at(at + 1);
-        return [this, next] { return static_cast<QWidget *>(txtFld(next)); };
-    };
-    auto to = [this](int box) { return [this, box] { return static_cast<QWidget *>(txtFld(box)); }; };
+    auto nextTyped = [this](int box) { return typedAfter(this, box); };
+    auto to = [this](int box) { return focusOn(this, box); };
     const int rows = int(std::size(P26));
     for (int i = 0; i < rows; ++i) {
         const RowBoxes &b = P26[i];
@@ -403,20 +392,7 @@ std::unique_ptr<ReturnRecord> frmF113203::openRecord() const
     return r;
 }
 
-QVariant frmF113203::attachmentCount(int line) const
-{
-    return line == 1 ? rec()->GetC1() : line == 4 ? rec()->GetC4() : rec()->GetC5();
-}
 
-void frmF113203::letAttachmentCount(int line, const QVariant &count)
-{
-    if (line == 1)
-        rec()->LetC1(count);
-    else if (line == 4)
-        rec()->LetC4(count);
-    else
-        rec()->LetC5(count);
-}
 
 void frmF113203::beforeOpen()
 {

@@ -22,8 +22,6 @@ public:
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QVariant attachmentCount(int line) const override;
-    void letAttachmentCount(int line, const QVariant &count) override;
     void beforeOpen() override;
     void showPeriodLabels() override;
     QStringList printForms() const override;

@@ -9,15 +9,8 @@
 CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
                                              qint32 helpContext, const char *listWindow)
 {
-    CertificateWindow::Design d;
-    d.windowName = QString::fromLatin1(windowName);
-    d.caption = QString::fromLatin1(caption);
-    d.formCode = QString::fromLatin1(formCode);
-    d.helpContext = helpContext;
-    d.draftNumber = QStringLiteral("-");
-    d.listWindow = QString::fromLatin1(listWindow);
-    d.family = 4;
-    return d;
+    return CertificateWindow::Design::of(windowName, caption, formCode, helpContext, 4, QString::fromLatin1(listWindow),
+                                         QStringLiteral("-"));
 }
 
 QString Pph4Window::incomplete()

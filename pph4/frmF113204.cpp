@@ -21,27 +21,13 @@ constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
 
 ReturnWindow::Design windowDesign(frmF113204 *w)
 {
-    ReturnWindow::Design d;
-    d.windowName = QStringLiteral("frmF113204");
-    d.caption = QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)");
-    d.formCode = QStringLiteral("F113204");
-    d.helpContext = 10152;
-    d.family = 4;
-    d.tabsName = QStringLiteral("SSTab1");
-    d.saveName = QStringLiteral("cmdSimpan");
-    d.printName = QStringLiteral("cmdCetak");
-    d.closeName = QStringLiteral("cmdTutup");
-    d.helpName = QStringLiteral("cmdHelp");
-    d.paymentPickerName = QStringLiteral("dtTglPsl2126");
-    d.reportPickerName = QStringLiteral("DTPicker1");
-    d.paymentDateCell = QStringLiteral("TGL_SETOR");
-    d.reportDateCell = QStringLiteral("TGL_LAPOR");
+    ReturnWindow::Design d("F113204", 4, 10152, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)");
+    d.setNames("cmdSimpan", "cmdCetak", "cmdTutup", "cmdHelp", "dtTglPsl2126", "DTPicker1", "TGL_SETOR", "TGL_LAPOR");
     d.afterPaymentBox = BaseBoxes[0] + 1;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NmWP"), QStringLiteral("ALM")};
     d.datesOnSave = true;
     d.saveQuestion = QStringLiteral("Apakah Data Tersebut Akan Disimpan?");
-    d.reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
-                                           "Kurang Dari Tanggal Penyetoran SPT)");
+    d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
     const QString sheets = QStringLiteral("Lembar");
     const QList<QPair<QString, QString>> lines = {
         {QStringLiteral("Check1"), QStringLiteral("Surat Setoran Pajak Sebanyak")},
@@ -54,24 +40,16 @@ ReturnWindow::Design windowDesign(frmF113204 *w)
         {QStringLiteral("Check5"), QStringLiteral("Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau "
                                                   "Obligasi Per Hari")},
     };
+    auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
     for (int i = 0; i < lines.size(); ++i) {
         ReturnWindow::Attachment a;
         a.checkName = lines.at(i).first;
         a.caption = lines.at(i).second;
         a.box = Flags[i];
-        if (Flags[i] == 1) {
-            a.countBox = PaymentsBox;
-            a.countField = QStringLiteral("C1");
-            a.afterCount = sheets;
-            a.count = [w] { return w->paymentSheets(); };
-        } else if (Flags[i] == 4) {
-            a.countBox = CertificatesBox;
-            a.countField = QStringLiteral("C4");
-            a.afterCount = sheets;
-            a.count = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
-        } else {
-            a.afterCount.clear();
-        }
+        if (Flags[i] == 1)
+            a.setCount(PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+        else if (Flags[i] == 4)
+            a.setCount(CertificatesBox, QStringLiteral("C4"), certificates, sheets);
         d.attachments << a;
     }
     return d;
@@ -96,9 +74,7 @@ void frmF113204::buildPage(QWidget *page)
                           {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),
                            QStringLiteral("Nilai Objek Pajak (Rp.)"), QStringLiteral("Tarif (%)"),
                            QStringLiteral("PPh yang dipotong/dipungut/      disetor sendiri (Rp.)")});
-    QGridLayout *grid = p.grid;
-    QGroupBox *section = p.section;
-    int &gridRow = p.row;
+    auto &[top, body, section, grid, gridRow] = p;
 
     // Where focus goes from each cell: a rate to the next line's rate (the
     // last to the first attachment), a base to its rate, a tax to the next
@@ -157,17 +133,4 @@ std::unique_ptr<ReturnRecord> frmF113204::openRecord() const
     r->OpenRecord(s.strNPWP, QStringLiteral("F113204"), QStringLiteral("01"), qint16(month()), qint16(year()),
                   qint16(revision()), QStringLiteral("-"), QStringLiteral("113"));
     return r;
-}
-
-QVariant frmF113204::attachmentCount(int line) const
-{
-    return Flags[line - 1] == 1 ? rec()->GetC1() : rec()->GetC4();
-}
-
-void frmF113204::letAttachmentCount(int line, const QVariant &count)
-{
-    if (Flags[line - 1] == 1)
-        rec()->LetC1(count);
-    else
-        rec()->LetC4(count);
 }

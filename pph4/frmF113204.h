@@ -10,16 +10,12 @@ class frmF113204 : public CodedReturnWindow<cF113204>
     Q_OBJECT
 public:
     explicit frmF113204(QWidget *parent = nullptr);
-
-    // The account code shown beside line 1..13 (empty on a line under another).
-    QLabel *codeLabel(int line) const { return m_codes.value(line - 1); }
+    // codeLabel(line): lines 1..13 (empty on a line under another).
     // The box of a line's base, rate or tax (column 3, 4 or 5).
     static int boxOf(int line, int column);
 
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override;
-    QVariant attachmentCount(int line) const override;
-    void letAttachmentCount(int line, const QVariant &count) override;
 
 private:
     void buildPage(QWidget *page);

@@ -10,6 +10,34 @@
 
 #include <memory>
 
+namespace {
+// A return just made and opened: computed from the stored documents, given its
+// starting values (the Pasal 21/26 return keeps those of its making), stored.
+void finish(ReturnRecord &o, bool initNew = true)
+{
+    o.Recalc(1);
+    if (initNew)
+        o.InitNew();
+    o.SaveRecord();
+}
+
+// AddNew and OpenRecord of the returns that take the whole document key.
+template <class Record>
+void addNewByKey(Record &o, const ReturnCalls::NewReturn &r)
+{
+    const DocumentKey &k = r.key;
+    o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, qint16(k.msPajak), qint16(k.thPajak), qint16(k.pembetulan), k.noBukti,
+             k.kdJenisPajak, r.namaWP, r.alamatWP, r.awalMasaBerikut, r.tglSetting);
+}
+
+template <class Record>
+void openByKey(Record &o, const DocumentKey &k)
+{
+    o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, qint16(k.msPajak), qint16(k.thPajak), qint16(k.pembetulan),
+                 k.noBukti, k.kdJenisPajak);
+}
+} // namespace
+
 void ReturnCalls::create(int pasal, const NewReturn &r)
 {
     const DocumentKey &k = r.key;
@@ -17,30 +45,23 @@ void ReturnCalls::create(int pasal, const NewReturn &r)
     switch (pasal) {
     case 4: {
         cF113204 o;
-        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
-                 r.awalMasaBerikut, r.tglSetting);
-        o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak);
-        o.Recalc(1);
-        o.InitNew();
-        o.SaveRecord();
+        addNewByKey(o, r);
+        openByKey(o, k);
+        finish(o);
         break;
     }
     case 15: {
         cF113205 o;
         o.AddNew(k.npwp, r.namaWP, m, y, n, r.awalMasaBerikut, r.tglSetting, r.alamatWP);
         o.OpenRecord(k.npwp, m, y, n);
-        o.Recalc(1);
-        o.InitNew();
-        o.SaveRecord();
+        finish(o);
         break;
     }
     case 21: {
         cF113201 o;
-        o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
-                 r.awalMasaBerikut, r.tglSetting);
+        addNewByKey(o, r);
         o.OpenRecord(k.npwp, m, y, n);
-        o.Recalc(1);
-        o.SaveRecord();
+        finish(o, false);
         break;
     }
     case 22: {
@@ -48,19 +69,15 @@ void ReturnCalls::create(int pasal, const NewReturn &r)
         o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.namaWP, r.alamatWP,
                  r.awalMasaBerikut, r.tglSetting, r.jenisWP);
         o.OpenRecord(k.npwp, m, k.tahunText(), r.revisionText);
-        o.Recalc(1);
-        o.InitNew();
-        o.SaveRecord();
+        finish(o);
         break;
     }
     case 23: {
         cF113203 o;
         o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak, r.tglSetting, r.namaWP,
                  r.alamatWP, r.awalMasaBerikut);
-        o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, m, y, n, k.noBukti, k.kdJenisPajak);
-        o.Recalc(1);
-        o.InitNew();
-        o.SaveRecord();
+        openByKey(o, k);
+        finish(o);
         break;
     }
     default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));

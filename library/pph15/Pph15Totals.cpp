@@ -13,7 +13,7 @@ QString v(const char *column)
 PeriodTotals make(const char *table, QStringList groupBy, std::vector<std::pair<QString, QString>> sums)
 {
     return PeriodTotals{QString::fromLatin1(table), std::move(groupBy), std::move(sums), PeriodTotals::periodKey(),
-                        QStringLiteral("NOBUKTI = '-'")};
+                        PeriodTotals::dashDraft()};
 }
 
 const char *const Where = "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'";

@@ -31,8 +31,7 @@ void SchemaPph15::migrate(QSqlDatabase db)
     for (const CertificateForm *f : forms)
         for (const QString &sql : f->createSql())
             exec(db, sql);
-    for (const ReturnCell &c : cF113205::form().cells)
-        exec(db, QStringLiteral("ALTER TABLE F113205 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
+    cF113205::form().addColumns(db);
     Pph15Totals::install(db);
     // The rates of the era (KMK-416, -417 and -475/KMK.04/1996) where the
     // shipped rows still hold 0.00; a rate the user set stays.

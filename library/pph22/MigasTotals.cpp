@@ -62,6 +62,6 @@ void SchemaSspPph22::migrate(QSqlDatabase db)
                          {QStringLiteral("PENJUALAN")},
                          {{QStringLiteral("JMLBRUTO"), QStringLiteral("JMLBRUTO")}, {QStringLiteral("PPH"), QStringLiteral("PPH")}},
                          PeriodTotals::periodKey(),
-                         QStringLiteral("NOBUKTI = '-'")};
+                         PeriodTotals::dashDraft()};
     t.install(db);
 }

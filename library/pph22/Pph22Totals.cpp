@@ -1,15 +1,8 @@
 #include "Pph22Totals.h"
 
 namespace {
-const QString Draft = QStringLiteral("NOBUKTI = '-'");
-
-std::vector<std::pair<QString, QString>> same(std::initializer_list<const char *> columns)
-{
-    std::vector<std::pair<QString, QString>> v;
-    for (const char *c : columns)
-        v.emplace_back(QString::fromLatin1(c), QString::fromLatin1(c));
-    return v;
-}
+const QString Draft = PeriodTotals::dashDraft();
+constexpr auto same = &PeriodTotals::same;
 } // namespace
 
 const PeriodTotals &Pph22Totals::imports()

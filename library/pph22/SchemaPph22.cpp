@@ -23,8 +23,7 @@ void SchemaPph22::migrate(QSqlDatabase db)
     for (const CertificateForm *f : CertificateTables::family(22))
         for (const QString &sql : f->createSql())
             exec(db, sql);
-    for (const ReturnCell &c : cF113202::form().cells)
-        exec(db, QStringLiteral("ALTER TABLE F113202 ADD COLUMN \"%1\" %2").arg(c.column, ReturnCell::sqlType(c.type)));
+    cF113202::form().addColumns(db);
     for (const PeriodTotals *t : {&Pph22Totals::imports(), &Pph22Totals::industry(), &Pph22Totals::cigarettes()})
         t->install(db);
 }

@@ -14,7 +14,7 @@ const PeriodTotals &SspPph22Totals::totals()
                                 {QStringLiteral("PENJUALAN"), QStringLiteral("API")},
                                 {{QStringLiteral("JMLBRUTO"), QStringLiteral("JMLBRUTO")}, {QStringLiteral("PPH"), QStringLiteral("PPH")}},
                                 PeriodTotals::periodKey(),
-                                QStringLiteral("NOBUKTI = '-'")};
+                                PeriodTotals::dashDraft()};
     return t;
 }
 

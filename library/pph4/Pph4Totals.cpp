@@ -9,7 +9,7 @@ QString v(const QString &column)
 PeriodTotals make(const char *table, std::vector<std::pair<QString, QString>> sums)
 {
     return PeriodTotals{QString::fromLatin1(table), {}, std::move(sums), PeriodTotals::periodKey(),
-                        QStringLiteral("NOBUKTI = '-'")};
+                        PeriodTotals::dashDraft()};
 }
 
 // Rows 1a–3 of a deposit certificate go abroad by their LN flag; rows 4–6 stay.

@@ -121,8 +121,11 @@ void returns()
                {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
                 QStringLiteral("Pemungut")});
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (ID, BURSA) VALUES (1, 'BURSA EFEK JAKARTA')"));
+    // Revision 0 only: the import stores into it, which a later revision
+    // would refuse. The raw baseline's revision 1 gets its return for the
+    // time it runs (`rawCopy`).
     for (int masa : {5, 6})
-        for (int rev : {0, 1}) {
+        for (int rev : {0}) {
             cF113201 r21;
             r21.AddNew(Npwp, "F113201", "01", masa, 2007, qint16(rev), "-", "111", "PT ZUZO", "JL. MERDEKA 1",
                        QDate(2007, masa + 1, 1), QDate(2007, masa, 3));
@@ -139,8 +142,27 @@ void returns()
 // The stored rows of revision 0 of a table in month `masa`, copied by raw
 // SQLite into revision 1 by one prepared statement, every value bound; the
 // copies are deleted after (not timed).
-double rawCopy(RawSqlite &raw, const char *table, int masa)
+// The return `table` of month `masa`, revision 0 copied as revision 1 (not
+// timed), so that the running totals of the raw baseline's rows have their
+// return as the program's have.
+void copyReturn(RawSqlite &raw, const char *table, int masa)
 {
+    sqlite3_stmt *cols = raw.prepare(std::string("SELECT name FROM pragma_table_info('") + table + "')");
+    std::string list, values;
+    while (sqlite3_step(cols) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char *>(sqlite3_column_text(cols, 0));
+        list += (list.empty() ? "\"" : ", \"") + name + "\"";
+        values += (values.empty() ? "" : ", ") + (name == "KD_PEMBETULAN_KE" ? std::string("1") : "\"" + name + "\"");
+    }
+    sqlite3_finalize(cols);
+    raw.exec(("INSERT INTO \"" + std::string(table) + "\" (" + list + ") SELECT " + values + " FROM \"" + table +
+              "\" WHERE MS_PAJAK = " + std::to_string(masa) + " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0")
+                 .c_str());
+}
+
+double rawCopy(RawSqlite &raw, const char *table, int masa, const char *returnTable)
+{
+    copyReturn(raw, returnTable, masa);
     sqlite3_stmt *cols = raw.prepare(std::string("SELECT name FROM pragma_table_info('") + table + "')");
     std::vector<std::string> names;
     while (sqlite3_step(cols) == SQLITE_ROW)
@@ -189,6 +211,7 @@ double rawCopy(RawSqlite &raw, const char *table, int masa)
     raw.exec("COMMIT");
     const double took = t.take();
     raw.exec(("DELETE FROM \"" + std::string(table) + "\"" + period + "1").c_str());
+    raw.exec(("DELETE FROM \"" + std::string(returnTable) + "\"" + period + "1").c_str());
     return took;
 }
 
@@ -276,17 +299,17 @@ int steps(const QString &file, const QString &b21, const QString &b4, const QStr
     RawSqlite raw(file);
     raw.exec("PRAGMA temp_store = MEMORY");
     const Figures s21 = run(21, 6, shorter);
-    print("Pasal 21/26 F113301 into 06/2007", "21 06/2007", s21, rawCopy(raw, "F113301", 6), lines);
+    print("Pasal 21/26 F113301 into 06/2007", "21 06/2007", s21, rawCopy(raw, "F113301", 6, "F113201"), lines);
 
     const Figures f21 = run(21, 5, b21);
     resetPeak();
-    const double raw21 = rawCopy(raw, "F113301", 5);
+    const double raw21 = rawCopy(raw, "F113301", 5, "F113201");
     double rawPeakMb = peakKb() / 1024.0;
     print("Pasal 21/26 F113301", "21", f21, raw21, n);
 
     const Figures f4 = run(4, 5, b4);
     resetPeak();
-    const double raw4 = rawCopy(raw, "F113310", 5) + rawCopy(raw, "F113311", 5);
+    const double raw4 = rawCopy(raw, "F113310", 5, "F113204") + rawCopy(raw, "F113311", 5, "F113204");
     rawPeakMb = std::max(rawPeakMb, peakKb() / 1024.0);
     print("Pasal 4 ayat (2) F113310 + F113311", "4", f4, raw4, n);
     const double w21 = f21.stage1 + f21.stage2 + f21.stage3, w4 = f4.stage1 + f4.stage2 + f4.stage3;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <cstdio>
+#include <string>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
@@ -57,8 +58,14 @@ template <class F> void step(const char *what, F f, RawSqlite &raw, const std::s
     report(what, ms, rawList(raw, sql), note);
 }
 
-// The window's steps on the database `file`.
-int steps(const QString &file)
+// The raw read of the last page of `rows` rows.
+std::string lastPage(int rows)
+{
+    return " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((rows - 1) / 100 * 100);
+}
+
+// The window's steps on the database `file` of `count` certificates.
+int steps(const QString &file, int count)
 {
     RawSqlite raw(file);
     const std::string all = listSql();
@@ -72,7 +79,7 @@ int steps(const QString &file)
     ListSection *a = w->section(0);
     step("next page", [&] { a->prevNext(1); }, raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 100"),
          "(raw: LIMIT/OFFSET)");
-    step("last page", [&] { a->firstLast(1); }, raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900"),
+    step("last page", [&] { a->firstLast(1); }, raw, listSql("", lastPage(count).c_str()),
          "(raw: LIMIT/OFFSET)");
     step("sort by name (descending)", [&] { a->headerClicked(2); }, raw, listSql("", " ORDER BY 4 DESC"),
          "(raw: ORDER BY)");
@@ -114,5 +121,5 @@ int main(int argc, char **argv)
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, steps);
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [count](const QString &file) { return steps(file, count); });
 }

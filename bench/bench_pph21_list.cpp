@@ -202,9 +202,11 @@ int main(int argc, char **argv)
             std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
 
             t.restart();
-            const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
+            const int lastAt = (a->RecordCount() - 1) / 100 * 100;
+            const auto last = a->page(lastAt, 100);
             const double page = elapsedMs(t);
-            report("page change (last page)", page, rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 74900")),
+            const std::string lastRaw = " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastAt);
+            report("page change (last page)", page, rawList(raw, listSql("", lastRaw.c_str())),
                    "(raw: LIMIT/OFFSET)");
 
             t.restart();

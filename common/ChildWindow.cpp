@@ -389,16 +389,19 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 
 void ChildWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Escape that no control of the window took.
-    if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        closeWindow();
-        return;
-    }
-    // Any other window: Escape is its Tutup, where it has one.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && pressTutup()) {
-        event->accept();
-        return;
+    // Escape that no control of the window took is its Tutup, where it has
+    // one, so that it closes the way the button does; a window that closes
+    // on Escape without a Tutup closes directly.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (pressTutup()) {
+            event->accept();
+            return;
+        }
+        if (m_escapeCloses) {
+            event->accept();
+            closeWindow();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

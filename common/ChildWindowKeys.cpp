@@ -35,6 +35,10 @@ void ChildWindow::focusFirstControl()
     if (m_closing || m_closed || !isVisible())
         return;
     const QWidget *focus = QApplication::focusWidget();
+    // A window not active yet keeps the control its steps chose as its own
+    // focus child; the application's focus is still elsewhere.
+    if (!focus || !isAncestorOf(focus))
+        focus = focusWidget();
     if (focus && focus != this && isAncestorOf(focus) && focus->isEnabled())
         return;
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())

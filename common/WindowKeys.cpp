@@ -97,8 +97,17 @@ QWidget *firstTabStop(QWidget *inside)
 // Presses the control as its mnemonic does; false when nothing happened.
 bool press(const WindowKeys::Mnemonic &m)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(m.control))
-        return Validation::pressByKey(b);
+    if (auto *b = qobject_cast<QAbstractButton *>(m.control)) {
+        QPointer<QAbstractButton> pressedButton(b);
+        if (!Validation::pressByKey(b))
+            return false;
+        // An option or a check box takes the focus with its key, as a click
+        // gives it; a push button leaves the focus where it was.
+        if (pressedButton && pressedButton->isCheckable() && !qobject_cast<QPushButton *>(b) &&
+            pressedButton->isVisible() && pressedButton->isEnabled())
+            pressedButton->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     if (!m.control->isEnabled())
         return false;
     if (auto *label = qobject_cast<QLabel *>(m.control)) {

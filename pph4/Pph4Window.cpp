@@ -71,9 +71,9 @@ QString Pph4Window::rateAboveZero(qint64 hundredths)
     return hundredths <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
 }
 
-QString Pph4Window::required(const CertificateWindow *w, int index, const char *text)
+QString Pph4Window::required(const CertificateWindow *w, int index, const QString &text)
 {
-    return w->txtFld(index)->text().trimmed().isEmpty() ? QString::fromUtf8(text) : QString();
+    return w->txtFld(index)->text().trimmed().isEmpty() ? text : QString();
 }
 
 QString Pph4Window::swapRefusal(const CertificateWindow *w, int total)

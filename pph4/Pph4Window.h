@@ -38,5 +38,5 @@ QString swapRefusal(const CertificateWindow *w, int total);
 void postSwapped(const CertificateWindow *w, const QString &noBukti);
 
 // The text when the box is empty after trimming, else empty.
-QString required(const CertificateWindow *w, int index, const char *text);
+QString required(const CertificateWindow *w, int index, const QString &text);
 } // namespace Pph4Window

@@ -16,7 +16,6 @@ struct Row
     int kind, gross, rate, tax;
 };
 const Row Rows[] = {{4, 5, 40, 6}, {7, 8, 34, 9}, {10, 11, 36, 12}, {13, 14, 37, 15}, {16, 17, 38, 18}, {19, 20, 39, 21}};
-const char *const NoKind = "Jenis Hadiah Undian Harus Diisi";
 
 CertificateWindow::Design windowDesign()
 {
@@ -53,7 +52,7 @@ frmF113309::frmF113309(QWidget *parent) : CertificateWindow(windowDesign(), pare
         tax.divert = [this, row] {
             // A tax without its kind of prize: the kind first, the tax waits.
             if (txtFld(row.kind)->text().isEmpty() && amountOf(row.tax) > 0)
-                return Divert{QString::fromLatin1(NoKind), txtFld(row.kind)};
+                return Divert{cF113309::noKind(), txtFld(row.kind)};
             return Divert();
         };
         tax.rule = [this, row] {
@@ -91,7 +90,7 @@ bool frmF113309::saveChecks()
 {
     for (const Row &row : Rows) {
         if (txtFld(row.kind)->text().trimmed().isEmpty() && amountOf(row.tax) > 0) {
-            info(QString::fromLatin1(NoKind));
+            info(cF113309::noKind());
             txtFld(Rows[0].kind)->setFocus();
             return false;
         }

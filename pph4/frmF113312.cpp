@@ -9,8 +9,6 @@
 #include <QLineEdit>
 
 namespace {
-const char *const NoLocation = "Lokasi Tanah dan/atau Bangunan Harus Diisi";
-
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design(
@@ -37,7 +35,7 @@ frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), pare
     label(grid, 0, 1, "Keterangan");
     label(grid, 1, 0, "1.");
     Cell location = text("Lokasi", 50);
-    location.rule = [this] { return Pph4Window::required(this, 4, NoLocation); };
+    location.rule = [this] { return Pph4Window::required(this, 4, cF113312::noLocation()); };
     location.next = to(this, 5);
     Cell gross = number("JmlBruto", K::Amount, true);
     gross.next = to(this, 6);
@@ -92,7 +90,7 @@ QWidget *frmF113312::afterDate() const
 bool frmF113312::saveChecks()
 {
     if (txtFld(4)->text().trimmed().isEmpty()) {
-        info(QString::fromLatin1(NoLocation));
+        info(cF113312::noLocation());
         txtFld(4)->setFocus();
         return false;
     }

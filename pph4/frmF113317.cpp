@@ -62,12 +62,12 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
         return [this, index, text] { return amountOf(index) > 0 ? QString() : QString::fromUtf8(text); };
     };
     Cell a1 = text("a1", 50);
-    a1.rule = [this] { return Pph4Window::required(this, 4, "Nama Obligasi Harus Diisi"); };
+    a1.rule = [this] { return Pph4Window::required(this, 4, QStringLiteral("Nama Obligasi Harus Diisi")); };
     a1.next = to(this, 5);
     Cell b1 = number("b1", K::Amount, true);
     b1.next = to(this, 6);
     Cell c1 = text("c1", 50);
-    c1.rule = [this] { return Pph4Window::required(this, 6, "Nomor Seri Obligasi Harus Diisi"); };
+    c1.rule = [this] { return Pph4Window::required(this, 6, QStringLiteral("Nomor Seri Obligasi Harus Diisi")); };
     c1.next = to(this, 7);
     Cell d1 = number("d1", K::Rate3, true);
     d1.maxLength = 6;

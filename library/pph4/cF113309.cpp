@@ -28,6 +28,14 @@ const CertificateForm &cF113309::Form()
 
 cF113309::cF113309() : Pph4Certificate(Form()) {}
 
+QString cF113309::refusal() const
+{
+    for (int r = 1; r <= 6; ++r)
+        if (get(cell(r, 2)).toString().trimmed().isEmpty() && amount(cell(r, 5)) > 0)
+            return noKind();
+    return QString();
+}
+
 void cF113309::InitNew()
 {
     CertificateRecord::InitNew();

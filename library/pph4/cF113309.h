@@ -16,6 +16,9 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
+    // A prize taxed without its kind is refused, by the window and the record.
+    static QString noKind() { return QStringLiteral("Jenis Hadiah Undian Harus Diisi"); }
+    QString refusal() const override;
 
     ZZ_CELL(B12) ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
     ZZ_CELL(B22) ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)

@@ -19,6 +19,11 @@ const CertificateForm &cF113312::Form()
 
 cF113312::cF113312() : Pph4Certificate(Form()) {}
 
+QString cF113312::refusal() const
+{
+    return get(QStringLiteral("Lokasi")).toString().trimmed().isEmpty() ? noLocation() : QString();
+}
+
 void cF113312::InitNew()
 {
     CertificateRecord::InitNew();

@@ -18,6 +18,9 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
+    // A rent without its location is refused, by the window and the record.
+    static QString noLocation() { return QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"); }
+    QString refusal() const override;
 
     ZZ_CELL(Lokasi) ZZ_CELL(JmlBruto) ZZ_CELL(Tarif) ZZ_CELL(PPhDiptg)
     QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }

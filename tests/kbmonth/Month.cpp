@@ -68,15 +68,8 @@ void pressButton(const QString &name)
     bool pressed = false;
     QObject::connect(b, &QAbstractButton::pressed, b, [&pressed] { pressed = true; });
     Clerk::press(name);
-    if (pressed)
-        return;
-    QTest::qExpectFail("", "the menu bar takes the window's mnemonics (mend on branch i38-keys)", QTest::Continue,
-                       __FILE__, __LINE__);
+    // The window's own mnemonic presses its button, ahead of the menu bar.
     QTest::qVerify(pressed, "pressed", qPrintable(Clerk::stepName()), __FILE__, __LINE__);
-    if (Clerk::windowName() == QLatin1String("frmMenu"))
-        Clerk::escape(); // out of the menu bar, back into the window
-    if (b && Clerk::tabTo(name))
-        Clerk::type(QStringLiteral(" "));
 }
 
 void counterparty(const Parties &p, const QString &npwp, const QString &name, const QString &address)
@@ -351,17 +344,22 @@ void Desk::quickAdd(const QString &name, const QString &address)
         Clerk::type(name);
         Clerk::tab();
         Clerk::typeAt(QStringLiteral("txtFld(2)"), address);
-        Clerk::alt('O'); // OK is still disabled: it enables as the address is left
-        const QString typed = Clerk::text(QStringLiteral("txtFld(2)"));
-        QTest::qExpectFail("", "Alt+letter types the letter into the box (mend on branch i38-keys)", QTest::Continue,
-                           __FILE__, __LINE__);
-        QTest::qCompare(typed.toUpper(), address.toUpper(), "address", "typed", __FILE__, __LINE__);
-        if (typed.endsWith(QLatin1Char('O')))
-            Clerk::key(Qt::Key_Backspace);
+        // OK is still disabled: it enables as the address is left. Alt+O
+        // leaves the address (its check runs) and presses OK; it never types
+        // the letter.
+        Clerk::alt('O');
         if (Clerk::windowName() == QLatin1String("frmInputDataWP")) {
-            Clerk::tab(); // leaves the address: OK enables
+            QTest::qCompare(Clerk::text(QStringLiteral("txtFld(2)")).toUpper(), address.toUpper(), "address", "typed",
+                            __FILE__, __LINE__);
+            Clerk::tab();
             Clerk::alt('O');
         }
+        // Registered with the address as typed.
+        cDataGateway gw;
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT ALAMAT_PARTNER FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = '%1'")
+                                            .arg(name.toUpper()));
+        QTest::qCompare(rs.IsEOF() ? QStringLiteral("(not registered)") : rs.text(QStringLiteral("ALAMAT_PARTNER")).toUpper(),
+                        address.toUpper(), "stored address", "typed", __FILE__, __LINE__);
     });
 }
 

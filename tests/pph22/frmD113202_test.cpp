@@ -272,6 +272,7 @@ private slots:
         Drive::typeIn(box(w, 1), QStringLiteral("0,25"));
         Drive::key(leave);
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdWP"));
+        boxes.answer(MsgResult::Yes, Asked); // the collector typed is a change: kept
         Drive::click(Drive::find(w, "cmdTutup"));
         QVERIFY(!w || w->isClosed());
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

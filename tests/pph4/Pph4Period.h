@@ -70,7 +70,9 @@ inline void certificates()
     {
         cF113309 r; // prizes: 10,000,000 and 2,000,000 at 25 %
         newDraft(r);
+        r.LetB12(QStringLiteral("MOBIL"));
         r.LetB13(10000000);
+        r.LetB22(QStringLiteral("SEPEDA MOTOR"));
         r.LetB23(2000000);
         keep(r, 1, "011111111111000", "ANDI");
     }
@@ -107,12 +109,14 @@ inline void certificates()
     {
         cF113312 r; // rent withheld by the tenant
         newDraft(r, 1);
+        r.LetLokasi(QStringLiteral("JL. GATOT SUBROTO 1"));
         r.LetJmlBruto(120000000);
         keep(r, 8, "088888888888000", "PT PENYEWA");
     }
     {
         cF113312 r; // rent withheld from the taxpayer
         newDraft(r, 3);
+        r.LetLokasi(QStringLiteral("JL. SUDIRMAN 2"));
         r.LetJmlBruto(60000000);
         keep(r, 9, "099999999999000", "PT PEMOTONG SEWA");
     }

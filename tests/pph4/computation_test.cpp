@@ -134,6 +134,7 @@ private slots:
         newDraft(rent, 3);
         QCOMPARE(rent.GetJenisBukti().toInt(), 3);
         QVERIFY_THROWS_EXCEPTION(LibraryError, rent.set(QStringLiteral("JenisBukti"), 1));
+        rent.LetLokasi(QStringLiteral("JL. MAWAR 1"));
         rent.LetJmlBruto(1000000);
         store(rent, QStringLiteral("000002/PPH4"));
         cF113312 back;

@@ -57,6 +57,7 @@ private slots:
             store(shares, QStringLiteral("000041/PPH4"));
             cF113312 rent;
             newDraft(rent, 1);
+            rent.LetLokasi(QStringLiteral("JL. MAWAR 1"));
             store(rent, QStringLiteral("000007/PPH4"));
         }
         period();

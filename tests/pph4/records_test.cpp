@@ -37,6 +37,7 @@ private slots:
         // The dash is the draft's: never a certificate's number.
         r.LetNoBukti(Draft);
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        r.LetB12(QStringLiteral("UNDIAN"));
         r.LetB13(1000);
         store(r, QStringLiteral("000001/PPH4"));
         QCOMPARE(rows(QStringLiteral("F113309"), Draft), 0);
@@ -64,6 +65,7 @@ private slots:
         store(shares, QStringLiteral("000041/PPH4"));
         cF113312 rent;
         newDraft(rent, 1);
+        rent.LetLokasi(QStringLiteral("JL. MAWAR 1"));
         store(rent, QStringLiteral("000007/PPH4"));
         QCOMPARE(gw.GetSettingNoBukti(4), (QStringList{QStringLiteral("000042"), QStringLiteral("/PPH4")}));
         QCOMPARE(NoBukti::compose(4, QStringLiteral("12")), QStringLiteral("000012/PPH4"));
@@ -132,6 +134,10 @@ private slots:
         QTest::newRow("bond, withheld, tax 0") << "bond 0" << incomplete;
         QTest::newRow("bond, not withheld, tax 0") << "bond free" << QString();
         QTest::newRow("shares without exchange") << "shares" << QStringLiteral("Nama Bursa Harus Diisi");
+        QTest::newRow("prize taxed without its kind") << "prize" << QStringLiteral("Jenis Hadiah Undian Harus Diisi");
+        QTest::newRow("prize with its kind") << "prize DOORPRIZE" << QString();
+        QTest::newRow("rent without location") << "rent" << QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi");
+        QTest::newRow("rent with location") << "rent JL. MAWAR 1" << QString();
         QTest::newRow("amount empty") << "h1 " << number;
         QTest::newRow("amount not a number") << "h1 12a" << number;
         QTest::newRow("amount below zero") << "h1 -5" << number;
@@ -172,6 +178,24 @@ private slots:
             attempt([&] { store(shares, no); });
             QCOMPARE(why, refusal);
             QCOMPARE(rows(QStringLiteral("F113311"), no), 0);
+        } else if (cell == QLatin1String("prize")) {
+            cF113309 prize;
+            newDraft(prize);
+            prize.LetB32(value);
+            prize.LetB33(1000000);
+            prize.Recalc(1);
+            attempt([&] { store(prize, no); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(rows(QStringLiteral("F113309"), no), refusal.isEmpty() ? 1 : 0);
+        } else if (cell == QLatin1String("rent")) {
+            cF113312 rent;
+            newDraft(rent, 1);
+            rent.LetLokasi(value);
+            rent.LetJmlBruto(1000000);
+            rent.Recalc(1);
+            attempt([&] { store(rent, no); });
+            QCOMPARE(why, refusal);
+            QCOMPARE(rows(QStringLiteral("F113312"), no), refusal.isEmpty() ? 1 : 0);
         } else if (cell.startsWith(QLatin1String("B5"))) {
             cF113204 ret;
             ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), Month, Year, Revision, Draft,

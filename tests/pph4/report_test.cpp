@@ -77,6 +77,7 @@ private slots:
         setUpReturn();
         cF113312 r;
         newDraft(r, 3);
+        r.LetLokasi(QStringLiteral("JL. SUDIRMAN 2"));
         r.LetJmlBruto(60000000);
         keep(r, 9, "099999999999000", "PT PEMOTONG SEWA");
         auto other = Pph4Reporting::amounts();

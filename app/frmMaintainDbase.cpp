@@ -4,6 +4,7 @@
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
+#include "common/NamedButton.h"
 #include "common/Services.h"
 #include "library/DataSource.h"
 #include "library/DbMaintenance.h"
@@ -26,14 +27,6 @@ const QString Warning = QStringLiteral("WARNING");
 // Backup files are chosen among database files; ours carry other endings too.
 const QString Filter = QStringLiteral("Ms. Acces File (*.mdb);;Semua File (*)");
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit *box(const QString &name, QWidget *parent)
 {
     auto *e = new QLineEdit(parent);
@@ -50,6 +43,31 @@ QLabel *label(const QString &text, QWidget *parent)
     return l;
 }
 
+// A tab of one file operation (`what`: "Backup", "Restore"): the prompt, the
+// chosen file's box, its "&File Name" picker and the operation's button.
+struct FileTab
+{
+    QLineEdit *file;
+    QPushButton *picker, *action;
+};
+
+FileTab fileTab(QTabWidget *tabs, const QString &what, const char *fileName, const char *pickerName,
+                const char *actionName, const QString &actionCaption)
+{
+    auto *tab = new QWidget(tabs);
+    const FileTab t{box(QString::fromLatin1(fileName), tab),
+                    namedButton(QString::fromLatin1(pickerName), QStringLiteral("&File Name"), tab),
+                    namedButton(QString::fromLatin1(actionName), actionCaption, tab)};
+    auto *g = new QGridLayout(tab);
+    g->addWidget(label(QStringLiteral("Tentukan Nama dan Lokasi File Yang Akan Di %1 :").arg(what), tab), 0, 0, 1, 2);
+    g->addWidget(t.file, 1, 0);
+    g->addWidget(t.picker, 1, 1);
+    g->addWidget(t.action, 2, 1);
+    g->setRowStretch(3, 1);
+    tabs->addTab(tab, what + QStringLiteral(" DataBase"));
+    return t;
+}
+
 // The start folder of the file dialogs: the user's own files.
 QString startFolder()
 {
@@ -64,20 +82,14 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     ssTabMaintain = new QTabWidget(this);
     ssTabMaintain->setObjectName(QStringLiteral("ssTabMaintain"));
 
-    auto *backup = new QWidget(ssTabMaintain);
-    txtFileName = box(QStringLiteral("txtFileName"), backup);
-    cmdFileName = button(QStringLiteral("cmdFileName"), QStringLiteral("&File Name"), backup);
-    cmdBackup = button(QStringLiteral("cmdBackup"), QStringLiteral("&Backup"), backup);
-    auto *b = new QGridLayout(backup);
-    b->addWidget(label(QStringLiteral("Tentukan Nama dan Lokasi File Yang Akan Di Backup :"), backup), 0, 0, 1, 2);
-    b->addWidget(txtFileName, 1, 0);
-    b->addWidget(cmdFileName, 1, 1);
-    b->addWidget(cmdBackup, 2, 1);
-    b->setRowStretch(3, 1);
-    ssTabMaintain->addTab(backup, QStringLiteral("Backup DataBase"));
+    const FileTab backup = fileTab(ssTabMaintain, QStringLiteral("Backup"), "txtFileName", "cmdFileName", "cmdBackup",
+                                   QStringLiteral("&Backup"));
+    txtFileName = backup.file;
+    cmdFileName = backup.picker;
+    cmdBackup = backup.action;
 
     auto *compact = new QWidget(ssTabMaintain);
-    cmdRepair = button(QStringLiteral("cmdRepair"), QStringLiteral("&Compact "), compact);
+    cmdRepair = namedButton(QStringLiteral("cmdRepair"), QStringLiteral("&Compact "), compact);
     auto *c = new QGridLayout(compact);
     c->addWidget(label(QStringLiteral("Informasi Sebelum Proses Compact DataBase :"), compact), 0, 0, 1, 2);
     c->addWidget(label(QStringLiteral("1. Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain"), compact),
@@ -91,20 +103,14 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     c->setRowStretch(4, 1);
     ssTabMaintain->addTab(compact, QStringLiteral("Compact DataBase"));
 
-    auto *restore = new QWidget(ssTabMaintain);
-    txtFileNameRestore = box(QStringLiteral("txtFileNameRestore"), restore);
-    cmdFileRestore = button(QStringLiteral("cmdFileRestore"), QStringLiteral("&File Name"), restore);
-    cmdRestore = button(QStringLiteral("cmdRestore"), QStringLiteral("&Restore"), restore);
-    auto *r = new QGridLayout(restore);
-    r->addWidget(label(QStringLiteral("Tentukan Nama dan Lokasi File Yang Akan Di Restore :"), restore), 0, 0, 1, 2);
-    r->addWidget(txtFileNameRestore, 1, 0);
-    r->addWidget(cmdFileRestore, 1, 1);
-    r->addWidget(cmdRestore, 2, 1);
-    r->setRowStretch(3, 1);
-    ssTabMaintain->addTab(restore, QStringLiteral("Restore DataBase"));
+    const FileTab restore = fileTab(ssTabMaintain, QStringLiteral("Restore"), "txtFileNameRestore", "cmdFileRestore",
+                                    "cmdRestore", QStringLiteral("&Restore"));
+    txtFileNameRestore = restore.file;
+    cmdFileRestore = restore.picker;
+    cmdRestore = restore.action;
 
-    cmdHelp = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
-    cmdTutup = button(QStringLiteral("cmdTutup"), QStringLiteral("&Tutup"), this);
+    cmdHelp = namedButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
+    cmdTutup = namedButton(QStringLiteral("cmdTutup"), QStringLiteral("&Tutup"), this);
 
     auto *current = new QHBoxLayout;
     current->addWidget(new QLabel(QStringLiteral("Current DataBase :"), this));
@@ -185,37 +191,36 @@ bool frmMaintainDbase::requireLocation()
     return false;
 }
 
+void frmMaintainDbase::takeFile(const QString &name, QString &file, QLineEdit *box, bool restore)
+{
+    if (name.isEmpty())
+        return; // cancelled
+    if (name.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        return;
+    }
+    file = name;
+    box->setText(name);
+    SetTombol(true, !restore, true, true, restore);
+}
+
 void frmMaintainDbase::cmdFileName_Click()
 {
     Trap([&] {
-        const QString name = FileDialogs::saveFile(
-            this, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Dibackup"), startFolder(), Filter);
-        if (name.isEmpty())
-            return; // cancelled
-        if (name.trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
-            return;
-        }
-        strFileBackup = name;
-        txtFileName->setText(strFileBackup);
-        SetTombol(true, true, true, true, false);
+        takeFile(FileDialogs::saveFile(this,
+                                       QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Dibackup"),
+                                       startFolder(), Filter),
+                 strFileBackup, txtFileName, false);
     });
 }
 
 void frmMaintainDbase::cmdFileRestore_Click()
 {
     Trap([&] {
-        const QString name = FileDialogs::openFile(
-            this, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Direstore"), startFolder(), Filter);
-        if (name.isEmpty())
-            return;
-        if (name.trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
-            return;
-        }
-        strFileRestore = name;
-        txtFileNameRestore->setText(strFileRestore);
-        SetTombol(true, false, true, true, true);
+        takeFile(FileDialogs::openFile(this,
+                                       QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Direstore"),
+                                       startFolder(), Filter),
+                 strFileRestore, txtFileNameRestore, true);
     });
 }
 

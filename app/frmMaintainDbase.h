@@ -36,6 +36,9 @@ private:
     void SetTombol(bool bFileName, bool bBackup, bool bCompact, bool bFileRestore, bool bRestore);
     void CompactDB();
     bool requireLocation();
+    // A file chosen for the backup (or the restore) into its name and box; a
+    // blank name says so, a cancelled choice changes nothing.
+    void takeFile(const QString &name, QString &file, QLineEdit *box, bool restore);
     void afterRestore();
     // Copies to strFileBackup; 0 on success, TargetExists, or -1 after a shown failure.
     int copyBackup(bool replace);

@@ -118,6 +118,17 @@ bool CertificateWindow::recheck(const QList<int> &boxes)
     return true;
 }
 
+bool CertificateWindow::recheckComplete(const QList<int> &boxes, const QString &incomplete)
+{
+    if (!recheck(boxes))
+        return false;
+    if (!incomplete.isEmpty()) {
+        warnSave(incomplete);
+        return false;
+    }
+    return true;
+}
+
 bool CertificateWindow::isEmptyOrZero(int index) const
 {
     const QString t = txtFld(index)->text().trimmed();

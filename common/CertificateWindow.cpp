@@ -7,6 +7,7 @@
 #include "Services.h"
 #include "Validation.h"
 
+#include "NamedButton.h"
 #include "library/CertificateRecord.h"
 #include "library/Clock.h"
 #include "library/LibraryError.h"
@@ -27,13 +28,6 @@ namespace {
 const QString Info = QStringLiteral("INFORMASI");
 const QString NumberUsed = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
 
-QPushButton *button(const QString &name, const char *caption, QWidget *parent)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 CertificateWindow::CertificateWindow(const Design &design, QWidget *parent)
@@ -128,13 +122,13 @@ void CertificateWindow::finishLayout()
 
     auto *buttons = new QHBoxLayout;
     const Names &n = m_design.names;
-    newButton = button(n.newDraft, "&Baru", this);
+    newButton = namedButton(n.newDraft, "&Baru", this);
     newButton->hide();
-    cmdSimpan = button(n.save, "&Simpan", this);
-    cmdCetak = button(QStringLiteral("cmdCetak"), "&Cetak", this);
+    cmdSimpan = namedButton(n.save, "&Simpan", this);
+    cmdCetak = namedButton(QStringLiteral("cmdCetak"), "&Cetak", this);
     cmdCetak->hide();
-    closeButton = button(n.close, "&Tutup", this);
-    helpButton = button(n.help, "&Help", this);
+    closeButton = namedButton(n.close, "&Tutup", this);
+    helpButton = namedButton(n.help, "&Help", this);
     buttons->addStretch();
     for (QPushButton *b : {newButton, cmdSimpan, cmdCetak, closeButton, helpButton})
         buttons->addWidget(b);

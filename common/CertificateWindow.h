@@ -228,6 +228,9 @@ protected:
     // Runs the rules of these boxes again, in order (a save's check of its rows):
     // the first refusal shows its message, takes the focus and gives false.
     bool recheck(const QList<int> &boxes);
+    // A save's last checks: `recheck(boxes)`, then `incomplete` (empty: the
+    // certificate is complete) as the save's warning.
+    bool recheckComplete(const QList<int> &boxes, const QString &incomplete);
     // The counterparty's name and address boxes of the kind.
     int counterpartyName() const;
     int counterpartyAddress() const;

@@ -12,6 +12,7 @@
 #include "Validation.h"
 #include "WindowRegistry.h"
 
+#include "NamedButton.h"
 #include "library/Clock.h"
 #include "library/LibraryError.h"
 #include "library/PaymentRecord.h"
@@ -30,16 +31,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
 
 PaymentWindow::PaymentWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
@@ -90,7 +81,7 @@ void PaymentWindow::build()
     mskNPWPLT = new NpwpEdit(partyBox);
     mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
     mskNPWPLT->installEventFilter(this);
-    cmdNext = button("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
+    cmdNext = namedButton("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
     cmdNext->setFocusPolicy(Qt::ClickFocus);
     Validation::setCausesValidation(cmdNext, false);
     m_partyNpwpRow->addWidget(mskNPWPLT);
@@ -128,7 +119,7 @@ void PaymentWindow::build()
         Combo1->setObjectName(QStringLiteral("Combo1"));
         ListKeys::noTyping(Combo1);
         row->addWidget(Combo1, 1);
-        Command1 = button("Command1", m_design.groupAddCaption, this);
+        Command1 = namedButton("Command1", m_design.groupAddCaption, this);
         Validation::setCausesValidation(Command1, false);
         row->addWidget(Command1);
         form->addRow(m_design.groupLabel, row);
@@ -163,11 +154,11 @@ void PaymentWindow::build()
             CellBoxes::setKeys(e, false);
 
     auto *buttons = new QHBoxLayout;
-    CmdBaru = button("CmdBaru", QStringLiteral("&Baru"), this);
+    CmdBaru = namedButton("CmdBaru", QStringLiteral("&Baru"), this);
     CmdBaru->hide();
-    cmdSimpan = button("cmdSimpan", QStringLiteral("&Simpan"), this);
-    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"), this);
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"), this);
+    cmdSimpan = namedButton("cmdSimpan", QStringLiteral("&Simpan"), this);
+    cmdTutup = namedButton("cmdTutup", QStringLiteral("&Tutup"), this);
+    cmdHelp = namedButton("cmdHelp", QStringLiteral("&Help"), this);
     buttons->addStretch();
     for (QPushButton *p : {CmdBaru, cmdSimpan, cmdTutup, cmdHelp})
         buttons->addWidget(p);

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/Services.h"
+#include "library/ReportFile.h"
 #include "library/ReturnFamily.h"
 #include "library/exchange/cImporSSPPBK.h"
 
@@ -27,14 +28,7 @@ void frmImporSSPPBK::onLoad()
 
 QStringList frmImporSSPPBK::fieldHeaders() const
 {
-    return {QStringLiteral("Kode Pasal SSP / PBK"),
-            QStringLiteral("Zuzo Pajak"),
-            QStringLiteral("Tahun Pajak"),
-            QStringLiteral("NTPP SSP / Nomor Bukti PBK"),
-            QStringLiteral("Tanggal Setor SSP / Tanggal Berlaku PBK"),
-            QStringLiteral("Jumlah SSP Yang Dibayar / Jumlah PBK"),
-            QStringLiteral("Kode MAP SSP"),
-            QStringLiteral("Kode Jenis Setoran SSP")};
+    return PaymentLines::headers(); // the payment lines of the report file
 }
 
 bool frmImporSSPPBK::mayLoad()

@@ -25,16 +25,7 @@ CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form)
 
 DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
 {
-    DocumentKey k;
-    k.npwp = npwp.trimmed();
-    k.kdForm = m_form.kdForm;
-    k.jenisDokumen = m_form.jenisDokumen;
-    k.msPajak = month;
-    k.thPajak = year;
-    k.pembetulan = revision;
-    k.noBukti = noBukti.trimmed();
-    k.kdJenisPajak = m_form.kdJenisPajak;
-    return k;
+    return DocumentKey::ofForm(m_form, npwp, month, year, revision, noBukti);
 }
 
 void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,

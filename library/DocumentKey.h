@@ -20,6 +20,21 @@ struct DocumentKey
     static DocumentKey fromTexts(const QString &npwp, const QString &kdForm, const QString &jenisDokumen,
                                  const QString &masa, const QString &tahun, const QString &pembetulan,
                                  const QString &noBukti, const QString &kdJenisPajak);
+    // The key of a document of a form (anything with kdForm, jenisDokumen and
+    // kdJenisPajak) in a period, the NPWP and the number trimmed.
+    template <class Form>
+    static DocumentKey ofForm(const Form &form, const QString &npwp, int month, int year, int revision,
+                              const QString &noBukti)
+    {
+        return {.npwp = npwp.trimmed(),
+                .kdForm = form.kdForm,
+                .jenisDokumen = form.jenisDokumen,
+                .msPajak = month,
+                .thPajak = year,
+                .pembetulan = revision,
+                .noBukti = noBukti.trimmed(),
+                .kdJenisPajak = form.kdJenisPajak};
+    }
     QString masaText() const;       // "05"
     QString tahunText() const;      // "2007"
     QString pembetulanText() const; // "0"

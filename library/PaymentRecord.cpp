@@ -46,6 +46,11 @@ PaymentField PaymentField::of(const char *name, const char *column, FieldKind ki
     return {d.name, QString::fromLatin1(column), d};
 }
 
+PaymentField PaymentField::amount(const char *name, const char *column)
+{
+    return {QString::fromLatin1(name), QString::fromLatin1(column), Fields::amount(name)};
+}
+
 const PaymentField *PaymentForm::find(const QString &name) const
 {
     for (const PaymentField &f : fields)
@@ -85,16 +90,7 @@ void PaymentRecord::keepNilParty(const QString &npwp, const QString &nama, const
 
 DocumentKey PaymentRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
 {
-    DocumentKey k;
-    k.npwp = npwp.trimmed();
-    k.kdForm = m_form.kdForm;
-    k.jenisDokumen = m_form.jenisDokumen;
-    k.msPajak = month;
-    k.thPajak = year;
-    k.pembetulan = revision;
-    k.noBukti = noBukti.trimmed();
-    k.kdJenisPajak = m_form.kdJenisPajak;
-    return k;
+    return DocumentKey::ofForm(m_form, npwp, month, year, revision, noBukti);
 }
 
 void PaymentRecord::requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const

@@ -17,6 +17,8 @@ struct PaymentField
     FieldDef def;
 
     static PaymentField of(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true);
+    // An amount in whole rupiah.
+    static PaymentField amount(const char *name, const char *column);
 };
 
 // The field table of one payment form kept in a payment table. A payment is

@@ -6,56 +6,41 @@ namespace {
 const QStringList ByForm = {QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN")};
 const QStringList ByNumber = {QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"), QStringLiteral("NOBUKTI")};
 
+PrintFamily family(const char *kdForm, const char *kdJenisPajak, int pasal, PrintFamily::Tables tables,
+                   const QStringList &order, const std::array<const char *, PrintFamily::ChoiceCount> &kinds)
+{
+    PrintFamily f;
+    f.kdForm = QString::fromLatin1(kdForm);
+    f.kdJenisPajak = QString::fromLatin1(kdJenisPajak);
+    f.pasal = pasal;
+    f.tables = tables;
+    f.order = order;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        f.kinds[i] = QString::fromLatin1(kinds[i]);
+    return f;
+}
+
 QList<PrintFamily> families()
 {
-    PrintFamily f21;
-    f21.kdForm = QStringLiteral("F113201");
-    f21.kdJenisPajak = QStringLiteral("111");
-    f21.pasal = 21;
-    f21.order = ByNumber;
-    f21.kinds = {QStringLiteral("%J = '01'"), QStringLiteral("%V > 1 AND %V < 5"), QStringLiteral("%J = '05'"),
-                 QStringLiteral("%V < 5"), QStringLiteral("%J IN ('01', '05')"), QStringLiteral("%V > 1")};
-
-    PrintFamily f22;
-    f22.kdForm = QStringLiteral("F113202");
-    f22.kdJenisPajak = QStringLiteral("112");
-    f22.pasal = 22;
-    f22.tables = PrintFamily::Tables::Collector;
-    f22.order = ByForm;
-    f22.kinds = {QStringLiteral("%F = 'F113202'"), QStringLiteral("%F NOT IN %L AND %F <> 'F113202'"),
-                 QStringLiteral("%F IN %L"), QStringLiteral("%F NOT IN %L"),
-                 QStringLiteral("(%F IN %L OR %F = 'F113202')"), QStringLiteral("%F <> 'F113202'")};
+    using T = PrintFamily::Tables;
+    PrintFamily f22 = family("F113202", "112", 22, T::Collector, ByForm,
+                             {"%F = 'F113202'", "%F NOT IN %L AND %F <> 'F113202'", "%F IN %L", "%F NOT IN %L",
+                              "(%F IN %L OR %F = 'F113202')", "%F <> 'F113202'"});
     f22.listForms = {QStringLiteral("D113202"), QStringLiteral("D113203"), QStringLiteral("D113204")};
     f22.listFormsOthers = f22.listForms + QStringList{QStringLiteral("DImporDbyrSdr")};
     f22.collectorOwnPayments = QStringLiteral("DImporDbyrSdr");
-
-    PrintFamily f23;
-    f23.kdForm = QStringLiteral("F113203");
-    f23.kdJenisPajak = QStringLiteral("114");
-    f23.pasal = 23;
-    f23.order = ByNumber;
-    f23.kinds = {QStringLiteral("%J IN ('01', '02')"), QStringLiteral("%V > 2 AND %V < 8"), QStringLiteral("%J = '08'"),
-                 QStringLiteral("%V > 0 AND %V < 8"), QStringLiteral("(%V < 3 OR %J = '08')"), QStringLiteral("%V > 2")};
-
-    PrintFamily f4;
-    f4.kdForm = QStringLiteral("F113204");
-    f4.kdJenisPajak = QStringLiteral("113");
-    f4.pasal = 4;
-    f4.tables = PrintFamily::Tables::Both;
-    f4.order = ByForm;
-    f4.kinds = {QStringLiteral("%J = '01'"), QStringLiteral("%V > 1 AND %V < 8"), QStringLiteral("%V > 7"),
-                QStringLiteral("%V >= 1 AND %V < 8"), QStringLiteral("(%J = '01' OR %V > 7)"), QStringLiteral("%V > 1")};
-
-    PrintFamily f15;
-    f15.kdForm = QStringLiteral("F113205");
-    f15.kdJenisPajak = QStringLiteral("118");
-    f15.pasal = 15;
-    f15.tables = PrintFamily::Tables::Both;
-    f15.order = ByForm;
-    f15.kinds = {QStringLiteral("%J = '01'"), QStringLiteral("%V > 1 AND %V < 6"), QStringLiteral("%J IN ('06', '07', '09')"),
-                 QStringLiteral("%V > 0 AND %V < 6"), QStringLiteral("%J IN ('01', '06', '07', '09')"), QStringLiteral("%V > 1")};
-
-    return {f21, f22, f23, f4, f15};
+    return {
+        family("F113201", "111", 21, T::Documents, ByNumber,
+               {"%J = '01'", "%V > 1 AND %V < 5", "%J = '05'", "%V < 5", "%J IN ('01', '05')", "%V > 1"}),
+        f22,
+        family("F113203", "114", 23, T::Documents, ByNumber,
+               {"%J IN ('01', '02')", "%V > 2 AND %V < 8", "%J = '08'", "%V > 0 AND %V < 8", "(%V < 3 OR %J = '08')",
+                "%V > 2"}),
+        family("F113204", "113", 4, T::Both, ByForm,
+               {"%J = '01'", "%V > 1 AND %V < 8", "%V > 7", "%V >= 1 AND %V < 8", "(%J = '01' OR %V > 7)", "%V > 1"}),
+        family("F113205", "118", 15, T::Both, ByForm,
+               {"%J = '01'", "%V > 1 AND %V < 6", "%J IN ('06', '07', '09')", "%V > 0 AND %V < 6",
+                "%J IN ('01', '06', '07', '09')", "%V > 1"})};
 }
 
 QString quotedList(const QStringList &codes)

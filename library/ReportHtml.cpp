@@ -186,6 +186,22 @@ QString signature(const QDate &d, int family, bool withSigner)
              collects(family) ? QStringLiteral("Pemungut Pajak,") : QStringLiteral("Pemotong Pajak,"));
 }
 
+QString rowTables(const QStringList &headings, int count, const std::function<QStringList(int)> &row)
+{
+    QString out;
+    QList<QStringList> chunk;
+    for (int i = 0; i < count; ++i) {
+        chunk << row(i);
+        if (chunk.size() == RowsPerTable) {
+            out += table(headings, chunk);
+            chunk.clear();
+        }
+    }
+    if (!chunk.isEmpty() || count == 0)
+        out += table(headings, chunk);
+    return out;
+}
+
 QString page(const QString &body)
 {
     return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // Pieces of the printed documents. Every value goes through esc() (or a
 // formatter that escapes) before it reaches the HTML; numbers follow the
@@ -36,6 +37,12 @@ QString counterparty(const QString &npwp, const QString &nama, const QString &al
 // A table: headings, then rows of cells already escaped or formatted; cells
 // whose text starts with '>' are right-aligned (the '>' is dropped).
 QString table(const QStringList &headings, const QList<QStringList> &rows);
+// `count` rows in tables of `RowsPerTable` rows under the same headings (the
+// text layout handles many small tables far better than one very long one);
+// `row(i)` gives the cells of row i as table() takes them. No rows: one empty
+// table.
+constexpr int RowsPerTable = 200;
+QString rowTables(const QStringList &headings, int count, const std::function<QStringList(int)> &row);
 QString cell(const QString &text);  // escaped
 QString right(const QString &text); // escaped, right-aligned
 QString spanning(const QString &text, int columns); // escaped, over that many columns

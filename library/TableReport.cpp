@@ -10,22 +10,13 @@ QString TableReport::html() const
     QString body = head;
     for (const Table &t : tables) {
         body += t.before;
-        QList<QStringList> chunk;
-        auto flush = [&] {
-            body += ReportHtml::table(t.headings, chunk);
-            chunk.clear();
-        };
-        for (int i = 0; i < t.rowCount; ++i) {
+        body += ReportHtml::rowTables(t.headings, t.rowCount, [&t](int i) {
             const QStringList cells = t.row(i);
             QStringList out;
             for (int c = 0; c < cells.size(); ++c)
                 out << (t.rightAlign.value(c) ? ReportHtml::right(cells.at(c)) : ReportHtml::cell(cells.at(c)));
-            chunk << out;
-            if (chunk.size() == RowsPerTable)
-                flush();
-        }
-        if (!chunk.isEmpty() || t.rowCount == 0)
-            flush();
+            return out;
+        });
         body += t.after;
     }
     return ReportHtml::page(body + tail);

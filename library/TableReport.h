@@ -1,5 +1,6 @@
 #pragma once
 #include "PrintJob.h"
+#include "ReportHtml.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,7 @@ struct TableReport : PrintJob
 
     // The document as one HTML page (for the preview and the text rendering):
     // each table split into tables of `RowsPerTable` rows.
-    static constexpr int RowsPerTable = 200;
+    static constexpr int RowsPerTable = ReportHtml::RowsPerTable;
     QString html() const;
 
     std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;

@@ -8,6 +8,7 @@
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
+#include "common/NamedButton.h"
 #include "common/Services.h"
 #include "library/cPBK.h"
 
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 void info(const QString &text)
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
@@ -65,11 +59,11 @@ frmDaftarPBK::frmDaftarPBK(QWidget *parent)
     total->addWidget(txtJmlPBK);
     top->addLayout(total);
 
-    cmdBaru = button("cmdBaru", QStringLiteral("&Baru"), this);
-    cmdUbah = button("cmdUbah", QStringLiteral("&Ubah"), this);
-    cmdHapus = button("cmdHapus", QStringLiteral("&Hapus"), this);
-    cmdHelp = button("cmdHelp", QStringLiteral("H&elp"), this);
-    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"), this);
+    cmdBaru = namedButton("cmdBaru", QStringLiteral("&Baru"), this);
+    cmdUbah = namedButton("cmdUbah", QStringLiteral("&Ubah"), this);
+    cmdHapus = namedButton("cmdHapus", QStringLiteral("&Hapus"), this);
+    cmdHelp = namedButton("cmdHelp", QStringLiteral("H&elp"), this);
+    cmdTutup = namedButton("cmdTutup", QStringLiteral("&Tutup"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton *b : {cmdBaru, cmdUbah, cmdHapus, cmdHelp, cmdTutup})

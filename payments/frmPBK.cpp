@@ -16,13 +16,18 @@
 #include <QRadioButton>
 
 namespace {
-void info(const QString &text)
+QDate dayOf(const QVariant &v)
+{
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+} // namespace
+
+void frmPBK::info(const QString &text)
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
 }
 
-// The text boxes bound to the record's fields.
-const QHash<int, QString> &boundFields()
+const QHash<int, QString> &frmPBK::boundFields()
 {
     static const QHash<int, QString> f = {{0, "NoBuktiPBK"},
                                           {1, "DasarPBK"},
@@ -45,12 +50,6 @@ const QHash<int, QString> &boundFields()
                                           {21, "NIPPjbtKPP"}};
     return f;
 }
-
-QDate dayOf(const QVariant &v)
-{
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-} // namespace
 
 frmPBK::frmPBK(QWidget *parent)
     : ChildWindow(QStringLiteral("frmPBK"), QStringLiteral("FORMULIR BUKTI PEMINDAH BUKUAN"), 10062, parent)

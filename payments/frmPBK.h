@@ -43,6 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The text boxes bound to the record's fields, and the notice box.
+    static const QHash<int, QString> &boundFields();
+    static void info(const QString &text);
     // frmPBKLayout.cpp
     void build();
     QLineEdit *addBox(int index, int length, int rules);

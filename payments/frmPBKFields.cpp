@@ -21,35 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
-// The plain text boxes and the record field each one sets.
-const QHash<int, QString> &plainFields()
-{
-    static const QHash<int, QString> f = {{2, "NomorPBK"},
-                                          {3, "Nama"},
-                                          {4, "Alamat"},
-                                          {5, "UraianJnsPjk"},
-                                          {7, "NomorSKPLB"},
-                                          {8, "UraianLain"},
-                                          {9, "KetUraianLain"},
-                                          {10, "NamaTertuju"},
-                                          {11, "AlamatTertuju"},
-                                          {12, "UraianJnsPjkTertuju"},
-                                          {14, "NomorSKPKBTertuju"},
-                                          {15, "UraianLainTertuju"},
-                                          {16, "KetUraianLainTertuju"},
-                                          {19, "TempatPembuatanPBK"},
-                                          {20, "NamaPjbtKPP"},
-                                          {21, "NIPPjbtKPP"}};
-    return f;
-}
-} // namespace
-
 void frmPBK::wire()
 {
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
@@ -204,8 +175,8 @@ bool frmPBK::checkBox(int index)
     case 17:
         return checkAmount();
     default:
-        if (plainFields().contains(index))
-            m_record->set(plainFields().value(index), t);
+        if (boundFields().contains(index)) // a plain box (0, 1 and 17 are checked above)
+            m_record->set(boundFields().value(index), t);
         return true;
     }
 }

@@ -7,6 +7,7 @@
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
+#include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/SSPDibayar.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QLineEdit *totalBox(const char *name, QWidget *parent)
 {
     auto *t = new QLineEdit(QStringLiteral("0"), parent);
@@ -82,11 +76,11 @@ frmSSP::frmSSP(QWidget *parent) : ChildWindow(QStringLiteral("frmSSP"), QStringL
     lstSSP->setColumnHidden(8, true); // TableKey: kept, never shown
     top->addWidget(lstSSP, 3);
 
-    cmdNew = button("cmdNew", QStringLiteral("&Baru"), this);
-    cmdEdit = button("cmdEdit", QStringLiteral("&Ubah"), this);
-    cmdDel = button("cmdDel", QStringLiteral("Ha&pus"), this);
-    cmdClose = button("cmdClose", QStringLiteral("&Tutup"), this);
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"), this);
+    cmdNew = namedButton("cmdNew", QStringLiteral("&Baru"), this);
+    cmdEdit = namedButton("cmdEdit", QStringLiteral("&Ubah"), this);
+    cmdDel = namedButton("cmdDel", QStringLiteral("Ha&pus"), this);
+    cmdClose = namedButton("cmdClose", QStringLiteral("&Tutup"), this);
+    cmdHelp = namedButton("cmdHelp", QStringLiteral("&Help"), this);
     txtJmlSSP = totalBox("txtJmlSSP", this);
     auto *bottom = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdDel, cmdClose, cmdHelp})

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/MsgBox.h"
+#include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
@@ -41,13 +42,6 @@ bool isAmount(int index)
     return index == 7 || index == 8 || index == 12;
 }
 
-QPushButton *button(const char *name, const char *caption, QWidget *parent)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmPPhPs24::frmPPhPs24(QWidget *parent)
@@ -104,11 +98,11 @@ frmPPhPs24::frmPPhPs24(QWidget *parent)
     top->addLayout(lower);
 
     auto *buttons = new QHBoxLayout;
-    auto *insert = button("cmdInsert", "&Baru", this);
+    auto *insert = namedButton("cmdInsert", "&Baru", this);
     insert->hide();
-    m_save = button("cmdUpdate", "&Simpan", this);
-    m_close = button("cmdTutup", "&Tutup", this);
-    auto *help = button("cmdHelp", "&Help", this); // no topic of its own
+    m_save = namedButton("cmdUpdate", "&Simpan", this);
+    m_close = namedButton("cmdTutup", "&Tutup", this);
+    auto *help = namedButton("cmdHelp", "&Help", this); // no topic of its own
     buttons->addStretch();
     for (QPushButton *b : {insert, m_save, m_close, help})
         buttons->addWidget(b);

@@ -4,7 +4,6 @@
 
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"
-#include "common/PaymentWindow.h"
 #include "common/Services.h"
 
 #include "library/pph22/ImportPayment.h"
@@ -24,69 +23,50 @@ using Col = ListPageModel::Column;
 using Click = ListPageModel::Click;
 using Format = ListWindow::HeaderBox::Format;
 
-ListSectionDesign sectionOf(const PaymentForm &form, const QString &editor, const QString &title)
+} // namespace
+
+ImportListWindow::ImportListWindow(const Design &design, const PaymentForm &form, QWidget *parent)
+    : PaymentListWindow(design, parent), m_form(form)
 {
-    ListSectionDesign s;
-    s.title = title;
-    s.newForm = form.kdForm;
-    s.editors = {{form.kdForm, editor}};
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
-    s.newButton = QStringLiteral("cmdBaruLvFinal");
-    s.newCaption = QStringLiteral("&Baru");
-    s.editButton = QStringLiteral("cmdUbahLvFinal");
-    s.editCaption = QStringLiteral("&Ubah");
-    s.deleteButton = QStringLiteral("cmdHapusLvFinal");
-    s.deleteCaption = QStringLiteral("&Hapus");
-    return s;
 }
 
-bool findPayment(const PaymentForm &f, const ListWindow &w, const CertificateListRow &row)
+ListWindow::ListData ImportListWindow::openList()
+{
+    const AppState &s = App();
+    const std::unique_ptr<ImportPaymentList> list = makeList();
+    list->OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
+    ListData d;
+    d.sections = {list->rsListA()};
+    d.header = list->header();
+    return d;
+}
+
+bool ImportListWindow::findRow(int, const CertificateListRow &row)
 {
     const Recordset rs =
-        PaymentRecord::find(f, App().strNPWP, w.month(), w.year(), w.revision(), row.noBukti, QString(), row.seq);
-    return rs.RecordCount() == 1 && rs.text(QStringLiteral("KD_FORM")) == f.kdForm;
+        PaymentRecord::find(m_form, App().strNPWP, month(), year(), revision(), row.noBukti, QString(), row.seq);
+    return rs.RecordCount() == 1 && rs.text(QStringLiteral("KD_FORM")) == m_form.kdForm;
 }
 
-void handPayment(ChildWindow *editor, const CertificateListRow *row)
+int ImportListWindow::deleteRows(int, const QList<CertificateListRow> &rows)
 {
-    if (auto *w = qobject_cast<PaymentWindow *>(editor))
-        w->dSeqNumber = row ? row->seq : 0;
-}
-
-QList<std::pair<QString, int>> payments(const QList<CertificateListRow> &rows)
-{
-    QList<std::pair<QString, int>> out;
+    const AppState &s = App();
+    const std::unique_ptr<ImportPaymentList> list = makeList();
+    list->OpenHeader(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
+    QList<std::pair<QString, int>> payments;
     for (const CertificateListRow &r : rows)
-        out.append({r.noBukti, r.seq});
-    return out;
+        payments.append({r.noBukti, r.seq});
+    return list->Delete(payments);
 }
-} // namespace
 
 // ---- frmD113203 ----
 
 ListWindow::Design frmD113203::makeDesign()
 {
-    Design d;
-    d.windowName = QStringLiteral("frmD113203");
-    d.caption = QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan Bendaharawan/Badan Tertentu "
-                               "yang ditunjuk)");
-    d.helpContext = 10090;
-    d.family = ImportPayment::Pasal;
-    d.listForm = cD113203::KdForm;
+    Design d = paymentDesign(QStringLiteral("frmD113203"),
+                             QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan "
+                                            "Bendaharawan/Badan Tertentu yang ditunjuk)"),
+                             10090, ImportPayment::Pasal, cD113203::KdForm);
     d.columns = {{Col::RowNumber, QStringLiteral("No."), Click::None},
                  {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP"), Click::Sort, QStringLiteral(" / ")},
                  {Col::Nama, QStringLiteral("Nama Wajib pajak"), Click::Sort},
@@ -99,25 +79,20 @@ ListWindow::Design frmD113203::makeDesign()
                   {QStringLiteral("Nama WP"), QStringLiteral("NMWPLT")},
                   {QStringLiteral("Alamat WP"), QStringLiteral("ALMLT")},
                   {QStringLiteral("NTPP"), QStringLiteral("NTTP")}};
-    ListSectionDesign s = sectionOf(ImportPayment::collected(), QStringLiteral("frmPPh22Impor"), QString());
+    ListSectionDesign s = paymentSection(ImportPayment::collected().kdForm, QStringLiteral("frmPPh22Impor"));
     s.startSort = 1; // by the party's NPWP
     d.sections = {s};
     d.headerTitle = QStringLiteral("Pemungut Pajak :");
-    d.header = {{7, QStringLiteral("NMWP"), QStringLiteral("Nama")},
-                {4, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {2, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {3, QStringLiteral("TH_PAJAK"), QString()},
-                {28, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {1, QStringLiteral("JmlPPh"), QStringLiteral("Total PPh Yang Dipungut"), Format::Amount, -2}};
+    d.header = taxpayerHeader(false);
+    d.header.append({1, QStringLiteral("JmlPPh"), QStringLiteral("Total PPh Yang Dipungut"), Format::Amount, -2});
     d.listPrintOption = 5;
-    d.listPrintCaption = QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Bank Devisa dan Bendaharawan/Badan Tertentu Yang "
-                                        "Ditunjuk");
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
-    d.helpCaption = QStringLiteral("Hel&p");
+    d.listPrintCaption =
+        QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Bank Devisa dan Bendaharawan/Badan Tertentu Yang "
+                       "Ditunjuk");
     return d;
 }
 
-frmD113203::frmD113203(QWidget *parent) : ListWindow(makeDesign(), parent)
+frmD113203::frmD113203(QWidget *parent) : ImportListWindow(makeDesign(), ImportPayment::collected(), parent)
 {
     auto *row = new QHBoxLayout;
     m_collector = new CollectorHeader(this, cD113203::KdForm);
@@ -141,43 +116,19 @@ void frmD113203::Form_Activate()
     ListWindow::Form_Activate();
     m_collector->npwp()->setEnabled(!collects);
     if (collects)
-        findChild<QWidget *>(QStringLiteral("cmdTutup"))->setFocus();
+        focusClose();
     else
         m_collector->npwp()->setFocus();
 }
 
-ListWindow::ListData frmD113203::openList()
+std::unique_ptr<ImportPaymentList> frmD113203::makeList() const
 {
-    const AppState &s = App();
-    cD113203 list;
-    list.OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    ListData d;
-    d.sections = {list.rsListA()};
-    d.header = list.header();
-    return d;
+    return std::make_unique<cD113203>();
 }
 
 void frmD113203::headerShown(const QHash<QString, QVariant> &header)
 {
     m_collector->npwp()->setDigits(header.value(QStringLiteral("NPWP")).toString());
-}
-
-bool frmD113203::findRow(int, const CertificateListRow &row)
-{
-    return findPayment(ImportPayment::collected(), *this, row);
-}
-
-void frmD113203::handOver(ChildWindow *editor, int, const CertificateListRow *row)
-{
-    handPayment(editor, row);
-}
-
-int frmD113203::deleteRows(int, const QList<CertificateListRow> &rows)
-{
-    const AppState &s = App();
-    cD113203 list;
-    list.OpenHeader(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    return list.Delete(payments(rows));
 }
 
 void frmD113203::SimpanPemungut()
@@ -203,12 +154,9 @@ QString frmD113203::headerProblem(QWidget **focus) const
 
 ListWindow::Design frmDPPh22DbyrSdr::makeDesign()
 {
-    Design d;
-    d.windowName = QStringLiteral("frmDPPh22DbyrSdr");
-    d.caption = QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)");
-    d.helpContext = 10204;
-    d.family = ImportPayment::Pasal;
-    d.listForm = cDImporDbyrSdr::KdForm;
+    Design d = paymentDesign(QStringLiteral("frmDPPh22DbyrSdr"),
+                             QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)"), 10204,
+                             ImportPayment::Pasal, cDImporDbyrSdr::KdForm);
     d.columns = {{Col::RowNumber, QStringLiteral("No."), Click::None},
                  {Col::NoBukti, QStringLiteral("NTPP"), Click::Sort},
                  {Col::Objek, QStringLiteral("Jumlah Penghasilan (Rp.)"), Click::None},
@@ -217,26 +165,19 @@ ListWindow::Design frmDPPh22DbyrSdr::makeDesign()
                  {Col::Remark, QStringLiteral("Nomor PIB"), Click::None},
                  {Col::Seq, QStringLiteral("Sequence"), Click::None}};
     d.criteria = {{QStringLiteral("Semua Data"), QString()}, {QStringLiteral("NTTP"), QStringLiteral("NTTP")}};
-    ListSectionDesign s = sectionOf(ImportPayment::selfPaid(), QStringLiteral("frmPPh22DbyrSdr"), QString());
+    ListSectionDesign s = paymentSection(ImportPayment::selfPaid().kdForm, QStringLiteral("frmPPh22DbyrSdr"));
     s.rangeBetween = QStringLiteral("s.d");
     d.sections = {s};
     d.headerTitle = QStringLiteral("Wajib Pajak :");
-    d.header = {{0, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {7, QStringLiteral("NMWP"), QStringLiteral("Nama")},
-                {4, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {2, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {3, QStringLiteral("TH_PAJAK"), QString()},
-                {28, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {1, QStringLiteral("JmlPHSL"), QStringLiteral("Jumlah Penghasilan"), Format::Amount, -2},
-                {5, QStringLiteral("JmlPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, -2}};
+    d.header = taxpayerHeader();
+    d.header << HeaderBox{1, QStringLiteral("JmlPHSL"), QStringLiteral("Jumlah Penghasilan"), Format::Amount, -2}
+             << HeaderBox{5, QStringLiteral("JmlPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, -2};
     d.listPrintOption = 0;
     d.listPrintCaption = QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Dibayar Sendiri)");
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
-    d.helpCaption = QStringLiteral("Hel&p");
     return d;
 }
 
-frmDPPh22DbyrSdr::frmDPPh22DbyrSdr(QWidget *parent) : ListWindow(makeDesign(), parent)
+frmDPPh22DbyrSdr::frmDPPh22DbyrSdr(QWidget *parent) : ImportListWindow(makeDesign(), ImportPayment::selfPaid(), parent)
 {
     // One printable list: Cetak goes straight to the preview question.
     printMenu()->hide();
@@ -247,34 +188,10 @@ void frmDPPh22DbyrSdr::Form_Activate()
     if (auto *o = printMenu()->findChild<QRadioButton *>())
         o->setChecked(true);
     ListWindow::Form_Activate();
-    findChild<QWidget *>(QStringLiteral("cmdTutup"))->setFocus();
+    focusClose();
 }
 
-ListWindow::ListData frmDPPh22DbyrSdr::openList()
+std::unique_ptr<ImportPaymentList> frmDPPh22DbyrSdr::makeList() const
 {
-    const AppState &s = App();
-    cDImporDbyrSdr list;
-    list.OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    ListData d;
-    d.sections = {list.rsListA()};
-    d.header = list.header();
-    return d;
-}
-
-bool frmDPPh22DbyrSdr::findRow(int, const CertificateListRow &row)
-{
-    return findPayment(ImportPayment::selfPaid(), *this, row);
-}
-
-void frmDPPh22DbyrSdr::handOver(ChildWindow *editor, int, const CertificateListRow *row)
-{
-    handPayment(editor, row);
-}
-
-int frmDPPh22DbyrSdr::deleteRows(int, const QList<CertificateListRow> &rows)
-{
-    const AppState &s = App();
-    cDImporDbyrSdr list;
-    list.OpenHeader(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    return list.Delete(payments(rows));
+    return std::make_unique<cDImporDbyrSdr>();
 }

@@ -1,7 +1,28 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/PaymentListWindow.h"
+
+#include <memory>
 
 class CollectorHeader;
+class ImportPaymentList;
+struct PaymentForm;
+
+// What the two lists share: the window's list class opened on the Pasal 22
+// period, its payment form, and the deletion of the checked payments by their
+// NTPP and sequence number.
+class ImportListWindow : public PaymentListWindow
+{
+    Q_OBJECT
+protected:
+    ImportListWindow(const Design &design, const PaymentForm &form, QWidget *parent);
+    virtual std::unique_ptr<ImportPaymentList> makeList() const = 0;
+    ListData openList() override;
+    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
+    bool findRow(int section, const CertificateListRow &row) override;
+
+private:
+    const PaymentForm &m_form;
+};
 
 // The Pasal 22 import payment lists of the period, one section each with its
 // own Baru, Ubah and Hapus.
@@ -11,7 +32,7 @@ class CollectorHeader;
 //    names, checked when the list closes and stored in its header.
 //  - frmDPPh22DbyrSdr: the importer's own payments, under the taxpayer, shown
 //    only; Cetak always.
-class frmD113203 : public ListWindow
+class frmD113203 : public ImportListWindow
 {
     Q_OBJECT
 public:
@@ -20,11 +41,7 @@ public:
     void Form_Activate() override;
 
 protected:
-    ListData openList() override;
-    int deleteCertificates(const QStringList &) override { return 0; }
-    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
-    bool findRow(int section, const CertificateListRow &row) override;
-    void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
+    std::unique_ptr<ImportPaymentList> makeList() const override;
     void headerShown(const QHash<QString, QVariant> &header) override;
     bool hasTypedHeader() const override { return true; }
     QString headerProblem(QWidget **focus) const override;
@@ -35,7 +52,7 @@ private:
     CollectorHeader *m_collector = nullptr;
 };
 
-class frmDPPh22DbyrSdr : public ListWindow
+class frmDPPh22DbyrSdr : public ImportListWindow
 {
     Q_OBJECT
 public:
@@ -44,9 +61,5 @@ public:
     void Form_Activate() override;
 
 protected:
-    ListData openList() override;
-    int deleteCertificates(const QStringList &) override { return 0; }
-    int deleteRows(int section, const QList<CertificateListRow> &rows) override;
-    bool findRow(int section, const CertificateListRow &row) override;
-    void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
+    std::unique_ptr<ImportPaymentList> makeList() const override;
 };

@@ -155,11 +155,5 @@ bool frmF113303::saveChecks()
     QList<int> taxes;
     for (const LineBoxes &b : Lines)
         taxes << b.tax;
-    if (!recheck(taxes))
-        return false;
-    if (const QString refusal = Pph22Window::incomplete(this); !refusal.isEmpty()) {
-        warnSave(refusal);
-        return false;
-    }
-    return true;
+    return recheckComplete(taxes, Pph22Window::incomplete(this));
 }

@@ -131,11 +131,5 @@ bool frmF113304::saveChecks()
     QList<int> taxes;
     for (const RowBoxes &b : Rows)
         taxes << b.tax;
-    if (!recheck(taxes))
-        return false;
-    if (const QString refusal = Pph22Window::incomplete(this); !refusal.isEmpty()) {
-        warnSave(refusal);
-        return false;
-    }
-    return true;
+    return recheckComplete(taxes, Pph22Window::incomplete(this));
 }

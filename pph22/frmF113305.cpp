@@ -66,11 +66,5 @@ QWidget *frmF113305::afterDate() const
 bool frmF113305::saveChecks()
 {
     // A sales amount changed after its tax was accepted is caught here.
-    if (!recheck({Tax}))
-        return false;
-    if (const QString refusal = Pph22Window::incomplete(this, true); !refusal.isEmpty()) {
-        warnSave(refusal);
-        return false;
-    }
-    return true;
+    return recheckComplete({Tax}, Pph22Window::incomplete(this, true));
 }

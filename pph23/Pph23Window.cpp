@@ -3,6 +3,7 @@
 #include "frmF113318.h"
 
 #include "common/AppState.h"
+#include "common/CellGrid.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
 #include "library/CertificateRecord.h"
@@ -10,6 +11,9 @@
 #include "library/pph23/cF113318.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,6 +54,64 @@ std::function<QWidget *()> Pph23Window::to(int box)
 std::function<QWidget *()> Pph23Window::to(QWidget *w)
 {
     return [w]() -> QWidget * { return w; };
+}
+
+QGridLayout *Pph23Window::incomeGrid(std::initializer_list<const char *> headings)
+{
+    auto *grid = new QGridLayout;
+    int column = 0;
+    for (const char *h : headings) {
+        CellGrid::label(grid, 0, column, h);
+        CellGrid::label(grid, 1, column, QStringLiteral("(%1)").arg(column + 1).toLatin1().constData());
+        ++column;
+    }
+    return grid;
+}
+
+QHBoxLayout *Pph23Window::attachmentCaption(const QString &lead)
+{
+    auto *caption = new QHBoxLayout;
+    caption->addWidget(new QLabel(lead + QStringLiteral("("), this));
+    caption->addWidget(cmdLampiran);
+    caption->addWidget(new QLabel(QStringLiteral(")"), this));
+    caption->addStretch();
+    return caption;
+}
+
+void Pph23Window::addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r, const Cell &g, const Cell &tax,
+                                 QList<QWidget *> &order)
+{
+    grid->addWidget(addBox(r.gross, g, this), line, 2);
+    if (!g.locked)
+        order << txtFld(r.gross);
+    if (r.net >= 0) {
+        grid->addWidget(addBox(r.net, net(r.net, r.n, r.gross, r.rate), this), line, 3);
+        order << txtFld(r.net);
+    }
+    grid->addWidget(addBox(r.rate, rate(r.rate, r.r, r.tax), this), line, 4);
+    grid->addWidget(addBox(r.tax, tax, this), line, 5);
+    order << txtFld(r.rate) << txtFld(r.tax);
+}
+
+void Pph23Window::addTotal(QGridLayout *grid, int line, int box, const char *field)
+{
+    Cell total = gross(field, 0);
+    total.locked = true;
+    total.setter = false;
+    total.next = nullptr;
+    CellGrid::label(grid, line, 4, "Jumlah");
+    grid->addWidget(addBox(box, total, this), line, 5);
+}
+
+void Pph23Window::finishGrid(QGridLayout *grid, int totalBox, int remarks, const QList<QWidget *> &cells)
+{
+    cellsLayout()->addLayout(grid);
+    finishLayout();
+    requireForSave({7, 9, 10}, totalBox);
+    QList<QWidget *> order{mskNPWPLT, txtFld(9), txtFld(10), txtFld(7), datePicker};
+    order << cells << txtFld(remarks) << cmdSimpan << cmdCetak << closeButton << helpButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 CertificateWindow::Cell Pph23Window::gross(const char *field, int next)
@@ -98,6 +160,11 @@ CertificateWindow::Cell Pph23Window::tax(int self, const char *field, int grossB
             return {NetTooLow, txtFld(netBox)};
         };
     return c;
+}
+
+QWidget *Pph23Window::afterDate() const
+{
+    return txtFld(11);
 }
 
 bool Pph23Window::saveChecks()

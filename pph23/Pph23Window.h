@@ -4,6 +4,8 @@
 #include <memory>
 
 class cF113318;
+class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 
 // What the three Pasal 23/26 certificate windows share: the family's period,
@@ -14,6 +16,14 @@ class Pph23Window : public CertificateWindow
 {
     Q_OBJECT
 public:
+    // An income row of the grid: its boxes (net -1: none) and their fields.
+    struct IncomeRow
+    {
+        const char *no, *caption;
+        int gross, net, rate, tax;
+        const char *g, *n, *r, *t;
+    };
+
     // `section`: the list's section (0 Pasal 23, 1 Pasal 26); `attachment`: the
     // attachment's parent article (0, 1), or -1 for a certificate without one.
     Pph23Window(Design design, int section, int attachment, QWidget *parent = nullptr);
@@ -41,6 +51,22 @@ protected:
     std::function<QWidget *()> to(int box);
     std::function<QWidget *()> to(QWidget *w);
 
+    // Building the grid: the column headings over their numbers "(1)", "(2)", …
+    QGridLayout *incomeGrid(std::initializer_list<const char *> headings);
+    // A row's caption `lead` + "(" + the attachment button + ")".
+    QHBoxLayout *attachmentCaption(const QString &lead);
+    // The gross (its Enter to the net or the rate), net, rate and `tax` boxes of
+    // a row at `line`, joined to the keyboard `order` (a locked gross is not).
+    void addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r, const Cell &g, const Cell &tax,
+                        QList<QWidget *> &order);
+    Cell grossOf(const IncomeRow &r) { return gross(r.g, r.net >= 0 ? r.net : r.rate); }
+    // "Jumlah" and the locked tax total under the rows.
+    void addTotal(QGridLayout *grid, int line, int box, const char *field);
+    // The grid into the window, the save's required boxes with the total, and
+    // the keyboard order: the party, the number and the date, `cells`, the
+    // remarks and the buttons.
+    void finishGrid(QGridLayout *grid, int totalBox, int remarks, const QList<QWidget *> &cells);
+
     // The boxes the save requires: number, name, address, and the tax total
     // (not "0") when the window has one.
     void requireForSave(QList<int> boxes, int total) { m_required = std::move(boxes), m_totalBox = total; }
@@ -48,6 +74,8 @@ protected:
     void postLists(const QString &noBukti) override;
     void recordOpened(bool asNew) override;
     void saveAlongside(const QString &number) override;
+    // Every grid of the family starts at box 11.
+    QWidget *afterDate() const override;
     // The bond-interest row's gross takes the attachment's total.
     virtual void setBondInterest(qint64 total) = 0;
 

@@ -20,12 +20,7 @@
 #include <QPushButton>
 
 namespace {
-struct Row
-{
-    const char *no, *caption;
-    int gross, net, rate, tax;
-    const char *g, *n, *r, *t;
-};
+using Row = Pph23Window::IncomeRow;
 
 const Row Rows[] = {
     {"1.", "Dividen", 11, -1, 42, 12, "A13", nullptr, "A15", "A16"},
@@ -46,15 +41,6 @@ const struct
     int code;
     const char *codeField, *grossField, *netField;
 } Services[] = {{27, "A8a2", "A8a3", "A8a4"}, {31, "A8b2", "A8b3", "A8b4"}, {35, "A8c2", "A8c3", "A8c4"}};
-
-const char *captionOf(const QString &regulation)
-{
-    if (regulation == QLatin1String("KEP170"))
-        return "Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :";
-    if (regulation == QLatin1String("PER70"))
-        return "Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :";
-    return "Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :";
-}
 } // namespace
 
 frmF113306::frmF113306(QWidget *parent)
@@ -69,14 +55,8 @@ frmF113306::frmF113306(QWidget *parent)
           0, 0, parent)
 {
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    int column = 0;
-    for (const char *h : {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)", "Perkiraan Penghasilan Neto (%)",
-                          "Tarif (%)", "PPh yang dipotong (Rp)"}) {
-        label(grid, 0, column, h);
-        label(grid, 1, column, QStringLiteral("(%1)").arg(column + 1).toLatin1().constData());
-        ++column;
-    }
+    QGridLayout *grid = incomeGrid({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
+                                    "Perkiraan Penghasilan Neto (%)", "Tarif (%)", "PPh yang dipotong (Rp)"});
     for (int i = 0; i < 3; ++i) {
         cmbJasa[i] = new QComboBox(this);
         cmbJasa[i]->setObjectName(QStringLiteral("cmbJasa(%1)").arg(i));
@@ -89,10 +69,10 @@ frmF113306::frmF113306(QWidget *parent)
             txtFld(Services[i].code + 1)->setFocus(Qt::TabFocusReason);
         });
     }
-    Label3_34 = new QLabel(QString::fromLatin1(captionOf(QStringLiteral("PER178"))), this);
+    Label3_34 = new QLabel(cF113306::servicesCaption(QString()), this);
     Label3_34->setObjectName(QStringLiteral("Label3(34)"));
 
-    QList<QWidget *> order{static_cast<QWidget *>(mskNPWPLT), txtFld(9), txtFld(10), txtFld(7), datePicker};
+    QList<QWidget *> order;
     int line = 2;
     for (const Row &r : Rows) {
         const int service = r.gross == 28 ? 0 : r.gross == 32 ? 1 : r.gross == 36 ? 2 : -1;
@@ -117,28 +97,15 @@ frmF113306::frmF113306(QWidget *parent)
             grid->addLayout(choice, line, 1);
             order << cmbJasa[service];
         } else if (r.gross == 15) {
-            auto *caption = new QHBoxLayout;
-            caption->addWidget(new QLabel(QStringLiteral("Bunga/Diskonto Obligasi ("), this));
-            caption->addWidget(cmdLampiran);
-            caption->addWidget(new QLabel(QStringLiteral(")"), this));
-            caption->addStretch();
-            grid->addLayout(caption, line, 1);
+            grid->addLayout(attachmentCaption(QStringLiteral("Bunga/Diskonto Obligasi ")), line, 1);
         } else {
             label(grid, line, 1, r.caption);
         }
-        Cell g = gross(r.g, r.net >= 0 ? r.net : r.rate);
+        Cell g = grossOf(r);
         if (r.gross == 15) {
             g.locked = true; // filled from the attachment
             g.setter = false;
         }
-        grid->addWidget(addBox(r.gross, g, this), line, 2);
-        if (r.gross != 15)
-            order << txtFld(r.gross);
-        if (r.net >= 0) {
-            grid->addWidget(addBox(r.net, net(r.net, r.n, r.gross, r.rate), this), line, 3);
-            order << txtFld(r.net);
-        }
-        grid->addWidget(addBox(r.rate, rate(r.rate, r.r, r.tax), this), line, 4);
         Cell t = tax(r.tax, r.t, r.gross, r.net, 0);
         const int nextRowGross = &r == &Rows[std::size(Rows) - 1] ? 52 : (&r + 1)->gross;
         t.next = r.tax == 14 ? to(cmdLampiran) : nextRowGross == 15 ? to(44) : to(nextRowGross);
@@ -163,24 +130,13 @@ frmF113306::frmF113306(QWidget *parent)
                 return {};
             };
         }
-        grid->addWidget(addBox(r.tax, t, this), line, 5);
-        order << txtFld(r.rate) << txtFld(r.tax);
+        addIncomeCells(grid, line, r, g, t, order);
         if (r.tax == 14)
             order << cmdLampiran; // row 3 is entered from the attachment button on
         ++line;
     }
-    Cell total = gross("JMLA6", 0);
-    total.locked = true;
-    total.setter = false;
-    total.next = nullptr;
-    label(grid, line, 4, "Jumlah");
-    grid->addWidget(addBox(39, total, this), line, 5);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    requireForSave({7, 9, 10}, 39);
-    order << txtFld(52) << cmdSimpan << cmdCetak << closeButton << helpButton;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    addTotal(grid, line, 39, "JMLA6");
+    finishGrid(grid, 39, 52, order);
 }
 
 cF113306 *frmF113306::objF113306() const
@@ -193,14 +149,9 @@ std::unique_ptr<CertificateRecord> frmF113306::makeRecord() const
     return std::make_unique<cF113306>();
 }
 
-QWidget *frmF113306::afterDate() const
-{
-    return txtFld(11);
-}
-
 void frmF113306::setCaption(const QDate &date)
 {
-    Label3_34->setText(QString::fromLatin1(captionOf(cDataGateway().RegulationAt(date))));
+    Label3_34->setText(cF113306::servicesCaption(cDataGateway().RegulationAt(date)));
 }
 
 void frmF113306::loadServices(const QDate &date)

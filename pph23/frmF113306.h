@@ -25,7 +25,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    QWidget *afterDate() const override;
     void activated() override;
     void dateChanged(const QDate &date) override;
     void setBondInterest(qint64 total) override;

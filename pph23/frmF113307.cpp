@@ -24,14 +24,8 @@ frmF113307::frmF113307(QWidget *parent)
           0, -1, parent)
 {
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    int column = 0;
-    for (const char *h : {"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)",
-                          "PPh yang dipotong (Rp)"}) {
-        label(grid, 0, column, h);
-        label(grid, 1, column, QStringLiteral("(%1)").arg(column + 1).toLatin1().constData());
-        ++column;
-    }
+    QGridLayout *grid = incomeGrid(
+        {"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)", "PPh yang dipotong (Rp)"});
     label(grid, 2, 0, "1");
     label(grid, 2, 1, "Bunga Simpanan yang dibayarkan oleh Koperasi");
 
@@ -60,14 +54,7 @@ frmF113307::frmF113307(QWidget *parent)
     grid->addWidget(addBox(11, interest, this), 2, 2);
     grid->addWidget(addBox(14, rateCell, this), 2, 3);
     grid->addWidget(addBox(12, tax, this), 2, 4);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    requireForSave({7, 9, 10}, -1);
-    const QList<QWidget *> order{mskNPWPLT,  txtFld(9),  txtFld(10), txtFld(7),   datePicker,  txtFld(11),
-                                 txtFld(14), txtFld(12), txtFld(15), cmdSimpan,   cmdCetak,    closeButton,
-                                 helpButton};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    finishGrid(grid, -1, 15, {txtFld(11), txtFld(14), txtFld(12)});
 }
 
 cF113307 *frmF113307::objF113307() const
@@ -78,11 +65,6 @@ cF113307 *frmF113307::objF113307() const
 std::unique_ptr<CertificateRecord> frmF113307::makeRecord() const
 {
     return std::make_unique<cF113307>();
-}
-
-QWidget *frmF113307::afterDate() const
-{
-    return txtFld(11);
 }
 
 void frmF113307::recordOpened(bool asNew)

@@ -15,7 +15,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void setBondInterest(qint64) override {}
 

@@ -15,7 +15,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    QWidget *afterDate() const override;
     void boxEntered(int index) override;
     void setBondInterest(qint64 total) override;
 };

@@ -6,6 +6,7 @@
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
+#include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/cReportPrinter.h"
@@ -31,13 +32,6 @@ namespace {
 using K = CellBoxes::Kind;
 const QString Info = QStringLiteral("INFORMASI");
 
-QPushButton *button(const char *name, const char *caption, QWidget *parent)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmF113318::frmF113318(Pph23Window *certificate)
@@ -175,13 +169,13 @@ frmF113318::frmF113318(Pph23Window *certificate)
     });
 
     auto *buttons = new QHBoxLayout;
-    cmdBaru = button("cmdBaru", "&Baru", this);
+    cmdBaru = namedButton("cmdBaru", "&Baru", this);
     cmdBaru->hide();
-    cmdSimpan = button("cmdSimpan", "&Ok", this);
-    cmdCetak = button("cmdCetak", "&Cetak", this);
+    cmdSimpan = namedButton("cmdSimpan", "&Ok", this);
+    cmdCetak = namedButton("cmdCetak", "&Cetak", this);
     cmdCetak->hide();
-    cmdTutup = button("cmdTutup", "&Tutup", this);
-    cmdHelp = button("cmdHelp", "&Help", this);
+    cmdTutup = namedButton("cmdTutup", "&Tutup", this);
+    cmdHelp = namedButton("cmdHelp", "&Help", this);
     buttons->addStretch();
     for (QPushButton *b : {cmdBaru, cmdSimpan, cmdCetak, cmdTutup, cmdHelp})
         buttons->addWidget(b);

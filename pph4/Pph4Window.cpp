@@ -6,11 +6,34 @@
 
 #include <QLineEdit>
 
+namespace {
+bool swapComplete(const CertificateWindow *w, int total)
+{
+    if (w->kind() < 1 || w->kind() > 3)
+        return false;
+    const int name = w->swapped() ? w->design().boxes.nama : w->design().boxes.nameLT;
+    const int address = w->swapped() ? w->design().boxes.alamat : w->design().boxes.addressLT;
+    for (int i : {w->design().boxes.number, name, address, total})
+        if (w->txtFld(i)->text().trimmed().isEmpty())
+            return false;
+    return w->txtFld(total)->text().trimmed() != QLatin1String("0");
+}
+} // namespace
+
 CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
                                              qint32 helpContext, const char *listWindow)
 {
     return CertificateWindow::Design::of(windowName, caption, formCode, helpContext, 4, QString::fromLatin1(listWindow),
                                          QStringLiteral("-"));
+}
+
+void Pph4Window::swappedKinds(CertificateWindow::Design &d)
+{
+    d.kindCaptions = {{1, d.caption + QStringLiteral(" (PENYEWA SEBAGAI PEMOTONG PAJAK)")},
+                      {2, d.caption + QStringLiteral(" (PPh YANG DISETOR SENDIRI)")},
+                      {3, d.caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
+    d.partySwap = true;
+    d.registerOwnNpwp = false;
 }
 
 QString Pph4Window::incomplete()
@@ -46,16 +69,9 @@ QString Pph4Window::required(const CertificateWindow *w, int index, const QStrin
     return w->txtFld(index)->text().trimmed().isEmpty() ? text : QString();
 }
 
-bool Pph4Window::swapComplete(const CertificateWindow *w, int total)
+QString Pph4Window::swapRefusal(const CertificateWindow *w, int total)
 {
-    if (w->kind() < 1 || w->kind() > 3)
-        return false;
-    const int name = w->swapped() ? w->design().boxes.nama : w->design().boxes.nameLT;
-    const int address = w->swapped() ? w->design().boxes.alamat : w->design().boxes.addressLT;
-    for (int i : {w->design().boxes.number, name, address, total})
-        if (w->txtFld(i)->text().trimmed().isEmpty())
-            return false;
-    return w->txtFld(total)->text().trimmed() != QLatin1String("0");
+    return swapComplete(w, total) ? QString() : incomplete();
 }
 
 void Pph4Window::postSwapped(const CertificateWindow *w, const QString &noBukti)

@@ -8,6 +8,11 @@ namespace Pph4Window {
 CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
                                  const char *listWindow = "frmD113206");
 
+// The rent and construction certificates: the three kinds under the design's
+// caption (the tenant withheld, paid itself, another party withheld), the
+// parties swapped by the kind, the own NPWP not registered as a counterparty.
+void swappedKinds(CertificateWindow::Design &d);
+
 // The two lines of an incomplete certificate.
 QString incomplete();
 
@@ -24,10 +29,10 @@ QString taxRule(qint64 gross, qint64 tax, const TaxTexts &texts);
 
 // "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or less.
 QString rateAboveZero(qint64 hundredths);
-// The rent and construction certificates: complete when the kind is one of
-// the three and the number, the counterparty of the kind and the total tax
-// are given, the tax not "0".
-bool swapComplete(const CertificateWindow *w, int total);
+// The rent and construction certificates' save warning, empty when they are
+// complete: the kind one of the three, and the number, the counterparty of
+// the kind and the total tax given, the tax not "0".
+QString swapRefusal(const CertificateWindow *w, int total);
 // Their posting: section 0 of the certificate list, section 1 when another
 // party withheld (kind 3).
 void postSwapped(const CertificateWindow *w, const QString &noBukti);

@@ -11,26 +11,11 @@ using Format = ListWindow::HeaderBox::Format;
 
 ListSectionDesign onlySection()
 {
-    ListSectionDesign s;
+    ListSectionDesign s = ListSectionDesign::standard(
+        0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"), QStringLiteral("Final"), 4,
+        QStringLiteral("&Bukti Pemungutan PPh Penjualan Saham dan atau Obligasi Yang Diperdagangkan"));
     s.editors = {{QStringLiteral("F113311"), QStringLiteral("frmF113311")}};
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
     s.startSort = 1; // by broker and exchange
-    s.printOption = 4;
-    s.printCaption = QStringLiteral("&Bukti Pemungutan PPh Penjualan Saham dan atau Obligasi Yang Diperdagangkan");
     return s;
 }
 } // namespace
@@ -55,16 +40,11 @@ ListWindow::Design frmD113208::makeDesign()
                   {QStringLiteral("Nama Bursa"), QStringLiteral("BURSA")}};
     d.sections = {onlySection()};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = {{2, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {9, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-                {8, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {1, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {0, QStringLiteral("TH_PAJAK"), QString()},
-                {7, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {3, QStringLiteral("TotSP"), QStringLiteral("Jumlah Saham Pendiri"), Format::Amount, 0},
-                {4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0},
-                {5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0},
-                {6, QStringLiteral("TotPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, 0}};
+    d.header = periodHeader(2, 9, 8, 1, 0, 7);
+    d.header << HeaderBox{3, QStringLiteral("TotSP"), QStringLiteral("Jumlah Saham Pendiri"), Format::Amount, 0}
+             << HeaderBox{4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0}
+             << HeaderBox{5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0}
+             << HeaderBox{6, QStringLiteral("TotPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, 0};
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari "
                                         "Penjualan Saham dan atau Obligasi yang Diperdagangkan");

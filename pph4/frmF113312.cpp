@@ -9,11 +9,10 @@
 #include <QLineEdit>
 
 namespace {
-const QString Caption = QStringLiteral("BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)");
-
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design d = Pph4Window::design("frmF113312", Caption.toLatin1().constData(), "F113312", 10123);
+    CertificateWindow::Design d = Pph4Window::design(
+        "frmF113312", "BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)", "F113312", 10123);
     d.boxes = {-1, 32, 35, 26, 27, 28, 37, 0, 1, 7, QStringLiteral("PPhDiptg")};
     d.names.datePicker = QStringLiteral("DTPicker2");
     d.names.picker = QStringLiteral("Command1(1)");
@@ -22,11 +21,7 @@ CertificateWindow::Design windowDesign()
     d.names.newDraft = QStringLiteral("CmdNew");
     d.remarks = 2;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
-    d.kindCaptions = {{1, Caption + QStringLiteral(" (PENYEWA SEBAGAI PEMOTONG PAJAK)")},
-                      {2, Caption + QStringLiteral(" (PPh YANG DISETOR SENDIRI)")},
-                      {3, Caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
-    d.partySwap = true;
-    d.registerOwnNpwp = false;
+    Pph4Window::swappedKinds(d);
     return d;
 }
 } // namespace
@@ -99,13 +94,7 @@ bool frmF113312::saveChecks()
         txtFld(4)->setFocus();
         return false;
     }
-    if (!recheck({7}))
-        return false;
-    if (!Pph4Window::swapComplete(this, 7)) {
-        warnSave(Pph4Window::incomplete());
-        return false;
-    }
-    return true;
+    return recheckComplete({7}, Pph4Window::swapRefusal(this, 7));
 }
 
 void frmF113312::postLists(const QString &noBukti)

@@ -9,8 +9,6 @@
 #include <QLineEdit>
 
 namespace {
-const QString Caption = QStringLiteral("BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)");
-
 // The boxes of each line of service: gross, rate, tax.
 struct Line
 {
@@ -23,7 +21,8 @@ const Line Lines[] = {{"1.", "Jasa Pelaksanaan Konstruksi", 4, 5, 36},
 
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design d = Pph4Window::design("frmF113316", Caption.toLatin1().constData(), "F113316", 10132);
+    CertificateWindow::Design d =
+        Pph4Window::design("frmF113316", "BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)", "F113316", 10132);
     d.boxes = {-1, 32, 35, 26, 27, 28, 2, 3, 0, 11, QStringLiteral("JmlB5")};
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdNext(1)");
@@ -33,11 +32,7 @@ CertificateWindow::Design windowDesign()
     d.names.newDraft = QStringLiteral("CmdNew");
     d.remarks = 12;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti2;
-    d.kindCaptions = {{1, Caption + QStringLiteral(" (PENYEWA SEBAGAI PEMOTONG PAJAK)")},
-                      {2, Caption + QStringLiteral(" (PPh YANG DISETOR SENDIRI)")},
-                      {3, Caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
-    d.partySwap = true;
-    d.registerOwnNpwp = false;
+    Pph4Window::swappedKinds(d);
     return d;
 }
 } // namespace
@@ -91,13 +86,7 @@ QWidget *frmF113316::afterDate() const
 
 bool frmF113316::saveChecks()
 {
-    if (!recheck({36, 37, 10}))
-        return false;
-    if (!Pph4Window::swapComplete(this, 11)) {
-        warnSave(Pph4Window::incomplete());
-        return false;
-    }
-    return true;
+    return recheckComplete({36, 37, 10}, Pph4Window::swapRefusal(this, 11));
 }
 
 void frmF113316::postLists(const QString &noBukti)

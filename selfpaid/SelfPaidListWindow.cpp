@@ -1,7 +1,6 @@
 #include "SelfPaidListWindow.h"
 
 #include "common/AppState.h"
-#include "common/PaymentWindow.h"
 
 #include "library/TransactionGuard.h"
 #include "library/selfpaid/SelfPaidList.h"
@@ -10,8 +9,6 @@
 #include "library/selfpaid/cFJasaKonstruksi.h"
 #include "library/selfpaid/cFSewaTnhBgn.h"
 #include "library/selfpaid/cFWklDagang.h"
-
-#include <QPushButton>
 
 namespace {
 using Col = ListPageModel::Column;
@@ -52,32 +49,10 @@ Member member(Kind kind)
 
 ListSectionDesign sectionDesign(Kind kind)
 {
-    ListSectionDesign s;
-    s.newForm = SelfPaidPayment::formOf(kind).kdForm;
-    s.editors = {{s.newForm, SelfPaidListWindow::entryWindow(kind)}};
-    s.view = QStringLiteral("lvFinal");
-    s.pageSize = QStringLiteral("txtDataFinal");
-    s.page = QStringLiteral("txtPageFinal");
-    s.firstLast = QStringLiteral("cmdFirstLastPgFinal");
-    s.prevNext = QStringLiteral("cmdPrevNextPgFinal");
-    s.criterion = QStringLiteral("cmbCariLvFinal");
-    s.keyword = QStringLiteral("txtCariLvFinal");
-    s.search = QStringLiteral("cmdCariLvFinal");
-    s.searchCaption = QStringLiteral("T&ampilkan");
-    s.selectAll = QStringLiteral("Check1");
-    s.selectAllCaption = QStringLiteral("Pilih Semua");
-    s.range = QStringLiteral("Check3");
-    s.rangeCaption = QStringLiteral("Baris :");
-    s.rangeFrom = QStringLiteral("Text6");
-    s.rangeTo = QStringLiteral("Text7");
+    ListSectionDesign s =
+        PaymentListWindow::paymentSection(SelfPaidPayment::formOf(kind).kdForm, SelfPaidListWindow::entryWindow(kind));
     // The NTPP column: the second from the right.
     s.startSort = kind == Kind::Rent || kind == Kind::TradeOffice ? 5 : 4;
-    s.newButton = QStringLiteral("cmdBaruLvFinal");
-    s.newCaption = QStringLiteral("&Baru");
-    s.editButton = QStringLiteral("cmdUbahLvFinal");
-    s.editCaption = QStringLiteral("&Ubah");
-    s.deleteButton = QStringLiteral("cmdHapusLvFinal");
-    s.deleteCaption = QStringLiteral("&Hapus");
     return s;
 }
 
@@ -129,42 +104,34 @@ ListWindow::Design SelfPaidListWindow::makeDesign(Kind kind)
 {
     const Member m = member(kind);
     const bool trade = kind == Kind::TradeOffice;
-    Design d;
-    d.windowName = QString::fromLatin1(m.window);
-    d.caption = QString::fromLatin1(m.caption);
-    d.helpContext = m.help;
-    d.family = m.family;
-    d.listForm = QString::fromLatin1(m.listCode);
+    Design d = paymentDesign(QString::fromLatin1(m.window), QString::fromLatin1(m.caption), m.help, m.family,
+                             QString::fromLatin1(m.listCode));
     d.columns = columns(kind);
     d.criteria = {{QStringLiteral("Semua Data"), QString()}, {QStringLiteral("NTTP"), QStringLiteral("NTPP")}};
     d.sections = {sectionDesign(kind)};
     d.headerTitle = trade ? QStringLiteral("Kantor Perwakilan Dagang :") : QStringLiteral("Wajib Pajak :");
     const QString gross = trade ? QStringLiteral("TOTALPHSL") : QStringLiteral("JmlPHSL");
     const QString tax = trade ? QStringLiteral("TOTALPPh") : QStringLiteral("JmlPPh");
-    d.header = {{0, QStringLiteral("NPWP"), QStringLiteral("NPWP"), Format::Npwp},
-                {7, QStringLiteral("NMWP"), QStringLiteral("Nama")},
-                {4, QStringLiteral("ALM"), QStringLiteral("Alamat")},
-                {2, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-                {3, QStringLiteral("TH_PAJAK"), QString()},
-                {28, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")},
-                {1, gross,
-                 kind == Kind::Rent ? QStringLiteral("Jumlah Nilai Sewa")
-                 : trade            ? QStringLiteral("Jumlah Nilai Ekspor Bruto")
-                                    : QStringLiteral("Jumlah Bruto"),
-                 Format::Amount, 0},
-                {5, tax, trade ? QStringLiteral("Jumlah PPh Terutang") : QStringLiteral("Jumlah PPh"), Format::Amount, 0}};
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
-    d.helpCaption = QStringLiteral("Hel&p");
+    d.header = taxpayerHeader();
+    d.header << HeaderBox{1, gross,
+                          kind == Kind::Rent ? QStringLiteral("Jumlah Nilai Sewa")
+                          : trade            ? QStringLiteral("Jumlah Nilai Ekspor Bruto")
+                                             : QStringLiteral("Jumlah Bruto"),
+                          Format::Amount, 0}
+             << HeaderBox{5, tax, trade ? QStringLiteral("Jumlah PPh Terutang") : QStringLiteral("Jumlah PPh"),
+                          Format::Amount, 0};
     return d;
 }
 
-SelfPaidListWindow::SelfPaidListWindow(Kind kind, QWidget *parent) : ListWindow(makeDesign(kind), parent), m_kind(kind) {}
+SelfPaidListWindow::SelfPaidListWindow(Kind kind, QWidget *parent)
+    : PaymentListWindow(makeDesign(kind), parent), m_kind(kind)
+{
+}
 
 void SelfPaidListWindow::Form_Activate()
 {
     ListWindow::Form_Activate();
-    if (auto *b = findChild<QPushButton *>(QStringLiteral("cmdTutup")))
-        b->setFocus();
+    focusClose();
 }
 
 ListWindow::ListData SelfPaidListWindow::openList()
@@ -183,17 +150,6 @@ bool SelfPaidListWindow::findRow(int, const CertificateListRow &row)
     const Recordset rs = SelfPaidPayment::find(form(), App().strNPWP, month(), year(), revision(), row.noBukti,
                                                row.tanggal, row.seq, m_kind == Kind::Rent ? row.alamat : QString());
     return rs.RecordCount() == 1 && rs.text(QStringLiteral("KD_FORM")) == form().kdForm;
-}
-
-void SelfPaidListWindow::handOver(ChildWindow *editor, int, const CertificateListRow *row)
-{
-    if (auto *w = qobject_cast<PaymentWindow *>(editor))
-        w->dSeqNumber = row ? row->seq : 0;
-}
-
-int SelfPaidListWindow::deleteCertificates(const QStringList &)
-{
-    return 0; // payments are deleted by their rows
 }
 
 int SelfPaidListWindow::deleteRows(int section, const QList<CertificateListRow> &rows)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/PaymentListWindow.h"
 
 #include "library/selfpaid/SelfPaidPayment.h"
 
@@ -12,7 +12,7 @@ class SelfPaidList;
 // trade office, whose return side is its own class). Sorted by NTPP or by
 // the payment date only; Baru, Ubah (Lihat), Hapus on the checked rows, and
 // Cetak of the whole list.
-class SelfPaidListWindow : public ListWindow
+class SelfPaidListWindow : public PaymentListWindow
 {
     Q_OBJECT
 public:
@@ -29,12 +29,10 @@ public:
 
 protected:
     ListData openList() override;
-    int deleteCertificates(const QStringList &numbers) override;
     int deleteRows(int section, const QList<CertificateListRow> &rows) override;
     // The stored payment behind a row: its period, NTPP, date, sequence and
     // (rent) location, exactly one.
     bool findRow(int section, const CertificateListRow &row) override;
-    void handOver(ChildWindow *editor, int section, const CertificateListRow *row) override;
     const PaymentForm &form() const { return SelfPaidPayment::formOf(m_kind); }
 
 private:

@@ -24,10 +24,10 @@ QString block(const char *title, const QString &npwpDigits, const QString &nama,
                       {cell(QStringLiteral("Alamat")), cell(alamat)}});
 }
 
-QString certificate(const ReportRequest &r, Pph15Certificate &c, const QString &caption, bool otherWithheld,
+// The certificate `c`, opened.
+QString certificate(const ReportRequest &r, const Pph15Certificate &c, const QString &caption, bool otherWithheld,
                     const QString &ownAddress, const QString &theirAddress)
 {
-    c.OpenRecord(r.npwp, r.noBukti, r.masa, r.tahun, r.pembetulan);
     const QString own[] = {r.npwp, text(c, "NmWP"), ownAddress};
     const QString other[] = {text(c, "NPWPLT"), text(c, "NmWPLT"), theirAddress};
     const QString *withholder = otherWithheld ? other : own;
@@ -45,38 +45,42 @@ QString certificate(const ReportRequest &r, Pph15Certificate &c, const QString &
     body += signature(c.GetTanggal(), 15, !otherWithheld);
     return page(body);
 }
+
+// A certificate of a form whose kind (JenisBukti) tells the side and the
+// caption: `paid` for the first kind, `received` with the kind's suffix for
+// the others.
+QString byKind(const ReportRequest &r, Pph15Certificate &c, const QString &kdForm, const QString &paid,
+               const QString &received, const QHash<int, QString> &suffixes)
+{
+    c.OpenRecord(r.npwp, r.noBukti, r.masa, r.tahun, r.pembetulan);
+    const int kind = c.GetJenisBukti().toInt();
+    const QString caption = suffixes.contains(kind) ? received + suffixes.value(kind) : paid;
+    return certificate(r, c, caption, Pph15Certificate::side(kdForm, kind) == 0, text(c, "ALM"), text(c, "ALMLT"));
+}
 } // namespace
 
 QString ReportLayouts::f113313(const ReportRequest &r)
 {
     cF113313 c;
-    c.OpenRecord(r.npwp, r.noBukti, r.masa, r.tahun, r.pembetulan);
-    const int kind = c.GetJenisBukti().toInt();
-    const QString received =
-        QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DN (FINAL)");
-    const QString caption =
-        kind == 2   ? received + QStringLiteral(" (Dari Indonesia)")
-        : kind == 3 ? received + QStringLiteral(" (Dari Luar Indonesia)")
-        : kind == 4 ? received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")
-                    : QStringLiteral("BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN "
-                                     "PELAYARAN DN (FINAL)");
-    return certificate(r, c, caption, Pph15Certificate::side(QStringLiteral("F113313"), kind) == 0, text(c, "ALM"),
-                       text(c, "ALMLT"));
+    return byKind(r, c, QStringLiteral("F113313"),
+                  QStringLiteral("BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN "
+                                 "PELAYARAN DN (FINAL)"),
+                  QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DN "
+                                 "(FINAL)"),
+                  {{2, QStringLiteral(" (Dari Indonesia)")},
+                   {3, QStringLiteral(" (Dari Luar Indonesia)")},
+                   {4, QStringLiteral(" (DIPOTONG PIHAK LAIN)")}});
 }
 
 QString ReportLayouts::f113314(const ReportRequest &r)
 {
     cF113314 c;
-    c.OpenRecord(r.npwp, r.noBukti, r.masa, r.tahun, r.pembetulan);
-    const int kind = c.GetJenisBukti().toInt();
-    const QString received = QStringLiteral(
-        "BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)");
-    const QString caption = kind == 2   ? received + QStringLiteral(" (DISETOR SENDIRI)")
-                            : kind == 3 ? received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")
-                                        : QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA "
-                                                         "PERUSAHAAN PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)");
-    return certificate(r, c, caption, Pph15Certificate::side(QStringLiteral("F113314"), kind) == 0, text(c, "ALM"),
-                       text(c, "ALMLT"));
+    return byKind(r, c, QStringLiteral("F113314"),
+                  QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN "
+                                 "DAN/ATAU PENERBANGAN LN (FINAL)"),
+                  QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN "
+                                 "DAN/ATAU PENERBANGAN LN (FINAL)"),
+                  {{2, QStringLiteral(" (DISETOR SENDIRI)")}, {3, QStringLiteral(" (DIPOTONG PIHAK LAIN)")}});
 }
 
 QString ReportLayouts::f113315(const ReportRequest &r)

@@ -112,16 +112,7 @@ int ImportPaymentList::Delete(const QList<std::pair<QString, int>> &payments)
     for (const auto &[ntpp, seq] : payments) {
         if (PaymentRecord::find(form, m_npwp, m_masa, m_tahun, m_pembetulan, ntpp, QString(), seq).RecordCount() != 1)
             continue;
-        DocumentKey k;
-        k.npwp = m_npwp;
-        k.kdForm = form.kdForm;
-        k.jenisDokumen = form.jenisDokumen;
-        k.msPajak = m_masa;
-        k.thPajak = m_tahun;
-        k.pembetulan = m_pembetulan;
-        k.noBukti = ntpp.trimmed();
-        k.kdJenisPajak = form.kdJenisPajak;
-        r.erase(k, seq);
+        r.erase(DocumentKey::ofForm(form, m_npwp, m_masa, m_tahun, m_pembetulan, ntpp), seq);
         ++deleted;
     }
     tx.commit();

@@ -1,36 +1,25 @@
 // The printed list of the oil-and-gas payment forms of one commodity.
+#include "Pph22ListPrint.h"
 #include "cD113202.h"
 
-#include "library/LibraryError.h"
 #include "library/ReportHtml.h"
 #include "library/ReportLayouts.h"
 #include "library/Scaled.h"
-#include "library/cF113202.h"
 
 using namespace ReportHtml;
 
 namespace {
-constexpr int RowsPerTable = 200;
-
 QString section(const QString &heading, const CertificateListRows &rows, qint64 gross, qint64 tax)
 {
     const QStringList headings = {"No.", "NPWP", "Nama Pembeli", "Tgl Pembayaran SSP", "Jml Bruto Penjualan (Rp.)",
                                   "PPh yang dipungut (Rp.)", "NTPP"};
     QString out = QStringLiteral("<p><b>%1</b></p>").arg(esc(heading));
-    QList<QStringList> chunk;
-    auto flush = [&] {
-        out += table(headings, chunk);
-        chunk.clear();
-    };
-    for (int i = 0; i < rows.RecordCount(); ++i) {
+    out += rowTables(headings, rows.RecordCount(), [&rows](int i) {
         const CertificateListRow &row = rows.row(i);
-        chunk << QStringList{right(QString::number(i + 1)), cell(npwp(row.npwp)), cell(row.nama), cell(date(row.tanggal)),
-                             right(amount(row.objek)), right(amount(row.pph)), cell(row.noBukti)};
-        if (chunk.size() == RowsPerTable)
-            flush();
-    }
-    if (!chunk.isEmpty() || rows.RecordCount() == 0)
-        flush();
+        return QStringList{
+            right(QString::number(i + 1)), cell(npwp(row.npwp)),   cell(row.nama),   cell(date(row.tanggal)),
+            right(amount(row.objek)),      right(amount(row.pph)), cell(row.noBukti)};
+    });
     return out + table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
 }
 } // namespace
@@ -59,14 +48,6 @@ QString ReportLayouts::d113202(const ReportRequest &r)
     // By the buyer's NPWP, then the sequence number: the order the list opens in.
     body += section(QStringLiteral("A. Final"), *list.rsListA(), field("I5").toLongLong(), field("I6").toLongLong());
     body += section(QStringLiteral("B. Tidak Final"), *list.rsListB(), field("II5").toLongLong(), field("II6").toLongLong());
-    QDate signedOn;
-    try {
-        cF113202 ret;
-        ret.OpenRecord(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
-        signedOn = ret.GetTglLapor();
-    } catch (const LibraryError &) {
-        // no return stored for the period: no date
-    }
-    body += signature(signedOn, 22);
+    body += Pph22ListPrint::closing(r);
     return page(body);
 }

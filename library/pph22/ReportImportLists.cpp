@@ -1,18 +1,15 @@
 // The printed lists of the import payment forms: D113203 (collected by banks
 // and appointed treasurers) and DImporDbyrSdr (paid by the importer itself).
+#include "Pph22ListPrint.h"
 #include "cD113203.h"
 #include "cDImporDbyrSdr.h"
 
-#include "library/LibraryError.h"
 #include "library/ReportHtml.h"
 #include "library/ReportLayouts.h"
-#include "library/cF113202.h"
 
 using namespace ReportHtml;
 
 namespace {
-constexpr int RowsPerTable = 200;
-
 QString opening(const ReportRequest &r, const QString &caption)
 {
     return formNumberLine(r.kdForm) +
@@ -31,37 +28,12 @@ QString party(const QString &title, const ImportPaymentList &list)
                       {cell(QStringLiteral("Alamat")), cell(list.rsData(QStringLiteral("ALM")).toString())}});
 }
 
-// The rows in the list's starting order, in tables of a few hundred rows.
+// The rows in the list's starting order, numbered.
 QString rows(const QStringList &headings, const CertificateListRows &rows,
              const std::function<QStringList(const CertificateListRow &)> &cells)
 {
-    QString out;
-    QList<QStringList> chunk;
-    auto flush = [&] {
-        out += table(headings, chunk);
-        chunk.clear();
-    };
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        chunk << QStringList{right(QString::number(i + 1))} + cells(rows.row(i));
-        if (chunk.size() == RowsPerTable)
-            flush();
-    }
-    if (!chunk.isEmpty() || rows.RecordCount() == 0)
-        flush();
-    return out;
-}
-
-QString closing(const ReportRequest &r)
-{
-    QDate signedOn;
-    try {
-        cF113202 ret;
-        ret.OpenRecord(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
-        signedOn = ret.GetTglLapor();
-    } catch (const LibraryError &) {
-        // no return stored for the period: no date
-    }
-    return signature(signedOn, 22);
+    return rowTables(headings, rows.RecordCount(),
+                     [&](int i) { return QStringList{right(QString::number(i + 1))} + cells(rows.row(i)); });
 }
 
 template <class List> List opened(const ReportRequest &r)
@@ -85,7 +57,7 @@ QString ReportLayouts::d113203(const ReportRequest &r)
                  });
     body += table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")),
                         right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
-    return page(body + closing(r));
+    return page(body + Pph22ListPrint::closing(r));
 }
 
 QString ReportLayouts::dImporDbyrSdr(const ReportRequest &r)
@@ -102,5 +74,6 @@ QString ReportLayouts::dImporDbyrSdr(const ReportRequest &r)
                         right(amount(list.rsData(QStringLiteral("JmlPHSL")).toLongLong()))},
                        {cell(QStringLiteral("Jumlah PPh")), right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
     // The taxpayer signs its own payments.
-    return page(body + closing(r).replace(QStringLiteral("Pemungut Pajak,"), QStringLiteral("Wajib Pajak,")));
+    return page(body +
+                Pph22ListPrint::closing(r).replace(QStringLiteral("Pemungut Pajak,"), QStringLiteral("Wajib Pajak,")));
 }

@@ -4,40 +4,17 @@
 #include "cF113304.h"
 #include "cF113305.h"
 
+#include "library/PrintedCertificate.h"
 #include "library/ReportHtml.h"
 #include "library/ReportLayouts.h"
 
 using namespace ReportHtml;
 
-namespace {
-// The parts every collection certificate prints around its grid.
-struct Printed
-{
-    const CertificateRecord &c;
-    const ReportRequest &r;
-
-    QString text(const QString &f) const { return c.get(f).toString(); }
-    QString money(const QString &f) const { return right(amount(c.get(f).toLongLong())); }
-    QString pct(const QString &f) const { return right(rate(c.get(f))); }
-
-    QString top(const QString &caption) const
-    {
-        return head(r, caption, false) + withholder(r.npwp, text("NmWP"), text("ALM"), 22) +
-               counterparty(text("NPWPLT"), text("NmWPLT"), text("ALMLT"), text("NOBUKTI"), c.GetTanggal(), 22);
-    }
-    QString bottom(qint64 total) const
-    {
-        return ReportHtml::total(QStringLiteral("Jumlah"), total) +
-               QStringLiteral("<p>Keterangan : %1</p>").arg(esc(text("INVOICE"))) + signature(c.GetTanggal(), 22);
-    }
-};
-} // namespace
-
 QString ReportLayouts::f113303(const ReportRequest &r)
 {
     cF113303 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 22};
     QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"));
     body += table({}, {{cell("Jenis barang"), cell(p.text("JnsBrg"))},
                        {cell("Banyaknya"), p.money("BykBrg")},
@@ -70,7 +47,7 @@ QString ReportLayouts::f113304(const ReportRequest &r)
 {
     cF113304 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 22};
     QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"));
     const char *const named[] = {"Semen", "Kertas", "Baja", "Otomotif"};
     QList<QStringList> rows;
@@ -93,7 +70,7 @@ QString ReportLayouts::f113305(const ReportRequest &r)
 {
     cF113305 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 22};
     QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"));
     body += table({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"},
                   {{cell("1."), p.money("B1"), p.pct("B2"), p.money("B3")}});

@@ -11,12 +11,6 @@ class cPPh22Impor : public ImportPayment
 public:
     cPPh22Impor() : ImportPayment(collected()) {}
 
-    void LetNPWP(const QVariant &v) { set(QStringLiteral("NPWP"), v); }
-    void LetNMWP(const QVariant &v) { set(QStringLiteral("NMWP"), v); }
-    void LetALM(const QVariant &v) { set(QStringLiteral("ALM"), v); }
-    void LetNPWPLT(const QVariant &v) { set(QStringLiteral("NPWPLT"), v); }
-    void LetNmWPLT(const QVariant &v) { set(QStringLiteral("NMWPLT"), v); }
-    void LetALMLT(const QVariant &v) { set(QStringLiteral("ALMLT"), v); }
     void LetKeterangan(const QVariant &v) { set(QStringLiteral("Keterangan"), v); }
 
     // 1 when |10,000·P − V·a| ≤ |10,000·P − V·b| (a, b the two import rates in

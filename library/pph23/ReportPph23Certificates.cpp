@@ -5,6 +5,7 @@
 #include "cF113308.h"
 #include "cF113318.h"
 
+#include "library/PrintedCertificate.h"
 #include "library/ReportHtml.h"
 #include "library/ReportLayouts.h"
 #include "library/Scaled.h"
@@ -13,38 +14,8 @@
 using namespace ReportHtml;
 
 namespace {
-struct Printed
-{
-    const CertificateRecord &c;
-    const ReportRequest &r;
-
-    QString text(const QString &f) const { return c.get(f).toString(); }
-    QString money(const QString &f) const { return right(amount(c.get(f).toLongLong())); }
-    QString pct(const QString &f) const { return right(rate(c.get(f))); }
-
-    QString top(const QString &caption) const
-    {
-        return head(r, caption, false) + withholder(r.npwp, text("NmWP"), text("ALM"), 23) +
-               counterparty(text("NPWPLT"), text("NmWPLT"), text("ALMLT"), text("NOBUKTI"), c.GetTanggal(), 23);
-    }
-    QString bottom(qint64 total) const
-    {
-        return ReportHtml::total(QStringLiteral("Jumlah"), total) +
-               QStringLiteral("<p>Keterangan : %1</p>").arg(esc(text("INVOICE"))) + signature(c.GetTanggal(), 23);
-    }
-};
-
 const QStringList Headings = {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
                               "Perkiraan Penghasilan Neto (%)", "Tarif (%)", "PPh yang dipotong (Rp)"};
-
-QString regulationCaption(const QString &regulation)
-{
-    if (regulation == QLatin1String("KEP170"))
-        return QStringLiteral("Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :");
-    if (regulation == QLatin1String("PER70"))
-        return QStringLiteral("Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :");
-    return QStringLiteral("Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :");
-}
 
 // Service code → name in the list valid at the date.
 QHash<QString, QString> serviceNames(const QDate &d)
@@ -74,7 +45,7 @@ QString ReportLayouts::f113306(const ReportRequest &r)
 {
     cF113306 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 23};
     const QString none;
     auto row = [&](const QString &no, const QString &caption, const char *g, const char *n, const char *t,
                    const char *x) {
@@ -91,8 +62,8 @@ QString ReportLayouts::f113306(const ReportRequest &r)
             "A73", "A74", "A75", "A76"),
     };
     const QDate d = c.GetTanggal();
-    rows << QStringList{cell("8."), cell(regulationCaption(d.isValid() ? cDataGateway().RegulationAt(d) : QString())),
-                        none, none, none, none};
+    const QString regulation = d.isValid() ? cDataGateway().RegulationAt(d) : QString();
+    rows << QStringList{cell("8."), cell(cF113306::servicesCaption(regulation)), none, none, none, none};
     const QHash<QString, QString> names = serviceNames(d);
     for (const char *sub : {"a", "b", "c"}) {
         const QString base = QStringLiteral("A8") + QLatin1String(sub);
@@ -113,7 +84,7 @@ QString ReportLayouts::f113307(const ReportRequest &r)
 {
     cF113307 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 23};
     QString body = p.top(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)"));
     body += table({"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)", "PPh yang dipotong (Rp)"},
                   {{cell("1"), cell("Bunga Simpanan yang dibayarkan oleh Koperasi"), p.money("JMLPHSL"),
@@ -125,7 +96,7 @@ QString ReportLayouts::f113308(const ReportRequest &r)
 {
     cF113308 c;
     c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const Printed p{c, r};
+    const PrintedCertificate p{c, r, 23};
     static const struct
     {
         const char *caption, *g, *n, *t, *x;

@@ -54,6 +54,15 @@ void cF113306::Recalc(int)
     putAmount(QStringLiteral("JMLA6"), recalcRows(Rows));
 }
 
+QString cF113306::servicesCaption(const QString &regulation)
+{
+    if (regulation == QLatin1String("KEP170"))
+        return QStringLiteral("Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :");
+    if (regulation == QLatin1String("PER70"))
+        return QStringLiteral("Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :");
+    return QStringLiteral("Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :");
+}
+
 bool cF113306::CekJasaLain(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan) const
 {
     return !Pph23Services::of(npwp, masa, tahun, pembetulan).isEmpty();

@@ -15,6 +15,9 @@ public:
     void Recalc(int flag) override;
     // Whether the stored certificates of the period hold other services.
     bool CekJasaLain(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan) const;
+    // The caption of the other services' row under a regulation ("KEP170",
+    // "PER70", otherwise PER-178).
+    static QString servicesCaption(const QString &regulation);
 
     ZZ_CELL(A13) ZZ_CELL(A15) ZZ_CELL(A16)
     ZZ_CELL(A23) ZZ_CELL(A25) ZZ_CELL(A26)

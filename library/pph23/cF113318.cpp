@@ -11,16 +11,11 @@ const QString Where = DocumentKey::whereClause() + QStringLiteral(" AND KODE_PAS
 
 DocumentKey attachmentKey(const QString &npwp, int month, int year, int revision, const QString &noBukti)
 {
-    DocumentKey k;
-    k.npwp = npwp.trimmed();
-    k.kdForm = Table;
-    k.jenisDokumen = QStringLiteral("06");
-    k.msPajak = month;
-    k.thPajak = year;
-    k.pembetulan = revision;
-    k.noBukti = noBukti.trimmed();
-    k.kdJenisPajak = QStringLiteral("114");
-    return k;
+    const struct
+    {
+        QString kdForm, jenisDokumen, kdJenisPajak;
+    } form{Table, QStringLiteral("06"), QStringLiteral("114")};
+    return DocumentKey::ofForm(form, npwp, month, year, revision, noBukti);
 }
 
 // The attachment key of a certificate's key.

@@ -30,6 +30,18 @@ public:
     static constexpr int Pasal = 4;
     static inline const QString Draft = QStringLiteral("-");
 
+    // The windows' long argument lists: the opening call of the forms with a
+    // user name or a kind (three texts) and of the others (two texts).
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        openKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QDate &) { openKeyed(ZZ_PPH4_KEY_VALUES); }
+    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
+    {
+        cancelKeyed(ZZ_PPH4_KEY_VALUES);
+    }
+
 protected:
     explicit Pph4Certificate(const CertificateForm &form) : CertificateRecord(form) {}
 };

@@ -9,8 +9,6 @@ class cF113310 : public Pph4Certificate
 {
 public:
     using Pph4Certificate::AddNew;
-    using Pph4Certificate::CancelNew;
-    using Pph4Certificate::OpenRecord;
     cF113310();
     static const CertificateForm &Form();
     // The rows in the order of the window: "1A", "1B", "1C", "2" … "6".
@@ -21,11 +19,6 @@ public:
     void AddNew(ZZ_PPH4_KEY, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting, int jenisBukti)
     {
         addNewKeyed(ZZ_PPH4_KEY_VALUES, jenisBukti, namaWP, alamatWP, tglSetting);
-    }
-    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QDate &) { openKeyed(ZZ_PPH4_KEY_VALUES); }
-    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
-    {
-        cancelKeyed(ZZ_PPH4_KEY_VALUES);
     }
 
     void InitNew() override;

@@ -8,22 +8,12 @@ class cF113312 : public Pph4Certificate
 {
 public:
     using Pph4Certificate::AddNew;
-    using Pph4Certificate::CancelNew;
-    using Pph4Certificate::OpenRecord;
     cF113312();
     static const CertificateForm &Form();
 
     void AddNew(ZZ_PPH4_KEY, int jenisBukti, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting)
     {
         addNewKeyed(ZZ_PPH4_KEY_VALUES, jenisBukti, namaWP, alamatWP, tglSetting);
-    }
-    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
-    {
-        openKeyed(ZZ_PPH4_KEY_VALUES);
-    }
-    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
-    {
-        cancelKeyed(ZZ_PPH4_KEY_VALUES);
     }
 
     void InitNew() override;

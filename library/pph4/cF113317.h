@@ -9,8 +9,6 @@ class cF113317 : public Pph4Certificate
 {
 public:
     using Pph4Certificate::AddNew;
-    using Pph4Certificate::CancelNew;
-    using Pph4Certificate::OpenRecord;
     cF113317();
     static const CertificateForm &Form();
 
@@ -19,14 +17,6 @@ public:
     {
         Q_UNUSED(userName);
         addNewKeyed(ZZ_PPH4_KEY_VALUES, 0, namaWP, alamatWP, tglSetting);
-    }
-    void OpenRecord(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
-    {
-        openKeyed(ZZ_PPH4_KEY_VALUES);
-    }
-    void CancelNew(ZZ_PPH4_KEY, const QString &, const QString &, const QString &, const QDate &)
-    {
-        cancelKeyed(ZZ_PPH4_KEY_VALUES);
     }
 
     void InitNew() override;

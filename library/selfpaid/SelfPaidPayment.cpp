@@ -4,21 +4,7 @@
 #include "library/cDataGateway.h"
 
 namespace {
-PaymentField field(const char *name, const char *column, FieldKind kind, qint64 max, bool settable = true)
-{
-    FieldDef d;
-    d.name = QString::fromLatin1(name);
-    d.kind = kind;
-    d.max = max;
-    d.settable = settable;
-    return {d.name, QString::fromLatin1(column), d};
-}
-
-PaymentField amount(const char *name, const char *column)
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(column), Fields::amount(name)};
-}
-
+using F = PaymentField;
 using Kind = SelfPaidPayment::Kind;
 
 PaymentForm makeForm(Kind kind, const char *kdForm, const char *jenisDokumen, const char *kdJenisPajak, int pasal)
@@ -31,22 +17,22 @@ PaymentForm makeForm(Kind kind, const char *kdForm, const char *jenisDokumen, co
     f.pasal = pasal;
     f.section = 0;
     const bool trade = kind == Kind::TradeOffice;
-    f.fields = {field("NTTP", "NOBUKTI", FieldKind::Digits, 16),
-                field("NPWP", "NPWP_PMG", FieldKind::Digits, 15),
-                field("NMWP", "NAMA_PMG", FieldKind::Text, 50),
-                field("ALM", "ALAMAT_PMG", FieldKind::Text, 255),
-                field("MS_PAJAK", "MS_PAJAK", FieldKind::Count, 12, false),
-                field("TH_PAJAK", "TH_PAJAK", FieldKind::Count, 9999, false),
-                field("KD_PEMBETULAN_KE", "KD_PEMBETULAN_KE", FieldKind::Count, 99, false),
-                field("TGL_PUNGUT", "TGL_PUNGUT", FieldKind::Date, 0),
-                trade ? amount("JMLPHSL", "JMLBRUTO") : amount("JMLBRUTO", "JMLBRUTO"),
-                trade ? amount("JMLPPH", "PPH") : amount("PPH", "PPH"),
-                field("Keterangan", "KETERANGAN", FieldKind::Text, 100)};
+    f.fields = {F::of("NTTP", "NOBUKTI", FieldKind::Digits, 16),
+                F::of("NPWP", "NPWP_PMG", FieldKind::Digits, 15),
+                F::of("NMWP", "NAMA_PMG", FieldKind::Text, 50),
+                F::of("ALM", "ALAMAT_PMG", FieldKind::Text, 255),
+                F::of("MS_PAJAK", "MS_PAJAK", FieldKind::Count, 12, false),
+                F::of("TH_PAJAK", "TH_PAJAK", FieldKind::Count, 9999, false),
+                F::of("KD_PEMBETULAN_KE", "KD_PEMBETULAN_KE", FieldKind::Count, 99, false),
+                F::of("TGL_PUNGUT", "TGL_PUNGUT", FieldKind::Date, 0),
+                trade ? F::amount("JMLPHSL", "JMLBRUTO") : F::amount("JMLBRUTO", "JMLBRUTO"),
+                trade ? F::amount("JMLPPH", "PPH") : F::amount("PPH", "PPH"),
+                F::of("Keterangan", "KETERANGAN", FieldKind::Text, 100)};
     if (kind == Kind::Rent)
-        f.fields << field("Lokasi", "LOKASI", FieldKind::Text, 50);
+        f.fields << F::of("Lokasi", "LOKASI", FieldKind::Text, 50);
     if (trade)
-        f.fields << field("NPWPLT", "NPWPLT", FieldKind::Digits, 15) << field("NMWPLT", "NMWPLT", FieldKind::Text, 50)
-                 << field("ALMLT", "ALMLT", FieldKind::Text, 255);
+        f.fields << F::of("NPWPLT", "NPWPLT", FieldKind::Digits, 15) << F::of("NMWPLT", "NMWPLT", FieldKind::Text, 50)
+                 << F::of("ALMLT", "ALMLT", FieldKind::Text, 255);
     return f;
 }
 } // namespace

@@ -1,0 +1,55 @@
+#include "PaymentListWindow.h"
+
+#include "PaymentWindow.h"
+
+#include <QPushButton>
+
+ListWindow::Design PaymentListWindow::paymentDesign(const QString &windowName, const QString &caption,
+                                                    qint32 helpContext, int family, const QString &listForm)
+{
+    Design d;
+    d.windowName = windowName;
+    d.caption = caption;
+    d.helpContext = helpContext;
+    d.family = family;
+    d.listForm = listForm;
+    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.helpCaption = QStringLiteral("Hel&p");
+    return d;
+}
+
+ListSectionDesign PaymentListWindow::paymentSection(const QString &newForm, const QString &editor)
+{
+    ListSectionDesign s = ListSectionDesign::standard(0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"),
+                                                      QStringLiteral("Final"), 0, QString());
+    s.newForm = newForm;
+    s.editors = {{newForm, editor}};
+    s.newButton = QStringLiteral("cmdBaruLvFinal");
+    s.newCaption = QStringLiteral("&Baru");
+    s.editButton = QStringLiteral("cmdUbahLvFinal");
+    s.editCaption = QStringLiteral("&Ubah");
+    s.deleteButton = QStringLiteral("cmdHapusLvFinal");
+    s.deleteCaption = QStringLiteral("&Hapus");
+    return s;
+}
+
+QList<ListWindow::HeaderBox> PaymentListWindow::taxpayerHeader(bool npwpBox)
+{
+    QList<HeaderBox> h = periodHeader(0, 7, 4, 2, 3, 28);
+    h[1].field = QStringLiteral("NMWP");
+    if (!npwpBox)
+        h.removeFirst();
+    return h;
+}
+
+void PaymentListWindow::handOver(ChildWindow *editor, int, const CertificateListRow *row)
+{
+    if (auto *w = qobject_cast<PaymentWindow *>(editor))
+        w->dSeqNumber = row ? row->seq : 0;
+}
+
+void PaymentListWindow::focusClose()
+{
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("cmdTutup")))
+        b->setFocus();
+}

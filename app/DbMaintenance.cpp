@@ -6,7 +6,7 @@
 #include "common/Formats.h"
 #include "common/MainWindowHost.h"
 #include "common/WindowRegistry.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 void registerDbMaintWindows()
 {

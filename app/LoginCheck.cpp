@@ -1,7 +1,7 @@
 #include "LoginCheck.h"
 
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
 
 LoginCheckResult CheckLogin(const QString &typedName, const QString &typedPassword)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 #include <QString>
 

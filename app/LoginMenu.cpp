@@ -8,7 +8,7 @@
 #include "common/MainWindowHost.h"
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/cUserAdmin.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"
 #include "common/Services.h"
-#include "library/MenuCatalog.h"
-#include "library/Recordset.h"
+#include "library/core/MenuCatalog.h"
+#include "library/core/Recordset.h"
 
 #include <QWidget>
 

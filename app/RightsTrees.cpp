@@ -1,6 +1,6 @@
 #include "RightsTrees.h"
 
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 #include <QDragEnterEvent>
 #include <QHash>

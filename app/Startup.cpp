@@ -10,9 +10,9 @@
 #include "common/ShortDateCheck.h"
 #include "common/WindowRegistry.h"
 
-#include "library/Clock.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/Clock.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDate>
 #include <QMainWindow>

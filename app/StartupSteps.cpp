@@ -3,13 +3,13 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 
-#include "library/DataSource.h"
-#include "library/LibraryError.h"
-#include "library/ProgramFolder.h"
-#include "library/TextFile.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
-#include "library/cSSP.h"
+#include "library/core/DataSource.h"
+#include "library/core/LibraryError.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/TextFile.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+#include "library/payments/cSSP.h"
 
 #include <functional>
 #include <utility>

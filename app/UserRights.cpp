@@ -1,7 +1,7 @@
 #include "UserRights.h"
 
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 bool holds(cDataGateway &gw, const QString &uname, const QVariant &idMenu)

@@ -2,7 +2,7 @@
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/cUserAdmin.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

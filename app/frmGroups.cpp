@@ -1,6 +1,6 @@
 #include "frmGroups.h"
 
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "common/MsgBox.h"
 #include "common/NamedButton.h"
 #include "common/Services.h"
-#include "library/DataSource.h"
-#include "library/DbMaintenance.h"
+#include "library/core/DataSource.h"
+#include "library/core/DbMaintenance.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/Clock.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
-#include "library/cUserAdmin.h"
+#include "library/core/Clock.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QApplication>
 #include <QCheckBox>

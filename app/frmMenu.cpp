@@ -4,7 +4,7 @@
 #include "frmLogo.h"
 
 #include "common/Services.h"
-#include "library/MenuCatalog.h"
+#include "library/core/MenuCatalog.h"
 
 #include <QAction>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "common/HelpViewer.h"
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
-#include "library/MenuCatalog.h"
+#include "library/core/MenuCatalog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

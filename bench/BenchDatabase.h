@@ -1,11 +1,11 @@
 #pragma once
 // A fresh database for a benchmark: both settings scopes in the temporary
 // folder, an empty database file named by the data-source entry, upkept.
-#include "library/DataSource.h"
-#include "library/LibraryError.h"
-#include "library/TransactionGuard.h"
-#include "library/cD113201.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/LibraryError.h"
+#include "library/core/TransactionGuard.h"
+#include "library/pph21/cD113201.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 #include "BenchDatabase.h"
 #include "RawPph21List.h"
 #include "RawSqlite.h"
-#include "library/CertificateBulkStore.h"
-#include "library/ReturnAmounts.h"
-#include "library/cLaporExporter.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/printing/ReturnAmounts.h"
+#include "library/printing/cLaporExporter.h"
 
 #include <QDate>
 #include <QFile>

@@ -14,8 +14,8 @@
 //   --trace    after each run, the program's statements that took the most
 //              time on its connection, with their counts
 #include "BenchFigures.h"
-#include "library/CertificateTables.h"
-#include "library/DataSource.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/DataSource.h"
 
 #include <QFile>
 #include <QSqlDriver>

@@ -4,9 +4,9 @@
 // statement's rows read as text with the C API, on its own connection).
 #include "BenchDatabase.h"
 #include "RawSqlite.h"
-#include "library/CertificateBulkStore.h"
-#include "library/CertificateListRows.h"
-#include "library/cF113202.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/documents/CertificateListRows.h"
+#include "library/pph22/cF113202.h"
 
 #include <QDate>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The Pasal 21 certificate the save benchmarks make as its window makes it,
 // the yardstick beside every family's saves: wages from the PTKP dialog, a
 // prize row, an expert's fee.
-#include "library/cF113301.h"
+#include "library/pph21/cF113301.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -14,13 +14,13 @@
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmDaftarWajibPajak.h"
 #include "counterparties/frmTabelWP.h"
-#include "library/DataSource.h"
-#include "library/PartnerFile.h"
-#include "library/PartnerImport.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
-#include "library/cNPWPValidator.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/DataSource.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/counterparties/PartnerImport.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QApplication>
 #include <QDir>

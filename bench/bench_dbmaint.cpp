@@ -5,10 +5,10 @@
 // work is mostly the disk's). Usage: bench_dbmaint [megabytes]
 #include "BenchStart.h"
 #include "RawSqlite.h"
-#include "library/DataSource.h"
-#include "library/DbMaintenance.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/DbMaintenance.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 // The operation that is killed runs in a child process (this program, started
 // with --child restore|compact <database> [<source>]).
 #include "BenchDatabase.h"
-#include "library/DataSource.h"
-#include "library/DbMaintenance.h"
-#include "library/LibraryError.h"
+#include "library/core/DataSource.h"
+#include "library/core/DbMaintenance.h"
+#include "library/core/LibraryError.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

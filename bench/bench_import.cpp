@@ -15,10 +15,10 @@
 //        (default 100000 and 20000; --small: a tenth)
 #include "BenchStart.h"
 #include "RawSqlite.h"
-#include "library/ImportReader.h"
-#include "library/cDataGateway.h"
-#include "library/cF113201.h"
-#include "library/cF113204.h"
+#include "library/core/ImportReader.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113201.h"
+#include "library/pph4/cF113204.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 

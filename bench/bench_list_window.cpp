@@ -7,8 +7,8 @@
 #include "RawPph21List.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 #include "pph21/frmD113201.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "RawSqlite.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 #include "pph22/Register.h"
 #include "pph22/frmD113202.h"
 

@@ -11,8 +11,8 @@
 #include "BenchList.h"
 #include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/cDataGateway.h"
-#include "library/cF113205.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph15/cD113209.h"
 
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include "BenchStart.h"
 #include "Pph21Certificate.h"
 #include "RawSqlite.h"
-#include "library/DataSource.h"
-#include "library/cDataGateway.h"
-#include "library/cF113301.h"
+#include "library/core/DataSource.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113301.h"
 
 #include <QCoreApplication>
 #include <QDate>

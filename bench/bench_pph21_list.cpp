@@ -9,14 +9,14 @@
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/CertificateBulkStore.h"
-#include "library/ChangeStamp.h"
-#include "library/DocumentCatalog.h"
-#include "library/ReportRequest.h"
-#include "library/cD113201.h"
-#include "library/cDataGateway.h"
-#include "library/cF113201.h"
-#include "library/cReportPrinter.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/core/ChangeStamp.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/printing/ReportRequest.h"
+#include "library/pph21/cD113201.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113201.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 

@@ -10,12 +10,12 @@
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchStart.h"
 #include "RawSqlite.h"
-#include "library/CertificateBulkStore.h"
-#include "library/NoBukti.h"
-#include "library/ReportRequest.h"
-#include "library/cD113201.h"
-#include "library/cF113202.h"
-#include "library/cReportPrinter.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/documents/NoBukti.h"
+#include "library/printing/ReportRequest.h"
+#include "library/pph21/cD113201.h"
+#include "library/pph22/cF113202.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph22/cD113204.h"
 #include "library/pph22/cF113304.h"
 

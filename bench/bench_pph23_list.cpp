@@ -12,7 +12,7 @@
 #include "BenchList.h"
 #include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/cF113203.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113306.h"

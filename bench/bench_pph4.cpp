@@ -8,8 +8,8 @@
 // Usage: bench_pph4 [count]  (default 100000 of each)
 #include "BenchStart.h"
 #include "Pph21Certificate.h"
-#include "library/TransactionGuard.h"
-#include "library/cF113301.h"
+#include "library/core/TransactionGuard.h"
+#include "library/pph21/cF113301.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
 #include "library/pph4/cD113208.h"

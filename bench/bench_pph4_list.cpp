@@ -12,7 +12,7 @@
 #include "BenchList.h"
 #include "BenchStart.h"
 #include "RawPph21List.h"
-#include "library/cF113204.h"
+#include "library/pph4/cF113204.h"
 #include "library/pph4/Pph4Reporting.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"

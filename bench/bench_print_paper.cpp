@@ -13,11 +13,11 @@
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"
-#include "library/PrintJob.h"
-#include "library/ReportRequest.h"
-#include "library/cDataGateway.h"
-#include "library/cF113201.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/PrintJob.h"
+#include "library/printing/ReportRequest.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113201.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

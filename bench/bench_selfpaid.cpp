@@ -10,7 +10,7 @@
 #include "BenchStart.h"
 #include "PaymentBench.h"
 #include "RawPph21List.h"
-#include "library/cF113205.h"
+#include "library/pph15/cF113205.h"
 #include "library/selfpaid/SelfPaidList.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"
 

@@ -17,8 +17,8 @@
 #include "common/AppState.h"
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
-#include "library/CertificateBulkStore.h"
-#include "library/cUserAdmin.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "BenchDatabase.h"
 #include "WindowBench.h"
 #include "common/MsgBox.h"
-#include "library/NetIncomeList.h"
-#include "library/TariffRows.h"
+#include "library/tariffs/NetIncomeList.h"
+#include "library/tariffs/TariffRows.h"
 #include "tariffs/FrmSettingTarif.h"
 #include "tariffs/frmNettoPPh23.h"
 

@@ -5,9 +5,9 @@
 #include "MsgBox.h"
 #include "Services.h"
 
-#include "library/Digits.h"
-#include "library/LibraryError.h"
-#include "library/cNPWPValidator.h"
+#include "library/core/Digits.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cNPWPValidator.h"
 
 AppState &App()
 {

@@ -4,8 +4,8 @@
 #include "Formats.h"
 #include "MsgBox.h"
 
-#include "library/NumberRefusals.h"
-#include "library/Scaled.h"
+#include "library/core/NumberRefusals.h"
+#include "library/core/Scaled.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -11,8 +11,8 @@
 #include "Services.h"
 #include "Validation.h"
 
-#include "library/CertificateRecord.h"
-#include "library/Scaled.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/Scaled.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -14,7 +14,7 @@
 #include "Validation.h"
 #include "WindowRegistry.h"
 
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QApplication>
 #include <QFormLayout>

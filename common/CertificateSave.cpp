@@ -1,17 +1,17 @@
 // Save, discard, close and preview of the certificate window.
 #include "CertificateWindow.h"
 
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include "AppState.h"
 #include "NpwpEdit.h"
 #include "Services.h"
 #include "WindowRegistry.h"
 
-#include "library/CertificateRecord.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
-#include "library/cTerbilang.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cTerbilang.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

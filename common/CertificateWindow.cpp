@@ -8,11 +8,11 @@
 #include "Validation.h"
 
 #include "NamedButton.h"
-#include "library/CertificateRecord.h"
-#include "library/Clock.h"
-#include "library/LibraryError.h"
-#include "library/NoBukti.h"
-#include "library/cTerbilang.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/Clock.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/NoBukti.h"
+#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 
 #include "MsgBox.h"
 
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "HelpWindow.h"
 
-#include "library/ProgramFolder.h"
+#include "library/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QPointer>

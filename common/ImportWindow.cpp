@@ -4,8 +4,8 @@
 #include "ImportRowsModel.h"
 #include "Services.h"
 #include "Validation.h"
-#include "library/Clock.h"
-#include "library/ImportReader.h"
+#include "library/core/Clock.h"
+#include "library/core/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "Services.h"
 #include "WindowRegistry.h"
 
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QRadioButton>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/CertificateListRows.h"
+#include "library/documents/CertificateListRows.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "MsgBox.h"
 #include "Services.h"
 
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "ChildWindow.h"
 #include "ListSection.h"
 
-#include "library/ChangeStamp.h"
+#include "library/core/ChangeStamp.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "PageView.h"
 
-#include "library/LongRun.h"
-#include "library/PrintJob.h"
+#include "library/core/LongRun.h"
+#include "library/printing/PrintJob.h"
 
 #include <QKeyEvent>
 #include <QPainter>

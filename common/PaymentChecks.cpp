@@ -11,7 +11,7 @@
 #include "NpwpEdit.h"
 #include "Services.h"
 
-#include "library/PaymentRecord.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "NpwpEdit.h"
 #include "Services.h"
 
-#include "library/PaymentRecord.h"
-#include "library/TransactionGuard.h"
-#include "library/cTerbilang.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cTerbilang.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -13,10 +13,10 @@
 #include "WindowRegistry.h"
 
 #include "NamedButton.h"
-#include "library/Clock.h"
-#include "library/LibraryError.h"
-#include "library/PaymentRecord.h"
-#include "library/cTerbilang.h"
+#include "library/core/Clock.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 #include "ChildWindow.h"
 
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 #include <QMap>
 #include <memory>

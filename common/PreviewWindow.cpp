@@ -1,7 +1,7 @@
 #include "PreviewWindow.h"
 
 #include "PageView.h"
-#include "library/PrintJob.h"
+#include "library/printing/PrintJob.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "PrintService.h"
 
 #include "PreviewWindow.h"
-#include "library/LongRun.h"
-#include "library/cReportPrinter.h"
+#include "library/core/LongRun.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 #include <QPrintDialog>

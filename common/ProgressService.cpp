@@ -1,6 +1,6 @@
 #include "ProgressService.h"
 
-#include "library/LongRun.h"
+#include "library/core/LongRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

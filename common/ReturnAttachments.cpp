@@ -7,7 +7,7 @@
 #include "KeyAction.h"
 #include "Services.h"
 
-#include "library/ReturnRecord.h"
+#include "library/documents/ReturnRecord.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -9,10 +9,10 @@
 #include "Services.h"
 #include "Validation.h"
 
-#include "library/ReturnRecord.h"
-#include "library/NumberRefusals.h"
-#include "library/Scaled.h"
-#include "library/cTerbilang.h"
+#include "library/documents/ReturnRecord.h"
+#include "library/core/NumberRefusals.h"
+#include "library/core/Scaled.h"
+#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // after it, nor before the payment.
 #include "ReturnWindow.h"
 
-#include "library/ReturnRecord.h"
+#include "library/documents/ReturnRecord.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -9,10 +9,10 @@
 #include "Services.h"
 #include "Validation.h"
 
-#include "library/Clock.h"
-#include "library/ReturnRecord.h"
-#include "library/cReportPrinter.h"
-#include "library/cTerbilang.h"
+#include "library/core/Clock.h"
+#include "library/documents/ReturnRecord.h"
+#include "library/printing/cReportPrinter.h"
+#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QCheckBox>

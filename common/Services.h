@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "MsgBox.h"
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/RowsModel.h"
-#include "library/cPartnerInfo.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QStringList>
 #include <vector>

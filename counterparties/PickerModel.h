@@ -1,5 +1,5 @@
 #pragma once
-#include "library/cPartnerInfo.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

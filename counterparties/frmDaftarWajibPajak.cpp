@@ -8,7 +8,7 @@
 #include "common/Grid.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
-#include "library/cPartnerInfo.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 
 #include "common/Grid.h"
 #include "common/Services.h"
-#include "library/PartnerFile.h"
+#include "library/counterparties/PartnerFile.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

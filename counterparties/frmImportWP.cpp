@@ -6,8 +6,8 @@
 #include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
-#include "library/PartnerFile.h"
-#include "library/PartnerImport.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/counterparties/PartnerImport.h"
 
 #include <QDir>
 #include <QFileInfo>

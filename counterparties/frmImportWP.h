@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
-#include "library/PartnerImport.h"
+#include "library/counterparties/PartnerImport.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 #include "common/KeyRules.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/cPartnerInfo.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -7,9 +7,9 @@
 #include "common/KeyAction.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Scaled.h"
-#include "library/KomoditiMigas.h"
-#include "library/cDataGateway.h"
+#include "library/core/Scaled.h"
+#include "library/counterparties/KomoditiMigas.h"
+#include "library/core/cDataGateway.h"
 
 #include <QGridLayout>
 #include <QLabel>

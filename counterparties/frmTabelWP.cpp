@@ -8,8 +8,8 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/Scaled.h"
-#include "library/TransactionGuard.h"
+#include "library/core/Scaled.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

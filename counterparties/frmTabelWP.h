@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
-#include "library/cPartnerInfo.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/cSSP.h"
+#include "library/payments/cSSP.h"
 
 #include <QAbstractTableModel>
 #include <memory>

@@ -8,10 +8,10 @@
 #include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
-#include "library/Clock.h"
-#include "library/PaymentPeriod.h"
-#include "library/cPBK.h"
-#include "library/cSSP.h"
+#include "library/core/Clock.h"
+#include "library/documents/PaymentPeriod.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 #include "library/exchange/cEksporSSPPBK.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "common/ExportWindowParts.h"
 #include "common/KeyRules.h"
 #include "common/Services.h"
-#include "library/Clock.h"
+#include "library/core/Clock.h"
 #include "library/exchange/cEksporRArIvad.h"
 
 #include <QComboBox>

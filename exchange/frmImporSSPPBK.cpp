@@ -2,8 +2,8 @@
 
 #include "common/AppState.h"
 #include "common/Services.h"
-#include "library/ReportFile.h"
-#include "library/ReturnFamily.h"
+#include "library/printing/ReportFile.h"
+#include "library/documents/ReturnFamily.h"
 #include "library/exchange/cImporSSPPBK.h"
 
 #include <QGridLayout>

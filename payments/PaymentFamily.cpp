@@ -1,8 +1,8 @@
 #include "PaymentFamily.h"
 
 #include "common/AppState.h"
-#include "library/LibraryError.h"
-#include "library/PaymentPeriod.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/PaymentPeriod.h"
 
 #include <QLocale>
 

@@ -10,7 +10,7 @@
 #include "common/Grid.h"
 #include "common/NamedButton.h"
 #include "common/Services.h"
-#include "library/cPBK.h"
+#include "library/payments/cPBK.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>

@@ -6,8 +6,8 @@
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/cPBK.h"
-#include "library/cTerbilang.h"
+#include "library/payments/cPBK.h"
+#include "library/core/cTerbilang.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -9,9 +9,9 @@
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Scaled.h"
-#include "library/cPBK.h"
-#include "library/cTerbilang.h"
+#include "library/core/Scaled.h"
+#include "library/payments/cPBK.h"
+#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QComboBox>

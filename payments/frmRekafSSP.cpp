@@ -7,9 +7,9 @@
 #include "common/Formats.h"
 #include "common/Grid.h"
 #include "common/Services.h"
-#include "library/Clock.h"
-#include "library/SSPList.h"
-#include "library/SSPRecap.h"
+#include "library/core/Clock.h"
+#include "library/payments/SSPList.h"
+#include "library/payments/SSPRecap.h"
 
 #include <QComboBox>
 #include <QDateEdit>

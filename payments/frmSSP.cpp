@@ -10,8 +10,8 @@
 #include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/SSPDibayar.h"
-#include "library/SSPList.h"
+#include "library/payments/SSPDibayar.h"
+#include "library/payments/SSPList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

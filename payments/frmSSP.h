@@ -2,7 +2,7 @@
 #include "PaymentFamily.h"
 
 #include "common/ChildWindow.h"
-#include "library/cSSP.h"
+#include "library/payments/cSSP.h"
 
 #include <memory>
 #include <optional>

@@ -10,8 +10,8 @@
 #include "common/Services.h"
 #include "common/TypedChanges.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/cSSP.h"
+#include "library/core/Clock.h"
+#include "library/payments/cSSP.h"
 
 #include <QApplication>
 #include <QDateEdit>

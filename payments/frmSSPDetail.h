@@ -2,7 +2,7 @@
 #include "PaymentFamily.h"
 
 #include "common/ChildWindow.h"
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 #include <QPointer>
 

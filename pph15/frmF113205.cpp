@@ -1,7 +1,7 @@
 #include "frmF113205.h"
 
 #include "common/AppState.h"
-#include "library/cF113205.h"
+#include "library/pph15/cF113205.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/CodedReturnWindow.h"
-#include "library/cF113205.h"
+#include "library/pph15/cF113205.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15": the return of the open
 // period, its five rows computed from the stored certificates and Pasal 24

@@ -10,8 +10,8 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
-#include "library/TransactionGuard.h"
-#include "library/cTerbilang.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cTerbilang.h"
 #include "library/pph15/cD113209.h"
 #include "library/pph15/cPPh24.h"
 

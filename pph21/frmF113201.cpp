@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 
-#include "library/cF113201.h"
+#include "library/pph21/cF113201.h"
 
 #include <QLabel>
 

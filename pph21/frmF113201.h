@@ -1,6 +1,6 @@
 #pragma once
 #include "common/CodedReturnWindow.h"
-#include "library/cF113201.h"
+#include "library/pph21/cF113201.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26": the Pasal 21/26
 // return of the open period. Rows 1 and 2 and the counts of the other rows are

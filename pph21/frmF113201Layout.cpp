@@ -2,7 +2,7 @@
 // the final rows, the attachments and the report date.
 #include "frmF113201.h"
 
-#include "library/cF113201.h"
+#include "library/pph21/cF113201.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

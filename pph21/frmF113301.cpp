@@ -7,7 +7,7 @@
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/cF113301.h"
+#include "library/pph21/cF113301.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "common/CellGrid.h"
 
-#include "library/cF113302.h"
+#include "library/pph21/cF113302.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "common/CellGrid.h"
 
 #include "common/NpwpEdit.h"
-#include "library/cF113308_A.h"
+#include "library/pph21/cF113308_A.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

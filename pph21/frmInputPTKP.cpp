@@ -7,10 +7,10 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Decimal.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
-#include "library/cF113301.h"
+#include "library/core/Decimal.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113301.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -8,7 +8,7 @@
 #include "common/PaymentWindow.h"
 #include "common/Services.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph22/cD113202.h"
 

@@ -16,7 +16,7 @@
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
 
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 #include "library/pph22/cD113202.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 
-#include "library/cF113202.h"
+#include "library/pph22/cF113202.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

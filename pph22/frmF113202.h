@@ -1,6 +1,6 @@
 #pragma once
 #include "common/CodedReturnWindow.h"
-#include "library/cF113202.h"
+#include "library/pph22/cF113202.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22": the Pasal 22 return of the
 // open period. The description of row 1, the tariffs and rows 3 and 5 are

@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
 #include "library/pph22/cPPh22MigasTdkFinal.h"

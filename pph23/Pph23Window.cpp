@@ -6,7 +6,7 @@
 #include "common/CellGrid.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113318.h"
 

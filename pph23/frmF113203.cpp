@@ -7,9 +7,9 @@
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
 
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
-#include "library/cF113203.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
 #include "library/pph23/cF113306.h"

@@ -5,8 +5,8 @@
 #include "common/KeyAction.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph23/cF113306.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 #include "Pph23Window.h"
 
-#include "library/Recordset.h"
+#include "library/core/Recordset.h"
 
 class QComboBox;
 class QLabel;

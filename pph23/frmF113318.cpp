@@ -9,8 +9,8 @@
 #include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/cReportPrinter.h"
-#include "library/cTerbilang.h"
+#include "library/printing/cReportPrinter.h"
+#include "library/core/cTerbilang.h"
 #include "library/pph23/cF113318.h"
 
 #include <QApplication>

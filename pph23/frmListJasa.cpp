@@ -7,7 +7,7 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph23/cJasaLain.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/ChildWindow.h"
 
-#include "library/DocumentKey.h"
+#include "library/documents/DocumentKey.h"
 
 #include <memory>
 

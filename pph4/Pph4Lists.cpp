@@ -1,7 +1,7 @@
 #include "Pph4Lists.h"
 
 #include "common/AppState.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"
 
 bool Pph4ListSteps::findRow(const ListWindow &list, const CertificateListRow &row)

@@ -7,8 +7,8 @@
 #include "common/MsgBox.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
-#include "library/cDataGateway.h"
-#include "library/cReportPrinter.h"
+#include "library/core/cDataGateway.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph4/cD113207.h"
 
 #include <QComboBox>

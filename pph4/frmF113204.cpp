@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 
-#include "library/cF113204.h"
+#include "library/pph4/cF113204.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

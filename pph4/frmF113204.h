@@ -1,6 +1,6 @@
 #pragma once
 #include "common/CodedReturnWindow.h"
-#include "library/cF113204.h"
+#include "library/pph4/cF113204.h"
 
 // "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)": the return of the
 // open period, its thirteen lines computed from the stored certificates; only

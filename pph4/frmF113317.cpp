@@ -6,8 +6,8 @@
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
-#include "library/Clock.h"
-#include "library/Scaled.h"
+#include "library/core/Clock.h"
+#include "library/core/Scaled.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cF113317.h"
 

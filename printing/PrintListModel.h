@@ -1,6 +1,6 @@
 #pragma once
 #include "common/RowsModel.h"
-#include "library/PrintSource.h"
+#include "library/printing/PrintSource.h"
 
 #include <QStringList>
 #include <vector>

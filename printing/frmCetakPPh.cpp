@@ -9,10 +9,10 @@
 #include "common/Services.h"
 #include "common/ShortDateCheck.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/LongRun.h"
-#include "library/cCetakPPh.h"
-#include "library/cReportPrinter.h"
+#include "library/core/Clock.h"
+#include "library/core/LongRun.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>

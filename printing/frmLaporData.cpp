@@ -6,10 +6,10 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/ReturnReporting.h"
-#include "library/cDataGateway.h"
-#include "library/cLaporExporter.h"
+#include "library/core/Clock.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/core/cDataGateway.h"
+#include "library/printing/cLaporExporter.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,9 +5,9 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
-#include "library/Clock.h"
-#include "library/ProfileColumns.h"
-#include "library/ProfileStore.h"
+#include "library/core/Clock.h"
+#include "library/profile/ProfileColumns.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/ProfileStore.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "FrmProfile.h"
 
 #include "common/NpwpEdit.h"
-#include "library/ProfileColumns.h"
+#include "library/profile/ProfileColumns.h"
 
 #include <QComboBox>
 #include <QDateEdit>

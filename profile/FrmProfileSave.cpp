@@ -7,8 +7,8 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/Clock.h"
-#include "library/ProfileStore.h"
+#include "library/core/Clock.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,12 +1,12 @@
 #include "ReturnCalls.h"
 
-#include "library/LibraryError.h"
-#include "library/ReturnFamily.h"
-#include "library/cF113201.h"
-#include "library/cF113202.h"
-#include "library/cF113203.h"
-#include "library/cF113204.h"
-#include "library/cF113205.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/pph21/cF113201.h"
+#include "library/pph22/cF113202.h"
+#include "library/pph23/cF113203.h"
+#include "library/pph4/cF113204.h"
+#include "library/pph15/cF113205.h"
 
 #include <memory>
 

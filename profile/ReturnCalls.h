@@ -1,5 +1,5 @@
 #pragma once
-#include "library/DocumentKey.h"
+#include "library/documents/DocumentKey.h"
 
 #include <QDate>
 #include <QString>

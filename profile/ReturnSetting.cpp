@@ -7,11 +7,11 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 
-#include "library/Clock.h"
-#include "library/DocumentKey.h"
-#include "library/ReturnFamily.h"
-#include "library/ReturnIndex.h"
-#include "library/TransactionGuard.h"
+#include "library/core/Clock.h"
+#include "library/documents/DocumentKey.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/documents/ReturnIndex.h"
+#include "library/core/TransactionGuard.h"
 
 #include <algorithm>
 

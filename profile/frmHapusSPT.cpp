@@ -6,8 +6,8 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/cDataGateway.h"
+#include "library/core/Clock.h"
+#include "library/core/cDataGateway.h"
 
 #include <QCheckBox>
 #include <QComboBox>

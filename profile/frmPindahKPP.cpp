@@ -7,7 +7,7 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/TaxOfficeMove.h"
+#include "library/documents/TaxOfficeMove.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/MenuCatalog.h"
-#include "library/ReturnFamily.h"
-#include "library/ReturnIndex.h"
+#include "library/core/Clock.h"
+#include "library/core/MenuCatalog.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/documents/ReturnIndex.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>

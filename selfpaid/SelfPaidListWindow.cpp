@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 
-#include "library/TransactionGuard.h"
+#include "library/core/TransactionGuard.h"
 #include "library/selfpaid/SelfPaidList.h"
 #include "library/selfpaid/cDWklDagang.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"

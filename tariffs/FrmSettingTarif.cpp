@@ -4,7 +4,7 @@
 
 #include "common/AppState.h"
 #include "common/Services.h"
-#include "library/TariffSettings.h"
+#include "library/tariffs/TariffSettings.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "NumberBox.h"
 
 #include "common/ChildWindow.h"
-#include "library/NetIncomeList.h"
+#include "library/tariffs/NetIncomeList.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "common/AppState.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
-#include "library/NetIncomeList.h"
+#include "library/tariffs/NetIncomeList.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/TransactionGuard.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

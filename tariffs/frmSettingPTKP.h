@@ -1,7 +1,7 @@
 #pragma once
 #include "PeriodWindow.h"
 
-#include "library/cPTKP.h"
+#include "library/tariffs/cPTKP.h"
 
 // The PTKP periods: the allowance and the allowance per dependant, each valid
 // from a start to an end day. No two periods share a day.

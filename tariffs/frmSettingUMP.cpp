@@ -5,10 +5,10 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/Clock.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
-#include "library/cUMP.h"
+#include "library/core/Clock.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+#include "library/tariffs/cUMP.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

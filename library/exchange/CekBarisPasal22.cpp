@@ -1,7 +1,7 @@
-#include "ImportChecks.h"
+#include "library/exchange/ImportChecks.h"
 
-#include "ImportFamilies.h"
-#include "ImportRules.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportRules.h"
 
 namespace {
 bool isCertificate(const ImportRules &r) { return r.is("F113303") || r.is("F113304") || r.is("F113305"); }

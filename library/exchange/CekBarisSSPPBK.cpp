@@ -1,6 +1,6 @@
-#include "CekBarisSSPPBK.h"
+#include "library/exchange/CekBarisSSPPBK.h"
 
-#include "ImportText.h"
+#include "library/exchange/ImportText.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ImportContext.h"
+#include "library/exchange/ImportContext.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ImportContext.h"
+#include "library/exchange/ImportContext.h"
 
-#include "ImportText.h"
+#include "library/exchange/ImportText.h"
 
 void NameList::addStored(const QString &id, const QString &name)
 {

@@ -1,4 +1,4 @@
-#include "ImportFamilies.h"
+#include "library/exchange/ImportFamilies.h"
 
 namespace {
 QStringList lead(const QString &who, const QString &noBukti, const QString &tanggal)

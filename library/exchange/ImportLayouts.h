@@ -1,6 +1,6 @@
 #pragma once
-#include "library/CertificateForm.h"
-#include "library/PaymentRecord.h"
+#include "library/documents/CertificateForm.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ImportLoad.h"
+#include "library/exchange/ImportLoad.h"
 
-#include "ImportChecks.h"
-#include "ImportFamilies.h"
+#include "library/exchange/ImportChecks.h"
+#include "library/exchange/ImportFamilies.h"
 
 QString lineMark(int line) { return QStringLiteral("(Baris Ke: %1)").arg(line); }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "ImportContext.h"
-#include "ImportRows.h"
-#include "library/ImportReader.h"
+#include "library/exchange/ImportContext.h"
+#include "library/exchange/ImportRows.h"
+#include "library/core/ImportReader.h"
 
 #include <QByteArray>
 #include <QString>

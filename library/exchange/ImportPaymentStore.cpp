@@ -1,7 +1,7 @@
-#include "ImportPaymentStore.h"
+#include "library/exchange/ImportPaymentStore.h"
 
-#include "library/LibraryError.h"
-#include "library/Tariffs.h"
+#include "library/core/LibraryError.h"
+#include "library/tariffs/Tariffs.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cD113203.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "ImportContext.h"
-#include "ImportLayouts.h"
-#include "library/CertificateBulkStore.h"
+#include "library/exchange/ImportContext.h"
+#include "library/exchange/ImportLayouts.h"
+#include "library/documents/CertificateBulkStore.h"
 
 #include <QSet>
 #include <map>

@@ -1,7 +1,7 @@
-#include "ImportRows.h"
+#include "library/exchange/ImportRows.h"
 
-#include "library/ImportLines.h"
-#include "library/LibraryError.h"
+#include "library/core/ImportLines.h"
+#include "library/core/LibraryError.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "ImportRules.h"
+#include "library/exchange/ImportRules.h"
 
-#include "ImportFamilies.h"
-#include "ImportLayouts.h"
-#include "library/ImportLines.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
+#include "library/core/ImportLines.h"
 
 #include <QHash>
 #include <algorithm>

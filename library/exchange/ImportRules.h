@@ -1,6 +1,6 @@
 #pragma once
-#include "ImportContext.h"
-#include "ImportText.h"
+#include "library/exchange/ImportContext.h"
+#include "library/exchange/ImportText.h"
 
 #include <QBitArray>
 #include <QDate>

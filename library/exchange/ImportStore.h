@@ -1,9 +1,9 @@
 #pragma once
-#include "ImportContext.h"
-#include "ImportLayouts.h"
-#include "library/CertificateBulkStore.h"
-#include "library/CertificateRecord.h"
-#include "library/TransactionGuard.h"
+#include "library/exchange/ImportContext.h"
+#include "library/exchange/ImportLayouts.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QHash>
 #include <QSet>

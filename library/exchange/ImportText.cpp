@@ -1,7 +1,7 @@
-#include "ImportText.h"
+#include "library/exchange/ImportText.h"
 
-#include "library/Digits.h"
-#include "library/ImportLines.h"
+#include "library/core/Digits.h"
+#include "library/core/ImportLines.h"
 
 
 namespace {

@@ -1,13 +1,13 @@
-#include "cEksporRArIvad.h"
+#include "library/exchange/cEksporRArIvad.h"
 
-#include "ImportFamilies.h"
+#include "library/exchange/ImportFamilies.h"
 
-#include "library/CertificateLines.h"
-#include "library/ExchangeText.h"
-#include "library/LibraryError.h"
-#include "library/ReturnFamily.h"
-#include "library/ReturnReporting.h"
-#include "library/SafeWrite.h"
+#include "library/documents/CertificateLines.h"
+#include "library/core/ExchangeText.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/core/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "cEksporSSPPBK.h"
+#include "library/exchange/cEksporSSPPBK.h"
 
-#include "library/ExchangeText.h"
-#include "library/LibraryError.h"
-#include "library/ReportFile.h"
-#include "library/ReturnFamily.h"
-#include "library/SafeWrite.h"
+#include "library/core/ExchangeText.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportFile.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/core/SafeWrite.h"
 
 QByteArray cEksporSSPPBK::content(const QString &npwp, int pasal, int masa, int tahun, Counts *counts)
 {

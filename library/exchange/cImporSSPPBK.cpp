@@ -1,15 +1,15 @@
-#include "cImporSSPPBK.h"
+#include "library/exchange/cImporSSPPBK.h"
 
-#include "ImportFamilies.h"
-#include "ImportText.h"
-#include "library/CertificateBulkStore.h"
-#include "library/LibraryError.h"
-#include "library/PaymentPeriod.h"
-#include "library/PaymentTotals.h"
-#include "library/ReturnIndex.h"
-#include "library/cDataGateway.h"
-#include "library/cPBK.h"
-#include "library/cSSP.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportText.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/PaymentPeriod.h"
+#include "library/documents/PaymentTotals.h"
+#include "library/documents/ReturnIndex.h"
+#include "library/core/cDataGateway.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 
 #include <QHash>
 #include <map>

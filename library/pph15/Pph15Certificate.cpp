@@ -1,8 +1,8 @@
-#include "Pph15Certificate.h"
+#include "library/pph15/Pph15Certificate.h"
 
-#include "library/LibraryError.h"
-#include "library/ListPosting.h"
-#include "library/Tariffs.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ListPosting.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 const QString Kind = QStringLiteral("JENIS_BUKTI");

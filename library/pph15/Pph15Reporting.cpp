@@ -1,11 +1,11 @@
-#include "Pph15Reporting.h"
+#include "library/pph15/Pph15Reporting.h"
 
-#include "Pph15Certificate.h"
-#include "cPPh24.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
 
-#include "library/ExchangeText.h"
-#include "library/ReturnReportFamily.h"
-#include "library/cF113205.h"
+#include "library/core/ExchangeText.h"
+#include "library/printing/ReturnReportFamily.h"
+#include "library/pph15/cF113205.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Pph15Totals.h"
+#include "library/pph15/Pph15Totals.h"
 
-#include "Pph15Certificate.h"
+#include "library/pph15/Pph15Certificate.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 QString v(const char *column)

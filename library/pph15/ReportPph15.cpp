@@ -1,11 +1,11 @@
 // The printed Pasal 15 list (its three parts with their totals) and return
 // (rows 1 to 5 with their items, the account codes of the year, the rest to
 // pay of row 2, the total in words, the attachments and the dates).
-#include "cD113209.h"
+#include "library/pph15/cD113209.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cF113205.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/pph15/cF113205.h"
 
 using namespace ReportHtml;
 

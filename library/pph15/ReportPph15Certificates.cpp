@@ -2,11 +2,11 @@
 // kind, both parties (the withholder first, another party when it withheld),
 // the number and date, gross, rate and tax with the words, the remark and the
 // signer of the Pasal 15 return.
-#include "Pph15Certificate.h"
-#include "cPPh24.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 

@@ -1,12 +1,12 @@
-#include "SchemaPph15.h"
+#include "library/pph15/SchemaPph15.h"
 
-#include "Pph15Certificate.h"
-#include "Pph15Totals.h"
-#include "cPPh24.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/Pph15Totals.h"
+#include "library/pph15/cPPh24.h"
 
-#include "library/CertificateTables.h"
-#include "library/LibraryError.h"
-#include "library/cF113205.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/LibraryError.h"
+#include "library/pph15/cF113205.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

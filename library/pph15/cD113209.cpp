@@ -1,15 +1,15 @@
-#include "cD113209.h"
+#include "library/pph15/cD113209.h"
 
-#include "Pph15Certificate.h"
-#include "Pph15Totals.h"
-#include "cPPh24.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/Pph15Totals.h"
+#include "library/pph15/cPPh24.h"
 
-#include "library/CertificateListQuery.h"
-#include "library/CertificateTables.h"
-#include "library/LibraryCallLog.h"
-#include "library/LibraryError.h"
-#include "library/ListPosting.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/LibraryCallLog.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ListPosting.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 using Form = CertificateListQuery::Form;

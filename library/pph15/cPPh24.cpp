@@ -1,8 +1,8 @@
-#include "cPPh24.h"
+#include "library/pph15/cPPh24.h"
 
-#include "library/LibraryError.h"
-#include "library/ListPosting.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ListPosting.h"
+#include "library/core/cDataGateway.h"
 
 #include <limits>
 

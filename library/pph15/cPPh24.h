@@ -1,5 +1,5 @@
 #pragma once
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 // A Pasal 24 row of the Pasal 15 period: income earned abroad with its
 // country, gross, the tax paid abroad and the part creditable as Pasal 24.

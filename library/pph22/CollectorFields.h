@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Payments.h"
+#include "library/pph22/Pph22Payments.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
-#include "Pph22Payments.h"
-#include "cD113203.h"
-#include "cDImporDbyrSdr.h"
-#include "cPPh22Impor.h"
-#include "cPPh22ImporDbyrSdr.h"
+#include "library/pph22/Pph22Payments.h"
+#include "library/pph22/cD113203.h"
+#include "library/pph22/cDImporDbyrSdr.h"
+#include "library/pph22/cPPh22Impor.h"
+#include "library/pph22/cPPh22ImporDbyrSdr.h"
 
-#include "library/LibraryError.h"
-#include "library/Tariffs.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/core/cDataGateway.h"
 
 const PaymentForm &ImportPayment::collected()
 {

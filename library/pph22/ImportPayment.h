@@ -1,7 +1,7 @@
 #pragma once
-#include "Pph22Payment.h"
+#include "library/pph22/Pph22Payment.h"
 
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 // A payment form (SSP) of Pasal 22 tax on an import (no grouping text):
 // collected by a foreign-exchange bank or an appointed treasurer (PPh22Impor,

@@ -1,12 +1,12 @@
-#include "ImportPaymentList.h"
+#include "library/pph22/ImportPaymentList.h"
 
-#include "library/StoredPayments.h"
+#include "library/documents/StoredPayments.h"
 
-#include "library/ListPosting.h"
-#include "library/PaymentRecord.h"
-#include "library/ProfileStore.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/ListPosting.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/profile/ProfileStore.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 #include <memory>
 

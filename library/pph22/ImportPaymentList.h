@@ -1,6 +1,6 @@
 #pragma once
-#include "library/CertificateListRows.h"
-#include "library/ListRecord.h"
+#include "library/documents/CertificateListRows.h"
+#include "library/documents/ListRecord.h"
 
 #include <QHash>
 #include <QList>

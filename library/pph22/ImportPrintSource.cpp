@@ -1,8 +1,8 @@
-#include "ImportPrintSource.h"
+#include "library/pph22/ImportPrintSource.h"
 
-#include "ImportPayment.h"
-#include "cD113203.h"
-#include "cDImporDbyrSdr.h"
+#include "library/pph22/ImportPayment.h"
+#include "library/pph22/cD113203.h"
+#include "library/pph22/cDImporDbyrSdr.h"
 
 namespace {
 PrintSource header(const QString &kdForm, const QString &jenisDokumen)

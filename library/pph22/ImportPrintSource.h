@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PrintSource.h"
+#include "library/printing/PrintSource.h"
 
 namespace ImportPrintSource {
 // The stored headers of the two import payment lists, each listed once under

@@ -1,10 +1,10 @@
-#include "ImportReportLines.h"
+#include "library/pph22/ImportReportLines.h"
 
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
-#include "library/ExchangeText.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/ExchangeText.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 namespace ImportReportLines {
 

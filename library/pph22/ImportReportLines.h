@@ -1,5 +1,5 @@
 #pragma once
-#include "MigasReportLines.h"
+#include "library/pph22/MigasReportLines.h"
 
 // The import payments (SSP) of a period and revision as lines of the report
 // file's certificate section, after the oil-and-gas payments: those collected

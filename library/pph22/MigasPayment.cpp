@@ -1,10 +1,10 @@
-#include "MigasPayment.h"
+#include "library/pph22/MigasPayment.h"
 
-#include "Pph22Payments.h"
-#include "cD113202.h"
+#include "library/pph22/Pph22Payments.h"
+#include "library/pph22/cD113202.h"
 
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 const PaymentForm &MigasPayment::formOf(int section)
 {

@@ -1,7 +1,7 @@
 #pragma once
-#include "Pph22Payment.h"
+#include "library/pph22/Pph22Payment.h"
 
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 // A payment form (SSP) of Pasal 22 tax on an oil-and-gas sale, final (section
 // 0) or not final (section 1), kept with its commodity: a collector taxpayer

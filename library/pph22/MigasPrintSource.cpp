@@ -1,9 +1,9 @@
-#include "MigasPrintSource.h"
+#include "library/pph22/MigasPrintSource.h"
 
-#include "MigasPayment.h"
-#include "cD113202.h"
+#include "library/pph22/MigasPayment.h"
+#include "library/pph22/cD113202.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 PrintSource MigasPrintSource::lists()
 {

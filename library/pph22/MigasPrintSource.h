@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PrintSource.h"
+#include "library/printing/PrintSource.h"
 
 namespace MigasPrintSource {
 // The stored lists of the oil-and-gas payments, one per commodity: listed

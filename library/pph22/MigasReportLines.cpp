@@ -1,10 +1,10 @@
-#include "MigasReportLines.h"
+#include "library/pph22/MigasReportLines.h"
 
-#include "MigasPayment.h"
+#include "library/pph22/MigasPayment.h"
 
-#include "library/ExchangeText.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/ExchangeText.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 namespace MigasReportLines {
 

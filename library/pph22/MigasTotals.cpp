@@ -1,9 +1,9 @@
-#include "MigasTotals.h"
+#include "library/pph22/MigasTotals.h"
 
-#include "MigasPayment.h"
+#include "library/pph22/MigasPayment.h"
 
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

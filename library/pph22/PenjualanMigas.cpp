@@ -1,5 +1,5 @@
 // The commodities an oil-and-gas payment list offers.
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 Recordset cDataGateway::GetPenjualanMigas(const QString &npwp, int month, int year, int revision)
 {

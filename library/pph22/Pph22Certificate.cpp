@@ -1,4 +1,4 @@
-#include "Pph22Certificate.h"
+#include "library/pph22/Pph22Certificate.h"
 
 CertificateForm Pph22Certificate::familyForm(const char *kdForm, const char *jenisDokumen)
 {

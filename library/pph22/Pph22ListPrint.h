@@ -1,5 +1,5 @@
 #pragma once
-#include "library/ReportRequest.h"
+#include "library/printing/ReportRequest.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Pph22Payment.h"
+#include "library/pph22/Pph22Payment.h"
 
-#include "Pph22Payments.h"
+#include "library/pph22/Pph22Payments.h"
 
 PaymentForm Pph22Payment::familyForm(const char *kdForm, const char *jenisDokumen, int section, bool grouped,
                                      const char *remark)

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PaymentRecord.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QDate>
 

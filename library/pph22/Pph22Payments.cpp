@@ -1,11 +1,11 @@
-#include "Pph22Payments.h"
+#include "library/pph22/Pph22Payments.h"
 
-#include "MigasTotals.h"
-#include "SspPph22Totals.h"
+#include "library/pph22/MigasTotals.h"
+#include "library/pph22/SspPph22Totals.h"
 
-#include "library/LibraryError.h"
-#include "library/PaymentRecord.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/core/cDataGateway.h"
 
 #include <vector>
 

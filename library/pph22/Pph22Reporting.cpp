@@ -1,13 +1,13 @@
-#include "Pph22Reporting.h"
+#include "library/pph22/Pph22Reporting.h"
 
-#include "cF113303.h"
-#include "cF113304.h"
-#include "cF113305.h"
-#include "ImportReportLines.h"
-#include "MigasReportLines.h"
+#include "library/pph22/cF113303.h"
+#include "library/pph22/cF113304.h"
+#include "library/pph22/cF113305.h"
+#include "library/pph22/ImportReportLines.h"
+#include "library/pph22/MigasReportLines.h"
 
-#include "library/ReturnReportFamily.h"
-#include "library/cF113202.h"
+#include "library/printing/ReturnReportFamily.h"
+#include "library/pph22/cF113202.h"
 
 namespace {
 const QString Collector = QStringLiteral("Pemungut");

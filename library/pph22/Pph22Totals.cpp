@@ -1,4 +1,4 @@
-#include "Pph22Totals.h"
+#include "library/pph22/Pph22Totals.h"
 
 namespace {
 const QString Draft = PeriodTotals::dashDraft();

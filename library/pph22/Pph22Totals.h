@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PeriodTotals.h"
+#include "library/documents/PeriodTotals.h"
 
 // The running totals of the Pasal 22 certificates that the return reads, each
 // per period and revision, the drafts under "-" left out.

@@ -1,10 +1,10 @@
 // The printed list of the oil-and-gas payment forms of one commodity.
-#include "Pph22ListPrint.h"
-#include "cD113202.h"
+#include "library/pph22/Pph22ListPrint.h"
+#include "library/pph22/cD113202.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/Scaled.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/core/Scaled.h"
 
 using namespace ReportHtml;
 

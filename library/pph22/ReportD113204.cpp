@@ -1,9 +1,9 @@
 // The printed list of the Pasal 22 collection certificates of a period.
-#include "Pph22ListPrint.h"
-#include "cD113204.h"
+#include "library/pph22/Pph22ListPrint.h"
+#include "library/pph22/cD113204.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 

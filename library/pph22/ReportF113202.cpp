@@ -1,7 +1,7 @@
 // The printed Pasal 22 return.
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cF113202.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/pph22/cF113202.h"
 
 using namespace ReportHtml;
 

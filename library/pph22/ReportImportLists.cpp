@@ -1,11 +1,11 @@
 // The printed lists of the import payment forms: D113203 (collected by banks
 // and appointed treasurers) and DImporDbyrSdr (paid by the importer itself).
-#include "Pph22ListPrint.h"
-#include "cD113203.h"
-#include "cDImporDbyrSdr.h"
+#include "library/pph22/Pph22ListPrint.h"
+#include "library/pph22/cD113203.h"
+#include "library/pph22/cDImporDbyrSdr.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 

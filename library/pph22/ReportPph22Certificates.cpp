@@ -1,12 +1,12 @@
 // The printed Pasal 22 collection certificates: imports, industry and
 // exporters, cigarette sales.
-#include "cF113303.h"
-#include "cF113304.h"
-#include "cF113305.h"
+#include "library/pph22/cF113303.h"
+#include "library/pph22/cF113304.h"
+#include "library/pph22/cF113305.h"
 
-#include "library/PrintedCertificate.h"
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/PrintedCertificate.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 

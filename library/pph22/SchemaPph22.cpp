@@ -1,10 +1,10 @@
-#include "SchemaPph22.h"
+#include "library/pph22/SchemaPph22.h"
 
-#include "Pph22Totals.h"
+#include "library/pph22/Pph22Totals.h"
 
-#include "library/CertificateTables.h"
-#include "library/LibraryError.h"
-#include "library/cF113202.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/LibraryError.h"
+#include "library/pph22/cF113202.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
-#include "SspPph22Totals.h"
+#include "library/pph22/SspPph22Totals.h"
 
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Pph22Payments.h"
+#include "library/pph22/Pph22Payments.h"
 
-#include "library/PeriodTotals.h"
+#include "library/documents/PeriodTotals.h"
 
 #include <QSqlDatabase>
 

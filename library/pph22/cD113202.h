@@ -1,8 +1,8 @@
 #pragma once
-#include "CollectorFields.h"
+#include "library/pph22/CollectorFields.h"
 
-#include "library/CertificateListRows.h"
-#include "library/ListRecord.h"
+#include "library/documents/CertificateListRows.h"
+#include "library/documents/ListRecord.h"
 
 #include <QHash>
 #include <QList>

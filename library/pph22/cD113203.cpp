@@ -1,11 +1,11 @@
-#include "cD113203.h"
+#include "library/pph22/cD113203.h"
 
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
-#include "library/StoredPayments.h"
-#include "library/PaymentRecord.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/StoredPayments.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 bool isCollector(const QHash<QString, QVariant> &taxpayer)

@@ -1,6 +1,6 @@
 #pragma once
-#include "CollectorFields.h"
-#include "ImportPaymentList.h"
+#include "library/pph22/CollectorFields.h"
+#include "library/pph22/ImportPaymentList.h"
 
 // The list of the import payments collected by foreign-exchange banks and
 // appointed treasurers (PPh22Impor), by the party's NPWP and the sequence

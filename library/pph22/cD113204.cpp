@@ -1,11 +1,11 @@
-#include "cD113204.h"
+#include "library/pph22/cD113204.h"
 
-#include "Pph22Certificate.h"
-#include "cF113303.h"
-#include "cF113304.h"
-#include "cF113305.h"
+#include "library/pph22/Pph22Certificate.h"
+#include "library/pph22/cF113303.h"
+#include "library/pph22/cF113304.h"
+#include "library/pph22/cF113305.h"
 
-#include "library/ListPosting.h"
+#include "library/documents/ListPosting.h"
 
 namespace {
 CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)

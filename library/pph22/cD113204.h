@@ -1,5 +1,5 @@
 #pragma once
-#include "library/CertificateList.h"
+#include "library/documents/CertificateList.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "cDImporDbyrSdr.h"
+#include "library/pph22/cDImporDbyrSdr.h"
 
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
-#include "library/StoredPayments.h"
+#include "library/documents/StoredPayments.h"
 
 cDImporDbyrSdr::cDImporDbyrSdr()
     : ImportPaymentList({"DImporDbyrSdr", "09", &ImportPayment::selfPaid(), "NOBUKTI, SEQ",

@@ -1,5 +1,5 @@
 #pragma once
-#include "ImportPaymentList.h"
+#include "library/pph22/ImportPaymentList.h"
 
 // The list of the import payments the taxpayer paid itself
 // (PPh22ImporDbyrSdr), by NTPP and sequence number, under the taxpayer.

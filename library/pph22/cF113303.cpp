@@ -1,4 +1,4 @@
-#include "cF113303.h"
+#include "library/pph22/cF113303.h"
 
 namespace {
 QString b(int n)

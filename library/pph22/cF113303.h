@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Certificate.h"
+#include "library/pph22/Pph22Certificate.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "cF113304.h"
+#include "library/pph22/cF113304.h"
 
 namespace {
 CertificateForm makeForm()

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Certificate.h"
+#include "library/pph22/Pph22Certificate.h"
 
 // The certificate of tax collected by industry and exporters: sales of four
 // named industries and a further one (rows 1 to 5), purchases in two sectors

@@ -1,4 +1,4 @@
-#include "cF113305.h"
+#include "library/pph22/cF113305.h"
 
 namespace {
 CertificateForm makeForm()

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Certificate.h"
+#include "library/pph22/Pph22Certificate.h"
 
 // The certificate of tax collected on domestic cigarette sales (final): the
 // sales at the excise-band price B1, the rate B2 and the tax B3, which is the

@@ -1,5 +1,5 @@
 #pragma once
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
 // An import payment collected by a foreign-exchange bank or an appointed
 // treasurer or enterprise. A collector taxpayer is the collector itself and

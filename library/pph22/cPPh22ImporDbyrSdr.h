@@ -1,5 +1,5 @@
 #pragma once
-#include "ImportPayment.h"
+#include "library/pph22/ImportPayment.h"
 
 // An import payment the importer paid itself: the taxpayer stands in the
 // collector block; the remark holds the import declaration's number (PIB).

@@ -1,5 +1,5 @@
 #pragma once
-#include "MigasPayment.h"
+#include "library/pph22/MigasPayment.h"
 
 // The payment form of Pasal 22 tax on an oil-and-gas sale whose collection is
 // not final: section B of the list.

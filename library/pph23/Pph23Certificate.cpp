@@ -1,8 +1,8 @@
-#include "Pph23Certificate.h"
+#include "library/pph23/Pph23Certificate.h"
 
-#include "cF113318.h"
+#include "library/pph23/cF113318.h"
 
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
 Pph23Certificate::Pph23Certificate(const CertificateForm &form, int attachmentParent)
     : CertificateRecord(form), m_attachmentParent(attachmentParent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <span>
 

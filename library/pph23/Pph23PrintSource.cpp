@@ -1,4 +1,4 @@
-#include "Pph23PrintSource.h"
+#include "library/pph23/Pph23PrintSource.h"
 
 PrintSource Pph23PrintSource::serviceList()
 {

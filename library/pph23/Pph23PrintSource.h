@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PrintSource.h"
+#include "library/printing/PrintSource.h"
 
 namespace Pph23PrintSource {
 // The period's list of other services: its row in DS_FORM_INDUK

@@ -1,4 +1,4 @@
-#include "Pph23Regulations.h"
+#include "library/pph23/Pph23Regulations.h"
 
 namespace {
 const Pph23Regulations::Regulation All[] = {

@@ -1,12 +1,12 @@
-#include "Pph23Reporting.h"
+#include "library/pph23/Pph23Reporting.h"
 
-#include "cF113306.h"
-#include "cF113307.h"
-#include "cF113308.h"
-#include "cF113318.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
+#include "library/pph23/cF113318.h"
 
-#include "library/ReturnReportFamily.h"
-#include "library/cF113203.h"
+#include "library/printing/ReturnReportFamily.h"
+#include "library/pph23/cF113203.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
-#include "Pph23Services.h"
+#include "library/pph23/Pph23Services.h"
 
-#include "Pph23Regulations.h"
-#include "Pph23Totals.h"
-#include "TarifJasa.h"
+#include "library/pph23/Pph23Regulations.h"
+#include "library/pph23/Pph23Totals.h"
+#include "library/pph23/TarifJasa.h"
 
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDate>
 #include <map>

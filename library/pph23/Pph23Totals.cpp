@@ -1,4 +1,4 @@
-#include "Pph23Totals.h"
+#include "library/pph23/Pph23Totals.h"
 
 namespace {
 const QString Draft = PeriodTotals::dashDraft();

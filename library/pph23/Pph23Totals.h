@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PeriodTotals.h"
+#include "library/documents/PeriodTotals.h"
 
 #include <QSqlDatabase>
 

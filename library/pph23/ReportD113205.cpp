@@ -1,10 +1,10 @@
 // The printed list of the Pasal 23/26 certificates of a period.
-#include "cD113205.h"
+#include "library/pph23/cD113205.h"
 
-#include "library/LibraryError.h"
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 

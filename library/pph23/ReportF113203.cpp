@@ -1,10 +1,10 @@
 // The printed Pasal 23/26 return.
-#include "Pph23Regulations.h"
-#include "Pph23Services.h"
+#include "library/pph23/Pph23Regulations.h"
+#include "library/pph23/Pph23Services.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cF113203.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/pph23/cF113203.h"
 
 using namespace ReportHtml;
 

@@ -1,9 +1,9 @@
 // The printed list of the other services of a Pasal 23/26 return.
-#include "cJasaLain.h"
+#include "library/pph23/cJasaLain.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cDataGateway.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 

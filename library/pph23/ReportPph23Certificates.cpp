@@ -1,15 +1,15 @@
 // The printed Pasal 23 and Pasal 26 certificates and the bond-interest
 // attachment.
-#include "cF113306.h"
-#include "cF113307.h"
-#include "cF113308.h"
-#include "cF113318.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
+#include "library/pph23/cF113318.h"
 
-#include "library/PrintedCertificate.h"
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
+#include "library/printing/PrintedCertificate.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 

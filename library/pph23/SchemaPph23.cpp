@@ -1,9 +1,9 @@
-#include "SchemaPph23.h"
+#include "library/pph23/SchemaPph23.h"
 
-#include "cF113318.h"
+#include "library/pph23/cF113318.h"
 
-#include "library/CertificateTables.h"
-#include "library/LibraryError.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/LibraryError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

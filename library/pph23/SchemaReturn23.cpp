@@ -1,8 +1,8 @@
-#include "SchemaReturn23.h"
+#include "library/pph23/SchemaReturn23.h"
 
-#include "Pph23Totals.h"
+#include "library/pph23/Pph23Totals.h"
 
-#include "library/cF113203.h"
+#include "library/pph23/cF113203.h"
 
 void SchemaReturn23::migrate(QSqlDatabase db)
 {

@@ -1,7 +1,7 @@
-#include "TarifJasa.h"
+#include "library/pph23/TarifJasa.h"
 
-#include "library/LibraryError.h"
-#include "library/NetIncomeList.h"
+#include "library/core/LibraryError.h"
+#include "library/tariffs/NetIncomeList.h"
 
 TarifJasa::Regulation TarifJasa::at(const QDate &date)
 {

@@ -1,10 +1,10 @@
-#include "cD113205.h"
+#include "library/pph23/cD113205.h"
 
-#include "cF113306.h"
-#include "cF113307.h"
-#include "cF113308.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
 
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 namespace {
 CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)

@@ -1,8 +1,8 @@
-#include "cF113306.h"
+#include "library/pph23/cF113306.h"
 
-#include "Pph23Services.h"
+#include "library/pph23/Pph23Services.h"
 
-#include "library/Tariffs.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 // Rows 1 to 5 taxed on the gross; 6, 7 and the three other services on the

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Certificate.h"
+#include "library/pph23/Pph23Certificate.h"
 
 // Pasal 23 certificate: dividends, interest, bond interest (from its
 // attachment), royalties, prizes, rent, services, and up to three other

@@ -1,8 +1,8 @@
-#include "cF113307.h"
+#include "library/pph23/cF113307.h"
 
-#include "library/Scaled.h"
-#include "library/Tariffs.h"
-#include "library/cDataGateway.h"
+#include "library/core/Scaled.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/core/cDataGateway.h"
 
 const CertificateForm &cF113307::Form()
 {

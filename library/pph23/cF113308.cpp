@@ -1,6 +1,6 @@
-#include "cF113308.h"
+#include "library/pph23/cF113308.h"
 
-#include "library/Tariffs.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 const Pph23Certificate::Row Rows[] = {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Certificate.h"
+#include "library/pph23/Pph23Certificate.h"
 
 // Pasal 26 certificate of the Pasal 23/26 return: ten income rows of a foreign
 // recipient at the article 26 rates (or a treaty rate typed); sales of assets

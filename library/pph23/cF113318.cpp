@@ -1,9 +1,9 @@
-#include "cF113318.h"
+#include "library/pph23/cF113318.h"
 
-#include "library/LibraryError.h"
-#include "library/Scaled.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/Scaled.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 const QString Table = QStringLiteral("F113318");

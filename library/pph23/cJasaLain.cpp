@@ -1,11 +1,11 @@
-#include "cJasaLain.h"
+#include "library/pph23/cJasaLain.h"
 
-#include "Pph23Regulations.h"
-#include "Pph23Services.h"
-#include "TarifJasa.h"
+#include "library/pph23/Pph23Regulations.h"
+#include "library/pph23/Pph23Services.h"
+#include "library/pph23/TarifJasa.h"
 
-#include "library/NetIncomeList.h"
-#include "library/cDataGateway.h"
+#include "library/tariffs/NetIncomeList.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 QVariantList listKey(const DocumentKey &k)

@@ -1,6 +1,6 @@
 #pragma once
-#include "library/DocumentKey.h"
-#include "library/Recordset.h"
+#include "library/documents/DocumentKey.h"
+#include "library/core/Recordset.h"
 
 #include <QList>
 #include <QString>

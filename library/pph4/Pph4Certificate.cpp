@@ -1,4 +1,4 @@
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 QString Pph4Certificate::incomplete()
 {

@@ -1,8 +1,8 @@
 // The gateway's look-ups of the Pasal 4 ayat (2) lists.
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
-#include "library/CertificateTables.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/cDataGateway.h"
 
 QString cDataGateway::GetKdFormBukti(const QString &npwp, const QString &noBukti, int month, int year, int revision,
                                      int pasal)

@@ -1,6 +1,6 @@
-#include "Pph4Lists.h"
+#include "library/pph4/Pph4Lists.h"
 
-#include "library/ListPosting.h"
+#include "library/documents/ListPosting.h"
 
 void Pph4Lists::checkPosting(const QString &listCode, const char *ownCode, int month, int year, int revision,
                              const QString &noBukti, int section, int lastSection)

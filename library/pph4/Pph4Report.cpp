@@ -1,7 +1,7 @@
-#include "Pph4Report.h"
+#include "library/pph4/Pph4Report.h"
 
-#include "library/CertificateRecord.h"
-#include "library/ReportHtml.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/printing/ReportHtml.h"
 
 using namespace ReportHtml;
 

@@ -1,14 +1,14 @@
-#include "Pph4Reporting.h"
+#include "library/pph4/Pph4Reporting.h"
 
-#include "cF113309.h"
-#include "cF113310.h"
-#include "cF113311.h"
-#include "cF113312.h"
-#include "cF113316.h"
-#include "cF113317.h"
+#include "library/pph4/cF113309.h"
+#include "library/pph4/cF113310.h"
+#include "library/pph4/cF113311.h"
+#include "library/pph4/cF113312.h"
+#include "library/pph4/cF113316.h"
+#include "library/pph4/cF113317.h"
 
-#include "library/ReturnReportFamily.h"
-#include "library/cF113204.h"
+#include "library/printing/ReturnReportFamily.h"
+#include "library/pph4/cF113204.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {

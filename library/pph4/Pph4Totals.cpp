@@ -1,4 +1,4 @@
-#include "Pph4Totals.h"
+#include "library/pph4/Pph4Totals.h"
 
 namespace {
 QString v(const QString &column)

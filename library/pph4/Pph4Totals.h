@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PeriodTotals.h"
+#include "library/documents/PeriodTotals.h"
 
 // The running totals of the Pasal 4 ayat (2) certificates that the return
 // reads, each per period and revision, drafts under "-" left out. Amounts by

@@ -1,9 +1,9 @@
 // The printed lottery-prize certificate.
-#include "Pph4Report.h"
-#include "cF113309.h"
+#include "library/pph4/Pph4Report.h"
+#include "library/pph4/cF113309.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace Pph4Report;
 

@@ -1,10 +1,10 @@
 // The printed interest certificate: the kind in its caption, the place of
 // deposit and the exemption letter of each row.
-#include "Pph4Report.h"
-#include "cF113310.h"
+#include "library/pph4/Pph4Report.h"
+#include "library/pph4/cF113310.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace Pph4Report;
 

@@ -1,10 +1,10 @@
 // The printed rent certificate; another party's withholding puts that party
 // first and leaves the signer empty.
-#include "Pph4Report.h"
-#include "cF113312.h"
+#include "library/pph4/Pph4Report.h"
+#include "library/pph4/cF113312.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace Pph4Report;
 

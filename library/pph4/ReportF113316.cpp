@@ -1,9 +1,9 @@
 // The printed construction certificate; another party's withholding as in rent.
-#include "Pph4Report.h"
-#include "cF113316.h"
+#include "library/pph4/Pph4Report.h"
+#include "library/pph4/cF113316.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace Pph4Report;
 

@@ -1,11 +1,11 @@
 // The printed traded-bond certificate: rows a to k, the final tax line,
 // amounts below zero in brackets, and whether the tax was withheld.
-#include "Pph4Report.h"
-#include "cF113317.h"
+#include "library/pph4/Pph4Report.h"
+#include "library/pph4/cF113317.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/Scaled.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/core/Scaled.h"
 
 using namespace Pph4Report;
 

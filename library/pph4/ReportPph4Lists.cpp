@@ -1,12 +1,12 @@
 // The printed Pasal 4 ayat (2) return and its three lists.
-#include "cD113206.h"
-#include "cD113207.h"
-#include "cD113208.h"
+#include "library/pph4/cD113206.h"
+#include "library/pph4/cD113207.h"
+#include "library/pph4/cD113208.h"
 
-#include "library/LibraryError.h"
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
-#include "library/cF113204.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+#include "library/pph4/cF113204.h"
 
 using namespace ReportHtml;
 

@@ -1,7 +1,7 @@
-#include "SchemaPph4.h"
+#include "library/pph4/SchemaPph4.h"
 
-#include "library/CertificateTables.h"
-#include "library/LibraryError.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/LibraryError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "SchemaReturn4.h"
+#include "library/pph4/SchemaReturn4.h"
 
-#include "Pph4Totals.h"
+#include "library/pph4/Pph4Totals.h"
 
-#include "library/cF113204.h"
+#include "library/pph4/cF113204.h"
 
 void SchemaReturn4::migrate(QSqlDatabase db)
 {

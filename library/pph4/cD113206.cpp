@@ -1,14 +1,14 @@
-#include "cD113206.h"
+#include "library/pph4/cD113206.h"
 
-#include "Pph4Certificate.h"
-#include "Pph4Lists.h"
-#include "cF113309.h"
-#include "cF113310.h"
-#include "cF113312.h"
-#include "cF113316.h"
-#include "cF113317.h"
+#include "library/pph4/Pph4Certificate.h"
+#include "library/pph4/Pph4Lists.h"
+#include "library/pph4/cF113309.h"
+#include "library/pph4/cF113310.h"
+#include "library/pph4/cF113312.h"
+#include "library/pph4/cF113316.h"
+#include "library/pph4/cF113317.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 using Form = CertificateListQuery::Form;

@@ -1,10 +1,10 @@
-#include "cD113207.h"
+#include "library/pph4/cD113207.h"
 
-#include "Pph4Certificate.h"
-#include "Pph4Lists.h"
+#include "library/pph4/Pph4Certificate.h"
+#include "library/pph4/Pph4Lists.h"
 
-#include "library/CertificateList.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateList.h"
+#include "library/core/cDataGateway.h"
 
 void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &bursa)

@@ -1,14 +1,14 @@
-#include "cD113208.h"
+#include "library/pph4/cD113208.h"
 
-#include "Pph4Certificate.h"
-#include "Pph4Lists.h"
-#include "cF113311.h"
+#include "library/pph4/Pph4Certificate.h"
+#include "library/pph4/Pph4Lists.h"
+#include "library/pph4/cF113311.h"
 
-#include "library/CertificateListQuery.h"
-#include "library/DataSource.h"
-#include "library/SqliteRows.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/core/DataSource.h"
+#include "library/core/SqliteRows.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 cD113208::cD113208() : CertificateList({QStringLiteral("ALM"), {}, QStringLiteral("Daftar perantara belum dibuka")}) {}
 

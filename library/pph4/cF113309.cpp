@@ -1,4 +1,4 @@
-#include "cF113309.h"
+#include "library/pph4/cF113309.h"
 
 namespace {
 QString cell(int row, int column)

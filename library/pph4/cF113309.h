@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Lottery prizes: six prizes, each with its kind, gross value, rate and tax.
 class cF113309 : public Pph4Certificate

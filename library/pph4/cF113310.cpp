@@ -1,4 +1,4 @@
-#include "cF113310.h"
+#include "library/pph4/cF113310.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Interest on deposits and savings, SBI discount and giro services, for a
 // resident (kind 1) or a non-resident recipient (kind 2): eight rows; rows 1a

@@ -1,11 +1,11 @@
-#include "cF113311.h"
+#include "library/pph4/cF113311.h"
 
-#include "library/DocumentKey.h"
-#include "library/ReturnFamily.h"
-#include "library/TransactionGuard.h"
+#include "library/documents/DocumentKey.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/core/TransactionGuard.h"
 
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 CertificateForm makeForm()

@@ -1,4 +1,4 @@
-#include "cF113312.h"
+#include "library/pph4/cF113312.h"
 
 namespace {
 CertificateForm makeForm()

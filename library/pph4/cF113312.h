@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Land and building rent: the location, the gross rent, the rate and the tax.
 // Kind 1: the taxpayer as tenant withheld; 2: it paid the tax itself; 3:

@@ -1,4 +1,4 @@
-#include "cF113316.h"
+#include "library/pph4/cF113316.h"
 
 namespace {
 QString cell(int line, int column)

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Construction services: execution, planning and supervision, each with its
 // gross value, rate and tax, and the total. Kinds as the rent certificate's.

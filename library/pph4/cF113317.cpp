@@ -1,6 +1,6 @@
-#include "cF113317.h"
+#include "library/pph4/cF113317.h"
 
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
 namespace {
 const char *const BondDates[] = {"TglJatuhTempo", "TglPerolehan", "TglPenjualan"};

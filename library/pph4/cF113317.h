@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph4Certificate.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Interest and discount of a bond traded on the stock exchange: the bond (a–g),
 // net acquisition and sale prices (h, i), discount j = i − h, interest k, their

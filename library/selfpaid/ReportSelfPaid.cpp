@@ -1,9 +1,9 @@
 // The printed lists of the self-paid payments and the trade office's return.
-#include "SelfPaidList.h"
-#include "cDWklDagang.h"
+#include "library/selfpaid/SelfPaidList.h"
+#include "library/selfpaid/cDWklDagang.h"
 
-#include "library/ReportHtml.h"
-#include "library/ReportLayouts.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 

@@ -1,6 +1,6 @@
-#include "SchemaSelfPaid.h"
+#include "library/selfpaid/SchemaSelfPaid.h"
 
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,14 +1,14 @@
-#include "SelfPaidList.h"
+#include "library/selfpaid/SelfPaidList.h"
 
-#include "cDWklDagang.h"
+#include "library/selfpaid/cDWklDagang.h"
 
-#include "library/CertificateListQuery.h"
-#include "library/LibraryError.h"
-#include "library/ListPosting.h"
-#include "library/ProfileStore.h"
-#include "library/StoredPayments.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ListPosting.h"
+#include "library/profile/ProfileStore.h"
+#include "library/documents/StoredPayments.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 using Kind = SelfPaidPayment::Kind;

@@ -1,7 +1,7 @@
 #pragma once
-#include "SelfPaidPayment.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
-#include "library/CertificateListRows.h"
+#include "library/documents/CertificateListRows.h"
 
 #include <QHash>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "SelfPaidPayment.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 
 namespace {
 using F = PaymentField;

@@ -1,6 +1,6 @@
 #pragma once
-#include "library/CertificateRecord.h"
-#include "library/PaymentRecord.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "SelfPaidPrintSource.h"
+#include "library/selfpaid/SelfPaidPrintSource.h"
 
 PrintSource SelfPaidPrintSource::list(SelfPaidPayment::Kind kind)
 {

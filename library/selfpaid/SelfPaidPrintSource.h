@@ -1,7 +1,7 @@
 #pragma once
-#include "SelfPaidPayment.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
-#include "library/PrintSource.h"
+#include "library/printing/PrintSource.h"
 
 namespace SelfPaidPrintSource {
 // The list of a self-paid payment form, printable once ("-") for a period

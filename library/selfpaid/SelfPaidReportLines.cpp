@@ -1,11 +1,11 @@
-#include "SelfPaidReportLines.h"
+#include "library/selfpaid/SelfPaidReportLines.h"
 
-#include "SelfPaidPayment.h"
-#include "cDWklDagang.h"
+#include "library/selfpaid/SelfPaidPayment.h"
+#include "library/selfpaid/cDWklDagang.h"
 
-#include "library/ExchangeText.h"
-#include "library/ProfileStore.h"
-#include "library/cDataGateway.h"
+#include "library/core/ExchangeText.h"
+#include "library/profile/ProfileStore.h"
+#include "library/core/cDataGateway.h"
 
 namespace SelfPaidReportLines {
 namespace {

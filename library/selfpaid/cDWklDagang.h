@@ -1,5 +1,5 @@
 #pragma once
-#include "SelfPaidList.h"
+#include "library/selfpaid/SelfPaidList.h"
 
 #include <QDate>
 

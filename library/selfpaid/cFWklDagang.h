@@ -1,5 +1,5 @@
 #pragma once
-#include "SelfPaidPayment.h"
+#include "library/selfpaid/SelfPaidPayment.h"
 
 class cFWklDagang : public SelfPaidPayment
 {

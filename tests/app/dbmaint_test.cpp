@@ -4,14 +4,14 @@
 #include "support/TestRegistry.h"
 #include "support/WriteFault.h"
 
-#include "library/CertificateTables.h"
-#include "library/DataSource.h"
-#include "library/DbMaintenance.h"
-#include "library/LibraryError.h"
-#include "library/Schema.h"
-#include "library/SqliteFileCopy.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
+#include "library/core/DataSource.h"
+#include "library/core/DbMaintenance.h"
+#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
+#include "library/core/SqliteFileCopy.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 #include <QCryptographicHash>
 #include <QDir>

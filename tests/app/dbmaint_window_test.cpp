@@ -9,10 +9,10 @@
 #include "common/MainWindowHost.h"
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/DataSource.h"
-#include "library/DbMaintenance.h"
-#include "library/Schema.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/DbMaintenance.h"
+#include "library/core/Schema.h"
+#include "library/core/cDataGateway.h"
 
 #include <QCryptographicHash>
 #include <QDir>

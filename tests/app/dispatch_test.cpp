@@ -7,7 +7,7 @@
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "support/TestRegistry.h"
 
 #include "app/LoginCheck.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

@@ -8,9 +8,9 @@
 #include "app/frmLogin.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/MenuCatalog.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
+#include "library/core/MenuCatalog.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

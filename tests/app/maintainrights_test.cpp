@@ -4,7 +4,7 @@
 
 #include "app/frmMaintainUser.h"
 #include "common/MsgBox.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QLabel>
 #include <QPushButton>

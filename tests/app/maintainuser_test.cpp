@@ -6,9 +6,9 @@
 #include "app/frmMaintainUser.h"
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
-#include "library/cUserAdmin.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "app/frmLogo.h"
 #include "app/frmMenu.h"
 #include "common/AppState.h"
-#include "library/MenuCatalog.h"
+#include "library/core/MenuCatalog.h"
 
 #include <QAction>
 #include <QLabel>

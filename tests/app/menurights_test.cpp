@@ -4,8 +4,8 @@
 
 #include "app/MenuRights.h"
 #include "common/AppState.h"
-#include "library/MenuCatalog.h"
-#include "library/cDataGateway.h"
+#include "library/core/MenuCatalog.h"
+#include "library/core/cDataGateway.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
 
 #include <QAction>
 #include <QMdiArea>

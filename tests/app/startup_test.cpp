@@ -10,9 +10,9 @@
 #include "common/MainWindowHost.h"
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
-#include "library/DataSource.h"
-#include "library/ProgramFolder.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/cDataGateway.h"
 #include "profile/Register.h"
 
 #include <QDate>

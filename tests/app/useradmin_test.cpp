@@ -1,10 +1,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/PasswordHash.h"
-#include "library/cDataGateway.h"
-#include "library/cUserAdmin.h"
+#include "library/core/LibraryError.h"
+#include "library/core/PasswordHash.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cUserAdmin.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "app/UserRights.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "common/ChildWindow.h"
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
-#include "library/ProgramFolder.h"
+#include "library/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

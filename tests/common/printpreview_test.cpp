@@ -6,9 +6,9 @@
 #include "common/PreviewWindow.h"
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
-#include "library/LongRun.h"
-#include "library/TableReport.h"
-#include "library/cReportPrinter.h"
+#include "library/core/LongRun.h"
+#include "library/printing/TableReport.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QGuiApplication>
 #include <QLabel>

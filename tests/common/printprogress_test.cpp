@@ -3,10 +3,10 @@
 #include "support/WriteFault.h"
 
 #include "common/ProgressService.h"
-#include "library/LibraryError.h"
-#include "library/LongRun.h"
-#include "library/PrintJob.h"
-#include "library/TableReport.h"
+#include "library/core/LibraryError.h"
+#include "library/core/LongRun.h"
+#include "library/printing/PrintJob.h"
+#include "library/printing/TableReport.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "common/MsgBox.h"
 #include "common/ReturnWindow.h"
 #include "common/Validation.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>

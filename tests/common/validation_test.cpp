@@ -5,7 +5,7 @@
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 #include <QApplication>
 #include <QLineEdit>

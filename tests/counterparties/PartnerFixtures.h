@@ -1,6 +1,6 @@
 #pragma once
-#include "library/cNPWPValidator.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"

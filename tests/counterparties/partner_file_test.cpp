@@ -3,10 +3,10 @@
 #include "support/TestRegistry.h"
 
 #include "common/AppState.h"
-#include "library/Ansi.h"
-#include "library/PartnerFile.h"
-#include "library/PartnerImport.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/Ansi.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/counterparties/PartnerImport.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DuplicateRowError.h"
-#include "library/cDataGateway.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/DuplicateRowError.h"
+#include "library/core/cDataGateway.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -14,7 +14,7 @@
 #include "counterparties/Register.h"
 #include "counterparties/frmDaftarWajibPajak.h"
 #include "counterparties/frmInputDataWP.h"
-#include "library/TransactionGuard.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/KomoditiMigas.h"
-#include "library/LibraryError.h"
-#include "library/cDataGateway.h"
+#include "library/counterparties/KomoditiMigas.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph4/cF113311.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "counterparties/frmInputSKB.h"
 #include "counterparties/frmMaintainBursa.h"
 #include "counterparties/frmMaintainKomoditi.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph4/cF113311.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "common/NpwpEdit.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmTabelWP.h"
-#include "library/TransactionGuard.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "ImportDb.h"
 #include "ImportFixtures.h"
 
-#include "library/Recordset.h"
-#include "library/cDataGateway.h"
+#include "library/core/Recordset.h"
+#include "library/core/cDataGateway.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"

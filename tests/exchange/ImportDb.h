@@ -1,12 +1,12 @@
 #pragma once
 #include "support/TestDb.h"
 
-#include "library/cDataGateway.h"
-#include "library/cF113201.h"
-#include "library/cF113202.h"
-#include "library/cF113203.h"
-#include "library/cF113204.h"
-#include "library/cF113205.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113201.h"
+#include "library/pph22/cF113202.h"
+#include "library/pph23/cF113203.h"
+#include "library/pph4/cF113204.h"
+#include "library/pph15/cF113205.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "ImportDb.h"
 
-#include "library/cPBK.h"
-#include "library/cSSP.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 
 #include <QDate>
 

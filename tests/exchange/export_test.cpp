@@ -4,13 +4,13 @@
 #include "pph15/Pph15Period.h"
 #include "support/TestRegistry.h"
 
-#include "library/CertificateLines.h"
-#include "library/LibraryError.h"
-#include "library/ExchangeText.h"
-#include "library/ReturnReporting.h"
-#include "library/cDataGateway.h"
-#include "library/cF113202.h"
-#include "library/cLaporExporter.h"
+#include "library/documents/CertificateLines.h"
+#include "library/core/LibraryError.h"
+#include "library/core/ExchangeText.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph22/cF113202.h"
+#include "library/printing/cLaporExporter.h"
 #include "library/exchange/cEksporRArIvad.h"
 
 #include <QDir>

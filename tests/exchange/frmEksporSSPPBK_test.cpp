@@ -11,8 +11,8 @@
 #include "common/Services.h"
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"
-#include "library/Clock.h"
-#include "library/cDataGateway.h"
+#include "library/core/Clock.h"
+#include "library/core/cDataGateway.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -7,9 +7,9 @@
 
 #include "common/AppState.h"
 #include "exchange/frmEksportRArIvad.h"
-#include "library/Clock.h"
-#include "library/LibraryError.h"
-#include "library/ReturnReporting.h"
+#include "library/core/Clock.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReturnReporting.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -9,8 +9,8 @@
 #include "common/ImportRowsModel.h"
 #include "common/Services.h"
 #include "exchange/frmImporSSPPBK.h"
-#include "library/ReturnClasses.h"
-#include "library/ReturnRecord.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/documents/ReturnRecord.h"
 
 #include <QComboBox>
 #include <QDateEdit>

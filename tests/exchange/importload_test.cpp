@@ -1,7 +1,7 @@
 #include "ImportFixtures.h"
 #include "support/TestRegistry.h"
 
-#include "library/Ansi.h"
+#include "library/core/Ansi.h"
 #include "library/exchange/ImportLoad.h"
 
 #include <QTest>

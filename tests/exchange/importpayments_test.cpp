@@ -2,9 +2,9 @@
 #include "ImportFile.h"
 #include "support/TestRegistry.h"
 
-#include "library/cF113202.h"
-#include "library/cF113204.h"
-#include "library/cF113205.h"
+#include "library/pph22/cF113202.h"
+#include "library/pph4/cF113204.h"
+#include "library/pph15/cF113205.h"
 
 #include <QTest>
 

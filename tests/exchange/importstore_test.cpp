@@ -2,8 +2,8 @@
 #include "ImportFile.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/cF113201.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/cF113201.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 

@@ -3,7 +3,7 @@
 #include "PaymentsDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporSSPPBK.h"
 #include "library/exchange/cImporSSPPBK.h"

@@ -2,9 +2,9 @@
 #include "ImportDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/ReturnClasses.h"
-#include "library/ReturnRecord.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/documents/ReturnRecord.h"
 #include "library/exchange/CekBarisSSPPBK.h"
 #include "library/exchange/cImporSSPPBK.h"
 

@@ -10,7 +10,7 @@
 
 #include "common/AppState.h"
 #include "exchange/frmImportRArIvad.h"
-#include "library/DuplicateRowError.h"
+#include "library/core/DuplicateRowError.h"
 #include "library/exchange/cImporRArIvad.h"
 #include "profile/ReturnCalls.h"
 

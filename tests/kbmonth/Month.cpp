@@ -5,8 +5,8 @@
 #include "app/Startup.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
-#include "library/Clock.h"
-#include "library/cDataGateway.h"
+#include "library/core/Clock.h"
+#include "library/core/cDataGateway.h"
 
 #include <QAbstractButton>
 #include <QApplication>

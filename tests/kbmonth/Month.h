@@ -7,7 +7,7 @@
 
 #include "app/frmMenu.h"
 #include "common/Services.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QDate>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "support/TestRegistry.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

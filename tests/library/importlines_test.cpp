@@ -1,7 +1,7 @@
 #include "support/TestRegistry.h"
 
-#include "library/ImportLines.h"
-#include "library/ImportReader.h"
+#include "library/core/ImportLines.h"
+#include "library/core/ImportReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

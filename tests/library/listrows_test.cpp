@@ -2,7 +2,7 @@
 // filter and a sort show, and how much of the rows they read.
 #include "support/TestRegistry.h"
 
-#include "library/CertificateListRows.h"
+#include "library/documents/CertificateListRows.h"
 
 #include <QTest>
 

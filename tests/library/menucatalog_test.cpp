@@ -1,10 +1,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/MenuCatalog.h"
-#include "library/ProgramFolder.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/MenuCatalog.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/cDataGateway.h"
 
 #include <QSet>
 #include <QTemporaryDir>

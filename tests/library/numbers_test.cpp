@@ -1,8 +1,8 @@
 #include "support/TestRegistry.h"
 
-#include "library/CertificateForm.h"
-#include "library/LibraryError.h"
-#include "library/Scaled.h"
+#include "library/documents/CertificateForm.h"
+#include "library/core/LibraryError.h"
+#include "library/core/Scaled.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/Schema.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 #include "support/TestRegistry.h"
 #include "support/WriteFault.h"
 
-#include "library/LibraryError.h"
-#include "library/SafeWrite.h"
+#include "library/core/LibraryError.h"
+#include "library/core/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>

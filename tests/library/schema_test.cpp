@@ -1,11 +1,11 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DataSource.h"
-#include "library/DocumentCatalog.h"
-#include "library/LibraryError.h"
-#include "library/Schema.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
+#include "library/core/cDataGateway.h"
 
 #include <QFile>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/StoredPayments.h"
-#include "library/cDataGateway.h"
+#include "library/documents/StoredPayments.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

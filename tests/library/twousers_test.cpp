@@ -6,13 +6,13 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DuplicateRowError.h"
-#include "library/Recordset.h"
-#include "library/ReturnClasses.h"
-#include "library/cDataGateway.h"
-#include "library/cF113302.h"
-#include "library/cPBK.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/DuplicateRowError.h"
+#include "library/core/Recordset.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113302.h"
+#include "library/payments/cPBK.h"
+#include "library/counterparties/cPartnerInfo.h"
 #include "library/selfpaid/cDWklDagang.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Decimal.h"
-#include "library/DocumentKey.h"
-#include "library/LibraryError.h"
-#include "library/NoBukti.h"
-#include "library/cDataGateway.h"
-#include "library/cNPWPValidator.h"
+#include "library/core/Decimal.h"
+#include "library/documents/DocumentKey.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/NoBukti.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cNPWPValidator.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 #include "pph21/ReturnFixture.h"
 
 #include "common/AppState.h"
-#include "library/ProgramFolder.h"
-#include "library/TextFile.h"
-#include "library/TransactionGuard.h"
-#include "library/cPBK.h"
-#include "library/cSSP.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/TextFile.h"
+#include "library/core/TransactionGuard.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 
 // The payments of May 2007 beside the Pasal 21/26 return fixture (revision 0):
 // four SSPs of article 21 (a, c with an NTPP; b, d without), one of Pasal 23,

@@ -3,9 +3,9 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/ReturnClasses.h"
-#include "library/SSPDibayar.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/payments/SSPDibayar.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 
 #include <QTest>
 

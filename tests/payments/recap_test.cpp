@@ -3,7 +3,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/SSPRecap.h"
+#include "library/payments/SSPRecap.h"
 
 #include <QTest>
 

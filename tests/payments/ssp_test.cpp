@@ -3,10 +3,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DocumentCatalog.h"
-#include "library/LibraryError.h"
-#include "library/PaymentTotals.h"
-#include "library/cF113203.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/PaymentTotals.h"
+#include "library/pph23/cF113203.h"
 
 #include <QTest>
 

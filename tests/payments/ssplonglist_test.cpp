@@ -9,7 +9,7 @@
 
 #include "common/Formats.h"
 #include "common/MsgBox.h"
-#include "library/SSPList.h"
+#include "library/payments/SSPList.h"
 #include "payments/frmSSP.h"
 
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #pragma once
-#include "library/cDataGateway.h"
-#include "library/cF113205.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/cPPh24.h"
 

@@ -7,7 +7,7 @@
 #include "support/TestRegistry.h"
 
 #include "common/MsgBox.h"
-#include "library/cF113205.h"
+#include "library/pph15/cF113205.h"
 #include "pph15/frmF113205.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/NoBukti.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/NoBukti.h"
 
 #include <QTest>
 

@@ -7,10 +7,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Clock.h"
-#include "library/ReturnAmounts.h"
-#include "library/cLaporExporter.h"
-#include "library/cReportPrinter.h"
+#include "library/core/Clock.h"
+#include "library/printing/ReturnAmounts.h"
+#include "library/printing/cLaporExporter.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph15/Pph15Reporting.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "common/CertificateWindow.h"
 #include "common/NpwpEdit.h"
 #include "common/Validation.h"
-#include "library/cNPWPValidator.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QAbstractButton>
 #include <QApplication>

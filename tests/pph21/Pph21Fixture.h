@@ -1,6 +1,6 @@
 #pragma once
-#include "library/CertificateRecord.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDate>
 

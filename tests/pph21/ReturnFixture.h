@@ -1,8 +1,8 @@
 #pragma once
 #include "Pph21Fixture.h"
 
-#include "library/cDataGateway.h"
-#include "library/cF113201.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113201.h"
 
 #include <QHash>
 #include <QStringList>

@@ -2,10 +2,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/cF113301.h"
-#include "library/cF113302.h"
-#include "library/cF113308_A.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/cF113301.h"
+#include "library/pph21/cF113302.h"
+#include "library/pph21/cF113308_A.h"
 
 #include <QTest>
 

@@ -9,8 +9,8 @@
 #include "support/TestRegistry.h"
 
 #include "app/Register.h"
-#include "library/NoBukti.h"
-#include "library/cF113301.h"
+#include "library/documents/NoBukti.h"
+#include "library/pph21/cF113301.h"
 #include "pph21/frmF113301.h"
 
 #include <QPlainTextEdit>

@@ -7,10 +7,10 @@
 
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/NoBukti.h"
-#include "library/cDataGateway.h"
-#include "library/cF113302.h"
-#include "library/cReportPrinter.h"
+#include "library/documents/NoBukti.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113302.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph21/frmF113302.h"
 
 #include <QMdiArea>

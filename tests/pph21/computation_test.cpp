@@ -2,9 +2,9 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Pph21Computation.h"
-#include "library/Tariffs.h"
-#include "library/cF113301.h"
+#include "library/pph21/Pph21Computation.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/pph21/cF113301.h"
 
 #include <QTest>
 

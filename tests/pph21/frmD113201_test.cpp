@@ -8,8 +8,8 @@
 
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
-#include "library/TransactionGuard.h"
-#include "library/cReportPrinter.h"
+#include "library/core/TransactionGuard.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph21/Register.h"
 #include "pph21/frmD113201.h"
 

@@ -9,7 +9,7 @@
 #include "common/MsgBox.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph21/Register.h"
 #include "pph21/frmF113201.h"
 

@@ -8,9 +8,9 @@
 #include "common/Formats.h"
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
-#include "library/cF113301.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113301.h"
 #include "pph21/frmF113301.h"
 #include "pph21/frmInputPTKP.h"
 

@@ -2,8 +2,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/cD113201.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/cD113201.h"
 
 #include <QTest>
 

@@ -8,10 +8,10 @@
 #include "support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
-#include "library/CertificateBulkStore.h"
-#include "library/DataSource.h"
-#include "library/LibraryError.h"
-#include "library/cD113201.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/core/DataSource.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/cD113201.h"
 #include "pph21/Register.h"
 #include "pph21/frmD113201.h"
 

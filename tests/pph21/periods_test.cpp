@@ -1,11 +1,11 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/NoBukti.h"
-#include "library/PtkpTables.h"
-#include "library/cDataGateway.h"
-#include "library/cF113301.h"
-#include "library/cF113302.h"
+#include "library/documents/NoBukti.h"
+#include "library/pph21/PtkpTables.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph21/cF113301.h"
+#include "library/pph21/cF113302.h"
 #include "Pph21Fixture.h"
 
 #include <QTest>

@@ -7,9 +7,9 @@
 
 #include "common/PreviewWindow.h"
 #include "common/PrintService.h"
-#include "library/LibraryError.h"
-#include "library/TransactionGuard.h"
-#include "library/cReportPrinter.h"
+#include "library/core/LibraryError.h"
+#include "library/core/TransactionGuard.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/Pph21Totals.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/Pph21Totals.h"
 
 #include <QTest>
 

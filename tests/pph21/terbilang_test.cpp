@@ -1,7 +1,7 @@
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/cTerbilang.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cTerbilang.h"
 
 #include <QTest>
 

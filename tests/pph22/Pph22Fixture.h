@@ -1,8 +1,8 @@
 #pragma once
 #include "common/AppState.h"
-#include "library/CertificateRecord.h"
-#include "library/cDataGateway.h"
-#include "library/cF113202.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph22/cF113202.h"
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"

@@ -9,8 +9,8 @@
 #include "app/Register.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
-#include "library/TransactionGuard.h"
-#include "library/cReportPrinter.h"
+#include "library/core/TransactionGuard.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph22/frmD113202.h"
 #include "pph22/frmPPh22Migas.h"
 

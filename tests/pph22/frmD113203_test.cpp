@@ -11,7 +11,7 @@
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
 #include "counterparties/PartnerFixtures.h"
-#include "library/TransactionGuard.h"
+#include "library/core/TransactionGuard.h"
 #include "pph22/ImportLists.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "common/ListSection.h"
 #include "common/ListPageModel.h"
 #include "common/WindowRegistry.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
 #include "pph22/frmD113204.h"
 

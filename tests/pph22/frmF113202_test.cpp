@@ -8,7 +8,7 @@
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
 #include "pph22/frmF113202.h"
 

@@ -9,8 +9,8 @@
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
-#include "library/cPartnerInfo.h"
-#include "library/cReportPrinter.h"
+#include "library/counterparties/cPartnerInfo.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
 #include "pph22/frmD113204.h"
 #include "pph22/frmF113303.h"

@@ -10,8 +10,8 @@
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"
 #include "common/WindowRegistry.h"
-#include "library/cPartnerInfo.h"
-#include "library/cReportPrinter.h"
+#include "library/counterparties/cPartnerInfo.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
 #include "pph22/frmF113304.h"
 

@@ -11,7 +11,7 @@
 #include "common/WindowRegistry.h"
 #include "pph22/frmPPh22Migas.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cCetakPPh.h"
+#include "library/printing/cCetakPPh.h"
 #include "library/pph22/ImportReportLines.h"
 
 #include <QDir>

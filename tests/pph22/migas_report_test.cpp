@@ -4,10 +4,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/ReportRequest.h"
-#include "library/cCetakPPh.h"
-#include "library/cLaporExporter.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/ReportRequest.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/printing/cLaporExporter.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph22/MigasReportLines.h"
 
 #include <QDir>

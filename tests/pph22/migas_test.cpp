@@ -5,8 +5,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DocumentCatalog.h"
-#include "library/LibraryError.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/core/LibraryError.h"
 
 #include <QTest>
 

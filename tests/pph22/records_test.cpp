@@ -5,13 +5,13 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/DocumentCatalog.h"
-#include "library/LibraryError.h"
-#include "library/NoBukti.h"
-#include "library/Tariffs.h"
-#include "library/cPBK.h"
-#include "library/cSSP.h"
-#include "library/cTerbilang.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/core/LibraryError.h"
+#include "library/documents/NoBukti.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
+#include "library/core/cTerbilang.h"
 #include "library/pph22/cD113204.h"
 
 #include <QTest>

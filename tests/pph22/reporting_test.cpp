@@ -4,13 +4,13 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Clock.h"
-#include "library/ReturnAmounts.h"
-#include "library/ReturnReporting.h"
-#include "library/cCetakPPh.h"
-#include "library/cLaporExporter.h"
-#include "library/cPBK.h"
-#include "library/cSSP.h"
+#include "library/core/Clock.h"
+#include "library/printing/ReturnAmounts.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/printing/cLaporExporter.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
-#include "library/CertificateRecord.h"
-#include "library/Scaled.h"
-#include "library/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Pph23Fixture.h"
 
-#include "library/cF113203.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
 #include "library/pph23/cF113308.h"

@@ -6,8 +6,8 @@
 #include "common/CertificateWindow.h"
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
-#include "library/cNPWPValidator.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QApplication>
 #include <QComboBox>

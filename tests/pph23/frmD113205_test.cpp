@@ -11,7 +11,7 @@
 #include "common/ListPageModel.h"
 #include "common/ListSection.h"
 #include "common/WindowRegistry.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/pph23/cD113205.h"
 #include "pph23/Register.h"
 #include "pph23/frmD113205.h"

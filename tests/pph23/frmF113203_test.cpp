@@ -7,12 +7,12 @@
 #include "support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
-#include "library/cF113203.h"
+#include "library/pph23/cF113203.h"
 #include "pph23/Register.h"
 #include "pph23/frmF113203.h"
 #include "pph23/frmListJasa.h"
 #include "support/RecordingSink.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

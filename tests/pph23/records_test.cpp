@@ -5,15 +5,15 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
+#include "library/core/LibraryError.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
 #include "library/pph23/cF113308.h"
 #include "library/pph23/cF113318.h"
-#include "library/Scaled.h"
+#include "library/core/Scaled.h"
 
-#include "library/NetIncomeList.h"
+#include "library/tariffs/NetIncomeList.h"
 
 #include <QTest>
 

@@ -5,11 +5,11 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Clock.h"
-#include "library/cF113203.h"
-#include "library/cCetakPPh.h"
-#include "library/cLaporExporter.h"
-#include "library/cReportPrinter.h"
+#include "library/core/Clock.h"
+#include "library/pph23/cF113203.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/printing/cLaporExporter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QDir>
 #include <QFile>

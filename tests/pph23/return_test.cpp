@@ -3,9 +3,9 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/ReturnReporting.h"
-#include "library/cF113203.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
 

@@ -2,8 +2,8 @@
 #include "Pph4Fixture.h"
 #include "payments/PaymentsFixture.h"
 
-#include "library/cF113204.h"
-#include "library/cPBK.h"
+#include "library/pph4/cF113204.h"
+#include "library/payments/cPBK.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
 #include "library/pph4/cF113311.h"

@@ -7,8 +7,8 @@
 #include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "common/Validation.h"
-#include "library/cNPWPValidator.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/counterparties/cPartnerInfo.h"
 
 #include <QApplication>
 #include <QDateEdit>

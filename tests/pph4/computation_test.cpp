@@ -5,8 +5,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/cTerbilang.h"
+#include "library/core/LibraryError.h"
+#include "library/core/cTerbilang.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
 #include "library/pph4/cF113311.h"

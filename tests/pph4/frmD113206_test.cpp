@@ -6,7 +6,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph4/frmD113206.h"
 #include "pph4/frmD113208.h"
 

@@ -7,7 +7,7 @@
 #include "support/TestRegistry.h"
 
 #include "common/RowsModel.h"
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph4/frmD113207.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph4/frmF113204.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 
 #include "counterparties/Register.h"
 #include "counterparties/frmMaintainBursa.h"
-#include "library/LibraryCallLog.h"
+#include "library/core/LibraryCallLog.h"
 #include "library/pph4/cF113311.h"
 #include "library/pph4/cF113312.h"
 #include "pph4/frmF113311.h"

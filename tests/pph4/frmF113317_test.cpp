@@ -6,7 +6,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/NoBukti.h"
+#include "library/documents/NoBukti.h"
 #include "library/pph4/cF113317.h"
 #include "pph4/frmF113317.h"
 

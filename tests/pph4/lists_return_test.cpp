@@ -5,7 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
 #include "library/pph4/cD113208.h"

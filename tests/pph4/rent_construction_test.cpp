@@ -7,8 +7,8 @@
 #include "support/TestRegistry.h"
 
 #include "counterparties/Register.h"
-#include "library/LibraryCallLog.h"
-#include "library/NoBukti.h"
+#include "library/core/LibraryCallLog.h"
+#include "library/documents/NoBukti.h"
 #include "library/pph4/cF113312.h"
 #include "library/pph4/cF113316.h"
 #include "pph4/frmF113312.h"

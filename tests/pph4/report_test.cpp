@@ -6,13 +6,13 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/Clock.h"
-#include "library/PrintSource.h"
-#include "library/ReturnAmounts.h"
-#include "library/cCetakPPh.h"
-#include "library/cDataGateway.h"
-#include "library/cReportPrinter.h"
-#include "library/cLaporExporter.h"
+#include "library/core/Clock.h"
+#include "library/printing/PrintSource.h"
+#include "library/printing/ReturnAmounts.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/core/cDataGateway.h"
+#include "library/printing/cReportPrinter.h"
+#include "library/printing/cLaporExporter.h"
 #include "library/pph4/Pph4Reporting.h"
 
 #include <QDir>

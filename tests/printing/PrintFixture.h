@@ -1,8 +1,8 @@
 #pragma once
 #include "pph21/ReturnFixture.h"
 
-#include "library/PrintSource.h"
-#include "library/cDataGateway.h"
+#include "library/printing/PrintSource.h"
+#include "library/core/cDataGateway.h"
 
 // The May 2007 period of the return fixture, with certificates numbered in the
 // family's format for the range of running numbers.

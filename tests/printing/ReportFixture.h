@@ -1,7 +1,7 @@
 #pragma once
 #include "payments/PaymentsFixture.h"
 
-#include "library/cPBK.h"
+#include "library/payments/cPBK.h"
 
 // The Pasal 21/26 return fixture with its payments of May 2007 as the report
 // file carries them: SSPs of 800,000 (no NTPP yet) and 20,000,000 paid on

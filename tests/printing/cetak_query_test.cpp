@@ -4,7 +4,7 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cCetakPPh.h"
+#include "library/printing/cCetakPPh.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
-#include "library/Clock.h"
+#include "library/core/Clock.h"
 #include "printing/PrintListModel.h"
 #include "printing/Register.h"
 #include "printing/frmCetakPPh.h"

@@ -11,9 +11,9 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
-#include "library/Clock.h"
-#include "library/ReturnReporting.h"
-#include "library/cF113201.h"
+#include "library/core/Clock.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/pph21/cF113201.h"
 #include "printing/Register.h"
 #include "printing/frmLaporData.h"
 

@@ -6,13 +6,13 @@
 #include "support/TestRegistry.h"
 #include "support/WriteFault.h"
 
-#include "library/Clock.h"
-#include "library/ExchangeText.h"
-#include "library/LibraryError.h"
-#include "library/Pph21Reporting.h"
-#include "library/cF113201.h"
-#include "library/cLaporExporter.h"
-#include "library/cDataGateway.h"
+#include "library/core/Clock.h"
+#include "library/core/ExchangeText.h"
+#include "library/core/LibraryError.h"
+#include "library/pph21/Pph21Reporting.h"
+#include "library/pph21/cF113201.h"
+#include "library/printing/cLaporExporter.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/ProfileStore.h"
-#include "library/cDataGateway.h"
+#include "library/profile/ProfileStore.h"
+#include "library/core/cDataGateway.h"
 
 #include <QComboBox>
 #include <QPushButton>

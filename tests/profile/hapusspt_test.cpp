@@ -4,8 +4,8 @@
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/DocumentCatalog.h"
-#include "library/cDataGateway.h"
+#include "library/core/DocumentCatalog.h"
+#include "library/core/cDataGateway.h"
 #include "profile/ReturnCalls.h"
 #include "profile/frmHapusSPT.h"
 

@@ -6,8 +6,8 @@
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/ReturnIndex.h"
-#include "library/cDataGateway.h"
+#include "library/documents/ReturnIndex.h"
+#include "library/core/cDataGateway.h"
 #include "profile/ReturnCalls.h"
 #include "profile/frmPindahKPP.h"
 

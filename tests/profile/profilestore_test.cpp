@@ -1,10 +1,10 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/LibraryError.h"
-#include "library/ProfileColumns.h"
-#include "library/ProfileStore.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryError.h"
+#include "library/profile/ProfileColumns.h"
+#include "library/profile/ProfileStore.h"
+#include "library/core/cDataGateway.h"
 
 #include <QTest>
 

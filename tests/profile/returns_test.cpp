@@ -5,10 +5,10 @@
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/LibraryCallLog.h"
-#include "library/ReturnFamily.h"
-#include "library/ReturnIndex.h"
-#include "library/cDataGateway.h"
+#include "library/core/LibraryCallLog.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/documents/ReturnIndex.h"
+#include "library/core/cDataGateway.h"
 #include "profile/ReturnCalls.h"
 #include "profile/ReturnSetting.h"
 

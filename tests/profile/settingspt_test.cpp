@@ -4,8 +4,8 @@
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/MenuCatalog.h"
-#include "library/ReturnIndex.h"
+#include "library/core/MenuCatalog.h"
+#include "library/documents/ReturnIndex.h"
 #include "profile/ReturnCalls.h"
 #include "profile/frmSettingSPT.h"
 

@@ -4,9 +4,9 @@
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/DocumentKey.h"
-#include "library/ReturnFamily.h"
-#include "library/TransactionGuard.h"
+#include "library/documents/DocumentKey.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/core/TransactionGuard.h"
 #include "profile/ReturnCalls.h"
 
 #include <QDate>

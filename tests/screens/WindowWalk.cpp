@@ -9,11 +9,11 @@
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/DocumentKey.h"
-#include "library/MenuCatalog.h"
-#include "library/ReturnFamily.h"
-#include "library/TransactionGuard.h"
-#include "library/cDataGateway.h"
+#include "library/documents/DocumentKey.h"
+#include "library/core/MenuCatalog.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 #include "profile/ReturnCalls.h"
 
 #include <QMdiArea>

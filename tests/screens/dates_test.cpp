@@ -12,8 +12,8 @@
 #include "common/PaymentWindow.h"
 #include "common/ReturnWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/CertificateRecord.h"
-#include "library/Clock.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/core/Clock.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

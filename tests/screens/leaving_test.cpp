@@ -8,7 +8,7 @@
 
 #include "app/Register.h"
 #include "common/CertificateWindow.h"
-#include "library/CertificateRecord.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -22,9 +22,9 @@
 #include "common/ChildWindow.h"
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/Scaled.h"
-#include "library/cF113302.h"
-#include "library/cPartnerInfo.h"
+#include "library/core/Scaled.h"
+#include "library/pph21/cF113302.h"
+#include "library/counterparties/cPartnerInfo.h"
 #include "library/pph4/cF113309.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 #include "common/AppState.h"
 
-#include "library/cDataGateway.h"
-#include "library/cF113204.h"
-#include "library/cF113205.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph4/cF113204.h"
+#include "library/pph15/cF113205.h"
 #include "library/selfpaid/cDWklDagang.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"
 #include "library/selfpaid/cFJasaKonstruksi.h"

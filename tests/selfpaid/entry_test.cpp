@@ -7,7 +7,7 @@
 
 #include "common/PaymentWindow.h"
 
-#include "library/LibraryCallLog.h"
+#include "library/core/LibraryCallLog.h"
 
 #include <QApplication>
 #include <QDateEdit>

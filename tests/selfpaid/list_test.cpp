@@ -10,8 +10,8 @@
 #include "common/ListWindow.h"
 #include "common/PaymentWindow.h"
 
-#include "library/LibraryCallLog.h"
-#include "library/PaymentRecord.h"
+#include "library/core/LibraryCallLog.h"
+#include "library/documents/PaymentRecord.h"
 #include "selfpaid/Register.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
-#include "library/cCetakPPh.h"
-#include "library/cLaporExporter.h"
+#include "library/printing/cCetakPPh.h"
+#include "library/printing/cLaporExporter.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
-#include "library/DataSource.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/cDataGateway.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/PrintJob.h"
+#include "library/printing/PrintJob.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -1,5 +1,5 @@
 #pragma once
-#include "library/cReportPrinter.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QStringList>
 #include <QTextDocument>

@@ -3,7 +3,7 @@
 // the import windows: a FIFO, a folder, or a file one byte past the size
 // limit (lowered while the object lives). Holds the name and the refusal the
 // window shows.
-#include "library/ImportReader.h"
+#include "library/core/ImportReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "TestDb.h"
 
 #include "common/AppState.h"
-#include "library/DataSource.h"
-#include "library/ProgramFolder.h"
-#include "library/cDataGateway.h"
+#include "library/core/DataSource.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDir>
 #include <QFile>

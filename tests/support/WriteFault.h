@@ -1,5 +1,5 @@
 #pragma once
-#include "library/SafeWrite.h"
+#include "library/core/SafeWrite.h"
 
 #include <QDir>
 #include <QStringList>

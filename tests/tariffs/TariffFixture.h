@@ -3,7 +3,7 @@
 
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
-#include "library/cDataGateway.h"
+#include "library/core/cDataGateway.h"
 
 #include <QAbstractButton>
 #include <QApplication>

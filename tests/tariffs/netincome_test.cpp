@@ -7,9 +7,9 @@
 
 #include "common/AppState.h"
 #include "common/Services.h"
-#include "library/NetIncomeList.h"
-#include "library/RefJasa.h"
-#include "library/cReportPrinter.h"
+#include "library/tariffs/NetIncomeList.h"
+#include "library/tariffs/RefJasa.h"
+#include "library/printing/cReportPrinter.h"
 #include "tariffs/frmNettoPPh23.h"
 
 #include <QDir>

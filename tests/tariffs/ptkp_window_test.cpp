@@ -7,8 +7,8 @@
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
 #include "common/RowsModel.h"
-#include "library/Pph21Computation.h"
-#include "library/PtkpTables.h"
+#include "library/pph21/Pph21Computation.h"
+#include "library/pph21/PtkpTables.h"
 #include "tariffs/frmSettingPTKP.h"
 
 #include <QCheckBox>

@@ -8,9 +8,9 @@
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
 #include "common/Services.h"
-#include "library/TariffRows.h"
-#include "library/Tariffs.h"
-#include "library/cF113302.h"
+#include "library/tariffs/TariffRows.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/pph21/cF113302.h"
 #include "tariffs/FrmSettingTarif.h"
 #include "tariffs/frmNettoPPh23.h"
 

@@ -1,0 +1,27 @@
+#include "library/printing/ReportLayouts.h"
+
+ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
+{
+    static const struct
+    {
+        const char *code;
+        Layout layout;
+    } layouts[] = {
+        {"F113201", f113201}, {"F113301", f113301}, {"F113302", f113302}, {"F113308_A", f113308A}, {"D113201", d113201},
+        {"F113309", f113309}, {"F113310", f113310}, {"F113311", f113311}, {"F113312", f113312}, {"F113316", f113316},
+        {"F113317", f113317}, {"F113204", f113204}, {"D113206", d113206}, {"D113207", d113207}, {"D113208", d113208},
+        {"JenisJasa", jenisJasa}, {"F113202", f113202}, {"F113303", f113303}, {"F113304", f113304},
+        {"F113305", f113305}, {"D113204", d113204}, {"D113202", d113202}, {"F113306", f113306},
+        {"F113307", f113307}, {"F113308", f113308}, {"F113318", f113318},
+        {"D113205", d113205}, {"frmListJasa", listJasa}, {"F113203", f113203},
+        {"D113203", d113203}, {"DImporDbyrSdr", dImporDbyrSdr},
+        {"F113313", f113313}, {"F113314", f113314}, {"F113315", f113315}, {"PPh24", pph24},
+        {"D113209", d113209}, {"F113205", f113205},
+        {"DSewaTnhBgn", dSewaTnhBgn}, {"DJasaKonstruksi", dJasaKonstruksi}, {"DImblnPelPenLN", dImblnPelPenLN},
+        {"DWklDagang", dWklDagang},
+    };
+    for (const auto &l : layouts)
+        if (kdForm.compare(QLatin1String(l.code), Qt::CaseInsensitive) == 0)
+            return l.layout;
+    return nullptr;
+}

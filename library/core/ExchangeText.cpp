@@ -1,0 +1,166 @@
+#include "library/core/ExchangeText.h"
+
+#include "library/core/Ansi.h"
+#include "library/core/Scaled.h"
+
+#include <QDate>
+#include <QDateTime>
+
+QString ExchangeText::clean(const QString &value)
+{
+    QString v = value;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    v.replace(QLatin1Char(';'), QLatin1Char(','));
+    return v;
+}
+
+QString ExchangeText::text(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    return clean(value.toString().trimmed());
+}
+
+QString ExchangeText::amount(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    const Scaled::Reading r = Scaled::readStored(value, 0);
+    if (r.fault == Scaled::Fault::Empty)
+        return QString();
+    return r.ok() ? QString::number(r.value) : text(value);
+}
+
+QString ExchangeText::rate(const QVariant &value, int places)
+{
+    if (value.isNull())
+        return QString();
+    const Scaled::Reading r = Scaled::readStored(value, places);
+    if (r.fault == Scaled::Fault::Empty)
+        return QString();
+    if (!r.ok())
+        return text(value);
+    QString t = Scaled::text(r.value, places);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+QString ExchangeText::date(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    QDate d;
+    if (value.typeId() == QMetaType::QDate)
+        d = value.toDate();
+    else if (value.typeId() == QMetaType::QDateTime)
+        d = value.toDateTime().date();
+    else {
+        const QString t = value.toString().trimmed();
+        d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            return text(value);
+    }
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString ExchangeText::month(int month)
+{
+    return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray ExchangeText::line(const QStringList &fields)
+{
+    QByteArray out;
+    appendLine(out, fields);
+    return out;
+}
+
+void ExchangeText::appendAnsi(QByteArray &out, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            out.append(char(c.unicode()));
+        else
+            out.append(Ansi::encode(QString(c)));
+    }
+}
+
+void ExchangeText::appendLine(QByteArray &out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i)
+            out.append(';');
+        appendAnsi(out, fields.at(i));
+    }
+    out.append("\r\n", 2);
+}
+
+namespace {
+bool blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
+{
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            appendAnsi(out, text(QString::fromUtf8(v)));
+            return;
+        }
+    qsizetype from = 0, to = v.size();
+    while (from < to && blank(v.at(from)))
+        ++from;
+    while (to > from && blank(v.at(to - 1)))
+        --to;
+    // Plain runs at once; a line break becomes a space, a separator a comma.
+    qsizetype run = from;
+    for (qsizetype i = from; i < to; ++i) {
+        const char c = v.at(i);
+        if (c != '\r' && c != '\n' && c != ';')
+            continue;
+        out.append(v.sliced(run, i - run));
+        out.append(c == ';' ? ',' : ' ');
+        if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n')
+            ++i;
+        run = i + 1;
+    }
+    out.append(v.sliced(run, to - run));
+}
+
+void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
+{
+    if (v.size() >= 10 && v.at(4) == '-' && v.at(7) == '-' && digit(v.at(0)) && digit(v.at(1)) && digit(v.at(2)) &&
+        digit(v.at(3)) && digit(v.at(5)) && digit(v.at(6)) && digit(v.at(8)) && digit(v.at(9))) {
+        const char d[10] = {v.at(8), v.at(9), '/', v.at(5), v.at(6), '/', v.at(0), v.at(1), v.at(2), v.at(3)};
+        out.append(d, 10);
+        return;
+    }
+    appendAnsi(out, date(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v))));
+}
+
+void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
+{
+    // The stored form with exactly `places` decimals is written as it stands.
+    const qsizetype dot = v.indexOf('.');
+    bool canonical = dot > 0 && v.size() - dot - 1 == places;
+    for (qsizetype i = 0; canonical && i < v.size(); ++i)
+        canonical = i == dot || digit(v.at(i)) || (i == 0 && v.at(i) == '-' && dot > 1);
+    if (canonical) {
+        out.append(v.first(dot));
+        out.append(',');
+        out.append(v.sliced(dot + 1));
+        return;
+    }
+    appendAnsi(out, rate(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v)), places));
+}

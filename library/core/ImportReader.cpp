@@ -1,0 +1,336 @@
+#include "library/core/ImportReader.h"
+
+#include "library/core/Ansi.h"
+#include "library/core/ImportLines.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportHtml.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <type_traits>
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ZZ_POSIX_OPEN 1
+#endif
+
+namespace {
+// Bytes read at a time; a longer line makes the buffer grow to hold it.
+constexpr qsizetype ChunkBytes = 1 << 20;
+
+qint64 g_sizeLimit = 0;
+
+qint64 ownSizeLimit()
+{
+    qint64 limit = INT_MAX; // line numbers are counted in 32 bits
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && page > 0)
+        limit = std::min(limit, qint64(pages) * page / 3);
+#endif
+    return limit;
+}
+
+// A control character other than the tab: C0, DEL and C1.
+inline bool isControl(char16_t u) { return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); }
+
+// Whether bytes fed in pieces are well-formed UTF-8: no stray continuation
+// byte, no overlong form, no surrogate, nothing past U+10FFFF, nothing cut
+// off at the end.
+class Utf8Check
+{
+public:
+    void feed(const uchar *p, const uchar *const end)
+    {
+        for (; p < end && !m_bad; ++p) {
+            const uchar c = *p;
+            if (m_need) {
+                if (c < m_lo || c > m_hi)
+                    m_bad = true;
+                m_lo = 0x80;
+                m_hi = 0xBF;
+                --m_need;
+            } else if (c >= 0x80) {
+                start(c);
+            }
+        }
+    }
+    bool valid() const { return !m_bad && m_need == 0; }
+    bool failed() const { return m_bad; }
+
+private:
+    void start(uchar c)
+    {
+        if (c >= 0xC2 && c <= 0xDF) {
+            m_need = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            m_need = 2;
+            if (c == 0xE0)
+                m_lo = 0xA0; // no overlong form
+            else if (c == 0xED)
+                m_hi = 0x9F; // no surrogate
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            m_need = 3;
+            if (c == 0xF0)
+                m_lo = 0x90;
+            else if (c == 0xF4)
+                m_hi = 0x8F; // nothing past U+10FFFF
+        } else {
+            m_bad = true;
+        }
+    }
+    int m_need = 0;
+    uchar m_lo = 0x80, m_hi = 0xBF;
+    bool m_bad = false;
+};
+
+bool anyHigh(const char *p, qsizetype n)
+{
+    uchar any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= uchar(p[i]);
+    return any >= 0x80;
+}
+
+template <typename Char> QString controlRefusal(int number, const Char *p, qsizetype n)
+{
+    int column = 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));
+        if (u == u';')
+            ++column;
+        else if (isControl(u))
+            return QStringLiteral("Baris %1 Kolom %2 Berisi Karakter Kontrol; ").arg(number).arg(column);
+    }
+    return QString();
+}
+
+// The file refused or not opened (53), or not read to its end (57).
+[[noreturn]] void refuse(const QString &text, int number = 53) { throw LibraryError(text, number); }
+} // namespace
+
+qint64 ImportLines::sizeLimit() { return g_sizeLimit > 0 ? g_sizeLimit : ownSizeLimit(); }
+void ImportLines::setSizeLimit(qint64 bytes) { g_sizeLimit = bytes; }
+
+ImportLines::Reader::Reader(const QString &path) : m_name(path)
+{
+    open();
+    scan();
+}
+
+ImportLines::Reader::Reader(const QByteArray &bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    m_size = bytes.size();
+    m_device = std::move(buffer);
+    scan();
+}
+
+ImportLines::Reader::~Reader() = default;
+
+void ImportLines::Reader::open()
+{
+    const QFileInfo info(m_name);
+    if (info.exists() && !info.isFile())
+        refuse(QStringLiteral("File %1 Bukan File Biasa").arg(m_name));
+    auto file = std::make_unique<QFile>(m_name);
+#ifdef ZZ_POSIX_OPEN
+    // Opened without waiting, so that a FIFO put in the file's place after
+    // the test above cannot hold the window; what is opened is tested again.
+    const int fd = ::open(QFile::encodeName(m_name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        refuse(QStringLiteral("File %1 tidak dapat dibuka: %2").arg(m_name, qt_error_string(errno)));
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse(QStringLiteral("File %1 Bukan File Biasa").arg(m_name));
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        refuse(QStringLiteral("File %1 tidak dapat dibuka: %2").arg(m_name, file->errorString()));
+    }
+    m_size = st.st_size;
+#else
+    if (!file->open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("File %1 tidak dapat dibuka: %2").arg(m_name, file->errorString()));
+    m_size = file->size();
+#endif
+    const qint64 limit = sizeLimit();
+    if (m_size > limit)
+        refuse(QStringLiteral("File %1 Terlalu Besar Untuk Diimpor: %2 Byte (Paling Besar %3 Byte)")
+                   .arg(m_name, ReportHtml::amount(m_size), ReportHtml::amount(limit)));
+    m_device = std::move(file);
+}
+
+// Reads every byte once: the lines counted, the encoding decided.
+void ImportLines::Reader::scan()
+{
+    std::vector<char> chunk(size_t(std::min<qint64>(std::max<qint64>(m_size, 1), ChunkBytes)));
+    qint64 seen = 0;
+    bool ascii = true;
+    Utf8Check utf8;
+    char last = '\n';
+    while (seen < m_size) {
+        const qint64 n = m_device->read(chunk.data(), std::min<qint64>(qint64(chunk.size()), m_size - seen));
+        if (n < 0)
+            refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
+        if (n == 0)
+            break; // the file is shorter now than when it was opened
+        m_lines += std::count(chunk.data(), chunk.data() + n, '\n');
+        last = chunk[size_t(n - 1)];
+        if (ascii && anyHigh(chunk.data(), n))
+            ascii = false;
+        if (!ascii && !utf8.failed())
+            utf8.feed(reinterpret_cast<const uchar *>(chunk.data()), reinterpret_cast<const uchar *>(chunk.data() + n));
+        seen += n;
+    }
+    m_size = seen;
+    if (last != '\n')
+        ++m_lines;
+    m_encoding = ascii ? Encoding::Ascii : utf8.valid() ? Encoding::Utf8 : Encoding::Ansi;
+    if (!m_device->seek(0))
+        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
+    m_left = m_size;
+    m_buffer.resize(size_t(chunk.size()));
+}
+
+QString ImportLines::Reader::encodingNote() const
+{
+    return readAsAnsi() ? QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252") : QString();
+}
+
+// More bytes after those not yet cut; false when the file has none left.
+bool ImportLines::Reader::fill()
+{
+    if (m_left <= 0)
+        return false;
+    if (m_at > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_at, size_t(m_end - m_at));
+        m_end -= m_at;
+        m_at = 0;
+    }
+    if (m_end == qsizetype(m_buffer.size()))
+        m_buffer.resize(m_buffer.size() * 2);
+    const qint64 want = std::min<qint64>(m_left, qint64(m_buffer.size()) - m_end);
+    const qint64 n = m_device->read(m_buffer.data() + m_end, want);
+    if (n < 0)
+        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
+    m_left = n == 0 ? 0 : m_left - n; // a file that shrank ends where it ends
+    m_end += qsizetype(n);
+    return n > 0;
+}
+
+void ImportLines::Reader::rewind()
+{
+    if (!m_device->seek(0))
+        refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
+    m_left = m_size;
+    m_at = m_end = 0;
+    m_number = 0;
+    m_control = false;
+}
+
+bool ImportLines::Reader::next()
+{
+    qsizetype searched = m_at; // the bytes before it hold no line end
+    for (;;) {
+        const char *const base = m_buffer.data();
+        if (const void *lf = std::memchr(base + searched, '\n', size_t(m_end - searched))) {
+            const qsizetype end = static_cast<const char *>(lf) - base;
+            take(m_at, end);
+            m_at = end + 1;
+            return true;
+        }
+        const qsizetype kept = m_end - m_at;
+        if (fill()) {
+            searched = kept; // the buffer now starts with the line begun
+            continue;
+        }
+        if (m_at < m_end) {
+            take(m_at, m_end);
+            m_at = m_end;
+            return true;
+        }
+        return false;
+    }
+}
+
+template <typename Char> void ImportLines::Reader::blankAndCheck(Char *p, qsizetype n)
+{
+    bool control = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));
+        if (u == u'\r')
+            p[i] = Char(' ');
+        else if (isControl(u))
+            control = true;
+    }
+    m_control = control;
+}
+
+// The line of the buffer's bytes [begin, end), its line end cut off.
+void ImportLines::Reader::take(qsizetype begin, qsizetype end)
+{
+    ++m_number;
+    if (end > begin && m_buffer[size_t(end - 1)] == '\r')
+        --end;
+    char *const p = m_buffer.data() + begin;
+    const qsizetype n = end - begin;
+    if (m_encoding == Encoding::Ascii) {
+        blankAndCheck(p, n);
+        m_bytes = QLatin1StringView(p, n);
+        return;
+    }
+    if (m_text.size() < n)
+        m_text.resize(std::max(n, 2 * m_text.size()));
+    QChar *const out = m_text.data();
+    if (m_encoding == Encoding::Utf8) {
+        // Each line alone and every byte-order mark kept: only the file's
+        // first one is dropped.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        m_textSize = utf8.appendToBuffer(out, QByteArrayView(p, n)) - out;
+        if (m_number == 1 && m_textSize > 0 && out[0] == QChar(0xFEFF)) {
+            std::memmove(out, out + 1, size_t(m_textSize - 1) * sizeof(QChar));
+            --m_textSize;
+        }
+    } else {
+        Ansi::decodeInto(QByteArrayView(p, n), out);
+        m_textSize = n;
+    }
+    blankAndCheck(reinterpret_cast<char16_t *>(out), m_textSize);
+}
+
+QString ImportLines::Reader::text() const
+{
+    if (m_encoding == Encoding::Ascii)
+        return QString(m_bytes);
+    return QString(m_text.constData(), m_textSize);
+}
+
+void ImportLines::Reader::splitTrimmed(QStringList &fields) const
+{
+    if (m_encoding == Encoding::Ascii)
+        FieldSplitter::splitTrimmed(QLatin1String(m_bytes.data(), m_bytes.size()), fields);
+    else
+        FieldSplitter::splitTrimmed(QStringView(m_text.constData(), m_textSize), fields);
+}
+
+QString ImportLines::Reader::refusal() const
+{
+    if (!m_control)
+        return QString();
+    if (m_encoding == Encoding::Ascii)
+        return controlRefusal(m_number, m_bytes.data(), m_bytes.size());
+    return controlRefusal(m_number, reinterpret_cast<const char16_t *>(m_text.constData()), m_textSize);
+}

@@ -1,0 +1,117 @@
+#include "library/core/MenuCatalog.h"
+
+#include "library/core/LibraryError.h"
+#include "library/core/ProgramFolder.h"
+#include "library/core/TextFile.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
+// menu.csv columns: level;name;caption;shortcut;rightKey;rightNo;code;subKindVar;subKindValue;opens;modal
+QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
+{
+    QList<MenuItemDef> items;
+    bool header = true;
+    for (const QString &line : lines) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList f = line.split(QLatin1Char(';'));
+        if (f.size() != 11)
+            throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
+        MenuItemDef d;
+        d.level = f.at(0).toInt();
+        d.name = f.at(1);
+        d.caption = f.at(2);
+        d.shortcut = f.at(3);
+        d.rightKey = f.at(4);
+        d.rightNo = f.at(5).toInt();
+        d.code = f.at(6);
+        d.subKindVar = f.at(7);
+        d.subKindValue = f.at(8).toInt();
+        d.opens = f.at(9);
+        d.modal = f.at(10).trimmed() == QLatin1String("1");
+        items << d;
+    }
+    return items;
+}
+
+const QList<MenuItemDef> &MenuCatalog::items()
+{
+    static QList<MenuItemDef> list;
+    static bool loaded = false;
+    if (!loaded) {
+        list = parse(TextFile::readLines(programFile(QStringLiteral("menu.csv"))));
+        loaded = true;
+    }
+    return list;
+}
+
+QStringList MenuCatalog::rightsKeys()
+{
+    QStringList keys(61);
+    for (const MenuItemDef &d : items())
+        if (d.rightNo >= 1 && d.rightNo <= 61)
+            keys[d.rightNo - 1] = d.rightKey;
+    return keys;
+}
+
+namespace {
+QString plainCaption(const QString &caption)
+{
+    QString s = caption;
+    s.remove(QLatin1Char('&'));
+    return s;
+}
+} // namespace
+
+// One row per rights key, numbered by the key's place in the fixed order. An
+// item's parent is the outermost keyed item above it (the family menu), so the
+// family menus and the utility items stand at the top of the rights tree.
+// Captions that occur more than once get their parent's caption in brackets,
+// as the rights window finds an item by its caption.
+QList<MenuRightDef> MenuCatalog::rights()
+{
+    if (!QFile::exists(programFile(QStringLiteral("menu.csv"))))
+        return {};
+    const QList<MenuItemDef> &all = items();
+
+    QList<MenuRightDef> rows;
+    QList<const MenuItemDef *> path; // the items above the current one, by level
+    for (const MenuItemDef &d : all) {
+        while (path.size() > d.level)
+            path.removeLast();
+        if (!d.rightKey.isEmpty() && d.rightNo >= 1) {
+            MenuRightDef r;
+            r.id = d.rightNo;
+            r.child = d.rightKey;
+            r.desc = plainCaption(d.caption);
+            for (const MenuItemDef *up : std::as_const(path)) {
+                if (!up->rightKey.isEmpty()) {
+                    r.parent = up->rightKey;
+                    break;
+                }
+            }
+            rows << r;
+        }
+        path << &d;
+    }
+
+    QHash<QString, int> seen;
+    for (const MenuRightDef &r : std::as_const(rows))
+        ++seen[r.desc.toCaseFolded()];
+    QHash<QString, QString> descOf;
+    for (const MenuRightDef &r : std::as_const(rows))
+        descOf.insert(r.child, r.desc);
+    for (MenuRightDef &r : rows)
+        if (seen.value(r.desc.toCaseFolded()) > 1 && !r.parent.isEmpty())
+            r.desc += QStringLiteral(" (%1)").arg(descOf.value(r.parent));
+
+    std::sort(rows.begin(), rows.end(), [](const MenuRightDef &a, const MenuRightDef &b) { return a.id < b.id; });
+    return rows;
+}

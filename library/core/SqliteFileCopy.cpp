@@ -1,0 +1,270 @@
+#include "library/core/SqliteFileCopy.h"
+
+#include "library/core/LibraryError.h"
+#include "library/core/SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace SqliteFileCopy {
+namespace {
+std::filesystem::path fsPath(const QString &p)
+{
+    return std::filesystem::path(QFile::encodeName(p).toStdString());
+}
+
+// The system error of the engine's last failed file operation on db.
+int engineErrno(const QSqlDatabase &db)
+{
+    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+        return 0;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3 *engine = *static_cast<sqlite3 *const *>(h.data());
+    return engine ? sqlite3_system_errno(engine) : 0;
+}
+
+// Whole names of the work files uniqueName gives, with their journals.
+QRegularExpression leftoverPattern(const QString &kind, const QString &finalName)
+{
+    const QString name = finalName.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(finalName);
+    return QRegularExpression(QStringLiteral("^\\.(%1)\\.%2-[0-9a-f]{12}\\.tmp(-journal)?$")
+                                  .arg(name, QRegularExpression::escape(kind)));
+}
+
+} // namespace
+
+Connection::Connection(const QString &file, bool readOnly, const QString &shownAs)
+    : m_name(QStringLiteral("zz_maint_") + QUuid::createUuid().toString(QUuid::Id128))
+{
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            error = db.lastError().text();
+        else {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        }
+    }
+    if (!error.isEmpty()) {
+        QSqlDatabase::removeDatabase(m_name);
+        throw LibraryError(
+            QStringLiteral("File [%1] tidak dapat dibuka: %2").arg(shownAs.isEmpty() ? file : shownAs, error), 4101);
+    }
+}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+ScratchFile::ScratchFile(const QString &path, const QString &shownAs) : m_path(path), m_shownAs(shownAs)
+{
+    const QString cannot = QStringLiteral("File [%1] tidak dapat dibuat");
+#ifdef Q_OS_UNIX
+    // The lock on the file holds it for this run; it goes with the process, so
+    // a run that was killed holds nothing and its file is a leftover.
+    m_lock = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_lock < 0) {
+        const int e = errno;
+        m_released = true; // not ours: never remove what was there before
+        throw LibraryError(failureText(e, m_shownAs, cannot), 4102);
+    }
+    ::flock(m_lock, LOCK_EX | LOCK_NB);
+#else
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_released = true;
+        throw LibraryError(cannot.arg(m_shownAs) + QStringLiteral(": ") + f.errorString(), 4102);
+    }
+#endif
+}
+
+ScratchFile::~ScratchFile()
+{
+    if (!m_released) {
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral("-journal"));
+    }
+    unlock(); // only once the file is gone, so that nobody takes it for a leftover
+}
+
+void ScratchFile::release()
+{
+    m_released = true;
+    unlock();
+}
+
+void ScratchFile::unlock()
+{
+#ifdef Q_OS_UNIX
+    if (m_lock >= 0)
+        ::close(m_lock);
+#endif
+    m_lock = -1;
+}
+
+QString ScratchFile::uniqueName(const QString &folder, const QString &finalName, const QString &kind)
+{
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    return QDir(folder).filePath(QStringLiteral(".%1.%2-%3.tmp").arg(finalName, kind, tag));
+}
+
+bool heldByRun(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+void removeLeftovers(const QString &folder, const QString &kind, const QString &finalName)
+{
+    const QRegularExpression pattern = leftoverPattern(kind, finalName);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString work = dir.filePath(m.captured(0).chopped(m.captured(2).size()));
+        if (heldByRun(work))
+            continue;
+        QFile::remove(dir.filePath(name));
+    }
+}
+
+bool isDiskFull(const QString &description)
+{
+    // The engine's own words for a full disk, where only the text is left.
+    return description.contains(QLatin1String("database or disk is full"));
+}
+
+QString failureText(int systemError, const QString &shownAs, const QString &what)
+{
+    if (SafeWrite::isDiskFull(systemError))
+        return QStringLiteral("Ruang Disk Tidak Cukup Untuk File [%1]").arg(shownAs);
+    return what.arg(shownAs) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+QString failureText(const QSqlDatabase &db, const QSqlError &error, const QString &shownAs, const QString &what)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int system = engineErrno(db);
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && SafeWrite::isDiskFull(system)) || isDiskFull(error.text()))
+        return failureText(ENOSPC, shownAs, what);
+    return what.arg(shownAs) + QStringLiteral(": ") + error.text();
+}
+
+void vacuumInto(const QString &source, const ScratchFile &target)
+{
+    if (!QFileInfo(source).isFile())
+        throw LibraryError(QStringLiteral("File database [%1] tidak ditemukan").arg(source), 4103);
+    Connection c(source, true);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral("VACUUM INTO ?"));
+    q.addBindValue(target.path());
+    if (!q.exec())
+        throw LibraryError(
+            failureText(c.db(), q.lastError(), target.shownAs(), QStringLiteral("Salinan database ke [%1] gagal dibuat")) , 4104);
+}
+
+void checkIntegrity(const QString &file, const QString &shownAs)
+{
+    const QString named = shownAs.isEmpty() ? file : shownAs;
+    Connection c(file, true, named);
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+        throw LibraryError(failureText(c.db(), q.lastError(), named, QStringLiteral("Pemeriksaan file [%1] gagal")), 4105);
+    QStringList findings;
+    while (q.next())
+        findings << q.value(0).toString();
+    if (findings != QStringList{QStringLiteral("ok")})
+        throw LibraryError(
+            QStringLiteral("File [%1] rusak: %2").arg(named, findings.mid(0, 3).join(QStringLiteral("; "))), 4105);
+}
+
+void syncFile(const QString &file, const QString &shownAs)
+{
+    const QString named = shownAs.isEmpty() ? file : shownAs;
+    if (const int e = SafeWrite::syncFile(file))
+        throw LibraryError(failureText(e, named, QStringLiteral("File [%1] tidak dapat disimpan ke disk")), 4106);
+}
+
+void syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    // Best effort: some file systems cannot flush a folder.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+void renameReplacing(const QString &from, const QString &to)
+{
+    if (const int e = SafeWrite::renameOnto(from, to))
+        throw LibraryError(failureText(e, to, QStringLiteral("File [%1] tidak dapat diganti")), 4107);
+}
+
+void renameNoReplace(const QString &from, const QString &to)
+{
+    const int e = SafeWrite::renameOnto(from, to, false);
+    if (e == EEXIST)
+        throw LibraryError(QStringLiteral("File [%1] sudah ada").arg(to), 4108);
+    if (e)
+        throw LibraryError(failureText(e, to, QStringLiteral("File [%1] tidak dapat dibuat")), 4107);
+}
+
+bool pathTaken(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(fsPath(path), ec));
+}
+
+} // namespace SqliteFileCopy

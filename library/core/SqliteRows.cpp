@@ -1,0 +1,177 @@
+#include "library/core/SqliteRows.h"
+
+#include "library/core/DuplicateRowError.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <sqlite3.h>
+#include <unordered_map>
+
+struct SqliteRows::Fallback
+{
+    QSqlQuery query;
+    mutable QByteArray buffer;
+};
+
+namespace {
+// The Qt driver of this platform runs on the system SQLite library, the one this
+// program links: its handle is usable here.
+sqlite3 *engineHandle(const QSqlDatabase &db)
+{
+    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
+
+[[noreturn]] void fail(sqlite3 *db)
+{
+    throwSqliteError(db, sqlite3_extended_errcode(db));
+}
+
+void bind(sqlite3 *db, sqlite3_stmt *s, int i, const QVariant &v)
+{
+    int rc = SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int64(s, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(s, i, v.toDouble());
+        break;
+    default:
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(s, i);
+        } else {
+            const QByteArray u = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(db);
+}
+} // namespace
+
+SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    sqlite3 *h = engineHandle(db);
+    if (!h) {
+        m_fallback = new Fallback{QSqlQuery(db), {}};
+        QSqlQuery &q = m_fallback->query;
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            const QSqlError err = q.lastError();
+            delete m_fallback;
+            throwSqlError(err);
+        }
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params.at(i));
+        if (!q.exec()) {
+            const QSqlError err = q.lastError();
+            delete m_fallback;
+            throwSqlError(err);
+        }
+        return;
+    }
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &m_stmt, nullptr) != SQLITE_OK)
+        fail(h);
+    try {
+        for (int i = 0; i < params.size(); ++i)
+            bind(h, m_stmt, i + 1, params.at(i));
+    } catch (...) {
+        sqlite3_finalize(m_stmt);
+        throw;
+    }
+}
+
+SqliteRows::~SqliteRows()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    delete m_fallback;
+}
+
+bool SqliteRows::next()
+{
+    if (m_fallback)
+        return m_fallback->query.next();
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail(sqlite3_db_handle(m_stmt));
+    return false;
+}
+
+QString SqliteRows::text(int column) const
+{
+    if (m_fallback)
+        return m_fallback->query.value(column).toString();
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+qint64 SqliteRows::integer(int column) const
+{
+    if (m_fallback)
+        return m_fallback->query.value(column).toLongLong();
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+QByteArrayView SqliteRows::utf8(int column) const
+{
+    if (m_fallback) {
+        m_fallback->buffer = m_fallback->query.value(column).toString().toUtf8();
+        return m_fallback->buffer;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+bool SqliteRows::isNull(int column) const
+{
+    if (m_fallback)
+        return m_fallback->query.value(column).isNull();
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+bool SqliteRows::isInteger(int column) const
+{
+    if (m_fallback) {
+        const int t = m_fallback->query.value(column).typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong;
+    }
+    return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
+void SqliteRows::byRowid(const QSqlDatabase &db, const QString &select, const QVariantList &params,
+                         const std::vector<qint64> &rowids, int rowidColumn,
+                         const std::function<void(size_t, const SqliteRows &)> &found)
+{
+    if (rowids.empty())
+        return;
+    std::unordered_map<qint64, size_t> at;
+    at.reserve(rowids.size());
+    QStringList ids;
+    for (size_t i = 0; i < rowids.size(); ++i) {
+        at.emplace(rowids[i], i);
+        ids << QString::number(rowids[i]); // our own integers
+    }
+    SqliteRows q(db, select + QStringLiteral(" AND rowid IN (%1)").arg(ids.join(QLatin1Char(','))), params);
+    while (q.next()) {
+        const auto it = at.find(q.integer(rowidColumn));
+        if (it != at.end())
+            found(it->second, q);
+    }
+}

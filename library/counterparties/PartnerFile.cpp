@@ -1,0 +1,115 @@
+#include "library/counterparties/PartnerFile.h"
+
+#include "library/core/Ansi.h"
+#include "library/core/ImportLines.h"
+#include "library/core/ImportReader.h"
+#include "library/core/LibraryError.h"
+#include "library/core/SafeWrite.h"
+
+namespace {
+// A value appended to a line in the ANSI code page: a line break (CR LF, CR or
+// LF) becomes one space, and a ";" (which would split the line) a ",".
+void appendField(QByteArray &out, const QString &value)
+{
+    const auto *p = reinterpret_cast<const char16_t *>(value.utf16());
+    const qsizetype n = value.size(), start = out.size();
+    out.resize(start + n); // one byte per unit at most
+    char *d = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80) {
+            *d++ = Ansi::byteOf(c);
+        } else if (c == u';') {
+            *d++ = ',';
+        } else if (c == u'\r' || c == u'\n') {
+            *d++ = ' ';
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+        } else {
+            *d++ = char(c);
+        }
+    }
+    out.resize(d - out.constData());
+}
+
+void appendLine(QByteArray &out, const Partner &p)
+{
+    for (const QString *v : {&p.npwp, &p.nama, &p.kodeFaktur}) {
+        appendField(out, *v);
+        out.append(';');
+    }
+    if (p.jenis != 0)
+        out.append(QByteArray::number(p.jenis));
+    for (const QString *v : {&p.alamat, &p.kodePos, &p.telepon, &p.merek}) {
+        out.append(';');
+        appendField(out, *v);
+    }
+    out.append("\r\n", 2);
+}
+} // namespace
+
+QString PartnerFile::header()
+{
+    return QStringLiteral("NPWP Wajib Pajak;Nama Wajib Pajak;Kode Faktur;Jenis WP;Alamat Wajib Pajak;Kode Pos WP;"
+                          "No. Telepon WP;Merek Usaha WP");
+}
+
+QString PartnerFile::line(const Partner &p)
+{
+    QByteArray out;
+    appendLine(out, p);
+    out.chop(2); // CR LF
+    return Ansi::decode(out);
+}
+
+void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
+{
+    SafeWrite f(path);
+    QByteArray out = Ansi::encode(header()) + "\r\n";
+    int n = 0;
+    for (const Partner &p : rows) {
+        appendLine(out, p);
+        if (out.size() > (1 << 20)) {
+            f.write(out);
+            out.resize(0);
+        }
+        ++n;
+        if (progress)
+            progress(n);
+    }
+    f.write(out);
+    f.commit();
+}
+
+PartnerFile::Reading PartnerFile::read(const QString &path)
+{
+    ImportLines::Reader file(path);
+    const QStringList expected = header().split(QLatin1Char(';'));
+    Reading r;
+    r.readAsAnsi = file.readAsAnsi();
+    r.encodingNote = file.encodingNote();
+    bool headerSeen = false;
+    QStringList fields;
+    while (file.next()) {
+        file.splitTrimmed(fields);
+        if (fields.size() == 1 && fields.at(0).isEmpty())
+            continue; // a blank line
+        if (!headerSeen) {
+            headerSeen = true;
+            bool same = fields.size() == expected.size();
+            for (int k = 0; same && k < fields.size(); ++k)
+                same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
+            if (!same) {
+                r.formatErrorLine = file.number();
+                return r;
+            }
+            continue;
+        }
+        if (fields.size() != 8) {
+            r.formatErrorLine = file.number();
+            return r;
+        }
+        r.records.push_back({file.number(), fields, file.refusal()});
+    }
+    return r;
+}

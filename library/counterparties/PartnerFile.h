@@ -1,0 +1,42 @@
+#pragma once
+#include "library/counterparties/cPartnerInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The counterparty file: ANSI text, CR LF after every line, the header line, then
+// one line of eight ";"-separated fields per counterparty (NPWP, name, invoice
+// code, kind, address, postcode, phone, trade name), without quoting.
+namespace PartnerFile {
+QString header();
+// A counterparty's line as the file holds it, without its CR LF, in the
+// characters of the code page: in a value a line break becomes one space, and
+// a ";" (which would split the line) becomes ",".
+QString line(const Partner &p);
+// Writes the file through a temporary file renamed over the name at the end, so
+// a failure never leaves half a file; progress gets the rows written so far.
+void write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress = {});
+
+struct Record
+{
+    int line = 0;       // line number in the file, from 1
+    QStringList fields; // the eight fields, trimmed
+    QString refusal;    // empty, or why the line cannot be taken (a control character)
+};
+struct Reading
+{
+    std::vector<Record> records;
+    // 0 when the whole file was read; otherwise the line at which the reading
+    // stopped: a header that is not the counterparty file's, or a line that does
+    // not split into eight fields. The records before it are kept.
+    int formatErrorLine = 0;
+    bool readAsAnsi = false; // neither UTF-8 nor ASCII: read as Windows-1252
+    QString encodingNote;    // what the closing summary says of that; empty for UTF-8
+};
+// Reads a counterparty file through the import reader, line after line;
+// blank lines are skipped. Throws LibraryError when the file is refused or
+// cannot be read.
+Reading read(const QString &path);
+} // namespace PartnerFile

@@ -1,0 +1,64 @@
+#include "library/documents/CertificateList.h"
+
+#include "library/profile/ProfileStore.h"
+
+CertificateList::CertificateList(Kind kind) : ListRecord(kind.notOpen), m_kind(std::move(kind)) {}
+
+void CertificateList::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+{
+    open(npwp, masa, tahun, pembetulan);
+}
+
+void CertificateList::open(const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    m_npwp = npwp.trimmed();
+    m_masa = masa;
+    m_tahun = tahun;
+    m_pembetulan = pembetulan;
+    m_sections = readSections();
+    m_header = periodHeader(m_npwp, m_masa, m_tahun, m_pembetulan, m_kind.alamatField);
+    addTotals(m_header);
+    m_open = true;
+}
+
+void CertificateList::addTotals(QHash<QString, QVariant> &header) const
+{
+    for (int i = 0; i < m_kind.totals.size(); ++i) {
+        header.insert(m_kind.totals[i].first, m_sections.at(size_t(i))->sumObjek());
+        header.insert(m_kind.totals[i].second, m_sections.at(size_t(i))->sumPph());
+    }
+}
+
+std::shared_ptr<CertificateListRows> CertificateList::section(int i) const
+{
+    return size_t(i) < m_sections.size() ? m_sections[size_t(i)] : nullptr;
+}
+
+int CertificateList::removeStored(const QList<CertificateListQuery::Form> &forms, int pasal,
+                                  const CertificateListQuery::RecordMaker &make, const QStringList &numbers)
+{
+    requireOpen();
+    return reread(CertificateListQuery::remove(forms, pasal, make, m_npwp, m_masa, m_tahun, m_pembetulan, numbers));
+}
+
+int CertificateList::reread(int deleted)
+{
+    // The sections no longer hold what was deleted.
+    if (deleted > 0)
+        reopen();
+    return deleted;
+}
+
+QHash<QString, QVariant> CertificateList::periodHeader(const QString &npwp, int masa, int tahun, int pembetulan,
+                                                       const QString &alamatField)
+{
+    QHash<QString, QVariant> h;
+    const auto profile = ProfileStore::load();
+    h.insert(QStringLiteral("NPWP"), npwp);
+    h.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
+    h.insert(alamatField, profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
+    h.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
+    h.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
+    h.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
+    return h;
+}

@@ -1,0 +1,466 @@
+#include "library/documents/CertificateRecord.h"
+
+#include <algorithm>
+
+#include "library/documents/CertificateTables.h"
+#include "library/core/DuplicateRowError.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportHtml.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/core/Scaled.h"
+#include "library/tariffs/Tariffs.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+
+namespace {
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemukan");
+} // namespace
+
+CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form) {}
+
+DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
+{
+    return DocumentKey::ofForm(m_form, npwp, month, year, revision, noBukti);
+}
+
+void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
+                               int revision, const QString &alamatWP, int kind, const QDate &tglSetting)
+{
+    const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    if (k.npwp.isEmpty() || k.noBukti.isEmpty())
+        throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
+    QStringList columns = {QStringLiteral("NmWP"), QStringLiteral("ALM")};
+    QVariantList extra = {Fields::accept(*m_form.find(QStringLiteral("NmWP")), namaWP),
+                          Fields::accept(*m_form.find(QStringLiteral("ALM")), alamatWP)};
+    if (!m_form.kindField.isEmpty()) {
+        const FieldDef *f = m_form.find(m_form.kindField);
+        if (kind < f->min || kind > f->max)
+            throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(kind));
+        columns << f->name;
+        extra << kind;
+    }
+    if (m_form.datedFromSetting) {
+        const bool inPeriod = tglSetting.isValid() && tglSetting.year() == year && tglSetting.month() == month;
+        columns << QStringLiteral("Dtp");
+        extra << (inPeriod ? tglSetting : QDate(year, month, 1)).toString(Qt::ISODate);
+    }
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    const QString where = DocumentKey::whereClause();
+    if (k.noBukti == m_form.draftNumber) {
+        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
+        postDraftDropped(k);
+    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
+        throw LibraryError(DuplicateRowError::numberInUse());
+    QVariantList values = k.values();
+    values << extra;
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << quoted(c);
+    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
+                              " KD_JENIS_PAJAK, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+                   .arg(quoted(m_form.table), quotedColumns.join(QStringLiteral(", ")),
+                        QStringLiteral(", ?").repeated(columns.size())),
+               values);
+    tx.commit();
+}
+
+void CertificateRecord::open(const DocumentKey &key, bool asNew)
+{
+    cDataGateway gw;
+    QString columns = QStringLiteral("*");
+    if (!m_form.shownAs.isEmpty()) {
+        // The stored columns, some under the names the row shows them by.
+        QStringList list = {QStringLiteral("NPWP"), QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"),
+                            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
+                            QStringLiteral("KD_JENIS_PAJAK")};
+        for (const FieldDef &f : m_form.fields)
+            list << quoted(f.name) + QStringLiteral(" AS ") + quoted(m_form.shown(f.name));
+        columns = list.join(QStringLiteral(", "));
+    }
+    Recordset rs = gw.OpenRecordset(
+        QStringLiteral("SELECT %3 FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause(), columns),
+        key.values());
+    if (rs.IsEOF())
+        throw LibraryError(NotFound);
+    m_rs = rs;
+    m_places.assign(size_t(m_form.fields.size()), Place());
+    m_key = key;
+    m_open = true;
+    m_new = asNew;
+    m_counter = 0;
+    m_setAt.assign(size_t(m_form.fields.size()), 0);
+    m_overflow.clear();
+}
+
+void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
+{
+    open(keyOf(npwp, month, year, noBukti, revision), true);
+}
+
+void CertificateRecord::OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision)
+{
+    open(keyOf(npwp, month, year, noBukti, revision), false);
+}
+
+void CertificateRecord::InitNew()
+{
+    requireOpen();
+    for (const FieldDef &f : m_form.fields) {
+        if (f.settable && !f.key && f.kind != FieldKind::Text && f.kind != FieldKind::Digits && f.kind != FieldKind::Date)
+            put(f.name, Fields::initial(f));
+    }
+    m_counter = 0;
+    clearSet();
+}
+
+void CertificateRecord::SetMode(int isNew, int /*isEdit*/, int flag)
+{
+    m_new = isNew != 0;
+    m_flag = flag;
+}
+
+void CertificateRecord::RefreshData()
+{
+    requireOpen();
+    m_rs.MoveFirst();
+}
+
+void CertificateRecord::requireOpen() const
+{
+    if (!m_open)
+        throw LibraryError(QStringLiteral("Data Bukti Potong Belum Dibuka"));
+}
+
+void CertificateRecord::set(const QString &field, const QVariant &value)
+{
+    requireOpen();
+    const FieldDef *f = m_form.find(m_form.storedAs(field)); // by the name the row shows
+    if (!f || !f->settable)
+        throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field));
+    const QVariant stored = Fields::accept(*f, value); // throws before anything changes
+    m_rs.setValue(m_form.shown(f->name), stored);
+    markSet(slotOfName(f->name));
+}
+
+QVariant CertificateRecord::set(const FieldDef &field, const QVariant &value)
+{
+    requireOpen();
+    const qsizetype i = &field - m_form.fields.constData();
+    if (i < 0 || i >= m_form.fields.size()) {
+        set(field.name, value);
+        return get(m_form.shown(m_form.storedAs(field.name)));
+    }
+    Place &p = m_places[size_t(i)];
+    if (!p.setKnown) {
+        p.target = m_form.find(m_form.storedAs(field.name));
+        if (p.target) {
+            p.setColumn = m_rs.column(m_form.shown(p.target->name));
+            p.slot = slotOfName(p.target->name);
+        }
+        p.setKnown = true;
+    }
+    if (!p.target || !p.target->settable)
+        throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field.name));
+    const QVariant stored = Fields::accept(*p.target, value); // throws before anything changes
+    m_rs.setValueAt(p.setColumn, stored);
+    markSet(p.slot);
+    return stored;
+}
+
+void CertificateRecord::setStored(const FieldDef &field, const QVariant &stored)
+{
+    requireOpen();
+    const qsizetype i = &field - m_form.fields.constData();
+    const Place *p = i >= 0 && i < m_form.fields.size() ? &m_places[size_t(i)] : nullptr;
+    if (!p || !p->setKnown || !p->target || !p->target->settable) {
+        set(field, stored); // not set before through set(): accepted the long way
+        return;
+    }
+    m_rs.setValueAt(p->setColumn, stored);
+    markSet(p->slot);
+}
+
+int CertificateRecord::slotOfName(const QString &name) const
+{
+    const auto it = m_slotOfName.constFind(name);
+    if (it != m_slotOfName.cend())
+        return *it;
+    int slot = -1;
+    for (qsizetype i = 0; i < m_form.fields.size(); ++i)
+        if (m_form.fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
+            slot = int(i);
+            break;
+        }
+    m_slotOfName.insert(name, slot);
+    return slot;
+}
+
+void CertificateRecord::markSet(int slot)
+{
+    ++m_counter;
+    if (slot >= 0 && size_t(slot) < m_setAt.size())
+        m_setAt[size_t(slot)] = m_counter;
+}
+
+void CertificateRecord::clearSet() { std::fill(m_setAt.begin(), m_setAt.end(), 0); }
+
+int CertificateRecord::columnOfField(qsizetype i) const
+{
+    Place &p = m_places[size_t(i)];
+    if (!p.known) {
+        p.column = m_rs.column(m_form.shown(m_form.fields.at(i).name)); // some rows show it under another name
+        p.known = true;
+    }
+    return p.column;
+}
+
+QVariant CertificateRecord::get(const QString &field) const
+{
+    requireOpen();
+    return m_rs.value(field);
+}
+
+QDate CertificateRecord::GetTanggal() const
+{
+    return QDate::fromString(get(QStringLiteral("Dtp")).toString().left(10), Qt::ISODate);
+}
+
+qint64 CertificateRecord::amount(const QString &field) const { return Scaled::readOr0(get(field), 0); }
+qint64 CertificateRecord::hundredths(const QString &field) const { return Scaled::readOr0(get(field), 2); }
+int CertificateRecord::count(const QString &field) const { return int(Scaled::readOr0(get(field), 0)); }
+int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField); }
+
+void CertificateRecord::put(const QString &field, const QVariant &stored)
+{
+    if (const FieldDef *f = m_form.find(field); f && f->kind == FieldKind::Amount) {
+        const qint64 v = stored.toLongLong();
+        if (v < f->min || v > f->max) {
+            const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
+                                               " kurangi jumlah yang membentuknya")
+                                    .arg(f->name, ReportHtml::amount(v));
+            m_overflow.insert(f->name, why);
+            throw LibraryError(why);
+        }
+        m_overflow.remove(f->name);
+    }
+    const QString name = m_form.shown(field);
+    if (m_rs.value(name) != stored || m_rs.isNull(name))
+        m_rs.setValue(name, stored);
+}
+
+void CertificateRecord::putRate(const QString &field, qint64 h)
+{
+    put(field, QVariant(Scaled::text2(h)));
+}
+
+bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+{
+    auto setAt = [this](const QString &name) {
+        const int slot = slotOfName(name);
+        return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
+    };
+    const int own = setAt(output);
+    if (m_new && own == 0)
+        return true;
+    for (const QString &in : inputs)
+        if (setAt(in) > own)
+            return true;
+    return false;
+}
+
+bool CertificateRecord::numberTaken(const QString &noBukti) const
+{
+    cDataGateway gw;
+    for (const CertificateForm *f : CertificateTables::family(m_form.pasal, m_form)) {
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                                     " AND NOBUKTI = ?")
+                          .arg(quoted(f->table));
+        QVariantList params = {m_key.npwp, m_key.thPajak, m_key.pembetulan, noBukti};
+        if (f->table == m_form.table) {
+            sql += QStringLiteral(" AND NOT (") + DocumentKey::whereClause() + QLatin1Char(')');
+            params += m_key.values();
+        }
+        if (gw.Scalar(sql, params).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+void CertificateRecord::SaveRecord()
+{
+    requireOpen();
+    if (const QString why = refusal(); !why.isEmpty())
+        throw LibraryError(why);
+    const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
+    if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
+        throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
+    if (!m_overflow.isEmpty())
+        throw LibraryError(m_overflow.cbegin().value());
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    if (const ReturnFamily *family = ReturnFamily::byPasal(m_form.pasal)) {
+        const int last = gw.GetPembetulanAkhir(m_key.npwp, family->kdJenisPajak, qint16(m_key.msPajak), family->kdForm,
+                                               qint16(m_key.thPajak));
+        if (last > m_key.pembetulan)
+            throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
+                                   .arg(m_key.pembetulan)
+                                   .arg(last));
+    }
+    if (numberTaken(no))
+        throw LibraryError(DuplicateRowError::numberInUse());
+    QStringList sets = {QStringLiteral("NOBUKTI = ?")};
+    QVariantList values = {no};
+    for (const FieldDef &f : m_form.fields) {
+        if (f.key)
+            continue;
+        sets << quoted(f.name) + QStringLiteral(" = ?");
+        values << m_rs.value(m_form.shown(f.name));
+    }
+    values += m_key.values();
+    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), DocumentKey::whereClause()),
+               values);
+    if (gw.RowsAffected() != 1)
+        throw LibraryError(NotFound);
+    DocumentKey after = m_key;
+    after.noBukti = no;
+    postSaved(m_key, after);
+    tx.commit();
+    // Stored: the record now is that certificate, as it stands in the table.
+    open(after, false);
+}
+
+void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti)
+{
+    if (noBukti.trimmed() != m_form.draftNumber)
+        return;
+    const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    postDraftDropped(k);
+    tx.commit();
+    if (m_open && m_key == k)
+        m_open = false;
+}
+
+void CertificateRecord::DeleteRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month,
+                                     int year, int revision, const QString &noBukti, const QString &kdJenisPajak)
+{
+    DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
+    k.kdForm = kdForm.trimmed();
+    k.jenisDokumen = jenisDokumen.trimmed();
+    k.kdJenisPajak = kdJenisPajak.trimmed();
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    postDeleted(k);
+    tx.commit();
+    if (m_open && m_key == k)
+        m_open = false;
+}
+
+Recordset CertificateRecord::CekNoBukti(const QString &npwp, int year, const QString &noBukti, int revision)
+{
+    QStringList parts;
+    QVariantList params;
+    for (const CertificateForm *f : CertificateTables::family(m_form.pasal, m_form)) {
+        parts << QStringLiteral("SELECT NOBUKTI AS Nobukti, KD_FORM FROM %1 WHERE NPWP = ? AND TH_PAJAK = ?"
+                                " AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND NOBUKTI <> ?")
+                     .arg(quoted(f->table));
+        params << npwp.trimmed() << year << revision << noBukti.trimmed() << f->draftNumber;
+    }
+    cDataGateway gw;
+    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
+
+void CertificateRecord::requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const
+{
+    if (kdForm.trimmed() != m_form.kdForm || jenisDokumen.trimmed() != m_form.jenisDokumen ||
+        kdJenisPajak.trimmed() != m_form.kdJenisPajak)
+        throw LibraryError(QStringLiteral("Dokumen %1/%2/%3 bukan bukti potong %4")
+                               .arg(kdForm, jenisDokumen, kdJenisPajak, m_form.kdForm));
+}
+
+void CertificateRecord::addNewKeyed(ZZ_CERT_KEY, int kind, const QString &namaWP, const QString &alamatWP,
+                                    const QDate &tglSetting)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    AddNew(npwp, namaWP, month, year, noBukti, revision, alamatWP, kind, tglSetting);
+}
+
+void CertificateRecord::openKeyed(ZZ_CERT_KEY)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    OpenRecord(npwp, month, year, noBukti, revision);
+}
+
+void CertificateRecord::cancelKeyed(ZZ_CERT_KEY)
+{
+    requireOwn(kdForm, jenisDokumen, kdJenisPajak);
+    CancelNew(npwp, month, year, revision, noBukti);
+}
+
+qint64 CertificateRecord::tariff(const QString &item) const
+{
+    return Tariffs::rate(m_form.pasal, m_form.kdForm, item);
+}
+
+qint64 CertificateRecord::tax(qint64 gross, qint64 rateHundredths)
+{
+    return Scaled::divRound(__int128(gross) * rateHundredths, 10000);
+}
+
+void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, const QString &rate,
+                                  const QStringList &moreInputs)
+{
+    if (derive(taxCell, QStringList{gross, rate} + moreInputs))
+        putAmount(taxCell, tax(amount(gross), hundredths(rate)));
+}
+
+void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
+void CertificateRecord::postDeleted(const DocumentKey &) {}
+void CertificateRecord::postDraftDropped(const DocumentKey &) {}
+
+QVariantList CertificateRecord::cells() const
+{
+    requireOpen();
+    QVariantList out;
+    out.reserve(m_form.fields.size());
+    for (qsizetype i = 0; i < m_form.fields.size(); ++i)
+        out << m_rs.valueAt(columnOfField(i));
+    return out;
+}
+
+void CertificateRecord::restart(const QVariantList &cells)
+{
+    requireOpen();
+    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i) {
+        const int c = columnOfField(i);
+        if (m_rs.valueAt(c) != cells.at(i))
+            m_rs.setValueAt(c, cells.at(i));
+    }
+    m_new = true;
+    m_counter = 0;
+    clearSet();
+    m_overflow.clear();
+}
+
+void CertificateRecord::setKind(const QVariant &value)
+{
+    requireOpen();
+    const FieldDef *f = m_form.kindField.isEmpty() ? nullptr : m_form.find(m_form.kindField);
+    if (!f)
+        throw LibraryError(QStringLiteral("Bukti potong %1 tidak mempunyai jenis").arg(m_form.kdForm));
+    const QVariant stored = Fields::accept(*f, value);
+    if (stored.toInt() < f->min || stored.toInt() > f->max)
+        throw LibraryError(QStringLiteral("Jenis bukti potong %1 tidak dikenal").arg(stored.toInt()));
+    m_rs.setValue(f->name, stored);
+    markSet(slotOfName(f->name));
+}

@@ -1,0 +1,181 @@
+#pragma once
+#include "library/documents/CertificateForm.h"
+#include "library/documents/DocumentKey.h"
+#include "library/core/Recordset.h"
+
+#include <vector>
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
+// The long key the certificate windows pass to their record calls:
+// NPWP, KD_FORM, JENIS_DOKUMEN, month, year, revision, NOBUKTI, KD_JENIS_PAJAK.
+#define ZZ_CERT_KEY                                                                                                   \
+    const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year, int revision,     \
+        const QString &noBukti, const QString &kdJenisPajak
+#define ZZ_CERT_KEY_VALUES npwp, kdForm, jenisDokumen, month, year, revision, noBukti, kdJenisPajak
+
+// One certificate of a form: a draft or a stored certificate, its row in rsData,
+// the generic set/get behind every Let…/Get…, the life cycle (AddNew → OpenNew →
+// InitNew → … → SaveRecord or CancelNew), and the bookkeeping that keeps stored
+// amounts stable: Recalc rewrites a derived cell only when one of its inputs was
+// set after the cell itself (or the record is a new draft and the cell was never
+// set by hand). Month, year and revision are whole numbers.
+class CertificateRecord
+{
+public:
+    explicit CertificateRecord(const CertificateForm &form);
+    virtual ~CertificateRecord() = default;
+    CertificateRecord(const CertificateRecord &) = delete;
+    CertificateRecord &operator=(const CertificateRecord &) = delete;
+
+    // A new, empty certificate of the period under `noBukti` (the draft number):
+    // a draft left behind under that key is replaced; a stored certificate never is.
+    // `kind`: the certificate's kind, for a form that has kinds (refused when it
+    // is not one of them); `tglSetting`: the day the return was set up, for a
+    // form whose drafts start dated.
+    void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
+                int revision, const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
+    void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
+    void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
+    // Every cell to its empty value; a form adds its own starting values.
+    virtual void InitNew();
+    void SetMode(int isNew, int isEdit, int flag);
+    void RefreshData();
+    // Recomputes the derived cells; the argument is the windows' 1.
+    virtual void Recalc(int flag) = 0;
+    // Stores the certificate under the number it holds, in one transaction. A
+    // draft becomes the numbered certificate; an empty number, the draft number
+    // or a number another certificate of the family holds in the same tax year
+    // and revision is refused, and so is any save into a revision of the
+    // family's return that a later revision has superseded.
+    void SaveRecord();
+    // Why the family refuses to store the certificate as it stands (the text
+    // its window shows for the same fault); empty when it does not. SaveRecord
+    // asks it before anything is written.
+    virtual QString refusal() const { return QString(); }
+    // Drops the draft under `noBukti` when that is the draft number; any other
+    // number (an empty one included) leaves everything untouched.
+    void CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti);
+    void DeleteRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year,
+                      int revision, const QString &noBukti, const QString &kdJenisPajak);
+    // Stored certificates of the family with that number in the tax year and
+    // revision (column Nobukti); empty: the number is free.
+    Recordset CekNoBukti(const QString &npwp, int year, const QString &noBukti, int revision);
+
+    Recordset rsData() const { return m_rs; }
+    // A field by the name the row shows it under.
+    void set(const QString &field, const QVariant &value);
+    // The same as set(field.name, value) for a field of this record's form,
+    // without looking the name up again row after row. Returns the value the
+    // cell now holds.
+    QVariant set(const FieldDef &field, const QVariant &value);
+    // The same with a value that set() returned for that field before: a batch
+    // that sets one text again and again accepts it once.
+    void setStored(const FieldDef &field, const QVariant &stored);
+    QVariant get(const QString &field) const;
+
+    QDate GetTanggal() const;
+    void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }
+    void LetNoBukti(const QVariant &v) { set(QStringLiteral("NOBUKTI"), v); }
+    void LetNPWPLT(const QVariant &v) { set(QStringLiteral("NPWPLT"), v); }
+    void LetNmWPLT(const QVariant &v) { set(QStringLiteral("NmWPLT"), v); }
+    void LetALMLT(const QVariant &v) { set(QStringLiteral("ALMLT"), v); }
+    void LetINVOICE(const QVariant &v) { set(QStringLiteral("INVOICE"), v); }
+
+    // A batch that fills one open record again and again (an import): the
+    // cells as they stand, in the order of the form's fields, and back to such
+    // a state as a new certificate with nothing set by hand.
+    QVariantList cells() const;
+    void restart(const QVariantList &cells);
+    // The cell only AddNew fills (the kind), taken from an imported line; a
+    // kind the form does not have is refused.
+    void setKind(const QVariant &value);
+
+    const CertificateForm &form() const { return m_form; }
+    DocumentKey key() const { return m_key; }
+    bool isOpen() const { return m_open; }
+    bool isNewDraft() const { return m_new; }
+    // The kind AddNew gave the certificate (0 for a form without kinds).
+    int kind() const;
+
+protected:
+    // The windows' long argument lists name the whole key (NPWP, KD_FORM,
+    // JENIS_DOKUMEN, month, year, revision, NOBUKTI, KD_JENIS_PAJAK): a key
+    // that is not this form's own is refused before anything changes.
+    void requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const;
+    void addNewKeyed(ZZ_CERT_KEY, int kind, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting);
+    void openKeyed(ZZ_CERT_KEY);
+    void cancelKeyed(ZZ_CERT_KEY);
+
+    // The rate of an income item of this form in the stored tariffs.
+    qint64 tariff(const QString &item) const;
+    // G × rate / 10,000 rounded half up once (rate in hundredths of a percent).
+    static qint64 tax(qint64 gross, qint64 rateHundredths);
+    // The tax cell of a row from its gross and rate, when it is to be derived.
+    void deriveTax(const QString &tax, const QString &gross, const QString &rate, const QStringList &moreInputs = {});
+
+    qint64 amount(const QString &field) const;    // whole rupiah
+    qint64 hundredths(const QString &field) const; // a rate or percent
+    int count(const QString &field) const;
+    // Writes a value the record derived; it does not count as set by hand. A
+    // whole number beyond its cell's range (a total past fifteen digits) is not
+    // written: it throws, and the certificate cannot be saved until a later
+    // computation brings that cell back within its range.
+    void put(const QString &field, const QVariant &stored);
+    void putAmount(const QString &field, qint64 v) { put(field, QVariant(v)); }
+    void putRate(const QString &field, qint64 hundredths);
+    // True when `output` is to be derived now (see the class comment).
+    bool derive(const QString &output, const QStringList &inputs) const;
+    // Inside the save's and the delete's transaction: where a family posts the
+    // certificate into its list and its return.
+    virtual void postSaved(const DocumentKey &before, const DocumentKey &after);
+    virtual void postDeleted(const DocumentKey &key);
+    // Inside the transaction that drops a draft (CancelNew, or AddNew replacing
+    // a leftover one): what else a family keeps under the draft's key.
+    virtual void postDraftDropped(const DocumentKey &draft);
+
+private:
+    DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
+    void open(const DocumentKey &key, bool asNew);
+    void requireOpen() const;
+    bool numberTaken(const QString &noBukti) const;
+
+    const CertificateForm &m_form;
+    DocumentKey m_key;
+    Recordset m_rs;
+    bool m_open = false;
+    bool m_new = false;
+    int m_flag = 0;
+    int m_counter = 0;
+    // When each field was last set by hand (0: never), kept under the first
+    // field of its name in any letter case; the names the computations ask by
+    // are looked up once.
+    std::vector<int> m_setAt;
+    mutable QHash<QString, int> m_slotOfName;
+    int slotOfName(const QString &name) const;
+    void markSet(int slot);
+    void clearSet();
+    // Per field of the form, found once for the open row: where its own name
+    // stands, and what set() by that name resolves to.
+    struct Place
+    {
+        bool known = false;
+        int column = -1; // of the name the row shows it under (cells, restart)
+        bool setKnown = false;
+        const FieldDef *target = nullptr; // set(name) writes this field
+        int setColumn = -1;               // under its shown name
+        int slot = -1;                    // the target's place in m_setAt
+    };
+    mutable std::vector<Place> m_places;
+    int columnOfField(qsizetype i) const;
+    QHash<QString, QString> m_overflow; // field → why its computed value was refused
+};
+
+// Thin setters and getters for the cells of a form.
+#define ZZ_LET(Name) \
+    void Let##Name(const QVariant &v) { set(QStringLiteral(#Name), v); }
+#define ZZ_CELL(Name) \
+    ZZ_LET(Name)      \
+    QVariant Get##Name() const { return get(QStringLiteral(#Name)); }

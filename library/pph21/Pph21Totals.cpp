@@ -1,0 +1,33 @@
+#include "library/pph21/Pph21Totals.h"
+
+constexpr auto same = &PeriodTotals::same;
+
+const PeriodTotals &Pph21Totals::notFinal()
+{
+    static const PeriodTotals t{QStringLiteral("F113301"),
+                                {QStringLiteral("Cmb1"), QStringLiteral("Cmb8")},
+                                same({"B13", "B16", "B33", "B36", "B43", "B46", "B53", "B56", "B63", "B66", "B73", "B76",
+                                      "B83", "B86", "B93", "B96"})};
+    return t;
+}
+
+const PeriodTotals &Pph21Totals::final()
+{
+    static const PeriodTotals t{QStringLiteral("F113302"), {}, same({"B13", "B15", "B23", "B25"})};
+    return t;
+}
+
+const PeriodTotals &Pph21Totals::pasal26()
+{
+    static const PeriodTotals t{QStringLiteral("F113308_A"),
+                                {},
+                                {{QStringLiteral("A5"), QStringLiteral("A52 + A62 + A72")},
+                                 {QStringLiteral("JmlA5"), QStringLiteral("JmlA5")}}};
+    return t;
+}
+
+void Pph21Totals::migrate(QSqlDatabase db)
+{
+    for (const PeriodTotals *t : {&notFinal(), &final(), &pasal26()})
+        t->install(db);
+}

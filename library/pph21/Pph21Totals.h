@@ -1,0 +1,13 @@
+#pragma once
+#include "library/documents/PeriodTotals.h"
+
+// The running totals of the Pasal 21/26 certificates that the return reads:
+// the not-final ones by their two routing codes, the final and the Pasal 26
+// ones per period.
+namespace Pph21Totals {
+const PeriodTotals &notFinal();  // F113301 by Cmb1, Cmb8
+const PeriodTotals &final();     // F113302
+const PeriodTotals &pasal26();   // F113308_A
+// Schema step: the three tables and their triggers, filled from what is stored.
+void migrate(QSqlDatabase db);
+} // namespace Pph21Totals

@@ -1,0 +1,57 @@
+#include "library/pph21/cD113201.h"
+
+#include "library/pph21/cF113301.h"
+#include "library/pph21/cF113302.h"
+#include "library/pph21/cF113308_A.h"
+
+namespace {
+const QString Draft = QStringLiteral("TempleteKodeNoBukti");
+
+CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)
+{
+    return {QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("111"), Draft,
+            QString::fromLatin1(objek), QString::fromLatin1(pph)};
+}
+
+const CertificateListQuery::Form F1 = listed("F113301", "02", "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93", "JmlB6");
+const CertificateListQuery::Form F2 = listed("F113302", "03", "B13 + B23", "JmlB5");
+const CertificateListQuery::Form F8 = listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5");
+
+CertificateListRows::Names datedBy(const char *dateField)
+{
+    CertificateListRows::Names names;
+    names.date = QString::fromLatin1(dateField);
+    return names;
+}
+} // namespace
+
+cD113201::cD113201()
+    : CertificateList({QStringLiteral("ALMWP"),
+                       {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
+{
+}
+
+std::vector<std::shared_ptr<CertificateListRows>> cD113201::readSections()
+{
+    return {CertificateListQuery::open({F1}, m_npwp, m_masa, m_tahun, m_pembetulan, datedBy("DtA5details")),
+            CertificateListQuery::open({F2, F8}, m_npwp, m_masa, m_tahun, m_pembetulan, datedBy("DtB5details"))};
+}
+
+void cD113201::addTotals(QHash<QString, QVariant> &header) const
+{
+    CertificateList::addTotals(header);
+    header.insert(QStringLiteral("TotAB6"), rsListA()->sumObjek() + rsListB()->sumObjek());
+    header.insert(QStringLiteral("TotAB7"), rsListA()->sumPph() + rsListB()->sumPph());
+}
+
+int cD113201::Delete(const QStringList &noBukti)
+{
+    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
+        if (kdForm == F1.table)
+            return std::make_unique<cF113301>();
+        if (kdForm == F2.table)
+            return std::make_unique<cF113302>();
+        return std::make_unique<cF113308_A>();
+    };
+    return removeStored({F1, F2, F8}, 21, make, noBukti);
+}

@@ -1,0 +1,124 @@
+#include "library/pph21/cF113301.h"
+
+#include "library/pph21/Pph21Computation.h"
+#include "library/pph21/PtkpTables.h"
+#include "library/core/Scaled.h"
+
+namespace {
+CertificateForm makeForm()
+{
+    CertificateForm f;
+    f.table = f.kdForm = QStringLiteral("F113301");
+    f.jenisDokumen = QStringLiteral("02");
+    f.kdJenisPajak = QStringLiteral("111");
+    f.pasal = 21;
+    f.draftNumber = QStringLiteral("TempleteKodeNoBukti");
+    f.fields = Fields::certificateCommon();
+    for (const char *row : {"1", "3", "4", "5", "6", "7", "8"}) {
+        const QByteArray r(row);
+        f.fields << Fields::amount(QByteArray("B" + r + "3").constData()) << Fields::rate(QByteArray("B" + r + "5").constData())
+                 << Fields::amount(QByteArray("B" + r + "6").constData());
+    }
+    f.fields << Fields::amount("B93") << Fields::percent("B94") << Fields::rate("B95") << Fields::amount("B96");
+    FieldDef total = Fields::amount("JmlB6");
+    total.settable = false;
+    f.fields << total << Fields::count("Cmb1", 0, 2) << Fields::count("Cmb8", 0, 2);
+    for (const char *c : {"OPTPTKP1", "OPTPTKP6", "OPTPTKP8"})
+        f.fields << Fields::count(c, 0, 4);
+    for (const char *c : {"JMLTNGGN1", "JMLTNGGN6", "JMLTNGGN8"})
+        f.fields << Fields::count(c, 0, 9999);
+    f.fields << Fields::count("JMLHARIKERJA", 0, 31);
+    return f;
+}
+} // namespace
+
+const CertificateForm &cF113301::Form()
+{
+    static const CertificateForm form = makeForm();
+    return form;
+}
+
+cF113301::cF113301() : CertificateRecord(Form()) {}
+
+const Tariffs::Scale &cF113301::scale()
+{
+    if (!m_scale)
+        m_scale = Tariffs::scale17();
+    return *m_scale;
+}
+
+void cF113301::InitNew()
+{
+    CertificateRecord::InitNew();
+    putRate(QStringLiteral("B15"), Tariffs::rate(21, QStringLiteral("F113301"), QStringLiteral("B15")));
+    putRate(QStringLiteral("B95"), Tariffs::rate(21, QStringLiteral("F113301"), QStringLiteral("B95")));
+    putRate(QStringLiteral("B94"), 5000);
+}
+
+qint64 cF113301::GetPTKPStatus(qint64 ptkp, qint64 ptkpTanggungan, int dependants, int status) const
+{
+    return Pph21::ptkpStatus(ptkp, ptkpTanggungan, dependants, status);
+}
+
+qint64 cF113301::GetPPhPTKP(qint64 statusPtkp, qint64 gross, qint64 ump, int days, int row, int kind, qint64 ptkp)
+{
+    Pph21::PtkpInput in;
+    in.statusPtkp = statusPtkp;
+    in.gross = gross;
+    in.ump = ump;
+    in.days = days;
+    in.row = row;
+    in.kind = kind;
+    in.ptkp = ptkp;
+    return Pph21::ptkpTax(in, hundredths(QStringLiteral("B15")), scale());
+}
+
+qint64 cF113301::statusPtkp(const QString &statusCell, const QString &dependantsCell) const
+{
+    if (!GetTanggal().isValid())
+        return 0;
+    const PtkpTables::Ptkp p = PtkpTables::ptkpAt(GetTanggal());
+    return Pph21::ptkpStatus(p.ptkp, p.tanggungan, count(dependantsCell), count(statusCell));
+}
+
+void cF113301::Recalc(int)
+{
+    // Prizes, insurance agents, peddlers: the Pasal 17 scale on the gross.
+    for (const char *row : {"3", "4", "5"}) {
+        const QString g = QLatin1String("B") + QLatin1String(row) + QLatin1Char('3');
+        const QString r = QLatin1String("B") + QLatin1String(row) + QLatin1Char('5');
+        const QString t = QLatin1String("B") + QLatin1String(row) + QLatin1Char('6');
+        if (derive(r, {g}))
+            putRate(r, Tariffs::marginal(scale(), amount(g)));
+        if (derive(t, {g, r}))
+            putAmount(t, Tariffs::tax(scale(), amount(g)));
+    }
+    // MLM distributors and row 7: the rate of their base; the tax is the dialog's.
+    if (derive(QStringLiteral("B65"), {QStringLiteral("B63"), QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"), QStringLiteral("Dtp")})) {
+        Pph21::PtkpInput in;
+        in.row = Pph21::RowMlm;
+        in.gross = amount(QStringLiteral("B63"));
+        if (in.gross > 0) // no income: no allowance to look up
+            in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"));
+        putRate(QStringLiteral("B65"), Pph21::ptkpRowRate(in, scale()));
+    }
+    if (derive(QStringLiteral("B85"), {QStringLiteral("B83"), QStringLiteral("Cmb8"), QStringLiteral("OPTPTKP8"),
+                                       QStringLiteral("JMLTNGGN8"), QStringLiteral("Dtp")})) {
+        Pph21::PtkpInput in;
+        in.row = Pph21::RowHonorary;
+        in.kind = GetCmb8();
+        in.gross = amount(QStringLiteral("B83"));
+        if (in.kind == 0 && in.gross > 0)
+            in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP8"), QStringLiteral("JMLTNGGN8"));
+        putRate(QStringLiteral("B85"), Pph21::ptkpRowRate(in, scale()));
+    }
+    // Experts: gross × net estimate × rate.
+    if (derive(QStringLiteral("B96"), {QStringLiteral("B93"), QStringLiteral("B94"), QStringLiteral("B95")})) {
+        const __int128 p = __int128(amount(QStringLiteral("B93"))) * hundredths(QStringLiteral("B94")) * hundredths(QStringLiteral("B95"));
+        putAmount(QStringLiteral("B96"), Scaled::divRound(p, 100000000));
+    }
+    qint64 total = 0;
+    for (const char *t : {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"})
+        total += amount(QString::fromLatin1(t));
+    putAmount(QStringLiteral("JmlB6"), total);
+}

@@ -1,0 +1,53 @@
+#include "library/pph21/cF113302.h"
+
+#include "library/core/Scaled.h"
+
+namespace {
+CertificateForm makeForm()
+{
+    CertificateForm f;
+    f.table = f.kdForm = QStringLiteral("F113302");
+    f.jenisDokumen = QStringLiteral("03");
+    f.kdJenisPajak = QStringLiteral("111");
+    f.pasal = 21;
+    f.draftNumber = QStringLiteral("TempleteKodeNoBukti");
+    f.fields = Fields::certificateCommon();
+    f.fields << Fields::amount("B13") << Fields::rate("B14") << Fields::amount("B15") << Fields::amount("B23")
+             << Fields::rate("B24") << Fields::amount("B25");
+    FieldDef total = Fields::amount("JmlB5");
+    total.settable = false;
+    f.fields << total;
+    return f;
+}
+} // namespace
+
+const CertificateForm &cF113302::Form()
+{
+    static const CertificateForm form = makeForm();
+    return form;
+}
+
+cF113302::cF113302() : CertificateRecord(Form()) {}
+
+void cF113302::InitNew()
+{
+    CertificateRecord::InitNew();
+    putRate(QStringLiteral("B24"), Tariffs::rate(21, QStringLiteral("F113302"), QStringLiteral("B24")));
+}
+
+void cF113302::Recalc(int)
+{
+    const qint64 severance = amount(QStringLiteral("B13"));
+    const bool rate = derive(QStringLiteral("B14"), {QStringLiteral("B13")});
+    const bool tax = derive(QStringLiteral("B15"), {QStringLiteral("B13"), QStringLiteral("B14")});
+    if ((rate || tax) && !m_scale)
+        m_scale = Tariffs::scaleSeverance();
+    if (rate)
+        putRate(QStringLiteral("B14"), Tariffs::marginal(*m_scale, severance));
+    if (tax)
+        putAmount(QStringLiteral("B15"), Tariffs::tax(*m_scale, severance));
+    if (derive(QStringLiteral("B25"), {QStringLiteral("B23"), QStringLiteral("B24")}))
+        putAmount(QStringLiteral("B25"),
+                  Scaled::divRound(__int128(amount(QStringLiteral("B23"))) * hundredths(QStringLiteral("B24")), 10000));
+    putAmount(QStringLiteral("JmlB5"), amount(QStringLiteral("B15")) + amount(QStringLiteral("B25")));
+}

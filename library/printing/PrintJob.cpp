@@ -1,0 +1,211 @@
+#include "library/printing/PrintJob.h"
+
+#include "library/core/LibraryError.h"
+#include "library/core/LongRun.h"
+#include "library/printing/PageNumber.h"
+#include "library/core/SafeWrite.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPageRanges>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+// The PDF engine (a printer's too: it prints PDF) compresses every page
+// through two buffers of 10 MB, taken and given back page after page. glibc
+// maps blocks that large afresh and returns them to the system when they are
+// freed, so each page paid for faulting its buffers in again (about half the
+// time of a long list). While a job paints, such blocks stay on the heap and
+// are reused; afterwards the allocator's usual limits come back.
+class ReusedPageBuffers
+{
+public:
+    ReusedPageBuffers()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+    }
+    ~ReusedPageBuffers()
+    {
+#ifdef __GLIBC__
+        mallopt(M_TRIM_THRESHOLD, DefaultThreshold);
+        mallopt(M_MMAP_THRESHOLD, DefaultThreshold);
+        malloc_trim(0);
+#endif
+    }
+    ReusedPageBuffers(const ReusedPageBuffers &) = delete;
+    ReusedPageBuffers &operator=(const ReusedPageBuffers &) = delete;
+
+private:
+    static constexpr int DefaultThreshold = 128 * 1024;
+};
+} // namespace
+
+bool PrintJob::paint(QPagedPaintDevice &device, LongRun &run) const
+{
+    const ReusedPageBuffers buffers;
+    QPainter painter(&device);
+    const std::unique_ptr<PageSequence> sequence = pages(device);
+    // The pages asked for in the printer's dialog, all when none were.
+    const QPageRanges ranges = device.pageRanges();
+    run.setTotal(sequence->total());
+    bool first = true; // the device already holds the first page drawn
+    for (int page = 1; sequence->layOut(page) >= page; ++page) {
+        if (!run.step(sequence->progress(page)))
+            return false;
+        if (!ranges.isEmpty() && !ranges.contains(page))
+            continue;
+        if (!first)
+            device.newPage();
+        first = false;
+        sequence->draw(page, painter);
+    }
+    return run.step(sequence->total());
+}
+
+namespace {
+// The PDF writer's device: every byte straight into the safe write. The
+// writer does not look at a write's result, so the first failure is kept and
+// thrown once the pages are painted.
+class SafeWriteDevice : public QIODevice
+{
+public:
+    explicit SafeWriteDevice(SafeWrite &out) : m_out(out) { open(QIODevice::WriteOnly); }
+    void rethrow() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failure)
+            return -1;
+        try {
+            m_out.write(QByteArrayView(data, size));
+        } catch (...) {
+            m_failure = std::current_exception();
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    SafeWrite &m_out;
+    std::exception_ptr m_failure;
+};
+
+qreal sourceDpi(bool vertical)
+{
+    // The resolution a text document lays itself out in when it has no device.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
+}
+
+// A copy of the document laid out on the device, with margins of 2 cm and
+// room for the page number, as the text document prints itself. A text
+// document lays itself out whole: its pages are all known at once.
+class DocumentPages : public PageSequence
+{
+public:
+    DocumentPages(const QTextDocument &source, QPaintDevice &device)
+        : m_doc(source.clone()), m_body(0, 0, device.width(), device.height()),
+          m_number(m_doc->defaultFont(), device)
+    {
+        m_doc->documentLayout()->setPaintDevice(&device);
+        const qreal dpiX = sourceDpi(false), dpiY = sourceDpi(true);
+        QTextFrameFormat fmt = m_doc->rootFrame()->frameFormat();
+        fmt.setLeftMargin(int((2 / 2.54) * dpiX));
+        fmt.setRightMargin(int((2 / 2.54) * dpiX));
+        fmt.setTopMargin(int((2 / 2.54) * dpiY));
+        fmt.setBottomMargin(int((2 / 2.54) * dpiY));
+        m_doc->rootFrame()->setFrameFormat(fmt);
+        const qreal scaleX = device.logicalDpiX() / dpiX, scaleY = device.logicalDpiY() / dpiY;
+        m_numberAt = QPointF(m_body.width() - fmt.rightMargin() * scaleX,
+                             m_body.height() - fmt.bottomMargin() * scaleY
+                                 + QFontMetrics(m_doc->defaultFont(), &device).ascent()
+                                 + 5 * device.logicalDpiY() / 72.0);
+        m_doc->setPageSize(m_body.size());
+        m_count = m_doc->pageCount();
+        m_complete = true;
+    }
+
+    int layOut(int) override { return m_count; }
+    int total() const override { return m_count; }
+    int progress(int page) const override { return page - 1; }
+
+    void draw(int page, QPainter &painter) override
+    {
+        painter.save();
+        painter.translate(m_body.left(), m_body.top() - (page - 1) * m_body.height());
+        const QRectF view(0, (page - 1) * m_body.height(), m_body.width(), m_body.height());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        painter.setClipRect(view, Qt::IntersectClip);
+        ctx.clip = view;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        m_doc->documentLayout()->draw(&painter, ctx);
+        painter.restore();
+        m_number.draw(painter, m_numberAt, page);
+    }
+
+private:
+    std::unique_ptr<QTextDocument> m_doc;
+    QRectF m_body;
+    QPointF m_numberAt; // right end of the page number's baseline
+    PageNumber m_number;
+};
+} // namespace
+
+DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document)
+    : m_owned(std::move(document)), m_document(*m_owned)
+{
+}
+
+DocumentJob::DocumentJob(const QTextDocument &document) : m_document(document) {}
+
+DocumentJob::~DocumentJob() = default;
+
+std::unique_ptr<QTextDocument> DocumentJob::document() const
+{
+    return std::unique_ptr<QTextDocument>(m_document.clone());
+}
+
+std::unique_ptr<PageSequence> DocumentJob::pages(QPaintDevice &device) const
+{
+    return std::make_unique<DocumentPages>(m_document, device);
+}
+
+bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)
+{
+    SafeWrite file(fileName);
+    SafeWriteDevice device(file);
+    {
+        LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
+        QPdfWriter writer(&device);
+        if (layout)
+            writer.setPageLayout(*layout);
+        else
+            writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title);
+        if (!job.paint(writer, run))
+            return false; // the safe write goes without its commit: the file stays as it was
+    }
+    device.rethrow();
+    file.commit();
+    return true;
+}

@@ -1,0 +1,18 @@
+#include "library/printing/ReturnAmounts.h"
+
+ReturnAmounts ReturnAmounts::compute(ReturnAmountsBranch &branch, const QString &npwp, int masa, int tahun,
+                                     int pembetulan, const QString &masaText, const QString &tahunText)
+{
+    ReturnAmounts a;
+    branch.open(npwp, masa, tahun, pembetulan);
+    a.taxDue = branch.taxDue();
+    // A tax due other than 0 never makes a nil return.
+    if (a.taxDue == 0 && branch.nilLines())
+        a.status = 0;
+    a.ssp = branch.ssp(npwp, masaText, tahunText);
+    a.pbk = branch.pbk(npwp, masa, tahun);
+    // Whole rupiah: the difference needs no rounding.
+    a.total = a.taxDue - (a.ssp + a.pbk);
+    a.reportable = a.total <= 0;
+    return a;
+}

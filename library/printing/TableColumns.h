@@ -1,0 +1,61 @@
+#pragma once
+#include "library/printing/TableReport.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class TableColumns;
+
+// A cell's text laid out in its column, measured and drawn from the same
+// layout.
+struct CellLayout
+{
+    QTextLayout layout;
+    qreal height = 0;
+};
+
+// A laid-out row of a painted table, or its headings.
+struct TableRow
+{
+    const TableColumns *columns = nullptr;
+    qreal y = 0, height = 0;
+    std::vector<std::shared_ptr<const CellLayout>> cells; // none: the table's headings
+};
+
+// The columns of a painted table: their edges from the relative widths, the
+// font and padding of their cells; a row is as tall as its tallest cell. A
+// text that comes again in a column (a date, a recurring amount) is laid out
+// once and drawn from that layout in every row that shows it.
+class TableColumns
+{
+public:
+    TableColumns(const TableReport::Table &table, const QRectF &body, const QFont &font, QPaintDevice &device);
+    qreal headingHeight() const { return m_headingHeight; }
+    TableRow headings(qreal y) const;
+    TableRow row(const QStringList &cells, qreal y) const;
+    // The row's cells and the line under it.
+    void draw(QPainter &painter, const TableRow &row) const;
+    // The line above the rows of a page and the column lines beside them.
+    void drawFrame(QPainter &painter, qreal top, qreal bottom) const;
+
+private:
+    std::shared_ptr<const CellLayout> layOut(int column, const QString &text, bool bold) const;
+    std::shared_ptr<const CellLayout> cell(int column, const QString &text) const;
+
+    const TableReport::Table &m_table;
+    QFont m_font, m_bold;
+    qreal m_pad = 2;
+    QList<qreal> m_edges;
+    int m_columns = 0;
+    std::vector<std::shared_ptr<const CellLayout>> m_headings;
+    qreal m_headingHeight = 0;
+    // The texts laid out last in each column, up to a limit.
+    mutable std::vector<QHash<QString, std::shared_ptr<const CellLayout>>> m_laidOut;
+};

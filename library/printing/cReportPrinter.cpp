@@ -1,0 +1,155 @@
+#include "library/printing/cReportPrinter.h"
+
+#include "library/core/LibraryCallLog.h"
+#include "library/core/LibraryError.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+std::shared_ptr<ReportSink> &installed()
+{
+    static std::shared_ptr<ReportSink> s;
+    return s;
+}
+
+ReportRequest request(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                      int pembetulan, const QString &keterangan)
+{
+    ReportRequest r;
+    r.npwp = npwp.trimmed();
+    r.kdForm = kdForm.trimmed();
+    r.masa = masa;
+    r.tahun = tahun;
+    r.noBukti = noBukti.trimmed().isEmpty() ? QStringLiteral("-") : noBukti.trimmed();
+    r.pembetulan = pembetulan;
+    r.keterangan = keterangan;
+    return r;
+}
+
+// The text of the document's first heading.
+QString captionOf(const QTextDocument &doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            return b.text().simplified();
+    return QString();
+}
+
+// The title of a job: for a report that is no form, its document's.
+QString titleOf(const PrintJob &job, const ReportRequest &r)
+{
+    if (!ReportHtml::formNumber(r.kdForm).isEmpty())
+        return cReportPrinter::title(r);
+    return job.document()->metaInformation(QTextDocument::DocumentTitle);
+}
+
+ReportSink &requireSink()
+{
+    if (!installed())
+        throw LibraryError(QStringLiteral("Printer tidak tersedia"));
+    return *installed();
+}
+} // namespace
+
+void ReportSink::printJob(const PrintJob &job, const QString &title)
+{
+    const auto doc = job.document();
+    print(*doc, title);
+}
+
+void ReportSink::previewJob(const PrintJob &job, const QString &title)
+{
+    const auto doc = job.document();
+    preview(*doc, title);
+}
+
+void cReportPrinter::setSink(std::shared_ptr<ReportSink> sink)
+{
+    installed() = std::move(sink);
+}
+
+std::shared_ptr<ReportSink> cReportPrinter::sink()
+{
+    return installed();
+}
+
+PrintBatch::PrintBatch() : m_sink(installed())
+{
+    if (m_sink)
+        m_sink->beginBatch();
+}
+
+PrintBatch::~PrintBatch()
+{
+    if (m_sink)
+        m_sink->endBatch();
+}
+
+QString cReportPrinter::html(const ReportRequest &r)
+{
+    const ReportLayouts::Layout layout = ReportLayouts::find(r.kdForm);
+    if (!layout)
+        throw LibraryError(QStringLiteral("Laporan %1 tidak tersedia").arg(r.kdForm));
+    return layout(r);
+}
+
+std::unique_ptr<QTextDocument> cReportPrinter::document(const ReportRequest &r)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    // A narrow column breaks its text between words, never inside a word.
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(wrap);
+    doc->setHtml(html(r));
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r, captionOf(*doc)));
+    return doc;
+}
+
+QString cReportPrinter::title(const ReportRequest &r, const QString &caption)
+{
+    const QString number = ReportHtml::formNumber(r.kdForm);
+    QString t = (number.isEmpty() ? (caption.isEmpty() ? r.kdForm : caption) : number) +
+                QStringLiteral(" %1/%2").arg(r.masa, 2, 10, QLatin1Char('0')).arg(r.tahun);
+    if (r.noBukti != QLatin1String("-"))
+        t += QLatin1Char(' ') + r.noBukti;
+    return t;
+}
+
+std::unique_ptr<PrintJob> cReportPrinter::job(const ReportRequest &r)
+{
+    if (const ReportLayouts::TableLayout layout = ReportLayouts::findTable(r.kdForm))
+        return std::make_unique<TableReport>(layout(r));
+    return std::make_unique<DocumentJob>(document(r));
+}
+
+bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
+{
+    const auto j = job(r);
+    return PrintJobs::writePdf(*j, fileName, titleOf(*j, r));
+}
+
+void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
+                                 int pembetulan, const QString &keterangan)
+{
+    LibraryCallLog::note("cReportPrinter", "PrintReport", {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan});
+    ReportSink &s = requireSink();
+    const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
+    const auto j = job(r);
+    s.printJob(*j, titleOf(*j, r));
+}
+
+void cReportPrinter::PreviewReport(const QString &npwp, const QString &kdForm, int masa, int tahun,
+                                   const QString &noBukti, int pembetulan, const QString &keterangan, bool showModal,
+                                   int mode)
+{
+    LibraryCallLog::note("cReportPrinter", "PreviewReport",
+                         {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan, showModal, mode});
+    ReportSink &s = requireSink();
+    const ReportRequest r = request(npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan);
+    const auto j = job(r);
+    s.previewJob(*j, titleOf(*j, r));
+}

@@ -3,7 +3,7 @@
 #include "library/core/Ansi.h"
 #include "library/core/ImportLines.h"
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportHtml.h"
+#include "library/core/AmountText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -169,7 +169,7 @@ void ImportLines::Reader::open()
     const qint64 limit = sizeLimit();
     if (m_size > limit)
         refuse(QStringLiteral("File %1 Terlalu Besar Untuk Diimpor: %2 Byte (Paling Besar %3 Byte)")
-                   .arg(m_name, ReportHtml::amount(m_size), ReportHtml::amount(limit)));
+                   .arg(m_name, amountText(m_size), amountText(limit)));
     m_device = std::move(file);
 }
 

@@ -5,7 +5,7 @@
 #include "library/documents/CertificateTables.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportHtml.h"
+#include "library/core/AmountText.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/core/Scaled.h"
 #include "library/tariffs/Tariffs.h"
@@ -243,7 +243,7 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         if (v < f->min || v > f->max) {
             const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
                                                " kurangi jumlah yang membentuknya")
-                                    .arg(f->name, ReportHtml::amount(v));
+                                    .arg(f->name, amountText(v));
             m_overflow.insert(f->name, why);
             throw LibraryError(why);
         }

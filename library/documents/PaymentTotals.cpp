@@ -2,7 +2,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportHtml.h"
+#include "library/core/AmountText.h"
 #include "library/core/SqliteRows.h"
 
 #include <QSqlError>
@@ -58,7 +58,7 @@ void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, i
                                .arg(QLatin1String(kind))
                                .arg(masa, 2, 10, QLatin1Char('0'))
                                .arg(tahun)
-                               .arg(ReportHtml::amount(sum)));
+                               .arg(amountText(sum)));
 }
 
 void exec(QSqlDatabase db, const QString &sql)

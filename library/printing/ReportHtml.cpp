@@ -1,5 +1,6 @@
 #include "library/printing/ReportHtml.h"
 
+#include "library/core/AmountText.h"
 #include "library/core/Digits.h"
 #include "library/profile/ProfileStore.h"
 #include "library/core/Scaled.h"
@@ -14,16 +15,7 @@ QString esc(const QString &text)
 
 QString amount(qint64 rupiah)
 {
-    const bool negative = rupiah < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(rupiah) : quint64(rupiah);
-    const QString digits = QString::number(magnitude);
-    QString out;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += digits.at(i);
-    }
-    return negative ? QLatin1Char('-') + out : out;
+    return amountText(rupiah);
 }
 
 QString rate(const QVariant &stored)

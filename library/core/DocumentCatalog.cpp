@@ -23,10 +23,7 @@ DocumentTable &DocumentTable::ofFamily(const QString &kdJenisPajak)
 DocumentTable &DocumentTable::columns(const QString &npwp, const QString &month, const QString &year,
                                       const QString &revision)
 {
-    npwpColumn = npwp;
-    monthColumn = month;
-    yearColumn = year;
-    revisionColumn = revision;
+    setPeriodColumns(npwp, month, year, revision);
     return *this;
 }
 

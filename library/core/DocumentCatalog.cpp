@@ -1,5 +1,6 @@
 #include "library/core/DocumentCatalog.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
@@ -22,10 +23,7 @@ DocumentTable &DocumentTable::ofFamily(const QString &kdJenisPajak)
 DocumentTable &DocumentTable::columns(const QString &npwp, const QString &month, const QString &year,
                                       const QString &revision)
 {
-    npwpColumn = npwp;
-    monthColumn = month;
-    yearColumn = year;
-    revisionColumn = revision;
+    setPeriodColumns(npwp, month, year, revision);
     return *this;
 }
 
@@ -90,12 +88,7 @@ QString storedOnly(const DocumentTable &t, QVariantList *values)
 int exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db);
-    if (!query.prepare(sql))
-        throwSqlError(query.lastError());
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (!query.exec())
-        throwSqlError(query.lastError());
+    BoundQuery::run(query, sql, values);
     return query.numRowsAffected();
 }
 
@@ -230,11 +223,8 @@ int DocumentCatalog::countRows(const DocumentTable &t, const QString &npwp, cons
     if (!revisionFilter(t, npwp, kdJenisPajak, month, year, revision, &where, &values))
         return 0;
     QSqlQuery query(DataSource::connection());
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(t.name), where)))
-        throwSqlError(query.lastError());
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (!query.exec() || !query.next())
+    BoundQuery::run(query, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(t.name), where), values);
+    if (!query.next())
         throwSqlError(query.lastError());
     return query.value(0).toInt();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "library/core/PeriodColumns.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,15 +10,11 @@
 // place a row in a taxpayer's family, period and revision. A table with the
 // usual key columns registers with its name alone; a table that belongs to one
 // family only and has no KD_JENIS_PAJAK column names that family instead.
-struct DocumentTable
+struct DocumentTable : PeriodColumns
 {
     QString name;
-    QString npwpColumn = QStringLiteral("NPWP");
     QString familyColumn = QStringLiteral("KD_JENIS_PAJAK"); // empty: the table holds fixedFamily only
     QString fixedFamily;
-    QString monthColumn = QStringLiteral("MS_PAJAK");
-    QString yearColumn = QStringLiteral("TH_PAJAK");
-    QString revisionColumn = QStringLiteral("KD_PEMBETULAN_KE");
 
     // The column that holds a document's number (certificate number, NTPP, PBK
     // number), and what a row repeating another's key says ("%1" the number, or

@@ -60,21 +60,17 @@ char *putUnits(char *out, const QString &s)
 }
 } // namespace
 
-ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(int)> &text, bool fold)
+template <class Put>
+ListSortKeys ListSortKeys::written(int count, size_t room, const Put &put)
 {
     ListSortKeys k;
-    // Room for the longest form first (a unit takes at most four bytes), then
-    // written in place.
-    size_t room = 0;
-    for (int p = 0; p < count; ++p)
-        room += size_t(text(p).size()) * 4;
     k.m_bytes.resize(room);
     k.m_start.resize(size_t(count) + 1);
     char *const begin = k.m_bytes.data();
     char *at = begin;
     for (int p = 0; p < count; ++p) {
         k.m_start[size_t(p)] = quint32(at - begin);
-        at = fold ? putFolded(at, text(p)) : putUnits(at, text(p));
+        at = put(p, at);
     }
     k.m_start[size_t(count)] = quint32(at - begin);
     k.m_bytes.resize(size_t(at - begin));
@@ -82,9 +78,18 @@ ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(
     return k;
 }
 
+ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(int)> &text, bool fold)
+{
+    // A unit takes at most four bytes.
+    size_t room = 0;
+    for (int p = 0; p < count; ++p)
+        room += size_t(text(p).size()) * 4;
+    return written(count, room,
+                   [&](int p, char *at) { return fold ? putFolded(at, text(p)) : putUnits(at, text(p)); });
+}
+
 ListSortKeys ListSortKeys::texts(const ListTexts &texts, bool fold)
 {
-    ListSortKeys k;
     const int count = texts.size();
     // Plain ASCII keeps its length (the letters A to Z fold to a to z, and a
     // unit below 0x80 is its own byte); any other text goes through its
@@ -94,28 +99,20 @@ ListSortKeys ListSortKeys::texts(const ListTexts &texts, bool fold)
         const QByteArrayView s = texts.utf8(p);
         room += size_t(s.size()) * (ListTexts::isAscii(s) ? 1 : 4);
     }
-    k.m_bytes.resize(room);
-    k.m_start.resize(size_t(count) + 1);
-    char *const begin = k.m_bytes.data();
-    char *at = begin;
-    for (int p = 0; p < count; ++p) {
-        k.m_start[size_t(p)] = quint32(at - begin);
+    return written(count, room, [&](int p, char *at) {
         const QByteArrayView s = texts.utf8(p);
         if (!ListTexts::isAscii(s)) {
             const QString t = QString::fromUtf8(s);
-            at = fold ? putFolded(at, t) : putUnits(at, t);
-        } else if (fold) {
+            return fold ? putFolded(at, t) : putUnits(at, t);
+        }
+        if (fold) {
             for (const char c : s)
                 *at++ = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-        } else {
-            std::memcpy(at, s.data(), size_t(s.size()));
-            at += s.size();
+            return at;
         }
-    }
-    k.m_start[size_t(count)] = quint32(at - begin);
-    k.m_bytes.resize(size_t(at - begin));
-    k.makeHeads();
-    return k;
+        std::memcpy(at, s.data(), size_t(s.size()));
+        return at + s.size();
+    });
 }
 
 void ListSortKeys::makeHeads()

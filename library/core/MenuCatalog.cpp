@@ -24,19 +24,17 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
         const QStringList f = line.split(QLatin1Char(';'));
         if (f.size() != 11)
             throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
-        MenuItemDef d;
-        d.level = f.at(0).toInt();
-        d.name = f.at(1);
-        d.caption = f.at(2);
-        d.shortcut = f.at(3);
-        d.rightKey = f.at(4);
-        d.rightNo = f.at(5).toInt();
-        d.code = f.at(6);
-        d.subKindVar = f.at(7);
-        d.subKindValue = f.at(8).toInt();
-        d.opens = f.at(9);
-        d.modal = f.at(10).trimmed() == QLatin1String("1");
-        items << d;
+        items << MenuItemDef{.level = f.at(0).toInt(),
+                             .name = f.at(1),
+                             .caption = f.at(2),
+                             .shortcut = f.at(3),
+                             .rightKey = f.at(4),
+                             .rightNo = f.at(5).toInt(),
+                             .code = f.at(6),
+                             .subKindVar = f.at(7),
+                             .subKindValue = f.at(8).toInt(),
+                             .opens = f.at(9),
+                             .modal = f.at(10).trimmed() == QLatin1String("1")};
     }
     return items;
 }

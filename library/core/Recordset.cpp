@@ -1,5 +1,6 @@
 #include "library/core/Recordset.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"
@@ -107,10 +108,7 @@ void Recordset::fetch()
         if (!q.prepare(d->fetchSql))
             throwSqlError(q.lastError());
     }
-    for (int i = 0; i < d->params.size(); ++i)
-        q.bindValue(i, d->params.at(i));
-    if (!q.exec())
-        throwSqlError(q.lastError());
+    BoundQuery::run(q, d->params);
 
     const QSqlRecord rec = q.record();
     int rowidAt = -1;
@@ -336,12 +334,7 @@ void Recordset::UpdateBatch()
     const QString table = quoted(d->table);
     auto exec = [&](const QString &sql, const QVariantList &values) {
         QSqlQuery q(d->db);
-        if (!q.prepare(sql))
-            throwSqlError(q.lastError());
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec())
-            throwSqlError(q.lastError());
+        BoundQuery::run(q, sql, values);
         return q.lastInsertId();
     };
     std::vector<qint64> newIds(d->rows.size(), -1);

@@ -27,20 +27,39 @@ Reading tooLarge(bool negative)
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-qsizetype skipDigits(QStringView t, qsizetype p)
+// A number's text read from left to right, as both readers read it: trimmed,
+// its optional sign first; `p` is where the reading stands.
+struct Cursor
 {
-    while (p < t.size() && isDigit(t[p]))
-        ++p;
-    return p;
-}
+    QStringView t;
+    qsizetype p = 0;
+    bool negative = false;
 
-// Where the digits start after an optional sign.
-qsizetype sign(QStringView t, bool *negative)
-{
-    const bool signed_ = t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+');
-    *negative = t[0] == QLatin1Char('-');
-    return signed_ ? 1 : 0;
-}
+    explicit Cursor(QStringView text) : t(text.trimmed())
+    {
+        if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
+            negative = t[0] == QLatin1Char('-');
+            p = 1;
+        }
+    }
+    bool atEnd() const { return p == t.size(); }
+    // Reads `c` when it stands next.
+    bool skip(QChar c)
+    {
+        if (p == t.size() || t[p] != c)
+            return false;
+        ++p;
+        return true;
+    }
+    // Reads the run of digits that stands next (it may be empty).
+    QStringView digits()
+    {
+        const qsizetype from = p;
+        while (p < t.size() && isDigit(t[p]))
+            ++p;
+        return t.sliced(from, p - from);
+    }
+};
 
 // The value of the digits of `whole` (group separators skipped) followed by
 // those of `fraction`, the decimal point moved by `exponent`, scaled by `places`
@@ -104,38 +123,29 @@ Reading build(bool negative, QStringView whole, QStringView fraction, qint64 exp
 
 Reading storedText(QStringView text, int places)
 {
-    const QStringView t = text.trimmed();
-    if (t.isEmpty())
+    Cursor c(text);
+    if (c.t.isEmpty())
         return failed(Fault::Empty);
-    bool negative = false;
-    const qsizetype wholeAt = sign(t, &negative);
-    qsizetype p = skipDigits(t, wholeAt);
-    const QStringView whole = t.sliced(wholeAt, p - wholeAt);
-    QStringView fraction;
-    if (p < t.size() && t[p] == QLatin1Char('.')) {
-        const qsizetype from = ++p;
-        p = skipDigits(t, p);
-        fraction = t.sliced(from, p - from);
-    }
+    const QStringView whole = c.digits();
+    const QStringView fraction = c.skip(QLatin1Char('.')) ? c.digits() : QStringView();
     if (whole.isEmpty() && fraction.isEmpty())
         return failed(Fault::NotNumber);
     qint64 exponent = 0;
-    if (p < t.size() && (t[p] == QLatin1Char('e') || t[p] == QLatin1Char('E'))) {
-        ++p;
-        bool down = false;
-        if (p < t.size() && (t[p] == QLatin1Char('-') || t[p] == QLatin1Char('+')))
-            down = t[p++] == QLatin1Char('-');
-        const qsizetype from = p;
-        for (; p < t.size() && isDigit(t[p]); ++p)
-            exponent = std::min(ExponentCap, exponent * 10 + (t[p].unicode() - '0'));
-        if (p == from)
+    if (c.skip(QLatin1Char('e')) || c.skip(QLatin1Char('E'))) {
+        const bool down = c.skip(QLatin1Char('-'));
+        if (!down)
+            c.skip(QLatin1Char('+'));
+        const QStringView digits = c.digits();
+        if (digits.isEmpty())
             return failed(Fault::NotNumber);
+        for (const QChar d : digits)
+            exponent = std::min(ExponentCap, exponent * 10 + (d.unicode() - '0'));
         if (down)
             exponent = -exponent;
     }
-    if (p != t.size())
+    if (!c.atEnd())
         return failed(Fault::NotNumber);
-    return build(negative, whole, fraction, exponent, places);
+    return build(c.negative, whole, fraction, exponent, places);
 }
 
 Reading scaledInteger(quint64 magnitude, bool negative, int places)
@@ -188,37 +198,32 @@ Reading Scaled::readStored(const QVariant &value, int places)
 
 Reading Scaled::readIndonesian(QStringView text, int places)
 {
-    const QStringView t = text.trimmed();
-    if (t.isEmpty())
+    Cursor c(text);
+    if (c.t.isEmpty())
         return failed(Fault::Empty);
-    bool negative = false;
-    const qsizetype wholeAt = sign(t, &negative);
-    qsizetype p = skipDigits(t, wholeAt);
-    if (p < t.size() && t[p] == QLatin1Char('.')) {
+    const qsizetype wholeAt = c.p;
+    const qsizetype lead = c.digits().size();
+    if (c.skip(QLatin1Char('.'))) {
         // Grouped: one to three digits, then groups of exactly three.
-        if (p - wholeAt > 3 || p == wholeAt)
+        if (lead > 3 || lead == 0)
             return failed(Fault::NotNumber);
-        while (p < t.size() && t[p] == QLatin1Char('.')) {
-            const qsizetype end = skipDigits(t, p + 1);
-            if (end - (p + 1) != 3)
+        do {
+            if (c.digits().size() != 3)
                 return failed(Fault::NotNumber);
-            p = end;
-        }
+        } while (c.skip(QLatin1Char('.')));
     }
-    const QStringView whole = t.sliced(wholeAt, p - wholeAt);
+    const QStringView whole = c.t.sliced(wholeAt, c.p - wholeAt);
     QStringView fraction;
-    if (p < t.size() && t[p] == QLatin1Char(',')) {
-        const qsizetype from = ++p;
-        p = skipDigits(t, p);
-        fraction = t.sliced(from, p - from);
+    if (c.skip(QLatin1Char(','))) {
+        fraction = c.digits();
         if (fraction.isEmpty())
             return failed(Fault::NotNumber);
     }
     if (whole.isEmpty() && fraction.isEmpty())
         return failed(Fault::NotNumber);
-    if (p != t.size())
+    if (!c.atEnd())
         return failed(Fault::NotNumber);
-    return build(negative, whole, fraction, 0, places);
+    return build(c.negative, whole, fraction, 0, places);
 }
 
 qint64 Scaled::readOr0(const QVariant &value, int places)

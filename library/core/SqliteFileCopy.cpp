@@ -2,12 +2,12 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/SafeWrite.h"
+#include "library/core/SqliteEngine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -36,12 +36,7 @@ std::filesystem::path fsPath(const QString &p)
 // The system error of the engine's last failed file operation on db.
 int engineErrno(const QSqlDatabase &db)
 {
-    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
-        return 0;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return 0;
-    sqlite3 *engine = *static_cast<sqlite3 *const *>(h.data());
+    sqlite3 *engine = SqliteEngine::handle(db);
     return engine ? sqlite3_system_errno(engine) : 0;
 }
 

@@ -1,11 +1,12 @@
 #include "library/core/SqliteRows.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DuplicateRowError.h"
+#include "library/core/SqliteEngine.h"
 
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <memory>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -16,71 +17,20 @@ struct SqliteRows::Fallback
 };
 
 namespace {
-// The Qt driver of this platform runs on the system SQLite library, the one this
-// program links: its handle is usable here.
-sqlite3 *engineHandle(const QSqlDatabase &db)
-{
-    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
-
 [[noreturn]] void fail(sqlite3 *db)
 {
     throwSqliteError(db, sqlite3_extended_errcode(db));
-}
-
-void bind(sqlite3 *db, sqlite3_stmt *s, int i, const QVariant &v)
-{
-    int rc = SQLITE_OK;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        rc = sqlite3_bind_int64(s, i, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        rc = sqlite3_bind_double(s, i, v.toDouble());
-        break;
-    default:
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(s, i);
-        } else {
-            const QByteArray u = v.toString().toUtf8();
-            rc = sqlite3_bind_text(s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        }
-    }
-    if (rc != SQLITE_OK)
-        fail(db);
 }
 } // namespace
 
 SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    sqlite3 *h = engineHandle(db);
+    sqlite3 *h = SqliteEngine::handle(db);
     if (!h) {
-        m_fallback = new Fallback{QSqlQuery(db), {}};
-        QSqlQuery &q = m_fallback->query;
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) {
-            const QSqlError err = q.lastError();
-            delete m_fallback;
-            throwSqlError(err);
-        }
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, params.at(i));
-        if (!q.exec()) {
-            const QSqlError err = q.lastError();
-            delete m_fallback;
-            throwSqlError(err);
-        }
+        std::unique_ptr<Fallback> fallback(new Fallback{QSqlQuery(db), {}});
+        fallback->query.setForwardOnly(true);
+        BoundQuery::run(fallback->query, sql, params);
+        m_fallback = fallback.release();
         return;
     }
     const QByteArray u = sql.toUtf8();
@@ -88,7 +38,8 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const QVarian
         fail(h);
     try {
         for (int i = 0; i < params.size(); ++i)
-            bind(h, m_stmt, i + 1, params.at(i));
+            if (SqliteEngine::bind(m_stmt, i + 1, params.at(i)) != SQLITE_OK)
+                fail(h);
     } catch (...) {
         sqlite3_finalize(m_stmt);
         throw;

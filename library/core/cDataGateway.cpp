@@ -1,11 +1,10 @@
 #include "library/core/cDataGateway.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DataSource.h"
-#include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 cDataGateway::cDataGateway() : m_db(DataSource::connection()) {}
@@ -18,12 +17,7 @@ Recordset cDataGateway::OpenRecordset(const QString &sql, const QVariantList &pa
 void cDataGateway::ExecSQL(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(m_db);
-    if (!q.prepare(sql))
-        throwSqlError(q.lastError());
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throwSqlError(q.lastError());
+    BoundQuery::run(q, sql, params);
     m_rowsAffected = q.numRowsAffected();
 }
 
@@ -31,12 +25,7 @@ QVariant cDataGateway::Scalar(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throwSqlError(q.lastError());
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throwSqlError(q.lastError());
+    BoundQuery::run(q, sql, params);
     if (!q.next())
         return QVariant();
     return q.value(0);

@@ -86,16 +86,14 @@ bool PartnerImport::checkLine(QStringList &f, QString &reasons, const CheckDigit
 
 Partner PartnerImport::toPartner(const QStringList &f)
 {
-    Partner p;
-    p.npwp = f.value(0);
-    p.nama = f.value(1);
-    p.kodeFaktur = f.value(2);
-    p.jenis = f.value(3).toInt();
-    p.alamat = f.value(4);
-    p.kodePos = f.value(5);
-    p.telepon = f.value(6);
-    p.merek = f.value(7);
-    return p;
+    return {.npwp = f.value(0),
+            .nama = f.value(1),
+            .kodeFaktur = f.value(2),
+            .jenis = f.value(3).toInt(),
+            .alamat = f.value(4),
+            .kodePos = f.value(5),
+            .telepon = f.value(6),
+            .merek = f.value(7)};
 }
 
 PartnerImport::Registered::Registered(cPartnerInfo &table)

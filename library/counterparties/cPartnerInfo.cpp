@@ -1,5 +1,6 @@
 #include "library/counterparties/cPartnerInfo.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/Digits.h"
 #include "library/core/DuplicateRowError.h"
@@ -21,12 +22,7 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throwSqlError(q.lastError());
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throwSqlError(q.lastError());
+    BoundQuery::run(q, sql, params);
     return q;
 }
 
@@ -260,11 +256,7 @@ void cPartnerInfo::insert(const Partner &p)
             throwSqlError(e);
         }
     }
-    const QVariantList v = values(p);
-    for (int i = 0; i < v.size(); ++i)
-        m_insert->bindValue(i, v.at(i));
-    if (!m_insert->exec())
-        throwSqlError(m_insert->lastError());
+    BoundQuery::run(*m_insert, values(p));
 }
 
 void cPartnerInfo::update(const QString &npwp, const QString &nama, const QString &alamat, const Partner &p)

@@ -1,26 +1,17 @@
 #include "library/documents/CertificateBulkStore.h"
 
+#include "library/core/BoundQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SqliteEngine.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
 
 namespace {
-sqlite3 *engineHandle(const QSqlDatabase &db)
-{
-    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
-
 QString quoted(const QString &name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -105,7 +96,7 @@ int CertificateBulkStore::table(const QString &name, const QStringList &columns)
     s->columns = int(columns.size());
     s->numberAt = numberAt;
     s->table = name;
-    if (sqlite3 *h = engineHandle(db)) {
+    if (sqlite3 *h = SqliteEngine::handle(db)) {
         const QByteArray u = sql.toUtf8();
         if (const int rc = sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt,
                                               nullptr);
@@ -128,10 +119,7 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
     if (values.size() != s.columns)
         throw LibraryError(QStringLiteral("Jumlah nilai tidak sesuai dengan kolom tabel %1").arg(s.table));
     if (s.query) {
-        for (int i = 0; i < values.size(); ++i)
-            s.query->bindValue(i, values.at(i));
-        if (!s.query->exec())
-            throwSqlError(s.query->lastError());
+        BoundQuery::run(*s.query, values);
         ++m_count;
         return;
     }
@@ -145,27 +133,14 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
     char *next = s.scratch.data();
     for (int i = 0; i < values.size(); ++i) {
         const QVariant &v = values.at(i);
+        const QString *t =
+            v.typeId() == QMetaType::QString && !v.isNull() ? static_cast<const QString *>(v.constData()) : nullptr;
         int rc = SQLITE_OK;
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Bool: rc = sqlite3_bind_int64(s.stmt, i + 1, v.toLongLong()); break;
-        case QMetaType::Double: rc = sqlite3_bind_double(s.stmt, i + 1, v.toDouble()); break;
-        default:
-            if (v.isNull()) {
-                rc = sqlite3_bind_null(s.stmt, i + 1);
-            } else if (const QString *t = v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
-                       t && asciiInto(*t, next)) {
-                rc = sqlite3_bind_text(s.stmt, i + 1, next, int(t->size()), SQLITE_STATIC);
-                next += t->size();
-            } else {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text(s.stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            }
+        if (t && asciiInto(*t, next)) {
+            rc = sqlite3_bind_text(s.stmt, i + 1, next, int(t->size()), SQLITE_STATIC);
+            next += t->size();
+        } else {
+            rc = SqliteEngine::bind(s.stmt, i + 1, v);
         }
         if (rc != SQLITE_OK)
             throwSqliteError(h, rc, s.table);

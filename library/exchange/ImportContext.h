@@ -47,10 +47,9 @@ private:
     QHash<QString, int> m_byKey;
 };
 
-// Everything a load's row checks share: the window's period, the taxpayer,
-// the lists fetched once at its start and what the valid lines above the
-// current one hold. Filled by the load, read and extended by the checks.
-struct ImportContext
+// What a load is for: the window's family, period and revision, the taxpayer
+// and the check an NPWP's digits pass.
+struct ImportRequest
 {
     int pasal = 0;
     int masa = 0;
@@ -58,6 +57,15 @@ struct ImportContext
     int pembetulan = 0;
     QString npwp; // the taxpayer's own
     std::function<bool(const QString &)> cekNpwp;
+};
+
+// Everything a load's row checks share: its request, the lists fetched once
+// at its start and what the valid lines above the current one hold. Filled by
+// the load, read and extended by the checks.
+struct ImportContext : ImportRequest
+{
+    ImportContext() = default;
+    explicit ImportContext(const ImportRequest &request) : ImportRequest(request) {}
 
     // The family's stored numbers among those the file names: `storedAmong`
     // gives them for the numbers of the file's lines, which the load reads

@@ -140,13 +140,8 @@ Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa,
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                                      const std::function<bool(const QString &)> &cekNpwp)
 {
-    ImportContext c;
-    c.pasal = pasal;
-    c.masa = masa;
-    c.tahun = tahun;
-    c.pembetulan = pembetulan;
-    c.npwp = npwp;
-    c.cekNpwp = cekNpwp;
+    ImportContext c(ImportRequest{
+        .pasal = pasal, .masa = masa, .tahun = tahun, .pembetulan = pembetulan, .npwp = npwp, .cekNpwp = cekNpwp});
     auto fill = [](Recordset rs, const QString &column, QSet<QString> &set) {
         set.reserve(rs.RecordCount());
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())

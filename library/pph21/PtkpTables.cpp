@@ -9,24 +9,31 @@ QVariant day(const QDate &date)
 {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
 }
+
+// The row of a table of periods (`from` and `to` its period's first and last
+// day) whose period holds the date, as ptkpRows and umpRows choose it.
+Recordset rowAt(const QDate &date, const char *table, const char *columns, const char *from, const char *to,
+                const char *code)
+{
+    cDataGateway gw;
+    return gw.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE date(%3) <= date(?) AND date(?) <= date(%4)"
+                                           " ORDER BY date(%3) DESC, %5 DESC LIMIT 1")
+                                .arg(QLatin1String(columns), QLatin1String(table), QLatin1String(from),
+                                     QLatin1String(to), QLatin1String(code)),
+                            {day(date), day(date)});
+}
 } // namespace
 
 Recordset PtkpTables::ptkpRows(const QDate &date)
 {
-    cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT KodePTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir FROM SETTING_PTKP_PPH_MASA"
-                                           " WHERE date(TglAwal) <= date(?) AND date(?) <= date(TglAkhir)"
-                                           " ORDER BY date(TglAwal) DESC, KodePTKP DESC LIMIT 1"),
-                            {day(date), day(date)});
+    return rowAt(date, "SETTING_PTKP_PPH_MASA", "KodePTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir", "TglAwal",
+                 "TglAkhir", "KodePTKP");
 }
 
 Recordset PtkpTables::umpRows(const QDate &date)
 {
-    cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT KODE_UMP, UMP_PER_BULAN, TANGGAL_AWAL, TANGGAL_AKHIR FROM SETTING_UMP_PPH_MASA"
-                                           " WHERE date(TANGGAL_AWAL) <= date(?) AND date(?) <= date(TANGGAL_AKHIR)"
-                                           " ORDER BY date(TANGGAL_AWAL) DESC, KODE_UMP DESC LIMIT 1"),
-                            {day(date), day(date)});
+    return rowAt(date, "SETTING_UMP_PPH_MASA", "KODE_UMP, UMP_PER_BULAN, TANGGAL_AWAL, TANGGAL_AKHIR", "TANGGAL_AWAL",
+                 "TANGGAL_AKHIR", "KODE_UMP");
 }
 
 PtkpTables::Ptkp PtkpTables::ptkpAt(const QDate &date)

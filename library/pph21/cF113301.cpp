@@ -62,14 +62,8 @@ qint64 cF113301::GetPTKPStatus(qint64 ptkp, qint64 ptkpTanggungan, int dependant
 
 qint64 cF113301::GetPPhPTKP(qint64 statusPtkp, qint64 gross, qint64 ump, int days, int row, int kind, qint64 ptkp)
 {
-    Pph21::PtkpInput in;
-    in.statusPtkp = statusPtkp;
-    in.gross = gross;
-    in.ump = ump;
-    in.days = days;
-    in.row = row;
-    in.kind = kind;
-    in.ptkp = ptkp;
+    const Pph21::PtkpInput in{
+        .statusPtkp = statusPtkp, .gross = gross, .ump = ump, .days = days, .row = row, .kind = kind, .ptkp = ptkp};
     return Pph21::ptkpTax(in, hundredths(QStringLiteral("B15")), scale());
 }
 

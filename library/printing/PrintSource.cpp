@@ -50,10 +50,7 @@ PrintSource PrintSource::perValue(const QString &kdForm, const QString &jenisDok
 PrintSource &PrintSource::columns(const QString &npwp, const QString &month, const QString &year,
                                   const QString &revision, const QString &number)
 {
-    npwpColumn = npwp;
-    monthColumn = month;
-    yearColumn = year;
-    revisionColumn = revision;
+    setPeriodColumns(npwp, month, year, revision);
     numberColumn = number;
     return *this;
 }

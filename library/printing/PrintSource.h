@@ -1,4 +1,6 @@
 #pragma once
+#include "library/core/PeriodColumns.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,7 @@ using PrintedRows = std::vector<PrintedRow>;
 // are fixed), its draft left out. A list header is no row of its own: it is
 // listed once, under the number "-", while one of the running totals of its
 // certificates holds a row of the period and revision.
-struct PrintSource
+struct PrintSource : PeriodColumns
 {
     QString kdJenisPajak;
     QString table;
@@ -40,10 +42,6 @@ struct PrintSource
     PrintTable standsFor = PrintTable::Documents;
     QString draftNumber;      // never listed
     QStringList presentWhile; // list header: the running-totals tables that make it present
-    QString npwpColumn = QStringLiteral("NPWP");
-    QString monthColumn = QStringLiteral("MS_PAJAK");
-    QString yearColumn = QStringLiteral("TH_PAJAK");
-    QString revisionColumn = QStringLiteral("KD_PEMBETULAN_KE");
     QString numberColumn = QStringLiteral("NOBUKTI");
     // A list listed once per value of a column of the period's stored rows of
     // `table` (of form `rowsForm`, kind `rowsKind`, the draft left out): the

@@ -1,0 +1,35 @@
+#include "library/core/SqliteEngine.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+sqlite3 *SqliteEngine::handle(const QSqlDatabase &db)
+{
+    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
+
+int SqliteEngine::bind(sqlite3_stmt *stmt, int i, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(stmt, i, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, i, value.toDouble());
+    default:
+        if (value.isNull())
+            return sqlite3_bind_null(stmt, i);
+        const QByteArray u = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+}

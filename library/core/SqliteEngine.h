@@ -1,0 +1,19 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The SQLite engine under a connection, for the readers and writers that work
+// on it straight instead of through QSqlQuery.
+namespace SqliteEngine {
+// The engine's handle of an SQLite connection: the Qt driver of this platform
+// runs on the system SQLite library, the one this program links, so the handle
+// is usable here. nullptr for a connection of any other driver.
+sqlite3 *handle(const QSqlDatabase &db);
+// Binds `value` at place `i` (the first is 1): whole numbers and truth values
+// as integers, floats as reals, Null as Null, anything else as its UTF-8 text,
+// copied. Gives the engine's result code.
+int bind(sqlite3_stmt *stmt, int i, const QVariant &value);
+} // namespace SqliteEngine

@@ -151,11 +151,3 @@ void frmF113202::buildPage(QWidget *page)
     for (int i = 0; i + 1 < path.size(); ++i)
         setTabOrder(txtFld(path.at(i)), txtFld(path.at(i + 1)));
 }
-
-std::unique_ptr<ReturnRecord> frmF113202::openRecord() const
-{
-    auto r = std::make_unique<cF113202>();
-    const AppState &s = App();
-    r->OpenRecord(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    return r;
-}

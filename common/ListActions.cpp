@@ -64,6 +64,8 @@ void ListWindow::sectionEdit(int section)
 
 bool ListWindow::findRow(int section, const CertificateListRow &row)
 {
+    if (m_design.findRow)
+        return m_design.findRow(*this, section, row);
     return m_sections.at(size_t(section))->design().editors.contains(row.kdForm);
 }
 

@@ -49,6 +49,16 @@ ListWindow::Design ListWindow::designOf(const QString &listForm, const QString &
     return d;
 }
 
+ListWindow::Design ListWindow::certificateDesignOf(const QString &listForm, const QString &caption, qint32 helpContext,
+                                                   int family)
+{
+    Design d = designOf(listForm, caption, helpContext, family);
+    d.listPrintOption = 5;
+    d.editSetsForm = true;
+    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    return d;
+}
+
 QList<ListCriterion> ListWindow::criteriaOf(const QList<ListCriterion> &fields)
 {
     return QList<ListCriterion>{{QStringLiteral("Semua Data"), QString()}} + fields;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
         QString editName = QStringLiteral("cmdUbah");
         QString deleteName = QStringLiteral("cmdHapus");
         QString tabsName;
+        // Ubah's look-up of the checked row (see findRow); empty: the row's
+        // form is one its section lists.
+        std::function<bool(const ListWindow &list, int section, const CertificateListRow &row)> findRow;
     };
     // What a family's list class delivers: the rows of each section and the header.
     struct ListData
@@ -81,6 +85,10 @@ public:
 
     // The design of the list of form `listForm`, in the window "frm<listForm>".
     static Design designOf(const QString &listForm, const QString &caption, qint32 helpContext, int family);
+    // The same for a family's certificate list: the whole list printed as
+    // option 5, Ubah handing the row's form code over, and Hapus asking
+    // "Apakah Data Tersebut Akan Dihapus ?".
+    static Design certificateDesignOf(const QString &listForm, const QString &caption, qint32 helpContext, int family);
     // The search criteria: "Semua Data", then these.
     static QList<ListCriterion> criteriaOf(const QList<ListCriterion> &fields);
 
@@ -134,7 +142,8 @@ protected:
     // Deletes the checked rows of a section; by default the certificates of
     // the section's forms by their numbers.
     virtual int deleteRows(int section, const QList<CertificateListRow> &rows);
-    // The checked row still names exactly one stored document (Ubah).
+    // The checked row still names exactly one stored document (Ubah); by
+    // default the design's look-up.
     virtual bool findRow(int section, const CertificateListRow &row);
     // What the document window opened by Baru (row null) or Ubah takes from
     // the list before it is shown.

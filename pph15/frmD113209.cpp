@@ -44,11 +44,29 @@ ListSectionDesign credits()
     return s;
 }
 
+// Ubah's look-up: the row's document, within its view's forms.
+bool findDocument(const ListWindow &list, int section, const CertificateListRow &row)
+{
+    AppState &a = App();
+    if (!list.design().sections[size_t(section)].editors.contains(row.kdForm))
+        return false;
+    // A certificate and a Pasal 24 row of one number never mix.
+    cD113209 d;
+    if (!d.Holds(a.strNPWP, row.noBukti, list.month(), list.year(), list.revision(), row.kdForm))
+        return false;
+    if (row.kdForm == QLatin1String("F113313") || row.kdForm == QLatin1String("F113314")) {
+        const int kind =
+            d.GetJenisBukti(a.strNPWP, row.noBukti, list.month(), row.kdForm, list.year(), list.revision());
+        (row.kdForm == QLatin1String("F113313") ? a.intJenisBukti : a.intJenisBukti2) = qint16(kind);
+    }
+    return true;
+}
+
 ListWindow::Design listDesign()
 {
     using Box = ListWindow::HeaderBox;
-    ListWindow::Design d =
-        ListWindow::designOf(QStringLiteral("D113209"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"), 10180, 15);
+    ListWindow::Design d = ListWindow::certificateDesignOf(
+        QStringLiteral("D113209"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"), 10180, 15);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Npwp, QStringLiteral("NPWP")},
                  {Col::Nama, QStringLiteral("Nama")},
@@ -69,10 +87,9 @@ ListWindow::Design listDesign()
                            {7, QStringLiteral("II5"), QStringLiteral("Total PPh Pasal 24"), Box::Format::Amount, 2}};
     d.listPrintOption = 6;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Ps. 15");
-    d.editSetsForm = true;
     d.editName = QStringLiteral("cmdUpdate");
     d.deleteName = QStringLiteral("cmdDelete");
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.findRow = findDocument;
     return d;
 }
 } // namespace
@@ -90,21 +107,4 @@ int frmD113209::deleteRows(int section, const QList<CertificateListRow> &rows)
         if ((r.kdForm == QLatin1String("PPh24")) == pph24)
             keys << r.noBukti;
     return list()->Delete(keys, pph24);
-}
-
-bool frmD113209::findRow(int section, const CertificateListRow &row)
-{
-    // The row's document, looked up within its view's forms.
-    AppState &a = App();
-    if (!design().sections[size_t(section)].editors.contains(row.kdForm))
-        return false;
-    // A certificate and a Pasal 24 row of one number never mix.
-    cD113209 d;
-    if (!d.Holds(a.strNPWP, row.noBukti, month(), year(), revision(), row.kdForm))
-        return false;
-    if (row.kdForm == QLatin1String("F113313") || row.kdForm == QLatin1String("F113314")) {
-        const int kind = d.GetJenisBukti(a.strNPWP, row.noBukti, month(), row.kdForm, year(), revision());
-        (row.kdForm == QLatin1String("F113313") ? a.intJenisBukti : a.intJenisBukti2) = qint16(kind);
-    }
-    return true;
 }

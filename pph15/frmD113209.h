@@ -13,5 +13,4 @@ public:
 
 protected:
     int deleteRows(int section, const QList<CertificateListRow> &rows) override;
-    bool findRow(int section, const CertificateListRow &row) override;
 };

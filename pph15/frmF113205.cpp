@@ -157,10 +157,3 @@ void frmF113205::buildPage(QWidget *page)
     for (size_t i = 1; i < std::size(Rates); ++i)
         setTabOrder(txtFld(Rates[i - 1]), txtFld(Rates[i]));
 }
-
-std::unique_ptr<ReturnRecord> frmF113205::openRecord() const
-{
-    auto r = std::make_unique<cF113205>();
-    r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    return r;
-}

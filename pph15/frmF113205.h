@@ -15,9 +15,6 @@ public:
     // counted from 0 (in place of the pattern's count from 1).
     QLabel *codeLabel(int i) const { return m_codes.value(i); }
 
-protected:
-    std::unique_ptr<ReturnRecord> openRecord() const override;
-
 private:
     void buildPage(QWidget *page);
 };

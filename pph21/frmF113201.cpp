@@ -30,10 +30,3 @@ frmF113201::frmF113201(QWidget *parent) : CodedReturnWindow(windowDesign(this), 
     buildFirstTab(addTab(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong")));
     buildSecondTab(addTab(QStringLiteral("PPh Pasal 21 final yang dipotong")));
 }
-
-std::unique_ptr<ReturnRecord> frmF113201::openRecord() const
-{
-    auto r = std::make_unique<cF113201>();
-    r->OpenRecord(App().strNPWP, qint16(month()), qint16(year()), qint16(revision()));
-    return r;
-}

@@ -13,9 +13,6 @@ public:
     explicit frmF113201(QWidget *parent = nullptr);
     // codeLabel(row): return rows 1..14, the final rows as 15 and 16.
 
-protected:
-    std::unique_ptr<ReturnRecord> openRecord() const override;
-
 private:
     void buildFirstTab(QWidget *page);
     void buildSecondTab(QWidget *page);

@@ -5,7 +5,7 @@ using Col = ListPageModel::Column;
 
 ListWindow::Design listDesign()
 {
-    ListWindow::Design d = ListWindow::designOf(
+    ListWindow::Design d = ListWindow::certificateDesignOf(
         QStringLiteral("D113204"), QStringLiteral("DAFTAR BUKTI PEMUNGUTAN PAJAK PENGHASILAN PASAL 22"), 10081, 22);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP")},
@@ -29,20 +29,11 @@ ListWindow::Design listDesign()
     d.headerTitle = QStringLiteral("Pemungut Pajak :");
     d.header = ListWindow::periodHeader(6, 7, 4, 2, 3, 28) +
                ListWindow::sectionTotals(0, 0, QStringLiteral("TotObjPPh22"), 1, QStringLiteral("TotPPh22"));
-    d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
     d.deleteCaption = QStringLiteral("H&apus");
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     d.helpCaption = QStringLiteral("&Help");
-    d.editSetsForm = true;
     return d;
 }
 } // namespace
 
 frmD113204::frmD113204(QWidget *parent) : CertificateListWindow(listDesign(), parent) {}
-
-void frmD113204::openPeriod(cD113204 &list)
-{
-    const AppState &s = App();
-    list.OpenList(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-}

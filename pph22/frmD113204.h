@@ -9,8 +9,4 @@ class frmD113204 : public CertificateListWindow<cD113204>
     Q_OBJECT
 public:
     explicit frmD113204(QWidget *parent = nullptr);
-
-protected:
-    // The year and the revision as the period's texts.
-    void openPeriod(cD113204 &list) override;
 };

@@ -37,9 +37,39 @@ int nextBox(int box)
     return next.value(box, -2);
 }
 
-const QString TaxNotPositive = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-const QString TaxNotBelowBase =
-    QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak");
+// A cell of a row, Enter leading on from it to its nextBox.
+ReturnWindow::Cell rowCell(const frmF113202 *w, int box, const QString &field, ReturnWindow::Cell::Kind kind,
+                           bool typed)
+{
+    ReturnWindow::Cell c;
+    c.field = field;
+    c.kind = kind;
+    c.typed = typed;
+    const int next = nextBox(box);
+    c.next = [w, next]() -> QWidget * {
+        return next == -1 ? static_cast<QWidget *>(w->attachmentBox(1)) : w->txtFld(next);
+    };
+    return c;
+}
+
+// The typed path: description, tariffs, rows 3 and 5 between them.
+void typedPath(frmF113202 *w)
+{
+    const QList<int> path = {DescriptionBox, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20};
+    QWidget::setTabOrder(w->paymentPicker(), w->txtFld(path.first()));
+    for (int i = 0; i + 1 < path.size(); ++i)
+        QWidget::setTabOrder(w->txtFld(path.at(i)), w->txtFld(path.at(i + 1)));
+}
+
+// A typed row's tax against its base: the refusal, or empty when accepted.
+QString taxAgainstBase(qint64 base, qint64 tax)
+{
+    if (base != 0 && tax <= 0)
+        return QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    if ((base != 0 && base <= tax) || (base == 0 && tax > 0))
+        return QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak");
+    return QString();
+}
 
 ReturnWindow::Design windowDesign(frmF113202 *w)
 {
@@ -69,39 +99,13 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
 
 frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
-    buildPage(addTab(QStringLiteral("PPh Pasal 22")));
-}
-
-QString frmF113202::taxAgainstBase(int baseBox, int taxBox) const
-{
-    const qint64 base = amountOf(baseBox), tax = amountOf(taxBox);
-    if (base != 0 && tax <= 0)
-        return TaxNotPositive;
-    if ((base != 0 && base <= tax) || (base == 0 && tax > 0))
-        return TaxNotBelowBase;
-    return QString();
-}
-
-void frmF113202::buildPage(QWidget *page)
-{
     const int header[6] = {0, 1, 2, 63, 64, 51};
-    RowsPage p = rowsPage(page, QStringLiteral("Pemungut Pajak :"), header, QStringLiteral("PPh Pasal 22 yang telah dipungut :"),
+    RowsPage p = rowsPage(addTab(QStringLiteral("PPh Pasal 22")), QStringLiteral("Pemungut Pajak :"), header,
+                          QStringLiteral("PPh Pasal 22 yang telah dipungut :"),
                           {QStringLiteral("No"), QStringLiteral("Uraian"), QStringLiteral("MAP/KJS"),
                            QStringLiteral("Nilai Objek Pajak (Rp)"), QStringLiteral("Tarif (%)"),
                            QStringLiteral("PPh yang dipungut (Rp)")});
     auto &[top, body, section, grid, gridRow] = p;
-
-    auto to = [this](int box) {
-        return [this, box]() -> QWidget * { return box == -1 ? static_cast<QWidget *>(attachmentBox(1)) : txtFld(box); };
-    };
-    auto cell = [&](int box, const QString &field, Cell::Kind kind, bool typed) {
-        Cell c;
-        c.field = field;
-        c.kind = kind;
-        c.typed = typed;
-        c.next = to(nextBox(box));
-        return c;
-    };
 
     for (const cF113202::Line &line : cF113202::lines()) {
         grid->addWidget(label(line.number, section), gridRow, 0, Qt::AlignTop);
@@ -114,7 +118,7 @@ void frmF113202::buildPage(QWidget *page)
         if (row == 1) {
             auto *caption = new QHBoxLayout;
             caption->addWidget(label(line.caption, section));
-            Cell description = cell(DescriptionBox, QStringLiteral("B11"), Cell::Kind::Text, true);
+            Cell description = rowCell(this, DescriptionBox, QStringLiteral("B11"), Cell::Kind::Text, true);
             description.maxLength = 50;
             caption->addWidget(addBox(DescriptionBox, description, section), 1);
             grid->addLayout(caption, gridRow, 1);
@@ -126,14 +130,16 @@ void frmF113202::buildPage(QWidget *page)
         m_codes << code;
         grid->addWidget(code, gridRow, 2);
         const bool typed = typedRow(row);
-        grid->addWidget(addBox(b.value, cell(b.value, cF113202::valueCell(row), Cell::Kind::Amount, typed), section),
-                        gridRow, 3);
+        grid->addWidget(
+            addBox(b.value, rowCell(this, b.value, cF113202::valueCell(row), Cell::Kind::Amount, typed), section),
+            gridRow, 3);
         if (b.rate >= 0)
-            grid->addWidget(addBox(b.rate, cell(b.rate, cF113202::rateCell(row), Cell::Kind::Rate, true), section),
-                            gridRow, 4);
-        Cell tax = cell(b.tax, cF113202::taxCell(row), Cell::Kind::Amount, typed);
+            grid->addWidget(
+                addBox(b.rate, rowCell(this, b.rate, cF113202::rateCell(row), Cell::Kind::Rate, true), section),
+                gridRow, 4);
+        Cell tax = rowCell(this, b.tax, cF113202::taxCell(row), Cell::Kind::Amount, typed);
         if (typed)
-            tax.rule = [this, b] { return taxAgainstBase(b.value, b.tax); };
+            tax.rule = [this, b] { return taxAgainstBase(amountOf(b.value), amountOf(b.tax)); };
         grid->addWidget(addBox(b.tax, tax, section), gridRow, 5);
         if (typed)
             for (int box : {b.value, b.rate, b.tax})
@@ -144,18 +150,5 @@ void frmF113202::buildPage(QWidget *page)
     total.setter = false;
     total.field = QStringLiteral("TotB");
     endRowsPage(p, TotalBox, total);
-
-    // The typed path: description, tariffs, rows 3 and 5 between them.
-    const QList<int> path = {DescriptionBox, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20};
-    setTabOrder(paymentPicker(), txtFld(path.first()));
-    for (int i = 0; i + 1 < path.size(); ++i)
-        setTabOrder(txtFld(path.at(i)), txtFld(path.at(i + 1)));
-}
-
-std::unique_ptr<ReturnRecord> frmF113202::openRecord() const
-{
-    auto r = std::make_unique<cF113202>();
-    const AppState &s = App();
-    r->OpenRecord(s.strNPWP, qint16(month()), s.strTahunPajak22, s.strKdPemb22);
-    return r;
+    typedPath(this);
 }

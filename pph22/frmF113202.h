@@ -13,11 +13,4 @@ class frmF113202 : public CodedReturnWindow<cF113202>
 public:
     explicit frmF113202(QWidget *parent = nullptr);
     // codeLabel(row): rows 1..8 (1, 2, 3, 4a, 4b, 5, 6a, 6b).
-
-protected:
-    std::unique_ptr<ReturnRecord> openRecord() const override;
-
-private:
-    void buildPage(QWidget *page);
-    QString taxAgainstBase(int baseBox, int taxBox) const;
 };

@@ -5,9 +5,9 @@ using Col = ListPageModel::Column;
 
 ListWindow::Design listDesign()
 {
-    ListWindow::Design d = ListWindow::designOf(
-        QStringLiteral("D113205"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"),
-        10107, 23);
+    ListWindow::Design d = ListWindow::certificateDesignOf(
+        QStringLiteral("D113205"),
+        QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"), 10107, 23);
     d.columns = {
         {Col::RowNumber, QStringLiteral("No.")},
         {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat WP"), ListPageModel::Click::Auto, QStringLiteral(" / ")},
@@ -34,10 +34,7 @@ ListWindow::Design listDesign()
     d.header = ListWindow::periodHeader(0, 1, 2, 3, 4, 5) +
                ListWindow::sectionTotals(0, 6, QStringLiteral("TotA6"), 7, QStringLiteral("TotA7")) +
                ListWindow::sectionTotals(1, 8, QStringLiteral("TotB6"), 9, QStringLiteral("TotB7"));
-    d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 23/26");
-    d.editSetsForm = true;
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     return d;
 }
 } // namespace

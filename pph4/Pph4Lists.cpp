@@ -4,7 +4,7 @@
 #include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"
 
-bool Pph4ListSteps::findRow(const ListWindow &list, const CertificateListRow &row)
+bool Pph4ListSteps::findRow(const ListWindow &list, int, const CertificateListRow &row)
 {
     AppState &a = App();
     QString form;

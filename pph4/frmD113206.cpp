@@ -7,7 +7,7 @@ using Col = ListPageModel::Column;
 
 ListWindow::Design listDesign()
 {
-    ListWindow::Design d = ListWindow::designOf(
+    ListWindow::Design d = ListWindow::certificateDesignOf(
         QStringLiteral("D113206"), QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)"), 10144, 4);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::NpwpAlamat, QStringLiteral("NPWP / Alamat")},
@@ -39,17 +39,10 @@ ListWindow::Design listDesign()
     d.header = ListWindow::periodHeader(11, 4, 10, 5, 6, 7) +
                ListWindow::sectionTotals(0, 1, QStringLiteral("A6"), 2, QStringLiteral("A7")) +
                ListWindow::sectionTotals(1, 3, QStringLiteral("B6"), 0, QStringLiteral("B7"));
-    d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)");
-    d.editSetsForm = true;
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.findRow = Pph4ListSteps::findRow;
     return d;
 }
 } // namespace
 
 frmD113206::frmD113206(QWidget *parent) : CertificateListWindow(listDesign(), parent) {}
-
-bool frmD113206::findRow(int, const CertificateListRow &row)
-{
-    return Pph4ListSteps::findRow(*this, row);
-}

@@ -10,7 +10,4 @@ class frmD113206 : public CertificateListWindow<cD113206>
     Q_OBJECT
 public:
     explicit frmD113206(QWidget *parent = nullptr);
-
-protected:
-    bool findRow(int section, const CertificateListRow &row) override;
 };

@@ -22,22 +22,18 @@ ListSectionDesign onlySection()
 
 ListWindow::Design frmD113208::makeDesign()
 {
-    Design d;
-    d.windowName = QStringLiteral("frmD113208");
-    d.caption = QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN SAHAM DAN "
-                               "ATAU OBLIGASI YANG DIPERDAGANGKAN");
-    d.helpContext = 10149;
-    d.family = 4;
-    d.listForm = QStringLiteral("D113208");
+    Design d = certificateDesignOf(QStringLiteral("D113208"),
+                                   QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI "
+                                                  "PENJUALAN SAHAM DAN ATAU OBLIGASI YANG DIPERDAGANGKAN"),
+                                   10149, 4);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::NpwpBursa, QStringLiteral("NPWP / Nama Perantara Perdagangan Efek")},
                  {Col::SahamPendiri, QStringLiteral("Saham Pendiri (Rp.)")},
                  {Col::BukanSahamPendiri, QStringLiteral("Bukan Saham Pendiri (Rp.)")},
                  {Col::Obligasi, QStringLiteral("Obligasi (Rp.)")},
                  {Col::Pph, QStringLiteral("PPh yang dipungut dan disetor (Rp.)")}};
-    d.criteria = {{QStringLiteral("Semua Data"), QString()},
-                  {QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
-                  {QStringLiteral("Nama Bursa"), QStringLiteral("BURSA")}};
+    d.criteria = criteriaOf({{QStringLiteral("N P W P"), QStringLiteral("NPWPdetails")},
+                             {QStringLiteral("Nama Bursa"), QStringLiteral("BURSA")}});
     d.sections = {onlySection()};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
     d.header = periodHeader(2, 9, 8, 1, 0, 7);
@@ -45,11 +41,9 @@ ListWindow::Design frmD113208::makeDesign()
              << HeaderBox{4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0}
              << HeaderBox{5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0}
              << HeaderBox{6, QStringLiteral("TotPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, 0};
-    d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari "
                                         "Penjualan Saham dan atau Obligasi yang Diperdagangkan");
-    d.editSetsForm = true;
-    d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    d.findRow = Pph4ListSteps::findRow;
     return d;
 }
 
@@ -83,11 +77,6 @@ int frmD113208::deleteRows(int, const QList<CertificateListRow> &rows)
     for (const CertificateListRow &r : rows)
         keys.append({r.noBukti, r.bursa});
     return m_list->Delete(keys);
-}
-
-bool frmD113208::findRow(int, const CertificateListRow &row)
-{
-    return Pph4ListSteps::findRow(*this, row);
 }
 
 void frmD113208::onUnload()

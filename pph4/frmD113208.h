@@ -21,7 +21,6 @@ protected:
     int deleteCertificates(const QStringList &numbers) override;
     // A row's exchange travels with its number.
     int deleteRows(int section, const QList<CertificateListRow> &rows) override;
-    bool findRow(int section, const CertificateListRow &row) override;
     void onUnload() override;
 
 private:

@@ -125,12 +125,3 @@ void frmF113204::buildPage(QWidget *page)
     for (int line = 1; line < 13; ++line)
         setTabOrder(txtFld(boxOf(line, 4)), txtFld(boxOf(line + 1, 4)));
 }
-
-std::unique_ptr<ReturnRecord> frmF113204::openRecord() const
-{
-    auto r = std::make_unique<cF113204>();
-    const AppState &s = App();
-    r->OpenRecord(s.strNPWP, QStringLiteral("F113204"), QStringLiteral("01"), qint16(month()), qint16(year()),
-                  qint16(revision()), QStringLiteral("-"), QStringLiteral("113"));
-    return r;
-}

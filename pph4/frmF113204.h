@@ -14,9 +14,6 @@ public:
     // The box of a line's base, rate or tax (column 3, 4 or 5).
     static int boxOf(int line, int column);
 
-protected:
-    std::unique_ptr<ReturnRecord> openRecord() const override;
-
 private:
     void buildPage(QWidget *page);
 };

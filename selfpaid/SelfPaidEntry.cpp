@@ -13,12 +13,11 @@
 namespace {
 using Kind = SelfPaidPayment::Kind;
 using Parties = PaymentWindow::Design::Parties;
-} // namespace
 
-PaymentWindow::Design SelfPaidEntry::makeDesign(Kind kind)
+PaymentWindow::Design makeDesign(Kind kind)
 {
     const bool trade = kind == Kind::TradeOffice;
-    Design d;
+    PaymentWindow::Design d;
     d.windowName = SelfPaidListWindow::entryWindow(kind);
     switch (kind) {
     case Kind::Rent:
@@ -69,8 +68,9 @@ PaymentWindow::Design SelfPaidEntry::makeDesign(Kind kind)
                                           "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
     return d;
 }
+} // namespace
 
-SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentWindow(makeDesign(kind), parent), m_kind(kind) {}
+SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentEntry(makeDesign(kind), parent), m_kind(kind) {}
 
 std::unique_ptr<SelfPaidPayment> SelfPaidEntry::makeRecord() const
 {
@@ -83,46 +83,19 @@ std::unique_ptr<SelfPaidPayment> SelfPaidEntry::makeRecord() const
     return std::make_unique<cFWklDagang>();
 }
 
-std::unique_ptr<PaymentRecord> SelfPaidEntry::startDraft(const QString &)
+QString SelfPaidEntry::keyForm(const SelfPaidPayment &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->AddNew(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft, f.kdJenisPajak,
-              s.strNamaWP, s.strAlamatWP, s.dtTglSetting);
-    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                  f.kdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
-    r->SetMode(-1, 0, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
+    return App().strKdForm;
 }
 
-std::unique_ptr<PaymentRecord> SelfPaidEntry::openStored()
+void SelfPaidEntry::addNew(SelfPaidPayment &r, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), s.strNoBukti, f.kdJenisPajak,
-                  s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
-    r->SetMode(0, -1, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
+    keyed(r, &SelfPaidPayment::AddNew, PaymentRecord::Draft);
 }
 
-void SelfPaidEntry::dropDraft(PaymentRecord &record)
+void SelfPaidEntry::openRecord(SelfPaidPayment &r, const QString &noBukti, double seq, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    static_cast<SelfPaidPayment &>(record).CancelNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(),
-                                                     PaymentRecord::Draft, f.kdJenisPajak, s.strNamaWP, s.strAlamatWP,
-                                                     s.dtTglSetting);
-}
-
-Recordset SelfPaidEntry::ntppUsers(const QString &ntpp)
-{
-    return makeRecord()->CekNTPP(App().strNPWP, year(), ntpp, month(), revision());
+    keyed(r, &SelfPaidPayment::OpenRecord, noBukti, seq);
 }
 
 void SelfPaidEntry::postList(PaymentRecord &record)

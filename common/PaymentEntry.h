@@ -40,8 +40,8 @@ protected:
     {
         const AppState &s = App();
         const PaymentForm &f = r.form();
-        (r.*op)(s.strNPWP, keyForm(r), f.jenisDokumen, month(), year(), revision(), noBukti, f.kdJenisPajak, s.strNamaWP,
-                s.strAlamatWP, s.dtTglSetting, std::forward<Values>(values)...);
+        (r.*op)(s.strNPWP, keyForm(r), f.jenisDokumen, month(), year(), revision(), noBukti, f.kdJenisPajak,
+                s.strNamaWP, s.strAlamatWP, s.dtTglSetting, std::forward<Values>(values)...);
     }
 
     std::unique_ptr<PaymentRecord> startDraft(const QString &group) override

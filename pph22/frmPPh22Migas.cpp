@@ -32,7 +32,8 @@ PaymentWindow::Design windowDesign(int section)
 }
 } // namespace
 
-frmPPh22Migas::frmPPh22Migas(int section, QWidget *parent) : PaymentEntry(windowDesign(section), parent), m_section(section)
+frmPPh22Migas::frmPPh22Migas(int section, QWidget *parent)
+    : PaymentEntry(windowDesign(section), parent), m_section(section)
 {
 }
 

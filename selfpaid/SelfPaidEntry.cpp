@@ -5,10 +5,6 @@
 #include "common/AppState.h"
 
 #include "library/selfpaid/SelfPaidList.h"
-#include "library/selfpaid/cFImblnPelPenLN.h"
-#include "library/selfpaid/cFJasaKonstruksi.h"
-#include "library/selfpaid/cFSewaTnhBgn.h"
-#include "library/selfpaid/cFWklDagang.h"
 
 namespace {
 using Kind = SelfPaidPayment::Kind;
@@ -74,13 +70,7 @@ SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentEntry(makeDesi
 
 std::unique_ptr<SelfPaidPayment> SelfPaidEntry::makeRecord() const
 {
-    switch (m_kind) {
-    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
-    case Kind::TradeOffice: break;
-    }
-    return std::make_unique<cFWklDagang>();
+    return SelfPaidListWindow::recordOf(m_kind);
 }
 
 QString SelfPaidEntry::keyForm(const SelfPaidPayment &) const

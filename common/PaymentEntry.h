@@ -66,7 +66,7 @@ protected:
         keyed(static_cast<Record &>(record), &Record::CancelNew, PaymentRecord::Draft);
     }
 
-    // The record's CekNTPP (its family's, for most forms).
+    // The stored payments carrying this NTPP, as the record's CekNTPP finds them.
     Recordset ntppUsers(const QString &ntpp) override
     {
         return makeRecord()->CekNTPP(App().strNPWP, year(), ntpp, month(), revision());

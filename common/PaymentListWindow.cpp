@@ -7,12 +7,8 @@
 ListWindow::Design PaymentListWindow::paymentDesign(const QString &windowName, const QString &caption,
                                                     qint32 helpContext, int family, const QString &listForm)
 {
-    Design d;
+    Design d = designOf(listForm, caption, helpContext, family);
     d.windowName = windowName;
-    d.caption = caption;
-    d.helpContext = helpContext;
-    d.family = family;
-    d.listForm = listForm;
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     d.helpCaption = QStringLiteral("Hel&p");
     return d;
@@ -21,9 +17,8 @@ ListWindow::Design PaymentListWindow::paymentDesign(const QString &windowName, c
 ListSectionDesign PaymentListWindow::paymentSection(const QString &newForm, const QString &editor)
 {
     ListSectionDesign s = ListSectionDesign::standard(0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"),
-                                                      QStringLiteral("Final"), 0, QString());
+                                                      QStringLiteral("Final"), 0, QString(), {{newForm, editor}});
     s.newForm = newForm;
-    s.editors = {{newForm, editor}};
     s.newButton = QStringLiteral("cmdBaruLvFinal");
     s.newCaption = QStringLiteral("&Baru");
     s.editButton = QStringLiteral("cmdUbahLvFinal");

@@ -45,25 +45,15 @@ PaymentWindow::Design selfPaidDesign()
                                   "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
     return d;
 }
-
-ImportPayment &import(PaymentRecord &r)
-{
-    return static_cast<ImportPayment &>(r);
-}
 } // namespace
 
 ImportEntry::ImportEntry(const Design &design, bool selfPaid, QWidget *parent)
-    : PaymentWindow(design, parent), m_selfPaid(selfPaid)
+    : PaymentEntry(design, parent), m_selfPaid(selfPaid)
 {
 }
 
 frmPPh22Impor::frmPPh22Impor(QWidget *parent) : ImportEntry(collectedDesign(), false, parent) {}
 frmPPh22DbyrSdr::frmPPh22DbyrSdr(QWidget *parent) : ImportEntry(selfPaidDesign(), true, parent) {}
-
-const PaymentForm &ImportEntry::form() const
-{
-    return m_selfPaid ? ImportPayment::selfPaid() : ImportPayment::collected();
-}
 
 std::unique_ptr<ImportPayment> ImportEntry::makeRecord() const
 {
@@ -72,45 +62,14 @@ std::unique_ptr<ImportPayment> ImportEntry::makeRecord() const
     return std::make_unique<cPPh22Impor>();
 }
 
-std::unique_ptr<PaymentRecord> ImportEntry::startDraft(const QString &)
+void ImportEntry::addNew(ImportPayment &r, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->AddNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft, f.kdJenisPajak,
-              s.strNamaWP, s.strAlamatWP, s.dtTglSetting, s.strJnsWP);
-    r->OpenRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                  f.kdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, 0);
-    r->SetMode(-1, 0, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
+    keyed(r, &ImportPayment::AddNew, PaymentRecord::Draft, App().strJnsWP);
 }
 
-std::unique_ptr<PaymentRecord> ImportEntry::openStored()
+void ImportEntry::openRecord(ImportPayment &r, const QString &noBukti, double seq, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->OpenRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), s.strNoBukti, f.kdJenisPajak,
-                  s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
-    r->SetMode(0, -1, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
-}
-
-void ImportEntry::dropDraft(PaymentRecord &record)
-{
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    import(record).CancelNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                             f.kdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting);
-}
-
-Recordset ImportEntry::ntppUsers(const QString &ntpp)
-{
-    return ImportPayment::CekNTPP(App().strNPWP, year(), ntpp, month(), revision());
+    keyed(r, &ImportPayment::OpenRecord, noBukti, seq);
 }
 
 void ImportEntry::postList(PaymentRecord &record)

@@ -1,8 +1,7 @@
 #pragma once
-#include "common/PaymentWindow.h"
+#include "common/PaymentEntry.h"
 
-class ImportPayment;
-struct PaymentForm;
+#include "library/pph22/ImportPayment.h"
 
 // The entry windows of the import payment forms (SSP):
 //  - frmPPh22Impor: collected by a foreign-exchange bank or an appointed
@@ -11,21 +10,18 @@ struct PaymentForm;
 //  - frmPPh22DbyrSdr: paid by the importer itself, without parties, with the
 //    import declaration's number (PIB) in the remark's place, posted into the
 //    list DImporDbyrSdr.
-class ImportEntry : public PaymentWindow
+class ImportEntry : public PaymentEntry<ImportPayment>
 {
     Q_OBJECT
 protected:
     ImportEntry(const Design &design, bool selfPaid, QWidget *parent);
 
-    std::unique_ptr<PaymentRecord> startDraft(const QString &group) override;
-    std::unique_ptr<PaymentRecord> openStored() override;
-    void dropDraft(PaymentRecord &record) override;
-    Recordset ntppUsers(const QString &ntpp) override;
+    std::unique_ptr<ImportPayment> makeRecord() const override;
+    void addNew(ImportPayment &r, const QString &group) const override;
+    void openRecord(ImportPayment &r, const QString &noBukti, double seq, const QString &group) const override;
     void postList(PaymentRecord &record) override;
 
 private:
-    const PaymentForm &form() const;
-    std::unique_ptr<ImportPayment> makeRecord() const;
     bool m_selfPaid;
 };
 

@@ -30,64 +30,28 @@ PaymentWindow::Design windowDesign(int section)
     d.groupAddWindow = QStringLiteral("frmTambahKomoditi");
     return d;
 }
+} // namespace
 
-std::unique_ptr<MigasPayment> makeRecord(int section)
+frmPPh22Migas::frmPPh22Migas(int section, QWidget *parent)
+    : PaymentEntry(windowDesign(section), parent), m_section(section)
 {
-    if (section == 0)
+}
+
+std::unique_ptr<MigasPayment> frmPPh22Migas::makeRecord() const
+{
+    if (m_section == 0)
         return std::make_unique<cPPh22MigasFinal>();
     return std::make_unique<cPPh22MigasTdkFinal>();
 }
 
-MigasPayment &migas(PaymentRecord &r)
+void frmPPh22Migas::addNew(MigasPayment &r, const QString &group) const
 {
-    return static_cast<MigasPayment &>(r);
-}
-} // namespace
-
-frmPPh22Migas::frmPPh22Migas(int section, QWidget *parent) : PaymentWindow(windowDesign(section), parent), m_section(section)
-{
+    keyed(r, &MigasPayment::AddNew, PaymentRecord::Draft, group, App().strJnsWP);
 }
 
-std::unique_ptr<PaymentRecord> frmPPh22Migas::startDraft(const QString &group)
+void frmPPh22Migas::openRecord(MigasPayment &r, const QString &noBukti, double seq, const QString &group) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = MigasPayment::formOf(m_section);
-    auto r = makeRecord(m_section);
-    r->AddNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-              MigasPayment::KdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, group, s.strJnsWP);
-    r->PrepareOpen();
-    r->OpenRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                  MigasPayment::KdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, 0, group);
-    r->SetMode(-1, 0, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
-}
-
-std::unique_ptr<PaymentRecord> frmPPh22Migas::openStored()
-{
-    const AppState &s = App();
-    const PaymentForm &f = MigasPayment::formOf(m_section);
-    auto r = makeRecord(m_section);
-    r->OpenRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), s.strNoBukti,
-                  MigasPayment::KdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber, strPenjualan);
-    r->SetMode(0, -1, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
-}
-
-void frmPPh22Migas::dropDraft(PaymentRecord &record)
-{
-    const AppState &s = App();
-    const PaymentForm &f = MigasPayment::formOf(m_section);
-    migas(record).CancelNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                            MigasPayment::KdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting);
-}
-
-Recordset frmPPh22Migas::ntppUsers(const QString &ntpp)
-{
-    return MigasPayment::CekNTPP(App().strNPWP, year(), ntpp, month(), revision());
+    keyed(r, &MigasPayment::OpenRecord, noBukti, seq, group);
 }
 
 void frmPPh22Migas::postList(PaymentRecord &record)

@@ -5,20 +5,15 @@
 #include "common/AppState.h"
 
 #include "library/selfpaid/SelfPaidList.h"
-#include "library/selfpaid/cFImblnPelPenLN.h"
-#include "library/selfpaid/cFJasaKonstruksi.h"
-#include "library/selfpaid/cFSewaTnhBgn.h"
-#include "library/selfpaid/cFWklDagang.h"
 
 namespace {
 using Kind = SelfPaidPayment::Kind;
 using Parties = PaymentWindow::Design::Parties;
-} // namespace
 
-PaymentWindow::Design SelfPaidEntry::makeDesign(Kind kind)
+PaymentWindow::Design makeDesign(Kind kind)
 {
     const bool trade = kind == Kind::TradeOffice;
-    Design d;
+    PaymentWindow::Design d;
     d.windowName = SelfPaidListWindow::entryWindow(kind);
     switch (kind) {
     case Kind::Rent:
@@ -69,60 +64,28 @@ PaymentWindow::Design SelfPaidEntry::makeDesign(Kind kind)
                                           "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
     return d;
 }
+} // namespace
 
-SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentWindow(makeDesign(kind), parent), m_kind(kind) {}
+SelfPaidEntry::SelfPaidEntry(Kind kind, QWidget *parent) : PaymentEntry(makeDesign(kind), parent), m_kind(kind) {}
 
 std::unique_ptr<SelfPaidPayment> SelfPaidEntry::makeRecord() const
 {
-    switch (m_kind) {
-    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
-    case Kind::TradeOffice: break;
-    }
-    return std::make_unique<cFWklDagang>();
+    return SelfPaidListWindow::recordOf(m_kind);
 }
 
-std::unique_ptr<PaymentRecord> SelfPaidEntry::startDraft(const QString &)
+QString SelfPaidEntry::keyForm(const SelfPaidPayment &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->AddNew(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft, f.kdJenisPajak,
-              s.strNamaWP, s.strAlamatWP, s.dtTglSetting);
-    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), PaymentRecord::Draft,
-                  f.kdJenisPajak, s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
-    r->SetMode(-1, 0, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
+    return App().strKdForm;
 }
 
-std::unique_ptr<PaymentRecord> SelfPaidEntry::openStored()
+void SelfPaidEntry::addNew(SelfPaidPayment &r, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    auto r = makeRecord();
-    r->OpenRecord(s.strNPWP, s.strKdForm, f.jenisDokumen, month(), year(), revision(), s.strNoBukti, f.kdJenisPajak,
-                  s.strNamaWP, s.strAlamatWP, s.dtTglSetting, dSeqNumber);
-    r->SetMode(0, -1, 0);
-    r->RefreshData();
-    r->Recalc(1);
-    return r;
+    keyed(r, &SelfPaidPayment::AddNew, PaymentRecord::Draft);
 }
 
-void SelfPaidEntry::dropDraft(PaymentRecord &record)
+void SelfPaidEntry::openRecord(SelfPaidPayment &r, const QString &noBukti, double seq, const QString &) const
 {
-    const AppState &s = App();
-    const PaymentForm &f = form();
-    static_cast<SelfPaidPayment &>(record).CancelNew(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(),
-                                                     PaymentRecord::Draft, f.kdJenisPajak, s.strNamaWP, s.strAlamatWP,
-                                                     s.dtTglSetting);
-}
-
-Recordset SelfPaidEntry::ntppUsers(const QString &ntpp)
-{
-    return makeRecord()->CekNTPP(App().strNPWP, year(), ntpp, month(), revision());
+    keyed(r, &SelfPaidPayment::OpenRecord, noBukti, seq);
 }
 
 void SelfPaidEntry::postList(PaymentRecord &record)

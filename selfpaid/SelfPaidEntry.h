@@ -1,5 +1,5 @@
 #pragma once
-#include "common/PaymentWindow.h"
+#include "common/PaymentEntry.h"
 
 #include "library/selfpaid/SelfPaidPayment.h"
 
@@ -8,23 +8,22 @@
 // frmFImbalanPelPenLN (foreign shipping and airline), and frmFWklDagang (a
 // foreign trade office's payment with its Indonesian importer, dated within
 // the period's month, its NTPP never another payment's).
-class SelfPaidEntry : public PaymentWindow
+class SelfPaidEntry : public PaymentEntry<SelfPaidPayment>
 {
     Q_OBJECT
 public:
     using Kind = SelfPaidPayment::Kind;
     explicit SelfPaidEntry(Kind kind, QWidget *parent = nullptr);
-    static Design makeDesign(Kind kind);
 
 protected:
-    std::unique_ptr<PaymentRecord> startDraft(const QString &group) override;
-    std::unique_ptr<PaymentRecord> openStored() override;
-    void dropDraft(PaymentRecord &record) override;
-    Recordset ntppUsers(const QString &ntpp) override;
+    std::unique_ptr<SelfPaidPayment> makeRecord() const override;
+    // The form its list handed over (strKdForm): the window starts from its
+    // list only.
+    QString keyForm(const SelfPaidPayment &) const override;
+    void addNew(SelfPaidPayment &r, const QString &group) const override;
+    void openRecord(SelfPaidPayment &r, const QString &noBukti, double seq, const QString &group) const override;
     void postList(PaymentRecord &record) override;
 
 private:
-    std::unique_ptr<SelfPaidPayment> makeRecord() const;
-    const PaymentForm &form() const { return SelfPaidPayment::formOf(m_kind); }
     Kind m_kind;
 };

@@ -100,6 +100,17 @@ std::unique_ptr<SelfPaidList> SelfPaidListWindow::listOf(Kind kind)
     return std::make_unique<cDWklDagang>();
 }
 
+std::unique_ptr<SelfPaidPayment> SelfPaidListWindow::recordOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
+    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
+    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
+    case Kind::TradeOffice: break;
+    }
+    return std::make_unique<cFWklDagang>();
+}
+
 ListWindow::Design SelfPaidListWindow::makeDesign(Kind kind)
 {
     const Member m = member(kind);
@@ -163,15 +174,8 @@ int SelfPaidListWindow::deleteRows(int section, const QList<CertificateListRow> 
     for (const CertificateListRow &r : rows) {
         if (!findRow(section, r))
             continue;
-        std::unique_ptr<SelfPaidPayment> record;
-        switch (m_kind) {
-        case Kind::Rent: record = std::make_unique<cFSewaTnhBgn>(); break;
-        case Kind::Construction: record = std::make_unique<cFJasaKonstruksi>(); break;
-        case Kind::Shipping: record = std::make_unique<cFImblnPelPenLN>(); break;
-        case Kind::TradeOffice: record = std::make_unique<cFWklDagang>(); break;
-        }
-        record->DeleteRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), r.noBukti, f.kdJenisPajak,
-                             r.seq);
+        recordOf(m_kind)->DeleteRecord(s.strNPWP, f.kdForm, f.jenisDokumen, month(), year(), revision(), r.noBukti,
+                                       f.kdJenisPajak, r.seq);
         ++deleted;
     }
     tx.commit();

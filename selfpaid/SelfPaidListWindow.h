@@ -21,6 +21,8 @@ public:
     static Design makeDesign(Kind kind);
     // The list class of the kind.
     static std::unique_ptr<SelfPaidList> listOf(Kind kind);
+    // The payment class of the kind.
+    static std::unique_ptr<SelfPaidPayment> recordOf(Kind kind);
     // The entry window of the kind.
     static QString entryWindow(Kind kind);
 

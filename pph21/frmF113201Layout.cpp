@@ -15,26 +15,26 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const Captions[16] = {
-    " 1. Pegawai Tetap",
-    "2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya",
-    "3. Pegawai Harian/Mingguan",
-    "4. Pegawai Satuan",
-    "5. Pegawai Borongan",
-    "6. Pegawai Honorer",
-    "7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus",
-    "8. Penarik dana pada Dana Pensiun",
-    "9. Petugas Dinas Luar Asuransi",
-    "10. Petugas Penjaja Barang Dagangan",
-    "11. Distributor MLM/direct selling",
-    "12. Tenaga Ahli",
-    "13. Penerima Honorarium atau Imbalan lainnya",
-    "14. Pegawai dengan status Wajib Pajak Luar Negeri",
-    "1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari Tua yang dibayarkan "
-    "sekaligus",
-    "2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan      yang menerima Honorium dan Imbalan "
-    "lain yang dibebankan kepada                 Keuangan Negara/Daerah",
-};
+// The label of return row 1..14, final rows as 15 and 16: the return's caption,
+// four of them spaced as the window has always shown them.
+QString caption(int row)
+{
+    switch (row) {
+    case 1:
+        return QStringLiteral(" 1. Pegawai Tetap");
+    case 7:
+        return QStringLiteral("7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus");
+    case 15:
+        return QStringLiteral("1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari "
+                              "Tua yang dibayarkan sekaligus");
+    case 16:
+        return QStringLiteral("2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan      yang "
+                              "menerima Honorium dan Imbalan lain yang dibebankan kepada                 Keuangan "
+                              "Negara/Daerah");
+    default:
+        return cF113201::rowCaption(row);
+    }
+}
 
 // The txtFld number of the count cell of return row 1..14, final rows as 15, 16;
 // gross and tax follow it.
@@ -85,7 +85,7 @@ void frmF113201::buildFirstTab(QWidget *page)
     for (int row = 1; row <= 14; ++row) {
         const int c = countBox(row);
         const int gridRow = row + 1;
-        grid->addWidget(label(QString::fromUtf8(Captions[row - 1]), section), gridRow, 0);
+        grid->addWidget(label(caption(row), section), gridRow, 0);
         auto *code = new QLabel(section);
         code->setObjectName(QStringLiteral("lblMAP(%1)").arg(row));
         m_codes << code;
@@ -159,7 +159,7 @@ void frmF113201::buildSecondTab(QWidget *page)
     for (int row = 15; row <= 16; ++row) {
         const int c = countBox(row);
         const int gridRow = row - 13;
-        grid->addWidget(label(QString::fromUtf8(Captions[row - 1]), section), gridRow, 0);
+        grid->addWidget(label(caption(row), section), gridRow, 0);
         auto *code = new QLabel(section);
         code->setObjectName(QStringLiteral("lblMAP(%1)").arg(row));
         m_codes << code;

@@ -99,6 +99,13 @@ void ExchangeText::appendLine(QByteArray &out, const QStringList &fields)
     out.append("\r\n", 2);
 }
 
+int ExchangeText::appendLines(QByteArray &out, const QList<QStringList> &lines)
+{
+    for (const QStringList &l : lines)
+        appendLine(out, l);
+    return int(lines.size());
+}
+
 namespace {
 bool blank(char c)
 {

@@ -25,6 +25,8 @@ QString month(int month); // "05"
 // The fields joined by ";" and the line's CR LF, in the ANSI code page.
 QByteArray line(const QStringList &fields);
 void appendLine(QByteArray &out, const QStringList &fields);
+// appendLine for each of the lines, in order; returns how many there were.
+int appendLines(QByteArray &out, const QList<QStringList> &lines);
 // The same rules on stored UTF-8 text, appended to a line in the ANSI code
 // page: a text, an ISO day, a rate in the stored form.
 void appendText(QByteArray &out, QByteArrayView utf8);

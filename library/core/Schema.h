@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QVariantList>
 
 #include <functional>
 
@@ -16,4 +17,8 @@ void buildSteps(QSqlDatabase db, const std::function<void(int step)> &after);
 // PROFILE table present, and every table and column that the steps it records
 // make). Opens it read-only on a connection of its own.
 bool isProgramDatabase(const QString &path, QString *why = nullptr);
+// One statement of a step, its values bound in order. A statement the
+// database refuses throws LibraryError: the database's reason and the
+// statement's first 80 characters.
+void exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
 } // namespace Schema

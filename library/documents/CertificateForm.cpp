@@ -227,6 +227,19 @@ QVariant Fields::initial(const FieldDef &f)
     }
 }
 
+CertificateForm CertificateForm::withCommonFields(const QString &kdForm, const QString &jenisDokumen,
+                                                  const QString &kdJenisPajak, int pasal, const QString &draftNumber)
+{
+    CertificateForm f;
+    f.table = f.kdForm = kdForm;
+    f.jenisDokumen = jenisDokumen;
+    f.kdJenisPajak = kdJenisPajak;
+    f.pasal = pasal;
+    f.draftNumber = draftNumber;
+    f.fields = Fields::certificateCommon();
+    return f;
+}
+
 const FieldDef *CertificateForm::find(const QString &name) const
 {
     for (const FieldDef &f : fields) // the usual spelling first: a plain comparison

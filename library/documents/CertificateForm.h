@@ -83,6 +83,12 @@ struct CertificateForm
     // (stored → shown); empty for most forms.
     QList<std::pair<QString, QString>> shownAs;
 
+    // A form stored in the table of its form code, with its codes, the
+    // family's article and draft number, and the fields every certificate has
+    // (Fields::certificateCommon()); the form's own cells follow them.
+    static CertificateForm withCommonFields(const QString &kdForm, const QString &jenisDokumen,
+                                            const QString &kdJenisPajak, int pasal, const QString &draftNumber);
+
     const FieldDef *find(const QString &name) const; // case-insensitive
     // The name under which the row shows a stored field, and the stored field
     // the row shows under a name.

@@ -179,3 +179,20 @@ private:
 #define ZZ_CELL(Name) \
     ZZ_LET(Name)      \
     QVariant Get##Name() const { return get(QStringLiteral(#Name)); }
+// The same over a list of cells: ZZ_CELLS(B13, B15) stands for ZZ_CELL(B13)
+// ZZ_CELL(B15), ZZ_LETS(B13, B15) for ZZ_LET(B13) ZZ_LET(B15).
+#define ZZ_CELLS(...) ZZ_FOR_EACH(ZZ_CELL, __VA_ARGS__)
+#define ZZ_LETS(...) ZZ_FOR_EACH(ZZ_LET, __VA_ARGS__)
+
+// ZZ_FOR_EACH(M, a, b, c) is M(a) M(b) M(c), for up to 86 names (a longer list
+// does not compile). Each step leaves the next step's name apart from its
+// parentheses, and every rescan of ZZ_EXPAND takes one step further, where a
+// macro that called itself would stop.
+#define ZZ_FOR_EACH(macro, ...) __VA_OPT__(ZZ_EXPAND(ZZ_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ZZ_FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(ZZ_FOR_EACH_NEXT ZZ_PARENS(macro, __VA_ARGS__))
+#define ZZ_FOR_EACH_NEXT() ZZ_FOR_EACH_STEP
+#define ZZ_PARENS ()
+#define ZZ_EXPAND(...) ZZ_EXPAND16(ZZ_EXPAND16(ZZ_EXPAND16(ZZ_EXPAND16(__VA_ARGS__))))
+#define ZZ_EXPAND16(...) ZZ_EXPAND4(ZZ_EXPAND4(ZZ_EXPAND4(ZZ_EXPAND4(__VA_ARGS__))))
+#define ZZ_EXPAND4(...) ZZ_EXPAND1(ZZ_EXPAND1(ZZ_EXPAND1(ZZ_EXPAND1(__VA_ARGS__))))
+#define ZZ_EXPAND1(...) __VA_ARGS__

@@ -19,14 +19,9 @@ int wholeNumber(const QStringList &parts, int at, const char *what)
 
 CertificateForm Pph15Certificate::familyForm(const char *kdForm, const char *jenisDokumen, int maxKind)
 {
-    CertificateForm f;
-    f.table = f.kdForm = QString::fromLatin1(kdForm);
-    f.jenisDokumen = QString::fromLatin1(jenisDokumen);
-    f.kdJenisPajak = KdJenisPajak;
-    f.pasal = Pasal;
-    f.draftNumber = Draft;
+    CertificateForm f = CertificateForm::withCommonFields(
+        QString::fromLatin1(kdForm), QString::fromLatin1(jenisDokumen), KdJenisPajak, Pasal, Draft);
     f.datedFromSetting = true;
-    f.fields = Fields::certificateCommon();
     f.fields << Fields::amount("JmlBruto") << Fields::rate("Tarif") << Fields::amount("PPhDiptg");
     if (maxKind > 0) {
         f.fields << Fields::derived(Fields::count("JENIS_BUKTI", 1, maxKind));

@@ -64,7 +64,7 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(JmlBruto) ZZ_CELL(Tarif) ZZ_CELL(PPhDiptg)
+    ZZ_CELLS(JmlBruto, Tarif, PPhDiptg)
     QVariant GetJenisBukti() const;
 
 protected:

@@ -32,10 +32,7 @@ QList<ReportFamilyTable::Cell> sptCells()
 // the certificates' lines hold them.
 int payments(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
 {
-    const QList<QStringList> paid = SelfPaidReportLines::records15(npwp, masa, tahun, pembetulan, 15, {9, 14});
-    for (const QStringList &l : paid)
-        ExchangeText::appendLine(out, l);
-    return int(paid.size());
+    return ExchangeText::appendLines(out, SelfPaidReportLines::records15(npwp, masa, tahun, pembetulan, 15, {9, 14}));
 }
 } // namespace
 

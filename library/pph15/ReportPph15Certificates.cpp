@@ -49,20 +49,21 @@ QString certificate(const ReportRequest &r, const Pph15Certificate &c, const QSt
 // A certificate of a form whose kind (JenisBukti) tells the side and the
 // caption: `paid` for the first kind, `received` with the kind's suffix for
 // the others.
-QString byKind(const ReportRequest &r, Pph15Certificate &c, const QString &kdForm, const QString &paid,
-               const QString &received, const QHash<int, QString> &suffixes)
+QString byKind(const ReportRequest &r, Pph15Certificate &c, const QString &paid, const QString &received,
+               const QHash<int, QString> &suffixes)
 {
     c.OpenRecord(r.npwp, r.noBukti, r.masa, r.tahun, r.pembetulan);
     const int kind = c.GetJenisBukti().toInt();
     const QString caption = suffixes.contains(kind) ? received + suffixes.value(kind) : paid;
-    return certificate(r, c, caption, Pph15Certificate::side(kdForm, kind) == 0, text(c, "ALM"), text(c, "ALMLT"));
+    return certificate(r, c, caption, Pph15Certificate::side(c.form().kdForm, kind) == 0, text(c, "ALM"),
+                       text(c, "ALMLT"));
 }
 } // namespace
 
 QString ReportLayouts::f113313(const ReportRequest &r)
 {
     cF113313 c;
-    return byKind(r, c, QStringLiteral("F113313"),
+    return byKind(r, c,
                   QStringLiteral("BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN "
                                  "PELAYARAN DN (FINAL)"),
                   QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DN "
@@ -75,7 +76,7 @@ QString ReportLayouts::f113313(const ReportRequest &r)
 QString ReportLayouts::f113314(const ReportRequest &r)
 {
     cF113314 c;
-    return byKind(r, c, QStringLiteral("F113314"),
+    return byKind(r, c,
                   QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN "
                                  "DAN/ATAU PENERBANGAN LN (FINAL)"),
                   QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN "

@@ -5,24 +5,10 @@
 #include "library/pph15/cPPh24.h"
 
 #include "library/documents/CertificateTables.h"
-#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/pph15/cF113205.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-namespace {
-void exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
-} // namespace
+using Schema::exec;
 
 void SchemaPph15::migrate(QSqlDatabase db)
 {

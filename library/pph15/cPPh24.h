@@ -41,7 +41,7 @@ public:
 
     void Recalc(int flag) override;
 
-    ZZ_CELL(NegSP) ZZ_CELL(JmlBruto) ZZ_CELL(JmlPjkLN) ZZ_CELL(PPh24)
+    ZZ_CELLS(NegSP, JmlBruto, JmlPjkLN, PPh24)
 
 private:
     static QString keyNumber(const QString &noBukti);

@@ -6,26 +6,6 @@
 using namespace ReportHtml;
 
 namespace {
-const char *const Captions[] = {
-    "1. Pegawai Tetap",
-    "2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya",
-    "3. Pegawai Harian/Mingguan",
-    "4. Pegawai Satuan",
-    "5. Pegawai Borongan",
-    "6. Pegawai Honorer",
-    "7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem, Gratifikasi dan Bonus",
-    "8. Penarik dana pada Dana Pensiun",
-    "9. Petugas Dinas Luar Asuransi",
-    "10. Petugas Penjaja Barang Dagangan",
-    "11. Distributor MLM/direct selling",
-    "12. Tenaga Ahli",
-    "13. Penerima Honorarium atau Imbalan lainnya",
-    "14. Pegawai dengan status Wajib Pajak Luar Negeri",
-    "1. Penerima Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua / Jaminan Hari Tua yang dibayarkan sekaligus",
-    "2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan yang menerima Honorium dan Imbalan lain"
-    " yang dibebankan kepada Keuangan Negara/Daerah",
-};
-
 QString attachment(bool ticked, const QString &caption, const QVariant &count)
 {
     QString line = QStringLiteral("[%1] %2").arg(ticked ? QStringLiteral("X") : QStringLiteral(" "), caption);
@@ -43,7 +23,7 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     const QStringList headings = {"Golongan Penerima Penghasilan", "MAP/ KJS", "Jumlah Penerima Penghasilan",
                                   "Jumlah Penghasilan Bruto (Rp)", "PPh yang dipotong (Rp)"};
     auto line = [&](int row) {
-        return QStringList{cell(QString::fromLatin1(Captions[row - 1])), cell(cF113201::accountCode(row, r.tahun)),
+        return QStringList{cell(cF113201::rowCaption(row)), cell(cF113201::accountCode(row, r.tahun)),
                            right(amount(ret.get(cF113201::countCell(row)).toLongLong())),
                            right(amount(ret.amount(cF113201::grossCell(row)))),
                            right(amount(ret.amount(cF113201::taxCell(row))))};

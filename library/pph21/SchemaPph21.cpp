@@ -1,26 +1,15 @@
 #include "library/pph21/SchemaPph21.h"
 
 #include "library/documents/CertificateTables.h"
-#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/core/Scaled.h"
 #include "library/tariffs/TariffRows.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariantList>
 
-namespace {
-void exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
+using Schema::exec;
 
+namespace {
 struct Period
 {
     const char *start;

@@ -1,19 +1,9 @@
 #include "library/pph21/SchemaReturn21.h"
 
-#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/pph21/cF113201.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-namespace {
-void exec(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
-} // namespace
+using Schema::exec;
 
 void SchemaReturn21::migrate(QSqlDatabase db)
 {

@@ -2,12 +2,40 @@
 
 #include "library/core/LibraryError.h"
 
+#include <iterator>
+
 namespace {
+// Return rows 1..14, final rows as 15 and 16.
+const char *const RowCaptions[] = {
+    "1. Pegawai Tetap",
+    "2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya",
+    "3. Pegawai Harian/Mingguan",
+    "4. Pegawai Satuan",
+    "5. Pegawai Borongan",
+    "6. Pegawai Honorer",
+    "7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem, Gratifikasi dan Bonus",
+    "8. Penarik dana pada Dana Pensiun",
+    "9. Petugas Dinas Luar Asuransi",
+    "10. Petugas Penjaja Barang Dagangan",
+    "11. Distributor MLM/direct selling",
+    "12. Tenaga Ahli",
+    "13. Penerima Honorarium atau Imbalan lainnya",
+    "14. Pegawai dengan status Wajib Pajak Luar Negeri",
+    "1. Penerima Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua / Jaminan Hari Tua yang dibayarkan sekaligus",
+    "2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan yang menerima Honorium dan Imbalan lain"
+    " yang dibebankan kepada Keuangan Negara/Daerah",
+};
+
+void checkRow(int row)
+{
+    if (row < 1 || row > int(std::size(RowCaptions)))
+        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada SPT F113201").arg(row));
+}
+
 // The number in the cell names of return row 1..14, final rows as 15 and 16.
 int cellRow(int row)
 {
-    if (row < 1 || row > 16)
-        throw LibraryError(QStringLiteral("Baris %1 tidak ada pada SPT F113201").arg(row));
+    checkRow(row);
     if (row == 1)
         return 1;
     if (row <= 14)
@@ -59,6 +87,12 @@ QString cF113201::attachmentCell(int box) const
 qint64 cF113201::GetNilaiBaris(int line) const
 {
     return amount(grossCell(line));
+}
+
+QString cF113201::rowCaption(int row)
+{
+    checkRow(row);
+    return QString::fromLatin1(RowCaptions[row - 1]);
 }
 
 QString cF113201::accountCode(int row, int year)

@@ -18,6 +18,8 @@ public:
     static QString countCell(int row);
     static QString grossCell(int row);
     static QString taxCell(int row);
+    // The caption of return row 1..14, final rows 15 and 16 ("1. Pegawai Tetap").
+    static QString rowCaption(int row);
     // The account code and deposit type ("MAP/KJS") of return row 1..14, final
     // rows 15 and 16, in the tax year: the codes changed from 2007 on.
     static QString accountCode(int row, int year);

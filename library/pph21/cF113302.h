@@ -15,8 +15,7 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
-    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
+    ZZ_CELLS(B13, B14, B15, B23, B24, B25)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 
 private:

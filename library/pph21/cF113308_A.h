@@ -12,8 +12,6 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(A52) ZZ_CELL(A54) ZZ_CELL(A55)
-    ZZ_CELL(A62) ZZ_CELL(A64) ZZ_CELL(A65)
-    ZZ_CELL(A72) ZZ_CELL(A74) ZZ_CELL(A75)
+    ZZ_CELLS(A52, A54, A55, A62, A64, A65, A72, A74, A75)
     QVariant GetJmlA5() const { return get(QStringLiteral("JmlA5")); }
 };

@@ -69,9 +69,6 @@ QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetu
 int append(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan, int width,
            const QSet<int> &textPositions)
 {
-    const QList<QStringList> lines = records(npwp, masa, tahun, pembetulan, width, textPositions);
-    for (const QStringList &l : lines)
-        ExchangeText::appendLine(out, l);
-    return int(lines.size());
+    return ExchangeText::appendLines(out, records(npwp, masa, tahun, pembetulan, width, textPositions));
 }
 } // namespace MigasReportLines

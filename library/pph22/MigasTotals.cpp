@@ -2,11 +2,8 @@
 
 #include "library/pph22/MigasPayment.h"
 
-#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/core/cDataGateway.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 Pph22Payments::Period MigasTotals::of(const QString &npwp, int month, int year, int revision)
 {
@@ -52,11 +49,8 @@ void SchemaSspPph22::migrate(QSqlDatabase db)
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DAT_SSP_PPh22_LIST ON DAT_SSP_PPh22"
                        " (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, PENJUALAN, NPWPLT, SEQ)"),
     };
-    for (const QString &sql : statements) {
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-    }
+    for (const QString &sql : statements)
+        Schema::exec(db, sql);
     // The totals as this step made them; a later step makes them anew.
     const PeriodTotals t{MigasPayment::Table,
                          {QStringLiteral("PENJUALAN")},

@@ -2,13 +2,8 @@
 
 CertificateForm Pph22Certificate::familyForm(const char *kdForm, const char *jenisDokumen)
 {
-    CertificateForm f;
-    f.table = f.kdForm = QString::fromLatin1(kdForm);
-    f.jenisDokumen = QString::fromLatin1(jenisDokumen);
-    f.kdJenisPajak = KdJenisPajak;
-    f.pasal = Pasal;
-    f.draftNumber = Draft;
+    CertificateForm f = CertificateForm::withCommonFields(
+        QString::fromLatin1(kdForm), QString::fromLatin1(jenisDokumen), KdJenisPajak, Pasal, Draft);
     f.datedFromSetting = true;
-    f.fields = Fields::certificateCommon();
     return f;
 }

@@ -13,13 +13,11 @@ using namespace ReportHtml;
 QString ReportLayouts::f113303(const ReportRequest &r)
 {
     cF113303 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 22};
-    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"));
-    body += table({}, {{cell("Jenis barang"), cell(p.text("JnsBrg"))},
-                       {cell("Banyaknya"), p.money("BykBrg")},
-                       {cell("Satuan"), cell(p.text("SatBrg"))},
-                       {cell("Nilai Impor"), p.money("Nil_Impor")}});
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 22);
+    const QString goods = table({}, {{cell("Jenis barang"), cell(p.text("JnsBrg"))},
+                                     {cell("Banyaknya"), p.money("BykBrg")},
+                                     {cell("Satuan"), cell(p.text("SatBrg"))},
+                                     {cell("Nilai Impor"), p.money("Nil_Impor")}});
     QList<QStringList> rows;
     const QList<cF113303::Line> &lines = cF113303::Lines();
     for (int i = 0; i < lines.size(); ++i) {
@@ -39,16 +37,16 @@ QString ReportLayouts::f113303(const ReportRequest &r)
         }
         rows << QStringList{cell(number), cell(kind), p.money(l.base), p.pct(l.rate), p.money(l.tax)};
     }
-    body += table({"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"}, rows);
-    return page(body + p.bottom(c.GetJmlB5().toLongLong()));
+    const QString taxes =
+        table({"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"}, rows);
+    return p.page(QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"),
+                  goods + taxes, c.GetJmlB5().toLongLong());
 }
 
 QString ReportLayouts::f113304(const ReportRequest &r)
 {
     cF113304 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 22};
-    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"));
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 22);
     const char *const named[] = {"Semen", "Kertas", "Baja", "Otomotif"};
     QList<QStringList> rows;
     for (int row = 1; row <= cF113304::Rows; ++row) {
@@ -62,17 +60,17 @@ QString ReportLayouts::f113304(const ReportRequest &r)
         rows << QStringList{cell(QString::number(row)), cell(caption), p.money(cF113304::cell(row, 3)),
                             p.pct(cF113304::cell(row, 4)), p.money(cF113304::cell(row, 5))};
     }
-    body += table({"No", "Uraian", "Harga (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}, rows);
-    return page(body + p.bottom(c.GetJmlB5().toLongLong()));
+    return p.page(QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"),
+                  table({"No", "Uraian", "Harga (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}, rows),
+                  c.GetJmlB5().toLongLong());
 }
 
 QString ReportLayouts::f113305(const ReportRequest &r)
 {
     cF113305 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 22};
-    QString body = p.top(QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"));
-    body += table({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"},
-                  {{cell("1."), p.money("B1"), p.pct("B2"), p.money("B3")}});
-    return page(body + p.bottom(c.GetB3().toLongLong()));
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 22);
+    return p.page(QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"),
+                  table({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"},
+                        {{cell("1."), p.money("B1"), p.pct("B2"), p.money("B3")}}),
+                  c.GetB3().toLongLong());
 }

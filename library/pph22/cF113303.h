@@ -32,11 +32,7 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(JnsBrg) ZZ_CELL(BykBrg) ZZ_CELL(SatBrg) ZZ_CELL(Nil_Impor)
-    ZZ_CELL(B1) ZZ_CELL(B2) ZZ_CELL(B3) ZZ_CELL(B4) ZZ_CELL(B5) ZZ_CELL(B6) ZZ_CELL(B7) ZZ_CELL(B8) ZZ_CELL(B9)
-    ZZ_CELL(B10) ZZ_CELL(B11) ZZ_CELL(B12) ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15) ZZ_CELL(B16) ZZ_CELL(B17)
-    ZZ_CELL(B18) ZZ_CELL(B19) ZZ_CELL(B20) ZZ_CELL(B21) ZZ_CELL(B22) ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
-    ZZ_CELL(B26) ZZ_CELL(B27)
-    ZZ_CELL(B3a3) ZZ_CELL(B3a4) ZZ_CELL(B3a5) ZZ_CELL(B3b3) ZZ_CELL(B3b4) ZZ_CELL(B3b5)
+    ZZ_CELLS(JnsBrg, BykBrg, SatBrg, Nil_Impor, B1, B2, B3, B4, B5, B6, B7, B8, B9, B10, B11, B12, B13, B14, B15, B16,
+             B17, B18, B19, B20, B21, B22, B23, B24, B25, B26, B27, B3a3, B3a4, B3a5, B3b3, B3b4, B3b5)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 };

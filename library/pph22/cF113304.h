@@ -20,10 +20,7 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15) ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
-    ZZ_CELL(B33) ZZ_CELL(B34) ZZ_CELL(B35) ZZ_CELL(B43) ZZ_CELL(B44) ZZ_CELL(B45)
-    ZZ_CELL(B52) ZZ_CELL(B53) ZZ_CELL(B54) ZZ_CELL(B55)
-    ZZ_CELL(B62) ZZ_CELL(B63) ZZ_CELL(B64) ZZ_CELL(B65)
-    ZZ_CELL(B72) ZZ_CELL(B73) ZZ_CELL(B74) ZZ_CELL(B75)
+    ZZ_CELLS(B13, B14, B15, B23, B24, B25, B33, B34, B35, B43, B44, B45, B52, B53, B54, B55, B62, B63, B64, B65, B72,
+             B73, B74, B75)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 };

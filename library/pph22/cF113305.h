@@ -16,5 +16,5 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(B1) ZZ_CELL(B2) ZZ_CELL(B3)
+    ZZ_CELLS(B1, B2, B3)
 };

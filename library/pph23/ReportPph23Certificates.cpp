@@ -44,8 +44,7 @@ QString marked(bool on, const QString &caption)
 QString ReportLayouts::f113306(const ReportRequest &r)
 {
     cF113306 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 23};
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 23);
     const QString none;
     auto row = [&](const QString &no, const QString &caption, const char *g, const char *n, const char *t,
                    const char *x) {
@@ -75,28 +74,26 @@ QString ReportLayouts::f113306(const ReportRequest &r)
                             p.pct(base + QLatin1Char('4')), p.pct(base + QLatin1Char('5')),
                             p.money(base + QLatin1Char('6'))};
     }
-    QString body = p.top(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"));
-    body += table(Headings, rows);
-    return page(body + p.bottom(c.GetJMLA6().toLongLong()));
+    return p.page(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"), table(Headings, rows),
+                  c.GetJMLA6().toLongLong());
 }
 
 QString ReportLayouts::f113307(const ReportRequest &r)
 {
     cF113307 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 23};
-    QString body = p.top(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)"));
-    body += table({"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)", "PPh yang dipotong (Rp)"},
-                  {{cell("1"), cell("Bunga Simpanan yang dibayarkan oleh Koperasi"), p.money("JMLPHSL"),
-                    p.pct("TARIFPHSL"), p.money("PPHDIPTG")}});
-    return page(body + p.bottom(c.get(QStringLiteral("PPHDIPTG")).toLongLong()));
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 23);
+    return p.page(
+        QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)"),
+        table({"No.", "Penghasilan", "Jumlah Penghasilan yang terutang (Rp)", "Tarif (%)", "PPh yang dipotong (Rp)"},
+              {{cell("1"), cell("Bunga Simpanan yang dibayarkan oleh Koperasi"), p.money("JMLPHSL"), p.pct("TARIFPHSL"),
+                p.money("PPHDIPTG")}}),
+        c.get(QStringLiteral("PPHDIPTG")).toLongLong());
 }
 
 QString ReportLayouts::f113308(const ReportRequest &r)
 {
     cF113308 c;
-    c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
-    const PrintedCertificate p{c, r, 23};
+    const PrintedCertificate p = PrintedCertificate::open(c, r, 23);
     static const struct
     {
         const char *caption, *g, *n, *t, *x;
@@ -119,11 +116,10 @@ QString ReportLayouts::f113308(const ReportRequest &r)
     for (const auto &row : Rows)
         rows << QStringList{cell(QStringLiteral("%1.").arg(++no)), cell(row.caption), p.money(row.g),
                             row.n ? p.pct(row.n) : QString(), p.pct(row.t), p.money(row.x)};
-    QString body = p.top(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26"));
     QStringList headings = Headings;
     headings[1] = QStringLiteral("Uraian");
-    body += table(headings, rows);
-    return page(body + p.bottom(c.get(QStringLiteral("JMLA5")).toLongLong()));
+    return p.page(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26"), table(headings, rows),
+                  c.get(QStringLiteral("JMLA5")).toLongLong());
 }
 
 QString ReportLayouts::f113318(const ReportRequest &r)

@@ -18,7 +18,7 @@ public:
     // once for this record.
     qint64 GetBungaMinimal();
 
-    ZZ_CELL(JMLPHSL) ZZ_CELL(TARIFPHSL) ZZ_CELL(PPHDIPTG)
+    ZZ_CELLS(JMLPHSL, TARIFPHSL, PPHDIPTG)
 
 private:
     std::optional<qint64> m_minimum;

@@ -8,13 +8,8 @@ QString Pph4Certificate::incomplete()
 
 CertificateForm Pph4Certificate::familyForm(const char *kdForm, const char *jenisDokumen)
 {
-    CertificateForm f;
-    f.table = f.kdForm = QString::fromLatin1(kdForm);
-    f.jenisDokumen = QString::fromLatin1(jenisDokumen);
-    f.kdJenisPajak = QStringLiteral("113");
-    f.pasal = Pasal;
-    f.draftNumber = Draft;
+    CertificateForm f = CertificateForm::withCommonFields(
+        QString::fromLatin1(kdForm), QString::fromLatin1(jenisDokumen), QStringLiteral("113"), Pasal, Draft);
     f.datedFromSetting = true;
-    f.fields = Fields::certificateCommon();
     return f;
 }

@@ -20,11 +20,7 @@ public:
     static QString noKind() { return QStringLiteral("Jenis Hadiah Undian Harus Diisi"); }
     QString refusal() const override;
 
-    ZZ_CELL(B12) ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
-    ZZ_CELL(B22) ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
-    ZZ_CELL(B32) ZZ_CELL(B33) ZZ_CELL(B34) ZZ_CELL(B35)
-    ZZ_CELL(B42) ZZ_CELL(B43) ZZ_CELL(B44) ZZ_CELL(B45)
-    ZZ_CELL(B52) ZZ_CELL(B53) ZZ_CELL(B54) ZZ_CELL(B55)
-    ZZ_CELL(B62) ZZ_CELL(B63) ZZ_CELL(B64) ZZ_CELL(B65)
+    ZZ_CELLS(B12, B13, B14, B15, B22, B23, B24, B25, B32, B33, B34, B35, B42, B43, B44, B45, B52, B53, B54, B55, B62,
+             B63, B64, B65)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 };

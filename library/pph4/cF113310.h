@@ -34,16 +34,9 @@ public:
     void LetNoSKB4(const QVariant &v) { set(QStringLiteral("NoSKB4"), v); }
     void LetNoSKB(int index, const QVariant &v) { set(QStringLiteral("NoSKB") + skbRow(index), v); }
 
-    ZZ_CELL(B1A3) ZZ_CELL(B1A4) ZZ_LET(B1A5)
-    ZZ_CELL(B1B3) ZZ_CELL(B1B4) ZZ_LET(B1B5)
-    ZZ_CELL(B1C3) ZZ_CELL(B1C4) ZZ_LET(B1C5)
-    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_LET(B25)
-    ZZ_CELL(B33) ZZ_CELL(B34) ZZ_LET(B35)
-    ZZ_CELL(B43) ZZ_CELL(B44) ZZ_LET(B45)
-    ZZ_LET(B53) ZZ_LET(B54) ZZ_LET(B55)
-    ZZ_LET(B62) ZZ_LET(B63) ZZ_LET(B64) ZZ_LET(B65)
-    ZZ_CELL(DN1A) ZZ_CELL(DN1B) ZZ_CELL(DN1C) ZZ_CELL(DN2) ZZ_CELL(DN3)
-    ZZ_CELL(LN1A) ZZ_CELL(LN1B) ZZ_CELL(LN1C) ZZ_CELL(LN2) ZZ_CELL(LN3)
+    ZZ_CELLS(B1A3, B1A4, B1B3, B1B4, B1C3, B1C4, B23, B24, B33, B34, B43, B44)
+    ZZ_LETS(B1A5, B1B5, B1C5, B25, B35, B45, B53, B54, B55, B62, B63, B64, B65)
+    ZZ_CELLS(DN1A, DN1B, DN1C, DN2, DN3, LN1A, LN1B, LN1C, LN2, LN3)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
     QVariant GetOPTWP() const { return get(QStringLiteral("OPTWP")); }
 };

@@ -31,9 +31,7 @@ public:
     static QString noExchange() { return QStringLiteral("Nama Bursa Harus Diisi"); }
     QString refusal() const override;
 
-    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
-    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
-    ZZ_CELL(BURSA)
+    ZZ_CELLS(B13, B14, B15, B23, B24, B25, BURSA)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 
     // Field BURSA, one row per exchange, in the order they were added.

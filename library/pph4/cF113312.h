@@ -22,6 +22,6 @@ public:
     static QString noLocation() { return QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"); }
     QString refusal() const override;
 
-    ZZ_CELL(Lokasi) ZZ_CELL(JmlBruto) ZZ_CELL(Tarif) ZZ_CELL(PPhDiptg)
+    ZZ_CELLS(Lokasi, JmlBruto, Tarif, PPhDiptg)
     QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }
 };

@@ -18,9 +18,7 @@ public:
     void InitNew() override;
     void Recalc(int flag) override;
 
-    ZZ_CELL(B13) ZZ_CELL(B14) ZZ_CELL(B15)
-    ZZ_CELL(B23) ZZ_CELL(B24) ZZ_CELL(B25)
-    ZZ_CELL(B33) ZZ_CELL(B34) ZZ_CELL(B35)
+    ZZ_CELLS(B13, B14, B15, B23, B24, B25, B33, B34, B35)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
     QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }
 };

@@ -25,10 +25,10 @@ public:
     static bool taxAccepted(bool notWithheld, qint64 tax) { return notWithheld || tax > 0; }
     QString refusal() const override;
 
-    ZZ_LET(a1) ZZ_LET(b1) ZZ_LET(c1) ZZ_LET(d1)
-    ZZ_CELL(h1) ZZ_CELL(i1) ZZ_CELL(j2) ZZ_CELL(k2)
+    ZZ_LETS(a1, b1, c1, d1)
+    ZZ_CELLS(h1, i1, j2, k2)
     QVariant GetJml() const { return get(QStringLiteral("Jml")); }
-    ZZ_CELL(TARIF) ZZ_CELL(HoldingPeriode) ZZ_CELL(TimePeriode) ZZ_CELL(PPhFinal) ZZ_CELL(TidakDipotong)
+    ZZ_CELLS(TARIF, HoldingPeriode, TimePeriode, PPhFinal, TidakDipotong)
     void LetTglJatuhTempo(const QVariant &v) { set(QStringLiteral("TglJatuhTempo"), v); }
     void LetTglPerolehan(const QVariant &v) { set(QStringLiteral("TglPerolehan"), v); }
     void LetTglPenjualan(const QVariant &v) { set(QStringLiteral("TglPenjualan"), v); }

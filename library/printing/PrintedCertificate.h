@@ -11,6 +11,13 @@ struct PrintedCertificate
     const ReportRequest &r;
     int family;
 
+    // The certificate of the request, opened in `c`.
+    static PrintedCertificate open(CertificateRecord &c, const ReportRequest &r, int family)
+    {
+        c.OpenRecord(r.npwp, r.masa, r.tahun, r.noBukti, r.pembetulan);
+        return {c, r, family};
+    }
+
     QString text(const QString &f) const { return c.get(f).toString(); }
     QString money(const QString &f) const { return ReportHtml::right(ReportHtml::amount(c.get(f).toLongLong())); }
     QString pct(const QString &f) const { return ReportHtml::right(ReportHtml::rate(c.get(f))); }
@@ -26,5 +33,10 @@ struct PrintedCertificate
         return ReportHtml::total(QStringLiteral("Jumlah"), total) +
                QStringLiteral("<p>Keterangan : %1</p>").arg(ReportHtml::esc(text("INVOICE"))) +
                ReportHtml::signature(c.GetTanggal(), family);
+    }
+    // The whole page: the top under `caption`, the grid, the bottom with the total.
+    QString page(const QString &caption, const QString &grid, qint64 total) const
+    {
+        return ReportHtml::page(top(caption) + grid + bottom(total));
     }
 };

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QLabel>
 
-CertificateWindow::Cell CellGrid::number(const char *field, CertificateWindow::CellKind kind, bool numericKeys,
+CertificateWindow::Cell CellGrid::number(const QString &field, CertificateWindow::CellKind kind, bool numericKeys,
                                          bool emptyIsZero)
 {
     CertificateWindow::Cell c;
-    c.field = QString::fromLatin1(field);
+    c.field = field;
     c.kind = kind;
     c.numericKeys = numericKeys;
     c.emptyIsZero = emptyIsZero;
@@ -28,10 +28,10 @@ CertificateWindow::Cell CellGrid::shaded()
     return c;
 }
 
-CertificateWindow::Cell CellGrid::text(const char *field, int maxLength)
+CertificateWindow::Cell CellGrid::text(const QString &field, int maxLength)
 {
     CertificateWindow::Cell c;
-    c.field = QString::fromLatin1(field);
+    c.field = field;
     c.maxLength = maxLength;
     return c;
 }
@@ -48,12 +48,14 @@ void CellGrid::label(QGridLayout *grid, int row, int column, const char *text)
     grid->addWidget(l, row, column);
 }
 
-void CellGrid::headers(QGridLayout *grid, std::initializer_list<const char *> captions)
+QGridLayout *CellGrid::headers(std::initializer_list<const char *> captions, const QString &numbers)
 {
+    auto *grid = new QGridLayout;
     int column = 0;
     for (const char *c : captions) {
         label(grid, 0, column, c);
-        label(grid, 1, column, QString::number(column + 1).toLatin1().constData());
+        label(grid, 1, column, numbers.arg(column + 1).toLatin1().constData());
         ++column;
     }
+    return grid;
 }

@@ -45,10 +45,10 @@ CertificateWindow::~CertificateWindow() = default;
 void CertificateWindow::buildHeader()
 {
     auto *row = new QHBoxLayout;
-    auto *left = new QGroupBox(m_design.leftTitle, this);
+    auto *left = new QGroupBox(m_design.titles.left, this);
     buildLeftBlock(left);
     row->addWidget(left);
-    auto *right = new QGroupBox(m_design.rightTitle, this);
+    auto *right = new QGroupBox(m_design.titles.right, this);
     buildRightBlock(right);
     row->addWidget(right);
     m_top->addLayout(row);
@@ -140,6 +140,13 @@ void CertificateWindow::finishLayout()
     connect(closeButton, &QPushButton::clicked, this, [this] { cmdTutup_Click(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(newButton, &QPushButton::clicked, this, [this] { Trap([this] { cmdBaru_Click(); }); });
+}
+
+void CertificateWindow::finishLayout(QLayout *grid, const QList<QWidget *> &cells)
+{
+    m_cellsLayout->addLayout(grid);
+    finishLayout();
+    tabChain(QList<QWidget *>(cells) << txtFld(m_design.remarks));
 }
 
 void CertificateWindow::tabChain(const QList<QWidget *> &cells)

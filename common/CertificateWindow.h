@@ -11,6 +11,8 @@ class CertificateRecord;
 class cTerbilang;
 class NpwpEdit;
 class QDateEdit;
+class QGridLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -42,7 +44,7 @@ public:
         QString array = QStringLiteral("txtFld"); // the box array: "txtFld(7)"
         QString datePicker = QStringLiteral("DTPicker2");
         QString picker = QStringLiteral("Command1"); // "Tabel WP" of the right block
-        QString ownPicker;                           // "Tabel WP" of the left block (party swap)
+        QString ownPicker{};                         // "Tabel WP" of the left block (party swap)
         QString close = QStringLiteral("cmdTutup");
         QString help = QStringLiteral("cmdHelp");
         QString newDraft = QStringLiteral("cmdBaru");
@@ -64,12 +66,12 @@ public:
         QString listWindow = QStringLiteral("frmD113201");
         int family = 21; // period and number setting of the family
         Boxes boxes;
-        Names names;
+        Names names{};
         int remarks = 49;  // the remarks box (INVOICE)
         int wordsBox = -1; // the words in this box of the array; -1: a box of its own (names.words)
         int spelled = -1;  // the box whose amount the words spell; -1: the total
         KindFrom kindFrom = KindFrom::None;
-        QMap<int, QString> kindCaptions; // caption by kind; a kind not listed keeps `caption`
+        QMap<int, QString> kindCaptions{}; // caption by kind; a kind not listed keeps `caption`
         // Kind 3: another party withheld; it is entered in the left block and the
         // taxpayer shows, read-only, in the right one.
         bool partySwap = false;
@@ -82,13 +84,16 @@ public:
         bool registerOwnNpwp = true;
         // Cancel to the save question puts the focus back in the NPWP box.
         bool cancelToNpwp = false;
-        // The frames of the two party blocks, the date's label and its refusal.
-        QString leftTitle = QStringLiteral("Pemotong Pajak :");
-        QString rightTitle = QStringLiteral("Wajib Pajak Dipotong :");
+        // The titles of the two party blocks' frames, the date's label and its refusal.
+        struct Titles
+        {
+            QString left = QStringLiteral("Pemotong Pajak :");
+            QString right = QStringLiteral("Wajib Pajak Dipotong :");
+        } titles{};
         QString dateLabel = QStringLiteral("Tanggal Pemotongan");
         QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
-        QString dateRefusedAtSave; // empty: the same as when the date is left
-        QString dateFormat;        // empty: the short date of the regional settings
+        QString dateRefusedAtSave{}; // empty: the same as when the date is left
+        QString dateFormat{};        // empty: the short date of the regional settings
         // The box the certificate's own stored number leads to when it is
         // accepted again (opened from the list); -1: the date picker, where
         // every other accepted number leads.
@@ -126,6 +131,23 @@ public:
         std::function<QWidget *()> next;
         bool enterValidates = true;
         bool recalcOnRefusal = true;
+    };
+    // A row of an income grid: its gross, rate and tax boxes, and the record's
+    // fields they show.
+    struct TaxRow
+    {
+        int gross, rate, tax;
+    };
+    struct TaxFields
+    {
+        QString gross, rate, tax;
+    };
+    // The check of a row's tax against its gross: the refusal's text, or empty.
+    using TaxRule = std::function<QString(qint64 gross, qint64 tax)>;
+    // The cells of a row (see taxCells).
+    struct TaxCells
+    {
+        Cell gross, rate, tax;
     };
 
     CertificateWindow(const Design &design, QWidget *parent = nullptr);
@@ -168,6 +190,14 @@ public:
     // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
     // Atau Sama Dengan <against>" ("Dipungut", "Harga").
     static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
+    // The two as a row's rule (the latter with `checkOne`).
+    static TaxRule taxRule(bool checkOne, bool blank);
+    static TaxRule taxRule(const QString &verb, const QString &against);
+    // "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or
+    // less (in any scale), else empty.
+    static QString rateAboveZero(qint64 rate);
+    // The fields "B<row>3", "B<row>4" and "B<row>5" of a form's numbered row.
+    static TaxFields numberedRow(const QString &row);
 
 protected:
     // The family's record class.
@@ -207,6 +237,22 @@ protected:
 
     // Building: a box of the array in the given layout place.
     QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
+    // The cells of a gross, rate and tax row: amounts and a rate of digits
+    // only, the gross leading to the rate, the rate to the tax and the tax to
+    // `next`; the rate refused at 0 or less, the tax by `rule`. A window changes
+    // what its row does otherwise before it adds them.
+    TaxCells taxCells(const TaxRow &row, const TaxFields &fields, const TaxRule &rule, std::function<QWidget *()> next);
+    // Adds a row's boxes side by side in `line` of `grid`, the gross in
+    // `column`; they belong to the grid's widget, or to the window while the
+    // grid has none.
+    void addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxCells &cells);
+    // Both in one, for a row that does nothing else.
+    void addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxFields &fields,
+                   const TaxRule &rule, std::function<QWidget *()> next);
+    // The locked sum under a grid's rows, box `box` in `column` of `line` with
+    // its caption on the left; leaving it only recomputes.
+    void addTotal(QGridLayout *grid, int line, int column, int box, const QString &field,
+                  const char *caption = "Jumlah");
     Cell &cell(int index) { return m_cells[index]; }
     // The family's grid goes here, between the party blocks and the remarks.
     QVBoxLayout *cellsLayout() const { return m_cellsLayout; }
@@ -217,6 +263,9 @@ protected:
     // The keyboard order: the party blocks, the number and the date first, then
     // `cells` (the family's grid, the remarks) and the buttons.
     void tabChain(const QList<QWidget *> &cells);
+    // The family's grid into its place, finishLayout(), and the keyboard order
+    // with `cells` (the grid's) followed by the remarks.
+    void finishLayout(QLayout *grid, const QList<QWidget *> &cells);
 
     // Reading boxes.
     qint64 amountOf(int index) const;     // rounded to whole rupiah ("#,##0" read back)

@@ -7,6 +7,7 @@
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/KeyRules.h"
+#include "common/SaveQuestion.h"
 #include "common/Services.h"
 #include "common/TypedChanges.h"
 #include "common/Validation.h"
@@ -368,16 +369,9 @@ void frmSSPDetail::cmdSave_Click()
     updateSave();
     if (!cmdSave->isEnabled())
         return;
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
-    if (answer == MsgResult::Cancel)
+    if (askToSave(QStringLiteral("Apakah Data SSP Tersebut Akan Disimpan ?"), [this] { return store(); }) ==
+        MsgResult::Cancel)
         return;
-    if (answer == MsgResult::Yes) {
-        if (!store())
-            return;
-        MsgBox(QStringLiteral("Data Berhasil Disimpan"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
-    }
     clearTypedChanges(); // stored, or dropped on purpose
     closeWindow();
 }

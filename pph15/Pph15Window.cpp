@@ -30,33 +30,18 @@ QString Pph15Window::incomplete()
                           "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
 }
 
-Pph15Window::Pph15Window(const Design &design, Amounts amounts, QWidget *parent)
+Pph15Window::Pph15Window(const Design &design, TaxRow amounts, QWidget *parent)
     : CertificateWindow(design, parent), m_amounts(amounts)
 {
-    using K = CellKind;
     using namespace CellGrid;
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame4"));
-    auto *grid = new QGridLayout(frame);
-    headers(grid, {"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
+    QGridLayout *grid = headers({"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
+    frame->setLayout(grid);
     label(grid, 2, 0, "1.");
-    Cell gross = number("JmlBruto", K::Amount, true);
-    gross.next = to(this, amounts.rate);
-    Cell rate = number("Tarif", K::Rate, true);
-    rate.rule = [this] {
-        return hundredthsOf(m_amounts.rate) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
-                                                 : QString();
-    };
-    rate.next = to(this, amounts.tax);
-    Cell tax = number("PPhDiptg", K::Amount, true);
-    tax.rule = [this] {
-        return taxChecks(amountOf(m_amounts.gross), amountOf(m_amounts.tax), true, QStringLiteral("Dipotong"),
-                         QStringLiteral("Jumlah Bruto Imbalan"));
-    };
-    tax.next = to(this, design.remarks);
-    grid->addWidget(addBox(amounts.gross, gross, frame), 2, 1);
-    grid->addWidget(addBox(amounts.rate, rate, frame), 2, 2);
-    grid->addWidget(addBox(amounts.tax, tax, frame), 2, 3);
+    addTaxRow(grid, 2, 1, amounts,
+              {QStringLiteral("JmlBruto"), QStringLiteral("Tarif"), QStringLiteral("PPhDiptg")},
+              taxRule(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto Imbalan")), to(this, design.remarks));
     cellsLayout()->addWidget(frame);
     finishLayout();
     tabChain({txtFld(amounts.gross), txtFld(amounts.rate), txtFld(amounts.tax), txtFld(design.remarks)});

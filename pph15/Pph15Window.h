@@ -8,11 +8,6 @@ class Pph15Window : public CertificateWindow
 {
     Q_OBJECT
 public:
-    // The boxes of the amounts frame and of the remark.
-    struct Amounts
-    {
-        int gross, rate, tax;
-    };
     static Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 helpContext);
     // "*  Nomor Bukti Potong …" on two lines.
     static QString incomplete();
@@ -22,7 +17,8 @@ public:
     QString rowText() const;
 
 protected:
-    Pph15Window(const Design &design, Amounts amounts, QWidget *parent);
+    // `amounts`: the boxes of the amounts frame.
+    Pph15Window(const Design &design, TaxRow amounts, QWidget *parent);
 
     bool saveChecks() override;
     QWidget *afterDate() const override;
@@ -30,5 +26,5 @@ protected:
     void postLists(const QString &noBukti) override;
 
 private:
-    Amounts m_amounts;
+    TaxRow m_amounts;
 };

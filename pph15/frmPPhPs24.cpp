@@ -7,6 +7,7 @@
 #include "common/KeyAction.h"
 #include "common/MsgBox.h"
 #include "common/NamedButton.h"
+#include "common/SaveQuestion.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "common/WindowRegistry.h"
@@ -314,15 +315,11 @@ void frmPPhPs24::save()
     AppState &s = App();
     if (!canSaveTypedWork() || !checkBeforeSave())
         return; // an older revision is only looked at
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    const MsgResult answer =
+        askToSave(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), [this] { return store(); });
     if (answer == MsgResult::Cancel)
         return;
-    if (answer == MsgResult::Yes) {
-        if (!store())
-            return;
-        info(QStringLiteral("Data Berhasil Disimpan"));
-    } else if (m_draft) {
+    if (answer != MsgResult::Yes && m_draft) { // Tidak: the draft is dropped
         if (!Trap([&] {
                 m_record->CancelNew(s.strNPWP, cPPh24::KdForm, QStringLiteral("05"), month15(), year15(), revision15(),
                                     QString(), QStringLiteral("118"));

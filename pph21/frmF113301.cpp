@@ -28,13 +28,8 @@ QStringList kinds8()
 
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design s;
-    s.windowName = QStringLiteral("frmF113301");
-    s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21");
-    s.formCode = QStringLiteral("F113301");
-    s.helpContext = 10043;
-    s.boxes = {0, 1, 29, 63, 64, 28, 4, 5, 2, 25, QStringLiteral("JmlB6")};
-    return s;
+    return {.windowName = "frmF113301", .caption = "BUKTI PEMOTONGAN PPH PASAL 21", .formCode = "F113301",
+            .helpContext = 10043, .boxes = {0, 1, 29, 63, 64, 28, 4, 5, 2, 25, QStringLiteral("JmlB6")}};
 }
 
 const QString Progressive = QStringLiteral("Perhitungan Tarif PPh Pasal 17 (Progressif)");
@@ -45,9 +40,8 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
 {
     using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto (%)",
-                   "Tarif (%)", "PPh yang dipotong (Rp.)"});
+    QGridLayout *grid = headers({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)",
+                                 "Perkiraan Penghasilan Neto (%)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
     auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
     auto cellOf = [](const char *field, K kind, bool locked) {
         Cell c = number(field, kind, true, true);
@@ -62,11 +56,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
         return c;
     };
     auto rateCheck = [this](int gross, int self) {
-        return [this, gross, self] {
-            return amountOf(gross) != 0 && hundredthsOf(self) <= 0
-                       ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
-                       : QString();
-        };
+        return [this, gross, self] { return amountOf(gross) != 0 ? rateAboveZero(hundredthsOf(self)) : QString(); };
     };
 
     Combo1 = new QComboBox(this);

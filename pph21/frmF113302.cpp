@@ -11,61 +11,36 @@
 namespace {
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design s;
-    s.windowName = QStringLiteral("frmF113302");
-    s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)");
-    s.formCode = QStringLiteral("F113302");
-    s.helpContext = 10046;
-    s.boxes = {11, 10, 12, 63, 64, 28, 1, 0, 2, 9, QStringLiteral("JmlB5")};
-    return s;
+    return {.windowName = "frmF113302", .caption = "BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)", .formCode = "F113302",
+            .helpContext = 10046, .boxes = {11, 10, 12, 63, 64, 28, 1, 0, 2, 9, QStringLiteral("JmlB5")}};
 }
 } // namespace
 
 frmF113302::frmF113302(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
-    using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
-    auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
-
-    Cell b13 = number("B13", K::Amount, true);
-    b13.next = to(5);
-    Cell b14 = number("B14", K::Rate, true);
-    b14.locked = true;
-    b14.next = to(5);
-    Cell b15 = number("B15", K::Amount, false); // the tax boxes follow the text keys
-    b15.rule = [this] { return taxChecks(amountOf(4), amountOf(5), false, true); };
-    b15.next = to(6);
-    Cell b23 = number("B23", K::Amount, true);
-    b23.next = to(7);
-    Cell b24 = number("B24", K::Rate, true);
-    b24.rule = [this] {
-        return hundredthsOf(7) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
-    };
-    b24.next = to(8);
-    Cell b25 = number("B25", K::Amount, false);
-    b25.rule = [this] { return taxChecks(amountOf(6), amountOf(8), true, true); };
-    b25.next = to(49);
-    Cell total = number("JmlB5", K::Amount, true);
-    total.locked = true;
-    total.setter = false;
+    QGridLayout *grid =
+        headers({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
+    // Row 1's rate is fixed: its gross leads straight to the tax, which may be 0.
+    TaxCells severance = taxCells({4, 13, 5}, numberedRow(QStringLiteral("1")), taxRule(false, true), to(this, 6));
+    severance.gross.next = to(this, 5);
+    severance.rate.locked = true;
+    severance.rate.rule = nullptr;
+    severance.rate.next = to(this, 5);
+    TaxCells fees = taxCells({6, 7, 8}, numberedRow(QStringLiteral("2")), taxRule(true, true), to(this, 49));
+    for (TaxCells *row : {&severance, &fees})
+        row->tax.numericKeys = false; // the tax boxes follow the text keys
 
     label(grid, 2, 0, "1.");
     label(grid, 2, 1,
           "Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan sekaligus.");
-    grid->addWidget(addBox(4, b13, this), 2, 2);
-    grid->addWidget(addBox(13, b14, this), 2, 3);
-    grid->addWidget(addBox(5, b15, this), 2, 4);
+    addTaxRow(grid, 2, 2, {4, 13, 5}, severance);
     label(grid, 3, 0, "2.");
     label(grid, 3, 1,
           "Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota TNI/POLRI dan "
           "Pensiun.");
-    grid->addWidget(addBox(6, b23, this), 3, 2);
-    grid->addWidget(addBox(7, b24, this), 3, 3);
-    grid->addWidget(addBox(8, b25, this), 3, 4);
-    label(grid, 4, 3, "Jumlah");
-    grid->addWidget(addBox(9, total, this), 4, 4);
+    addTaxRow(grid, 3, 2, {6, 7, 8}, fees);
+    addTotal(grid, 4, 4, 9, QStringLiteral("JmlB5"));
     label(grid, 5, 1, "*) Lihat petunjuk Pengisian");
     cellsLayout()->addLayout(grid);
     finishLayout();

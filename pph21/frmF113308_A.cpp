@@ -12,13 +12,8 @@
 namespace {
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design s;
-    s.windowName = QStringLiteral("frmF113308_A");
-    s.caption = QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26");
-    s.formCode = QStringLiteral("F113308_A");
-    s.helpContext = 10049;
-    s.boxes = {40, 41, 44, 63, 64, 38, 37, 2, 39, 36, QStringLiteral("JmlA5")};
-    return s;
+    return {.windowName = "frmF113308_A", .caption = "BUKTI PEMOTONGAN PPH PASAL 26", .formCode = "F113308_A",
+            .helpContext = 10049, .boxes = {40, 41, 44, 63, 64, 38, 37, 2, 39, 36, QStringLiteral("JmlA5")}};
 }
 
 struct Row
@@ -46,11 +41,9 @@ const Row Rows[] = {
 
 frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
-    using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto", "Tarif (%)",
-                   "PPh yang dipotong (Rp.)"});
+    QGridLayout *grid = headers({"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto",
+                                 "Tarif (%)", "PPh yang dipotong (Rp.)"});
     auto to = [this](int i) { return [this, i]() -> QWidget * { return txtFld(i); }; };
     int line = 2;
     QList<QLineEdit *> order;
@@ -62,29 +55,17 @@ frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), 
                 if (index >= 0)
                     grid->addWidget(addBox(index, shaded(), this), line, column);
         } else {
-            Cell bruto = number(r.fields[0], K::Amount, true);
-            bruto.next = to(r.tarif);
-            Cell tarif = number(r.fields[1], K::Rate, true);
-            tarif.rule = [this, i = r.tarif] {
-                return hundredthsOf(i) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
-                                            : QString();
-            };
-            tarif.next = to(r.pph);
-            Cell pph = number(r.fields[2], K::Amount, true);
-            pph.rule = [this, b = r.bruto, p = r.pph] { return taxChecks(amountOf(b), amountOf(p), true, true); };
-            pph.next = to(r.pph == 24 ? 49 : r.pph + 1);
-            grid->addWidget(addBox(r.bruto, bruto, this), line, 2);
-            grid->addWidget(addBox(r.tarif, tarif, this), line, 4);
-            grid->addWidget(addBox(r.pph, pph, this), line, 5);
+            // The net income's column stays empty.
+            const TaxCells cells = taxCells({r.bruto, r.tarif, r.pph}, {r.fields[0], r.fields[1], r.fields[2]},
+                                            taxRule(true, true), to(r.pph == 24 ? 49 : r.pph + 1));
+            grid->addWidget(addBox(r.bruto, cells.gross, this), line, 2);
+            grid->addWidget(addBox(r.tarif, cells.rate, this), line, 4);
+            grid->addWidget(addBox(r.pph, cells.tax, this), line, 5);
             order << txtFld(r.bruto) << txtFld(r.tarif) << txtFld(r.pph);
         }
         ++line;
     }
-    Cell total = number("JmlA5", K::Amount, false);
-    total.locked = true;
-    total.setter = false;
-    label(grid, line, 4, "Jumlah");
-    grid->addWidget(addBox(36, total, this), line, 5);
+    addTotal(grid, line, 5, 36, QStringLiteral("JmlA5"));
     cellsLayout()->addLayout(grid);
     finishLayout();
     order << txtFld(49);

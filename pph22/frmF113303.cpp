@@ -14,13 +14,11 @@ namespace {
 constexpr int Kind = 4, Quantity = 5, Unit = 6, ImportValue = 7;
 constexpr int Total = 31, Remarks = 49;
 
-// The boxes of each line of the tax grid, in the order of cF113303::Lines().
-struct LineBoxes
-{
-    int base, rate, tax;
-};
-constexpr LineBoxes Lines[] = {{8, 9, 39},   {10, 11, 40}, {12, 13, 41}, {14, 15, 42}, {16, 17, 43}, {18, 19, 44},
-                               {20, 21, 45}, {22, 23, 46}, {24, 25, 26}, {27, 28, 47}, {29, 30, 48}};
+// The boxes of each line of the tax grid (base, rate, tax), in the order of
+// cF113303::Lines().
+constexpr CertificateWindow::TaxRow Lines[] = {{8, 9, 39},   {10, 11, 40}, {12, 13, 41}, {14, 15, 42},
+                                               {16, 17, 43}, {18, 19, 44}, {20, 21, 45}, {22, 23, 46},
+                                               {24, 25, 26}, {27, 28, 47}, {29, 30, 48}};
 constexpr int LineCount = int(sizeof Lines / sizeof Lines[0]);
 
 // "No." and "Jenis Pajak" of the lines that start a tax.
@@ -39,15 +37,9 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113303", "BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)", "F113303", 10072);
     d.boxes = {33, 32, 1, 63, 64, 34, 2, 3, 0, Total, QStringLiteral("JmlB5")};
-    d.leftTitle = QStringLiteral("Pemungut Pajak :");
-    d.rightTitle = QStringLiteral("Wajib Pajak Dipungut");
+    d.titles = {QStringLiteral("Pemungut Pajak :"), QStringLiteral("Wajib Pajak Dipungut")};
     d.afterNumber = Kind; // its own number again: straight on to the goods
     return d;
-}
-
-QByteArray latin(const QString &s)
-{
-    return s.toLatin1();
 }
 } // namespace
 
@@ -76,7 +68,7 @@ frmF113303::frmF113303(QWidget *parent) : CertificateWindow(windowDesign(), pare
                    : QString();
     };
     Cell value = number("Nil_Impor", K::Amount, true);
-    value.next = to(this, Lines[0].base);
+    value.next = to(this, Lines[0].gross);
     value.rule = [this] {
         return !txtFld(Unit)->text().trimmed().isEmpty() && amountOf(Quantity) > 0 && amountOf(ImportValue) <= 0
                    ? QStringLiteral("Data Nilai Impor Harus Diisi")
@@ -93,11 +85,10 @@ frmF113303::frmF113303(QWidget *parent) : CertificateWindow(windowDesign(), pare
     cellsLayout()->addLayout(goods);
 
     // The tax grid: base, rate and tax per line, then on to the next line.
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"});
+    // The value added tax and luxury-goods lines are checked alike.
+    QGridLayout *grid = headers({"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"});
     const QList<cF113303::Line> &fields = cF113303::Lines();
     for (int i = 0; i < LineCount; ++i) {
-        const LineBoxes b = Lines[i];
         const cF113303::Line &f = fields.at(i);
         const int gridRow = i + 2;
         for (const Caption &c : Captions)
@@ -105,38 +96,15 @@ frmF113303::frmF113303(QWidget *parent) : CertificateWindow(windowDesign(), pare
                 label(grid, gridRow, 0, c.number);
                 label(grid, gridRow, 1, c.text);
             }
-        Cell base = number(latin(f.base).constData(), K::Amount, true);
-        base.next = to(this, b.rate);
-        Cell rate = number(latin(f.rate).constData(), K::Rate, true);
-        rate.next = to(this, b.tax);
-        rate.rule = [this, b] {
-            return hundredthsOf(b.rate) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
-                                             : QString();
-        };
-        Cell tax = number(latin(f.tax).constData(), K::Amount, true);
-        tax.next = to(this, i + 1 < LineCount ? Lines[i + 1].base : Remarks);
-        // The value added tax and luxury-goods lines are checked alike.
-        tax.rule = [this, b] {
-            return taxChecks(amountOf(b.base), amountOf(b.tax), true, QStringLiteral("Dipungut"),
-                             QStringLiteral("Nilai Impor "));
-        };
-        grid->addWidget(addBox(b.base, base, this), gridRow, 2);
-        grid->addWidget(addBox(b.rate, rate, this), gridRow, 3);
-        grid->addWidget(addBox(b.tax, tax, this), gridRow, 4);
+        addTaxRow(grid, gridRow, 2, Lines[i], {f.base, f.rate, f.tax},
+                  taxRule(QStringLiteral("Dipungut"), QStringLiteral("Nilai Impor ")),
+                  to(this, i + 1 < LineCount ? Lines[i + 1].gross : Remarks));
     }
-    Cell total = number("JmlB5", K::Amount, true);
-    total.locked = true;
-    total.setter = false; // leaving it only recomputes
-    label(grid, LineCount + 2, 3, "Jumlah");
-    grid->addWidget(addBox(Total, total, this), LineCount + 2, 4);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-
+    addTotal(grid, LineCount + 2, 4, Total, QStringLiteral("JmlB5"));
     QList<QWidget *> chain{txtFld(Kind), txtFld(Quantity), txtFld(Unit), txtFld(ImportValue)};
-    for (const LineBoxes &b : Lines)
-        chain << txtFld(b.base) << txtFld(b.rate) << txtFld(b.tax);
-    chain << txtFld(Remarks);
-    tabChain(chain);
+    for (const TaxRow &b : Lines)
+        chain << txtFld(b.gross) << txtFld(b.rate) << txtFld(b.tax);
+    finishLayout(grid, chain);
 }
 
 std::unique_ptr<CertificateRecord> frmF113303::makeRecord() const
@@ -153,7 +121,7 @@ bool frmF113303::saveChecks()
 {
     // A base changed after its tax was accepted is caught here.
     QList<int> taxes;
-    for (const LineBoxes &b : Lines)
+    for (const TaxRow &b : Lines)
         taxes << b.tax;
     return recheckComplete(taxes, Pph22Window::incomplete(this));
 }

@@ -27,30 +27,13 @@ CertificateWindow::Design windowDesign()
 
 frmF113305::frmF113305(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
-    using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"});
-    Cell sales = number("B1", K::Amount, true);
-    sales.next = to(this, Rate);
-    Cell rate = number("B2", K::Rate, true);
-    rate.next = to(this, Tax);
-    rate.rule = [this] {
-        return hundredthsOf(Rate) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
-    };
-    Cell tax = number("B3", K::Amount, true);
-    tax.next = to(this, 49);
-    tax.rule = [this] {
-        return taxChecks(amountOf(Sales), amountOf(Tax), true, QStringLiteral("Dipungut"),
-                         QStringLiteral("Jumlah Penjualan"));
-    };
+    QGridLayout *grid =
+        headers({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"});
     label(grid, 2, 0, "1.");
-    grid->addWidget(addBox(Sales, sales, this), 2, 1);
-    grid->addWidget(addBox(Rate, rate, this), 2, 2);
-    grid->addWidget(addBox(Tax, tax, this), 2, 3);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    tabChain({txtFld(Sales), txtFld(Rate), txtFld(Tax), txtFld(49)});
+    addTaxRow(grid, 2, 1, {Sales, Rate, Tax}, {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")},
+              taxRule(QStringLiteral("Dipungut"), QStringLiteral("Jumlah Penjualan")), to(this, 49));
+    finishLayout(grid, {txtFld(Sales), txtFld(Rate), txtFld(Tax)});
 }
 
 std::unique_ptr<CertificateRecord> frmF113305::makeRecord() const

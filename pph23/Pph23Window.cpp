@@ -19,13 +19,31 @@
 
 namespace {
 const QString NetTooLow = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+
+// The design every window of the family starts from.
+CertificateWindow::Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 help,
+                                       const Pph23Window::Form &form)
+{
+    CertificateWindow::Design d = CertificateWindow::Design::of(windowName, caption, formCode, help, 23,
+                                                                QStringLiteral("frmD113205"), QStringLiteral("-"));
+    d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, form.total, QString::fromLatin1(form.field)};
+    d.names.datePicker = QStringLiteral("DTPicker3");
+    d.names.picker = QStringLiteral("cmdCari");
+    d.remarks = form.remarks;
+    d.wordsBox = form.words;
+    d.spelled = form.spelled;
+    d.remarksToPrint = true;
+    return d;
+}
 } // namespace
 
-Pph23Window::Pph23Window(Design design, int section, int attachment, QWidget *parent)
-    : CertificateWindow(design, parent), m_section(section), m_attachmentParent(attachment)
+Pph23Window::Pph23Window(const char *windowName, const char *caption, const char *formCode, qint32 help,
+                         const Form &form, QWidget *parent)
+    : CertificateWindow(familyDesign(windowName, caption, formCode, help, form), parent), m_article(form.article),
+      m_bondInterest(form.bondInterest)
 {
     if (hasAttachment()) {
-        cmdLampiran = new QPushButton(attachment == 0 ? QStringLiteral("&Lampiran Bukti Potong Pasal 23")
+        cmdLampiran = new QPushButton(m_article == 0 ? QStringLiteral("&Lampiran Bukti Potong Pasal 23")
                                                       : QStringLiteral("&Lampiran Bukti Potong Pasal 26"),
                                       this);
         cmdLampiran->setObjectName(QStringLiteral("cmdLampiran"));
@@ -35,16 +53,6 @@ Pph23Window::Pph23Window(Design design, int section, int attachment, QWidget *pa
 }
 
 Pph23Window::~Pph23Window() = default;
-
-CertificateWindow::Design Pph23Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
-                                                    qint32 help)
-{
-    Design d = Design::of(windowName, caption, formCode, help, 23, QStringLiteral("frmD113205"), QStringLiteral("-"));
-    d.names.datePicker = QStringLiteral("DTPicker3");
-    d.names.picker = QStringLiteral("cmdCari");
-    d.remarksToPrint = true;
-    return d;
-}
 
 std::function<QWidget *()> Pph23Window::to(int box)
 {
@@ -58,14 +66,7 @@ std::function<QWidget *()> Pph23Window::to(QWidget *w)
 
 QGridLayout *Pph23Window::incomeGrid(std::initializer_list<const char *> headings)
 {
-    auto *grid = new QGridLayout;
-    int column = 0;
-    for (const char *h : headings) {
-        CellGrid::label(grid, 0, column, h);
-        CellGrid::label(grid, 1, column, QStringLiteral("(%1)").arg(column + 1).toLatin1().constData());
-        ++column;
-    }
-    return grid;
+    return CellGrid::headers(headings, QStringLiteral("(%1)"));
 }
 
 QHBoxLayout *Pph23Window::attachmentCaption(const QString &lead)
@@ -93,16 +94,6 @@ void Pph23Window::addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r
     order << txtFld(r.rate) << txtFld(r.tax);
 }
 
-void Pph23Window::addTotal(QGridLayout *grid, int line, int box, const char *field)
-{
-    Cell total = gross(field, 0);
-    total.locked = true;
-    total.setter = false;
-    total.next = nullptr;
-    CellGrid::label(grid, line, 4, "Jumlah");
-    grid->addWidget(addBox(box, total, this), line, 5);
-}
-
 void Pph23Window::finishGrid(QGridLayout *grid, int totalBox, int remarks, const QList<QWidget *> &cells)
 {
     cellsLayout()->addLayout(grid);
@@ -116,31 +107,23 @@ void Pph23Window::finishGrid(QGridLayout *grid, int totalBox, int remarks, const
 
 CertificateWindow::Cell Pph23Window::gross(const char *field, int next)
 {
-    Cell c;
-    c.field = QString::fromLatin1(field);
-    c.kind = CellKind::Amount;
-    c.numericKeys = true;
-    c.maxLength = 19;
+    Cell c = CellGrid::number(QString::fromLatin1(field), CellKind::Amount, true);
     c.next = to(next);
     return c;
 }
 
 CertificateWindow::Cell Pph23Window::rate(int self, const char *field, int next)
 {
-    Cell c = gross(field, next);
-    c.kind = CellKind::Rate;
-    c.maxLength = 5;
-    c.rule = [this, self] {
-        return hundredthsOf(self) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
-    };
+    Cell c = CellGrid::number(QString::fromLatin1(field), CellKind::Rate, true);
+    c.rule = [this, self] { return rateAboveZero(hundredthsOf(self)); };
+    c.next = to(next);
     return c;
 }
 
 CertificateWindow::Cell Pph23Window::net(int self, const char *field, int grossBox, int next)
 {
-    Cell c = gross(field, next);
-    c.kind = CellKind::Percent;
-    c.maxLength = 5;
+    Cell c = CellGrid::number(QString::fromLatin1(field), CellKind::Percent, true);
+    c.next = to(next);
     c.overMessage = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
     c.rule = [this, self, grossBox] { return hundredthsOf(self) <= 0 && amountOf(grossBox) > 0 ? NetTooLow : QString(); };
     return c;
@@ -182,7 +165,7 @@ bool Pph23Window::saveChecks()
 
 void Pph23Window::postLists(const QString &noBukti)
 {
-    cD113205().UpdList(QStringLiteral("D113205"), month(), year(), revision(), noBukti, m_section);
+    cD113205().UpdList(QStringLiteral("D113205"), month(), year(), revision(), noBukti, m_article);
 }
 
 void Pph23Window::recordOpened(bool)
@@ -218,7 +201,7 @@ void Pph23Window::cmdLampiran_Click()
                                counterpartyNpwp()->digits(), txtFld(counterpartyName())->text().trimmed(),
                                txtFld(counterpartyAddress())->text().trimmed(), month(), year(), revision(),
                                s.strNoBukti, datePicker->date(), QStringLiteral("06"), QStringLiteral("114"),
-                               m_attachmentParent, 0);
+                               m_article, 0);
     frmF113318 dialog(this);
     dialog.showModal(this);
     cmdLampiran->setFocus();
@@ -228,7 +211,8 @@ void Pph23Window::takeAttachmentTotal(qint64 total)
 {
     if (!record())
         return;
-    setBondInterest(total);
+    if (m_bondInterest) // the bond-interest row's gross
+        record()->set(QString::fromLatin1(m_bondInterest), total);
     record()->Recalc(1);
     refreshBoxes();
     refreshTerbilang();

@@ -24,21 +24,32 @@ public:
         const char *g, *n, *r, *t;
     };
 
-    // `section`: the list's section (0 Pasal 23, 1 Pasal 26); `attachment`: the
-    // attachment's parent article (0, 1), or -1 for a certificate without one.
-    Pph23Window(Design design, int section, int attachment, QWidget *parent = nullptr);
+    // What a window of the family states beside its names: the article it comes
+    // under (0 Pasal 23, 1 Pasal 26: the list's section and the parent of its
+    // attachment), the boxes it numbers itself (the parties' are the family's)
+    // and the field of the row its bond-interest attachment's total goes to
+    // (null: a certificate without one).
+    struct Form
+    {
+        int article;
+        int total; // the tax total (of a single row: its tax), of field `field`
+        const char *field;
+        int remarks, words;
+        int spelled = -1; // the box whose amount the words spell; -1: the total
+        const char *bondInterest = nullptr;
+    };
+    Pph23Window(const char *windowName, const char *caption, const char *formCode, qint32 help, const Form &form,
+                QWidget *parent = nullptr);
     ~Pph23Window() override;
 
     // The attachment record, made with the certificate's record.
     cF113318 *objF113318() const { return m_attachment.get(); }
-    bool hasAttachment() const { return m_attachmentParent >= 0; }
+    bool hasAttachment() const { return m_bondInterest != nullptr; }
     void cmdLampiran_Click();
     // The attachment's OK: its total into the certificate's bond-interest row.
     void takeAttachmentTotal(qint64 total);
 
 protected:
-    // The design every window of the family starts from.
-    static Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 help);
     // Number boxes of the grid.
     // `self` is the box's own number, `next` where Enter goes once it is accepted.
     Cell gross(const char *field, int next);
@@ -52,7 +63,7 @@ protected:
     std::function<QWidget *()> to(QWidget *w);
 
     // Building the grid: the column headings over their numbers "(1)", "(2)", …
-    QGridLayout *incomeGrid(std::initializer_list<const char *> headings);
+    static QGridLayout *incomeGrid(std::initializer_list<const char *> headings);
     // A row's caption `lead` + "(" + the attachment button + ")".
     QHBoxLayout *attachmentCaption(const QString &lead);
     // The gross (its Enter to the net or the rate), net, rate and `tax` boxes of
@@ -60,8 +71,6 @@ protected:
     void addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r, const Cell &g, const Cell &tax,
                         QList<QWidget *> &order);
     Cell grossOf(const IncomeRow &r) { return gross(r.g, r.net >= 0 ? r.net : r.rate); }
-    // "Jumlah" and the locked tax total under the rows.
-    void addTotal(QGridLayout *grid, int line, int box, const char *field);
     // The grid into the window, the save's required boxes with the total, and
     // the keyboard order: the party, the number and the date, `cells`, the
     // remarks and the buttons.
@@ -76,14 +85,12 @@ protected:
     void saveAlongside(const QString &number) override;
     // Every grid of the family starts at box 11.
     QWidget *afterDate() const override;
-    // The bond-interest row's gross takes the attachment's total.
-    virtual void setBondInterest(qint64 total) = 0;
 
     QPushButton *cmdLampiran = nullptr;
 
 private:
-    int m_section;
-    int m_attachmentParent;
+    int m_article;
+    const char *m_bondInterest;
     std::unique_ptr<cF113318> m_attachment;
     QList<int> m_required;
     int m_totalBox = -1;

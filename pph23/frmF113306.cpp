@@ -44,15 +44,8 @@ const struct
 } // namespace
 
 frmF113306::frmF113306(QWidget *parent)
-    : Pph23Window(
-          [] {
-              Design d = familyDesign("frmF113306", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23", "F113306", 10098);
-              d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, 39, QStringLiteral("JMLA6")};
-              d.remarks = 52;
-              d.wordsBox = 40;
-              return d;
-          }(),
-          0, 0, parent)
+    : Pph23Window("frmF113306", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23", "F113306", 10098,
+                  {.article = 0, .total = 39, .field = "JMLA6", .remarks = 52, .words = 40, .bondInterest = "A33"}, parent)
 {
     using namespace CellGrid;
     QGridLayout *grid = incomeGrid({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
@@ -135,13 +128,8 @@ frmF113306::frmF113306(QWidget *parent)
             order << cmdLampiran; // row 3 is entered from the attachment button on
         ++line;
     }
-    addTotal(grid, line, 39, "JMLA6");
+    addTotal(grid, line, 5, 39, QStringLiteral("JMLA6"));
     finishGrid(grid, 39, 52, order);
-}
-
-cF113306 *frmF113306::objF113306() const
-{
-    return static_cast<cF113306 *>(record());
 }
 
 std::unique_ptr<CertificateRecord> frmF113306::makeRecord() const
@@ -237,11 +225,6 @@ void frmF113306::dateChanged(const QDate &date)
     refreshTerbilang();
     if (reset)
         info(QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
-}
-
-void frmF113306::setBondInterest(qint64 total)
-{
-    objF113306()->LetA33(total);
 }
 
 bool frmF113306::eventFilter(QObject *watched, QEvent *event)

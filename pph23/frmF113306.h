@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QLabel;
-class cF113306;
 
 // "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23": seven income rows, the bond
 // interest of row 3 from its attachment, and three other services chosen from
@@ -15,7 +14,6 @@ class frmF113306 : public Pph23Window
     Q_OBJECT
 public:
     explicit frmF113306(QWidget *parent = nullptr);
-    cF113306 *objF113306() const;
 
     // Fills the service combo of sub-row 8a, 8b or 8c (0, 1, 2) from the list.
     void Isi_Combo(int index);
@@ -27,7 +25,6 @@ protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
     void activated() override;
     void dateChanged(const QDate &date) override;
-    void setBondInterest(qint64 total) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

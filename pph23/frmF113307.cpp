@@ -11,17 +11,8 @@
 #include <QPushButton>
 
 frmF113307::frmF113307(QWidget *parent)
-    : Pph23Window(
-          [] {
-              Design d = familyDesign("frmF113307", "BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)",
-                                      "F113307", 10101);
-              d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, 12, QStringLiteral("PPHDIPTG")};
-              d.remarks = 15;
-              d.wordsBox = 13;
-              d.spelled = 12;
-              return d;
-          }(),
-          0, -1, parent)
+    : Pph23Window("frmF113307", "BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)", "F113307", 10101,
+                  {.article = 0, .total = 12, .field = "PPHDIPTG", .remarks = 15, .words = 13, .spelled = 12}, parent)
 {
     using namespace CellGrid;
     QGridLayout *grid = incomeGrid(

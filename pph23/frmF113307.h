@@ -16,7 +16,6 @@ public:
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
     void recordOpened(bool asNew) override;
-    void setBondInterest(qint64) override {}
 
 private:
     qint64 m_minimum = 0; // read anew with every record

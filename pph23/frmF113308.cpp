@@ -32,15 +32,8 @@ const Row Rows[] = {
 } // namespace
 
 frmF113308::frmF113308(QWidget *parent)
-    : Pph23Window(
-          [] {
-              Design d = familyDesign("frmF113308", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26", "F113308", 10104);
-              d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, 43, QStringLiteral("JMLA5")};
-              d.remarks = 46;
-              d.wordsBox = 44;
-              return d;
-          }(),
-          1, 1, parent)
+    : Pph23Window("frmF113308", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26", "F113308", 10104,
+                  {.article = 1, .total = 43, .field = "JMLA5", .remarks = 46, .words = 44, .bondInterest = "A22"}, parent)
 {
     using namespace CellGrid;
     QGridLayout *grid = incomeGrid({"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp)", "Perkiraan Penghasilan Neto (%)",
@@ -63,14 +56,9 @@ frmF113308::frmF113308(QWidget *parent)
             order << cmdLampiran;
         ++line;
     }
-    addTotal(grid, line, 43, "JMLA5");
+    addTotal(grid, line, 5, 43, QStringLiteral("JMLA5"));
     addBox(0, shaded(), this)->hide();
     finishGrid(grid, 43, 46, order);
-}
-
-cF113308 *frmF113308::objF113308() const
-{
-    return static_cast<cF113308 *>(record());
 }
 
 std::unique_ptr<CertificateRecord> frmF113308::makeRecord() const
@@ -84,9 +72,4 @@ void frmF113308::boxEntered(int index)
     for (const Row &r : Rows)
         if (r.rate == index && amountOf(r.gross) > 0)
             info(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
-}
-
-void frmF113308::setBondInterest(qint64 total)
-{
-    objF113308()->LetA22(total);
 }

@@ -23,12 +23,16 @@ bool swapComplete(const CertificateWindow *w, int total)
 CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
                                              qint32 helpContext, const char *listWindow)
 {
-    return CertificateWindow::Design::of(windowName, caption, formCode, helpContext, 4, QString::fromLatin1(listWindow),
-                                         QStringLiteral("-"));
+    CertificateWindow::Design d = CertificateWindow::Design::of(windowName, caption, formCode, helpContext, 4,
+                                                                QString::fromLatin1(listWindow), QStringLiteral("-"));
+    d.names.datePicker = QStringLiteral("DTPicker3");
+    d.names.picker = QStringLiteral("cmdNext");
+    return d;
 }
 
-void Pph4Window::swappedKinds(CertificateWindow::Design &d)
+void Pph4Window::swappedKinds(CertificateWindow::Design &d, CertificateWindow::KindFrom from)
 {
+    d.kindFrom = from;
     d.kindCaptions = {{1, d.caption + QStringLiteral(" (PENYEWA SEBAGAI PEMOTONG PAJAK)")},
                       {2, d.caption + QStringLiteral(" (PPh YANG DISETOR SENDIRI)")},
                       {3, d.caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
@@ -59,9 +63,9 @@ QString Pph4Window::taxRule(qint64 gross, qint64 tax, const TaxTexts &t)
     return QString();
 }
 
-QString Pph4Window::rateAboveZero(qint64 hundredths)
+CertificateWindow::TaxRule Pph4Window::taxRule(const TaxTexts &texts)
 {
-    return hundredths <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+    return [texts](qint64 gross, qint64 tax) { return taxRule(gross, tax, texts); };
 }
 
 QString Pph4Window::required(const CertificateWindow *w, int index, const QString &text)

@@ -5,13 +5,17 @@
 // their design's family values, the save's completeness message and the
 // checks of a tax box against its gross.
 namespace Pph4Window {
+// The family's values, and the names most of its windows give their date
+// picker and their "Tabel WP" ("DTPicker3", "cmdNext"); a window named
+// otherwise states all its names.
 CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
                                  const char *listWindow = "frmD113206");
 
 // The rent and construction certificates: the three kinds under the design's
-// caption (the tenant withheld, paid itself, another party withheld), the
-// parties swapped by the kind, the own NPWP not registered as a counterparty.
-void swappedKinds(CertificateWindow::Design &d);
+// caption (the tenant withheld, paid itself, another party withheld), read
+// from the kind's source `from`, the parties swapped by the kind, the own NPWP
+// not registered as a counterparty.
+void swappedKinds(CertificateWindow::Design &d, CertificateWindow::KindFrom from);
 
 // The two lines of an incomplete certificate.
 QString incomplete();
@@ -26,9 +30,8 @@ struct TaxTexts
 TaxTexts withheldOrCollected();
 // The refusal of tax `tax` against gross `gross`, or empty when accepted.
 QString taxRule(qint64 gross, qint64 tax, const TaxTexts &texts);
-
-// "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or less.
-QString rateAboveZero(qint64 hundredths);
+// The same as a row's rule.
+CertificateWindow::TaxRule taxRule(const TaxTexts &texts);
 // The rent and construction certificates' save warning, empty when they are
 // complete: the kind one of the three, and the number, the counterparty of
 // the kind and the total tax given, the tax not "0".

@@ -10,20 +10,20 @@
 #include <QLineEdit>
 
 namespace {
-// The boxes of each row: kind of prize, gross value, rate, tax.
+// The boxes of each row: kind of prize, then gross value, rate and tax.
 struct Row
 {
-    int kind, gross, rate, tax;
+    int kind;
+    CertificateWindow::TaxRow amounts;
 };
-const Row Rows[] = {{4, 5, 40, 6}, {7, 8, 34, 9}, {10, 11, 36, 12}, {13, 14, 37, 15}, {16, 17, 38, 18}, {19, 20, 39, 21}};
+const Row Rows[] = {{4, {5, 40, 6}},    {7, {8, 34, 9}},    {10, {11, 36, 12}},
+                    {13, {14, 37, 15}}, {16, {17, 38, 18}}, {19, {20, 39, 21}}};
 
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design("frmF113309", "BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN",
                                                      "F113309", 10114);
     d.boxes = {33, 32, 35, 26, 27, 28, 2, 3, 0, 22, QStringLiteral("JmlB5")};
-    d.names.datePicker = QStringLiteral("DTPicker3");
-    d.names.picker = QStringLiteral("cmdNext");
     d.remarks = 24;
     d.wordsBox = 31;
     d.cancelToNpwp = true;
@@ -33,47 +33,31 @@ CertificateWindow::Design windowDesign()
 
 frmF113309::frmF113309(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
-    using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong/dipungut (Rp.)"});
+    QGridLayout *grid =
+        headers({"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong/dipungut (Rp.)"});
     QList<QWidget *> order;
     for (int r = 0; r < 6; ++r) {
         const Row &row = Rows[r];
         const QByteArray n = QByteArray::number(r + 1);
         Cell kind = text(QByteArray("B" + n + "2").constData(), 50);
-        kind.next = to(this, row.gross);
-        Cell gross = number(QByteArray("B" + n + "3").constData(), K::Amount, true);
-        gross.next = to(this, row.rate);
-        Cell rate = number(QByteArray("B" + n + "4").constData(), K::Rate, true);
-        rate.rule = [this, row] { return Pph4Window::rateAboveZero(hundredthsOf(row.rate)); };
-        rate.next = to(this, row.tax);
-        Cell tax = number(QByteArray("B" + n + "5").constData(), K::Amount, true);
-        tax.divert = [this, row] {
+        kind.next = to(this, row.amounts.gross);
+        TaxCells cells = taxCells(row.amounts, numberedRow(QString::fromLatin1(n)),
+                                  Pph4Window::taxRule(Pph4Window::withheldOrCollected()),
+                                  to(this, r < 5 ? Rows[r + 1].kind : 24));
+        cells.tax.divert = [this, row] {
             // A tax without its kind of prize: the kind first, the tax waits.
-            if (txtFld(row.kind)->text().isEmpty() && amountOf(row.tax) > 0)
+            if (txtFld(row.kind)->text().isEmpty() && amountOf(row.amounts.tax) > 0)
                 return Divert{cF113309::noKind(), txtFld(row.kind)};
             return Divert();
         };
-        tax.rule = [this, row] {
-            return Pph4Window::taxRule(amountOf(row.gross), amountOf(row.tax), Pph4Window::withheldOrCollected());
-        };
-        tax.next = to(this, r < 5 ? Rows[r + 1].kind : 24);
         label(grid, r + 2, 0, QByteArray(n + ".").constData());
         grid->addWidget(addBox(row.kind, kind, this), r + 2, 1);
-        grid->addWidget(addBox(row.gross, gross, this), r + 2, 2);
-        grid->addWidget(addBox(row.rate, rate, this), r + 2, 3);
-        grid->addWidget(addBox(row.tax, tax, this), r + 2, 4);
-        order << txtFld(row.kind) << txtFld(row.gross) << txtFld(row.rate) << txtFld(row.tax);
+        addTaxRow(grid, r + 2, 2, row.amounts, cells);
+        order << txtFld(row.kind) << txtFld(row.amounts.gross) << txtFld(row.amounts.rate) << txtFld(row.amounts.tax);
     }
-    Cell total = number("JmlB5", K::Amount, true);
-    total.locked = true;
-    total.setter = false;
-    label(grid, 8, 3, "Jumlah ");
-    grid->addWidget(addBox(22, total, this), 8, 4);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    tabChain(order << txtFld(24));
+    addTotal(grid, 8, 4, 22, QStringLiteral("JmlB5"), "Jumlah ");
+    finishLayout(grid, order);
 }
 
 std::unique_ptr<CertificateRecord> frmF113309::makeRecord() const
@@ -89,7 +73,7 @@ QWidget *frmF113309::afterDate() const
 bool frmF113309::saveChecks()
 {
     for (const Row &row : Rows) {
-        if (txtFld(row.kind)->text().trimmed().isEmpty() && amountOf(row.tax) > 0) {
+        if (txtFld(row.kind)->text().trimmed().isEmpty() && amountOf(row.amounts.tax) > 0) {
             info(cF113309::noKind());
             txtFld(Rows[0].kind)->setFocus();
             return false;
@@ -97,7 +81,7 @@ bool frmF113309::saveChecks()
     }
     QList<int> taxes;
     for (const Row &row : Rows)
-        taxes << row.tax;
+        taxes << row.amounts.tax;
     if (!recheck(taxes))
         return false;
     for (int i : {0, 2, 3, 22}) {

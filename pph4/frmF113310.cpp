@@ -41,8 +41,6 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design("frmF113310", Caption.toLatin1().constData(), "F113310", 10117);
     d.boxes = {1, 0, 3, 9, 10, 8, 5, 4, 11, 29, QStringLiteral("JmlB5")};
-    d.names.datePicker = QStringLiteral("DTPicker3");
-    d.names.picker = QStringLiteral("cmdNext");
     d.remarks = 15;
     d.wordsBox = 12;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
@@ -79,16 +77,13 @@ frmF113310::frmF113310(QWidget *parent) : CertificateWindow(windowDesign(), pare
 
 void frmF113310::buildRows()
 {
-    using K = CellKind;
     using namespace CellGrid;
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Jenis Penghasilan", "Tempat Penyimpanan", "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)",
-                   "Tarif (%)", "PPh Yang Dipotong (Rp.)"});
+    QGridLayout *grid = headers({"No.", "Jenis Penghasilan", "Tempat Penyimpanan",
+                                 "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)", "Tarif (%)", "PPh Yang Dipotong (Rp.)"});
     const int count = int(std::size(Rows));
     for (int r = 0; r < count; ++r) {
         const Row &row = Rows[r];
         const Row *next = r + 1 < count ? &Rows[r + 1] : nullptr;
-        const QByteArray f(row.field);
         const int line = r + 2;
         label(grid, line, 0, row.number);
         auto *what = new QHBoxLayout;
@@ -131,35 +126,25 @@ void frmF113310::buildRows()
                 return skbButton(next->skb);
             return txtFld(next->gross == 26 ? KindBox : next->gross);
         };
-        Cell gross = number(QByteArray("B" + f + "3").constData(), K::Amount, true);
-        gross.next = to(this, row.rate);
-        Cell rate = number(QByteArray("B" + f + "4").constData(), K::Rate, true);
-        rate.rule = [this, row] { return Pph4Window::rateAboveZero(hundredthsOf(row.rate)); };
-        rate.next = [this, row, after]() -> QWidget * {
+        const TaxRow boxes{row.gross, row.rate, row.tax};
+        TaxCells cells = taxCells(boxes, numberedRow(QString::fromLatin1(row.field)), Pph4Window::taxRule(taxTexts()),
+                                  after);
+        cells.rate.next = [this, row, after]() -> QWidget * {
             return row.skb >= 0 && exempt(row.skb) ? after() : txtFld(row.tax);
         };
-        Cell tax = number(QByteArray("B" + f + "5").constData(), K::Amount, true);
         if (row.gross == 26)
-            tax.divert = [this, row] {
+            cells.tax.divert = [this, row] {
                 if (txtFld(KindBox)->text().isEmpty() && amountOf(row.tax) > 0)
                     return Divert{QStringLiteral("Jenis Penghasilan Harus Diisi"), txtFld(KindBox)};
                 return Divert();
             };
-        tax.rule = [this, row] {
-            if (row.skb >= 0 && exempt(row.skb))
-                return QString(); // a locked tax is the letter's 0
-            return Pph4Window::taxRule(amountOf(row.gross), amountOf(row.tax), taxTexts());
-        };
-        tax.next = after;
-        grid->addWidget(addBox(row.gross, gross, this), line, 3);
-        grid->addWidget(addBox(row.rate, rate, this), line, 4);
-        grid->addWidget(addBox(row.tax, tax, this), line, 5);
+        if (row.skb >= 0)
+            cells.tax.rule = [this, row, taxed = cells.tax.rule] {
+                return exempt(row.skb) ? QString() : taxed(); // a locked tax is the letter's 0
+            };
+        addTaxRow(grid, line, 3, boxes, cells);
     }
-    Cell total = number("JmlB5", K::Amount, true);
-    total.locked = true;
-    total.setter = false;
-    label(grid, count + 2, 4, "Jumlah");
-    grid->addWidget(addBox(29, total, this), count + 2, 5);
+    addTotal(grid, count + 2, 5, 29, QStringLiteral("JmlB5"));
     cellsLayout()->addLayout(grid);
 }
 

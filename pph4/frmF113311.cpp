@@ -26,8 +26,6 @@ CertificateWindow::Design windowDesign()
         "frmF113311", "BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG DIPERDAGANGKAN DI BURSA EFEK",
         "F113311", 10120, "frmD113208");
     d.boxes = {33, 32, 35, 26, 27, 28, 2, 3, 0, 8, QStringLiteral("JmlB5")};
-    d.names.datePicker = QStringLiteral("DTPicker3");
-    d.names.picker = QStringLiteral("cmdNext");
     d.remarks = 13;
     d.wordsBox = 9;
     d.cancelToNpwp = true;
@@ -44,7 +42,6 @@ Pph4Window::TaxTexts taxTexts()
 
 frmF113311::frmF113311(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
-    using K = CellKind;
     using namespace CellGrid;
     auto *exchange = new QFormLayout;
     auto *row = new QHBoxLayout;
@@ -64,39 +61,25 @@ frmF113311::frmF113311(QWidget *parent) : CertificateWindow(windowDesign(), pare
     KeyAction::onEnterOrTab(Combo1, [] { Validation::validatePending(); });
     connect(add, &QPushButton::clicked, this, [this] { Trap([this] { Command1_Click(); }); });
 
-    auto *grid = new QGridLayout;
-    headers(grid, {"No.", "Uraian", "Nilai Transaksi Penjualan (Rp.)", "Tarif  (%)", "PPh Yang Dipotong (Rp.)"});
+    QGridLayout *grid =
+        headers({"No.", "Uraian", "Nilai Transaksi Penjualan (Rp.)", "Tarif  (%)", "PPh Yang Dipotong (Rp.)"});
+    // The founders' shares and the others: value, rate and tax.
     const struct
     {
-        const char *number, *caption, *value, *rate, *tax;
-        int v, r, t, next;
-    } rows[] = {{"1.", "Saham Pendiri", "B13", "B14", "B15", 4, 11, 6, 5},
-                {"2.", "Bukan Saham Pendiri", "B23", "B24", "B25", 5, 12, 7, 13}};
+        const char *number, *caption, *row;
+        TaxRow boxes;
+        int next;
+    } rows[] = {{"1.", "Saham Pendiri", "1", {4, 11, 6}, 5}, {"2.", "Bukan Saham Pendiri", "2", {5, 12, 7}, 13}};
     int line = 2;
     for (const auto &r : rows) {
-        Cell value = number(r.value, K::Amount, true);
-        value.next = to(this, r.r);
-        Cell rate = number(r.rate, K::Rate, true);
-        rate.rule = [this, i = r.r] { return Pph4Window::rateAboveZero(hundredthsOf(i)); };
-        rate.next = to(this, r.t);
-        Cell tax = number(r.tax, K::Amount, true);
-        tax.rule = [this, v = r.v, t = r.t] { return Pph4Window::taxRule(amountOf(v), amountOf(t), taxTexts()); };
-        tax.next = to(this, r.next);
         label(grid, line, 0, r.number);
         label(grid, line, 1, r.caption);
-        grid->addWidget(addBox(r.v, value, this), line, 2);
-        grid->addWidget(addBox(r.r, rate, this), line, 3);
-        grid->addWidget(addBox(r.t, tax, this), line, 4);
+        addTaxRow(grid, line, 2, r.boxes, numberedRow(QString::fromLatin1(r.row)), Pph4Window::taxRule(taxTexts()),
+                  to(this, r.next));
         ++line;
     }
-    Cell total = number("JmlB5", K::Amount, true);
-    total.locked = true;
-    total.setter = false;
-    label(grid, line, 3, "Jumlah");
-    grid->addWidget(addBox(8, total, this), line, 4);
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    tabChain({Combo1, add, txtFld(4), txtFld(11), txtFld(6), txtFld(5), txtFld(12), txtFld(7), txtFld(13)});
+    addTotal(grid, line, 4, 8, QStringLiteral("JmlB5"));
+    finishLayout(grid, {Combo1, add, txtFld(4), txtFld(11), txtFld(6), txtFld(5), txtFld(12), txtFld(7)});
 }
 
 bool frmF113311::eventFilter(QObject *watched, QEvent *event)

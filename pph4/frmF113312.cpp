@@ -14,14 +14,9 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113312", "BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)", "F113312", 10123);
     d.boxes = {-1, 32, 35, 26, 27, 28, 37, 0, 1, 7, QStringLiteral("PPhDiptg")};
-    d.names.datePicker = QStringLiteral("DTPicker2");
-    d.names.picker = QStringLiteral("Command1(1)");
-    d.names.ownPicker = QStringLiteral("Command1(2)");
-    d.names.close = QStringLiteral("cmdClose");
-    d.names.newDraft = QStringLiteral("CmdNew");
+    d.names = {.picker = "Command1(1)", .ownPicker = "Command1(2)", .close = "cmdClose", .newDraft = "CmdNew"};
     d.remarks = 2;
-    d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
-    Pph4Window::swappedKinds(d);
+    Pph4Window::swappedKinds(d, CertificateWindow::KindFrom::JenisBukti);
     return d;
 }
 } // namespace
@@ -40,7 +35,7 @@ frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), pare
     Cell gross = number("JmlBruto", K::Amount, true);
     gross.next = to(this, 6);
     Cell rate = number("Tarif", K::Rate, true);
-    rate.rule = [this] { return Pph4Window::rateAboveZero(hundredthsOf(6)); };
+    rate.rule = [this] { return rateAboveZero(hundredthsOf(6)); };
     rate.next = to(this, 7);
     Cell tax = number("PPhDiptg", K::Amount, true);
     tax.divert = [this] {
@@ -72,9 +67,7 @@ frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), pare
         grid->addWidget(addBox(l.index, l.cell, this), line, 2);
         ++line;
     }
-    cellsLayout()->addLayout(grid);
-    finishLayout();
-    tabChain({txtFld(4), txtFld(5), txtFld(6), txtFld(7), txtFld(2)});
+    finishLayout(grid, {txtFld(4), txtFld(5), txtFld(6), txtFld(7)});
 }
 
 std::unique_ptr<CertificateRecord> frmF113312::makeRecord() const

@@ -25,13 +25,8 @@ CertificateWindow::Design windowDesign()
         "frmF113317", "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN",
         "F113317", 10141);
     d.boxes = {33, 32, 35, 26, 27, 28, 2, 3, 0, 13, QStringLiteral("PPhFinal")};
-    d.names.array = QStringLiteral("txtfld");
-    d.names.datePicker = QStringLiteral("DTPicker4");
-    d.names.picker = QStringLiteral("cmdNext");
-    d.names.close = QStringLiteral("cmd_tutup");
-    d.names.help = QStringLiteral("cmd_help");
-    d.names.newDraft = QStringLiteral("CmdNew");
-    d.names.words = QStringLiteral("txtterbilang");
+    d.names = {.array = "txtfld", .datePicker = "DTPicker4", .picker = "cmdNext", .close = "cmd_tutup",
+               .help = "cmd_help", .newDraft = "CmdNew", .words = "txtterbilang"};
     d.remarks = 14;
     return d;
 }
@@ -72,8 +67,7 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
     Cell d1 = number("d1", K::Rate3, true);
     d1.maxLength = 6;
     d1.rule = [this] {
-        const Scaled::Reading r = Scaled::readIndonesian(txtFld(7)->text().trimmed(), 3);
-        return r.value > 0 ? QString() : QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        return rateAboveZero(Scaled::readIndonesian(txtFld(7)->text().trimmed(), 3).value);
     };
     d1.next = [this]() -> QWidget * { return DTPicker2; };
     Cell h1 = number("h1", K::Amount, true);
@@ -88,7 +82,7 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
     jml.locked = true;
     jml.setter = false; // the sum is the record's
     Cell tarif = number("TARIF", K::Rate, true);
-    tarif.rule = [this] { return Pph4Window::rateAboveZero(hundredthsOf(15)); };
+    tarif.rule = [this] { return rateAboveZero(hundredthsOf(15)); };
     tarif.next = to(this, 1);
     Cell holding = number("HoldingPeriode", K::Amount, true);
     holding.focusedLength = holding.maxLength = 3;

@@ -173,22 +173,22 @@ QWidget *FrmProfile::buildPage2()
         g->setColumnStretch(2, 1);
         g->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("Nama Pemimpin Perusahaan")) + 12);
     }
+    // A row of a frame: the row's caption (hidden for the annual returns) and
+    // the boxes of the name and the title.
+    auto addRow = [this](QGridLayout *g, int &row, const SignerRow &r, int name, int title) {
+        QWidget *frame = g->parentWidget();
+        QLabel *caption = label(r.label, frame);
+        g->addWidget(caption, row, 0);
+        g->addWidget(makeBox(name, frame), row, 1);
+        g->addWidget(makeBox(title, frame), row, 2);
+        caption->setVisible(!r.annual);
+        ++row;
+    };
     int rs = 1, rp = 1;
     for (const SignerRow &r : SignerRows) {
-        QLabel *ls = label(r.label, signers);
-        gs->addWidget(ls, rs, 0);
-        gs->addWidget(makeBox(r.name, signers), rs, 1);
-        gs->addWidget(makeBox(r.title, signers), rs, 2);
-        ls->setVisible(!r.annual);
-        ++rs;
-        if (r.proxyName) {
-            QLabel *lp = label(r.label, proxies);
-            gp->addWidget(lp, rp, 0);
-            gp->addWidget(makeBox(r.proxyName, proxies), rp, 1);
-            gp->addWidget(makeBox(r.proxyTitle, proxies), rp, 2);
-            lp->setVisible(!r.annual);
-            ++rp;
-        }
+        addRow(gs, rs, r, r.name, r.title);
+        if (r.proxyName)
+            addRow(gp, rp, r, r.proxyName, r.proxyTitle);
     }
 
     auto *numbering = new QGroupBox(QStringLiteral("Format Nomor/Kode Bukti Potong RAr Ivad"), page);

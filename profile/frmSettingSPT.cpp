@@ -41,6 +41,18 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
+
+// A page of the wizard: its frame over its buttons, on the right.
+void layOut(QWidget *page, QWidget *frame, std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(frame);
+    layout->addLayout(row);
+}
 } // namespace
 
 frmSettingSPT::frmSettingSPT(QWidget *parent)
@@ -128,13 +140,7 @@ void frmSettingSPT::buildFirstTab(QWidget *page)
 
     cmdCancelWizard = button("cmdCancelWizard", QStringLiteral("&Cancel"), page);
     cmdLanjutkan = button("cmdLanjutkan", QStringLiteral("&Next"), page);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdCancelWizard);
-    buttons->addWidget(cmdLanjutkan);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layOut(page, frame, {cmdCancelWizard, cmdLanjutkan});
 }
 
 void frmSettingSPT::buildSecondTab(QWidget *page)
@@ -177,14 +183,7 @@ void frmSettingSPT::buildSecondTab(QWidget *page)
     cmdBack = button("cmdBack", QStringLiteral("Bac&k"), page);
     cmdCancelAll = button("cmdCancelAll", QStringLiteral("Canc&el"), page);
     cmdFinish = button("cmdFinish", QStringLiteral("&Finish"), page);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdCancelAll);
-    buttons->addWidget(cmdFinish);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layOut(page, frame, {cmdBack, cmdCancelAll, cmdFinish});
 }
 
 void frmSettingSPT::Form_Load()

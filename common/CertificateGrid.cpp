@@ -1,0 +1,67 @@
+// The certificate window's steps for its income grids: the gross, rate and tax
+// rows and the locked total under them.
+#include "CellGrid.h"
+#include "CertificateWindow.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+CertificateWindow::TaxRule CertificateWindow::taxRule(bool checkOne, bool blank)
+{
+    return [checkOne, blank](qint64 gross, qint64 tax) { return taxChecks(gross, tax, checkOne, blank); };
+}
+
+CertificateWindow::TaxRule CertificateWindow::taxRule(const QString &verb, const QString &against)
+{
+    return [verb, against](qint64 gross, qint64 tax) { return taxChecks(gross, tax, true, verb, against); };
+}
+
+QString CertificateWindow::rateAboveZero(qint64 rate)
+{
+    return rate <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+}
+
+CertificateWindow::TaxFields CertificateWindow::numberedRow(const QString &row)
+{
+    const QString b = QStringLiteral("B") + row;
+    return {b + QLatin1Char('3'), b + QLatin1Char('4'), b + QLatin1Char('5')};
+}
+
+CertificateWindow::TaxCells CertificateWindow::taxCells(const TaxRow &row, const TaxFields &fields,
+                                                        const TaxRule &rule, std::function<QWidget *()> next)
+{
+    using CellGrid::number;
+    using CellGrid::to;
+    TaxCells c{number(fields.gross, CellKind::Amount, true), number(fields.rate, CellKind::Rate, true),
+               number(fields.tax, CellKind::Amount, true)};
+    c.gross.next = to(this, row.rate);
+    c.rate.rule = [this, row] { return rateAboveZero(hundredthsOf(row.rate)); };
+    c.rate.next = to(this, row.tax);
+    c.tax.rule = [this, row, rule] { return rule(amountOf(row.gross), amountOf(row.tax)); };
+    c.tax.next = std::move(next);
+    return c;
+}
+
+void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxCells &cells)
+{
+    QWidget *parent = grid->parentWidget() ? grid->parentWidget() : this;
+    grid->addWidget(addBox(row.gross, cells.gross, parent), line, column);
+    grid->addWidget(addBox(row.rate, cells.rate, parent), line, column + 1);
+    grid->addWidget(addBox(row.tax, cells.tax, parent), line, column + 2);
+}
+
+void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row,
+                                  const TaxFields &fields, const TaxRule &rule, std::function<QWidget *()> next)
+{
+    addTaxRow(grid, line, column, row, taxCells(row, fields, rule, std::move(next)));
+}
+
+void CertificateWindow::addTotal(QGridLayout *grid, int line, int column, int box, const QString &field,
+                                 const char *caption)
+{
+    Cell total = CellGrid::number(field, CellKind::Amount, true);
+    total.locked = true;
+    total.setter = false;
+    CellGrid::label(grid, line, column - 1, caption);
+    grid->addWidget(addBox(box, total, this), line, column);
+}

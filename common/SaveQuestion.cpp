@@ -1,0 +1,12 @@
+#include "SaveQuestion.h"
+
+MsgResult askToSave(const QString &question, const std::function<bool()> &store)
+{
+    const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer != MsgResult::Yes)
+        return answer;
+    if (!store())
+        return MsgResult::Cancel;
+    MsgBox(QStringLiteral("Data Berhasil Disimpan"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    return MsgResult::Yes;
+}

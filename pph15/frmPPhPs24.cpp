@@ -16,7 +16,6 @@
 #include "library/pph15/cPPh24.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,22 +125,12 @@ void frmPPhPs24::addBox(int index, int maxLength, bool amount)
     b->setMaxLength(maxLength);
     if (amount)
         BoxWidth::amountBox(b);
-    b->installEventFilter(this);
+    setFocusSteps(
+        b, [b, index](Qt::FocusReason) { CellBoxes::enter(b, isAmount(index) ? K::Amount : K::Text); },
+        [this] { refreshWords(); });
     m_boxes.insert(index, b);
     Validation::setValidator(b, [this, index] { return validate(index); });
     KeyAction::onEnter(b, [] { Validation::validatePending(); });
-}
-
-bool frmPPhPs24::eventFilter(QObject *watched, QEvent *event)
-{
-    if (auto *b = qobject_cast<QLineEdit *>(watched); b && m_boxes.key(b, -1) >= 0) {
-        const int index = m_boxes.key(b);
-        if (event->type() == QEvent::FocusIn)
-            CellBoxes::enter(b, isAmount(index) ? K::Amount : K::Text);
-        else if (event->type() == QEvent::FocusOut)
-            refreshWords();
-    }
-    return ChildWindow::eventFilter(watched, event);
 }
 
 void frmPPhPs24::info(const QString &text) const
@@ -150,12 +139,9 @@ void frmPPhPs24::info(const QString &text) const
 }
 
 
-void frmPPhPs24::onActivate()
+void frmPPhPs24::onFirstActivate()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    Trap([this] { start(); });
+    start();
 }
 
 void frmPPhPs24::start()

@@ -393,14 +393,11 @@ void PaymentWindow::onUnload()
     if (m_closingDone)
         return;
     m_closingDone = true;
-    AppState &s = App();
     if (m_record && m_record->isDraft())
         Trap([this] { dropDraft(*m_record); });
     m_record.reset();
     m_words.reset();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    App().setEntryModeNew();
     hide();
     if (!m_design.listWindow.isEmpty())
         Trap([this] { WindowRegistry::create(m_design.listWindow)->showChild(); });

@@ -249,9 +249,7 @@ void frmPBK::onUnload()
     if (m_opened && m_noBukti == cPBK::Draft)
         Trap(
             [this] { cPBK().DeleteRecord(App().strNPWP, m_family.pasal, cPBK::Draft, m_family.month, m_family.year); });
-    App().intBaru = 1;
-    App().intUbah = 0;
-    App().intDariDaftar = 0;
+    App().setEntryModeNew();
     m_record.reset();
     m_words.reset();
     auto *list = new frmDaftarPBK;

@@ -402,9 +402,7 @@ void frmPPhPs24::onUnload()
         });
     m_record.reset();
     m_terbilang.reset();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    s.setEntryModeNew();
     hide();
     Trap([] { WindowRegistry::create(QStringLiteral("frmD113209"))->showChild(); });
 }

@@ -38,12 +38,17 @@ void AppState::reset()
     *this = AppState();
 }
 
+void AppState::setEntryModeNew()
+{
+    intBaru = 1;
+    intUbah = 0;
+    intDariDaftar = 0;
+}
+
 void ResetModeInput()
 {
     AppState &s = App();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    s.setEntryModeNew();
     s.strNPWPLT.clear();
     s.strNamaLT.clear();
     s.strAlamatLT.clear();

@@ -33,6 +33,8 @@ struct AppState
 
     // Entry mode
     qint16 intBaru = 0, intUbah = 0, intDariDaftar = 0;
+    // The next document entered is a new one, not one opened from a list.
+    void setEntryModeNew();
 
     // Counterparty hand-over
     QString strNPWPLT, strNamaLT, strAlamatLT, strKodePosLT, strTeleponLT;

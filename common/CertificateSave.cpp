@@ -150,9 +150,7 @@ void CertificateWindow::onUnload()
         return;
     m_closingDone = true;
     AppState &s = App();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    s.setEntryModeNew();
     hide();
     if (m_stored) {
         Trap([this] { WindowRegistry::create(m_design.listWindow)->showChild(); });

@@ -214,12 +214,9 @@ QWidget *CertificateWindow::saveOrClose() const
     return cmdSimpan->isEnabled() ? static_cast<QWidget *>(cmdSimpan) : closeButton;
 }
 
-void CertificateWindow::onActivate()
+void CertificateWindow::onFirstActivate()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    Trap([this] { startStep(); });
+    startStep(); // once per showing: a later activation keeps what was typed
 }
 
 void CertificateWindow::startStep()

@@ -286,7 +286,7 @@ protected:
     NpwpEdit *counterpartyNpwp() const;
 
 
-    void onActivate() override;
+    void onFirstActivate() override;
     void onUnload() override;
     bool canSaveTypedWork() const override;
     bool saveTypedWork() override;
@@ -326,7 +326,6 @@ private:
     std::unique_ptr<cTerbilang> m_words;
     QString m_draft;          // the draft number once a draft was made
     bool m_stored = false;    // a stored certificate was opened from the list
-    bool m_started = false;   // the start step ran for this showing
     bool m_closingDone = false;
     bool m_settingDate = false; // the window itself shows a record's date
     QMap<int, QLineEdit *> m_boxes;

@@ -245,7 +245,8 @@ void ChildWindow::runActivate()
     if (m_closing || m_closed)
         return;
     lockMenus();
-    Trap([this] { onActivate(); });
+    if (Trap([this] { onActivate(); }) && !std::exchange(m_started, true))
+        Trap([this] { onFirstActivate(); });
     if (!std::exchange(m_activated, true))
         focusFirstControl();
 }
@@ -471,6 +472,29 @@ bool ChildWindow::closeWithoutSaving(const QString &problem, QWidget *focus)
 bool ChildWindow::event(QEvent *event)
 {
     return QWidget::event(event);
+}
+
+void ChildWindow::setFocusSteps(QWidget *control, std::function<void(Qt::FocusReason)> entered,
+                                std::function<void()> left)
+{
+    m_focusSteps.insert(control, {control, std::move(entered), std::move(left)});
+    control->installEventFilter(this);
+}
+
+bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool in = event->type() == QEvent::FocusIn;
+    if (in || event->type() == QEvent::FocusOut) {
+        // A copy: a step may change the window's controls.
+        const FocusSteps steps = m_focusSteps.value(watched);
+        if (steps.control == watched) {
+            if (in && steps.entered)
+                steps.entered(static_cast<QFocusEvent *>(event)->reason());
+            else if (!in && steps.left)
+                steps.left();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool ChildWindow::closeAll(QMdiArea *area)

@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QEventLoop;
 class QMdiArea;
@@ -19,7 +22,8 @@ class TypedChanges;
 // Enter presses a focused button (WindowKeys.h).
 // Activation: onActivate() runs when the window becomes the active child window
 // of the main window (or when a modal window is first shown), never merely
-// because a message box or modal dialog closed over it.
+// because a message box or modal dialog closed over it; onFirstActivate() runs
+// after it the first time only, where a window opens its document once.
 // Typed work: a window that stores what the person types (a certificate, a
 // payment, a return, a list's collector block) asks before any way of closing
 // drops it (Tutup, Escape, the close box, the end of the program):
@@ -74,6 +78,10 @@ protected:
     virtual void onLoad() {}
     // Runs each time the window becomes the active window (see above).
     virtual void onActivate() {}
+    // Runs once, after the first onActivate() that did not fail: what it opens
+    // stays, with what was typed, when the window is activated again (another
+    // window brought in front, a dialog closed).
+    virtual void onFirstActivate() {}
     // Asked before the window closes; false keeps it open.
     virtual bool onQueryUnload() { return true; }
     // Runs when the window is closing, after the unlock.
@@ -103,10 +111,19 @@ protected:
     bool closeWithoutSaving(const QString &problem, QWidget *focus);
     // Escape closes the window as its Tutup does.
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    // Entering and leaving a control of the window run the window's own steps
+    // for it (an amount box shows its plain digits, the words of the amount
+    // are spelled again); `entered` is told how the focus came (the focus
+    // coming back with the window is Qt::ActiveWindowFocusReason). Either
+    // step may be empty.
+    void setFocusSteps(QWidget *control, std::function<void(Qt::FocusReason)> entered,
+                       std::function<void()> left = {});
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    // Runs the focus steps; a window's own filter ends with this one.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class ChildWindowActivation;
@@ -129,6 +146,7 @@ private:
     bool m_locksMenus = true;
     bool m_loaded = false;
     bool m_activated = false;
+    bool m_started = false; // onFirstActivate has run
     bool m_modal = false;
     bool m_closing = false;    // inside the closing steps
     bool m_closed = false;     // the closing steps have run
@@ -136,6 +154,13 @@ private:
     bool m_withoutSaving = false;
     bool m_escapeCloses = false;
     TypedChanges *m_typed = nullptr;
+    struct FocusSteps
+    {
+        QPointer<QObject> control;
+        std::function<void(Qt::FocusReason)> entered;
+        std::function<void()> left;
+    };
+    QHash<const QObject *, FocusSteps> m_focusSteps;
     QString m_tag;
     QPointer<QMdiSubWindow> m_sub;
     QEventLoop *m_loop = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-#include <QAbstractTableModel>
+#include "RowsModel.h"
+
 #include <QStringList>
 
 class ImportRows;
@@ -7,7 +8,7 @@ class ImportRows;
 // One of an import window's two lists over the rows a load keeps: column 0
 // the row's number in its list, then one column per field, and on the list of
 // refused rows a last column with the reasons. Cells are made when shown.
-class ImportRowsModel : public QAbstractTableModel
+class ImportRowsModel : public RowsModel
 {
     Q_OBJECT
 public:
@@ -17,15 +18,12 @@ public:
     // The rows shown; null or another set replaces what was shown.
     void setRows(const ImportRows *rows);
     const ImportRows *rows() const { return m_rows; }
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override;
 
 private:
     bool m_withReasons;
-    QStringList m_headers;
     const ImportRows *m_rows = nullptr;
 };

@@ -42,8 +42,9 @@ QTableView *list(const QString &name, ImportRowsModel *model, QWidget *parent)
 }
 } // namespace
 
-ImportWindow::ImportWindow(const QString &name, const QString &caption, qint32 helpContext, QWidget *parent)
-    : ChildWindow(name, caption, helpContext, parent)
+ImportWindow::ImportWindow(const QString &name, const QString &caption, qint32 helpContext, Texts texts,
+                           QWidget *parent)
+    : ChildWindow(name, caption, helpContext, parent), m_texts(std::move(texts))
 {
     auto *top = new QVBoxLayout(this);
     m_choice = new QVBoxLayout;
@@ -164,6 +165,13 @@ void ImportWindow::choosePeriodDefaults()
     DtThPajak->setDate(today);
 }
 
+void ImportWindow::onLoad()
+{
+    choosePeriodDefaults();
+    SetKolom();
+    SetProgressImpor(false);
+}
+
 int ImportWindow::GetPasal() const
 {
     for (int i = 0; i < 5; ++i)
@@ -208,7 +216,7 @@ void ImportWindow::SetTombol(bool bCari, bool bTampilkan, bool bImpor)
 
 void ImportWindow::SetProgressImpor(bool bVisible)
 {
-    lblPBInsert->setText(progressText());
+    lblPBInsert->setText(m_texts.progress);
     pbImpor->setVisible(bVisible);
     lblPBInsert->setVisible(bVisible);
     repaint();
@@ -265,6 +273,15 @@ void ImportWindow::resetForNewFile()
     cmdBrowse->setFocus();
 }
 
+bool ImportWindow::mayLoad()
+{
+    if (GetPasal() == 0) {
+        MsgBox(m_texts.noFamily, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        return false;
+    }
+    return true;
+}
+
 void ImportWindow::cmdLoad_Click()
 {
     if (!mayLoad())
@@ -293,7 +310,7 @@ void ImportWindow::cmdLoad_Click()
         const QString mark = lineMark(m_load.formatErrorLine);
         resetForNewFile();
         MsgBox(QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! ") + mark +
-                   QStringLiteral("\r\n\r\n") + cancelledText(),
+                   QStringLiteral("\r\n\r\n") + m_texts.cancelled,
                MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("PERINGATAN"));
         cmdBrowse->setFocus();
         return;

@@ -27,7 +27,15 @@ class ImportWindow : public ChildWindow
 {
     Q_OBJECT
 public:
-    ImportWindow(const QString &name, const QString &caption, qint32 helpContext, QWidget *parent = nullptr);
+    // What the window says of its own import.
+    struct Texts
+    {
+        QString noFamily;  // a load asked for before a family option is chosen
+        QString cancelled; // the last line of the format-error message ("Proses Impor … Dibatalkan")
+        QString progress;  // the label beside the progress while the lines are stored
+    };
+    ImportWindow(const QString &name, const QString &caption, qint32 helpContext, Texts texts,
+                 QWidget *parent = nullptr);
     ~ImportWindow() override;
 
     void SetTombol(bool bCari, bool bTampilkan, bool bImpor);
@@ -57,6 +65,9 @@ protected:
     void setAfterYear(QWidget *box);
     // Option 0, today's month and year.
     void choosePeriodDefaults();
+    // Before the window is first shown: the period's defaults, both lists'
+    // columns, no progress.
+    void onLoad() override;
     int masa() const;
     int tahun() const;
     QComboBox *monthBox() const { return cmbMsPajak; }
@@ -76,8 +87,9 @@ protected:
     QPushButton *insertButton() const { return cmdInsert; }
 
     virtual QStringList fieldHeaders() const = 0;
-    // False when the load may not start (the window has said why).
-    virtual bool mayLoad() { return true; }
+    // False when the load may not start (the window has said why): by
+    // default, while no family option is chosen.
+    virtual bool mayLoad();
     // Reads the lists the checks need and checks every line of the file.
     virtual ImportLoad load(ImportLines::Reader &file) = 0;
     // The reference lists a load fetched go (family change, reset, close).
@@ -89,10 +101,6 @@ protected:
     virtual void store(const std::function<void(int)> &progress) = 0;
     // After the count message (the counterparty question of the certificates).
     virtual void afterStore() {}
-    // The last line of the format-error message ("Proses Impor … Dibatalkan").
-    virtual QString cancelledText() const = 0;
-    // The label beside the progress while the lines are stored.
-    virtual QString progressText() const = 0;
     void onUnload() override;
 
 private:
@@ -100,6 +108,7 @@ private:
     void showLoad();
     void progress(int row);
 
+    Texts m_texts;
     QVBoxLayout *m_choice;
     std::array<QRadioButton *, 5> optPasal{};
     QComboBox *cmbMsPajak = nullptr;

@@ -97,9 +97,7 @@ void ListWindow::sectionNew(int section)
     if (!editable() && m_sections.at(size_t(section))->editButton())
         return; // an older revision is only looked at
     AppState &a = App();
-    a.intBaru = 1;
-    a.intUbah = 0;
-    a.intDariDaftar = 0;
+    a.setEntryModeNew();
     const ListSectionDesign &d = m_sections.at(size_t(section))->design();
     a.strKdForm = d.newForm;
     openEditor(d.editors.value(d.newForm), section, nullptr);

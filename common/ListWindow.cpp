@@ -246,10 +246,7 @@ void ListWindow::Form_Activate()
     load(false);
     // The entry mode is back to new: a certificate opened later is a new one
     // unless Ubah hands one over.
-    AppState &a = App();
-    a.intBaru = 1;
-    a.intUbah = 0;
-    a.intDariDaftar = 0;
+    App().setEntryModeNew();
     cmdUbah->setFocus();
 }
 

@@ -21,8 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,7 +52,16 @@ QLineEdit *PaymentWindow::addBox(int index, QWidget *parent, bool locked, int ma
         Validation::setValidator(box, [this, index] { return validateBox(index); });
         KeyAction::onEnter(box, [] { Validation::validatePending(); });
     }
-    box->installEventFilter(this);
+    const bool amount = index == m_design.boxes.gross || index == m_design.boxes.tax;
+    setFocusSteps(
+        box,
+        [box, amount](Qt::FocusReason) {
+            if (amount)
+                CellBoxes::enter(box, CellBoxes::Kind::Amount, 15);
+            else
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        },
+        [this] { refreshWords(); });
     m_boxes.insert(index, box);
     return box;
 }
@@ -80,7 +87,9 @@ void PaymentWindow::build()
     m_partyNpwpRow = new QHBoxLayout;
     mskNPWPLT = new NpwpEdit(partyBox);
     mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
-    mskNPWPLT->installEventFilter(this);
+    setFocusSteps(mskNPWPLT, [this](Qt::FocusReason) {
+        QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); });
+    });
     cmdNext = namedButton("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
     cmdNext->setFocusPolicy(Qt::ClickFocus);
     Validation::setCausesValidation(cmdNext, false);
@@ -212,14 +221,9 @@ QWidget *PaymentWindow::saveOrClose() const
     return cmdSimpan->isEnabled() ? static_cast<QWidget *>(cmdSimpan) : cmdTutup;
 }
 
-void PaymentWindow::onActivate()
+void PaymentWindow::onFirstActivate()
 {
-    // The payment is started once per showing: a later activation (another
-    // window brought in front, a dialog closed) keeps what was typed.
-    if (m_started)
-        return;
-    m_started = true;
-    Trap([this] { startStep(); });
+    startStep(); // once per showing: a later activation keeps what was typed
 }
 
 void PaymentWindow::startStep()
@@ -360,25 +364,6 @@ void PaymentWindow::refreshWords()
     }
 }
 
-bool PaymentWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (mskNPWPLT && watched == mskNPWPLT) {
-            QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); });
-        } else if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0) {
-            const int index = m_boxes.key(box);
-            if (index == m_design.boxes.gross || index == m_design.boxes.tax)
-                CellBoxes::enter(box, CellBoxes::Kind::Amount, 15);
-            else
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        }
-    } else if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched) &&
-               m_boxes.key(static_cast<QLineEdit *>(watched), -1) >= 0) {
-        refreshWords();
-    }
-    return ChildWindow::eventFilter(watched, event);
-}
-
 void PaymentWindow::pickerClick()
 {
     App().strCallerForm = m_design.callerCode;
@@ -408,14 +393,11 @@ void PaymentWindow::onUnload()
     if (m_closingDone)
         return;
     m_closingDone = true;
-    AppState &s = App();
     if (m_record && m_record->isDraft())
         Trap([this] { dropDraft(*m_record); });
     m_record.reset();
     m_words.reset();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    App().setEntryModeNew();
     hide();
     if (!m_design.listWindow.isEmpty())
         Trap([this] { WindowRegistry::create(m_design.listWindow)->showChild(); });

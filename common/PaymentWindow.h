@@ -116,11 +116,10 @@ protected:
     // The groupings to choose from, in order.
     virtual QStringList groups() { return {}; }
 
-    void onActivate() override;
+    void onFirstActivate() override;
     void onUnload() override;
     bool canSaveTypedWork() const override;
     bool saveTypedWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -164,7 +163,6 @@ private:
     Design m_design;
     std::unique_ptr<PaymentRecord> m_record;
     std::unique_ptr<cTerbilang> m_words;
-    bool m_started = false;
     bool m_closingDone = false;
     bool m_settingDate = false;
     QMap<int, QLineEdit *> m_boxes;

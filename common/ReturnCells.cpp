@@ -15,8 +15,6 @@
 #include "library/core/cTerbilang.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -127,7 +125,12 @@ QLineEdit *ReturnWindow::addBox(int index, const Cell &cell, QWidget *parent)
         Look::setReadOnly(box, true);
         box->setFocusPolicy(Qt::ClickFocus);
     }
-    box->installEventFilter(this);
+    // The focus coming back with the window (a message box closed over it) is
+    // no entering of the box: what it holds stays as it is.
+    setFocusSteps(box, [this, box](Qt::FocusReason why) {
+        if (why != Qt::ActiveWindowFocusReason)
+            focusGained(box);
+    });
     if (cell.isNumber()) {
         const bool rate = cell.kind == Kind::Rate || cell.kind == Kind::Percent;
         box->setAlignment(rate ? Qt::AlignCenter : Qt::AlignRight);
@@ -167,16 +170,6 @@ QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
     QLineEdit *box = addBox(index, c, parent);
     m_wordBoxes.append({box, amountBox});
     return box;
-}
-
-bool ReturnWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The focus coming back with the window (a message box closed over it) is
-    // no entering of the box: what it holds stays as it is.
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.key(box, -1) >= 0)
-            focusGained(box);
-    return ChildWindow::eventFilter(watched, event);
 }
 
 void ReturnWindow::focusGained(QLineEdit *box)

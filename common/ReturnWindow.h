@@ -229,7 +229,6 @@ protected:
     void onUnload() override;
     bool canSaveTypedWork() const override;
     bool saveTypedWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openStep();

@@ -1,9 +1,50 @@
 #include "RowsModel.h"
 
 #include <algorithm>
+#include <exception>
 
-CheckedRowsModel::CheckedRowsModel(bool checkable, QObject *parent)
-    : QAbstractTableModel(parent), m_checkable(checkable)
+RowsModel::RowsModel(QStringList headers, QObject *parent)
+    : QAbstractTableModel(parent), m_headers(std::move(headers))
+{
+}
+
+int RowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int RowsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_headers.size());
+}
+
+QVariant RowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role != Qt::DisplayRole)
+        return roleData(index, role);
+    try {
+        return cell(index.row(), index.column());
+    } catch (const std::exception &) {
+        return QString(); // a read failing while the grid paints leaves the cell empty
+    }
+}
+
+QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+        return m_headers.at(section);
+    return {};
+}
+
+QVariant RowsModel::roleData(const QModelIndex &, int) const
+{
+    return {};
+}
+
+CheckedRowsModel::CheckedRowsModel(QStringList headers, bool checkable, QObject *parent)
+    : RowsModel(std::move(headers), parent), m_checkable(checkable)
 {
 }
 
@@ -52,15 +93,15 @@ bool CheckedRowsModel::setData(const QModelIndex &index, const QVariant &value, 
     return true;
 }
 
-QVariant CheckedRowsModel::checkState(const QModelIndex &index) const
+QVariant CheckedRowsModel::roleData(const QModelIndex &index, int role) const
 {
-    if (m_checkable && index.column() == 0)
+    if (role == Qt::CheckStateRole && m_checkable && index.column() == 0)
         return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 
 TextRowsModel::TextRowsModel(QStringList headers, bool checkable, QObject *parent)
-    : CheckedRowsModel(checkable, parent), m_headers(std::move(headers))
+    : CheckedRowsModel(std::move(headers), checkable, parent)
 {
 }
 
@@ -82,34 +123,6 @@ void TextRowsModel::append(QStringList row)
 void TextRowsModel::clear()
 {
     setRows({});
-}
-
-int TextRowsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int TextRowsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_headers.size());
-}
-
-QVariant TextRowsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole)
-        return m_rows.at(size_t(index.row())).value(index.column());
-    if (role == Qt::CheckStateRole)
-        return checkState(index);
-    return {};
-}
-
-QVariant TextRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return m_headers.value(section);
-    return {};
 }
 
 void CheckList::toggleOnly(CheckedRowsModel *model, int row)

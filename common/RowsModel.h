@@ -4,8 +4,37 @@
 #include <QStringList>
 #include <vector>
 
+// A grid's model of texts, read-only: the columns are named by its headers,
+// a cell shows the text cell() makes for it when the grid draws it (a cell
+// that cannot be read then stays empty), and every other role is answered by
+// roleData(). A model states only its rows and how a cell reads.
+class RowsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The cell's text as the grid shows it.
+    virtual QString cell(int row, int column) const = 0;
+    const QStringList &headers() const { return m_headers; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    RowsModel(QStringList headers, QObject *parent);
+    void setHeaders(QStringList headers) { m_headers = std::move(headers); } // within a reset of the rows
+    // The number of rows shown.
+    virtual int count() const = 0;
+    // What data() answers for a role other than the display (none by default).
+    virtual QVariant roleData(const QModelIndex &index, int role) const;
+
+private:
+    QStringList m_headers;
+};
+
 // A grid's model whose rows may carry a check mark on the first column.
-class CheckedRowsModel : public QAbstractTableModel
+class CheckedRowsModel : public RowsModel
 {
     Q_OBJECT
 public:
@@ -20,10 +49,10 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 protected:
-    CheckedRowsModel(bool checkable, QObject *parent);
+    CheckedRowsModel(QStringList headers, bool checkable, QObject *parent);
     void clearChecks() { m_checked.clear(); } // within a reset of the rows
-    // What data() answers for Qt::CheckStateRole.
-    QVariant checkState(const QModelIndex &index) const;
+    // The check mark, for Qt::CheckStateRole.
+    QVariant roleData(const QModelIndex &index, int role) const override;
 
 private:
     bool m_checkable;
@@ -43,14 +72,12 @@ public:
     void clear();
     const QStringList &row(int r) const { return m_rows.at(size_t(r)); }
     const std::vector<QStringList> &rows() const { return m_rows; }
+    QString cell(int row, int column) const override { return m_rows.at(size_t(row)).value(column); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return int(m_rows.size()); }
 
 private:
-    QStringList m_headers;
     std::vector<QStringList> m_rows;
 };
 

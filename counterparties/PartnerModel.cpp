@@ -3,8 +3,16 @@
 #include "common/Formats.h"
 
 PartnerModel::PartnerModel(std::vector<ColumnDef> columns, bool checkable, QObject *parent)
-    : CheckedRowsModel(checkable, parent), m_columns(std::move(columns))
+    : CheckedRowsModel(headersOf(columns), checkable, parent), m_columns(std::move(columns))
 {
+}
+
+QStringList PartnerModel::headersOf(const std::vector<ColumnDef> &columns)
+{
+    QStringList headers;
+    for (const ColumnDef &c : columns)
+        headers << c.header;
+    return headers;
 }
 
 void PartnerModel::setRows(std::vector<Partner> rows, bool npwpGrouped)
@@ -58,32 +66,4 @@ QString PartnerModel::cell(int r, int c) const
         break;
     }
     return s.trimmed ? v.trimmed() : v;
-}
-
-int PartnerModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int PartnerModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
-QVariant PartnerModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole)
-        return cell(index.row(), index.column());
-    if (role == Qt::CheckStateRole)
-        return checkState(index);
-    return {};
-}
-
-QVariant PartnerModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < int(m_columns.size()))
-        return m_columns.at(size_t(section)).header;
-    return {};
 }

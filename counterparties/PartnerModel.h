@@ -37,16 +37,14 @@ public:
     void clear();
     const std::vector<Partner> &rows() const { return m_rows; }
     const Partner &row(int r) const { return m_rows.at(size_t(r)); }
-    // The cell's text as the grid shows it.
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
 
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return int(m_rows.size()); }
 
 private:
+    static QStringList headersOf(const std::vector<ColumnDef> &columns);
+
     std::vector<ColumnDef> m_columns;
     bool m_grouped = true;
     std::vector<Partner> m_rows;

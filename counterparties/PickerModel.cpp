@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
-PickerModel::PickerModel(QObject *parent) : QAbstractTableModel(parent) {}
+PickerModel::PickerModel(QObject *parent)
+    : RowsModel({QStringLiteral("NPWP"), QStringLiteral("NAMA WP"), QStringLiteral("ALAMAT WP"),
+                 QStringLiteral("KODE POS"), QStringLiteral("TELEPON")},
+                parent)
+{
+}
 
 void PickerModel::setRowNumbers(std::vector<qint64> ids, bool npwpGrouped)
 {
@@ -71,36 +76,9 @@ QString PickerModel::cell(int r, int c) const
     return QString();
 }
 
-int PickerModel::rowCount(const QModelIndex &parent) const
+QVariant PickerModel::roleData(const QModelIndex &index, int role) const
 {
-    return parent.isValid() ? 0 : int(m_ids.size());
-}
-
-int PickerModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 5;
-}
-
-QVariant PickerModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole) {
-        try {
-            return cell(index.row(), index.column());
-        } catch (const std::exception &) {
-            return QString(); // a read failing while painting leaves the cell empty
-        }
-    }
     if (role == Qt::TextAlignmentRole)
         return index.column() == 0 ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
-}
-
-QVariant PickerModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const char *headers[] = {"NPWP", "NAMA WP", "ALAMAT WP", "KODE POS", "TELEPON"};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-        return QString::fromLatin1(headers[section]);
     return {};
 }

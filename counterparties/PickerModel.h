@@ -1,14 +1,14 @@
 #pragma once
+#include "common/RowsModel.h"
 #include "library/counterparties/cPartnerInfo.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <vector>
 
 // The picker's grid over the whole register or a search: only the row numbers
 // are read up front; the rows themselves are read in blocks as the grid shows
 // them, so a register of any size opens at once.
-class PickerModel : public QAbstractTableModel
+class PickerModel : public RowsModel
 {
     Q_OBJECT
 public:
@@ -17,12 +17,11 @@ public:
     void setRowNumbers(std::vector<qint64> ids, bool npwpGrouped);
     void clear();
     const Partner &row(int r) const;
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return int(m_ids.size()); }
+    QVariant roleData(const QModelIndex &index, int role) const override; // the NPWP centred
 
 private:
     static constexpr int Block = 256;

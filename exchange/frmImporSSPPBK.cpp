@@ -1,7 +1,6 @@
 #include "frmImporSSPPBK.h"
 
 #include "common/AppState.h"
-#include "common/Services.h"
 #include "library/printing/ReportFile.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/exchange/cImporSSPPBK.h"
@@ -10,7 +9,11 @@
 
 frmImporSSPPBK::frmImporSSPPBK(QWidget *parent)
     : ImportWindow(QStringLiteral("frmImporSSPPBK"),
-                   QStringLiteral("Impor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"), 10135, parent)
+                   QStringLiteral("Impor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"), 10135,
+                   {.noFamily = QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"),
+                    .cancelled = QStringLiteral("Proses Impor SSP Dan PBK Dibatalkan"),
+                    .progress = QStringLiteral("Proses Impor Data .......")},
+                   parent)
 {
     addPeriodChoice(QStringLiteral("Pilih SSP/PBK Yang Akan Di impor :"),
                     {QStringLiteral("SSP/PBK RAr Ivad Pasal 2&1 / 26"), QStringLiteral("SSP/PBK RAr Ivad Pasal 2&2"),
@@ -19,26 +22,9 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget *parent)
         ->setRowStretch(2, 1);
 }
 
-void frmImporSSPPBK::onLoad()
-{
-    choosePeriodDefaults();
-    SetKolom();
-    SetProgressImpor(false);
-}
-
 QStringList frmImporSSPPBK::fieldHeaders() const
 {
     return PaymentLines::headers(); // the payment lines of the report file
-}
-
-bool frmImporSSPPBK::mayLoad()
-{
-    if (GetPasal() == 0) {
-        MsgBox(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
-        return false;
-    }
-    return true;
 }
 
 ImportLoad frmImporSSPPBK::load(ImportLines::Reader &file)
@@ -65,6 +51,3 @@ void frmImporSSPPBK::store(const std::function<void(int)> &progress)
 {
     cImporSSPPBK().store(App().strNPWP, GetPasal(), masa(), tahun(), loaded().valid, progress);
 }
-
-QString frmImporSSPPBK::cancelledText() const { return QStringLiteral("Proses Impor SSP Dan PBK Dibatalkan"); }
-QString frmImporSSPPBK::progressText() const { return QStringLiteral("Proses Impor Data ......."); }

@@ -14,15 +14,11 @@ public:
     explicit frmImporSSPPBK(QWidget *parent = nullptr);
 
 protected:
-    void onLoad() override;
     QStringList fieldHeaders() const override;
-    bool mayLoad() override;
     ImportLoad load(ImportLines::Reader &file) override;
     void releaseLists() override;
     QString refuseStore() override;
     void store(const std::function<void(int)> &progress) override;
-    QString cancelledText() const override;
-    QString progressText() const override;
 
 private:
     std::optional<SSPPBKContext> m_ctx; // the payments the latest load checked against

@@ -14,7 +14,11 @@
 #include <QPushButton>
 
 frmImportRArIvad::frmImportRArIvad(QWidget *parent)
-    : ImportWindow(QStringLiteral("frmImportRArIvad"), QStringLiteral("Impor Bukti Potong RAr Ivad"), 10029, parent)
+    : ImportWindow(QStringLiteral("frmImportRArIvad"), QStringLiteral("Impor Bukti Potong RAr Ivad"), 10029,
+                   {.noFamily = QStringLiteral("Pilih Pasal Yang Akan Di Impor"),
+                    .cancelled = QStringLiteral("Proses Impor Bukti Potong Dibatalkan"),
+                    .progress = QStringLiteral("Proses Impor Bukti Potong .......")},
+                   parent)
 {
     QGridLayout *period = addPeriodChoice(
         QStringLiteral("Pilih Pasal Yang Akan Di impor :"),
@@ -36,9 +40,7 @@ frmImportRArIvad::frmImportRArIvad(QWidget *parent)
 void frmImportRArIvad::onLoad()
 {
     TxtPembetulan->setText(QStringLiteral("0"));
-    choosePeriodDefaults();
-    SetKolom();
-    SetProgressImpor(false);
+    ImportWindow::onLoad();
 }
 
 const QList<PartnerBaru> &frmImportRArIvad::partnerBaru() const { return m_partnerBaru; }
@@ -52,13 +54,8 @@ QStringList frmImportRArIvad::fieldHeaders() const
 
 bool frmImportRArIvad::mayLoad()
 {
-    m_partnerBaru.clear();
-    if (GetPasal() == 0) {
-        MsgBox(QStringLiteral("Pilih Pasal Yang Akan Di Impor"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
-        return false;
-    }
-    return true;
+    m_partnerBaru.clear(); // what an earlier load collected
+    return ImportWindow::mayLoad();
 }
 
 ImportLoad frmImportRArIvad::load(ImportLines::Reader &file)
@@ -102,9 +99,6 @@ void frmImportRArIvad::afterStore()
     MsgBox(QStringLiteral("Data Tabel WP Berhasil Diupdate"), MsgButtons::Ok, MsgIcon::Information,
            QStringLiteral("INFORMASI"));
 }
-
-QString frmImportRArIvad::cancelledText() const { return QStringLiteral("Proses Impor Bukti Potong Dibatalkan"); }
-QString frmImportRArIvad::progressText() const { return QStringLiteral("Proses Impor Bukti Potong ......."); }
 
 void frmImportRArIvad::familyChanged() { m_partnerBaru.clear(); }
 

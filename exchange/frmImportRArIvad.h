@@ -26,8 +26,6 @@ protected:
     QString refuseStore() override;
     void store(const std::function<void(int)> &progress) override;
     void afterStore() override;
-    QString cancelledText() const override;
-    QString progressText() const override;
     void familyChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

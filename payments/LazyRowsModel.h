@@ -1,5 +1,6 @@
 #pragma once
-#include <QAbstractTableModel>
+#include "common/RowsModel.h"
+
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -7,7 +8,7 @@
 // A list's model that makes a cell's text only when the grid draws it, so a
 // list of any length fills at once: the window gives the number of rows and a
 // function for the text of a cell.
-class LazyRowsModel : public QAbstractTableModel
+class LazyRowsModel : public RowsModel
 {
     Q_OBJECT
 public:
@@ -16,15 +17,13 @@ public:
 
     void setRows(int count, Text text);
     void clear() { setRows(0, {}); }
-    QString text(int row, int column) const { return m_text ? m_text(row, column) : QString(); }
+    QString cell(int row, int column) const override { return m_text ? m_text(row, column) : QString(); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return m_count; }
+    QVariant roleData(const QModelIndex &index, int role) const override; // the right-aligned columns
 
 private:
-    QStringList m_headers;
     QSet<int> m_right;
     int m_count = 0;
     Text m_text;

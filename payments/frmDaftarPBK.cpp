@@ -153,9 +153,7 @@ void frmDaftarPBK::handOver()
 void frmDaftarPBK::cmdBaru_Click()
 {
     const PaymentFamily f = PaymentFamily::current();
-    App().intBaru = 1;
-    App().intUbah = 0;
-    App().intDariDaftar = 0;
+    App().setEntryModeNew();
     // Always a fresh draft: one left behind by an earlier entry is replaced.
     cPBK().AddNew(f.pasal, cPBK::Draft, f.month, f.year);
     App().strNoBukti = cPBK::Draft;

@@ -68,9 +68,11 @@ void frmPBK::onActivate()
     if (!m_family.editable)
         cmdSimpan->setEnabled(false);
     setWindowTitle(QStringLiteral("FORMULIR BUKTI PEMINDAH BUKUAN (RAr IVAD %1)").arg(m_family.captionPart));
+}
+
+void frmPBK::onFirstActivate()
+{
     // The PBK is opened once: coming back to the window keeps what was typed.
-    if (m_opened)
-        return;
     m_opened = true;
     m_words = std::make_unique<cTerbilang>();
     m_new = App().intBaru == 1;
@@ -247,9 +249,7 @@ void frmPBK::onUnload()
     if (m_opened && m_noBukti == cPBK::Draft)
         Trap(
             [this] { cPBK().DeleteRecord(App().strNPWP, m_family.pasal, cPBK::Draft, m_family.month, m_family.year); });
-    App().intBaru = 1;
-    App().intUbah = 0;
-    App().intDariDaftar = 0;
+    App().setEntryModeNew();
     m_record.reset();
     m_words.reset();
     auto *list = new frmDaftarPBK;

@@ -37,6 +37,7 @@ public:
 
 protected:
     void onActivate() override;
+    void onFirstActivate() override;
     void onUnload() override;
     bool canSaveTypedWork() const override;
     bool saveTypedWork() override;

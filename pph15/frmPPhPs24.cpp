@@ -17,7 +17,6 @@
 #include "library/pph15/cPPh24.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -127,22 +126,12 @@ void frmPPhPs24::addBox(int index, int maxLength, bool amount)
     b->setMaxLength(maxLength);
     if (amount)
         BoxWidth::amountBox(b);
-    b->installEventFilter(this);
+    setFocusSteps(
+        b, [b, index](Qt::FocusReason) { CellBoxes::enter(b, isAmount(index) ? K::Amount : K::Text); },
+        [this] { refreshWords(); });
     m_boxes.insert(index, b);
     Validation::setValidator(b, [this, index] { return validate(index); });
     KeyAction::onEnter(b, [] { Validation::validatePending(); });
-}
-
-bool frmPPhPs24::eventFilter(QObject *watched, QEvent *event)
-{
-    if (auto *b = qobject_cast<QLineEdit *>(watched); b && m_boxes.key(b, -1) >= 0) {
-        const int index = m_boxes.key(b);
-        if (event->type() == QEvent::FocusIn)
-            CellBoxes::enter(b, isAmount(index) ? K::Amount : K::Text);
-        else if (event->type() == QEvent::FocusOut)
-            refreshWords();
-    }
-    return ChildWindow::eventFilter(watched, event);
 }
 
 void frmPPhPs24::info(const QString &text) const
@@ -151,12 +140,9 @@ void frmPPhPs24::info(const QString &text) const
 }
 
 
-void frmPPhPs24::onActivate()
+void frmPPhPs24::onFirstActivate()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    Trap([this] { start(); });
+    start();
 }
 
 void frmPPhPs24::start()
@@ -413,9 +399,7 @@ void frmPPhPs24::onUnload()
         });
     m_record.reset();
     m_terbilang.reset();
-    s.intBaru = 1;
-    s.intUbah = 0;
-    s.intDariDaftar = 0;
+    s.setEntryModeNew();
     hide();
     Trap([] { WindowRegistry::create(QStringLiteral("frmD113209"))->showChild(); });
 }

@@ -26,11 +26,10 @@ public:
     cPPh24 *record() const { return m_record.get(); }
 
 protected:
-    void onActivate() override;
+    void onFirstActivate() override;
     void onUnload() override;
     bool canSaveTypedWork() const override;
     bool saveTypedWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addBox(int index, int maxLength, bool amount);
@@ -52,5 +51,5 @@ private:
     QPushButton *m_save = nullptr, *m_close = nullptr;
     std::unique_ptr<cPPh24> m_record;
     std::unique_ptr<cTerbilang> m_terbilang;
-    bool m_started = false, m_draft = false, m_stored = false, m_done = false;
+    bool m_draft = false, m_stored = false, m_done = false;
 };

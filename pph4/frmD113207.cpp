@@ -157,10 +157,7 @@ void frmD113207::onActivate()
 
 void frmD113207::onUnload()
 {
-    AppState &a = App();
-    a.intBaru = 1;
-    a.intUbah = 0;
-    a.intDariDaftar = 0;
+    App().setEntryModeNew();
 }
 
 bool frmD113207::eventFilter(QObject *watched, QEvent *event)
@@ -203,9 +200,7 @@ void frmD113207::TampilDaftar()
 {
     Trap([this] {
         AppState &a = App();
-        a.intBaru = 1;
-        a.intUbah = 0;
-        a.intDariDaftar = 0;
+        a.setEntryModeNew();
         cD113207 list;
         const QString exchange = Combo1->currentText().trimmed();
         if (!exchange.isEmpty()) // a period without share sales has nothing to read

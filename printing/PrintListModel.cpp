@@ -1,11 +1,9 @@
 #include "PrintListModel.h"
 
-namespace {
-const char *const Headers[] = {"Uraian", "Zuzo Pajak", "Thn. Pajak", "No Bukti", "Pembetulan", "Kode Form"};
-constexpr int Columns = 6;
-} // namespace
-
-PrintListModel::PrintListModel(QObject *parent) : CheckedRowsModel(true, parent)
+PrintListModel::PrintListModel(QObject *parent)
+    : CheckedRowsModel({QStringLiteral("Uraian"), QStringLiteral("Zuzo Pajak"), QStringLiteral("Thn. Pajak"),
+                        QStringLiteral("No Bukti"), QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")},
+                       true, parent)
 {
     setUserCheckable(true);
 }
@@ -25,44 +23,26 @@ QString PrintListModel::description(int r) const
     return d < 0 ? QString() : m_descriptions.value(d);
 }
 
-int PrintListModel::rowCount(const QModelIndex &parent) const
+QString PrintListModel::cell(int r, int column) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int PrintListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : Columns;
-}
-
-QVariant PrintListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    if (role == Qt::CheckStateRole)
-        return checkState(index);
-    if (role == Qt::TextAlignmentRole) {
-        const int c = index.column();
-        const bool centred = c == 1 || c == 2 || c == 4;
-        return QVariant::fromValue(Qt::Alignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter));
-    }
-    if (role != Qt::DisplayRole)
-        return {};
-    const PrintedRow &d = row(index.row()).doc;
-    switch (index.column()) {
-    case 0: return description(index.row());
+    const PrintedRow &d = row(r).doc;
+    switch (column) {
+    case 0: return description(r);
     case 1: return QString::number(d.masa);
     case 2: return QString::number(d.tahun);
     case 3: return d.noBukti;
     case 4: return QString::number(d.pembetulan);
     case 5: return d.kdForm;
-    default: return {};
+    default: return QString();
     }
 }
 
-QVariant PrintListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant PrintListModel::roleData(const QModelIndex &index, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
-        return QString::fromLatin1(Headers[section]);
-    return {};
+    if (role == Qt::TextAlignmentRole) {
+        const int c = index.column();
+        const bool centred = c == 1 || c == 2 || c == 4;
+        return QVariant::fromValue(Qt::Alignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    return CheckedRowsModel::roleData(index, role);
 }

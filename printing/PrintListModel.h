@@ -22,11 +22,11 @@ public:
     void setRows(std::vector<Row> rows, QStringList descriptions);
     const Row &row(int r) const { return m_rows.at(size_t(r)); }
     QString description(int r) const;
+    QString cell(int row, int column) const override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return int(m_rows.size()); }
+    QVariant roleData(const QModelIndex &index, int role) const override; // the check mark, the alignment
 
 private:
     std::vector<Row> m_rows;

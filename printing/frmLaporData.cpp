@@ -158,9 +158,7 @@ void frmLaporData::build()
     Validation::setCausesValidation(cmdTutup, false);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] {
-        App().intBaru = 1;
-        App().intUbah = 0;
-        App().intDariDaftar = 0;
+        App().setEntryModeNew();
         closeWindow();
     });
     resize(760, 560);
@@ -191,9 +189,7 @@ bool frmLaporData::eventFilter(QObject *watched, QEvent *event)
 
 void frmLaporData::onActivate()
 {
-    App().intBaru = 1;
-    App().intUbah = 0;
-    App().intDariDaftar = 0;
+    App().setEntryModeNew();
     const QDate today = Clock::today();
     m_filling = true;
     cmbMsPajak->clear();

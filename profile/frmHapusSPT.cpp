@@ -25,13 +25,6 @@ namespace {
 const QString Informasi = QStringLiteral("INFORMASI");
 const QString Crlf = QStringLiteral("\r\n");
 enum Column { Uraian, Masa, Tahun, Pembetulan, KodeForm };
-
-void setEntryModeNew()
-{
-    App().intBaru = 1;
-    App().intUbah = 0;
-    App().intDariDaftar = 0;
-}
 } // namespace
 
 frmHapusSPT::frmHapusSPT(QWidget *parent)
@@ -167,7 +160,7 @@ void frmHapusSPT::Form_Activate()
 {
     Trap([this] {
         untickAll();
-        setEntryModeNew();
+        App().setEntryModeNew();
         IsiMasaPajak();
         SetTahunPajak();
         IsiJenisSPT();
@@ -302,7 +295,7 @@ bool frmHapusSPT::deleteTicked()
 
 void frmHapusSPT::cmdKeluar_Click()
 {
-    setEntryModeNew();
+    App().setEntryModeNew();
     closeWindow();
 }
 

@@ -7,10 +7,12 @@
 #include "common/MsgBox.h"
 #include "common/PlaceholderWindow.h"
 #include "common/WindowRegistry.h"
+#include "library/core/LibraryError.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // A window that counts its steps and notes the menu state it saw.
@@ -28,7 +31,7 @@ public:
     {
         resize(300, 200);
     }
-    int loads = 0, activations = 0, queries = 0, unloads = 0;
+    int loads = 0, activations = 0, firstActivations = 0, queries = 0, unloads = 0;
     bool refuse = false;
     bool settingEnabledOnUnload = true;
     QString tagOnActivate;
@@ -43,6 +46,7 @@ protected:
         if (whenActivated)
             whenActivated();
     }
+    void onFirstActivate() override { ++firstActivations; }
     bool onQueryUnload() override
     {
         ++queries;
@@ -53,6 +57,27 @@ protected:
         ++unloads;
         if (MainWindowHost *h = mainWindowHost())
             settingEnabledOnUnload = h->isMenuEnabled(QStringLiteral("mnuSetting"));
+    }
+};
+
+// Two boxes, the first with focus steps that note how it was entered and left.
+class FocusWindow : public ChildWindow
+{
+public:
+    explicit FocusWindow(QStringList *notes) : ChildWindow(QStringLiteral("frmFocus"), QStringLiteral("frmFocus"), 1234)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (const char *name : {"txtA", "txtB"}) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(box);
+        }
+        setFocusSteps(
+            findChild<QLineEdit *>(QStringLiteral("txtA")),
+            [notes](Qt::FocusReason why) {
+                *notes << (why == Qt::ActiveWindowFocusReason ? QStringLiteral("back") : QStringLiteral("entered"));
+            },
+            [notes] { *notes << QStringLiteral("left"); });
     }
 };
 
@@ -220,8 +245,64 @@ private slots:
         // Closing the active child activates the other one.
         QVERIFY(b->closeWindow());
         QCOMPARE(a->activations, 3);
+        QCOMPARE(a->firstActivations, 1);
         QVERIFY(host.menusLocked()); // the activation locked again after b's unlock
         a->closeWindow();
+    }
+
+    void firstActivationWaitsForAnActivationThatDidNotFail()
+    {
+        FakeHost host;
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, QStringLiteral("Periode belum dipilih"));
+        QPointer<StepWindow> a = new StepWindow(QStringLiteral("frmA"));
+        QPointer<StepWindow> b = new StepWindow(QStringLiteral("frmB"));
+        a->whenActivated = [] { throw LibraryError(QStringLiteral("Periode belum dipilih")); };
+        Drive::show(a);
+        QCOMPARE(a->activations, 1);
+        QCOMPARE(a->firstActivations, 0);
+        a->whenActivated = nullptr;
+        Drive::show(b);
+        clickInto(a);
+        clickInto(b);
+        clickInto(a);
+        QCOMPARE(a->activations, 3);
+        QCOMPARE(a->firstActivations, 1);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        b->closeWindow();
+        a->closeWindow();
+    }
+
+    void focusStepsFollowTheFocusOfTheirBox()
+    {
+        FakeHost host;
+        QStringList notes;
+        auto *w = new FocusWindow(&notes);
+        Drive::show(w);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtA"));
+        notes.clear();
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtB"));
+        Drive::backtab();
+        QCOMPARE(notes, QStringList({QStringLiteral("left"), QStringLiteral("entered")}));
+
+        // A message box over the window takes the focus and gives it back.
+        notes.clear();
+        {
+            Drive::Boxes boxes;
+            boxes.answer(MsgResult::Ok);
+            MsgBox(QStringLiteral("Data Berhasil Disimpan"));
+            Drive::settle();
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        }
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtA"));
+        QCOMPARE(notes, QStringList({QStringLiteral("left"), QStringLiteral("back")}));
+
+        // Deleting the window with the focus in the box runs no step on what is
+        // left of it.
+        notes.clear();
+        delete w;
+        QVERIFY(notes.isEmpty());
     }
 
     void modalWindowOverAChildDoesNotReactivateIt()

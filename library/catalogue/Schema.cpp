@@ -33,14 +33,9 @@
 #include <functional>
 #include <vector>
 
+// The version steps below are Schema's own: their exec is Schema::exec.
+namespace Schema {
 namespace {
-void exec(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
-
 QString profileTable()
 {
     QStringList cols;
@@ -136,6 +131,7 @@ const std::vector<Migration> &migrations()
     return list;
 }
 } // namespace
+} // namespace Schema
 
 int Schema::latestVersion()
 {

@@ -3,10 +3,8 @@
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
 #include "library/core/AmountText.h"
+#include "library/core/Schema.h"
 #include "library/core/SqliteRows.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 const PeriodTotals &PaymentTotals::ssp()
 {
@@ -60,13 +58,6 @@ void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, i
                                .arg(tahun)
                                .arg(amountText(sum)));
 }
-
-void exec(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
 } // namespace
 
 void PaymentTotals::requireSspFits(const QString &npwp, int pasal, int masa, int tahun, int revision)
@@ -83,19 +74,19 @@ void SchemaPayments::migrate(QSqlDatabase db)
 {
     // One pair of account code and deposit type may serve several families
     // (0117/100: Pasal 26 under the Pasal 21/26 and the Pasal 23/26 return).
-    exec(db, QStringLiteral("CREATE TABLE REF_SSP_KEYED (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL,"
-                            " KD_JENIS_PAJAK TEXT NOT NULL, URAIAN TEXT,"
-                            " PRIMARY KEY (KD_JENIS_PAJAK, KD_MAP, KD_JNS_SETOR))"));
-    exec(db, QStringLiteral("INSERT OR IGNORE INTO REF_SSP_KEYED (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN)"
-                            " SELECT KD_MAP, KD_JNS_SETOR, COALESCE(KD_JENIS_PAJAK, ''), URAIAN FROM REF_SSP"));
-    exec(db, QStringLiteral("DROP TABLE REF_SSP"));
-    exec(db, QStringLiteral("ALTER TABLE REF_SSP_KEYED RENAME TO REF_SSP"));
+    Schema::exec(db, QStringLiteral("CREATE TABLE REF_SSP_KEYED (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL,"
+                                    " KD_JENIS_PAJAK TEXT NOT NULL, URAIAN TEXT,"
+                                    " PRIMARY KEY (KD_JENIS_PAJAK, KD_MAP, KD_JNS_SETOR))"));
+    Schema::exec(db, QStringLiteral("INSERT OR IGNORE INTO REF_SSP_KEYED (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN)"
+                                    " SELECT KD_MAP, KD_JNS_SETOR, COALESCE(KD_JENIS_PAJAK, ''), URAIAN FROM REF_SSP"));
+    Schema::exec(db, QStringLiteral("DROP TABLE REF_SSP"));
+    Schema::exec(db, QStringLiteral("ALTER TABLE REF_SSP_KEYED RENAME TO REF_SSP"));
 
     // The four-digit account code and the six-digit one that took its place.
-    exec(db, QStringLiteral("CREATE TABLE REF_MAP (KD_MAP_LAMA TEXT NOT NULL PRIMARY KEY,"
-                            " KD_MAP_BARU TEXT NOT NULL UNIQUE, NM_MAP TEXT)"));
+    Schema::exec(db, QStringLiteral("CREATE TABLE REF_MAP (KD_MAP_LAMA TEXT NOT NULL PRIMARY KEY,"
+                                    " KD_MAP_BARU TEXT NOT NULL UNIQUE, NM_MAP TEXT)"));
 
-    exec(db, QStringLiteral("CREATE INDEX IX_DATSSP_REKAP ON DATSSP (NPWP, KODEPASAL, TglSSP)"));
+    Schema::exec(db, QStringLiteral("CREATE INDEX IX_DATSSP_REKAP ON DATSSP (NPWP, KODEPASAL, TglSSP)"));
 
     PaymentTotals::ssp().install(db);
     PaymentTotals::pbk().install(db);

@@ -1,6 +1,7 @@
 #include "library/documents/PeriodTotals.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/core/cDataGateway.h"
 
 #include <QSet>
@@ -8,13 +9,6 @@
 #include <QSqlQuery>
 
 namespace {
-void exec(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-}
-
 // `expr` with every column of the certificate prefixed by the trigger's row.
 // A column is a whole word of letters, digits and '_' (as a regular
 // expression's \b would delimit it), matched with its exact spelling.
@@ -61,11 +55,11 @@ void PeriodTotals::install(QSqlDatabase db) const
     }
     // Made anew: a table or triggers left from before are replaced.
     for (const char *t : {"_INS", "_DEL", "_UPD_OLD", "_UPD_NEW"})
-        exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(table(), QString::fromLatin1(t)));
-    exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(table()));
-    exec(db, QStringLiteral("CREATE TABLE %1 (%2, N INTEGER NOT NULL DEFAULT 0, %3, PRIMARY KEY (%4))")
-                 .arg(table(), keyDefs.join(QStringLiteral(", ")), totalDefs.join(QStringLiteral(", ")),
-                      keys.join(QStringLiteral(", "))));
+        Schema::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(table(), QString::fromLatin1(t)));
+    Schema::exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(table()));
+    Schema::exec(db, QStringLiteral("CREATE TABLE %1 (%2, N INTEGER NOT NULL DEFAULT 0, %3, PRIMARY KEY (%4))")
+                         .arg(table(), keyDefs.join(QStringLiteral(", ")), totalDefs.join(QStringLiteral(", ")),
+                              keys.join(QStringLiteral(", "))));
 
     // The columns a trigger reads of the certificate: keys and those in the sums.
     QStringList used = keys;
@@ -119,29 +113,29 @@ void PeriodTotals::install(QSqlDatabase db) const
         return notCounted.isEmpty() ? QStringLiteral("1")
                                     : QStringLiteral("NOT (%1)").arg(onRow(notCounted, row, usedSet));
     };
-    exec(db, QStringLiteral("CREATE TRIGGER %1_INS AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
-    exec(db, QStringLiteral("CREATE TRIGGER %1_DEL AFTER DELETE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+    Schema::exec(db, QStringLiteral("CREATE TRIGGER %1_INS AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
+                         .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+    Schema::exec(db, QStringLiteral("CREATE TRIGGER %1_DEL AFTER DELETE ON %2 WHEN %3 BEGIN %4 END")
+                         .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
     // A change is the old row out and the new one in; either may be a draft.
-    exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_OLD AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
-    exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_NEW AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
+    Schema::exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_OLD AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                         .arg(table(), source, counted(QStringLiteral("OLD")), removeRow(QStringLiteral("OLD"))));
+    Schema::exec(db, QStringLiteral("CREATE TRIGGER %1_UPD_NEW AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                         .arg(table(), source, counted(QStringLiteral("NEW")), addRow(QStringLiteral("NEW"))));
 
     const QString where = notCounted.isEmpty() ? QString() : QStringLiteral(" WHERE NOT (%1)").arg(notCounted);
     QStringList keyExprs;
     for (const QString &k : keys)
         keyExprs << (groupBy.contains(k) ? QStringLiteral("IFNULL(%1, '')").arg(k) : k);
-    exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %7, COUNT(*), %4 FROM %5%6 GROUP BY %7")
-                 .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
-                      [&] {
-                          QStringList s;
-                          for (const QString &e : exprs)
-                              s << QStringLiteral("SUM(%1)").arg(e);
-                          return s.join(QStringLiteral(", "));
-                      }(),
-                      source, where, keyExprs.join(QStringLiteral(", "))));
+    Schema::exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %7, COUNT(*), %4 FROM %5%6 GROUP BY %7")
+                         .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
+                              [&] {
+                                  QStringList s;
+                                  for (const QString &e : exprs)
+                                      s << QStringLiteral("SUM(%1)").arg(e);
+                                  return s.join(QStringLiteral(", "));
+                              }(),
+                              source, where, keyExprs.join(QStringLiteral(", "))));
 }
 
 int PeriodTotals::count(const QString &npwp, const QString &jenisDokumen, int masa, int tahun, int pembetulan,

@@ -2,20 +2,13 @@
 // opening by the whole document key.
 #include "library/documents/ReturnRecord.h"
 
-#include "library/core/LibraryError.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "library/core/Schema.h"
 
 void ReturnForm::addColumns(QSqlDatabase db) const
 {
-    for (const ReturnCell &c : cells) {
-        QSqlQuery q(db);
-        const QString sql =
-            QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" %3").arg(kdForm, c.column, ReturnCell::sqlType(c.type));
-        if (!q.exec(sql))
-            throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
-    }
+    for (const ReturnCell &c : cells)
+        Schema::exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" %3")
+                             .arg(kdForm, c.column, ReturnCell::sqlType(c.type)));
 }
 
 void ReturnRecord::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,

@@ -7,13 +7,9 @@
 namespace {
 CertificateForm makeForm()
 {
-    CertificateForm f;
-    f.table = f.kdForm = QStringLiteral("F113301");
-    f.jenisDokumen = QStringLiteral("02");
-    f.kdJenisPajak = QStringLiteral("111");
-    f.pasal = 21;
-    f.draftNumber = QStringLiteral("TempleteKodeNoBukti");
-    f.fields = Fields::certificateCommon();
+    CertificateForm f =
+        CertificateForm::withCommonFields(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("111"), 21,
+                                          QStringLiteral("TempleteKodeNoBukti"));
     for (const char *row : {"1", "3", "4", "5", "6", "7", "8"}) {
         const QByteArray r(row);
         f.fields << Fields::amount(QByteArray("B" + r + "3").constData()) << Fields::rate(QByteArray("B" + r + "5").constData())

@@ -5,13 +5,9 @@
 namespace {
 CertificateForm makeForm()
 {
-    CertificateForm f;
-    f.table = f.kdForm = QStringLiteral("F113302");
-    f.jenisDokumen = QStringLiteral("03");
-    f.kdJenisPajak = QStringLiteral("111");
-    f.pasal = 21;
-    f.draftNumber = QStringLiteral("TempleteKodeNoBukti");
-    f.fields = Fields::certificateCommon();
+    CertificateForm f =
+        CertificateForm::withCommonFields(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("111"), 21,
+                                          QStringLiteral("TempleteKodeNoBukti"));
     f.fields << Fields::amount("B13") << Fields::rate("B14") << Fields::amount("B15") << Fields::amount("B23")
              << Fields::rate("B24") << Fields::amount("B25");
     FieldDef total = Fields::amount("JmlB5");

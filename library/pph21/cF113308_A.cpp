@@ -8,13 +8,9 @@ const char *const Rows[] = {"5", "6", "7"};
 
 CertificateForm makeForm()
 {
-    CertificateForm f;
-    f.table = f.kdForm = QStringLiteral("F113308_A");
-    f.jenisDokumen = QStringLiteral("04");
-    f.kdJenisPajak = QStringLiteral("111");
-    f.pasal = 21;
-    f.draftNumber = QStringLiteral("TempleteKodeNoBukti");
-    f.fields = Fields::certificateCommon();
+    CertificateForm f =
+        CertificateForm::withCommonFields(QStringLiteral("F113308_A"), QStringLiteral("04"), QStringLiteral("111"), 21,
+                                          QStringLiteral("TempleteKodeNoBukti"));
     for (const char *row : Rows) {
         const QByteArray r(row);
         f.fields << Fields::amount(QByteArray("A" + r + "2").constData()) << Fields::rate(QByteArray("A" + r + "4").constData())

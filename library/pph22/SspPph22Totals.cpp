@@ -2,11 +2,8 @@
 
 #include "library/pph22/ImportPayment.h"
 
-#include "library/core/LibraryError.h"
+#include "library/core/Schema.h"
 #include "library/core/cDataGateway.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 const PeriodTotals &SspPph22Totals::totals()
 {
@@ -38,9 +35,6 @@ Pph22Payments::Period ImportTotals::of(const QString &npwp, int month, int year,
 
 void SchemaImportPph22::migrate(QSqlDatabase db)
 {
-    QSqlQuery q(db);
-    const QString sql = QStringLiteral("ALTER TABLE DAT_SSP_PPh22 ADD COLUMN API INTEGER NOT NULL DEFAULT 0");
-    if (!q.exec(sql))
-        throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]"));
+    Schema::exec(db, QStringLiteral("ALTER TABLE DAT_SSP_PPh22 ADD COLUMN API INTEGER NOT NULL DEFAULT 0"));
     SspPph22Totals::totals().install(db);
 }

@@ -19,13 +19,8 @@ const char *const ServiceCodes[] = {"A8a2", "A8b2", "A8c2"};
 const CertificateForm &cF113306::Form()
 {
     static const CertificateForm form = [] {
-        CertificateForm f;
-        f.table = f.kdForm = QStringLiteral("F113306");
-        f.jenisDokumen = QStringLiteral("03");
-        f.kdJenisPajak = QStringLiteral("114");
-        f.pasal = 23;
-        f.draftNumber = QStringLiteral("-");
-        f.fields = Fields::certificateCommon();
+        CertificateForm f = CertificateForm::withCommonFields(QStringLiteral("F113306"), QStringLiteral("03"),
+                                                              QStringLiteral("114"), 23, QStringLiteral("-"));
         for (const char *code : ServiceCodes)
             f.fields << Fields::code(code, 2);
         addRowFields(f, Rows);

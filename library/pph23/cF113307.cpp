@@ -7,13 +7,8 @@
 const CertificateForm &cF113307::Form()
 {
     static const CertificateForm form = [] {
-        CertificateForm f;
-        f.table = f.kdForm = QStringLiteral("F113307");
-        f.jenisDokumen = QStringLiteral("04");
-        f.kdJenisPajak = QStringLiteral("114");
-        f.pasal = 23;
-        f.draftNumber = QStringLiteral("-");
-        f.fields = Fields::certificateCommon();
+        CertificateForm f = CertificateForm::withCommonFields(QStringLiteral("F113307"), QStringLiteral("04"),
+                                                              QStringLiteral("114"), 23, QStringLiteral("-"));
         f.fields << Fields::amount("JMLPHSL") << Fields::rate("TARIFPHSL") << Fields::amount("PPHDIPTG");
         return f;
     }();

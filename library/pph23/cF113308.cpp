@@ -14,13 +14,9 @@ const Pph23Certificate::Row Rows[] = {
 const CertificateForm &cF113308::Form()
 {
     static const CertificateForm form = [] {
-        CertificateForm f;
-        f.table = f.kdForm = QStringLiteral("F113308");
-        f.jenisDokumen = QStringLiteral("05");
-        f.kdJenisPajak = QStringLiteral("114");
-        f.pasal = 23; // one numbering with the Pasal 23 certificates
-        f.draftNumber = QStringLiteral("-");
-        f.fields = Fields::certificateCommon();
+        // Numbered as article 23: one numbering with the Pasal 23 certificates.
+        CertificateForm f = CertificateForm::withCommonFields(QStringLiteral("F113308"), QStringLiteral("05"),
+                                                              QStringLiteral("114"), 23, QStringLiteral("-"));
         addRowFields(f, Rows);
         f.fields << Fields::derived(Fields::amount("JMLA5"));
         return f;

@@ -44,16 +44,11 @@ const QStringList DateFields = {QStringLiteral("TGL_POTONG"), QStringLiteral("e1
 const CertificateForm &cF113318::Form()
 {
     static const CertificateForm form = [] {
-        CertificateForm f;
-        f.table = f.kdForm = Table;
-        f.jenisDokumen = QStringLiteral("06");
-        f.kdJenisPajak = QStringLiteral("114");
-        f.pasal = 23;
-        f.draftNumber = QStringLiteral("-");
+        CertificateForm f = CertificateForm::withCommonFields(Table, QStringLiteral("06"), QStringLiteral("114"), 23,
+                                                              QStringLiteral("-"));
         f.extraKey = QStringLiteral("KODE_PASAL");
-        // The certificate's common fields, the withholding date named as the
-        // attachment names it, and the bond's three dates beside it.
-        f.fields = Fields::certificateCommon();
+        // The withholding date of the common fields named as the attachment
+        // names it, and the bond's three dates beside it.
         for (FieldDef &d : f.fields)
             if (d.name == QLatin1String("Dtp"))
                 d.name = DateFields.first();

@@ -90,10 +90,7 @@ QList<QStringList> records4(const QString &npwp, int masa, int tahun, int pembet
 
 int append4(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan)
 {
-    const QList<QStringList> lines = records4(npwp, masa, tahun, pembetulan);
-    for (const QStringList &l : lines)
-        ExchangeText::appendLine(out, l);
-    return int(lines.size());
+    return ExchangeText::appendLines(out, records4(npwp, masa, tahun, pembetulan));
 }
 
 QList<QStringList> records15(const QString &npwp, int masa, int tahun, int pembetulan, int width,

@@ -4,8 +4,18 @@
 
 #include <algorithm>
 
+namespace {
+QStringList headersOf(const std::vector<ListPageModel::ColumnDef> &columns)
+{
+    QStringList headers;
+    for (const ListPageModel::ColumnDef &c : columns)
+        headers << c.header;
+    return headers;
+}
+} // namespace
+
 ListPageModel::ListPageModel(std::vector<ColumnDef> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
+    : RowsModel(headersOf(columns), parent), m_columns(std::move(columns))
 {
 }
 
@@ -86,23 +96,10 @@ QString ListPageModel::text(int pageRow, int column) const
     return QString();
 }
 
-int ListPageModel::rowCount(const QModelIndex &parent) const
+QVariant ListPageModel::roleData(const QModelIndex &index, int role) const
 {
-    return parent.isValid() ? 0 : m_count;
-}
-
-int ListPageModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
-QVariant ListPageModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_count)
-        return QVariant();
     const Column c = m_columns.at(size_t(index.column())).column;
     switch (role) {
-    case Qt::DisplayRole: return text(index.row(), index.column());
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return m_checked[size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
@@ -114,13 +111,6 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default: return QVariant();
     }
-}
-
-QVariant ListPageModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= int(m_columns.size()))
-        return QVariant();
-    return m_columns.at(size_t(section)).header;
 }
 
 Qt::ItemFlags ListPageModel::flags(const QModelIndex &index) const

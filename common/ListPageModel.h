@@ -1,7 +1,7 @@
 #pragma once
+#include "RowsModel.h"
 #include "library/documents/CertificateListRows.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -11,7 +11,7 @@
 // a page of any size fills at once. The first column carries the row's check
 // box; a click on a row is the window's business (the check never changes by
 // itself).
-class ListPageModel : public QAbstractTableModel
+class ListPageModel : public RowsModel
 {
     Q_OBJECT
 public:
@@ -51,12 +51,13 @@ public:
     int checkedCount() const;
     // The cell's text as the grid shows it.
     QString text(int pageRow, int column) const;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QString cell(int row, int column) const override { return text(row, column); }
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+protected:
+    int count() const override { return m_count; }
+    // The check box on the first column; amounts right-aligned, the rest left.
+    QVariant roleData(const QModelIndex &index, int role) const override;
 
 private:
     std::vector<ColumnDef> m_columns;

@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "Formats.h"
 #include "NpwpEdit.h"
+#include "SaveQuestion.h"
 #include "Services.h"
 
 #include "library/documents/PaymentRecord.h"
@@ -19,18 +20,13 @@ void PaymentWindow::saveClick()
 {
     if (!canSaveTypedWork() || !checkBeforeSave())
         return;
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
-    if (answer == MsgResult::Yes) {
-        if (!saveNow())
-            return; // nothing stored: the payment stays open for another try
-        info(QStringLiteral("Data Berhasil Disimpan"));
-    } else if (answer == MsgResult::No) {
-        if (m_record->isDraft() && !Trap([this] { dropDraft(*m_record); }))
-            return;
-    } else {
+    // Batal, or a Ya that stored nothing: the payment stays open for another try.
+    const MsgResult answer =
+        askToSave(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), [this] { return saveNow(); });
+    if (answer == MsgResult::Cancel)
         return;
-    }
+    if (answer == MsgResult::No && m_record->isDraft() && !Trap([this] { dropDraft(*m_record); }))
+        return;
     clearTypedChanges(); // stored, or dropped on purpose
     finishPayment();
 }

@@ -1,24 +1,24 @@
 #pragma once
+#include "common/RowsModel.h"
 #include "library/payments/cSSP.h"
 
-#include <QAbstractTableModel>
 #include <memory>
 
 // The SSPs of a period as the export window lists them: "No.", "Tgl. SSP",
 // "Zuzo Pajak" (the first day of the period's month), "MAP", "Kode Jenis
 // Setoran", "Nilai SSP (Rp)" as "#,##0" and "NTPP". The cells are made when
 // shown, so a long list fills at once.
-class SSPListModel : public QAbstractTableModel
+class SSPListModel : public RowsModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit SSPListModel(QObject *parent = nullptr);
     void setRows(std::shared_ptr<const SSPRows> rows);
+    QString cell(int row, int column) const override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    int count() const override { return m_rows ? int(m_rows->size()) : 0; }
+    QVariant roleData(const QModelIndex &index, int role) const override; // the number and the amount right-aligned
 
 private:
     std::shared_ptr<const SSPRows> m_rows;

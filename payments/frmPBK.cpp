@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
+#include "common/SaveQuestion.h"
 #include "common/Services.h"
 #include "library/payments/cPBK.h"
 #include "library/core/cTerbilang.h"
@@ -187,14 +188,12 @@ void frmPBK::cmdSimpan_Click()
 {
     if (!checkBeforeSave())
         return;
-    const MsgResult answer = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Question, QStringLiteral("KONFIRMASI"));
-    if (answer == MsgResult::Cancel)
+    const auto stored = [this] {
+        store(); // a failure throws, and the click shows it
+        return true;
+    };
+    if (askToSave(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), stored) == MsgResult::Cancel)
         return;
-    if (answer == MsgResult::Yes) {
-        store();
-        info(QStringLiteral("Data Berhasil Disimpan"));
-    }
     clearTypedChanges(); // stored, or dropped on purpose
     closeWindow();
 }

@@ -46,11 +46,13 @@ class DaysModel : public TextRowsModel
 {
 public:
     using TextRowsModel::TextRowsModel;
-    QVariant data(const QModelIndex &index, int role) const override
+
+protected:
+    QVariant roleData(const QModelIndex &index, int role) const override
     {
         if (role == Qt::TextAlignmentRole)
             return int((index.column() >= 1 && index.column() <= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        return TextRowsModel::data(index, role);
+        return TextRowsModel::roleData(index, role);
     }
 };
 } // namespace

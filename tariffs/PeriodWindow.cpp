@@ -31,11 +31,13 @@ public:
         : TextRowsModel(std::move(headers), true, parent), m_right(std::move(right))
     {
     }
-    QVariant data(const QModelIndex &index, int role) const override
+
+protected:
+    QVariant roleData(const QModelIndex &index, int role) const override
     {
         if (role == Qt::TextAlignmentRole && m_right.contains(index.column()))
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        return TextRowsModel::data(index, role);
+        return TextRowsModel::roleData(index, role);
     }
 
 private:

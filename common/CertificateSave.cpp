@@ -80,6 +80,12 @@ bool CertificateWindow::saveTypedWork()
     return checkBeforeSave() && saveRecordNow();
 }
 
+void CertificateWindow::postLists(const QString &noBukti)
+{
+    if (m_design.postList)
+        m_design.postList(*this, noBukti);
+}
+
 bool CertificateWindow::saveRecordNow()
 {
     AppState &s = App();

@@ -100,6 +100,9 @@ public:
         int afterNumber = -1;
         // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
         bool remarksToPrint = false;
+        // The posting into the family's lists (see postLists); empty: none,
+        // or what a family class's own postLists does.
+        std::function<void(const CertificateWindow &window, const QString &noBukti)> postList{};
     };
 
     using CellKind = CellBoxes::Kind;
@@ -216,8 +219,9 @@ protected:
     // The activation has shown the record; the counterparty box takes the focus next.
     virtual void activated() {}
     // Inside the save's transaction, before the certificate is stored: its
-    // posting into the family's lists (`noBukti`: the draft number for a new one).
-    virtual void postLists(const QString &noBukti) { Q_UNUSED(noBukti); }
+    // posting into the family's lists (`noBukti`: the draft number for a new
+    // one); by default the design's postList.
+    virtual void postLists(const QString &noBukti);
     // Inside the save's transaction, just before the certificate is stored:
     // what else the record takes from the window (dates of pickers of its own).
     virtual void handOver() {}

@@ -4,22 +4,8 @@
 #include "Services.h"
 #include "Validation.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
-
-ExportWindowParts::Period ExportWindowParts::periodBoxes(QWidget *parent)
-{
-    auto *month = new QComboBox(parent);
-    month->setObjectName(QStringLiteral("cmbMsPajak"));
-    for (int m = 1; m <= 12; ++m)
-        month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    auto *year = new QDateEdit(parent);
-    year->setObjectName(QStringLiteral("DtThPajak"));
-    year->setDisplayFormat(QStringLiteral("yyyy"));
-    return {month, year};
-}
 
 ExportWindowParts::Buttons ExportWindowParts::buttons(ChildWindow *window, const QString &caption,
                                                       std::function<void()> ekspor)

@@ -4,22 +4,12 @@
 #include <functional>
 
 class ChildWindow;
-class QWidget;
-class QComboBox;
-class QDateEdit;
 class QHBoxLayout;
 class QPushButton;
 
-// What the export windows share: the period's month list and year box, and
-// the row of the export, help and close buttons.
+// What the export windows share beside their period (PeriodChoice): the row of
+// the export, help and close buttons.
 namespace ExportWindowParts {
-struct Period
-{
-    QComboBox *month;  // "cmbMsPajak": "01" to "12"
-    QDateEdit *year;   // "DtThPajak": the year alone
-};
-Period periodBoxes(QWidget *parent);
-
 struct Buttons
 {
     QPushButton *ekspor, *help, *tutup; // "cmdEkspor", "cmdHelp", "cmdTutup"

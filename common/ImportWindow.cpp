@@ -4,16 +4,13 @@
 #include "ImportRowsModel.h"
 #include "Services.h"
 #include "Validation.h"
-#include "library/core/Clock.h"
 #include "library/core/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,13 +124,9 @@ QGridLayout *ImportWindow::addPeriodChoice(const QString &caption, const QString
     row->addWidget(families, 1);
 
     auto *period = new QGridLayout;
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
-    for (int m = 1; m <= 12; ++m)
-        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    const PeriodChoice::Boxes boxes = PeriodChoice::boxes(this);
+    cmbMsPajak = boxes.month;
+    DtThPajak = boxes.year;
     period->addWidget(new QLabel(QStringLiteral("Zuzo Pajak"), this), 0, 0);
     period->addWidget(cmbMsPajak, 0, 1);
     period->addWidget(new QLabel(QStringLiteral("Tahun Pajak"), this), 1, 0);
@@ -142,6 +135,10 @@ QGridLayout *ImportWindow::addPeriodChoice(const QString &caption, const QString
     m_choice->addLayout(row);
     cmbMsPajak->installEventFilter(this);
     DtThPajak->installEventFilter(this);
+    for (QRadioButton *o : optPasal)
+        m_keys.lead(o, cmbMsPajak);
+    m_keys.lead(cmbMsPajak, DtThPajak);
+    m_keys.chosenOnly(cmbMsPajak);
     // Lines checked for one period are not stored into another.
     connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, [this] { cmdInsert->setEnabled(false); });
     connect(DtThPajak, &QDateEdit::dateChanged, this, [this] { cmdInsert->setEnabled(false); });
@@ -153,16 +150,14 @@ QGridLayout *ImportWindow::addPeriodChoice(const QString &caption, const QString
 
 void ImportWindow::setAfterYear(QWidget *box)
 {
-    m_afterYear = box;
+    m_keys.lead(DtThPajak, box);
     setTabOrder(DtThPajak, box);
 }
 
 void ImportWindow::choosePeriodDefaults()
 {
     optPasal[0]->setChecked(true);
-    const QDate today = Clock::today();
-    cmbMsPajak->setCurrentIndex(today.month() - 1);
-    DtThPajak->setDate(today);
+    PeriodChoice::showToday({cmbMsPajak, DtThPajak}, false);
 }
 
 void ImportWindow::onLoad()
@@ -185,25 +180,12 @@ int ImportWindow::tahun() const { return DtThPajak ? DtThPajak->date().year() : 
 
 bool ImportWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && cmbMsPajak) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const bool enterOrTab = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab;
-        if (enterOrTab && k->modifiers() == Qt::NoModifier) {
-            QWidget *next = nullptr;
-            if (std::find(optPasal.begin(), optPasal.end(), watched) != optPasal.end())
-                next = cmbMsPajak;
-            else if (watched == cmbMsPajak)
-                next = DtThPajak;
-            else if (watched == DtThPajak)
-                next = m_afterYear;
-            if (next) {
-                next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-        if (watched == cmbMsPajak && !k->text().isEmpty() && k->text().at(0).isPrint())
-            return true;
+    if (QWidget *next = m_keys.next(watched, event)) {
+        next->setFocus(Qt::TabFocusReason);
+        return true;
     }
+    if (m_keys.refused(watched, event))
+        return true;
     return ChildWindow::eventFilter(watched, event);
 }
 

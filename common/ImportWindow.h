@@ -1,5 +1,6 @@
 #pragma once
 #include "ChildWindow.h"
+#include "PeriodChoice.h"
 #include "library/exchange/ImportLoad.h"
 
 #include <QStringList>
@@ -113,7 +114,7 @@ private:
     std::array<QRadioButton *, 5> optPasal{};
     QComboBox *cmbMsPajak = nullptr;
     QDateEdit *DtThPajak = nullptr;
-    QWidget *m_afterYear = nullptr;
+    PeriodChoice::Keys m_keys{PeriodChoice::Modifiers::None};
     QPushButton *cmdBrowse, *cmdLoad, *cmdInsert, *cmdHelp, *cmdTutup;
     QLineEdit *txtFileName;
     QTableView *lvImport, *lvError;

@@ -38,6 +38,19 @@ void ListSection::reset()
     resetSearchAndSort();
 }
 
+void ListSectionDesign::ownButtons(const QString &name, const QString &form, const QString &editor,
+                                   const ListButtonCaptions &captions)
+{
+    editors.insert(form, editor);
+    newForm = form;
+    newButton = QStringLiteral("cmdBaruLv") + name;
+    newCaption = captions.add;
+    editButton = QStringLiteral("cmdUbahLv") + name;
+    editCaption = captions.edit;
+    deleteButton = QStringLiteral("cmdHapusLv") + name;
+    deleteCaption = captions.remove;
+}
+
 ListSectionDesign ListSectionDesign::standard(int place, const QString &title, const QString &view,
                                               const QString &pages, const QString &search, int printOption,
                                               const QString &printCaption, const QMap<QString, QString> &editors)

@@ -22,6 +22,12 @@ struct ListCriterion
     QString field;
 };
 
+// The captions of a section's own Baru, Ubah and Hapus.
+struct ListButtonCaptions
+{
+    QString add = QStringLiteral("&Baru"), edit = QStringLiteral("&Ubah"), remove = QStringLiteral("&Hapus");
+};
+
 // What a list window states of one of its sections: what it lists, which
 // certificate window opens each form, and the names of its controls.
 struct ListSectionDesign
@@ -59,6 +65,11 @@ struct ListSectionDesign
     static ListSectionDesign standard(int place, const QString &title, const QString &view, const QString &pages,
                                       const QString &search, int printOption, const QString &printCaption,
                                       const QMap<QString, QString> &editors = {});
+
+    // Buttons of its own whose Baru opens `editor` on a new document of `form`:
+    // "cmdBaruLv<name>", "cmdUbahLv<name>" and "cmdHapusLv<name>".
+    void ownButtons(const QString &name, const QString &form, const QString &editor,
+                    const ListButtonCaptions &captions = {});
 };
 
 

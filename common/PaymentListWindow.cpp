@@ -17,14 +17,8 @@ ListWindow::Design PaymentListWindow::paymentDesign(const QString &windowName, c
 ListSectionDesign PaymentListWindow::paymentSection(const QString &newForm, const QString &editor)
 {
     ListSectionDesign s = ListSectionDesign::standard(0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"),
-                                                      QStringLiteral("Final"), 0, QString(), {{newForm, editor}});
-    s.newForm = newForm;
-    s.newButton = QStringLiteral("cmdBaruLvFinal");
-    s.newCaption = QStringLiteral("&Baru");
-    s.editButton = QStringLiteral("cmdUbahLvFinal");
-    s.editCaption = QStringLiteral("&Ubah");
-    s.deleteButton = QStringLiteral("cmdHapusLvFinal");
-    s.deleteCaption = QStringLiteral("&Hapus");
+                                                      QStringLiteral("Final"), 0, QString());
+    s.ownButtons(QStringLiteral("Final"), newForm, editor);
     return s;
 }
 

@@ -8,7 +8,6 @@
 #include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
-#include "library/core/Clock.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
@@ -16,9 +15,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -59,7 +58,7 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
 {
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
-    const ExportWindowParts::Period period = ExportWindowParts::periodBoxes(this);
+    const PeriodChoice::Boxes period = PeriodChoice::boxes(this);
     cmbMsPajak = period.month;
     DtThPajak = period.year;
     m_ssp = new SSPListModel(this);
@@ -102,6 +101,9 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
 
     for (QWidget *w : std::initializer_list<QWidget *>{cmbSPT, cmbMsPajak, DtThPajak})
         w->installEventFilter(this);
+    m_keys.lead(cmbSPT, cmbMsPajak);
+    m_keys.lead(cmbMsPajak, DtThPajak);
+    m_keys.lead(DtThPajak, lstSSP);
     auto chosen = [this] {
         if (!m_filling)
             Trap([this] { pRefreshList(); });
@@ -113,16 +115,11 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
 void frmEksporSSPPBK::onLoad()
 {
     m_filling = true;
-    cmbMsPajak->clear();
-    for (int m = 1; m <= 12; ++m)
-        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    cmbMsPajak->setCurrentIndex(Clock::today().month() - 1);
     cmbSPT->clear();
     for (const ReturnType &t : Types)
         cmbSPT->addItem(QString::fromLatin1(t.text));
     cmbSPT->setCurrentIndex(0);
-    DtThPajak->setMaximumDate(Clock::today());
-    DtThPajak->setDate(Clock::today());
+    PeriodChoice::showToday({cmbMsPajak, DtThPajak}, true);
     m_filling = false;
 }
 
@@ -203,18 +200,12 @@ void frmEksporSSPPBK::cmdEkspor_Click()
 
 bool frmEksporSSPPBK::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget *next = watched == cmbSPT ? static_cast<QWidget *>(cmbMsPajak)
-                    : watched == cmbMsPajak ? static_cast<QWidget *>(DtThPajak)
-                    : watched == DtThPajak ? static_cast<QWidget *>(lstSSP) : nullptr;
-    if (next && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
-            && !(static_cast<QKeyEvent *>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            // Leaving refreshes the lists.
-            next->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    } else if (next && event->type() == QEvent::FocusOut) {
+    if (QWidget *next = m_keys.next(watched, event)) {
+        // Leaving refreshes the lists.
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && m_keys.has(watched)) {
         const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
         // A box or a popup over the window is no leaving.
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && !m_filling)

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "common/PeriodChoice.h"
 
 class QComboBox;
 class QDateEdit;
@@ -40,5 +41,6 @@ private:
     QPushButton *cmdEkspor, *cmdHelp, *cmdTutup;
     SSPListModel *m_ssp;
     TextRowsModel *m_pbk;
+    PeriodChoice::Keys m_keys{PeriodChoice::Modifiers::NoCtrlAlt};
     bool m_filling = false;
 };

@@ -4,7 +4,6 @@
 #include "common/ExportWindowParts.h"
 #include "common/KeyRules.h"
 #include "common/Services.h"
-#include "library/core/Clock.h"
 #include "library/exchange/cEksporRArIvad.h"
 
 #include <QComboBox>
@@ -37,11 +36,6 @@ const Family Families[] = {{"Psl21", "RAr Ivad Pasal 21 dan/atau Pasal 26", 21},
 
 const QString Informasi = QStringLiteral("INFORMASI");
 const QString NoDisk = QStringLiteral("Anda Belum Memasukkan Disket Pada Disk Drive");
-
-bool isEnterOrTab(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
-}
 } // namespace
 
 frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
@@ -52,7 +46,7 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     TvJnsPasal->setObjectName(QStringLiteral("TvJnsPasal"));
     TvJnsPasal->setHeaderHidden(true);
     TvJnsPasal->setRootIsDecorated(false);
-    const ExportWindowParts::Period period = ExportWindowParts::periodBoxes(this);
+    const PeriodChoice::Boxes period = PeriodChoice::boxes(this);
     cmbMsPajak = period.month;
     DtThPajak = period.year;
     DtThPajak->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
@@ -106,6 +100,12 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{TvJnsPasal, cmbMsPajak, DtThPajak, TxtPembetulan, DrvLokasi,
                                                         DrctyLokasi})
         w->installEventFilter(this);
+    m_keys.lead(TvJnsPasal, cmbMsPajak);
+    m_keys.lead(cmbMsPajak, DtThPajak);
+    m_keys.lead(DtThPajak, TxtPembetulan);
+    m_keys.lead(DrctyLokasi, cmdEkspor);
+    // Entries of the month are only chosen, never typed.
+    m_keys.chosenOnly(cmbMsPajak);
     connect(DrvLokasi, &QComboBox::activated, this, [this] { Trap([this] { driveChanged(); }); });
     connect(DrctyLokasi->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -116,8 +116,7 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
 
 void frmEksportRArIvad::onLoad()
 {
-    cmbMsPajak->setCurrentIndex(Clock::today().month() - 1);
-    DtThPajak->setDate(Clock::today());
+    PeriodChoice::showToday({cmbMsPajak, DtThPajak}, false);
     TxtPembetulan->setText(QStringLiteral("0"));
     // The drive and folder of the home folder, which is the export folder.
     const QString home = QDir::homePath();
@@ -199,25 +198,16 @@ void frmEksportRArIvad::cmdEkspor_Click()
     }
 }
 
-bool frmEksportRArIvad::handleKey(QObject *watched, int key, const QString &text)
+bool frmEksportRArIvad::handleKey(QObject *watched, const QKeyEvent &k)
 {
+    if (QWidget *next = m_keys.next(watched, &k)) {
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (m_keys.refused(watched, &k))
+        return true;
+    const int key = k.key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == TvJnsPasal && isEnterOrTab(key)) {
-        cmbMsPajak->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (watched == cmbMsPajak) {
-        if (isEnterOrTab(key)) {
-            DtThPajak->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        // Entries are only chosen, never typed.
-        return !text.isEmpty() && text.at(0).isPrint();
-    }
-    if (watched == DtThPajak && isEnterOrTab(key)) {
-        TxtPembetulan->setFocus(Qt::TabFocusReason);
-        return true;
-    }
     if (watched == TxtPembetulan && enter) {
         cekPembetulan();
         DrvLokasi->setFocus(Qt::TabFocusReason);
@@ -226,10 +216,6 @@ bool frmEksportRArIvad::handleKey(QObject *watched, int key, const QString &text
     // Any key but the one that opens the list moves on from the drive list.
     if (watched == DrvLokasi && key != Qt::Key_F4 && key != Qt::Key_Shift) {
         DrctyLokasi->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (watched == DrctyLokasi && isEnterOrTab(key)) {
-        cmdEkspor->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;
@@ -242,7 +228,7 @@ bool frmEksportRArIvad::eventFilter(QObject *watched, QEvent *event)
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return ChildWindow::eventFilter(watched, event);
         bool handled = false;
-        Trap([&] { handled = handleKey(watched, k->key(), k->text()); });
+        Trap([&] { handled = handleKey(watched, *k); });
         if (handled)
             return true;
     } else if (event->type() == QEvent::FocusOut && watched == TxtPembetulan) {

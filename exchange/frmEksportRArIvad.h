@@ -1,9 +1,11 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "common/PeriodChoice.h"
 
 class QComboBox;
 class QDateEdit;
 class QFileSystemModel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
@@ -31,7 +33,7 @@ private:
     void cekPembetulan();
     void driveChanged();
     void showFolder(const QString &path);
-    bool handleKey(QObject *watched, int key, const QString &text);
+    bool handleKey(QObject *watched, const QKeyEvent &key);
 
     QTreeWidget *TvJnsPasal;
     QComboBox *cmbMsPajak;
@@ -41,6 +43,7 @@ private:
     QTreeView *DrctyLokasi;
     QFileSystemModel *m_folders;
     QPushButton *cmdEkspor, *cmdHelp, *cmdTutup;
+    PeriodChoice::Keys m_keys{PeriodChoice::Modifiers::NoCtrlAlt};
     QString m_folder;
     QString m_homeVolume;
 };

@@ -107,16 +107,12 @@ bool frmImportRArIvad::eventFilter(QObject *watched, QEvent *event)
     if (watched == TxtPembetulan) {
         if (event->type() == QEvent::FocusOut && TxtPembetulan->text().trimmed().isEmpty())
             TxtPembetulan->setText(QStringLiteral("0"));
-        if (event->type() == QEvent::KeyPress) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            const bool enterOrTab =
-                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab;
-            if (enterOrTab && k->modifiers() == Qt::NoModifier) {
-                if (TxtPembetulan->text().trimmed().isEmpty())
-                    TxtPembetulan->setText(QStringLiteral("0"));
-                browseButton()->setFocus(Qt::TabFocusReason);
-                return true;
-            }
+        if (event->type() == QEvent::KeyPress &&
+            PeriodChoice::movesOn(*static_cast<QKeyEvent *>(event), PeriodChoice::Modifiers::None)) {
+            if (TxtPembetulan->text().trimmed().isEmpty())
+                TxtPembetulan->setText(QStringLiteral("0"));
+            browseButton()->setFocus(Qt::TabFocusReason);
+            return true;
         }
     }
     return ImportWindow::eventFilter(watched, event);

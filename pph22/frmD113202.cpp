@@ -29,17 +29,13 @@ ListSectionDesign sectionDesign(int i)
     const QString form = MigasPayment::formOf(i).kdForm;
     ListSectionDesign s = ListSectionDesign::standard(
         i, a ? QStringLiteral("A. Final") : QStringLiteral("B. Tidak Final"),
-        a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"), x, x, 0, QString(),
-        {{form, a ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal")}});
-    s.newForm = form;
+        a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"), x, x, 0, QString());
     s.searchCaption = a ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampil&kan");
     s.startSort = 1; // by the buyer's NPWP
-    s.newButton = QStringLiteral("cmdBaruLv") + x;
-    s.newCaption = a ? QStringLiteral("&Baru") : QStringLiteral("B&aru");
-    s.editButton = QStringLiteral("cmdUbahLv") + x;
-    s.editCaption = a ? QStringLiteral("&Ubah") : QStringLiteral("Uba&h");
-    s.deleteButton = QStringLiteral("cmdHapusLv") + x;
-    s.deleteCaption = a ? QStringLiteral("Ha&pus") : QStringLiteral("Hapu&s");
+    s.ownButtons(x, form, a ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal"),
+                 a ? ListButtonCaptions{.remove = QStringLiteral("Ha&pus")}
+                   : ListButtonCaptions{.add = QStringLiteral("B&aru"), .edit = QStringLiteral("Uba&h"),
+                                        .remove = QStringLiteral("Hapu&s")});
     return s;
 }
 } // namespace

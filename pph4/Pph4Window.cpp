@@ -18,6 +18,11 @@ bool swapComplete(const CertificateWindow *w, int total)
             return false;
     return w->txtFld(total)->text().trimmed() != QLatin1String("0");
 }
+
+void post(const CertificateWindow &w, const QString &noBukti, int section)
+{
+    cD113206().UpdList(QStringLiteral("D113206"), w.month(), w.year(), w.revision(), noBukti, section);
+}
 } // namespace
 
 CertificateWindow::Design Pph4Window::design(const char *windowName, const char *caption, const char *formCode,
@@ -27,6 +32,7 @@ CertificateWindow::Design Pph4Window::design(const char *windowName, const char 
                                                                 QString::fromLatin1(listWindow), QStringLiteral("-"));
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdNext");
+    d.postList = [](const CertificateWindow &w, const QString &noBukti) { post(w, noBukti, 0); };
     return d;
 }
 
@@ -38,6 +44,10 @@ void Pph4Window::swappedKinds(CertificateWindow::Design &d, CertificateWindow::K
                       {3, d.caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
     d.partySwap = true;
     d.registerOwnNpwp = false;
+    d.postList = [](const CertificateWindow &w, const QString &noBukti) {
+        if (w.kind() >= 1 && w.kind() <= 3)
+            post(w, noBukti, w.swapped() ? 1 : 0);
+    };
 }
 
 QString Pph4Window::incomplete()
@@ -76,11 +86,4 @@ QString Pph4Window::required(const CertificateWindow *w, int index, const QStrin
 QString Pph4Window::swapRefusal(const CertificateWindow *w, int total)
 {
     return swapComplete(w, total) ? QString() : incomplete();
-}
-
-void Pph4Window::postSwapped(const CertificateWindow *w, const QString &noBukti)
-{
-    if (w->kind() < 1 || w->kind() > 3)
-        return;
-    cD113206().UpdList(QStringLiteral("D113206"), w->month(), w->year(), w->revision(), noBukti, w->swapped() ? 1 : 0);
 }

@@ -2,19 +2,22 @@
 #include "common/CertificateWindow.h"
 
 // What the Pasal 4 ayat (2) certificate windows share beside the pattern:
-// their design's family values, the save's completeness message and the
-// checks of a tax box against its gross.
+// their design's family values and posting, the save's completeness message
+// and the checks of a tax box against its gross.
 namespace Pph4Window {
-// The family's values, and the names most of its windows give their date
-// picker and their "Tabel WP" ("DTPicker3", "cmdNext"); a window named
-// otherwise states all its names.
+// The family's values, the names most of its windows give their date
+// picker and their "Tabel WP" ("DTPicker3", "cmdNext") and the posting most of
+// them make, into section 0 of the certificate list (D113206); a window named
+// or posting otherwise states all its names or its own posting.
 CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
                                  const char *listWindow = "frmD113206");
 
 // The rent and construction certificates: the three kinds under the design's
 // caption (the tenant withheld, paid itself, another party withheld), read
 // from the kind's source `from`, the parties swapped by the kind, the own NPWP
-// not registered as a counterparty.
+// not registered as a counterparty; the posting, for one of the three kinds,
+// into section 0 of the certificate list, section 1 when another party
+// withheld (kind 3).
 void swappedKinds(CertificateWindow::Design &d, CertificateWindow::KindFrom from);
 
 // The two lines of an incomplete certificate.
@@ -36,9 +39,6 @@ CertificateWindow::TaxRule taxRule(const TaxTexts &texts);
 // complete: the kind one of the three, and the number, the counterparty of
 // the kind and the total tax given, the tax not "0".
 QString swapRefusal(const CertificateWindow *w, int total);
-// Their posting: section 0 of the certificate list, section 1 when another
-// party withheld (kind 3).
-void postSwapped(const CertificateWindow *w, const QString &noBukti);
 
 // The text when the box is empty after trimming, else empty.
 QString required(const CertificateWindow *w, int index, const QString &text);

@@ -3,7 +3,6 @@
 #include "Pph4Window.h"
 
 #include "common/CellGrid.h"
-#include "library/pph4/cD113206.h"
 #include "library/pph4/cF113309.h"
 
 #include <QGridLayout>
@@ -91,9 +90,4 @@ bool frmF113309::saveChecks()
         }
     }
     return true;
-}
-
-void frmF113309::postLists(const QString &noBukti)
-{
-    cD113206().UpdList(QStringLiteral("D113206"), month(), year(), revision(), noBukti, 0);
 }

@@ -6,7 +6,6 @@
 #include "common/ChildWindow.h"
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
-#include "library/pph4/cD113206.h"
 #include "library/pph4/cF113310.h"
 
 #include <QButtonGroup>
@@ -259,9 +258,4 @@ bool frmF113310::saveChecks()
         return false;
     }
     return true;
-}
-
-void frmF113310::postLists(const QString &noBukti)
-{
-    cD113206().UpdList(QStringLiteral("D113206"), month(), year(), revision(), noBukti, 0);
 }

@@ -28,7 +28,6 @@ protected:
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void activated() override;
-    void postLists(const QString &noBukti) override;
 
 private:
     void buildRows();

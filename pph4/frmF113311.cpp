@@ -29,6 +29,11 @@ CertificateWindow::Design windowDesign()
     d.remarks = 13;
     d.wordsBox = 9;
     d.cancelToNpwp = true;
+    // Into both share-sale lists: the daily gross values and the brokers'.
+    d.postList = [](const CertificateWindow &w, const QString &noBukti) {
+        cD113207().UpdList(QStringLiteral("D113207"), w.month(), w.year(), w.revision(), noBukti, 0);
+        cD113208().UpdList(QStringLiteral("D113208"), w.month(), w.year(), w.revision(), noBukti, 0);
+    };
     return d;
 }
 
@@ -178,10 +183,4 @@ bool frmF113311::saveChecks()
     }
     static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
     return true;
-}
-
-void frmF113311::postLists(const QString &noBukti)
-{
-    cD113207().UpdList(QStringLiteral("D113207"), month(), year(), revision(), noBukti, 0);
-    cD113208().UpdList(QStringLiteral("D113208"), month(), year(), revision(), noBukti, 0);
 }

@@ -22,7 +22,6 @@ protected:
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void activated() override;
-    void postLists(const QString &noBukti) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

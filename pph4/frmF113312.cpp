@@ -89,8 +89,3 @@ bool frmF113312::saveChecks()
     }
     return recheckComplete({7}, Pph4Window::swapRefusal(this, 7));
 }
-
-void frmF113312::postLists(const QString &noBukti)
-{
-    Pph4Window::postSwapped(this, noBukti);
-}

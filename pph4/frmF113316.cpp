@@ -65,8 +65,3 @@ bool frmF113316::saveChecks()
 {
     return recheckComplete({36, 37, 10}, Pph4Window::swapRefusal(this, 11));
 }
-
-void frmF113316::postLists(const QString &noBukti)
-{
-    Pph4Window::postSwapped(this, noBukti);
-}

@@ -13,5 +13,4 @@ protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
     bool saveChecks() override;
     QWidget *afterDate() const override;
-    void postLists(const QString &noBukti) override;
 };

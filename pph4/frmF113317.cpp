@@ -8,7 +8,6 @@
 #include "common/Services.h"
 #include "library/core/Clock.h"
 #include "library/core/Scaled.h"
-#include "library/pph4/cD113206.h"
 #include "library/pph4/cF113317.h"
 
 #include <QCheckBox>
@@ -219,9 +218,4 @@ bool frmF113317::saveChecks()
         return false;
     }
     return true;
-}
-
-void frmF113317::postLists(const QString &noBukti)
-{
-    cD113206().UpdList(QStringLiteral("D113206"), month(), year(), revision(), noBukti, 0);
 }

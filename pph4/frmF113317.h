@@ -20,7 +20,6 @@ protected:
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void handOver() override;
-    void postLists(const QString &noBukti) override;
 
 private:
     QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr, *DTPicker3 = nullptr; // acquisition, last interest, sale

@@ -6,7 +6,6 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/core/Clock.h"
 #include "library/printing/ReturnReporting.h"
 #include "library/core/cDataGateway.h"
 #include "library/printing/cLaporExporter.h"
@@ -74,14 +73,12 @@ void frmLaporData::build()
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
     choice->addWidget(cmbSPT, 0, 1);
+    const PeriodChoice::Boxes period = PeriodChoice::boxes(this);
+    cmbMsPajak = period.month;
+    DtThPajak = period.year;
     choice->addWidget(new QLabel(QStringLiteral("Zuzo Pajak :"), this), 1, 0);
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
     choice->addWidget(cmbMsPajak, 1, 1, Qt::AlignLeft);
     choice->addWidget(new QLabel(QStringLiteral("Tahun Pajak :"), this), 2, 0);
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
     choice->addWidget(DtThPajak, 2, 1, Qt::AlignLeft);
     choice->setColumnStretch(2, 1);
     top->addLayout(choice);
@@ -133,6 +130,9 @@ void frmLaporData::build()
     setTabOrder(cmbSPT, cmbMsPajak);
     setTabOrder(cmbMsPajak, DtThPajak);
     setTabOrder(DtThPajak, cmdEkspor);
+    m_keys.lead(cmbSPT, cmbMsPajak);
+    m_keys.lead(cmbMsPajak, DtThPajak);
+    m_keys.lead(DtThPajak, cmdEkspor);
 
     // Every change of family, month or year reads the list again.
     auto refresh = [this] {
@@ -176,28 +176,20 @@ bool frmLaporData::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
-        return false;
     // Enter or Tab: the list read again, the focus to the next box.
-    QWidget *next = watched == cmbSPT ? static_cast<QWidget *>(cmbMsPajak)
-                    : watched == cmbMsPajak ? static_cast<QWidget *>(DtThPajak)
-                                            : static_cast<QWidget *>(cmdEkspor);
-    IsiDaftarSPT();
-    next->setFocus(Qt::TabFocusReason);
-    return true;
+    if (QWidget *next = m_keys.next(watched, event)) {
+        IsiDaftarSPT();
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void frmLaporData::onActivate()
 {
     App().setEntryModeNew();
-    const QDate today = Clock::today();
     m_filling = true;
-    cmbMsPajak->clear();
-    for (int m = 1; m <= 12; ++m)
-        cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    cmbMsPajak->setCurrentIndex(today.month() - 1);
-    DtThPajak->setMaximumDate(today);
-    DtThPajak->setDate(today);
+    PeriodChoice::showToday({cmbMsPajak, DtThPajak}, true);
     cmbSPT->clear();
     for (const Family &f : Families)
         cmbSPT->addItem(QString::fromLatin1(f.caption));

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "common/PeriodChoice.h"
 
 #include <array>
 
@@ -56,6 +57,7 @@ private:
     std::array<QLabel *, 4> m_labels{};
     QFrame *Line1 = nullptr;
     QPushButton *cmdEkspor = nullptr, *cmdHelp = nullptr, *cmdTutup = nullptr;
+    PeriodChoice::Keys m_keys;
 
     bool m_bolehLapor = false;
     quint8 m_statusLapor = 2;

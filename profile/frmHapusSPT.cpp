@@ -6,7 +6,6 @@
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/core/Clock.h"
 #include "library/core/cDataGateway.h"
 
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -32,11 +30,9 @@ frmHapusSPT::frmHapusSPT(QWidget *parent)
 {
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
-    cmbBln = new QComboBox(this);
-    cmbBln->setObjectName(QStringLiteral("cmbBln"));
-    dtpThPajak = new QDateEdit(this);
-    dtpThPajak->setObjectName(QStringLiteral("dtpThPajak"));
-    dtpThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    const PeriodChoice::Boxes period = PeriodChoice::boxes(this, QStringLiteral("cmbBln"), QStringLiteral("dtpThPajak"));
+    cmbBln = period.month;
+    dtpThPajak = period.year;
     lvData = new QTreeWidget(this);
     lvData->setObjectName(QStringLiteral("lvData"));
     lvData->setRootIsDecorated(false);
@@ -73,6 +69,12 @@ frmHapusSPT::frmHapusSPT(QWidget *parent)
 
     for (QWidget *w : {static_cast<QWidget *>(cmbSPT), static_cast<QWidget *>(cmbBln), static_cast<QWidget *>(dtpThPajak)})
         w->installEventFilter(this);
+    m_keys.lead(cmbSPT, cmbBln);
+    m_keys.lead(cmbBln, dtpThPajak);
+    m_keys.lead(dtpThPajak, cmdHapusSPT);
+    // Nothing is typed into the two lists.
+    m_keys.chosenOnly(cmbSPT);
+    m_keys.chosenOnly(cmbBln);
     auto refresh = [this] {
         if (!m_filling)
             Trap([this] { RefreshDaftarSPT(); });
@@ -138,31 +140,14 @@ void frmHapusSPT::IsiJenisSPT()
     m_filling = false;
 }
 
-void frmHapusSPT::IsiMasaPajak()
-{
-    m_filling = true;
-    cmbBln->clear();
-    for (int m = 1; m <= 12; ++m)
-        cmbBln->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    cmbBln->setCurrentIndex(Clock::today().month() - 1);
-    m_filling = false;
-}
-
-void frmHapusSPT::SetTahunPajak()
-{
-    m_filling = true;
-    dtpThPajak->setMaximumDate(Clock::today());
-    dtpThPajak->setDate(Clock::today());
-    m_filling = false;
-}
-
 void frmHapusSPT::Form_Activate()
 {
     Trap([this] {
         untickAll();
         App().setEntryModeNew();
-        IsiMasaPajak();
-        SetTahunPajak();
+        m_filling = true;
+        PeriodChoice::showToday({cmbBln, dtpThPajak}, true);
+        m_filling = false;
         IsiJenisSPT();
         RefreshDaftarSPT();
         cmbSPT->setFocus();
@@ -301,21 +286,14 @@ void frmHapusSPT::cmdKeluar_Click()
 
 bool frmHapusSPT::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == cmbSPT || watched == cmbBln || watched == dtpThPajak)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
-            trapWithNumber([&] {
-                RefreshDaftarSPT();
-                QWidget *next = watched == cmbSPT ? static_cast<QWidget *>(cmbBln)
-                              : watched == cmbBln ? static_cast<QWidget *>(dtpThPajak)
-                                                  : static_cast<QWidget *>(cmdHapusSPT);
-                next->setFocus();
-            });
-            return true;
-        }
-        // Nothing is typed into the two lists.
-        if (watched != dtpThPajak && !key->text().isEmpty() && key->text().at(0).isPrint())
-            return true;
+    if (QWidget *next = m_keys.next(watched, event)) {
+        trapWithNumber([&] {
+            RefreshDaftarSPT();
+            next->setFocus();
+        });
+        return true;
     }
+    if (m_keys.refused(watched, event))
+        return true;
     return ChildWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "common/PeriodChoice.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,8 +37,6 @@ private:
     };
     Family family() const;
     void IsiJenisSPT();
-    void IsiMasaPajak();
-    void SetTahunPajak();
     void TampilDaftarSPT();
     void untickAll();
     bool deleteTicked();
@@ -48,5 +47,6 @@ private:
     QTreeWidget *lvData = nullptr;
     QCheckBox *chkAll = nullptr;
     QPushButton *cmdHapusSPT = nullptr, *cmdKeluar = nullptr, *cmdHelp = nullptr;
+    PeriodChoice::Keys m_keys;
     bool m_filling = false;
 };

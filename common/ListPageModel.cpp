@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-QStringList headersOf(const std::vector<ListPageModel::ColumnDef> &columns)
-{
-    QStringList headers;
-    for (const ListPageModel::ColumnDef &c : columns)
-        headers << c.header;
-    return headers;
-}
-} // namespace
-
 ListPageModel::ListPageModel(std::vector<ColumnDef> columns, QObject *parent)
     : RowsModel(headersOf(columns), parent), m_columns(std::move(columns))
 {

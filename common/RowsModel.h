@@ -23,6 +23,15 @@ public:
 
 protected:
     RowsModel(QStringList headers, QObject *parent);
+    // The headers of a model whose columns each name theirs (`header`).
+    template <class Columns>
+    static QStringList headersOf(const Columns &columns)
+    {
+        QStringList headers;
+        for (const auto &c : columns)
+            headers << c.header;
+        return headers;
+    }
     void setHeaders(QStringList headers) { m_headers = std::move(headers); } // within a reset of the rows
     // The number of rows shown.
     virtual int count() const = 0;

@@ -7,14 +7,6 @@ PartnerModel::PartnerModel(std::vector<ColumnDef> columns, bool checkable, QObje
 {
 }
 
-QStringList PartnerModel::headersOf(const std::vector<ColumnDef> &columns)
-{
-    QStringList headers;
-    for (const ColumnDef &c : columns)
-        headers << c.header;
-    return headers;
-}
-
 void PartnerModel::setRows(std::vector<Partner> rows, bool npwpGrouped)
 {
     beginResetModel();

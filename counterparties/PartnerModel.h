@@ -43,8 +43,6 @@ protected:
     int count() const override { return int(m_rows.size()); }
 
 private:
-    static QStringList headersOf(const std::vector<ColumnDef> &columns);
-
     std::vector<ColumnDef> m_columns;
     bool m_grouped = true;
     std::vector<Partner> m_rows;

@@ -57,8 +57,10 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
         return true;
     } catch (const DatabaseError &e) {
         // The database refused the load (read-only, full disk, a failed upkeep):
-        // its own words, never a missing reference.
-        const QString cause = g_upkeepFailure.isEmpty() ? e.description() : g_upkeepFailure + QLatin1Char('\n') + e.description();
+        // what it refused, never a missing reference; the same cause once.
+        const QString cause = g_upkeepFailure.isEmpty() || g_upkeepFailure == e.description()
+                                  ? e.description()
+                                  : g_upkeepFailure + QLatin1Char('\n') + e.description();
         MsgBox(cause, MsgButtons::Ok, MsgIcon::None);
         return false;
     } catch (const std::exception &) {

@@ -103,6 +103,18 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     c->setRowStretch(4, 1);
     ssTabMaintain->addTab(compact, QStringLiteral("Compact DataBase"));
 
+    auto *check = new QWidget(ssTabMaintain);
+    cmdCheck = namedButton(QStringLiteral("cmdCheck"), QStringLiteral("&Periksa"), check);
+    auto *k = new QGridLayout(check);
+    k->addWidget(label(QStringLiteral("Pemeriksaan Keutuhan Seluruh Isi DataBase :"), check), 0, 0, 1, 2);
+    k->addWidget(label(QStringLiteral("Untuk DataBase Yang Besar, Pemeriksaan Dapat Memakan Waktu Beberapa Menit"),
+                       check),
+                 1, 0, 1, 2);
+    k->addWidget(cmdCheck, 2, 1);
+    k->setColumnStretch(0, 1);
+    k->setRowStretch(3, 1);
+    ssTabMaintain->addTab(check, QStringLiteral("Periksa DataBase"));
+
     const FileTab restore = fileTab(ssTabMaintain, QStringLiteral("Restore"), "txtFileNameRestore", "cmdFileRestore",
                                     "cmdRestore", QStringLiteral("&Restore"));
     txtFileNameRestore = restore.file;
@@ -129,6 +141,7 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     connect(cmdRepair, &QPushButton::clicked, this, &frmMaintainDbase::cmdRepair_Click);
     connect(cmdFileRestore, &QPushButton::clicked, this, &frmMaintainDbase::cmdFileRestore_Click);
     connect(cmdRestore, &QPushButton::clicked, this, &frmMaintainDbase::cmdRestore_Click);
+    connect(cmdCheck, &QPushButton::clicked, this, &frmMaintainDbase::cmdCheck_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
 }
@@ -228,8 +241,9 @@ int frmMaintainDbase::copyBackup(bool replace)
 {
     try {
         WaitCursor wait;
-        DbMaintenance::backup(strLokasiDB, strFileBackup, replace);
-        return 0;
+        return DbMaintenance::backup(strLokasiDB, strFileBackup, replace) == DbMaintenance::BackupCopy::Checked
+                   ? 0
+                   : DamagedCopy;
     } catch (const LibraryError &e) {
         if (!replace && e.number() == DbMaintenance::TargetExists)
             return DbMaintenance::TargetExists;
@@ -264,10 +278,14 @@ void frmMaintainDbase::cmdBackup_Click()
                 return;
             result = copyBackup(true);
         }
-        if (result != 0)
+        if (result == DamagedCopy)
+            MsgBox(DbMaintenance::damagedBackupText(strLokasiDB, strFileBackup), MsgButtons::Ok, MsgIcon::Exclamation,
+                   Warning);
+        else if (result == 0)
+            MsgBox(QStringLiteral("Backup DataBase Berhasil Dengan Nama File : [%1]").arg(strFileBackup),
+                   MsgButtons::Ok, MsgIcon::Information, Informasi);
+        else
             return;
-        MsgBox(QStringLiteral("Backup DataBase Berhasil Dengan Nama File : [%1]").arg(strFileBackup), MsgButtons::Ok,
-               MsgIcon::Information, Informasi);
         SetTombol(true, false, true, true, false);
     });
 }
@@ -332,6 +350,23 @@ void frmMaintainDbase::cmdRestore_Click()
         MsgBox(QStringLiteral("Restore DataBase Berhasil\n(Silahkan Login Kembali)"), MsgButtons::Ok,
                MsgIcon::Information, Informasi);
         SetTombol(true, false, true, true, false);
+    });
+}
+
+void frmMaintainDbase::cmdCheck_Click()
+{
+    Trap([&] {
+        if (!requireLocation())
+            return;
+        try {
+            WaitCursor wait;
+            DbMaintenance::check(strLokasiDB);
+        } catch (const LibraryError &e) {
+            MsgBox(e.description(), MsgButtons::Ok, MsgIcon::Exclamation, Warning);
+            return;
+        }
+        MsgBox(QStringLiteral("Pemeriksaan DataBase [%1] Selesai, Tidak Ditemukan Kerusakan").arg(strLokasiDB),
+               MsgButtons::Ok, MsgIcon::Information, Informasi);
     });
 }
 

@@ -6,7 +6,8 @@ class QPushButton;
 class QTabWidget;
 
 // "Maintain DataBase": backup of the database file to a file of the user's
-// choice, compaction in place, and restore from a chosen file.
+// choice, compaction in place, restore from a chosen file, and the full check
+// of the file's integrity.
 class frmMaintainDbase : public ChildWindow
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     void cmdRepair_Click();
     void cmdFileRestore_Click();
     void cmdRestore_Click();
+    // The full integrity check of the database file.
+    void cmdCheck_Click();
 
 protected:
     void onLoad() override;
@@ -40,7 +43,9 @@ private:
     // blank name says so, a cancelled choice changes nothing.
     void takeFile(const QString &name, QString &file, QLineEdit *box, bool restore);
     void afterRestore();
-    // Copies to strFileBackup; 0 on success, TargetExists, or -1 after a shown failure.
+    // Copies to strFileBackup; 0 on success, DamagedCopy for a damaged
+    // database copied as it is, TargetExists, or -1 after a shown failure.
+    static constexpr int DamagedCopy = 1;
     int copyBackup(bool replace);
 
     QString strLokasiDB;
@@ -58,6 +63,7 @@ private:
     QPushButton *cmdRepair;
     QPushButton *cmdFileRestore;
     QPushButton *cmdRestore;
+    QPushButton *cmdCheck;
     QPushButton *cmdHelp;
     QPushButton *cmdTutup;
 };

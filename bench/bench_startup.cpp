@@ -4,7 +4,9 @@
 // on an old one (see BenchYears.h). Each run is a child process of this
 // program, from its launch to the main window shown; its steps are timed on
 // the clock and in processor time. Beside the whole, raw SQLite opening the
-// file and reading what the start-up needs of it.
+// file and reading what the start-up needs of it. Then the checks of the whole
+// file: the engine's quick check (what a start-up would pay to run it) beside
+// the start-up, and the maintenance window's full check beside raw SQLite's.
 // Usage: bench_startup [counterparties] [certificates] [runs] [--small] [--years=N]
 //        (default 100000 100000 3; the run of the median time to the main window is shown)
 #include "BenchStart.h"
@@ -18,6 +20,8 @@
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
 #include "library/documents/CertificateBulkStore.h"
+#include "library/core/DbMaintenance.h"
+#include "library/core/LibraryError.h"
 #include "library/core/cUserAdmin.h"
 
 #include <QApplication>
@@ -166,6 +170,46 @@ Run runChild(const QString &folder)
     return run;
 }
 
+// One check of the whole file straight on the engine: processor and clock ms.
+std::pair<double, double> rawCheck(const QString &file, const char *pragma)
+{
+    QElapsedTimer clock;
+    clock.start();
+    CpuTimer t;
+    RawSqlite raw(file);
+    sqlite3_stmt *s = raw.prepare(pragma);
+    int rows = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(s);
+    if (rows != 1)
+        std::printf("%s: %d findings\n", pragma, rows);
+    return {elapsedMs(t), double(clock.nsecsElapsed()) / 1e6};
+}
+
+int printChecks(const QString &file, double startUpClock)
+{
+    const auto quick = rawCheck(file, "PRAGMA quick_check");
+    char note[160];
+    std::snprintf(note, sizeof note, "(raw SQLite; clock %.0f ms, %.1f times the start-up's %.0f ms)", quick.second,
+                  startUpClock > 0 ? quick.second / startUpClock : 0.0, startUpClock);
+    report("quick check of the file", quick.first, 0, note);
+    QElapsedTimer clock;
+    clock.start();
+    CpuTimer t;
+    try {
+        DbMaintenance::check(file);
+    } catch (const LibraryError &e) {
+        std::printf("check: %s\n", qPrintable(e.description()));
+        return 1;
+    }
+    const double ours = elapsedMs(t), oursClock = double(clock.nsecsElapsed()) / 1e6;
+    const auto full = rawCheck(file, "PRAGMA integrity_check");
+    std::snprintf(note, sizeof note, "(clock %.0f ms, raw %.0f ms)", oursClock, full.second);
+    report("full check (maintenance window)", ours, full.first, note);
+    return 0;
+}
+
 double until(const Run &r, const std::string &last, bool cpu)
 {
     double sum = 0;
@@ -228,6 +272,7 @@ int main(int argc, char **argv)
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         DataSource::close(); // the children open the file on their own
         const Run run = medianRun(bench.dir.path(), runs);
-        return printRun(run, rawStartUp(at));
+        const int rc = printRun(run, rawStartUp(at));
+        return rc ? rc : printChecks(at, until(run, "main window shown", false));
     });
 }

@@ -1,5 +1,7 @@
 #include "library/core/Schema.h"
 
+#include "library/core/BoundQuery.h"
+#include "library/core/EngineFailure.h"
 #include "library/counterparties/CounterpartySchema.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
@@ -142,7 +144,7 @@ int Schema::currentVersion(QSqlDatabase db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'SCHEMA_VERSION'")))
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q);
     if (!q.next())
         return 0;
     if (!q.exec(QStringLiteral("SELECT MAX(VERSION) FROM SCHEMA_VERSION")) || !q.next())
@@ -163,8 +165,8 @@ void Schema::upkeep(QSqlDatabase db)
     {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")))
-            throw LibraryError(q.lastError().text());
-        while (q.next())
+            throwSqlError(q);
+        while (BoundQuery::next(q))
             applied.insert(q.value(0).toInt());
     }
     for (const Migration &m : migrations()) {
@@ -176,7 +178,7 @@ void Schema::upkeep(QSqlDatabase db)
         q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (?)"));
         q.addBindValue(m.version);
         if (!q.exec())
-            throw LibraryError(q.lastError().text());
+            throwSqlError(q);
         tx.commit();
     }
     ReferenceSync::run(db);
@@ -207,11 +209,11 @@ bool Schema::isProgramDatabase(const QString &path, QString *why)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            reason = db.lastError().text();
+            reason = EngineFailure::cause(db.lastError());
         } else {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                reason = q.lastError().text();
+                reason = EngineFailure::cause(q.lastError());
             } else {
                 QStringList tables;
                 while (q.next())

@@ -1,5 +1,6 @@
 #include "library/core/DataSource.h"
 
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 
 #include <QDir>
@@ -120,7 +121,20 @@ bool DataSource::isOpen()
 
 namespace {
 quint64 g_openings = 0;
+int g_openingWait = 1000;
+int g_statementWait = 5000;
 } // namespace
+
+void DataSource::setBusyWaits(int openingMs, int statementMs)
+{
+    g_openingWait = openingMs;
+    g_statementWait = statementMs;
+}
+
+int DataSource::statementWait()
+{
+    return g_statementWait;
+}
 
 quint64 DataSource::openings()
 {
@@ -157,27 +171,38 @@ QSqlDatabase DataSource::connection()
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(e.driver, name);
     db.setDatabaseName(e.dbq);
-    if (!sqlite)
+    if (sqlite)
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_openingWait));
+    else
         db.setPassword(e.pwd);
     if (!db.open()) {
-        const QString err = db.lastError().text();
+        const QSqlError err = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        throw LibraryError(err.isEmpty() ? QStringLiteral("Koneksi ke database gagal") : err, 7);
+        throw LibraryError(sqlite ? EngineFailure::openingText(EngineFailure::kindOf(err), e.dbq)
+                                  : QStringLiteral("Koneksi Ke Database Gagal"),
+                           7);
     }
     if (sqlite) {
-        // A file that is not an SQLite database opens lazily; the first read tells.
+        // A file that is not an SQLite database opens lazily; the first read
+        // tells, as it tells of a file another program holds.
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA schema_version"))) {
-            const QString err = q.lastError().text();
+            const EngineFailure::Kind kind = EngineFailure::kindOf(q.lastError());
             q = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw LibraryError(err, 26);
+            if (kind == EngineFailure::Kind::Damaged)
+                EngineFailure::noteDamaged(e.dbq);
+            throw LibraryError(EngineFailure::openingText(kind, e.dbq), 26);
         }
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(g_statementWait));
+        // A file found damaged earlier in this run takes no change, also
+        // through a connection opened on it again.
+        if (EngineFailure::isDamaged(e.dbq))
+            q.exec(QStringLiteral("PRAGMA query_only = 1"));
         // Statement journals of large changes (the running-totals triggers make
         // every insert one) stay in memory instead of temporary files.
         q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));

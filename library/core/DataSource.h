@@ -46,4 +46,10 @@ public:
 
     // The database file of the entry in force (empty when the entry has no DBQ).
     static QString databaseFile();
+
+    // How long the connection waits for another user's lock: while it opens
+    // (the first read; default 1 s) and for every statement after (default
+    // 5 s). Tests shorten them.
+    static void setBusyWaits(int openingMs, int statementMs);
+    static int statementWait();
 };

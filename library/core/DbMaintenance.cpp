@@ -1,6 +1,7 @@
 #include "library/core/DbMaintenance.h"
 
 #include "library/core/DataSource.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
 #include "library/core/SqliteFileCopy.h"
@@ -116,8 +117,29 @@ void replaceDatabase(ScratchFile &file, const QString &database)
     requireNoSideFiles(database);
     renameReplacing(file.path(), database);
     file.release();
+    // The file under the name now is a checked one: it may be written again.
+    EngineFailure::forget(database);
     syncFolder(folderOf(database));
     pause.resume();
+}
+
+// The integrity check of a copy of source. A damaged copy of a source that is
+// damaged itself names the source (DamagedSource), else the copy.
+void checkCopy(const QString &copy, const QString &shownAs, const QString &source)
+{
+    try {
+        checkIntegrity(copy, shownAs);
+    } catch (const LibraryError &e) {
+        if (e.number() != DamagedFile)
+            throw;
+        try {
+            checkIntegrity(source);
+        } catch (const LibraryError &s) {
+            if (s.number() == DamagedFile)
+                throw LibraryError(s.description(), DamagedSource);
+        }
+        throw;
+    }
 }
 const QString BackupKind = QStringLiteral("backup");
 const QString RestoreKind = QStringLiteral("restore");
@@ -229,7 +251,7 @@ bool isSameFile(const QString &a, const QString &b)
     return std::filesystem::equivalent(QFile::encodeName(ca).toStdString(), QFile::encodeName(cb).toStdString(), ec);
 }
 
-void backup(const QString &database, const QString &target, bool replaceExisting)
+BackupCopy backup(const QString &database, const QString &target, bool replaceExisting)
 {
     requireDatabase(database);
     if (target.trimmed().isEmpty())
@@ -249,8 +271,17 @@ void backup(const QString &database, const QString &target, bool replaceExisting
 
     removeLeftovers(t.absolutePath(), BackupKind);
     ScratchFile copy(ScratchFile::uniqueName(t.absolutePath(), t.fileName(), BackupKind), t.absoluteFilePath());
-    vacuumInto(database, copy);
-    checkIntegrity(copy.path(), copy.shownAs());
+    BackupCopy made = BackupCopy::Checked;
+    try {
+        vacuumInto(database, copy);
+        checkCopy(copy.path(), copy.shownAs(), database);
+    } catch (const LibraryError &e) {
+        if (e.number() != DamagedSource)
+            throw;
+        // The only way to hand a damaged database to someone who can recover it.
+        copyAsItIs(database, copy);
+        made = BackupCopy::DamagedAsItIs;
+    }
     takeRights(copy.path(), database);
     syncFile(copy.path(), copy.shownAs());
     if (replaceExisting)
@@ -259,6 +290,27 @@ void backup(const QString &database, const QString &target, bool replaceExisting
         renameNoReplace(copy.path(), t.absoluteFilePath());
     copy.release();
     syncFolder(t.absolutePath());
+    return made;
+}
+
+QString damagedBackupText(const QString &database, const QString &target)
+{
+    return QStringLiteral("DataBase [%1] Rusak, Sehingga File Backup [%2] Adalah Salinan Apa Adanya Yang Juga Rusak.\n"
+                          "Serahkan File Backup Tersebut Kepada Admin Anda Untuk Diperbaiki, Atau Restore Backup "
+                          "Sebelumnya.")
+        .arg(database, target);
+}
+
+void check(const QString &database)
+{
+    requireDatabase(database);
+    try {
+        checkIntegrity(database);
+    } catch (const LibraryError &e) {
+        if (e.number() != DamagedFile)
+            throw;
+        throw LibraryError(EngineFailure::text(EngineFailure::Kind::Damaged, database), DamagedFile);
+    }
 }
 
 void compact(const QString &database, const Notice &notice)
@@ -270,7 +322,7 @@ void compact(const QString &database, const Notice &notice)
     ScratchFile compacted(work, work);
     try {
         vacuumInto(database, compacted);
-        checkIntegrity(work);
+        checkCopy(work, work, database);
         replaceDatabase(compacted, database);
     } catch (const LibraryError &e) {
         if (e.number() == DbMaintenance::ReplacedNotReopened)
@@ -320,7 +372,7 @@ void restore(const QString &source, const QString &database)
     removeLeftovers(folder, RestoreKind, name);
     ScratchFile copy(ScratchFile::uniqueName(folder, name, RestoreKind), database);
     vacuumInto(source, copy);
-    checkIntegrity(copy.path(), copy.shownAs());
+    checkCopy(copy.path(), copy.shownAs(), source);
     {
         // A copy from an older program version is brought up to date before it
         // takes the database's place, as the start-up would do (also a step

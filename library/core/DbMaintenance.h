@@ -30,8 +30,17 @@ enum Error { SameFile = 4201, TargetExists = 4202, NotProgramDatabase = 4203, Re
 // Copies database to target. With replaceExisting false an existing target is
 // refused (TargetExists). The live database itself is refused (SameFile).
 // The work files that earlier backups left in the target's folder go first;
-// so do earlier restores' before a restore.
-void backup(const QString &database, const QString &target, bool replaceExisting);
+// so do earlier restores' before a restore. A database the engine finds
+// damaged is copied byte for byte as it is (DamagedAsItIs): the copy is
+// damaged too, and damagedBackupText says so.
+enum class BackupCopy { Checked, DamagedAsItIs };
+BackupCopy backup(const QString &database, const QString &target, bool replaceExisting);
+QString damagedBackupText(const QString &database, const QString &target);
+
+// The full integrity check of database (read-only). A damaged file throws
+// SqliteFileCopy::DamagedFile with the program's words for a damaged
+// database and the way out, and takes no change for the rest of the run.
+void check(const QString &database);
 
 // What a maintenance step tells the user on its way (it goes on afterwards).
 using Notice = std::function<void(const QString &)>;

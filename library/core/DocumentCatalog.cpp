@@ -123,7 +123,7 @@ void DocumentCatalog::revisionIndexes(QSqlDatabase db)
         query.prepare(sql);
         query.addBindValue(name);
         if (!query.exec())
-            throw LibraryError(query.lastError().text());
+            throwSqlError(query);
         while (query.next())
             out << query.value(0).toString().toUpper();
         return out;
@@ -224,7 +224,7 @@ int DocumentCatalog::countRows(const DocumentTable &t, const QString &npwp, cons
         return 0;
     QSqlQuery query(DataSource::connection());
     BoundQuery::run(query, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(t.name), where), values);
-    if (!query.next())
-        throwSqlError(query.lastError());
+    if (!BoundQuery::next(query))
+        throwSqlError(query);
     return query.value(0).toInt();
 }

@@ -1,8 +1,6 @@
 #pragma once
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
-
-class QSqlError;
-struct sqlite3;
 
 // The database refused a row because it would repeat another row's key (a unique
 // index or primary key). Its description names what is repeated in the words of
@@ -27,13 +25,3 @@ public:
     BusyError();
     static const QString Text; // "Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi"
 };
-
-// Throws BusyError for a busy or locked database, DuplicateRowError for a key
-// violation, DatabaseError for anything else.
-[[noreturn]] void throwSqlError(const QSqlError &error);
-// The same from the engine's result code `rc` on `db`; `number` is the number
-// of the row a duplicate refused, when the caller knows it; `context` follows
-// any other failure's text.
-[[noreturn]] void throwSqliteError(sqlite3 *db, int rc, const QString &context = QString(),
-                                   const QString &number = QString());
-bool isDuplicateKey(const QSqlError &error);

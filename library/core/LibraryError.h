@@ -19,8 +19,9 @@ private:
     int m_number;
 };
 
-// A statement the database refused (a read-only file, a full disk, a broken
-// constraint): the description is the database's own.
+// A statement the database refused (a read-only file, a full disk, a damaged
+// file, a broken constraint): the description says so in the program's words
+// (see EngineFailure).
 class DatabaseError : public LibraryError
 {
 public:

@@ -106,7 +106,7 @@ void Recordset::fetch()
             q.setForwardOnly(true);
         }
         if (!q.prepare(d->fetchSql))
-            throwSqlError(q.lastError());
+            throwSqlError(q);
     }
     BoundQuery::run(q, d->params);
 
@@ -130,7 +130,7 @@ void Recordset::fetch()
         d->columns << name;
     }
     d->rows.clear();
-    while (q.next()) {
+    while (BoundQuery::next(q)) {
         Row r;
         r.values.resize(map.size());
         for (int c = 0; c < map.size(); ++c)

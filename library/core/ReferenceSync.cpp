@@ -1,5 +1,6 @@
 #include "library/core/ReferenceSync.h"
 
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/MenuCatalog.h"
 #include "library/core/ProgramFolder.h"
@@ -14,12 +15,12 @@ namespace {
 void prepare(QSqlQuery &q, const QString &sql)
 {
     if (!q.prepare(sql))
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q);
 }
 void run(QSqlQuery &q)
 {
     if (!q.exec())
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q);
 }
 } // namespace
 

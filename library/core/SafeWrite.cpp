@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,36 @@ QString failureText(int error, const QString &file, const QString &what)
 }
 } // namespace
 
+bool SafeWrite::isHeld(const QString &path)
+{
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool SafeWrite::hold(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+namespace {
+// What killed writers of `name` in `folder` left: their new files by the
+// name the writer gives them, none that a running writer holds.
+void removeLeftovers(const QString &folder, const QString &name)
+{
+    const QRegularExpression own(QStringLiteral("^\\.%1\\.[0-9a-f]{12}\\.tmp$").arg(QRegularExpression::escape(name)));
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = dir.filePath(entry);
+        if (own.match(entry).hasMatch() && !SafeWrite::isHeld(path))
+            ::unlink(nativePath(path).constData());
+    }
+}
+} // namespace
+
 bool SafeWrite::isDiskFull(int error)
 {
     return error == ENOSPC
@@ -108,6 +140,7 @@ SafeWrite::SafeWrite(const QString &target) : m_target(target), m_shown(target)
     const QFileInfo real(m_target);
     if (real.isDir())
         throw LibraryError(failureText(EISDIR, m_shown, CannotCreate), ErrorNumber);
+    removeLeftovers(real.absolutePath(), real.fileName());
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
     m_temp = QDir(real.absolutePath()).filePath(QStringLiteral(".%1.%2.tmp").arg(real.fileName(), tag));
     m_fd = ::open(nativePath(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -116,6 +149,7 @@ SafeWrite::SafeWrite(const QString &target) : m_target(target), m_shown(target)
         m_done = true; // nothing of ours to remove
         throw LibraryError(failureText(e, m_shown, CannotCreate), ErrorNumber);
     }
+    hold(m_fd); // held while it is written: no other writer takes it for a leftover
     // An earlier file's access rights go on to the new one.
     struct stat st;
     if (::stat(nativePath(m_target).constData(), &st) == 0 && S_ISREG(st.st_mode))

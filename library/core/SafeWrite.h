@@ -11,7 +11,9 @@
 // LibraryError naming the target and the cause: "Ruang Disk Tidak Cukup Untuk
 // File <target>" for a full disk or quota, the system's own name of any other.
 // A writer that goes without commit() (an exception on the way) removes its
-// new file the same way.
+// new file the same way. A writer killed on its way leaves its new file
+// (".<target>.<tag>.tmp"); the next writer of the same target removes those
+// that no running writer holds, and no other file.
 class SafeWrite
 {
 public:
@@ -37,6 +39,12 @@ public:
 
     // True for the system errors of a full disk or quota.
     static bool isDiskFull(int error);
+
+    // True while a running writer (in this process or another) holds the file
+    // at path under its lock; the lock goes with the process.
+    static bool isHeld(const QString &path);
+    // Holds the open file fd under that lock; false where the system has none.
+    static bool hold(int fd);
 
     // A test's way to make a step fail as the system would: the nth write
     // (counted over every writer from the arming on; the failing one writes

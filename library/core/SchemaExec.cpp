@@ -1,8 +1,7 @@
 #include "library/core/Schema.h"
 
-#include "library/core/LibraryError.h"
+#include "library/core/EngineFailure.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 void Schema::exec(QSqlDatabase db, const QString &sql, const QVariantList &params)
@@ -14,5 +13,5 @@ void Schema::exec(QSqlDatabase db, const QString &sql, const QVariantList &param
         if (q.exec())
             return;
     }
-    throw LibraryError(q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QStringLiteral("]"));
+    throwSqlError(q);
 }

@@ -5,9 +5,16 @@
 
 sqlite3 *SqliteEngine::handle(const QSqlDatabase &db)
 {
-    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+    if (db.driverName() != QLatin1String("QSQLITE"))
         return nullptr;
-    const QVariant h = db.driver()->handle();
+    return handle(db.driver());
+}
+
+sqlite3 *SqliteEngine::handle(const QSqlDriver *driver)
+{
+    if (!driver)
+        return nullptr;
+    const QVariant h = driver->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(h.data());

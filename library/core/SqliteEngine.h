@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QVariant>
 
+class QSqlDriver;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -12,6 +14,7 @@ namespace SqliteEngine {
 // runs on the system SQLite library, the one this program links, so the handle
 // is usable here. nullptr for a connection of any other driver.
 sqlite3 *handle(const QSqlDatabase &db);
+sqlite3 *handle(const QSqlDriver *driver);
 // Binds `value` at place `i` (the first is 1): whole numbers and truth values
 // as integers, floats as reals, Null as Null, anything else as its UTF-8 text,
 // copied. Gives the engine's result code.

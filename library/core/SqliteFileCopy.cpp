@@ -1,5 +1,7 @@
 #include "library/core/SqliteFileCopy.h"
 
+#include "library/core/DataSource.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/SafeWrite.h"
 #include "library/core/SqliteEngine.h"
@@ -19,10 +21,10 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -57,14 +59,10 @@ Connection::Connection(const QString &file, bool readOnly, const QString &shownA
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
-        if (readOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(DataSource::statementWait());
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
         if (!db.open())
-            error = db.lastError().text();
-        else {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-        }
+            error = EngineFailure::cause(db.lastError());
     }
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(m_name);
@@ -99,7 +97,7 @@ ScratchFile::ScratchFile(const QString &path, const QString &shownAs) : m_path(p
         m_released = true; // not ours: never remove what was there before
         throw LibraryError(failureText(e, m_shownAs, cannot), 4102);
     }
-    ::flock(m_lock, LOCK_EX | LOCK_NB);
+    SafeWrite::hold(m_lock);
 #else
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -141,17 +139,7 @@ QString ScratchFile::uniqueName(const QString &folder, const QString &finalName,
 
 bool heldByRun(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
+    return SafeWrite::isHeld(path);
 }
 
 void removeLeftovers(const QString &folder, const QString &kind, const QString &finalName)
@@ -172,8 +160,8 @@ void removeLeftovers(const QString &folder, const QString &kind, const QString &
 
 bool isDiskFull(const QString &description)
 {
-    // The engine's own words for a full disk, where only the text is left.
-    return description.contains(QLatin1String("database or disk is full"));
+    // The program's words for a full disk, where only the text is left.
+    return description.startsWith(QLatin1String("Ruang Disk Tidak Cukup"));
 }
 
 QString failureText(int systemError, const QString &shownAs, const QString &what)
@@ -183,13 +171,32 @@ QString failureText(int systemError, const QString &shownAs, const QString &what
     return what.arg(shownAs) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
 }
 
+namespace {
+EngineFailure::Kind kindOf(const QSqlDatabase &db, const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    return numeric ? EngineFailure::kindOf(code, engineErrno(db)) : EngineFailure::kindOf(error);
+}
+
+[[noreturn]] void refuseDamaged(const QString &file, const QString &shownAs, int number)
+{
+    EngineFailure::noteDamaged(file);
+    throw LibraryError(damagedText(shownAs.isEmpty() ? file : shownAs), number);
+}
+} // namespace
+
 QString failureText(const QSqlDatabase &db, const QSqlError &error, const QString &shownAs, const QString &what)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const int system = engineErrno(db);
-    if (code == SQLITE_FULL || (code == SQLITE_IOERR && SafeWrite::isDiskFull(system)) || isDiskFull(error.text()))
+    const EngineFailure::Kind kind = kindOf(db, error);
+    if (kind == EngineFailure::Kind::DiskFull)
         return failureText(ENOSPC, shownAs, what);
-    return what.arg(shownAs) + QStringLiteral(": ") + error.text();
+    return what.arg(shownAs) + QStringLiteral(": ") + EngineFailure::cause(kind, error.nativeErrorCode().toInt());
+}
+
+QString damagedText(const QString &shownAs)
+{
+    return QStringLiteral("File [%1] rusak atau bukan database program ini").arg(shownAs);
 }
 
 void vacuumInto(const QString &source, const ScratchFile &target)
@@ -200,9 +207,19 @@ void vacuumInto(const QString &source, const ScratchFile &target)
     QSqlQuery q(c.db());
     q.prepare(QStringLiteral("VACUUM INTO ?"));
     q.addBindValue(target.path());
-    if (!q.exec())
-        throw LibraryError(
-            failureText(c.db(), q.lastError(), target.shownAs(), QStringLiteral("Salinan database ke [%1] gagal dibuat")) , 4104);
+    if (q.exec())
+        return;
+    // The engine reads the source and writes the copy: damage and another
+    // program's lock are the source's, anything else the copy's.
+    const EngineFailure::Kind kind = kindOf(c.db(), q.lastError());
+    if (kind == EngineFailure::Kind::Damaged)
+        refuseDamaged(source, QString(), DamagedSource);
+    if (kind == EngineFailure::Kind::Busy)
+        throw LibraryError(QStringLiteral("Database [%1] sedang dipakai program lain, silahkan ulangi").arg(source),
+                           4111);
+    throw LibraryError(
+        failureText(c.db(), q.lastError(), target.shownAs(), QStringLiteral("Salinan database ke [%1] gagal dibuat")),
+        4104);
 }
 
 void checkIntegrity(const QString &file, const QString &shownAs)
@@ -210,14 +227,69 @@ void checkIntegrity(const QString &file, const QString &shownAs)
     const QString named = shownAs.isEmpty() ? file : shownAs;
     Connection c(file, true, named);
     QSqlQuery q(c.db());
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
-        throw LibraryError(failureText(c.db(), q.lastError(), named, QStringLiteral("Pemeriksaan file [%1] gagal")), 4105);
+    bool ok = q.exec(QStringLiteral("PRAGMA integrity_check"));
     QStringList findings;
-    while (q.next())
+    while (ok && q.next())
         findings << q.value(0).toString();
-    if (findings != QStringList{QStringLiteral("ok")})
-        throw LibraryError(
-            QStringLiteral("File [%1] rusak: %2").arg(named, findings.mid(0, 3).join(QStringLiteral("; "))), 4105);
+    if (ok && q.lastError().isValid())
+        ok = false;
+    if (!ok && kindOf(c.db(), q.lastError()) != EngineFailure::Kind::Damaged)
+        throw LibraryError(failureText(c.db(), q.lastError(), named, QStringLiteral("Pemeriksaan file [%1] gagal")),
+                           DamagedFile);
+    // The engine's findings ("Rowid … out of order") are for whoever repairs
+    // the file, not for its owner.
+    if (!ok || findings != QStringList{QStringLiteral("ok")})
+        refuseDamaged(file, named, DamagedFile);
+}
+
+void copyAsItIs(const QString &source, const ScratchFile &target)
+{
+    const QString cannot = QStringLiteral("File [%1] tidak dapat dibuat");
+    // A read lock for the copy, so that no other user's change lands halfway;
+    // a header too damaged to be read takes none, and nobody else can use
+    // such a file either.
+    Connection c(source, true);
+    QSqlQuery lock(c.db());
+    if (lock.exec(QStringLiteral("BEGIN")))
+        lock.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+#ifdef Q_OS_UNIX
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw LibraryError(failureText(errno, source, QStringLiteral("File [%1] tidak dapat dibaca")), 4110);
+    const int out = ::open(QFile::encodeName(target.path()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int error = out < 0 ? errno : 0;
+    bool readFailed = false;
+    std::vector<char> buffer(1 << 20);
+    while (!error) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            readFailed = n < 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno != EINTR)
+                error = errno;
+            else if (w == 0)
+                error = ENOSPC;
+            else if (w > 0)
+                done += w;
+        }
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0 && !error)
+        error = errno;
+    if (readFailed)
+        throw LibraryError(failureText(error, source, QStringLiteral("File [%1] tidak dapat dibaca")), 4110);
+    if (error)
+        throw LibraryError(failureText(error, target.shownAs(), cannot), 4102);
+#else
+    if (!QFile::remove(target.path()) || !QFile::copy(source, target.path()))
+        throw LibraryError(cannot.arg(target.shownAs()), 4102);
+#endif
 }
 
 void syncFile(const QString &file, const QString &shownAs)

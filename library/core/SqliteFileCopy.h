@@ -64,14 +64,25 @@ void removeLeftovers(const QString &folder, const QString &kind, const QString &
 // followed by the system's own words.
 QString failureText(const QSqlDatabase &db, const QSqlError &error, const QString &shownAs, const QString &what);
 QString failureText(int systemError, const QString &shownAs, const QString &what);
-// True when a description holds the engine's words for a full disk.
+// True when a description tells of a full disk.
 bool isDiskFull(const QString &description);
 
+// Error numbers of a damaged file: the one checked, or the source of a copy.
+enum Error { DamagedFile = 4105, DamagedSource = 4109 };
+// "File [<shownAs>] rusak atau bukan database program ini".
+QString damagedText(const QString &shownAs);
+
 // A consistent copy of source (opened read-only) written into the work file.
+// A source the engine finds damaged is refused as DamagedSource, naming it.
 void vacuumInto(const QString &source, const ScratchFile &target);
-// PRAGMA integrity_check on file; throws unless it answers "ok". Failures name
-// shownAs (the file itself when empty).
+// PRAGMA integrity_check on file; throws unless it answers "ok": DamagedFile
+// naming shownAs (the file itself when empty), with the engine's findings left
+// out. The damage is noted (EngineFailure::noteDamaged).
 void checkIntegrity(const QString &file, const QString &shownAs = QString());
+// The bytes of source as they are into the work file, under a read lock where
+// the file still gives one: the copy of a damaged database for whoever can
+// recover it.
+void copyAsItIs(const QString &source, const ScratchFile &target);
 // Flushes a file (or a folder's entries) to the disk.
 void syncFile(const QString &file, const QString &shownAs = QString());
 void syncFolder(const QString &folder);

@@ -1,7 +1,7 @@
 #include "library/core/SqliteRows.h"
 
 #include "library/core/BoundQuery.h"
-#include "library/core/DuplicateRowError.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/SqliteEngine.h"
 
 #include <QSqlQuery>
@@ -56,7 +56,7 @@ SqliteRows::~SqliteRows()
 bool SqliteRows::next()
 {
     if (m_fallback)
-        return m_fallback->query.next();
+        return BoundQuery::next(m_fallback->query);
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -3,6 +3,7 @@
 #include "library/core/DataSource.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SqliteEngine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,7 +15,7 @@ void run(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throwSqlError(q.lastError());
+        throwSqlError(q);
 }
 } // namespace
 
@@ -42,8 +43,14 @@ void TransactionGuard::commit()
 {
     if (m_done)
         return;
-    if (m_level == 1)
+    if (m_level == 1) {
+        // A read in the transaction that found the file damaged may have been
+        // caught on the way: nothing of it is committed.
+        const QString file = EngineFailure::fileOf(SqliteEngine::handle(m_db));
+        if (EngineFailure::isDamaged(file))
+            throw DatabaseError(EngineFailure::text(EngineFailure::Kind::Damaged, file));
         run(m_db, QStringLiteral("COMMIT"));
+    }
     else
         run(m_db, QStringLiteral("RELEASE zz_sp%1").arg(m_level));
     m_done = true;

@@ -26,7 +26,7 @@ QVariant cDataGateway::Scalar(const QString &sql, const QVariantList &params)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     BoundQuery::run(q, sql, params);
-    if (!q.next())
+    if (!BoundQuery::next(q))
         return QVariant();
     return q.value(0);
 }

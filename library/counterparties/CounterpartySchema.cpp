@@ -40,6 +40,6 @@ void CounterpartySchema::create(QSqlDatabase db)
     for (const QString &sql : statements) {
         QSqlQuery q(db);
         if (!q.exec(sql))
-            throwSqlError(q.lastError());
+            throwSqlError(q);
     }
 }

@@ -25,7 +25,7 @@ QStringList columnsOf(const QSqlDatabase &db, const QString &table)
     q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     q.addBindValue(table);
     if (!q.exec())
-        throwSqlError(q.lastError());
+        throwSqlError(q);
     QStringList out;
     while (q.next())
         out << q.value(0).toString();
@@ -101,11 +101,11 @@ int CertificateBulkStore::table(const QString &name, const QStringList &columns)
         if (const int rc = sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt,
                                               nullptr);
             rc != SQLITE_OK)
-            throwSqliteError(h, rc, name);
+            throwSqliteError(h, rc);
     } else {
         s->query = std::make_unique<QSqlQuery>(db);
         if (!s->query->prepare(sql))
-            throwSqlError(s->query->lastError());
+            throwSqlError(*s->query);
     }
     m_statements.push_back(std::move(s));
     return int(m_statements.size()) - 1;
@@ -143,7 +143,7 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
             rc = SqliteEngine::bind(s.stmt, i + 1, v);
         }
         if (rc != SQLITE_OK)
-            throwSqliteError(h, rc, s.table);
+            throwSqliteError(h, rc);
     }
     // The statement is reset once the refusal has taken the engine's words.
     struct Reset
@@ -152,7 +152,7 @@ void CertificateBulkStore::add(int table, const QVariantList &values)
         ~Reset() { sqlite3_reset(stmt); }
     } reset{s.stmt};
     if (const int rc = sqlite3_step(s.stmt); rc != SQLITE_DONE)
-        throwSqliteError(h, rc, s.table, s.numberAt >= 0 ? values.at(s.numberAt).toString() : QString());
+        throwSqliteError(h, rc, s.numberAt >= 0 ? values.at(s.numberAt).toString() : QString());
     ++m_count;
 }
 

@@ -1,5 +1,6 @@
 #include "library/documents/PeriodTotals.h"
 
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
 #include "library/core/cDataGateway.h"
@@ -66,7 +67,7 @@ void PeriodTotals::install(QSqlDatabase db) const
     {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(source)))
-            throw LibraryError(q.lastError().text());
+            throwSqlError(q);
         while (q.next())
             if (!used.contains(q.value(0).toString()))
                 used << q.value(0).toString();

@@ -1,5 +1,6 @@
 #include "library/documents/StoredPayments.h"
 
+#include "library/core/EngineFailure.h"
 #include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/SqliteRows.h"
@@ -135,5 +136,5 @@ void StoredPayments::fieldIndex(QSqlDatabase db)
                                        " NMWPLT, TGL_PUNGUT)");
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q);
 }

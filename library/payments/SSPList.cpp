@@ -1,6 +1,7 @@
 #include "library/payments/SSPList.h"
 
 #include "library/core/DataSource.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/documents/PaymentTotals.h"
 #include "library/core/SharedTexts.h"
@@ -202,5 +203,5 @@ void SSPList::orderIndex(QSqlDatabase db)
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DATSSP_LIST ON DATSSP (KODEPASAL, NPWP, MS_PAJAK,"
                                " TH_PAJAK, KD_PEMBETULAN_KE, TglSSP, NTPP, TableKey)")))
-        throw LibraryError(q.lastError().text());
+        throwSqlError(q);
 }

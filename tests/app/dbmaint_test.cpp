@@ -1,4 +1,6 @@
+#include "support/DamagedFile.h"
 #include "support/FullDisk.h"
+#include "support/OtherUser.h"
 #include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -514,6 +516,8 @@ private slots:
         QTest::newRow("backup, disk full") << "backup" << "full" << "Ruang Disk Tidak Cukup";
         QTest::newRow("restore, disk full") << "restore" << "full" << "Ruang Disk Tidak Cukup";
         QTest::newRow("backup, folder read-only") << "backup" << "readonly" << "tidak dapat dibuat";
+        QTest::newRow("backup, database held by another program")
+            << "backup" << "held" << "sedang dipakai program lain, silahkan ulangi";
     }
 
     void failuresNameTheUsersFile()
@@ -528,20 +532,26 @@ private slots:
         const QString copy = QDir(out).filePath(QStringLiteral("copy.mdb"));
         if (operation == QStringLiteral("restore"))
             DbMaintenance::backup(db.dbFile(), copy, false);
-        const QString named = operation == QStringLiteral("backup") ? copy : db.dbFile();
+        const QString named =
+            operation == QStringLiteral("backup") && obstacle != QStringLiteral("held") ? copy : db.dbFile();
         const QByteArray live = digest(db.dbFile());
 
         QString error;
         {
             std::unique_ptr<FullDisk> full;
             std::unique_ptr<ReadOnlyPath> ro;
+            std::unique_ptr<OtherUser> other;
+            DataSource::setBusyWaits(100, 100);
             if (obstacle == QStringLiteral("full"))
                 full = std::make_unique<FullDisk>(operation == QStringLiteral("backup") ? out : db.dir());
+            else if (obstacle == QStringLiteral("held"))
+                (other = std::make_unique<OtherUser>())->holdExclusively();
             else if (!(ro = std::make_unique<ReadOnlyPath>(out))->ok())
                 QSKIP("no read-only folder here");
             error = operation == QStringLiteral("backup")
                         ? errorText([&] { DbMaintenance::backup(db.dbFile(), copy, false); })
                         : errorText([&] { DbMaintenance::restore(copy, db.dbFile()); });
+            DataSource::setBusyWaits(1000, 5000);
         }
         QVERIFY2(error.contains(said) && error.contains(QStringLiteral("[%1]").arg(named)), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral(".tmp")) && !error.contains(QStringLiteral("Unable to fetch")),
@@ -552,6 +562,73 @@ private slots:
         if (operation == QStringLiteral("backup"))
             QVERIFY(!QFileInfo::exists(copy));
     }
+    // A damaged file, a page overwritten or its header: each message names the
+    // file that is damaged, and the damaged live database still goes out byte
+    // for byte, said to be damaged too. Nothing is left behind; the live
+    // database keeps its bytes.
+    void damagedFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("damage");
+        for (const char *op : {"backup", "restore", "compact", "check"})
+            for (const char *damage : {"page", "header"})
+                QTest::addRow("%s, %s", op, damage) << QString::fromLatin1(op) << QString::fromLatin1(damage);
+    }
+    void damagedFilesAreNamed()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, damage);
+        TestDb db;
+        fill(60);
+        const QString copy = QDir(db.dir()).filePath(QStringLiteral("copy.mdb"));
+        const QString out = QDir(db.dir()).filePath(QStringLiteral("keluar.mdb"));
+        if (operation == QLatin1String("restore"))
+            DbMaintenance::backup(db.dbFile(), copy, false);
+        const QString damaged = operation == QLatin1String("restore") ? copy : db.dbFile();
+        DataSource::close();
+        if (damage == QLatin1String("page"))
+            DamagedFile::overwriteTable(damaged, QStringLiteral("ZZ_FILL"));
+        else
+            DamagedFile::overwriteHeader(damaged);
+        const QByteArray live = digest(db.dbFile());
+
+        QString error;
+        if (operation == QLatin1String("backup")) {
+            DbMaintenance::BackupCopy made = DbMaintenance::BackupCopy::Checked;
+            error = errorText([&] { made = DbMaintenance::backup(db.dbFile(), out, false); });
+            QCOMPARE(error, QString());
+            QCOMPARE(int(made), int(DbMaintenance::BackupCopy::DamagedAsItIs));
+            QCOMPARE(digest(out), live);
+            error = DbMaintenance::damagedBackupText(db.dbFile(), out);
+            QVERIFY2(error.contains(QStringLiteral("[%1] Rusak").arg(db.dbFile())) &&
+                         error.contains(QStringLiteral("[%1] Adalah Salinan Apa Adanya Yang Juga Rusak").arg(out)),
+                     qPrintable(error));
+        } else {
+            error = errorText([&] {
+                if (operation == QLatin1String("restore"))
+                    DbMaintenance::restore(copy, db.dbFile());
+                else if (operation == QLatin1String("compact"))
+                    DbMaintenance::compact(db.dbFile());
+                else
+                    DbMaintenance::check(db.dbFile());
+            });
+            const QString said = operation == QLatin1String("check")
+                                     ? QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n")
+                                     : QStringLiteral("[%1] ");
+            QVERIFY2(error.contains(said.arg(damaged)) && error.contains(QStringLiteral("rusak"), Qt::CaseInsensitive),
+                     qPrintable(error));
+            if (operation == QLatin1String("restore"))
+                QVERIFY2(!error.contains(db.dbFile()), qPrintable(error)); // the live database is sound
+            QVERIFY2(!error.contains(QStringLiteral("out of order")) && !error.contains(QStringLiteral("malformed")),
+                     qPrintable(error));
+        }
+        QCOMPARE(digest(db.dbFile()), live);
+        QVERIFY(scratchFiles(db.dir()).isEmpty());
+        QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
+        if (operation == QLatin1String("restore")) // the live database takes changes as before
+            fill(1, 1000);
+    }
+
     // The copy's last steps fail: the flush to the disk, or the move onto the
     // name. Every file the user knows stays as it was and nothing is left.
     void aFailingLastStepKeepsEveryFile_data()

@@ -1,3 +1,4 @@
+#include "support/DamagedFile.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
 #include "support/TestDb.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -385,6 +388,55 @@ private slots:
         QVERIFY(!boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
         QCOMPARE(digest(copy), before);
         QCOMPARE(QDir(db.dir()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(dialogs.failures().isEmpty());
+        w->closeWindow();
+    }
+
+    // The full check of the file says a whole one is whole, and a damaged one
+    // damaged in our words, with the way out; the backup of the damaged file
+    // is its bytes as they are, with a warning in place of the success.
+    void theCheckAndTheBackupOfADamagedDatabase()
+    {
+        TestDb db;
+        FakeHost host;
+        Drive::Boxes boxes;
+        FileDialogScript dialogs;
+        QPointer<frmMaintainDbase> w = new frmMaintainDbase;
+        Drive::show(w);
+        auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("ssTabMaintain"));
+        auto toTab = [&](int i) { Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center()); };
+        toTab(3);
+        QWidget *check = Drive::find(w, QStringLiteral("cmdCheck"));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("Pemeriksaan DataBase [%1] Selesai, Tidak Ditemukan Kerusakan").arg(db.dbFile()));
+        Drive::click(check);
+        QCOMPARE(boxes.shown().last().title, QStringLiteral("INFORMASI"));
+
+        DataSource::close();
+        DamagedFile::overwriteTable(db.dbFile(), QStringLiteral("PROFILE"));
+        const QByteArray damaged = digest(db.dbFile());
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n").arg(db.dbFile()));
+        Drive::click(check);
+        QCOMPARE(boxes.shown().last().title, QStringLiteral("WARNING"));
+        QVERIFY(boxes.texts().last().contains(QStringLiteral("Restore Backup Sebelumnya")));
+
+        const QString copy = db.dir() + QStringLiteral("/copy.mdb");
+        toTab(0);
+        dialogs.answer(copy);
+        Drive::click(Drive::find(w, QStringLiteral("cmdFileName")));
+        boxes.answer(MsgResult::Yes, BackupQ)
+            .answer(MsgResult::Ok, QStringLiteral("DataBase [%1] Rusak, Sehingga File Backup [%2] Adalah Salinan Apa "
+                                                  "Adanya Yang Juga Rusak")
+                                       .arg(db.dbFile(), copy));
+        Drive::click(Drive::find(w, QStringLiteral("cmdBackup")));
+        QCOMPARE(boxes.shown().last().title, QStringLiteral("WARNING"));
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QVERIFY(!boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Berhasil")));
+        QCOMPARE(digest(copy), damaged);
+        QCOMPARE(digest(db.dbFile()), damaged);
+        QCOMPARE(::states(w), QStringLiteral("TFTTF"));
         QVERIFY(dialogs.failures().isEmpty());
         w->closeWindow();
     }

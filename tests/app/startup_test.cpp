@@ -1,4 +1,7 @@
+#include "support/DamagedFile.h"
 #include "support/FakeHost.h"
+#include "support/FullDisk.h"
+#include "support/OtherUser.h"
 #include "support/ReadOnlyPath.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -222,15 +225,16 @@ private slots:
         QVERIFY2(script.shown().first().text.contains(named), qPrintable(script.shown().first().text));
     }
 
-    // A reference load the database refuses shows the database's words, and
-    // the upkeep's failure when that came first; never a missing reference.
+    // A reference load the database refuses says so in our words, and the
+    // upkeep's failure when that came first (once when it is the same);
+    // never a missing reference, never the engine's words.
     void databaseFailureKeepsItsDescription_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("causes");
-        QTest::newRow("insert refused") << "trigger" << QStringList{"penyimpanan ditolak oleh database"};
-        QTest::newRow("upkeep failed first")
-            << "upkeep" << QStringList{"table PROFILE already exists", "no such table: REF_SSP"};
+        const QString refused = QStringLiteral("Menolak Perintah Program");
+        QTest::newRow("insert refused") << "trigger" << QStringList{refused};
+        QTest::newRow("upkeep failed first") << "upkeep" << QStringList{refused};
     }
     void databaseFailureKeepsItsDescription()
     {
@@ -254,6 +258,87 @@ private slots:
         for (const QString &cause : causes)
             QVERIFY2(script.texts().first().contains(cause), qPrintable(script.texts().first()));
         QVERIFY(!script.texts().first().contains(QStringLiteral("Belum Ada")));
+        QCOMPARE(script.texts().first().count(causes.first()), 1);
+        for (const char *engine : {"penyimpanan ditolak", "already exists", "no such table"})
+            QVERIFY2(!script.texts().first().contains(QLatin1String(engine)), qPrintable(script.texts().first()));
+    }
+
+    // The database damaged, held by another program, changed by another user
+    // or on a full disk at start-up: what happened in our words, the file
+    // named; nothing stored and the file whole (the damaged one untouched).
+    void databaseFailureAtStartUp_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("connection"); // said as a connection error
+        QTest::addColumn<QString>("said");    // %1: the database file
+        const QString damaged = QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n");
+        QTest::newRow("header overwritten") << "header" << true << damaged;
+        QTest::newRow("text file") << "text" << true << damaged;
+        QTest::newRow("cut at half") << "half" << true << damaged;
+        QTest::newRow("held by another program")
+            << "held" << true << "Database %1 Sedang Dipakai Program Lain, Silahkan Ulangi (26)";
+        QTest::newRow("another user's change") << "change" << false
+                                               << "Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi";
+        QTest::newRow("disk full") << "full" << false
+                                   << "Ruang Disk Tidak Cukup, Data Tidak Disimpan\nKosongkan Sebagian Isi Disk "
+                                      "Tempat File Database %1, Lalu Ulangi";
+    }
+    void databaseFailureAtStartUp()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(bool, connection);
+        QFETCH(QString, said);
+        TestDb db;
+        insertProfile();
+        const int references = count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP"));
+        DataSource::setBusyWaits(100, 100);
+        DataSource::close();
+        std::unique_ptr<OtherUser> other;
+        std::unique_ptr<FullDisk> full;
+        if (obstacle == QLatin1String("header"))
+            DamagedFile::overwriteHeader(db.dbFile());
+        if (obstacle == QLatin1String("text")) {
+            QFile f(db.dbFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("NPWP;NAMA;ALAMAT\r\n").repeated(400));
+        }
+        if (obstacle == QLatin1String("half"))
+            DamagedFile::truncateToHalf(db.dbFile());
+        if (obstacle == QLatin1String("held") || obstacle == QLatin1String("change")) {
+            other = std::make_unique<OtherUser>();
+            if (obstacle == QLatin1String("held"))
+                other->holdExclusively();
+            else
+                other->lock();
+            DataSource::close();
+        }
+        if (obstacle == QLatin1String("full"))
+            full = std::make_unique<FullDisk>(db.dir());
+        const QByteArray bytes = DamagedFile::digest(db.dbFile());
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok);
+        const StartupResult result = start();
+        DataSource::close();
+        other.reset();
+        full.reset();
+        DataSource::setBusyWaits(1000, 5000);
+
+        QCOMPARE(result, StartupResult::EndProgram);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.shown().size(), 1);
+        const ShownMessage &m = script.shown().first();
+        QCOMPARE(m.title, connection ? QStringLiteral("CONNECTION ERROR") : QString::fromLatin1(AppTitle));
+        if (said.contains(QLatin1String("%1")))
+            said = said.arg(db.dbFile());
+        QVERIFY2(m.text.startsWith(said), qPrintable(m.text));
+        for (const char *engine : {"malformed", "not a database", "is locked", "is full", "Unable to"})
+            QVERIFY2(!m.text.contains(QLatin1String(engine)), qPrintable(m.text));
+        if (connection && obstacle != QLatin1String("held")) {
+            QCOMPARE(DamagedFile::digest(db.dbFile()), bytes);
+            return;
+        }
+        QCOMPARE(DamagedFile::integrity(db.dbFile()), QStringLiteral("ok"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), references);
     }
 
     void referenceFileFailure_data()

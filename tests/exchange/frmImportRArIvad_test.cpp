@@ -219,7 +219,7 @@ private slots:
         t.load();
         Drive::Boxes boxes;
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("penyimpanan gagal"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         Drive::click(Drive::find(t.w, "cmdInsert"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(count("SELECT COUNT(*) FROM F113301"), 0);

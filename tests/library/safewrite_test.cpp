@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(WriteFault::filesIn(dir.path()), QStringList({"link.csv", "wp.csv"}));
     }
 
+    // Writers killed on their way left their new files beside the target: the
+    // next write of that target removes them, leaves the new file of a writer
+    // still at work and every file of another name.
+    void theNextWriteRemovesItsOwnLeftovers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("laporan.csv"));
+        const QStringList others = {".laporan.csv.backup-0123456789ab.tmp", ".lain.csv.0123456789ab.tmp",
+                                    ".laporan.csv.0123456789ab.tmp.bak", "laporan.csv.0123456789ab.tmp",
+                                    ".laporan.csv.0123456789AB.tmp"};
+        for (const QString &name : others + QStringList{".laporan.csv.0123456789ab.tmp", ".laporan.csv.ba9876543210.tmp"})
+            put(dir.filePath(name), "left over");
+        SafeWrite atWork(path);
+        atWork.write("still at work\r\n");
+
+        SafeWrite::writeAll(path, "new\r\n");
+        QCOMPARE(read(path), QByteArray("new\r\n"));
+        QStringList expected = others + QStringList{"laporan.csv"};
+        QStringList left = WriteFault::filesIn(dir.path());
+        for (const QString &name : expected)
+            left.removeOne(name);
+        QCOMPARE(left.size(), 1); // the writer at work
+        QVERIFY(!left.first().startsWith(QStringLiteral(".laporan.csv.0123456789ab")) &&
+                !left.first().startsWith(QStringLiteral(".laporan.csv.ba9876543210")));
+
+        atWork.commit();
+        QCOMPARE(read(path), QByteArray("still at work\r\n"));
+        expected.sort();
+        QCOMPARE(WriteFault::filesIn(dir.path()), expected);
+    }
+
     // On a file system that really is full: a small and a large file, the
     // earlier file in place.
     void aRealFullDisk_data()

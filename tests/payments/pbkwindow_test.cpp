@@ -423,7 +423,7 @@ private slots:
         QPointer<frmPBK> w = newPbk(list);
         cDataGateway().ExecSQL(QStringLiteral("CREATE TRIGGER ZZ_NO_DELETE BEFORE DELETE ON DATPBK"
                                               " BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        script.answer(MsgResult::Ok, QStringLiteral("disk full"));
+        script.answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         click(w, QStringLiteral("cmdTutup"));
         QVERIFY(openNow<frmDaftarPBK>()); // the closing went on
         QCOMPARE(App().intBaru, 1);

@@ -136,7 +136,7 @@ private slots:
                                   " BEGIN SELECT RAISE(ABORT, 'register full'); END"));
         QPointer<frmF113302> w = open<frmF113302>();
         fill(w);
-        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data")).answer(MsgResult::Ok, QStringLiteral("register full"));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data")).answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         click(w, "cmdSimpan");
         // The reason, never the success message; the certificate is not stored.
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));

@@ -223,7 +223,7 @@ private slots:
         r.LetNmWPLT(QStringLiteral("TOKO"));
         r.LetNTTP(Nil);
         r.LetJMLBRUTO(1000);
-        QVERIFY(failure([&] { r.SaveRecord(); }).contains(QStringLiteral("disk full")));
+        QVERIFY(failure([&] { r.SaveRecord(); }).contains(QStringLiteral("Menolak Perintah Program")));
         QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI <> '-'"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'D113202'"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22_TOTAL"), 0);

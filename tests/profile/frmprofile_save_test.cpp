@@ -180,7 +180,7 @@ private slots:
         FrmProfile *w = firstRunFilled(f);
         cDataGateway gw;
         gw.ExecSQL(QStringLiteral("DROP TABLE SETTING_NOBUKTI_PPH"));
-        script.answer(MsgResult::Yes, Question).answer(MsgResult::Ok, QStringLiteral("SETTING_NOBUKTI_PPH"));
+        script.answer(MsgResult::Yes, Question).answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         clickSave(f);
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         QCOMPARE(script.shown().size(), 2); // no success message

@@ -357,7 +357,7 @@ private slots:
         App().strModeSetting = QStringLiteral("New");
         FakeWizard w;
         MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("disk penuh"));
+        script.answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         SetSPT(w);
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.shown().first().title, QString::fromLatin1(AppTitle));

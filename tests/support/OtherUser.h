@@ -42,6 +42,14 @@ public:
         exec(QStringLiteral("BEGIN IMMEDIATE"));
         m_locked = true;
     }
+    // As another program that keeps the file to itself: from here until the
+    // other user goes, no one else reads or writes it (nor opens it usefully).
+    void holdExclusively()
+    {
+        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        m_locked = true;
+    }
     // Ends the held transaction, keeping what it stored.
     void release()
     {

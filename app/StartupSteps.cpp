@@ -4,6 +4,7 @@
 #include "common/Services.h"
 
 #include "library/core/DataSource.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/ProgramFolder.h"
 #include "library/core/TextFile.h"
@@ -57,8 +58,13 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
         return true;
     } catch (const DatabaseError &e) {
         // The database refused the load (read-only, full disk, a failed upkeep):
-        // what it refused, never a missing reference; the same cause once.
-        const QString cause = g_upkeepFailure.isEmpty() || g_upkeepFailure == e.description()
+        // what it refused, never a missing reference; the same cause once. A
+        // damaged file is said as at the opening: the program ends, and the
+        // way out is outside it.
+        const QString file = DataSource::databaseFile();
+        const QString cause = EngineFailure::isDamaged(file)
+                                  ? EngineFailure::openingText(EngineFailure::Kind::Damaged, file)
+                              : g_upkeepFailure.isEmpty() || g_upkeepFailure == e.description()
                                   ? e.description()
                                   : g_upkeepFailure + QLatin1Char('\n') + e.description();
         MsgBox(cause, MsgButtons::Ok, MsgIcon::None);

@@ -187,13 +187,14 @@ std::pair<double, double> rawCheck(const QString &file, const char *pragma)
     return {elapsedMs(t), double(clock.nsecsElapsed()) / 1e6};
 }
 
+// Both grow with the file by their nature: printed, not held to the old
+// database's goal.
 int printChecks(const QString &file, double startUpClock)
 {
     const auto quick = rawCheck(file, "PRAGMA quick_check");
-    char note[160];
-    std::snprintf(note, sizeof note, "(raw SQLite; clock %.0f ms, %.1f times the start-up's %.0f ms)", quick.second,
-                  startUpClock > 0 ? quick.second / startUpClock : 0.0, startUpClock);
-    report("quick check of the file", quick.first, 0, note);
+    std::printf("%-44s %10.1f ms (raw SQLite; clock %.0f ms, %.1f times the start-up's %.0f ms)\n",
+                "quick check of the file", quick.first, quick.second,
+                startUpClock > 0 ? quick.second / startUpClock : 0.0, startUpClock);
     QElapsedTimer clock;
     clock.start();
     CpuTimer t;
@@ -205,8 +206,10 @@ int printChecks(const QString &file, double startUpClock)
     }
     const double ours = elapsedMs(t), oursClock = double(clock.nsecsElapsed()) / 1e6;
     const auto full = rawCheck(file, "PRAGMA integrity_check");
-    std::snprintf(note, sizeof note, "(clock %.0f ms, raw %.0f ms)", oursClock, full.second);
-    report("full check (maintenance window)", ours, full.first, note);
+    std::printf("%-44s %10.1f ms | raw %9.1f ms | x%5.2f (clock %.0f ms, raw %.0f ms)\n",
+                "full check (maintenance window)", ours, full.first, full.first > 0 ? ours / full.first : 0.0,
+                oursClock, full.second);
+    std::fflush(stdout);
     return 0;
 }
 

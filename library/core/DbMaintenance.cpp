@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include <cerrno>
 #include <filesystem>
@@ -115,6 +116,16 @@ void replaceDatabase(ScratchFile &file, const QString &database)
     syncFile(file.path(), file.shownAs());
     SharedConnectionPause pause;
     requireNoSideFiles(database);
+    // No other user may be amid a change while the file is replaced: that
+    // change would go into the file replaced, and be lost. The lock is held
+    // until the move is done. A file too damaged to be locked is no one's to
+    // use either.
+    Connection hold(database, false);
+    QSqlQuery lock(hold.db());
+    if (!lock.exec(QStringLiteral("BEGIN EXCLUSIVE")) &&
+        EngineFailure::kindOf(lock.lastError()) == EngineFailure::Kind::Busy)
+        throw LibraryError(QStringLiteral("Database [%1] sedang dipakai program lain, silahkan ulangi").arg(database),
+                           4212);
     renameReplacing(file.path(), database);
     file.release();
     // The file under the name now is a checked one: it may be written again.

@@ -518,6 +518,8 @@ private slots:
         QTest::newRow("backup, folder read-only") << "backup" << "readonly" << "tidak dapat dibuat";
         QTest::newRow("backup, database held by another program")
             << "backup" << "held" << "sedang dipakai program lain, silahkan ulangi";
+        QTest::newRow("restore, another user amid a change")
+            << "restore" << "change" << "sedang dipakai program lain, silahkan ulangi";
     }
 
     void failuresNameTheUsersFile()
@@ -532,8 +534,8 @@ private slots:
         const QString copy = QDir(out).filePath(QStringLiteral("copy.mdb"));
         if (operation == QStringLiteral("restore"))
             DbMaintenance::backup(db.dbFile(), copy, false);
-        const QString named =
-            operation == QStringLiteral("backup") && obstacle != QStringLiteral("held") ? copy : db.dbFile();
+        const QString named = operation == QStringLiteral("backup") && obstacle != QStringLiteral("held") ? copy
+                                                                                                           : db.dbFile();
         const QByteArray live = digest(db.dbFile());
 
         QString error;
@@ -541,17 +543,18 @@ private slots:
             std::unique_ptr<FullDisk> full;
             std::unique_ptr<ReadOnlyPath> ro;
             std::unique_ptr<OtherUser> other;
-            DataSource::setBusyWaits(100, 100);
+            ShortWaits waits;
             if (obstacle == QStringLiteral("full"))
                 full = std::make_unique<FullDisk>(operation == QStringLiteral("backup") ? out : db.dir());
             else if (obstacle == QStringLiteral("held"))
                 (other = std::make_unique<OtherUser>())->holdExclusively();
+            else if (obstacle == QStringLiteral("change"))
+                (other = std::make_unique<OtherUser>())->lock();
             else if (!(ro = std::make_unique<ReadOnlyPath>(out))->ok())
                 QSKIP("no read-only folder here");
             error = operation == QStringLiteral("backup")
                         ? errorText([&] { DbMaintenance::backup(db.dbFile(), copy, false); })
                         : errorText([&] { DbMaintenance::restore(copy, db.dbFile()); });
-            DataSource::setBusyWaits(1000, 5000);
         }
         QVERIFY2(error.contains(said) && error.contains(QStringLiteral("[%1]").arg(named)), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral(".tmp")) && !error.contains(QStringLiteral("Unable to fetch")),

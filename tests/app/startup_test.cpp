@@ -265,7 +265,8 @@ private slots:
 
     // The database damaged, held by another program, changed by another user
     // or on a full disk at start-up: what happened in our words, the file
-    // named; nothing stored and the file whole (the damaged one untouched).
+    // named, and the program ends; nothing stored and the file whole (one
+    // that does not open untouched).
     void databaseFailureAtStartUp_data()
     {
         QTest::addColumn<QString>("obstacle");
@@ -275,6 +276,8 @@ private slots:
         QTest::newRow("header overwritten") << "header" << true << damaged;
         QTest::newRow("text file") << "text" << true << damaged;
         QTest::newRow("cut at half") << "half" << true << damaged;
+        QTest::newRow("reference table damaged")
+            << "table" << false << damaged + "Serahkan File Tersebut Kepada Admin Anda, Atau Ganti Dengan Backup Sebelumnya";
         QTest::newRow("held by another program")
             << "held" << true << "Database %1 Sedang Dipakai Program Lain, Silahkan Ulangi (26)";
         QTest::newRow("another user's change") << "change" << false
@@ -291,7 +294,7 @@ private slots:
         TestDb db;
         insertProfile();
         const int references = count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP"));
-        DataSource::setBusyWaits(100, 100);
+        ShortWaits waits;
         DataSource::close();
         std::unique_ptr<OtherUser> other;
         std::unique_ptr<FullDisk> full;
@@ -304,6 +307,8 @@ private slots:
         }
         if (obstacle == QLatin1String("half"))
             DamagedFile::truncateToHalf(db.dbFile());
+        if (obstacle == QLatin1String("table"))
+            DamagedFile::overwriteTable(db.dbFile(), QStringLiteral("REF_SSP"));
         if (obstacle == QLatin1String("held") || obstacle == QLatin1String("change")) {
             other = std::make_unique<OtherUser>();
             if (obstacle == QLatin1String("held"))
@@ -321,7 +326,6 @@ private slots:
         DataSource::close();
         other.reset();
         full.reset();
-        DataSource::setBusyWaits(1000, 5000);
 
         QCOMPARE(result, StartupResult::EndProgram);
         QCOMPARE(script.failures(), QStringList());
@@ -333,6 +337,10 @@ private slots:
         QVERIFY2(m.text.startsWith(said), qPrintable(m.text));
         for (const char *engine : {"malformed", "not a database", "is locked", "is full", "Unable to"})
             QVERIFY2(!m.text.contains(QLatin1String(engine)), qPrintable(m.text));
+        // A table's damage is met only when a step reads it: the upkeep may
+        // have written before. A damaged header stops the opening itself.
+        if (obstacle == QLatin1String("table"))
+            return;
         if (connection && obstacle != QLatin1String("held")) {
             QCOMPARE(DamagedFile::digest(db.dbFile()), bytes);
             return;

@@ -188,9 +188,6 @@ class EngineFailuresTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { DataSource::setBusyWaits(100, 100); }
-    void cleanup() { DataSource::setBusyWaits(1000, 5000); }
-
     void eachFailureIsSaidStoresNothingAndLeavesTheFileWhole_data()
     {
         QTest::addColumn<int>("path");
@@ -219,6 +216,7 @@ private slots:
         QFETCH(QString, said);
         TestDb db;
         periodFixture(db);
+        ShortWaits waits;
         const Path &p = paths()[size_t(path)];
         const Save save = p.prepare();
         const qint64 before = Taxpayer::count(QString::fromLatin1(p.stored));

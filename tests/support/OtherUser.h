@@ -72,3 +72,15 @@ private:
     static inline const QString Name = QStringLiteral("zz_other_user");
     bool m_locked = false;
 };
+
+// While it lives, the program's connection waits a tenth of a second for
+// another user's lock, opening and for each statement, instead of the
+// program's seconds; also the connections opened meanwhile.
+class ShortWaits
+{
+public:
+    ShortWaits() { DataSource::setBusyWaits(100, 100); }
+    ~ShortWaits() { DataSource::setBusyWaits(1000, 5000); }
+    ShortWaits(const ShortWaits &) = delete;
+    ShortWaits &operator=(const ShortWaits &) = delete;
+};

@@ -68,6 +68,23 @@ FileTab fileTab(QTabWidget *tabs, const QString &what, const char *fileName, con
     return t;
 }
 
+// A tab of one operation on the file in place: its lines of notice and the
+// operation's button under them.
+QPushButton *noticeTab(QTabWidget *tabs, const QString &caption, const QStringList &lines, const char *buttonName,
+                       const QString &buttonCaption)
+{
+    auto *tab = new QWidget(tabs);
+    auto *button = namedButton(QString::fromLatin1(buttonName), buttonCaption, tab);
+    auto *g = new QGridLayout(tab);
+    for (int i = 0; i < lines.size(); ++i)
+        g->addWidget(label(lines.at(i), tab), i, 0, 1, 2);
+    g->addWidget(button, int(lines.size()), 1);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(int(lines.size()) + 1, 1);
+    tabs->addTab(tab, caption);
+    return button;
+}
+
 // The start folder of the file dialogs: the user's own files.
 QString startFolder()
 {
@@ -88,38 +105,23 @@ frmMaintainDbase::frmMaintainDbase(QWidget *parent)
     cmdFileName = backup.picker;
     cmdBackup = backup.action;
 
-    auto *compact = new QWidget(ssTabMaintain);
-    cmdRepair = namedButton(QStringLiteral("cmdRepair"), QStringLiteral("&Compact "), compact);
-    auto *c = new QGridLayout(compact);
-    c->addWidget(label(QStringLiteral("Informasi Sebelum Proses Compact DataBase :"), compact), 0, 0, 1, 2);
-    c->addWidget(label(QStringLiteral("1. Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain"), compact),
-                 1, 0, 1, 2);
-    c->addWidget(label(QStringLiteral("2. Sebaiknya DataBase di Backup terlebih dahulu sebelum melakukan proses "
-                                      "Compact DataBase"),
-                       compact),
-                 2, 0, 1, 2);
-    c->addWidget(cmdRepair, 3, 1);
-    c->setColumnStretch(0, 1);
-    c->setRowStretch(4, 1);
-    ssTabMaintain->addTab(compact, QStringLiteral("Compact DataBase"));
-
-    auto *check = new QWidget(ssTabMaintain);
-    cmdCheck = namedButton(QStringLiteral("cmdCheck"), QStringLiteral("&Periksa"), check);
-    auto *k = new QGridLayout(check);
-    k->addWidget(label(QStringLiteral("Pemeriksaan Keutuhan Seluruh Isi DataBase :"), check), 0, 0, 1, 2);
-    k->addWidget(label(QStringLiteral("Untuk DataBase Yang Besar, Pemeriksaan Dapat Memakan Waktu Beberapa Menit"),
-                       check),
-                 1, 0, 1, 2);
-    k->addWidget(cmdCheck, 2, 1);
-    k->setColumnStretch(0, 1);
-    k->setRowStretch(3, 1);
-    ssTabMaintain->addTab(check, QStringLiteral("Periksa DataBase"));
+    cmdRepair = noticeTab(ssTabMaintain, QStringLiteral("Compact DataBase"),
+                          {QStringLiteral("Informasi Sebelum Proses Compact DataBase :"),
+                           QStringLiteral("1. Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain"),
+                           QStringLiteral("2. Sebaiknya DataBase di Backup terlebih dahulu sebelum melakukan proses "
+                                          "Compact DataBase")},
+                          "cmdRepair", QStringLiteral("&Compact "));
 
     const FileTab restore = fileTab(ssTabMaintain, QStringLiteral("Restore"), "txtFileNameRestore", "cmdFileRestore",
                                     "cmdRestore", QStringLiteral("&Restore"));
     txtFileNameRestore = restore.file;
     cmdFileRestore = restore.picker;
     cmdRestore = restore.action;
+
+    cmdCheck = noticeTab(ssTabMaintain, QStringLiteral("Periksa DataBase"),
+                         {QStringLiteral("Pemeriksaan Keutuhan Seluruh Isi DataBase :"),
+                          QStringLiteral("Untuk DataBase Yang Besar, Pemeriksaan Dapat Memakan Waktu Beberapa Menit")},
+                         "cmdCheck", QStringLiteral("&Periksa"));
 
     cmdHelp = namedButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
     cmdTutup = namedButton(QStringLiteral("cmdTutup"), QStringLiteral("&Tutup"), this);

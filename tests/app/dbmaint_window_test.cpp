@@ -407,6 +407,7 @@ private slots:
         auto toTab = [&](int i) { Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center()); };
         toTab(3);
         QWidget *check = Drive::find(w, QStringLiteral("cmdCheck"));
+        QVERIFY(check->isVisible());
         boxes.answer(MsgResult::Ok,
                      QStringLiteral("Pemeriksaan DataBase [%1] Selesai, Tidak Ditemukan Kerusakan").arg(db.dbFile()));
         Drive::click(check);
@@ -423,6 +424,7 @@ private slots:
 
         const QString copy = db.dir() + QStringLiteral("/copy.mdb");
         toTab(0);
+        QVERIFY(Drive::find(w, QStringLiteral("cmdBackup"))->isVisible());
         dialogs.answer(copy);
         Drive::click(Drive::find(w, QStringLiteral("cmdFileName")));
         boxes.answer(MsgResult::Yes, BackupQ)

@@ -30,7 +30,7 @@ QStringList frmImporSSPPBK::fieldHeaders() const
 ImportLoad frmImporSSPPBK::load(ImportLines::Reader &file)
 {
     m_ctx = cImporSSPPBK().context(App().strNPWP, GetPasal(), masa(), tahun());
-    return ImportLoad::run(file, 8, [this](QStringList &fields, QString &reasons) {
+    return ImportLoad::run(file, SSPPBKFieldCount, [this](QStringList &fields, QString &reasons) {
         return CekBarisSSPPBK(fields, *m_ctx, reasons);
     });
 }

@@ -1,18 +1,19 @@
 #include "library/exchange/ImportChecks.h"
 
-#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRules.h"
 
 bool CekBarisPasal15(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
+    ImportRules r(15, fields, ctx, reasons);
+    if (!r.complete())
+        return false;
     CatatPartnerBaru(fields, ctx);
-    ImportRules r(fields, ctx, reasons);
     const bool pph24 = r.is("PPh24");
     const bool paid = r.is("FImblnPelPenLN");
     r.month();
     r.year();
     r.revision();
-    r.formCode(ImportFamilies::formCodes(15));
+    r.formCode();
     if (!pph24 && !paid)
         r.npwp();
     if (paid)
@@ -40,7 +41,7 @@ bool CekBarisPasal15(QStringList &fields, ImportContext &ctx, QString &reasons)
         else
             r.maxLength(9, 50, QStringLiteral("Negara Sumber Penghasilan PPh 24 Maksimal 50 Karakter; "));
     }
-    checkCells(r, 15);
+    checkCells(r);
     if (r.valid())
         r.remember(paid);
     return r.valid();

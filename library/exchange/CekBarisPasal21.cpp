@@ -1,6 +1,5 @@
 #include "library/exchange/ImportChecks.h"
 
-#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRules.h"
 
 namespace {
@@ -17,12 +16,14 @@ void bounded(ImportRules &r, int p, qint64 max, const char *empty, const char *i
 
 bool CekBarisPasal21(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
+    ImportRules r(21, fields, ctx, reasons);
+    if (!r.complete())
+        return false;
     CatatPartnerBaru(fields, ctx);
-    ImportRules r(fields, ctx, reasons);
     r.month();
     r.year();
     r.revision();
-    r.formCode(ImportFamilies::formCodes(21));
+    r.formCode();
     r.npwp();
     r.noBukti();
     r.certDate();
@@ -38,7 +39,7 @@ bool CekBarisPasal21(QStringList &fields, ImportContext &ctx, QString &reasons)
         bounded(r, 11, 100, "Jumlah Tanggungan PTKP Tidak Boleh Kosong; ", "Jumlah Tanggungan PTKP Tidak Valid; ");
         bounded(r, 12, 31, "Jumlah Hari Kerja Pegawai Tidak Boleh Kosong; ", "Jumlah Hari Kerja Pegawai Tidak Valid; ");
     }
-    checkCells(r, 21);
+    checkCells(r);
     if (r.valid())
         r.remember(false);
     return r.valid();

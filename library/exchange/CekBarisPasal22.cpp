@@ -1,6 +1,5 @@
 #include "library/exchange/ImportChecks.h"
 
-#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRules.h"
 
 namespace {
@@ -28,8 +27,10 @@ void industries(ImportRules &r)
 
 bool CekBarisPasal22(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
+    ImportRules r(22, fields, ctx, reasons);
+    if (!r.complete())
+        return false;
     CatatPartnerBaru(fields, ctx);
-    ImportRules r(fields, ctx, reasons);
     // The commodity an oil-and-gas payment names joins the load's list at
     // once, whatever the line's verdict; only a valid line's use is stored.
     int commodity = -1;
@@ -39,7 +40,7 @@ bool CekBarisPasal22(QStringList &fields, ImportContext &ctx, QString &reasons)
     r.month();
     r.year();
     r.revision();
-    r.formCode(ImportFamilies::formCodes(22));
+    r.formCode();
     if (isCertificate(r)) {
         NumberWords w;
         w.empty = "Nomor Bukti Pungut Tidak Boleh Kosong; ";
@@ -79,7 +80,7 @@ bool CekBarisPasal22(QStringList &fields, ImportContext &ctx, QString &reasons)
     if (r.is("F113304"))
         industries(r);
     r.maxLength(11, 50, QStringLiteral("Panjang Satuan Barang Maksimal 50 Karakter; "));
-    checkCells(r, 22);
+    checkCells(r);
     if (r.valid()) {
         if (isPayment(r)) {
             if (!selfPaid)

@@ -1,6 +1,5 @@
 #include "library/exchange/ImportChecks.h"
 
-#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRules.h"
 
 namespace {
@@ -62,13 +61,15 @@ void bondDate(ImportRules &r, int p, const char *empty, const char *invalid)
 
 bool CekBarisPasal23(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
+    ImportRules r(23, fields, ctx, reasons);
+    if (!r.complete())
+        return false;
     CatatPartnerBaru(fields, ctx);
-    ImportRules r(fields, ctx, reasons);
     const bool attachment = r.is("F113318");
     r.month();
     r.year();
     r.revision();
-    r.formCode(ImportFamilies::formCodes(23));
+    r.formCode();
     r.npwp();
     r.noBukti();
     r.certDate();
@@ -97,7 +98,7 @@ bool CekBarisPasal23(QStringList &fields, ImportContext &ctx, QString &reasons)
             r.maxLength(13, 50, QStringLiteral("Panjang Nomor Seri Obligasi Maksimal 50 Karakter; "));
         }
     }
-    checkCells(r, 23);
+    checkCells(r);
     if (r.valid())
         r.remember(false);
     return r.valid();

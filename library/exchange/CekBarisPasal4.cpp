@@ -1,6 +1,5 @@
 #include "library/exchange/ImportChecks.h"
 
-#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRules.h"
 
 namespace {
@@ -76,8 +75,10 @@ void nameField(ImportRules &r)
 
 bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
+    ImportRules r(4, fields, ctx, reasons);
+    if (!r.complete())
+        return false;
     CatatPartnerBaru(fields, ctx);
-    ImportRules r(fields, ctx, reasons);
     // The exchange a share sale names joins the load's list at once, whatever
     // the line's verdict; only a valid line's use of it is stored.
     int exchange = -1;
@@ -87,7 +88,7 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
     r.month();
     r.year();
     r.revision();
-    r.formCode(ImportFamilies::formCodes(4));
+    r.formCode();
     if (!paid)
         r.npwp();
     if (paid)
@@ -131,7 +132,7 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
         else
             r.maxLength(15, 50, QStringLiteral("Panjang Nomor Seri Obligasi Maksimal 50 Karakter; "));
     }
-    checkCells(r, 4);
+    checkCells(r);
     if (r.valid()) {
         r.remember(paid);
         if (exchange >= 0)

@@ -113,8 +113,12 @@ std::optional<qint64> SSPPBKCodes::rupiah(const QString &text)
 
 bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reasons)
 {
+    if (fields.size() != SSPPBKFieldCount) {
+        reasons += QStringLiteral("Format File Tidak Valid; ");
+        return false;
+    }
     const int before = int(reasons.size());
-    auto f = [&](int p) { return fields.value(p).trimmed(); };
+    auto f = [&](int p) { return fields.at(p).trimmed(); };
     const QString code = f(0);
     const QString prefix = code.left(3);
     const QString article = code.mid(3);

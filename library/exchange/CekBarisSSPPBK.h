@@ -25,10 +25,14 @@ struct SSPPBKContext
 
 // The eight fields of a line of the SSP and PBK file: import code ("SSP21",
 // "PBK4"), month, year, NTPP or PBK number, date, amount, account code,
-// deposit type. Every failed rule appends its message to `reasons` (each
+// deposit type. A line of another field count is refused with "Format File
+// Tidak Valid; " alone. Every failed rule appends its message to `reasons` (each
 // ending in "; "), in the order of the rules; true when none failed. A valid
 // line's NTPP and date, or PBK number, joins the context.
 bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reasons);
+
+// The field count of a line of the SSP and PBK file.
+inline constexpr int SSPPBKFieldCount = 8;
 
 namespace SSPPBKCodes {
 // The accepted account codes and deposit types of an article part ("21" …);

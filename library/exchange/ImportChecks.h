@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The row checks of the certificate import, one per family. Each first hands
+// The row checks of the certificate import, one per family. A line that does
+// not hold exactly the family's fields is refused with "Format File Tidak
+// Valid; " alone and nothing else is read of it. Otherwise each first hands
 // the line's counterparty to CatatPartnerBaru, then runs its rules in order,
 // appending one message per failed rule to `reasons` (each ending in "; "),
 // then the cell check; true when no rule failed. A valid line's number or

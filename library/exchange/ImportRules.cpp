@@ -8,15 +8,28 @@
 #include <algorithm>
 #include <iterator>
 
-ImportRules::ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons)
-    : m_ctx(ctx), m_reasons(reasons), m_spoke(int(fields.size()))
+ImportRules::ImportRules(int pasal, const QStringList &fields, ImportContext &ctx, QString &reasons)
+    : m_pasal(pasal), m_complete(fields.size() == ImportFamilies::fieldCount(pasal)), m_ctx(ctx), m_reasons(reasons)
 {
+    if (!m_complete) {
+        fail(-1, "Format File Tidak Valid; ");
+        return;
+    }
+    m_spoke.resize(int(fields.size()));
     // Most fields carry no blanks: the list is shared and only those that do
     // are trimmed.
     m_f = fields;
     for (qsizetype i = 0; i < m_f.size(); ++i)
         if (ImportLines::trimmedView(m_f.at(i)).size() != m_f.at(i).size())
             m_f[i] = m_f.at(i).trimmed();
+    if (ImportFamilies::formCodes(pasal).contains(m_f.at(0)))
+        m_form = m_f.at(0);
+}
+
+const QString &ImportRules::none()
+{
+    static const QString empty;
+    return empty;
 }
 
 void ImportRules::fail(int p, const QString &message)
@@ -53,11 +66,11 @@ void ImportRules::revision()
         fail(3, "Kode Pembetulan Tidak Valid; ");
 }
 
-void ImportRules::formCode(const QStringList &codes)
+void ImportRules::formCode()
 {
     if (empty(0))
         return fail(0, "Kode Formulir Tidak Boleh Kosong; ");
-    if (!codes.contains(code()))
+    if (m_form.isEmpty())
         fail(0, "Kode Formulir Tidak Valid; ");
 }
 
@@ -203,18 +216,20 @@ void ImportRules::remember(bool payment)
     }
     m_ctx.validNoBukti.insert(n);
     if (is("F113306") || is("F113308"))
-        m_ctx.parents.insert(n, ImportContext::Parent{code(), false});
+        m_ctx.parents.insert(n, ImportContext::Parent{m_form, false});
 }
 
-void checkCells(ImportRules &r, int pasal)
+void checkCells(ImportRules &r)
 {
-    const ImportLayouts::Layout &layout = ImportLayouts::of(r.code());
+    if (!r.complete() || r.form().isEmpty())
+        return;
+    const ImportLayouts::Layout &layout = ImportLayouts::of(r.form());
     if (!layout.known())
         return;
     static QHash<int, QStringList> headers;
-    if (!headers.contains(pasal))
-        headers.insert(pasal, ImportFamilies::headers(pasal));
-    const QStringList &h = headers[pasal];
+    if (!headers.contains(r.pasal()))
+        headers.insert(r.pasal(), ImportFamilies::headers(r.pasal()));
+    const QStringList &h = headers[r.pasal()];
     std::vector<ImportContext::CellVerdict> &seen = r.ctx().cellVerdicts;
     if (seen.size() < size_t(layout.cells.size()))
         seen.resize(size_t(layout.cells.size()));

@@ -28,18 +28,29 @@ struct DateWords
     const char *period = "Tanggal Pemotongan Tidak Valid; ";
 };
 
-// The frame and the shared rules of a row check: the trimmed fields, the
-// reasons each failed rule appends (ending in "; "), the verdict, and which
-// positions a rule has already spoken on (the cell check then keeps silent).
+// The frame and the shared rules of a row check of one family: the trimmed
+// fields, the reasons each failed rule appends (ending in "; "), the verdict,
+// and which positions a rule has already spoken on (the cell check then keeps
+// silent).
+//
+// A line that does not hold exactly the family's fields is refused at once
+// ("Format File Tidak Valid; ") and complete() is false: the check runs no
+// rule on it. A form code that is not one of the family's is no code to the
+// rules: is() answers false for every code and the cell check reads nothing,
+// so no rule of another family runs on the line.
 class ImportRules
 {
 public:
-    ImportRules(const QStringList &fields, ImportContext &ctx, QString &reasons);
+    ImportRules(int pasal, const QStringList &fields, ImportContext &ctx, QString &reasons);
 
-    const QString &f(int p) const { return m_f.at(p); }
-    bool empty(int p) const { return m_f.at(p).isEmpty(); }
-    const QString &code() const { return m_f.at(0); }
-    bool is(const char *kdForm) const { return code() == QLatin1String(kdForm); }
+    int pasal() const { return m_pasal; }
+    bool complete() const { return m_complete; }
+    // Field p, trimmed; a position the line lacks reads as empty.
+    const QString &f(int p) const { return p >= 0 && p < m_f.size() ? m_f.at(p) : none(); }
+    bool empty(int p) const { return f(p).isEmpty(); }
+    // The line's form code when it is one of the family's, else empty.
+    const QString &form() const { return m_form; }
+    bool is(const char *kdForm) const { return m_form == QLatin1String(kdForm); }
     bool valid() const { return m_valid; }
     ImportContext &ctx() { return m_ctx; }
 
@@ -51,7 +62,7 @@ public:
     void month();
     void year();
     void revision();
-    void formCode(const QStringList &codes);
+    void formCode();
     void npwp(const NpwpWords &w = NpwpWords());
     // The certificate number: stored, or held by a valid line above, is in use.
     void noBukti(const NumberWords &w = NumberWords());
@@ -91,7 +102,12 @@ public:
     void remember(bool payment);
 
 private:
+    static const QString &none();
+
+    int m_pasal;
     QStringList m_f;
+    QString m_form;
+    bool m_complete;
     ImportContext &m_ctx;
     QString &m_reasons;
     bool m_valid = true;
@@ -100,4 +116,4 @@ private:
 
 // The cell check every family runs after its own rules: a value the cell of
 // its position cannot hold gives "<header> Tidak Valid; ".
-void checkCells(ImportRules &r, int pasal);
+void checkCells(ImportRules &r);

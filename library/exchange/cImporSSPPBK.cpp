@@ -123,7 +123,7 @@ QString cImporSSPPBK::noReturnText(int pasal)
 
 void cImporSSPPBK::ImporBaris(const QStringList &fields, const QString &npwp, int masa, int tahun)
 {
-    if (fields.size() != 8)
+    if (fields.size() != SSPPBKFieldCount)
         throw LibraryError(QStringLiteral("Baris SSP/PBK harus 8 kolom"));
     auto f = [&](int p) { return fields.at(p).trimmed(); };
     const QString code = f(0);

@@ -284,6 +284,10 @@ private slots:
         QTest::newRow("F113314 option 2") << 15 << line("F113314", {{10, "2"}}) << "";
         QTest::newRow("F113314 option 4") << 15 << line("F113314", {{10, "4"}}) << "Kode Option Penghasilan Tidak Valid; ";
         QTest::newRow("F113315 any option") << 15 << line("F113315", {{10, "zz"}}) << "";
+        // Another family's attachment, in a line of this family's count.
+        QTest::newRow("F113318 in Pasal 15")
+            << 15 << QString("F113318;05;2007;0;013121660091000;A;B;X1;10/05/2007;;;;;;").split(';')
+            << "Kode Formulir Tidak Valid; ";
         QTest::newRow("F113316 in Pasal 15") << 15 << line("F113315", {{0, "F113316"}, {8, "01/06/2007"}, {14, repeat(101)}})
                                              << "Kode Formulir Tidak Valid; Tanggal Pemotongan Tidak Valid; "
                                                 "Panjang Invoice / Keterangan Maksimal 100 Karakter; ";
@@ -295,6 +299,56 @@ private slots:
         QFETCH(QString, reasons);
         ImportContext c = storedContext(pasal);
         QCOMPARE(check(fields, c), reasons);
+    }
+
+    // Every family's check over lines of every field count up to the longest
+    // line and one more, each line made for every form code of every family
+    // (cut or padded to the count): a line of another count than the
+    // family's is refused for that alone, nothing of it collected or changed;
+    // at the family's count its own codes pass and another family's code is
+    // judged as an unknown one, so that none of that family's rules runs.
+    void everyFieldCountAndFormCode()
+    {
+        const int families[] = {21, 23, 4, 22, 15};
+        int longest = 0;
+        QStringList codes;
+        for (int p : families) {
+            longest = qMax(longest, ImportFamilies::fieldCount(p));
+            codes << ImportFamilies::formCodes(p);
+        }
+        const QString format = QStringLiteral("Format File Tidak Valid; ");
+        for (int pasal : families) {
+            const int count = ImportFamilies::fieldCount(pasal);
+            for (const QString &code : std::as_const(codes)) {
+                const QStringList made = line(code);
+                for (int n = 0; n <= longest + 1; ++n) {
+                    QStringList f = made.mid(0, n);
+                    while (f.size() < n)
+                        f << QStringLiteral("1");
+                    const QString where = QStringLiteral("Pasal %1, %2, %3 fields").arg(pasal).arg(code).arg(n);
+                    ImportContext c = storedContext(pasal);
+                    c.parents.insert(QStringLiteral("BP-1"), {QStringLiteral("F113306"), false}); // an attachment's
+                    const QStringList before = f;
+                    const QString reasons = check(f, c);
+                    if (n != count) {
+                        QVERIFY2(reasons == format, qPrintable(where + ": " + reasons));
+                        QVERIFY2(c.partnerBaru.isEmpty() && c.bursa.count() == 0 && c.komoditi.count() == 0,
+                                 qPrintable(where));
+                        QVERIFY2(f == before, qPrintable(where));
+                    } else if (ImportFamilies::formCodes(pasal).contains(code)) {
+                        QVERIFY2(reasons.isEmpty(), qPrintable(where + ": " + reasons));
+                    } else {
+                        QStringList unknown = before;
+                        unknown[0] = QStringLiteral("F11330X");
+                        ImportContext u = storedContext(pasal);
+                        u.parents = c.parents;
+                        QVERIFY2(reasons.contains(QStringLiteral("Kode Formulir Tidak Valid; ")) &&
+                                     reasons == check(unknown, u),
+                                 qPrintable(where + ": " + reasons));
+                    }
+                }
+            }
+        }
     }
 
     // The service-code bound follows the line's own month, year and date.

@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("nil NTPP, month 5 in blanks") << 21 << 5 << Nihil << none;
         QTest::newRow("PBK of April") << 21 << 5 << Pbk << none;
         QTest::newRow("PBK, 6 and 7 empty") << 21 << 5 << with(with(Pbk, 6, ""), 7, "") << none;
+        // A line of another field count is read no further.
+        const QString format = QStringLiteral("Format File Tidak Valid; ");
+        QTest::newRow("PBK of seven fields") << 21 << 5 << Pbk.section(';', 0, 6) << format;
+        QTest::newRow("SSP of nine fields") << 21 << 5 << Ssp + ";" << format;
+        QTest::newRow("one empty field") << 21 << 5 << "" << format;
         QTest::newRow("code of family 22") << 21 << 5 << with(with(Ssp, 0, "SSP22"), 6, "0112")
                                            << "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; ";
         QTest::newRow("lower case") << 21 << 5 << with(with(Ssp, 0, "ssp21"), 5, "x")

@@ -147,23 +147,41 @@ void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
 
 void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
 {
+    // An ISO day that is a day is written at once; everything else, a day
+    // that does not exist included, as date() writes it.
     if (v.size() >= 10 && v.at(4) == '-' && v.at(7) == '-' && digit(v.at(0)) && digit(v.at(1)) && digit(v.at(2)) &&
         digit(v.at(3)) && digit(v.at(5)) && digit(v.at(6)) && digit(v.at(8)) && digit(v.at(9))) {
-        const char d[10] = {v.at(8), v.at(9), '/', v.at(5), v.at(6), '/', v.at(0), v.at(1), v.at(2), v.at(3)};
-        out.append(d, 10);
-        return;
+        auto number = [&](qsizetype from, qsizetype n) {
+            int x = 0;
+            for (qsizetype i = from; i < from + n; ++i)
+                x = x * 10 + (v.at(i) - '0');
+            return x;
+        };
+        if (QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+            const char d[10] = {v.at(8), v.at(9), '/', v.at(5), v.at(6), '/', v.at(0), v.at(1), v.at(2), v.at(3)};
+            out.append(d, 10);
+            return;
+        }
     }
     appendAnsi(out, date(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v))));
 }
 
 void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
 {
-    // The stored form with exactly `places` decimals is written as it stands.
+    // The stored form as rate() writes it is written as it stands: an
+    // optional "-", the whole part without leading zeros, exactly `places`
+    // decimals, not a negative zero, and few enough digits to be a number.
+    const bool neg = !v.isEmpty() && v.at(0) == '-';
     const qsizetype dot = v.indexOf('.');
-    bool canonical = dot > 0 && v.size() - dot - 1 == places;
-    for (qsizetype i = 0; canonical && i < v.size(); ++i)
-        canonical = i == dot || digit(v.at(i)) || (i == 0 && v.at(i) == '-' && dot > 1);
-    if (canonical) {
+    const qsizetype whole = dot - (neg ? 1 : 0);
+    bool canonical = places > 0 && whole > 0 && v.size() - dot - 1 == places && whole + places <= 18 &&
+                     (whole == 1 || v.at(neg ? 1 : 0) != '0');
+    bool nonZero = false;
+    for (qsizetype i = neg ? 1 : 0; canonical && i < v.size(); ++i) {
+        canonical = i == dot || digit(v.at(i));
+        nonZero = nonZero || (i != dot && v.at(i) != '0');
+    }
+    if (canonical && (nonZero || !neg)) {
         out.append(v.first(dot));
         out.append(',');
         out.append(v.sliced(dot + 1));

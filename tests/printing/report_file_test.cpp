@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -257,6 +258,58 @@ private slots:
                        rate(QStringLiteral("5.00")), rate(QStringLiteral("12.5")), date(QStringLiteral("2007-05-12")),
                        date(QDate(2007, 6, 1)), month(5), text(QStringLiteral("Café € ā"))}),
                  QByteArray("A,B C D;;-25000;5,00;12,50;12/05/2007;01/06/2007;05;Caf\xE9 \x80 ?\r\n"));
+    }
+
+    // The report file's stored cells are written straight from their bytes;
+    // whatever a cell holds, that writes what text(), rate() and date() write.
+    void storedCellsWriteAsTheirValues()
+    {
+        using namespace ExchangeText;
+        QList<QByteArray> cells = {"2007-13-45", "2007-02-29", "2008-02-29", "0000-01-01", "0999-12-31",
+                                   "2007-05-01T10:00:00", " 2007-05-01", "2007-05-01 ", "2007-5-1", "01/05/2007",
+                                   "-0.00", "-0.50", "007.50", "0.50", "00.50", "-007.50", "5.", ".50", "-.5", "5.00",
+                                   "12.5", "1.5e3", "+5.00", "5.00.0", "--5.00", "99999999999999999.00",
+                                   "999999999999999999.00", "9223372036854775807.00", "", " ", "\t5.00\n", "A;B\r\nC",
+                                   "\r\n", ";", "Caf\xC3\xA9", "\xFF" "5.00", "123456789012345678901234567890"};
+        // Texts made of the characters these cells are written with.
+        QRandomGenerator random(47);
+        const QByteArray alphabet = "0000123456789--..  ;\r\neET:/x\xC3\xA9";
+        for (int i = 0; i < 20000; ++i) {
+            QByteArray c;
+            const int n = int(random.bounded(24));
+            if (i % 2) { // shaped as a day or a rate, most of it digits
+                c = i % 4 == 1 ? "dddd-dd-dd" : QByteArray(int(random.bounded(1, 20)), 'd') + '.' +
+                                                    QByteArray(int(random.bounded(0, 5)), 'd');
+                if (random.bounded(3) == 0)
+                    c.prepend('-');
+                for (char &ch : c)
+                    if (ch == 'd')
+                        ch = char('0' + random.bounded(random.bounded(2) ? 10 : 2));
+            } else {
+                for (int k = 0; k < n; ++k)
+                    c.append(alphabet.at(random.bounded(int(alphabet.size()))));
+            }
+            cells << c;
+        }
+        for (const QByteArray &c : std::as_const(cells)) {
+            const QVariant value(QString::fromUtf8(c));
+            QByteArray fast, general;
+            appendDate(fast, c);
+            appendAnsi(general, date(value));
+            QVERIFY2(fast == general, c.constData());
+            for (int places = 0; places <= 4; ++places) {
+                fast.clear();
+                general.clear();
+                appendRate(fast, c, places);
+                appendAnsi(general, rate(value, places));
+                QVERIFY2(fast == general, qPrintable(QString::fromUtf8(c) + QStringLiteral(" at %1").arg(places)));
+            }
+            fast.clear();
+            general.clear();
+            appendText(fast, c);
+            appendAnsi(general, text(value));
+            QVERIFY2(fast == general, c.constData());
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 #include "library/core/cNPWPValidator.h"
 
 #include <QTest>
+#include <limits>
 
 class ValuesTest : public QObject
 {
@@ -64,6 +65,9 @@ private slots:
     {
         QCOMPARE(Decimal::formatHundredths(2666), QStringLiteral("26.66"));
         QCOMPARE(Decimal::formatHundredths(-5), QStringLiteral("-0.05"));
+        QCOMPARE(Decimal::formatHundredths(0), QStringLiteral("0.00"));
+        QCOMPARE(Decimal::formatHundredths(std::numeric_limits<qint64>::max()), QStringLiteral("92233720368547758.07"));
+        QCOMPARE(Decimal::formatHundredths(std::numeric_limits<qint64>::min()), QStringLiteral("-92233720368547758.08"));
     }
 
     void documentKeyConvertsOnce()

@@ -34,10 +34,12 @@ QString g_upkeepFailure;
 
 // One reference file: the reset when the reference is absent, then every line
 // of the file, all in one transaction, so that a failure leaves the table as it
-// was before the start-up touched it.
+// was before the start-up touched it. A line the library refuses is named by
+// its number and the file.
 bool loadReference(const QString &fileName, const std::function<bool()> &isPresent, const std::function<void()> &reset,
                    const std::function<void(const QString &)> &addLine, bool skipWhenPresent, const QString &failure)
 {
+    int refused = 0;
     try {
         TransactionGuard tx;
         bool present = false;
@@ -52,8 +54,16 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
             });
         }
         const QStringList lines = TextFile::readLines(programFile(fileName));
-        for (const QString &line : lines)
-            addLine(line);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            try {
+                addLine(lines.at(i));
+            } catch (const DatabaseError &) {
+                throw;
+            } catch (const std::exception &) {
+                refused = int(i + 1);
+                throw;
+            }
+        }
         tx.commit();
         return true;
     } catch (const DatabaseError &e) {
@@ -70,7 +80,8 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
         MsgBox(cause, MsgButtons::Ok, MsgIcon::None);
         return false;
     } catch (const std::exception &) {
-        MsgBox(failure + MissingReferenceTail, MsgButtons::Ok, MsgIcon::None);
+        const QString line = refused ? QLatin1Char('\n') + TextFile::lineRefusal(fileName, refused) : QString();
+        MsgBox(failure + line + MissingReferenceTail, MsgButtons::Ok, MsgIcon::None);
         return false;
     }
 }

@@ -55,3 +55,8 @@ QStringList TextFile::readLines(const QString &path)
 {
     return splitLines(decode(readAll(path), &systemCodePage));
 }
+
+QString TextFile::lineRefusal(const QString &fileName, int line)
+{
+    return QStringLiteral("File %1 Tidak Valid (Baris Ke: %2)").arg(fileName).arg(line);
+}

@@ -17,4 +17,7 @@ QString decode(const QByteArray &bytes, QString (*fallback)(const QByteArray &),
 // opens no line of its own.
 QStringList splitLines(const QString &text);
 QStringList readLines(const QString &path); // throws LibraryError when unreadable
+// How a reader of the program's files names a line it refuses (`line` counts
+// from 1): "File REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 5)".
+QString lineRefusal(const QString &fileName, int line);
 } // namespace TextFile

@@ -6,6 +6,7 @@
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/RefJasa.h"
 
 #include <QSet>
 
@@ -76,14 +77,15 @@ const QList<NetIncomeList::Service> &NetIncomeList::builtIn() const
         return m_builtIn;
     const QStringList lines = TextFile::readLines(programFile(fileName()));
     QList<Service> list;
-    for (const QString &line : lines) {
-        const QStringList f = line.split(QLatin1Char(';'));
-        if (f.size() != 3 || f.at(0).trimmed() != code(int(list.size()) + 1))
-            continue; // the header line and blank lines
-        const Scaled::Reading percent = Scaled::readStored(f.at(2).trimmed(), 2);
-        if (!percent.ok())
-            break;
-        list.append({f.at(0).trimmed(), f.at(1).trimmed(), percent.value});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        std::optional<Service> s;
+        try {
+            s = RefJasa::readLine(lines.at(i));
+        } catch (const LibraryError &) {
+            throw LibraryError(TextFile::lineRefusal(fileName(), int(i + 1)));
+        }
+        if (s && s->code == code(int(list.size()) + 1))
+            list.append(*s); // the services in code order; the header and blank lines give none
     }
     if (list.size() != serviceCount())
         throw LibraryError(QStringLiteral("Daftar Jasa Pada File %1 Tidak Lengkap").arg(fileName()));

@@ -41,29 +41,37 @@ void RefJasa::reset(Which which)
                    .arg(tableName(which)));
 }
 
-void RefJasa::addLine(Which which, const QString &line)
+std::optional<NetIncomeList::Service> RefJasa::readLine(const QString &line)
 {
     if (line.trimmed().isEmpty())
-        return;
+        return std::nullopt;
     const QStringList f = line.split(QLatin1Char(';'));
     static const QRegularExpression code(QStringLiteral("^\\d{2}$"));
-    const QString kode = f.value(0).trimmed();
+    const QString kode = f.at(0).trimmed();
     if (!code.match(kode).hasMatch()) {
         if (kode.compare(QStringLiteral("KODE"), Qt::CaseInsensitive) == 0)
-            return; // the header line
+            return std::nullopt; // the header line
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
     }
     if (f.size() != 3)
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
-    // The files write the stored form ("26.66"), at most two decimals.
+    // The files write the stored form ("26.66"), at most two decimals; the
+    // window takes a percentage above 0 and up to 100.
     const Scaled::Reading rate = Scaled::readStored(f.at(2), 2);
-    const qint64 hundredths = rate.value;
-    if (!rate.ok() || rate.rounded)
+    if (!rate.ok() || rate.rounded || rate.value <= 0 || rate.value > 10000)
         throw LibraryError(QStringLiteral("Persentase referensi jasa tidak valid: %1").arg(line));
+    return NetIncomeList::Service{kode, f.at(1).trimmed(), rate.value};
+}
+
+void RefJasa::addLine(Which which, const QString &line)
+{
+    const std::optional<NetIncomeList::Service> s = readLine(line);
+    if (!s)
+        return;
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"
                               " ON CONFLICT (PASAL, KODE_KOMODITI) DO UPDATE SET NAMA_KOMODITI = excluded.NAMA_KOMODITI,"
                               " TARIF_NETTO = excluded.TARIF_NETTO")
                    .arg(tableName(which)),
-               {kode, f.at(1).trimmed(), Decimal::formatHundredths(hundredths)});
+               {s->code, s->name, Decimal::formatHundredths(s->percent)});
 }

@@ -356,8 +356,10 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString ssp = QStringLiteral("Referensi Kode Map SSP Baru Belum Ada.\nSilahkan Hubungi Admin Anda.");
         QTest::newRow("account codes missing") << "REF_SSP_NEW.csv" << QString() << ssp;
-        QTest::newRow("account codes, bad last line") << "REF_SSP_NEW.csv"
-                                                      << "0111;100;199;Pasal tak dikenal" << ssp;
+        QTest::newRow("account codes, bad last line")
+            << "REF_SSP_NEW.csv" << "0111;100;199;Pasal tak dikenal"
+            << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
+               "Silahkan Hubungi Admin Anda.";
         QTest::newRow("PER-178 missing")
             << "REF_JASA_PER178_2006.csv" << QString()
             << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
@@ -366,10 +368,17 @@ private slots:
             << "REF_JASA_PER70_2007.csv" << QString()
             << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-70/QV/2007 Belum Ada.\n"
                "Silahkan Hubungi Admin Anda.";
-        QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv"
-                                                << "34;Jasa baru;tiga puluh"
-                                                << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. "
-                                                   "Per-70/QV/2007 Belum Ada.\nSilahkan Hubungi Admin Anda.";
+        // A line whose percentage the net-income window would refuse is refused too.
+        const QString per70 = QStringLiteral("Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-70/QV/2007 "
+                                             "Belum Ada.\nFile REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 35)\n"
+                                             "Silahkan Hubungi Admin Anda.");
+        QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv" << "34;Jasa baru;tiga puluh" << per70;
+        QTest::newRow("PER-70, lowest 64-bit value")
+            << "REF_JASA_PER70_2007.csv" << "01;Jasa;-92233720368547758.08" << per70;
+        QTest::newRow("PER-178, zero")
+            << "REF_JASA_PER178_2006.csv" << "01;Jasa teknik;0"
+            << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
+               "File REF_JASA_PER178_2006.csv Tidak Valid (Baris Ke: 20)\nSilahkan Hubungi Admin Anda.";
     }
     void referenceFileFailure()
     {

@@ -7,6 +7,8 @@
 
 #include "common/AppState.h"
 #include "common/Services.h"
+#include "library/core/LibraryError.h"
+#include "library/core/ProgramFolder.h"
 #include "library/tariffs/NetIncomeList.h"
 #include "library/tariffs/RefJasa.h"
 #include "library/printing/cReportPrinter.h"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 using namespace TariffFix;
@@ -307,6 +310,69 @@ private slots:
                     QDir(db.dir()).filePath(QStringLiteral("JenisJasa.pdf")));
         if (!repaired)
             QCOMPARE(rowsOf(list.tableName()), 0); // printing stores nothing
+    }
+
+    // A line of a services file is taken as the net-income window takes a
+    // percentage: above 0 and at most 100, in the stored form.
+    void servicesFileLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("taken"); // hundredths; -1 nothing (header, blank); -2 refused
+        QTest::newRow("whole") << "01;Jasa teknik;30" << 3000;
+        QTest::newRow("two decimals") << " 02 ; Jasa perencanaan ; 26.66 " << 2666;
+        QTest::newRow("100 %, as the window takes it") << "03;Jasa;100" << 10000;
+        QTest::newRow("exponent") << "04;Jasa;1e1" << 1000;
+        QTest::newRow("header") << "KODE;NAMA;PERSEN" << -1;
+        QTest::newRow("blank") << "   " << -1;
+        QTest::newRow("lowest 64-bit hundredths") << "01;Jasa;-92233720368547758.08" << -2;
+        QTest::newRow("negative") << "01;Jasa;-5" << -2;
+        QTest::newRow("zero") << "01;Jasa;0.00" << -2;
+        QTest::newRow("above 100 %") << "01;Jasa;100.01" << -2;
+        QTest::newRow("past 64 bits") << "01;Jasa;99999999999999999999" << -2;
+        QTest::newRow("three decimals") << "01;Jasa;26.665" << -2;
+        QTest::newRow("decimal comma") << "01;Jasa;26,66" << -2;
+        QTest::newRow("no percentage") << "01;Jasa;" << -2;
+        QTest::newRow("two fields") << "01;Jasa" << -2;
+        QTest::newRow("four fields") << "01;Jasa;30;x" << -2;
+        QTest::newRow("one digit code") << "1;Jasa;30" << -2;
+        QTest::newRow("letters for a code") << "AB;Jasa;30" << -2;
+    }
+    void servicesFileLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, taken);
+        std::optional<NetIncomeList::Service> s;
+        try {
+            s = RefJasa::readLine(line);
+        } catch (const LibraryError &) {
+            QCOMPARE(taken, -2);
+            return;
+        }
+        QCOMPARE(s ? int(s->percent) : -1, taken);
+    }
+
+    // A bad line of a shipped list is named by its file and number wherever
+    // the list is read.
+    void aBadShippedLineIsNamed()
+    {
+        QTemporaryDir folder;
+        const NetIncomeList list(NetIncomeList::Kep170);
+        const QString path = QDir(folder.path()).filePath(list.fileName());
+        QVERIFY(QFile::copy(QDir(programFolder()).filePath(list.fileName()), path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("38;Jasa baru;-92233720368547758.08\n");
+        f.close();
+        const QString shipped = programFolder();
+        setProgramFolder(folder.path());
+        QString refusal;
+        try {
+            NetIncomeList(NetIncomeList::Kep170).builtIn();
+        } catch (const LibraryError &e) {
+            refusal = e.description();
+        }
+        setProgramFolder(shipped);
+        QCOMPARE(refusal, QStringLiteral("File REF_JASA_KEP170_2002.csv Tidak Valid (Baris Ke: 39)"));
     }
 };
 ZZ_TEST(NetIncomeTest)

@@ -65,8 +65,11 @@ void pressButton(const QString &name)
         Clerk::fail(QStringLiteral("no button ") + name);
         return;
     }
+    // The slot lives as long as this press: its context object goes with the
+    // frame whose flag it sets, so a later press of the button finds it gone.
     bool pressed = false;
-    QObject::connect(b, &QAbstractButton::pressed, b, [&pressed] { pressed = true; });
+    QObject press;
+    QObject::connect(b, &QAbstractButton::pressed, &press, [&pressed] { pressed = true; });
     Clerk::press(name);
     // The window's own mnemonic presses its button, ahead of the menu bar.
     QTest::qVerify(pressed, "pressed", qPrintable(Clerk::stepName()), __FILE__, __LINE__);

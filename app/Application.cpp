@@ -2,6 +2,7 @@
 
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
+#include "common/StandardTexts.h"
 
 #include "Register.h"
 #include "Startup.h"
@@ -14,6 +15,7 @@ int runApplication(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
+    StandardTexts::install();
     registerAllWindows();
     installPrintService();
     installProgressService();

@@ -21,6 +21,7 @@ frmAbout::frmAbout(QWidget *parent) : ChildWindow(QStringLiteral("frmAbout"), QS
 {
     // The menus are given back as found, not simply unlocked.
     setLocksMenus(false);
+    setEscapeCloses(true); // as its OK does
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     auto *top = new QHBoxLayout;

@@ -14,8 +14,13 @@ constexpr int TextMargin = 2 * 2 + 1;
 
 QString BoxWidth::amount(int digits, bool bracketed)
 {
-    const QString shown = Fmt::amount(QString(qMax(1, digits), QLatin1Char('9')).toLongLong());
-    return bracketed ? QStringLiteral("(%1)").arg(shown) : shown;
+    const qint64 widest = QString(qMax(1, digits), QLatin1Char('9')).toLongLong();
+    return bracketed ? QStringLiteral("(%1)").arg(Fmt::amount(widest)) : Fmt::amount(-widest);
+}
+
+int BoxWidth::amountLength(int digits)
+{
+    return int(qMax(amount(digits, true).size(), amount(digits, false).size()));
 }
 
 QString BoxWidth::npwp()

@@ -1,5 +1,7 @@
 #include "CellGrid.h"
 
+#include "BoxWidth.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QLabel>
@@ -13,7 +15,7 @@ CertificateWindow::Cell CellGrid::number(const QString &field, CertificateWindow
     c.numericKeys = numericKeys;
     c.emptyIsZero = emptyIsZero;
     using K = CertificateWindow::CellKind;
-    c.maxLength = kind == K::Amount || kind == K::SignedAmount ? 19 : kind == K::Rate3 ? 6 : 5;
+    c.maxLength = kind == K::Amount || kind == K::SignedAmount ? BoxWidth::amountLength() : kind == K::Rate3 ? 6 : 5;
     return c;
 }
 

@@ -160,7 +160,7 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
         return false;
     }
     if (isAmount(c.kind))
-        box->setMaxLength(c.maxLength > 0 ? c.maxLength : 19);
+        box->setMaxLength(c.maxLength > 0 ? c.maxLength : BoxWidth::amountLength());
     if (check != CellBoxes::Check::Ok) {
         if (check == CellBoxes::Check::Over100 && !c.overMessage.isEmpty())
             info(c.overMessage);
@@ -269,7 +269,7 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
         if (it.key() == m_design.boxes.number && text == m_draft)
             continue; // the draft's key is never shown
         if (isNumber(c.kind)) // the shown value whole, whatever the box took while typed in
-            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : 19, int(text.size())));
+            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : BoxWidth::amountLength(), int(text.size())));
         box->setText(text);
     }
 }

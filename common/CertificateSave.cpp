@@ -169,8 +169,25 @@ void CertificateWindow::onUnload()
 
 void CertificateWindow::cmdCetak_Click()
 {
-    if (m_stored)
-        previewCertificate();
+    if (!m_stored)
+        return;
+    // What the preview shows is the stored certificate: typed changes are
+    // stored first, or left out, as the person says.
+    switch (askToSaveTypedWork()) {
+    case TypedWork::Kept:
+        return;
+    case TypedWork::Saved: {
+        // Stored (under the number the box shows): the window holds that
+        // certificate again, as the list would open it.
+        App().strNoBukti = txtFld(m_design.boxes.number)->text().trimmed();
+        startStep();
+        break;
+    }
+    case TypedWork::None:
+    case TypedWork::Dropped:
+        break;
+    }
+    previewCertificate();
 }
 
 void CertificateWindow::previewCertificate()

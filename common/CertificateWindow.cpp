@@ -116,6 +116,7 @@ void CertificateWindow::finishLayout()
         Look::setReadOnly(wordsLine, true);
         wordsLine->setFocusPolicy(Qt::ClickFocus);
     }
+    Look::showFromStart(wordsLine);
     form->addRow(QStringLiteral("Terbilang"), wordsLine);
     form->addRow(QStringLiteral("Keterangan"), addBox(m_design.remarks, remarks, this));
     m_top->addLayout(form);
@@ -243,9 +244,14 @@ void CertificateWindow::startStep()
         recordOpened(false);
     }
     const QDate dtp = m_record ? m_record->GetTanggal() : QDate();
+    const QDate shown = dtp.isValid() ? dtp : startDate();
     m_settingDate = true;
-    datePicker->setDate(dtp.isValid() ? dtp : startDate());
+    datePicker->setDate(shown);
     m_settingDate = false;
+    // The record holds the date the box shows from the start, before the box
+    // was ever left (a dialog of the window reads it from the record).
+    if (m_record && editable && !dtp.isValid())
+        m_record->LetTanggal(dateValue(shown));
     refreshBoxes();
     if (!m_stored)
         txtFld(m_design.boxes.number)->clear();

@@ -7,6 +7,7 @@
 #include "TypedChanges.h"
 #include "Validation.h"
 #include "WindowFit.h"
+#include "StandardTexts.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     // Indonesian, whatever the machine's language; the boxes below inherit it.
     setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     WindowKeys::install();
+    StandardTexts::install();
     DateBoxes::install();
 }
 
@@ -390,11 +392,11 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 
 void ChildWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Escape that no control of the window took is its Tutup, where it has
-    // one, so that it closes the way the button does; a window that closes
-    // on Escape without a Tutup closes directly.
+    // Escape that no control of the window took is its Tutup (or its cancel),
+    // where it has one, so that it closes the way the button does; a window
+    // that closes on Escape without such a button closes directly.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (pressTutup()) {
+        if (pressClosing()) {
             event->accept();
             return;
         }

@@ -139,8 +139,9 @@ private:
     // The window opens with its first control focused when its own steps put
     // the focus nowhere in it (ChildWindowKeys.cpp).
     void focusFirstControl();
-    // Presses the window's own "Tutup"; false when it shows none.
-    bool pressTutup();
+    // Presses the window's own "Tutup" or "Keluar", else its "Cancel" or
+    // "Batal"; false when it shows none of them.
+    bool pressClosing();
 
     qint32 m_helpContext;
     bool m_locksMenus = true;

@@ -1,5 +1,5 @@
 // What every child window does alike for the keyboard: the focus it opens
-// with, and the "Tutup" that Escape presses.
+// with, and the button that Escape presses.
 #include "ChildWindow.h"
 
 #include <QAbstractButton>
@@ -20,12 +20,16 @@ bool takesTab(const QWidget *w)
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisible();
 }
 
-QAbstractButton *tutup(const QWidget *window)
+// The button that closes the window ("Tutup", "Keluar"), else the one that
+// cancels it ("Cancel", "Batal"), as the window shows it now.
+QAbstractButton *closing(const QWidget *window)
 {
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String("Tutup"), Qt::CaseInsensitive) == 0 &&
-            b->isVisible() && b->isEnabled() && ownControl(window, b))
-            return b;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (const char *caption : {"Tutup", "Keluar", "Cancel", "Batal"})
+        for (QAbstractButton *b : buttons)
+            if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0 &&
+                b->isVisible() && b->isEnabled() && ownControl(window, b))
+                return b;
     return nullptr;
 }
 } // namespace
@@ -48,9 +52,9 @@ void ChildWindow::focusFirstControl()
         }
 }
 
-bool ChildWindow::pressTutup()
+bool ChildWindow::pressClosing()
 {
-    QAbstractButton *b = tutup(this);
+    QAbstractButton *b = closing(this);
     if (b)
         b->click();
     return b != nullptr;

@@ -1,5 +1,7 @@
 #include "MsgBox.h"
 
+#include "StandardTexts.h"
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -28,6 +30,7 @@ QString iconName(MsgIcon i)
 
 void build(QMessageBox &box, const ShownMessage &m)
 {
+    StandardTexts::install();
     box.setWindowTitle(m.title);
     box.setText(m.text);
     switch (m.icon) {

@@ -4,6 +4,7 @@
 #include "PaymentWindow.h"
 
 #include "AppState.h"
+#include "BoxWidth.h"
 #include "CellBoxes.h"
 #include "CertificateWindow.h"
 #include "CounterpartyCheck.h"
@@ -246,7 +247,7 @@ bool PaymentWindow::amountValidate(int index)
         box->setFocus();
         return false;
     }
-    box->setMaxLength(19);
+    box->setMaxLength(BoxWidth::amountLength());
     const bool tax = index == m_design.boxes.tax;
     if (tax) {
         if (const QString refusal = taxRule(); !refusal.isEmpty()) {

@@ -142,13 +142,15 @@ void PaymentWindow::build()
         form->addRow(m_design.extraLabel, extra);
         CellBoxes::setKeys(extra, false);
     }
-    QLineEdit *gross = addBox(b.gross, this, false, 19);
-    QLineEdit *tax = addBox(b.tax, this, false, 19);
+    QLineEdit *gross = addBox(b.gross, this, false, BoxWidth::amountLength());
+    QLineEdit *tax = addBox(b.tax, this, false, BoxWidth::amountLength());
     for (QLineEdit *e : {gross, tax})
         BoxWidth::amountBox(e);
     form->addRow(m_design.grossLabel, gross);
     form->addRow(m_design.taxLabel, tax);
-    form->addRow(QStringLiteral("Terbilang"), addBox(b.words, this, true, 0));
+    QLineEdit *words = addBox(b.words, this, true, 0);
+    Look::showFromStart(words);
+    form->addRow(QStringLiteral("Terbilang"), words);
     QLineEdit *remarks = addBox(b.remarks, this, false, 100);
     form->addRow(m_design.remarkLabel, remarks);
     top->addLayout(form);

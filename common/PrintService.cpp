@@ -1,6 +1,7 @@
 #include "PrintService.h"
 
 #include "PreviewWindow.h"
+#include "StandardTexts.h"
 #include "library/core/LongRun.h"
 #include "library/printing/cReportPrinter.h"
 
@@ -79,6 +80,7 @@ private:
             return nullptr; // the printer was refused for this batch
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setDocName(title);
+        StandardTexts::install();
         QPrintDialog dialog(printer.get(), QApplication::activeWindow());
         dialog.setWindowTitle(title);
         m_batchAsked = m_batch > 0;

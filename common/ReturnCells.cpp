@@ -19,7 +19,7 @@
 #include <QValidator>
 
 namespace {
-constexpr int ShownLength = 19;
+const int ShownLength = BoxWidth::amountLength();
 constexpr int TypedLength = 15;
 constexpr int RateLength = 5;
 
@@ -154,6 +154,7 @@ QLineEdit *ReturnWindow::addWords(const QString &objectName, int amountBox, QWid
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
     Look::setReadOnly(box, true);
+    Look::showFromStart(box);
     box->setFocusPolicy(Qt::ClickFocus);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, Qt::blue);
@@ -168,6 +169,7 @@ QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
     c.kind = Kind::Text;
     c.setter = false;
     QLineEdit *box = addBox(index, c, parent);
+    Look::showFromStart(box);
     m_wordBoxes.append({box, amountBox});
     return box;
 }
@@ -272,9 +274,14 @@ bool ReturnWindow::txtFld_Validate(int index)
         }
         const QString refusal = c.rule ? c.rule() : QString();
         accepted = refusal.isEmpty();
+        const bool held = accepted && c.held && c.held();
+        if (held)
+            m_held.insert(index);
+        else
+            m_held.remove(index);
         if (!accepted)
             info(refusal);
-        else if (m_record)
+        else if (m_record && !held)
             storeValue(index, c);
     } else if (c.isNumber()) {
         box->setMaxLength(ShownLength);
@@ -286,8 +293,9 @@ bool ReturnWindow::txtFld_Validate(int index)
             next->setFocus();
     if (m_record) {
         m_record->Recalc(1);
-        // The cell just entered shows its new value as the bare number again.
-        refreshBoxes();
+        // The cell just entered shows its new value as the bare number again;
+        // a refused cell keeps what was typed.
+        refreshBoxes(accepted ? nullptr : box);
         auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         if (accepted && focus && focus != box && m_boxes.key(focus, -1) >= 0)
             focusGained(focus);
@@ -300,9 +308,10 @@ bool ReturnWindow::txtFld_Validate(int index)
 
 void ReturnWindow::showRefused(QLineEdit *box)
 {
-    // A refused cell shows what the record holds and keeps the focus.
+    // A refused cell keeps the focus and its text as typed; every other cell
+    // shows what the record holds.
     if (m_record)
-        refreshBoxes();
+        refreshBoxes(box);
     if (QApplication::focusWidget() == box)
         focusGained(box);
     else
@@ -333,7 +342,7 @@ void ReturnWindow::refreshBoxes(QWidget *keep)
         return;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         QLineEdit *box = m_boxes.value(it.key());
-        if (it.value().field.isEmpty() || box == keep)
+        if (it.value().field.isEmpty() || box == keep || m_held.contains(it.key()))
             continue;
         box->setText(shownValue(it.value()));
     }
@@ -348,7 +357,6 @@ void ReturnWindow::refreshWords()
         if (!m_words)
             m_words = std::make_unique<cTerbilang>();
         target->setText(m_words->GetTerbilang(amount, 1) + m_design.wordsSuffix);
-        target->setCursorPosition(0); // the words read from their start
     }
 }
 

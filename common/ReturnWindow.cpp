@@ -193,6 +193,7 @@ void ReturnWindow::openStep()
     // A new object each time: what is shown is what the return holds now.
     m_record = openRecord();
     m_record->Recalc(1);
+    m_held.clear();
     refreshBoxes();
     const QDate payment = paymentDate();
     const QDate report = reportDate();

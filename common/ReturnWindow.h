@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -124,6 +125,10 @@ public:
             QWidget *to = nullptr;
         };
         std::function<Divert()> divert;
+        // An accepted value the record cannot hold, left for a later check
+        // (its row's) to refuse: nothing reaches the record and the cell keeps
+        // what was typed.
+        std::function<bool()> held;
         bool unbounded = false; // a percent cell without the 100 % limit
         bool bracketsBelowZero = false; // an amount below zero shows "(1.560.000)"
         bool isNumber() const { return kind != Kind::Text; }
@@ -252,6 +257,7 @@ private:
     QMap<int, QLineEdit *> m_boxes;
     QMap<int, Cell> m_cells;
     QList<QPair<QLineEdit *, int>> m_wordBoxes;
+    QSet<int> m_held; // cells that keep a typed value the record did not take (Cell::held)
     QList<QCheckBox *> m_checks;
     QTabWidget *m_tabs = nullptr;
     QHBoxLayout *m_buttonRow = nullptr;

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "StandardTexts.h"
 #include "Validation.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@ FileDialogScript *g_fileScript = nullptr;
 
 bool headless()
 {
+    StandardTexts::install(); // a dialog Qt draws reads as the program does
     return Unattended();
 }
 } // namespace
@@ -215,4 +217,12 @@ bool Look::isReadOnlyLook(const QWidget *field)
         locked = s->isReadOnly();
     const QColor tip = QApplication::palette(field).color(QPalette::ToolTipBase);
     return locked && field->palette().color(QPalette::Base) == tip;
+}
+
+void Look::showFromStart(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
 }

@@ -5,6 +5,7 @@
 #include "Validation.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
@@ -26,7 +27,9 @@
 // to the focused control: when the window holding the focus has a control with
 // that mnemonic, the override is taken, so that no shortcut of the main window
 // (its menu bar) gets the key, and the key press that follows presses the
-// control. Without one, the key goes on to the menu bar as before.
+// control. Without one, a child window's key is taken all the same and does
+// nothing; the key of a window that is no child window (the main window
+// itself, a dialog) goes on as before.
 namespace {
 bool isMnemonicKey(const QKeyEvent *k)
 {
@@ -94,6 +97,36 @@ QWidget *firstTabStop(QWidget *inside)
     return nullptr;
 }
 
+// The column of the row's check box, -1 when the row has none.
+int checkColumn(const QAbstractItemModel *model, const QModelIndex &at)
+{
+    for (int c = 0; c < model->columnCount(at.parent()); ++c)
+        if (model->index(at.row(), c, at.parent()).data(Qt::CheckStateRole).isValid())
+            return c;
+    return -1;
+}
+
+// Space on the current row of a list with check boxes: the click on the row
+// the window answers, or the tick of a box the person ticks himself; false
+// when the row has no box.
+bool tickCurrentRow(QAbstractItemView *view)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndex current = view->currentIndex();
+    if (!model || !current.isValid() || !view->isEnabled())
+        return false;
+    const int column = checkColumn(model, current);
+    if (column < 0)
+        return false;
+    const QModelIndex box = model->index(current.row(), column, current.parent());
+    if (model->flags(box) & Qt::ItemIsUserCheckable) {
+        const bool checked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    emit view->clicked(box);
+    return true;
+}
+
 // Presses the control as its mnemonic does; false when nothing happened.
 bool press(const WindowKeys::Mnemonic &m)
 {
@@ -135,7 +168,7 @@ protected:
         auto *k = static_cast<QKeyEvent *>(event);
         auto *receiver = static_cast<QWidget *>(watched);
         if (isMnemonicKey(k)) {
-            if (answerMnemonic(k, type == QEvent::KeyPress)) {
+            if (answerMnemonic(k, type == QEvent::KeyPress) || windowOfKeys()) {
                 k->accept();
                 return true;
             }
@@ -149,6 +182,13 @@ protected:
         if ((held == Qt::AltModifier || held == Qt::MetaModifier) && isPrintable(k->text()) && takesText(receiver)) {
             k->accept();
             return true;
+        }
+        if (k->key() == Qt::Key_Space && !(k->modifiers() & ~Qt::KeypadModifier) &&
+            receiver == QApplication::focusWidget()) {
+            if (auto *view = qobject_cast<QAbstractItemView *>(receiver); view && tickCurrentRow(view)) {
+                k->accept();
+                return true;
+            }
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
             !(k->modifiers() & ~Qt::KeypadModifier) && receiver == QApplication::focusWidget() &&

@@ -9,10 +9,15 @@ class QWidget;
 //    shows that mnemonic before the main window's menu bar may take it (a
 //    button is pressed at once, a label's box or a tab gets the focus). A
 //    disabled button is pressed once the box being left has passed its check,
-//    if that check enabled it; otherwise nothing happens.
+//    if that check enabled it; otherwise nothing happens. An Alt+letter the
+//    child window holding the focus does not show does nothing at all: the
+//    main window's menu bar never takes it, and the focus stays in the box.
 //  - A letter typed with Alt never reaches a box as text (with Ctrl it never
 //    does by itself).
 //  - Enter on a focused button presses it, as Space does.
+//  - Space on the current row of a list whose rows have check boxes ticks the
+//    row's box as a click on the row does (the window's own click step, or
+//    the box itself where the person ticks it).
 namespace WindowKeys {
 // Starts answering the keys (once; every child window asks for it).
 void install();

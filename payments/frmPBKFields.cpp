@@ -4,6 +4,7 @@
 #include "frmPBK.h"
 
 #include "common/AppState.h"
+#include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/KeyAction.h"
 #include "common/NpwpEdit.h"
@@ -275,7 +276,7 @@ bool frmPBK::checkAmount()
     if (t.isEmpty())
         t = QStringLiteral("0");
     m_record->LetJumlahPBK(t); // refused: the box keeps the focus with what was typed
-    box->setMaxLength(19);
+    box->setMaxLength(BoxWidth::amountLength());
     box->setText(Fmt::amount(m_record->get(QStringLiteral("JumlahPBK")).toLongLong()));
     showWords();
     return true;

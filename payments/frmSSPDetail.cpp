@@ -346,7 +346,7 @@ void frmSSPDetail::amountEntered()
 
 void frmSSPDetail::amountLeft()
 {
-    txtJumlahBayar->setMaxLength(20);
+    txtJumlahBayar->setMaxLength(BoxWidth::amountLength());
     const QString t = txtJumlahBayar->text().trimmed();
     bool ok = false;
     const qint64 v = Fmt::parseAmount(t, &ok);

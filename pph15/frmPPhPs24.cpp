@@ -92,6 +92,7 @@ frmPPhPs24::frmPPhPs24(QWidget *parent)
     m_words = new QLineEdit(this);
     m_words->setObjectName(QStringLiteral("txtTerbilang"));
     Look::setReadOnly(m_words, true);
+    Look::showFromStart(m_words);
     m_words->setFocusPolicy(Qt::ClickFocus);
     lower->addRow(QStringLiteral("Terbilang"), m_words);
     lower->addRow(QStringLiteral("Keterangan"), m_boxes[14]);
@@ -262,7 +263,7 @@ bool frmPPhPs24::validate(int index)
             CellBoxes::refuse(c);
             return false;
         }
-        b->setMaxLength(19);
+        b->setMaxLength(BoxWidth::amountLength());
     }
     if (const QString refusal = rule(index); !refusal.isEmpty()) {
         info(refusal);

@@ -249,13 +249,11 @@ void frmF113203::buildPasal23(QWidget *page)
             grid->addWidget(addBox(b.net, net, section), gridRow, 3);
         }
         Cell r = cell(cF113203::cell(1, row, 5), ten ? Cell::Kind::Percent : Cell::Kind::Rate, true);
-        r.unbounded = ten; // row 10's rate is checked with the whole row,
+        r.unbounded = ten; // row 10's rate is checked with the whole row, when its tax is left;
         if (!ten)
             r.rule = rate(b.rate);
-        else // but the return holds no rate of 100 or more
-            r.rule = [this, self = b.rate] {
-                return hundredthsOf(self) >= 10000 ? QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %") : QString();
-            };
+        else // the return holds no rate of 100 or more: such a rate waits in its box for that check
+            r.held = [this, self = b.rate] { return hundredthsOf(self) >= 10000; };
         r.next = nextTyped(b.rate);
         grid->addWidget(addBox(b.rate, r, section), gridRow, 4);
         Cell tax = cell(cF113203::cell(1, row, 6), Cell::Kind::Amount, ten);
@@ -351,15 +349,18 @@ void frmF113203::buildPasal26(QWidget *page)
 
 ReturnWindow::Cell::Divert frmF113203::rowTenDivert()
 {
-    // Row 10 examined when its tax is left: percentage and rate first.
+    // Row 10 examined when its tax is left: percentage and rate first. A rate
+    // of 100 or more is never stored, in an empty row neither (the save asks
+    // the same).
+    const Cell::Divert rate100{QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"), txtFld(44)};
     if (amountOf(42) <= 0)
-        return {};
+        return hundredthsOf(44) >= 10000 ? rate100 : Cell::Divert{};
     if (hundredthsOf(43) <= 0)
         return {QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Sama Dengan 0 %"), txtFld(43)};
     if (hundredthsOf(44) <= 0)
         return {QStringLiteral("Tarif Tidak Boleh Sama Dengan 0 %"), txtFld(44)};
     if (hundredthsOf(44) >= 10000)
-        return {QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"), txtFld(44)};
+        return rate100;
     const qint64 tax = amountOf(45), gross = amountOf(42);
     if (tax > 0 && tax < gross && txtFld(40)->text().trimmed().isEmpty())
         return {QStringLiteral("Jenis Penghasilan Harus Diisi"), txtFld(40)};

@@ -126,7 +126,7 @@ frmF113318::frmF113318(Pph23Window *certificate)
             b.emptyRefusal = r.refusal ? QString::fromLatin1(r.refusal) : QString();
             b.next = r.next > 0 ? std::function<QWidget *()>(to(r.next)) : [this]() -> QWidget * { return DTPicker3; };
             QLineEdit *box = addBox(r.index, b);
-            box->setMaxLength(r.kind == K::Text ? 50 : (r.kind == K::Rate3 ? 6 : 19));
+            box->setMaxLength(r.kind == K::Text ? 50 : (r.kind == K::Rate3 ? 6 : BoxWidth::amountLength()));
             if (r.kind == K::Rate3)
                 box->setAlignment(Qt::AlignCenter);
             else if (CellBoxes::isNumber(r.kind))
@@ -145,6 +145,8 @@ frmF113318::frmF113318(Pph23Window *certificate)
         box->setFocusPolicy(Qt::ClickFocus);
         if (index == 19)
             BoxWidth::amountBox(box, 15, true);
+        else
+            Look::showFromStart(box);
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), line, 1);
         grid->addWidget(box, line++, 2);
     }
@@ -333,7 +335,7 @@ bool frmF113318::txtFld_Validate(int index)
             return false; // no recomputation after a number refusal
         }
         if (CellBoxes::isAmount(b.kind))
-            box->setMaxLength(19);
+            box->setMaxLength(BoxWidth::amountLength());
     }
     bool accepted = true;
     QWidget *moveTo = nullptr;

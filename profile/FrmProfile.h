@@ -39,6 +39,8 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    bool canSaveTypedWork() const override;
+    bool saveTypedWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -67,6 +69,9 @@ private:
     void fillNumbering();
     void takeOutOfTabOrder(QWidget *w);
     void backToViewing();
+    // The checks of Simpan in their order, then the store; false when a check
+    // refused (its message shown) or the store failed.
+    bool checkAndStore();
 
 public:
     QLineEdit *Txt_Aktivasi(int index) const { return m_txt.value(index); }

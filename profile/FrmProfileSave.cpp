@@ -27,14 +27,34 @@ void FrmProfile::cmdSave_Click()
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel, MsgIcon::Question,
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
+    if (!checkAndStore())
+        return;
+    inform(QStringLiteral("Data Berhasil Disimpan"));
+    backToViewing();
+}
 
+bool FrmProfile::canSaveTypedWork() const
+{
+    // The first start: what was typed is the profile the program cannot
+    // start without.
+    return !bProfilAda && bModeUbah;
+}
+
+bool FrmProfile::saveTypedWork()
+{
+    // The closing question's Ya: the checks of Simpan without its question.
+    return checkAndStore();
+}
+
+bool FrmProfile::checkAndStore()
+{
     if (!bProfilAda) {
         const QString error = npwpError(mskNPWP->digits());
         if (!error.isEmpty()) {
             inform(error);
             if (mskNPWP->isEnabled())
                 mskNPWP->setFocus();
-            return;
+            return false;
         }
     }
     const struct
@@ -49,23 +69,15 @@ void FrmProfile::cmdSave_Click()
     for (const auto &r : required) {
         if (m_txt[r.box]->text().trimmed().isEmpty()) {
             inform(QString::fromLatin1(r.message));
-            return;
+            return false;
         }
     }
     if (CB_Aktivasi14->currentText().isEmpty()) {
         inform(QStringLiteral("Jenis WP Belum Dipilih"));
-        return;
+        return false;
     }
-
-    bool saved = false;
-    {
-        WaitCursor wait;
-        saved = SimpanProfile();
-    }
-    if (!saved)
-        return;
-    inform(QStringLiteral("Data Berhasil Disimpan"));
-    backToViewing();
+    WaitCursor wait;
+    return SimpanProfile();
 }
 
 bool FrmProfile::SimpanProfile()

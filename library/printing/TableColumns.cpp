@@ -1,5 +1,6 @@
 #include "library/printing/TableColumns.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -23,6 +24,7 @@ TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, cons
     }
     m_columns = int(m_edges.size()) - 1;
     m_laidOut.resize(std::size_t(m_columns));
+    fitHeadingFont(device);
     qreal h = 0;
     for (int c = 0; c < std::min(int(t.headings.size()), m_columns); ++c) {
         m_headings.push_back(layOut(c, t.headings.at(c), true));
@@ -61,6 +63,25 @@ std::shared_ptr<const CellLayout> TableColumns::cell(int column, const QString &
     return *kept.insert(text, layOut(column, text, false));
 }
 
+void TableColumns::fitHeadingFont(QPaintDevice &device)
+{
+    // A heading breaks between its words, never inside one: its font is made
+    // smaller until the longest word of every heading fits its column.
+    const qreal smallest = m_bold.pointSizeF() * 0.6;
+    const auto fits = [this, &device] {
+        const QFontMetricsF metrics(m_bold, &device);
+        for (int c = 0; c < std::min(int(m_table.headings.size()), m_columns); ++c) {
+            const qreal width = m_edges.at(c + 1) - m_edges.at(c) - 2 * m_pad;
+            for (const QString &word : m_table.headings.at(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (metrics.horizontalAdvance(word) > width)
+                    return false;
+        }
+        return true;
+    };
+    while (!fits() && m_bold.pointSizeF() - 0.5 >= smallest)
+        m_bold.setPointSizeF(m_bold.pointSizeF() - 0.5);
+}
+
 std::shared_ptr<const CellLayout> TableColumns::layOut(int column, const QString &text, bool bold) const
 {
     auto cell = std::make_shared<CellLayout>();
@@ -69,7 +90,7 @@ std::shared_ptr<const CellLayout> TableColumns::layOut(int column, const QString
     layout.setFont(bold ? m_bold : m_font);
     layout.setText(text);
     QTextOption option(bold ? Qt::AlignHCenter : m_table.rightAlign.value(column) ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(bold ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const qreal width = m_edges.at(column + 1) - m_edges.at(column) - 2 * m_pad;
     qreal y = 0;

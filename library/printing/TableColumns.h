@@ -46,6 +46,7 @@ public:
     void drawFrame(QPainter &painter, qreal top, qreal bottom) const;
 
 private:
+    void fitHeadingFont(QPaintDevice &device);
     std::shared_ptr<const CellLayout> layOut(int column, const QString &text, bool bold) const;
     std::shared_ptr<const CellLayout> cell(int column, const QString &text) const;
 

@@ -576,6 +576,21 @@ private slots:
         QCOMPARE(checked(w->section(0)), QList<int>{2});
     }
 
+    // Space on the current row checks it as a click does: one row at a time,
+    // a second Space unchecks it.
+    void spaceOnTheCurrentRowChecksIt()
+    {
+        open(10, 0);
+        clickRow(w, 0, 2);
+        Drive::key(Qt::Key_Down);
+        Drive::key(Qt::Key_Down);
+        QCOMPARE(w->section(0)->view()->currentIndex().row(), 4);
+        Drive::key(Qt::Key_Space);
+        QCOMPARE(checked(w->section(0)), QList<int>{4});
+        Drive::key(Qt::Key_Space);
+        QCOMPARE(checked(w->section(0)), QList<int>{});
+    }
+
     void readOnlyPeriodLooksAndDeletesNothing()
     {
         open(10, 4, false);

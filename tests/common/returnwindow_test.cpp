@@ -191,7 +191,7 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("500")));
         QCOMPARE(QApplication::focusWidget(), box(w, 4));
         QCOMPARE(box(w, 2)->text(), QStringLiteral("500"));
-        QCOMPARE(box(w, 2)->maxLength(), 19);
+        QCOMPARE(box(w, 2)->maxLength(), 21); // "(999.999.999.999.999)" shows whole
         QCOMPARE(box(w, 4)->text(), QStringLiteral("6874333")); // it has the focus now
         // An emptied cell stores 0; a fraction is rounded to the rupiah.
         QVERIFY(enter(w, 2, QString()));
@@ -199,17 +199,18 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("400,5")));
         QCOMPARE(w->rec()->amount("JmlB175"), qint64(401));
         // The cell's own rule: the message, the focus stays, nothing stored,
-        // recomputed anyway; the cell shows what the record holds.
+        // recomputed anyway; the cell keeps what was typed.
         script.answer(MsgResult::Ok, QStringLiteral("Terlalu besar"));
         QVERIFY(!enter(w, 2, QStringLiteral("5000000")));
         QCOMPARE(script.shown().last().title, QStringLiteral("INFORMASI"));
         QCOMPARE(QApplication::focusWidget(), box(w, 2));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("401"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("5000000"));
         QCOMPARE(w->rec()->amount("JmlB175"), qint64(401));
         // Not a number: refused before anything is stored or recomputed.
         w->rec()->set("JmlB185", qint64(1));
         script.answer(MsgResult::Ok, QStringLiteral("Invalid Number Format"));
         QVERIFY(!enter(w, 2, QStringLiteral("1,2,3")));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,2,3"));
         QCOMPARE(script.shown().last().title, QStringLiteral("WARNING"));
         QCOMPARE(script.shown().last().icon, MsgIcon::Critical);
         QCOMPARE(w->rec()->amount("JmlB185"), qint64(1));

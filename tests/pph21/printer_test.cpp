@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBlock>
@@ -169,8 +170,25 @@ private slots:
             shown = true;
             auto &pages = qobject_cast<PreviewWindow *>(w)->pages();
             QVERIFY2(pages.count() <= 2 && !pages.complete(), qPrintable(QString::number(pages.count())));
-            const QString first = PageText::of(pages, 1).join(QLatin1Char('\n'));
+            const QStringList drawn = PageText::of(pages, 1);
+            const QString first = drawn.join(QLatin1Char('\n'));
             QVERIFY(first.contains("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"));
+            // The headings break between their words, never inside one: each
+            // word is drawn whole as often as the headings hold it.
+            const QStringList headings = {"No.", "NPWP / Alamat WP", "Nama Wajib Pajak", "No. Bukti Pemotongan",
+                                          "Tgl. Bukti Pemotongan", "Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp)",
+                                          "PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)"};
+            const QStringList words = headings.join(QLatin1Char(' ')).split(QLatin1Char(' '));
+            for (const QString &word : words) {
+                const QRegularExpression whole(
+                    QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(word)));
+                const auto count = [&](const QStringList &texts) {
+                    return std::count_if(texts.cbegin(), texts.cend(),
+                                         [&](const QString &t) { return whole.match(t).hasMatch(); });
+                };
+                QVERIFY2(count(drawn) >= count(headings),
+                         qPrintable(word + QStringLiteral(" is cut: ") + drawn.mid(0, 30).join(QLatin1Char('|'))));
+            }
             QVERIFY(first.contains("BP21-L0000"));
             QVERIFY(!first.contains("SITI RAHAYU"));
             Drive::click(Drive::find(w, QStringLiteral("cmdTerakhir")));

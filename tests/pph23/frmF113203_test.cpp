@@ -7,6 +7,7 @@
 #include "support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
+#include "library/core/Scaled.h"
 #include "library/pph23/cF113203.h"
 #include "pph23/Register.h"
 #include "pph23/frmF113203.h"
@@ -129,9 +130,9 @@ private slots:
         QTest::newRow("net 100") << 20 << "100" << "";
         QTest::newRow("net 100,1") << 20 << "100,1" << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
         QTest::newRow("empty code of a row without amount") << 91 << "" << "";
-        // Row 10's rate, checked with its row, cannot be held at 100 or more.
-        QTest::newRow("row 10 rate 100") << 44 << "100" << "Tarif Tidak Boleh Sama Dengan 100 %";
-        QTest::newRow("row 10 rate 150") << 44 << "150" << "Tarif Tidak Boleh Sama Dengan 100 %";
+        // Row 10's rate has the number check only: its row checks the rest.
+        QTest::newRow("row 10 rate 100") << 44 << "100" << "";
+        QTest::newRow("row 10 rate 150") << 44 << "150" << "";
         QTest::newRow("row 10 rate 0") << 44 << "0" << "";
         QTest::newRow("row 10 rate 99,99") << 44 << "99,99" << "";
     }
@@ -202,6 +203,56 @@ private slots:
         Drive::click(w->saveButton());
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        w->closeWindow();
+    }
+
+    // A rate of 100 in row 10 passes its own check and stays in its box as
+    // typed; leaving the tax says so once, with the focus back on the rate,
+    // and Simpan stores no such rate, in a row without amounts neither.
+    void rowTenRateOfAHundredIsRefusedByItsRowOnce()
+    {
+        TestDb db;
+        FakeHost host;
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        Drive::Boxes boxes;
+        typeAndEnter(w, 40, "jasa lain");
+        typeAndEnter(w, 94, "411124/100");
+        for (const auto &[cell, typed] : {std::pair{42, "3000000"}, {43, "50"}, {44, "100"}}) {
+            QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
+            Drive::type(QString::fromLatin1(typed));
+            Drive::tab();
+        }
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        QCOMPARE(cellBox(w, 44)->text(), QStringLiteral("100"));
+        QVERIFY2(boxes.shown().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('|'))));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"));
+        Drive::type(QStringLiteral("225000"));
+        Drive::tab();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("INFORMASI"));
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(44)"));
+        QCOMPARE(cellBox(w, 44)->text(), QStringLiteral("100"));
+        QCOMPARE(w->rec()->get(QStringLiteral("B1106")).toLongLong(), 0); // nothing stored
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"));
+        Drive::click(w->saveButton());
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(44)"));
+        // With the gross taken away the row is empty: still no rate of 100.
+        Drive::typeIn(cellBox(w, 42), QStringLiteral("0"));
+        Drive::tab(3);
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
+        Drive::typeIn(cellBox(w, 45), QStringLiteral("0"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"));
+        Drive::tab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(44)"));
+        Drive::typeIn(cellBox(w, 44), QStringLiteral("15"));
+        Drive::tab();
+        Drive::tab();
+        QCOMPARE(w->tabs()->currentIndex(), 1);
+        QVERIFY(Scaled::readOr0(w->rec()->get(QStringLiteral("B1105")), 2) < 10000);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        boxes.answer(MsgResult::No, QStringLiteral("Simpan Perubahan"));
         w->closeWindow();
     }
 

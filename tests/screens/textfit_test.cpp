@@ -63,7 +63,7 @@ int textRoom(QLineEdit *box)
 const QRegularExpression GroupedNpwp(QStringLiteral("^\\s*[\\d ]*\\.[\\d.]*-[\\d.]*$"));
 
 // The widest value a box shows, from what a clerk sees of it: an NPWP in full,
-// a right-aligned box an amount of fifteen digits, a box of digits as many
+// a right-aligned box an amount of fifteen digits below zero, a box of digits as many
 // digits as it takes, a date box its date. Empty for free text (names,
 // addresses, remarks), which scrolls inside its box.
 QString widestValue(QLineEdit *box)
@@ -73,7 +73,7 @@ QString widestValue(QLineEdit *box)
     if (!box->inputMask().isEmpty() || GroupedNpwp.match(box->text()).hasMatch())
         return Fmt::npwp(QStringLiteral("999999999999999"));
     if (box->alignment() & Qt::AlignRight)
-        return box->maxLength() < 19 ? QString(box->maxLength(), QLatin1Char('9')) : Fmt::amount(999999999999999);
+        return box->maxLength() < 19 ? QString(box->maxLength(), QLatin1Char('9')) : Fmt::amount(-999999999999999);
     const bool digits =
         !box->text().isEmpty() && QRegularExpression(QStringLiteral("^[\\d,]+$")).match(box->text()).hasMatch();
     if (digits && box->maxLength() <= 20)
@@ -97,7 +97,14 @@ void checkBoxes(ChildWindow *w, QStringList &faults)
         if (widest.isEmpty())
             continue;
         const int need = box->fontMetrics().horizontalAdvance(widest);
-        if (need > textRoom(box))
+        // A box only shown (locked, no tab stop) shows results, below zero
+        // too: its limit takes them whole.
+        const bool result = box->isReadOnly() && !(box->focusPolicy() & Qt::TabFocus);
+        if (result && box->maxLength() < widest.size())
+            faults << QStringLiteral("%1: box %2 cuts \"%3\" to %4 characters")
+                          .arg(WindowWalk::nameOf(w), nameOf(box), widest)
+                          .arg(box->maxLength());
+        else if (need > textRoom(box))
             faults << QStringLiteral("%1: box %2 shows %3 px of \"%4\" in %5 px")
                           .arg(WindowWalk::nameOf(w), nameOf(box))
                           .arg(need)

@@ -2,7 +2,8 @@
 // and clicks: a stored certificate of each family, an import payment, a
 // return and the import payment list's collector block. After Ya the value
 // is stored, after Tidak nothing is and the window is closed, after Batal the
-// window stays with the focus where it was. A return's Cetak asks the same.
+// window stays with the focus where it was. Cetak of a return and of a
+// stored certificate of each family asks the same.
 #include "OpenPeriods.h"
 #include "counterparties/PartnerFixtures.h"
 #include "support/Drive.h"
@@ -355,6 +356,56 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!openNamed(host, k.window));
         QVERIFY(host.menusUnlocked());
+    }
+
+    // Cetak of a stored certificate with a typed change, in every family: Ya
+    // stores it with the usual checks and previews it, Tidak previews the
+    // stored certificate, Batal stays; the window stays open with the
+    // certificate, and with nothing typed Cetak asks nothing.
+    void certificatePrintAsksFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        for (const char *k : {"F113302", "F113304", "F113307", "F113309", "F113315"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Ya").arg(k))) << QString::fromLatin1(k) << int(MsgResult::Yes);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Tidak").arg(k))) << QString::fromLatin1(k) << int(MsgResult::No);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Batal").arg(k))) << QString::fromLatin1(k)
+                                                                           << int(MsgResult::Cancel);
+        }
+    }
+    void certificatePrintAsksFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        TestDb db;
+        FakeHost host;
+        Drive::Boxes boxes;
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        const Kind k = ::kind(kind);
+        QPointer<ChildWindow> w = open(k);
+        typeInto(w, k);
+        boxes.answer(MsgResult(answer), Asked);
+        Drive::alt('C');
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(k.stored(), answer == int(MsgResult::Yes) ? k.after : k.before);
+        QCOMPARE(sink->calls.size(), answer == int(MsgResult::Cancel) ? 0 : 1);
+        QVERIFY(w && !w->isClosed());
+        if (answer == int(MsgResult::Yes)) {
+            QCOMPARE(Drive::find<QLineEdit>(w, k.box)->text(), k.after); // the stored certificate, opened again
+            Drive::click(Drive::find(w, "cmdCetak"));
+            QCOMPARE(sink->calls.size(), 2);
+        } else {
+            boxes.answer(MsgResult::No, Asked);
+        }
+        cReportPrinter::setSink(nullptr);
+        Drive::click(Drive::find(w, k.close));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY(!w || w->isClosed());
+        ChildWindow::closeAll(host.mdiArea()); // the list the certificate went back to
+        Drive::settle();
     }
 
     // Cetak of a return with typed values: Ya stores and previews, Tidak

@@ -1,7 +1,10 @@
 // Every registered window answers its own keys inside the program's main
 // window: each mnemonic it shows is its own (no two controls share one, none
 // lost to the main menu bar) and presses its control at once; Enter presses the
-// focused button; Alt with a letter never types into a box.
+// focused button; Alt with a letter never types into a box, and one the window
+// does not show goes nowhere (the menu bar keeps out, typing goes on); Escape
+// closes the window or presses its cancel; Space on a list's current row
+// ticks its box.
 // The windows' handlers are taken off their buttons first, so that a press
 // shows itself without doing the button's work.
 #include "WindowWalk.h"
@@ -20,9 +23,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHash>
+#include <QHeaderView>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -115,6 +122,27 @@ bool takesText(QWidget *w)
         return !e->isReadOnly() && e->isEnabled();
     return (qobject_cast<QPlainTextEdit *>(w) && !static_cast<QPlainTextEdit *>(w)->isReadOnly()) ||
            qobject_cast<QAbstractSpinBox *>(w);
+}
+
+// The first box of the window, in its tab order, that takes typed text.
+QWidget *firstTypingBox(ChildWindow *w)
+{
+    for (QWidget *box = w->nextInFocusChain(); box && box != w; box = box->nextInFocusChain())
+        if (w->isAncestorOf(box) && box->isVisible() && box->isEnabled() && takesText(box) && (box->focusPolicy() & Qt::TabFocus))
+            return box;
+    return nullptr;
+}
+
+// The letters of the main window's menu bar.
+QList<Qt::Key> menuLetters(QWidget *main)
+{
+    QList<Qt::Key> letters;
+    for (QAction *a : main->findChild<QMenuBar *>()->actions()) {
+        const QKeySequence k = QKeySequence::mnemonic(a->text());
+        if (!k.isEmpty() && !letters.contains(k[0].key()))
+            letters << k[0].key();
+    }
+    return letters;
 }
 
 QString textOf(QWidget *w)
@@ -253,6 +281,100 @@ private slots:
                                        .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), textOf(box));
             }
         });
+        walk.verifyNoFault();
+    }
+
+    // An Alt+letter of the main menu that the window does not show: the menu
+    // bar neither opens nor lights up and the focus stays in the box, so that
+    // what is typed next goes into it.
+    void menuLettersGoNowhere()
+    {
+        WindowWalk walk;
+        QMenuBar *bar = walk.main()->findChild<QMenuBar *>();
+        const QList<Qt::Key> letters = menuLetters(walk.main());
+        QVERIFY(letters.size() > 3);
+        walk.each([&](ChildWindow *w) {
+            Clicks clicks(w);
+            QWidget *box = firstTypingBox(w);
+            if (!box)
+                return;
+            for (Qt::Key letter : letters) {
+                box->setFocus(Qt::OtherFocusReason);
+                Drive::settle();
+                if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+                    return; // a box that does not take the focus now
+                const QKeySequence keys(QKeyCombination(Qt::AltModifier, letter));
+                bool own = false;
+                for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
+                    own = own || m.keys == keys;
+                if (own)
+                    continue;
+                Drive::key(letter, Qt::AltModifier);
+                QString fault;
+                if (QApplication::activePopupWidget())
+                    fault = QStringLiteral("opened a menu");
+                else if (bar->activeAction())
+                    fault = QStringLiteral("lit the menu bar's \"%1\"").arg(bar->activeAction()->text());
+                else if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+                    fault = QStringLiteral("took the focus to %1").arg(nameOf(QApplication::focusWidget()));
+                if (QApplication::activePopupWidget())
+                    QApplication::activePopupWidget()->close();
+                if (bar->activeAction())
+                    Drive::escape();
+                if (!fault.isEmpty())
+                    walk.faults << QStringLiteral("%1: Alt+%2 in %3 %4")
+                                       .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), fault);
+            }
+        });
+        walk.verifyNoFault();
+    }
+
+    // Escape closes the window as it opened, or asks first, or presses its
+    // cancel: it never goes nowhere.
+    void escapeGoesSomewhere()
+    {
+        WindowWalk walk;
+        walk.each([&](ChildWindow *w) {
+            MsgBoxScript boxes; // a question is the key at work; answered Cancel / No
+            QPointer<ChildWindow> window(w);
+            const QString name = WindowWalk::nameOf(w);
+            Drive::escape();
+            if (window && !window->isClosed() && window->isVisible() && boxes.shown().isEmpty())
+                walk.faults << QStringLiteral("%1: Escape with the focus on %2 did nothing")
+                                   .arg(name, nameOf(QApplication::focusWidget()));
+        });
+        walk.verifyNoFault();
+    }
+
+    // Space on the current row of a list with check boxes ticks the row, and
+    // Space again unticks it.
+    void spaceTicksTheCurrentRow()
+    {
+        WindowWalk walk;
+        int lists = 0;
+        walk.each([&](ChildWindow *w) {
+            for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+                QAbstractItemModel *m = view->model();
+                if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled() || !m || m->rowCount() == 0 ||
+                    !m->index(0, 0).data(Qt::CheckStateRole).isValid())
+                    continue;
+                ++lists;
+                view->setFocus(Qt::TabFocusReason);
+                Drive::settle();
+                view->setCurrentIndex(m->index(0, m->columnCount() - 1));
+                const auto state = [&] { return m->index(0, 0).data(Qt::CheckStateRole).toInt(); };
+                const int before = state();
+                Drive::key(Qt::Key_Space);
+                const int ticked = state();
+                Drive::key(Qt::Key_Space);
+                if (ticked == before || state() != before)
+                    walk.faults << QStringLiteral("%1: Space on the first row of %2 left its box %3 then %4")
+                                       .arg(WindowWalk::nameOf(w), nameOf(view))
+                                       .arg(ticked)
+                                       .arg(state());
+            }
+        });
+        QVERIFY(lists > 0);
         walk.verifyNoFault();
     }
 };

@@ -1,0 +1,121 @@
+// The buttons Qt draws itself read in Indonesian: every kind of message box
+// the program shows, shown for real, and the file and print dialogs.
+#include "support/Drive.h"
+#include "support/TestRegistry.h"
+
+#include "common/MsgBox.h"
+#include "common/StandardTexts.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+// The captions of the buttons a person sees in the dialog.
+QStringList captions(QWidget *dialog)
+{
+    QStringList out;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        if (b->isVisible() && !b->text().isEmpty())
+            out << QString(b->text()).remove(QLatin1Char('&'));
+    return out;
+}
+
+// The captions that read in English.
+QStringList english(const QStringList &captions)
+{
+    static const QRegularExpression words(
+        QStringLiteral("\\b(Yes|No|Cancel|Open|Save|Print|Options|Close|Apply|Discard|Abort|Retry|Ignore|Reset|"
+                       "Properties|Choose|All)\\b"));
+    QStringList out;
+    for (const QString &c : captions)
+        if (words.match(c).hasMatch())
+            out << c;
+    return out;
+}
+} // namespace
+
+class StandardTextsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { StandardTexts::install(); }
+
+    // Every set of buttons a box of the program takes, with each answer
+    // clicked: the captions read Ya, Tidak, Batal and OK.
+    void messageBoxesSpeakIndonesian_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("OK") << int(MsgButtons::Ok) << int(MsgResult::Ok) << QStringList{"OK"};
+        QTest::newRow("OK, Batal") << int(MsgButtons::OkCancel) << int(MsgResult::Cancel) << QStringList{"OK", "Batal"};
+        QTest::newRow("Ya, Tidak") << int(MsgButtons::YesNo) << int(MsgResult::No) << QStringList{"Ya", "Tidak"};
+        QTest::newRow("Ya, Tidak, Batal") << int(MsgButtons::YesNoCancel) << int(MsgResult::Yes)
+                                          << QStringList{"Ya", "Tidak", "Batal"};
+        QTest::newRow("to all") << int(MsgButtons::YesNoToAll) << int(MsgResult::YesToAll)
+                                << QStringList{"Ya", "Tidak", "Ya Untuk Semua", "Tidak Untuk Semua"};
+    }
+    void messageBoxesSpeakIndonesian()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        QFETCH(QStringList, shown);
+        Drive::Boxes boxes;
+        QStringList seen;
+        MsgBoxScript::presenter() = [&](QMessageBox &box, QAbstractButton *button) {
+            QMetaObject::invokeMethod(
+                &box,
+                [&box, button, &seen] {
+                    seen = captions(&box);
+                    Drive::click(button);
+                },
+                Qt::QueuedConnection);
+        };
+        boxes.answer(MsgResult(answer), QStringLiteral("Lanjutkan"));
+        const MsgResult got = MsgBox(QStringLiteral("Lanjutkan ?"), MsgButtons(buttons), MsgIcon::Question,
+                                     QStringLiteral("KONFIRMASI"));
+        MsgBoxScript::presenter() = nullptr;
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(got, MsgResult(answer));
+        std::sort(seen.begin(), seen.end());
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(seen, shown);
+    }
+
+    // The file dialogs for opening and for saving, as Qt draws them.
+    void fileDialogsSpeakIndonesian()
+    {
+        for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+            QFileDialog dialog(nullptr, QStringLiteral("Impor Data"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(mode);
+            dialog.show();
+            Drive::settle();
+            const QStringList shown = captions(&dialog);
+            QVERIFY2(shown.contains(mode == QFileDialog::AcceptOpen ? QStringLiteral("Buka") : QStringLiteral("Simpan")),
+                     qPrintable(shown.join(QLatin1Char('|'))));
+            QCOMPARE(english(shown), QStringList());
+            dialog.reject();
+        }
+    }
+
+    void printDialogSpeaksIndonesian()
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.show();
+        Drive::settle();
+        const QStringList shown = captions(&dialog);
+        QVERIFY2(shown.contains(QStringLiteral("Cetak")), qPrintable(shown.join(QLatin1Char('|'))));
+        QCOMPARE(english(shown), QStringList());
+        dialog.reject();
+    }
+};
+
+ZZ_TEST(StandardTextsTest)
+#include "standardtexts_test.moc"

@@ -13,7 +13,9 @@
 #include "common/Validation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -66,6 +68,19 @@ bool isHelpButton(QAbstractButton *b)
     return QString(b->text()).remove(QLatin1Char('&')).compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0;
 }
 
+const QString Question = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
+
+// The first box of the window, in its tab order, that takes typing.
+QLineEdit *firstTypingBox(QWidget *w)
+{
+    for (QWidget *c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+        if (auto *box = qobject_cast<QLineEdit *>(c);
+            box && w->isAncestorOf(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly() &&
+            (box->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            return box;
+    return nullptr;
+}
+
 bool hasF1(QWidget *w)
 {
     for (QShortcut *s : w->findChildren<QShortcut *>())
@@ -84,7 +99,7 @@ private slots:
     {
         WindowWalk walk;
         const HelpTopics topics(HelpViewer::helpFolder());
-        int asked = 0;
+        int asked = 0, asking = 0;
         auto look = [&](ChildWindow *w, const QString &how) {
             const qint32 context = shownAndClosed();
             if (context == 0)
@@ -118,8 +133,27 @@ private slots:
                 Drive::click(b);
                 look(w, b->objectName());
             }
+            // A window that asks before what was typed is dropped says so on
+            // its page, and that Escape closes it too.
+            QLineEdit *box = w->helpContext() != 0 ? firstTypingBox(w) : nullptr; // no page, nothing said
+            if (box) {
+                MsgBoxScript script; // the question is answered Batal: the window stays
+                Drive::click(box);
+                Drive::type(QStringLiteral("1"));
+                Drive::escape();
+                if (script.texts().contains(Question)) {
+                    ++asking;
+                    const QString page = wordsOf(topics.topicFile(w->helpContext()));
+                    if (!page.contains(Question) || !page.contains(QLatin1String("Esc")))
+                        walk.faults << QStringLiteral("%1 asks \"%2\" before it drops what was typed, but its page"
+                                                      " %3 does not say so with Escape")
+                                           .arg(WindowWalk::nameOf(w), Question)
+                                           .arg(w->helpContext());
+                }
+            }
         });
         QVERIFY(asked > 40);
+        QVERIFY(asking > 20);
         walk.verifyNoFault();
     }
 

@@ -167,6 +167,11 @@ protected:
             return false;
         auto *k = static_cast<QKeyEvent *>(event);
         auto *receiver = static_cast<QWidget *>(watched);
+        // Alt alone does not take the keys to the main window's menu bar either.
+        if (type == QEvent::ShortcutOverride && k->key() == Qt::Key_Alt && windowOfKeys()) {
+            k->accept();
+            return true;
+        }
         if (isMnemonicKey(k)) {
             if (answerMnemonic(k, type == QEvent::KeyPress) || windowOfKeys()) {
                 k->accept();

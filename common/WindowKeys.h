@@ -10,8 +10,9 @@ class QWidget;
 //    button is pressed at once, a label's box or a tab gets the focus). A
 //    disabled button is pressed once the box being left has passed its check,
 //    if that check enabled it; otherwise nothing happens. An Alt+letter the
-//    child window holding the focus does not show does nothing at all: the
-//    main window's menu bar never takes it, and the focus stays in the box.
+//    child window holding the focus does not show does nothing at all, nor
+//    does Alt alone: the main window's menu bar never takes them, and the
+//    focus stays in the box.
 //  - A letter typed with Alt never reaches a box as text (with Ctrl it never
 //    does by itself).
 //  - Enter on a focused button presses it, as Space does.

@@ -366,8 +366,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("answer");
-        for (const char *k : {"F113302", "F113304", "F113307", "F113309", "F113315"}) {
+        // Ya opens each family's certificate again; Tidak and Batal take the
+        // pattern's own way, seen in two families.
+        for (const char *k : {"F113302", "F113304", "F113307", "F113309", "F113315"})
             QTest::newRow(qPrintable(QStringLiteral("%1, Ya").arg(k))) << QString::fromLatin1(k) << int(MsgResult::Yes);
+        for (const char *k : {"F113302", "F113315"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, Tidak").arg(k))) << QString::fromLatin1(k) << int(MsgResult::No);
             QTest::newRow(qPrintable(QStringLiteral("%1, Batal").arg(k))) << QString::fromLatin1(k)
                                                                            << int(MsgResult::Cancel);

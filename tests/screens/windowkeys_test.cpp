@@ -298,6 +298,13 @@ private slots:
             QWidget *box = firstTypingBox(w);
             if (!box)
                 return;
+            box->setFocus(Qt::OtherFocusReason);
+            Drive::settle();
+            Drive::key(Qt::Key_Alt); // Alt alone neither
+            if (bar->activeAction() || QApplication::focusWidget() == bar)
+                walk.faults << QStringLiteral("%1: Alt alone lit the menu bar").arg(WindowWalk::nameOf(w));
+            if (bar->activeAction())
+                Drive::escape();
             for (Qt::Key letter : letters) {
                 box->setFocus(Qt::OtherFocusReason);
                 Drive::settle();

@@ -49,6 +49,16 @@ void typeAndEnter(QWidget *w, int i, const QString &text)
     Drive::enter();
 }
 
+// Types each cell's text as the focus comes to it, Tab after each.
+void typeAlong(std::initializer_list<std::pair<int, const char *>> cells)
+{
+    for (const auto &[cell, typed] : cells) {
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
+        Drive::type(QString::fromLatin1(typed));
+        Drive::tab();
+    }
+}
+
 // A date typed into a picker of the first (payment) or second (report) tab,
 // its tab clicked first, then Enter.
 void enterDate(frmF113203 *w, QDateEdit *picker, const QDate &d)
@@ -218,11 +228,7 @@ private slots:
         Drive::Boxes boxes;
         typeAndEnter(w, 40, "jasa lain");
         typeAndEnter(w, 94, "411124/100");
-        for (const auto &[cell, typed] : {std::pair{42, "3000000"}, {43, "50"}, {44, "100"}}) {
-            QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
-            Drive::type(QString::fromLatin1(typed));
-            Drive::tab();
-        }
+        typeAlong({{42, "3000000"}, {43, "50"}, {44, "100"}});
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(45)"));
         QCOMPARE(cellBox(w, 44)->text(), QStringLiteral("100"));
         QVERIFY2(boxes.shown().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('|'))));
@@ -269,11 +275,7 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(94)"));
         Drive::tab();
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(42)"));
-        for (const auto &[cell, typed] : {std::pair{42, "3000000"}, {43, "50"}, {44, "15"}}) {
-            QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(%1)").arg(cell));
-            Drive::type(QString::fromLatin1(typed));
-            Drive::tab();
-        }
+        typeAlong({{42, "3000000"}, {43, "50"}, {44, "15"}});
         boxes.answer(MsgResult::Ok, QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi"));
         typeAndEnter(w, 45, "225000");
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(94)"));

@@ -2,6 +2,7 @@
 // certificate shows is the one its record works with; a result of fifteen
 // digits below zero shows with all its digits and its words; a long amount in
 // words reads from its start.
+#include "pph21/CertWindowFixture.h"
 #include "pph21/ReturnFixture.h"
 #include "support/Drive.h"
 #include "support/FakeHost.h"
@@ -25,18 +26,18 @@ namespace {
 // not known yet, as on a fresh start.
 void period()
 {
-    AppState &s = App();
-    s.reset();
-    s.strNPWP = ReturnFixture::Npwp;
-    s.strNamaWP = QStringLiteral("PT ZUZO");
-    s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
-    s.strMasaPajak21 = QStringLiteral("05");
-    s.strTahunPajak21 = QStringLiteral("2007");
-    s.strKdPemb21 = QStringLiteral("0");
-    s.bEdit21 = true;
-    ResetModeInput();
-    s.strNoBukti = QStringLiteral("-");
-    s.strKdForm = QStringLiteral("F113201");
+    CertWin::period();
+    App().strKdForm = QStringLiteral("F113201");
+}
+
+// A counterparty without NPWP typed into a new certificate: NPWP, name, address.
+void nilCounterparty(QWidget *w)
+{
+    Drive::typeIn(Drive::find(w, QStringLiteral("mskNPWPLT")), QStringLiteral("000000000000000"));
+    Drive::tab();
+    Drive::type(QStringLiteral("BUDI"));
+    Drive::tab();
+    Drive::type(QStringLiteral("JL MAWAR"));
 }
 
 QLineEdit *box(QWidget *w, int i)
@@ -68,11 +69,7 @@ private slots:
         Drive::show(w);
         const QDate shown = Drive::find<QDateEdit>(w, QStringLiteral("DTPicker2"))->date();
         QVERIFY(shown.isValid());
-        Drive::typeIn(Drive::find(w, QStringLiteral("mskNPWPLT")), QStringLiteral("000000000000000"));
-        Drive::tab();
-        Drive::type(QStringLiteral("BUDI"));
-        Drive::tab();
-        Drive::type(QStringLiteral("JL MAWAR"));
+        nilCounterparty(w);
         bool opened = false;
         Drive::whenShown(QStringLiteral("frmInputPTKP"), [&](QWidget *) {
             opened = true;
@@ -125,11 +122,7 @@ private slots:
         Drive::Boxes boxes;
         QPointer<ChildWindow> w = WindowRegistry::create(QStringLiteral("frmF113302"));
         Drive::show(w);
-        Drive::typeIn(Drive::find(w, QStringLiteral("mskNPWPLT")), QStringLiteral("000000000000000"));
-        Drive::tab();
-        Drive::type(QStringLiteral("BUDI"));
-        Drive::tab();
-        Drive::type(QStringLiteral("JL MAWAR"));
+        nilCounterparty(w);
         Drive::typeIn(box(w, 4), QStringLiteral("987654321987654"));
         Drive::tab();
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(5)"));

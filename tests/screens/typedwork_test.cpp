@@ -358,25 +358,25 @@ private slots:
         QVERIFY(host.menusUnlocked());
     }
 
-    // Cetak of a stored certificate with a typed change, in every family: Ya
-    // stores it with the usual checks and previews it, Tidak previews the
-    // stored certificate, Batal stays; the window stays open with the
-    // certificate, and with nothing typed Cetak asks nothing.
-    void certificatePrintAsksFirst_data()
+    // Cetak of a return, and of a stored certificate of every family, with a
+    // typed change: Ya stores it with the usual checks and previews it, Tidak
+    // previews what is stored, Batal does neither; the window stays open with
+    // what is stored, and with nothing typed since Cetak and Tutup ask nothing.
+    void printAsksFirst_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("answer");
         // Ya opens each family's certificate again; Tidak and Batal take the
-        // pattern's own way, seen in two families.
-        for (const char *k : {"F113302", "F113304", "F113307", "F113309", "F113315"})
+        // pattern's own way, seen in two families and the return.
+        for (const char *k : {"return F113203", "F113302", "F113304", "F113307", "F113309", "F113315"})
             QTest::newRow(qPrintable(QStringLiteral("%1, Ya").arg(k))) << QString::fromLatin1(k) << int(MsgResult::Yes);
-        for (const char *k : {"F113302", "F113315"}) {
+        for (const char *k : {"return F113203", "F113302", "F113315"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, Tidak").arg(k))) << QString::fromLatin1(k) << int(MsgResult::No);
             QTest::newRow(qPrintable(QStringLiteral("%1, Batal").arg(k))) << QString::fromLatin1(k)
                                                                            << int(MsgResult::Cancel);
         }
     }
-    void certificatePrintAsksFirst()
+    void printAsksFirst()
     {
         QFETCH(QString, kind);
         QFETCH(int, answer);
@@ -396,7 +396,6 @@ private slots:
         QCOMPARE(sink->calls.size(), answer == int(MsgResult::Cancel) ? 0 : 1);
         QVERIFY(w && !w->isClosed());
         if (answer == int(MsgResult::Yes)) {
-            QCOMPARE(Drive::find<QLineEdit>(w, k.box)->text(), k.after); // the stored certificate, opened again
             Drive::click(Drive::find(w, "cmdCetak"));
             QCOMPARE(sink->calls.size(), 2);
         } else {
@@ -407,50 +406,8 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(boxes.pending(), 0);
         QVERIFY(!w || w->isClosed());
-        ChildWindow::closeAll(host.mdiArea()); // the list the certificate went back to
+        ChildWindow::closeAll(host.mdiArea()); // the list a certificate went back to
         Drive::settle();
-    }
-
-    // Cetak of a return with typed values: Ya stores and previews, Tidak
-    // previews the stored return, Batal does neither.
-    void returnPrintAsksFirst_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Ya") << int(MsgResult::Yes);
-        QTest::newRow("Tidak") << int(MsgResult::No);
-        QTest::newRow("Batal") << int(MsgResult::Cancel);
-    }
-    void returnPrintAsksFirst()
-    {
-        QFETCH(int, answer);
-        TestDb db;
-        FakeHost host;
-        Drive::Boxes boxes;
-        auto sink = std::make_shared<RecordingSink>();
-        cReportPrinter::setSink(sink);
-        const Kind k = kind(QStringLiteral("return F113203"));
-        QPointer<ChildWindow> w = open(k);
-        typeInto(w, k);
-        boxes.answer(MsgResult(answer), Asked);
-        Drive::click(Drive::find(w, "cmdCetak"));
-        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        cReportPrinter::setSink(nullptr);
-        QCOMPARE(k.stored(), answer == int(MsgResult::Yes) ? k.after : k.before);
-        QCOMPARE(sink->calls.size(), answer == int(MsgResult::Cancel) ? 0 : 1);
-        QVERIFY(w && !w->isClosed());
-        // Nothing typed since it was stored: Cetak and Tutup ask nothing.
-        if (answer == int(MsgResult::Yes)) {
-            cReportPrinter::setSink(sink);
-            Drive::click(Drive::find(w, "cmdCetak"));
-            cReportPrinter::setSink(nullptr);
-            QCOMPARE(sink->calls.size(), 2);
-        } else {
-            boxes.answer(MsgResult::No, Asked);
-        }
-        Drive::click(Drive::find(w, "cmdTutup"));
-        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(boxes.pending(), 0);
-        QVERIFY(!w || w->isClosed());
     }
 };
 

@@ -283,103 +283,115 @@ private slots:
         });
         walk.verifyNoFault();
     }
+};
 
-    // An Alt+letter of the main menu that the window does not show: the menu
-    // bar neither opens nor lights up and the focus stays in the box, so that
-    // what is typed next goes into it.
-    void menuLettersGoNowhere()
+// Keys that a window does not answer go nowhere else: no Alt+letter or Alt
+// alone lights the main menu bar, Escape closes or cancels, Space ticks the
+// current row of a list.
+namespace {
+// Alt alone and the Alt+letters of the main menu that the window does not
+// show: the menu bar neither opens nor lights up and the focus stays in the
+// box, so that what is typed next goes into it.
+void menuLettersGoNowhere(ChildWindow *w, QMenuBar *bar, const QList<Qt::Key> &letters, QStringList &faults)
+{
+    QWidget *box = firstTypingBox(w);
+    if (!box)
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    Drive::settle();
+    Drive::key(Qt::Key_Alt);
+    if (bar->activeAction() || QApplication::focusWidget() == bar)
+        faults << QStringLiteral("%1: Alt alone lit the menu bar").arg(WindowWalk::nameOf(w));
+    if (bar->activeAction())
+        Drive::escape();
+    for (Qt::Key letter : letters) {
+        box->setFocus(Qt::OtherFocusReason);
+        Drive::settle();
+        if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+            return; // a box that does not take the focus now
+        const QKeySequence keys(QKeyCombination(Qt::AltModifier, letter));
+        bool own = false;
+        for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
+            own = own || m.keys == keys;
+        if (own)
+            continue;
+        Drive::key(letter, Qt::AltModifier);
+        QString fault;
+        if (QApplication::activePopupWidget())
+            fault = QStringLiteral("opened a menu");
+        else if (bar->activeAction())
+            fault = QStringLiteral("lit the menu bar's \"%1\"").arg(bar->activeAction()->text());
+        else if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+            fault = QStringLiteral("took the focus to %1").arg(nameOf(QApplication::focusWidget()));
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        if (bar->activeAction())
+            Drive::escape();
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1: Alt+%2 in %3 %4")
+                          .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), fault);
+    }
+}
+
+// Space on the current row of a list with check boxes ticks the row, and
+// Space again unticks it; gives the number of such lists.
+int spaceTicksTheCurrentRow(ChildWindow *w, QStringList &faults)
+{
+    int lists = 0;
+    for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+        QAbstractItemModel *m = view->model();
+        if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled() || !m ||
+            m->rowCount() == 0 || !m->index(0, 0).data(Qt::CheckStateRole).isValid())
+            continue;
+        ++lists;
+        view->setFocus(Qt::TabFocusReason);
+        Drive::settle();
+        view->setCurrentIndex(m->index(0, m->columnCount() - 1));
+        const auto state = [&] { return m->index(0, 0).data(Qt::CheckStateRole).toInt(); };
+        const int before = state();
+        Drive::key(Qt::Key_Space);
+        const int ticked = state();
+        Drive::key(Qt::Key_Space);
+        if (ticked == before || state() != before)
+            faults << QStringLiteral("%1: Space on the first row of %2 left its box %3 then %4")
+                          .arg(WindowWalk::nameOf(w), nameOf(view))
+                          .arg(ticked)
+                          .arg(state());
+    }
+    return lists;
+}
+
+// Escape closes the window, or asks first, or presses its cancel.
+void escapeGoesSomewhere(ChildWindow *w, QStringList &faults)
+{
+    MsgBoxScript boxes; // a question is the key at work; answered Batal / Tidak
+    QPointer<ChildWindow> window(w);
+    const QString name = WindowWalk::nameOf(w);
+    Drive::escape();
+    if (window && !window->isClosed() && window->isVisible() && boxes.shown().isEmpty())
+        faults << QStringLiteral("%1: Escape with the focus on %2 did nothing")
+                      .arg(name, nameOf(QApplication::focusWidget()));
+}
+} // namespace
+
+// Keys that a window does not answer go nowhere else: no Alt+letter and no
+// Alt alone lights the main menu bar, Space ticks the current row of a list,
+// Escape closes or cancels the window.
+class NowhereKeysTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keysGoWhereTheWindowSays()
     {
         WindowWalk walk;
         QMenuBar *bar = walk.main()->findChild<QMenuBar *>();
         const QList<Qt::Key> letters = menuLetters(walk.main());
         QVERIFY(letters.size() > 3);
-        walk.each([&](ChildWindow *w) {
-            Clicks clicks(w);
-            QWidget *box = firstTypingBox(w);
-            if (!box)
-                return;
-            box->setFocus(Qt::OtherFocusReason);
-            Drive::settle();
-            Drive::key(Qt::Key_Alt); // Alt alone neither
-            if (bar->activeAction() || QApplication::focusWidget() == bar)
-                walk.faults << QStringLiteral("%1: Alt alone lit the menu bar").arg(WindowWalk::nameOf(w));
-            if (bar->activeAction())
-                Drive::escape();
-            for (Qt::Key letter : letters) {
-                box->setFocus(Qt::OtherFocusReason);
-                Drive::settle();
-                if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
-                    return; // a box that does not take the focus now
-                const QKeySequence keys(QKeyCombination(Qt::AltModifier, letter));
-                bool own = false;
-                for (const WindowKeys::Mnemonic &m : WindowKeys::shown(w))
-                    own = own || m.keys == keys;
-                if (own)
-                    continue;
-                Drive::key(letter, Qt::AltModifier);
-                QString fault;
-                if (QApplication::activePopupWidget())
-                    fault = QStringLiteral("opened a menu");
-                else if (bar->activeAction())
-                    fault = QStringLiteral("lit the menu bar's \"%1\"").arg(bar->activeAction()->text());
-                else if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
-                    fault = QStringLiteral("took the focus to %1").arg(nameOf(QApplication::focusWidget()));
-                if (QApplication::activePopupWidget())
-                    QApplication::activePopupWidget()->close();
-                if (bar->activeAction())
-                    Drive::escape();
-                if (!fault.isEmpty())
-                    walk.faults << QStringLiteral("%1: Alt+%2 in %3 %4")
-                                       .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), fault);
-            }
-        });
-        walk.verifyNoFault();
-    }
-
-    // Escape closes the window as it opened, or asks first, or presses its
-    // cancel: it never goes nowhere.
-    void escapeGoesSomewhere()
-    {
-        WindowWalk walk;
-        walk.each([&](ChildWindow *w) {
-            MsgBoxScript boxes; // a question is the key at work; answered Cancel / No
-            QPointer<ChildWindow> window(w);
-            const QString name = WindowWalk::nameOf(w);
-            Drive::escape();
-            if (window && !window->isClosed() && window->isVisible() && boxes.shown().isEmpty())
-                walk.faults << QStringLiteral("%1: Escape with the focus on %2 did nothing")
-                                   .arg(name, nameOf(QApplication::focusWidget()));
-        });
-        walk.verifyNoFault();
-    }
-
-    // Space on the current row of a list with check boxes ticks the row, and
-    // Space again unticks it.
-    void spaceTicksTheCurrentRow()
-    {
-        WindowWalk walk;
         int lists = 0;
         walk.each([&](ChildWindow *w) {
-            for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
-                QAbstractItemModel *m = view->model();
-                if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled() || !m || m->rowCount() == 0 ||
-                    !m->index(0, 0).data(Qt::CheckStateRole).isValid())
-                    continue;
-                ++lists;
-                view->setFocus(Qt::TabFocusReason);
-                Drive::settle();
-                view->setCurrentIndex(m->index(0, m->columnCount() - 1));
-                const auto state = [&] { return m->index(0, 0).data(Qt::CheckStateRole).toInt(); };
-                const int before = state();
-                Drive::key(Qt::Key_Space);
-                const int ticked = state();
-                Drive::key(Qt::Key_Space);
-                if (ticked == before || state() != before)
-                    walk.faults << QStringLiteral("%1: Space on the first row of %2 left its box %3 then %4")
-                                       .arg(WindowWalk::nameOf(w), nameOf(view))
-                                       .arg(ticked)
-                                       .arg(state());
-            }
+            lists += spaceTicksTheCurrentRow(w, walk.faults);
+            menuLettersGoNowhere(w, bar, letters, walk.faults);
+            escapeGoesSomewhere(w, walk.faults);
         });
         QVERIFY(lists > 0);
         walk.verifyNoFault();
@@ -387,4 +399,5 @@ private slots:
 };
 
 ZZ_TEST(WindowKeysTest)
+ZZ_TEST(NowhereKeysTest)
 #include "windowkeys_test.moc"

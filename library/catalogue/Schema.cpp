@@ -19,8 +19,10 @@
 #include "library/pph22/MigasTotals.h"
 #include "library/pph22/SspPph22Totals.h"
 #include "library/pph22/SchemaPph22.h"
+#include "library/pph23/Pph23Totals.h"
 #include "library/pph23/SchemaPph23.h"
 #include "library/pph23/SchemaReturn23.h"
+#include "library/pph4/Pph4Totals.h"
 #include "library/pph4/SchemaPph4.h"
 #include "library/pph4/SchemaReturn4.h"
 #include "library/pph15/SchemaPph15.h"
@@ -97,6 +99,16 @@ void v3(QSqlDatabase db)
                             " (NPWP, KD_JENIS_PAJAK, TH_PAJAK, MS_PAJAK, KD_PEMBETULAN_KE)"));
 }
 
+// The certificate lists' sums in the running totals beside the returns',
+// and the index by which a list reads its rows' sections without the rows.
+void listTotals(QSqlDatabase db)
+{
+    Pph21Totals::listSums(db);
+    Pph23Totals::listSums(db);
+    Pph4Totals::listSums(db);
+    SchemaPph4::listIndex(db);
+}
+
 struct Migration
 {
     int version;
@@ -129,6 +141,7 @@ const std::vector<Migration> &migrations()
         {123, SchemaSelfPaid::printableLists},
         {127, DocumentCatalog::revisionIndexes},
         {137, SSPList::orderIndex},
+        {140, listTotals},
     };
     return list;
 }

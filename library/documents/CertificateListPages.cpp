@@ -1,17 +1,90 @@
-// A certificate list read on demand: at open, one pass over the key's index
-// gives the order, the count and the sums; a page reads its own rows by rowid,
-// a filter or a sort the one field it needs.
+// A certificate list read on demand: at open, each form's rows in number
+// order from its key's index give the order and the count, the running totals
+// the sums; a page reads its own rows by rowid, a filter or a sort the one
+// field it needs.
 #include "library/documents/CertificateListQuery.h"
 
 #include "library/core/DataSource.h"
+#include "library/documents/PeriodTotals.h"
 #include "library/documents/RowidListSource.h"
 #include "library/core/SqliteRows.h"
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 
 namespace {
 using CertificateListQuery::Form;
+
+// One table's rows of a pass: a select of rowid, NOBUKTI and further columns,
+// in the order of the numbers.
+struct TableRows
+{
+    QString sql;
+    QVariantList params;
+};
+
+// A form's rows of the period in the order of their numbers: rowid, NOBUKTI,
+// then `columns` (none when empty). The key's index gives that order.
+TableRows numbered(const Form &f, const QString &columns, const QString &npwp, int m, int y, int r)
+{
+    TableRows t;
+    t.sql = CertificateListQuery::unionOf({f}, QStringLiteral("rowid, NOBUKTI") + columns, npwp, m, y, r, t.params) +
+            QStringLiteral(" ORDER BY NOBUKTI");
+    return t;
+}
+
+// Every table's rows merged in the order of their numbers, and where tables
+// share a number in the tables' order, each handed to `take` with its
+// table's place: the order the list starts in, with no statement sorting.
+void merged(const std::vector<TableRows> &tables, const std::function<void(size_t, const SqliteRows &)> &take)
+{
+    std::vector<std::unique_ptr<SqliteRows>> reads;
+    std::vector<QByteArrayView> number; // each table's number at hand, valid until its next step
+    std::vector<size_t> live;           // the tables with a row at hand, in their order
+    for (size_t t = 0; t < tables.size(); ++t) {
+        reads.push_back(std::make_unique<SqliteRows>(DataSource::connection(), tables[t].sql, tables[t].params));
+        number.emplace_back();
+        if (reads.back()->next()) {
+            live.push_back(t);
+            number[t] = reads.back()->utf8(1);
+        }
+    }
+    while (!live.empty()) {
+        size_t at = 0;
+        for (size_t i = 1; i < live.size(); ++i)
+            if (number[live[i]] < number[live[at]])
+                at = i;
+        const size_t t = live[at];
+        SqliteRows &q = *reads[t];
+        take(t, q);
+        if (!q.next())
+            live.erase(live.begin() + qsizetype(at));
+        else if (live.size() > 1)
+            number[t] = q.utf8(1);
+    }
+}
+
+bool haveTotals(const QList<Form> &forms)
+{
+    return std::all_of(forms.begin(), forms.end(), [](const Form &f) { return f.totals.table != nullptr; });
+}
+
+// The sums of a form's rows of the period from its running totals.
+void addTotals(const Form &f, const QString &npwp, int m, int y, int r, CertificateListSource::Summary &s)
+{
+    QString sql = QStringLiteral("SELECT IFNULL(SUM(%1), 0), IFNULL(SUM(%2), 0) FROM \"%3\" WHERE NPWP = ? AND KD_FORM = ?"
+                                 " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                                 " AND KD_JENIS_PAJAK = ?")
+                      .arg(f.totals.objek, f.totals.pph, f.totals.table->table());
+    if (!f.totals.where.isEmpty())
+        sql += QStringLiteral(" AND (%1)").arg(f.totals.where);
+    SqliteRows q(DataSource::connection(), sql, {npwp, f.table, f.jenisDokumen, m, y, r, f.kdJenisPajak});
+    if (q.next()) {
+        s.objek += q.integer(0);
+        s.pph += q.integer(1);
+    }
+}
 
 class StoredCertificates : public RowidListSource
 {
@@ -38,17 +111,23 @@ public:
             setKeys(std::move(m_presetKeys));
             return m_preset;
         }
-        QVariantList params;
-        const QString all = CertificateListQuery::unionOf(
-            m_forms, QStringLiteral("%PLACE%, rowid, NOBUKTI, %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r, params);
-        SqliteRows q(DataSource::connection(), all + QStringLiteral(" ORDER BY 3, 1"), params);
+        // The amounts from the rows only where the totals do not hold them.
+        const bool totals = haveTotals(m_forms);
+        std::vector<TableRows> tables;
+        for (const Form &f : m_forms)
+            tables.push_back(numbered(f, totals ? QString() : QStringLiteral(", %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r));
         Summary s;
         std::vector<Key> keys;
-        while (q.next()) {
-            keys.push_back({int(q.integer(0)), q.integer(1)});
-            s.objek += q.integer(3);
-            s.pph += q.integer(4);
-        }
+        merged(tables, [&](size_t t, const SqliteRows &q) {
+            keys.push_back({int(t), q.integer(0)});
+            if (!totals) {
+                s.objek += q.integer(2);
+                s.pph += q.integer(3);
+            }
+        });
+        if (totals)
+            for (const Form &f : m_forms)
+                addTotals(f, m_npwp, m_m, m_y, m_r, s);
         s.count = int(keys.size());
         setKeys(std::move(keys));
         return s;
@@ -146,16 +225,18 @@ std::vector<std::shared_ptr<CertificateListRows>> CertificateListQuery::openSect
             out.push_back(open(forms, npwp, m, y, r, names));
         return out;
     }
-    // One select per table: its place in the common order, the row, its
-    // number and amounts, and whether each section lists it; all by number.
+    // One read per table in number order: the row, its number, its amounts
+    // where the totals do not hold them, and whether each section lists it.
     const size_t n = size_t(sections.size());
-    QStringList parts;
-    QVariantList params;
-    for (size_t t = 0; t < tables.size(); ++t) {
+    bool totals = true;
+    for (const QList<Form> &forms : sections)
+        totals = totals && haveTotals(forms);
+    std::vector<TableRows> reads;
+    for (const Listed &l : tables) {
         const Form *any = nullptr;
         QStringList flags, conditions;
         bool everyRow = false;
-        for (const Form *f : tables[t].form) {
+        for (const Form *f : l.form) {
             any = any ? any : f;
             if (!f) {
                 flags << QStringLiteral("0");
@@ -167,27 +248,32 @@ std::vector<std::shared_ptr<CertificateListRows>> CertificateListQuery::openSect
                 conditions << QStringLiteral("(%1)").arg(f->condition);
             }
         }
-        QString where = periodWhere();
-        if (!everyRow)
-            where += QStringLiteral(" AND (%1)").arg(conditions.join(QStringLiteral(" OR ")));
-        parts << QStringLiteral("SELECT %1, rowid, NOBUKTI, %2, %3, %4 FROM \"%5\" WHERE %6")
-                     .arg(QString::number(t), any->objek, any->pph, flags.join(QStringLiteral(", ")), any->table, where);
-        params << periodParams(*any, npwp, m, y, r);
+        Form read = *any;
+        read.condition = everyRow ? QString() : conditions.join(QStringLiteral(" OR "));
+        reads.push_back(numbered(read,
+                                 (totals ? QString() : QStringLiteral(", %OBJEK%, %PPH%")) + QStringLiteral(", ") +
+                                     flags.join(QStringLiteral(", ")),
+                                 npwp, m, y, r));
     }
-    SqliteRows q(DataSource::connection(), parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 1"),
-                 params);
+    const int firstFlag = totals ? 2 : 4;
     std::vector<CertificateListSource::Summary> sums(n);
     std::vector<std::vector<RowidListSource::Key>> keys(n);
-    while (q.next()) {
-        const Listed &l = tables[size_t(q.integer(0))];
+    merged(reads, [&](size_t t, const SqliteRows &q) {
+        const Listed &l = tables[t];
         for (size_t s = 0; s < n; ++s) {
-            if (!l.form[s] || q.integer(int(5 + s)) == 0)
+            if (!l.form[s] || q.integer(int(firstFlag + s)) == 0)
                 continue;
-            keys[s].push_back({l.place[s], q.integer(1)});
-            sums[s].objek += q.integer(3);
-            sums[s].pph += q.integer(4);
+            keys[s].push_back({l.place[s], q.integer(0)});
+            if (!totals) {
+                sums[s].objek += q.integer(2);
+                sums[s].pph += q.integer(3);
+            }
         }
-    }
+    });
+    if (totals)
+        for (size_t s = 0; s < n; ++s)
+            for (const Form &f : sections.at(qsizetype(s)))
+                addTotals(f, npwp, m, y, r, sums[s]);
     for (size_t s = 0; s < n; ++s) {
         auto source = std::make_shared<StoredCertificates>(sections.at(qsizetype(s)), npwp, m, y, r);
         sums[s].count = int(keys[s].size());

@@ -11,6 +11,7 @@
 
 class CertificateRecord;
 class SqliteRows;
+struct PeriodTotals;
 
 // Reading the rows of a certificate list from the stored certificates: one
 // query over the listed forms, in the order of their numbers, drafts left out.
@@ -25,6 +26,18 @@ struct Form
     QString pph;          // expression of the tax
     QString remark = QStringLiteral("''"); // expression of the remark shown beside the amounts
     QString condition{};  // a further condition on the form's rows (our own text), or empty
+    // Where the running totals hold the form's sums: the totals of its table,
+    // the expressions over their columns that sum what `objek` and `pph` give
+    // row by row, and a condition over their grouping columns that picks the
+    // rows `condition` picks (empty: every one). Without totals the list sums
+    // the rows.
+    struct Totals
+    {
+        const PeriodTotals *table = nullptr;
+        QString objek, pph;
+        QString where{};
+    };
+    Totals totals{};
 };
 
 // Every row, in number order; `expected` (when known) is how many there are.

@@ -139,6 +139,14 @@ void PeriodTotals::install(QSqlDatabase db) const
                               source, where, keyExprs.join(QStringLiteral(", "))));
 }
 
+PeriodTotals PeriodTotals::without(std::initializer_list<const char *> names) const
+{
+    PeriodTotals t = *this;
+    for (const char *n : names)
+        std::erase_if(t.sums, [&](const auto &s) { return s.first == QLatin1String(n); });
+    return t;
+}
+
 int PeriodTotals::count(const QString &npwp, const QString &jenisDokumen, int masa, int tahun, int pembetulan,
                         const QString &kdJenisPajak) const
 {

@@ -31,6 +31,9 @@ struct PeriodTotals
 
     // Creates the table and its triggers and fills it from the stored rows.
     void install(QSqlDatabase db) const;
+    // These totals without the named sums: as an upkeep step made them before
+    // a later one added those sums.
+    PeriodTotals without(std::initializer_list<const char *> names) const;
 
     // The documents counted under one period and revision of the default key.
     int count(const QString &npwp, const QString &jenisDokumen, int masa, int tahun, int pembetulan,

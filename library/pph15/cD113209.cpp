@@ -17,20 +17,24 @@ using Form = CertificateListQuery::Form;
 const QString Gross = QStringLiteral("IFNULL(JmlBruto, 0)");
 const QString Tax = QStringLiteral("IFNULL(PPhDiptg, 0)");
 
-Form listed(const char *table, const char *jenis, const QString &condition)
+// A form of a side; its totals are grouped by the kind the side's condition
+// reads, so the condition picks their rows as it picks the certificates.
+Form listed(const char *table, const char *jenis, const QString &condition, const PeriodTotals &totals)
 {
     Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), Pph15Certificate::KdJenisPajak,
            Pph15Certificate::Draft, Gross, Tax};
     f.condition = condition;
+    f.totals = {&totals, QStringLiteral("JmlBruto"), QStringLiteral("PPhDiptg"), condition};
     return f;
 }
 
 QList<Form> formsOf(int side)
 {
     const auto on = [side](const char *kdForm) { return Pph15Certificate::sideCondition(QLatin1String(kdForm), side); };
-    QList<Form> forms = {listed("F113313", "02", on("F113313")), listed("F113314", "03", on("F113314"))};
+    QList<Form> forms = {listed("F113313", "02", on("F113313"), Pph15Totals::shipping()),
+                         listed("F113314", "03", on("F113314"), Pph15Totals::foreign())};
     if (side == 1)
-        forms << listed("F113315", "04", on("F113315"));
+        forms << listed("F113315", "04", on("F113315"), Pph15Totals::airline());
     return forms;
 }
 

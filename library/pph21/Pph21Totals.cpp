@@ -7,13 +7,13 @@ const PeriodTotals &Pph21Totals::notFinal()
     static const PeriodTotals t{QStringLiteral("F113301"),
                                 {QStringLiteral("Cmb1"), QStringLiteral("Cmb8")},
                                 same({"B13", "B16", "B33", "B36", "B43", "B46", "B53", "B56", "B63", "B66", "B73", "B76",
-                                      "B83", "B86", "B93", "B96"})};
+                                      "B83", "B86", "B93", "B96", "JmlB6"})};
     return t;
 }
 
 const PeriodTotals &Pph21Totals::final()
 {
-    static const PeriodTotals t{QStringLiteral("F113302"), {}, same({"B13", "B15", "B23", "B25"})};
+    static const PeriodTotals t{QStringLiteral("F113302"), {}, same({"B13", "B15", "B23", "B25", "JmlB5"})};
     return t;
 }
 
@@ -28,6 +28,14 @@ const PeriodTotals &Pph21Totals::pasal26()
 
 void Pph21Totals::migrate(QSqlDatabase db)
 {
-    for (const PeriodTotals *t : {&notFinal(), &final(), &pasal26()})
-        t->install(db);
+    // The certificates' own tax totals came with the lists' sums.
+    notFinal().without({"JmlB6"}).install(db);
+    final().without({"JmlB5"}).install(db);
+    pasal26().install(db);
+}
+
+void Pph21Totals::listSums(QSqlDatabase db)
+{
+    notFinal().install(db);
+    final().install(db);
 }

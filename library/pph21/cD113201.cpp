@@ -1,5 +1,6 @@
 #include "library/pph21/cD113201.h"
 
+#include "library/pph21/Pph21Totals.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph21/cF113302.h"
 #include "library/pph21/cF113308_A.h"
@@ -7,15 +8,21 @@
 namespace {
 const QString Draft = QStringLiteral("TempleteKodeNoBukti");
 
-CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)
+// A form whose totals sum its gross and tax in columns of the same names,
+// but for the Pasal 26 gross.
+CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph,
+                                  const PeriodTotals &totals, const char *totalObjek)
 {
-    return {QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("111"), Draft,
-            QString::fromLatin1(objek), QString::fromLatin1(pph)};
+    CertificateListQuery::Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("111"), Draft,
+                                 QString::fromLatin1(objek), QString::fromLatin1(pph)};
+    f.totals = {&totals, QString::fromLatin1(totalObjek), f.pph};
+    return f;
 }
 
-const CertificateListQuery::Form F1 = listed("F113301", "02", "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93", "JmlB6");
-const CertificateListQuery::Form F2 = listed("F113302", "03", "B13 + B23", "JmlB5");
-const CertificateListQuery::Form F8 = listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5");
+const char *const Wages = "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93";
+const CertificateListQuery::Form F1 = listed("F113301", "02", Wages, "JmlB6", Pph21Totals::notFinal(), Wages);
+const CertificateListQuery::Form F2 = listed("F113302", "03", "B13 + B23", "JmlB5", Pph21Totals::final(), "B13 + B23");
+const CertificateListQuery::Form F8 = listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5", Pph21Totals::pasal26(), "A5");
 
 CertificateListRows::Names datedBy(const char *dateField)
 {

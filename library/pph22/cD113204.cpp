@@ -1,6 +1,7 @@
 #include "library/pph22/cD113204.h"
 
 #include "library/pph22/Pph22Certificate.h"
+#include "library/pph22/Pph22Totals.h"
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"
@@ -8,18 +9,22 @@
 #include "library/documents/ListPosting.h"
 
 namespace {
-CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)
+// A form and where its totals sum its gross and tax.
+CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph,
+                                  const PeriodTotals &totals, const char *totalObjek)
 {
-    return {QString::fromLatin1(table), QString::fromLatin1(jenis), Pph22Certificate::KdJenisPajak,
-            Pph22Certificate::Draft, QString::fromLatin1(objek), QString::fromLatin1(pph)};
+    CertificateListQuery::Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), Pph22Certificate::KdJenisPajak,
+                                 Pph22Certificate::Draft, QString::fromLatin1(objek), QString::fromLatin1(pph)};
+    f.totals = {&totals, QString::fromLatin1(totalObjek), f.pph};
+    return f;
 }
 
 const QList<CertificateListQuery::Form> &forms()
 {
     static const QList<CertificateListQuery::Form> f = {
-        listed("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5"),
-        listed("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5"),
-        listed("F113305", "04", "B1", "B3"),
+        listed("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5", Pph22Totals::imports(), "B3a3 + B3b3"),
+        listed("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5", Pph22Totals::industry(), "Objek"),
+        listed("F113305", "04", "B1", "B3", Pph22Totals::cigarettes(), "B1"),
     };
     return f;
 }

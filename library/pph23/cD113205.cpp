@@ -1,5 +1,6 @@
 #include "library/pph23/cD113205.h"
 
+#include "library/pph23/Pph23Totals.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
 #include "library/pph23/cF113308.h"
@@ -7,19 +8,23 @@
 #include "library/core/LibraryError.h"
 
 namespace {
-CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph)
+// A form whose totals sum its gross and tax in columns of the same names.
+CertificateListQuery::Form listed(const char *table, const char *jenis, const char *objek, const char *pph,
+                                  const PeriodTotals &totals)
 {
     CertificateListQuery::Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("114"),
                                  QStringLiteral("-"), QString::fromLatin1(objek), QString::fromLatin1(pph)};
     f.remark = QStringLiteral("INVOICE");
+    f.totals = {&totals, f.objek, f.pph};
     return f;
 }
 
 const QList<CertificateListQuery::Form> &sectionA()
 {
     static const QList<CertificateListQuery::Form> f = {
-        listed("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6"),
-        listed("F113307", "04", "JMLPHSL", "PPHDIPTG"),
+        listed("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6",
+               Pph23Totals::pasal23()),
+        listed("F113307", "04", "JMLPHSL", "PPHDIPTG", Pph23Totals::pasal23Final()),
     };
     return f;
 }
@@ -27,7 +32,8 @@ const QList<CertificateListQuery::Form> &sectionA()
 const QList<CertificateListQuery::Form> &sectionB()
 {
     static const QList<CertificateListQuery::Form> f = {
-        listed("F113308", "05", "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102", "JMLA5"),
+        listed("F113308", "05", "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102", "JMLA5",
+               Pph23Totals::pasal26()),
     };
     return f;
 }

@@ -31,10 +31,16 @@ QString depositSum(int column, bool abroad, int kind)
         .arg(parts.join(QStringLiteral(" + ")));
 }
 
-QString ofKinds(const QString &expr, bool otherParty)
+// The return's kinds: 1 and 2 withheld by the taxpayer, 3 by another party;
+// the certificate list's own section: every kind but 3.
+enum class Kinds { Own, OtherParty, NotOtherParty };
+QString ofKinds(const QString &expr, Kinds kinds)
 {
     return QStringLiteral("CASE WHEN CAST(IFNULL(JenisBukti, 0) AS INTEGER) %1 THEN %2 ELSE 0 END")
-        .arg(otherParty ? QStringLiteral("= 3") : QStringLiteral("IN (1, 2)"), expr);
+        .arg(kinds == Kinds::Own          ? QStringLiteral("IN (1, 2)")
+             : kinds == Kinds::OtherParty ? QStringLiteral("= 3")
+                                          : QStringLiteral("<> 3"),
+             expr);
 }
 } // namespace
 
@@ -49,6 +55,12 @@ const PeriodTotals &Pph4Totals::prizes()
 
 const PeriodTotals &Pph4Totals::deposits()
 {
+    const auto gross = [] {
+        QStringList rows;
+        for (const char *r : {"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"})
+            rows << v(QString::fromLatin1(r));
+        return rows.join(QStringLiteral(" + "));
+    };
     static const PeriodTotals t = make("F113310", {{QStringLiteral("RDN3"), depositSum(3, false, 1)},
                                                    {QStringLiteral("RDN5"), depositSum(5, false, 1)},
                                                    {QStringLiteral("RLN3"), depositSum(3, true, 1)},
@@ -56,7 +68,9 @@ const PeriodTotals &Pph4Totals::deposits()
                                                    {QStringLiteral("NDN3"), depositSum(3, false, 2)},
                                                    {QStringLiteral("NDN5"), depositSum(5, false, 2)},
                                                    {QStringLiteral("NLN3"), depositSum(3, true, 2)},
-                                                   {QStringLiteral("NLN5"), depositSum(5, true, 2)}});
+                                                   {QStringLiteral("NLN5"), depositSum(5, true, 2)},
+                                                   {QStringLiteral("Objek"), gross()},
+                                                   {QStringLiteral("JmlB5"), v(QStringLiteral("JmlB5"))}});
     return t;
 }
 
@@ -72,20 +86,25 @@ const PeriodTotals &Pph4Totals::shares()
 const PeriodTotals &Pph4Totals::rent()
 {
     static const PeriodTotals t =
-        make("F113312", {{QStringLiteral("Bruto12"), ofKinds(v(QStringLiteral("JmlBruto")), false)},
-                         {QStringLiteral("PPh12"), ofKinds(v(QStringLiteral("PPhDiptg")), false)},
-                         {QStringLiteral("Bruto3"), ofKinds(v(QStringLiteral("JmlBruto")), true)},
-                         {QStringLiteral("PPh3"), ofKinds(v(QStringLiteral("PPhDiptg")), true)}});
+        make("F113312", {{QStringLiteral("Bruto12"), ofKinds(v(QStringLiteral("JmlBruto")), Kinds::Own)},
+                         {QStringLiteral("PPh12"), ofKinds(v(QStringLiteral("PPhDiptg")), Kinds::Own)},
+                         {QStringLiteral("Bruto3"), ofKinds(v(QStringLiteral("JmlBruto")), Kinds::OtherParty)},
+                         {QStringLiteral("PPh3"), ofKinds(v(QStringLiteral("PPhDiptg")), Kinds::OtherParty)},
+                         {QStringLiteral("BrutoNot3"), ofKinds(v(QStringLiteral("JmlBruto")), Kinds::NotOtherParty)},
+                         {QStringLiteral("PPhNot3"), ofKinds(v(QStringLiteral("PPhDiptg")), Kinds::NotOtherParty)}});
     return t;
 }
 
 const PeriodTotals &Pph4Totals::construction()
 {
     const QString gross = QStringLiteral("IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0)");
-    static const PeriodTotals t = make("F113316", {{QStringLiteral("Bruto12"), ofKinds(gross, false)},
-                                                   {QStringLiteral("PPh12"), ofKinds(v(QStringLiteral("JmlB5")), false)},
-                                                   {QStringLiteral("Bruto3"), ofKinds(gross, true)},
-                                                   {QStringLiteral("PPh3"), ofKinds(v(QStringLiteral("JmlB5")), true)}});
+    const QString tax = v(QStringLiteral("JmlB5"));
+    static const PeriodTotals t = make("F113316", {{QStringLiteral("Bruto12"), ofKinds(gross, Kinds::Own)},
+                                                   {QStringLiteral("PPh12"), ofKinds(tax, Kinds::Own)},
+                                                   {QStringLiteral("Bruto3"), ofKinds(gross, Kinds::OtherParty)},
+                                                   {QStringLiteral("PPh3"), ofKinds(tax, Kinds::OtherParty)},
+                                                   {QStringLiteral("BrutoNot3"), ofKinds(gross, Kinds::NotOtherParty)},
+                                                   {QStringLiteral("PPhNot3"), ofKinds(tax, Kinds::NotOtherParty)}});
     return t;
 }
 
@@ -103,6 +122,17 @@ QList<const PeriodTotals *> Pph4Totals::all()
 
 void Pph4Totals::install(QSqlDatabase db)
 {
-    for (const PeriodTotals *t : all())
+    // The sums of the certificate list came later.
+    prizes().install(db);
+    deposits().without({"Objek", "JmlB5"}).install(db);
+    shares().install(db);
+    rent().without({"BrutoNot3", "PPhNot3"}).install(db);
+    construction().without({"BrutoNot3", "PPhNot3"}).install(db);
+    bonds().install(db);
+}
+
+void Pph4Totals::listSums(QSqlDatabase db)
+{
+    for (const PeriodTotals *t : {&deposits(), &rent(), &construction()})
         t->install(db);
 }

@@ -2,6 +2,7 @@
 
 #include "library/pph4/Pph4Certificate.h"
 #include "library/pph4/Pph4Lists.h"
+#include "library/pph4/Pph4Totals.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
 #include "library/pph4/cF113312.h"
@@ -13,12 +14,14 @@
 namespace {
 using Form = CertificateListQuery::Form;
 
-Form listed(const char *table, const char *jenis, const QString &objek, const QString &pph,
-            const QString &condition = QString())
+// A form, and its sums in its totals' columns `totalObjek` and `totalPph`.
+Form listed(const char *table, const char *jenis, const QString &objek, const QString &pph, const PeriodTotals &totals,
+            const char *totalObjek, const char *totalPph, const QString &condition = QString())
 {
     Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("113"), Pph4Certificate::Draft,
            objek, pph};
     f.condition = condition;
+    f.totals = {&totals, QString::fromLatin1(totalObjek), QString::fromLatin1(totalPph)};
     return f;
 }
 
@@ -39,19 +42,21 @@ QList<Form> formsOf(bool otherParty)
     const QString buildObjek = sumOf({QStringLiteral("B13"), QStringLiteral("B23"), QStringLiteral("B33")});
     const QString jml = QStringLiteral("IFNULL(JmlB5, 0)");
     if (otherParty)
-        return {listed("F113312", "05", rentObjek, rentPph, OtherParty),
-                listed("F113316", "06", buildObjek, jml, OtherParty)};
+        return {listed("F113312", "05", rentObjek, rentPph, Pph4Totals::rent(), "Bruto3", "PPh3", OtherParty),
+                listed("F113316", "06", buildObjek, jml, Pph4Totals::construction(), "Bruto3", "PPh3", OtherParty)};
     return {listed("F113309", "02",
                    sumOf({QStringLiteral("B13"), QStringLiteral("B23"), QStringLiteral("B33"), QStringLiteral("B43"),
                           QStringLiteral("B53"), QStringLiteral("B63")}),
-                   jml),
+                   jml, Pph4Totals::prizes(), "Objek", "JmlB5"),
             listed("F113310", "03",
                    sumOf({QStringLiteral("B1A3"), QStringLiteral("B1B3"), QStringLiteral("B1C3"), QStringLiteral("B23"),
                           QStringLiteral("B33"), QStringLiteral("B43"), QStringLiteral("B53"), QStringLiteral("B63")}),
-                   jml),
-            listed("F113312", "05", rentObjek, rentPph, OwnWithholding),
-            listed("F113316", "06", buildObjek, jml, OwnWithholding),
-            listed("F113317", "07", QStringLiteral("MAX(IFNULL(Jml, 0), 0)"), QStringLiteral("IFNULL(PPhFinal, 0)"))};
+                   jml, Pph4Totals::deposits(), "Objek", "JmlB5"),
+            listed("F113312", "05", rentObjek, rentPph, Pph4Totals::rent(), "BrutoNot3", "PPhNot3", OwnWithholding),
+            listed("F113316", "06", buildObjek, jml, Pph4Totals::construction(), "BrutoNot3", "PPhNot3",
+                   OwnWithholding),
+            listed("F113317", "07", QStringLiteral("MAX(IFNULL(Jml, 0), 0)"), QStringLiteral("IFNULL(PPhFinal, 0)"),
+                   Pph4Totals::bonds(), "Jml", "PPhFinal")};
 }
 
 CertificateListRows::Names names()

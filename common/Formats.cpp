@@ -101,6 +101,13 @@ QString Fmt::date(const QDate &d)
     return d.isValid() ? d.toString(RegionalSettings::shortDateFormat()) : QString();
 }
 
+Fmt::Dates::Dates() : m_format(RegionalSettings::shortDateFormat()) {}
+
+QString Fmt::Dates::operator()(const QDate &d) const
+{
+    return d.isValid() ? d.toString(m_format) : QString();
+}
+
 QString Fmt::time(const QTime &t)
 {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();

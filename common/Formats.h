@@ -23,6 +23,17 @@ QString amount2(qint64 hundredths);
 // the decimal comma and no grouping (250 at 2 places → "2,5"; 2000 → "20").
 QString plain(qint64 value, int places);
 QString date(const QDate &d);    // the regional short-date format, "dd/MM/yyyy"; "" for no date
+// Many dates as `date` gives them, the regional format read once when made:
+// a list or a file of many rows formats its dates with one of these.
+class Dates
+{
+public:
+    Dates();
+    QString operator()(const QDate &d) const;
+
+private:
+    QString m_format;
+};
 QString time(const QTime &t);    // "HH:mm:ss"
 // The regional format first, then dd/MM/yyyy; invalid QDate when not a date.
 QDate parseDate(const QString &text);

@@ -13,6 +13,7 @@ void SSPListModel::setRows(std::shared_ptr<const SSPRows> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_dates = Fmt::Dates(); // the regional format as it stands for the rows now listed
     endResetModel();
 }
 
@@ -21,8 +22,8 @@ QString SSPListModel::cell(int row, int column) const
     const SSPRow &s = (*m_rows)[size_t(row)];
     switch (column) {
     case 0: return QString::number(row + 1);
-    case 1: return Fmt::date(s.tglSSP);
-    case 2: return Fmt::date(QDate(s.year, s.month, 1));
+    case 1: return m_dates(s.tglSSP);
+    case 2: return m_dates(QDate(s.year, s.month, 1));
     case 3: return s.kdMAP;
     case 4: return s.kdJnsStr;
     case 5: return Fmt::amount(s.jmlByr);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Formats.h"
 #include "common/RowsModel.h"
 #include "library/payments/cSSP.h"
 
@@ -22,4 +23,5 @@ protected:
 
 private:
     std::shared_ptr<const SSPRows> m_rows;
+    Fmt::Dates m_dates;
 };

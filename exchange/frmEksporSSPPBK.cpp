@@ -162,11 +162,12 @@ void frmEksporSSPPBK::pRefreshList()
     Recordset rs = list.rsData();
     std::vector<QStringList> rows;
     rows.reserve(size_t(rs.RecordCount()));
+    const Fmt::Dates date; // the regional format read once for the list
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const QVariant berlaku = rs.value(QStringLiteral("TanggalBerlaku"));
         rows.push_back({QString::number(rows.size() + 1), rs.text(QStringLiteral("NoBuktiPBK")),
                         rs.text(QStringLiteral("MsPjkPBK")), rs.text(QStringLiteral("ThPjkPBK")),
-                        berlaku.isNull() ? QString() : Fmt::date(berlaku.toDate()),
+                        berlaku.isNull() ? QString() : date(berlaku.toDate()),
                         Fmt::amount(rs.value(QStringLiteral("JumlahPBK")).toLongLong())});
     }
     m_pbk->setRows(std::move(rows));

@@ -10,6 +10,7 @@
 #include "common/Grid.h"
 #include "common/NamedButton.h"
 #include "common/Services.h"
+#include "library/payments/PBKList.h"
 #include "library/payments/cPBK.h"
 
 #include <QHBoxLayout>
@@ -26,11 +27,6 @@ void info(const QString &text)
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
 }
 
-struct PbkRow
-{
-    QString no, month, year, berlaku;
-    qint64 amount = 0;
-};
 } // namespace
 
 frmDaftarPBK::frmDaftarPBK(QWidget *parent)
@@ -93,43 +89,30 @@ void frmDaftarPBK::refresh()
     }
     setWindowTitle(QStringLiteral("DAFTAR PEMINDAH BUKUAN (RAr IVAD %1)").arg(f.captionPart));
     m_model->clear();
-    m_numbers.clear();
+    m_list.reset();
     Trap([&] {
-        cPBK pbk;
-        pbk.OpenList(App().strNPWP, f.pasal, f.month, f.year);
-        Recordset rs = pbk.rsData();
-        auto rows = std::make_shared<std::vector<PbkRow>>();
-        rows->reserve(size_t(rs.RecordCount()));
-        qint64 sum = 0;
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            PbkRow r;
-            r.no = rs.text(QStringLiteral("NoBuktiPBK"));
-            r.month = rs.text(QStringLiteral("MsPjkPBK"));
-            r.year = rs.text(QStringLiteral("ThPjkPBK"));
-            r.berlaku = Fmt::date(QDate::fromString(rs.text(QStringLiteral("TanggalBerlaku")).left(10), Qt::ISODate));
-            r.amount = rs.value(QStringLiteral("JumlahPBK")).toLongLong();
-            sum += r.amount;
-            m_numbers << r.no;
-            rows->push_back(std::move(r));
-        }
-        m_model->setRows(int(rows->size()), [rows](int row, int column) {
-            const PbkRow &r = rows->at(size_t(row));
+        // The rows are read as the grid shows them; the dates in the regional
+        // format as it stands now.
+        m_list = cPBK::List(App().strNPWP, f.pasal, f.month, f.year);
+        const Fmt::Dates date;
+        m_model->setRows(m_list->count(), [list = m_list, date](int row, int column) {
+            const PBKRow &r = list->row(row);
             switch (column) {
             case 0:
                 return QString::number(row + 1);
             case 1:
-                return r.no;
+                return r.noBukti;
             case 2:
                 return r.month;
             case 3:
                 return r.year;
             case 4:
-                return r.berlaku;
+                return date(r.berlaku);
             default:
-                return Fmt::amount(r.amount);
+                return Fmt::amount(r.jumlah);
             }
         });
-        txtJmlPBK->setText(Fmt::amount(sum));
+        txtJmlPBK->setText(Fmt::amount(m_list->total()));
     });
     (f.editable ? cmdBaru : cmdUbah)->setFocus();
 }
@@ -139,7 +122,8 @@ QString frmDaftarPBK::selectedNumber() const
     const QItemSelectionModel *sel = lstPBK->selectionModel();
     if (!sel || !sel->hasSelection())
         return QString();
-    return m_numbers.value(sel->selectedRows().value(0).row());
+    const int row = sel->selectedRows().value(0).row();
+    return m_list && row >= 0 && row < m_list->count() ? m_list->row(row).noBukti : QString();
 }
 
 void frmDaftarPBK::handOver()

@@ -1,7 +1,10 @@
 #pragma once
 #include "common/ChildWindow.h"
 
+#include <memory>
+
 class LazyRowsModel;
+class PBKList;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -33,5 +36,5 @@ private:
     LazyRowsModel *m_model = nullptr;
     QLineEdit *txtJmlPBK = nullptr;
     QPushButton *cmdBaru = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdHelp = nullptr, *cmdTutup = nullptr;
-    QStringList m_numbers;
+    std::shared_ptr<const PBKList> m_list;
 };

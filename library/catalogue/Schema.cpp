@@ -13,6 +13,7 @@
 #include "library/printing/SchemaPrinting.h"
 #include "library/pph21/Pph21Totals.h"
 #include "library/pph21/SchemaReturn21.h"
+#include "library/payments/PBKList.h"
 #include "library/payments/SSPList.h"
 #include "library/documents/StoredPayments.h"
 #include "library/core/TransactionGuard.h"
@@ -142,6 +143,7 @@ const std::vector<Migration> &migrations()
         {127, DocumentCatalog::revisionIndexes},
         {137, SSPList::orderIndex},
         {140, listTotals},
+        {141, PBKList::orderIndex},
     };
     return list;
 }

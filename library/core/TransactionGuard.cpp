@@ -75,3 +75,15 @@ int TransactionGuard::depth()
 {
     return g_depth;
 }
+
+ReadTogether::ReadTogether() : m_db(DataSource::connection())
+{
+    m_own = m_db.driverName() == QLatin1String("QSQLITE") && g_depth == 0 && m_db.transaction();
+}
+
+ReadTogether::~ReadTogether()
+{
+    // Nothing was written: ending the transaction cannot lose anything.
+    if (m_own)
+        m_db.commit();
+}

@@ -22,3 +22,19 @@ private:
     int m_level = 0;
     bool m_done = false;
 };
+
+// Reads that must see one state of the database, such as a count and the sums
+// beside it: one read transaction of their own on an SQLite connection, unless
+// a transaction is open already; it ends with this object.
+class ReadTogether
+{
+public:
+    ReadTogether();
+    ~ReadTogether();
+    ReadTogether(const ReadTogether &) = delete;
+    ReadTogether &operator=(const ReadTogether &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_own = false;
+};

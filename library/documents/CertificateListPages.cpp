@@ -8,6 +8,7 @@
 #include "library/documents/PeriodTotals.h"
 #include "library/documents/RowidListSource.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/TransactionGuard.h"
 
 #include <QHash>
 #include <algorithm>
@@ -111,8 +112,10 @@ public:
             setKeys(std::move(m_presetKeys));
             return m_preset;
         }
-        // The amounts from the rows only where the totals do not hold them.
+        // The amounts from the rows only where the totals do not hold them;
+        // the sums belong to the rows counted.
         const bool totals = haveTotals(m_forms);
+        const ReadTogether once;
         std::vector<TableRows> tables;
         for (const Form &f : m_forms)
             tables.push_back(numbered(f, totals ? QString() : QStringLiteral(", %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r));
@@ -256,6 +259,7 @@ std::vector<std::shared_ptr<CertificateListRows>> CertificateListQuery::openSect
                                  npwp, m, y, r));
     }
     const int firstFlag = totals ? 2 : 4;
+    const ReadTogether once; // the sums belong to the rows counted
     std::vector<CertificateListSource::Summary> sums(n);
     std::vector<std::vector<RowidListSource::Key>> keys(n);
     merged(reads, [&](size_t t, const SqliteRows &q) {

@@ -106,21 +106,11 @@ SSPList::~SSPList() = default;
 SSPList::SSPList(int pasal, const QString &npwp, int month, int year, int revision)
     : m_where(PeriodWhere), m_params{pasal, npwp, month, year, revision}
 {
-    // The order and the amount read in one read transaction (unless one is
-    // open already): the total belongs to the rows counted.
-    QSqlDatabase db = DataSource::connection();
-    const bool own = onSqlite() && TransactionGuard::depth() == 0 && db.transaction();
-    try {
-        open(false);
-        if (m_all.empty())
-            m_total = PaymentTotals::read(PaymentTotals::ssp(), npwp, pasal, month, year, revision).amount;
-    } catch (...) {
-        if (own)
-            db.rollback();
-        throw;
-    }
-    if (own)
-        db.commit();
+    // The total belongs to the rows counted.
+    const ReadTogether once;
+    open(false);
+    if (m_all.empty())
+        m_total = PaymentTotals::read(PaymentTotals::ssp(), npwp, pasal, month, year, revision).amount;
 }
 
 SSPList::SSPList(const QString &where, const QVariantList &params) : m_where(where), m_params(params)

@@ -1,5 +1,6 @@
 #include "library/payments/cPBK.h"
 
+#include "library/payments/PBKList.h"
 #include "library/core/Clock.h"
 #include "library/core/LibraryError.h"
 #include "library/documents/PaymentPeriod.h"
@@ -196,6 +197,12 @@ void cPBK::OpenList(const QString &npwp, int pasal, int masa, int tahun)
                              periodWhere() + QStringLiteral(" AND NoBuktiPBK <> ? ORDER BY TanggalBerlaku, NoBuktiPBK"),
                          p.values() + QVariantList{Draft});
     m_open = false;
+}
+
+std::unique_ptr<PBKList> cPBK::List(const QString &npwp, int pasal, int masa, int tahun)
+{
+    const Period p = periodOf(npwp, pasal, masa, tahun);
+    return std::make_unique<PBKList>(p.npwp, p.family->pasal, p.month, p.year, p.revision);
 }
 
 bool cPBK::IsPBKAda(const QString &npwp, int pasal, const QString &noBukti, int masa, int tahun)

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 // The record follows the certificates' pattern: the open PBK's row is rsData,
 // every Let… is a thin call into set(field, value), which refuses what the
 // field cannot hold, and nothing is written before SaveRecord.
+class PBKList;
+
 class cPBK
 {
 public:
@@ -26,6 +29,8 @@ public:
     // the addressed account code and deposit type (KodeJnsPjkTertuju,
     // KodeJnsSetoranTertuju).
     void OpenList(const QString &npwp, int pasal, int masa, int tahun);
+    // The same list read on demand, its total from the running totals.
+    static std::unique_ptr<PBKList> List(const QString &npwp, int pasal, int masa, int tahun);
     // The list after OpenList, or the open PBK's row after OpenRecord.
     Recordset rsData() const { return m_rs; }
 

@@ -120,8 +120,11 @@ private slots:
         QVERIFY(!Fmt::parseDate(QStringLiteral("05/03")).isValid());
         QVERIFY(!Fmt::parseDate(QString()).isValid());
 
+        const Fmt::Dates listed; // a list's dates, read before the change
         RegionalSettings::setShortDateFormat(QStringLiteral("MM-dd-yyyy"));
         QCOMPARE(Fmt::date(d), QStringLiteral("05-03-2007"));
+        QCOMPARE(listed(d), QStringLiteral("03/05/2007"));
+        QCOMPARE(Fmt::Dates()(d), QStringLiteral("05-03-2007"));
         QCOMPARE(Fmt::parseDate(QStringLiteral("05-03-2007")), d);
         QCOMPARE(Fmt::parseDate(QStringLiteral("03/05/2007")), d);
     }

@@ -4,20 +4,33 @@
 #include "support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/TransactionGuard.h"
+#include "library/payments/PBKList.h"
 
 #include <QTest>
 
 using namespace PaymentsFixture;
 
 namespace {
+// The period's list; the list read on demand (its total from the running
+// totals) must show the same, else the mismatch is what comes back.
 QStringList listed()
 {
     cPBK p;
     p.OpenList(Npwp, 21, Month, Year);
     Recordset rs = p.rsData();
     QStringList out;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+    qint64 total = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         out << rs.text("NoBuktiPBK") + QLatin1Char(' ') + rs.text("JumlahPBK");
+        total += rs.value("JumlahPBK").toLongLong();
+    }
+    const std::unique_ptr<PBKList> list = cPBK::List(Npwp, 21, Month, Year);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->row(i).noBukti + QLatin1Char(' ') + QString::number(list->row(i).jumlah);
+    if (shown != out || list->total() != total)
+        return {QStringLiteral("on demand: %1 (%2)").arg(shown.join(QLatin1Char(','))).arg(list->total())};
     return out;
 }
 
@@ -101,6 +114,35 @@ private slots:
         QVERIFY(!e.IsPBKAda(Npwp, 22, QStringLiteral("PBK-01"), Month, Year));
         e.DeleteRecord(Npwp, 21, QStringLiteral("PBK-03"), Month, Year);
         QCOMPARE(listed(), QStringList{"PBK-01 150000"});
+    }
+
+    // Many PBKs: by TanggalBerlaku, then number; the rows read block by block
+    // as they are asked for; one deleted since the open comes back empty.
+    void aLongListIsReadAsItIsShown()
+    {
+        TestDb db;
+        PaymentsFixture::all();
+        cDataGateway gw;
+        {
+            TransactionGuard tx(gw.database());
+            for (int i = 0; i < 250; ++i)
+                gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK,"
+                                          " KD_JENIS_PAJAK, TanggalBerlaku, JumlahPBK) SELECT NPWP_WP, KODEPASAL,"
+                                          " MsPjkPBK, ThPjkPBK, ?, KD_JENIS_PAJAK, ?, ? FROM DATPBK"
+                                          " WHERE NoBuktiPBK = 'PBK-01'"),
+                           {QStringLiteral("X-%1").arg(249 - i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("2007-06-%1").arg(1 + i % 3, 2, 10, QLatin1Char('0')), 1000 + i});
+            tx.commit();
+        }
+        const QStringList all = listed();
+        QCOMPARE(all.size(), 251);
+        QVERIFY2(!all.first().startsWith(QLatin1String("on demand")), qPrintable(all.first()));
+        const std::unique_ptr<PBKList> list = cPBK::List(Npwp, 21, Month, Year);
+        QVERIFY(list->row(0).berlaku.isValid());
+        gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE NoBuktiPBK = ?"), {all.last().section(QLatin1Char(' '), 0, 0)});
+        QVERIFY(!list->row(249).noBukti.isEmpty());
+        QCOMPARE(list->row(250).noBukti, QString());
+        QCOMPARE(list->row(251).noBukti, QString()); // past the end
     }
 
     // The period's PBKs add up to fifteen digits at most (PBK-01 holds 150.000).

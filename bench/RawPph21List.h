@@ -1,6 +1,7 @@
 #pragma once
 // The raw baseline of the Pasal 21/26 certificate list of 05/2007 (NPWP
 // 092542943407000, revision 0): both sections' columns read with the C API.
+#include "RawList.h"
 #include "RawSqlite.h"
 
 inline const char *Where = " WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
@@ -34,4 +35,29 @@ inline double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nul
     if (rows)
         *rows = a.size() + b.size();
     return elapsedMs(t);
+}
+
+// The list as the program reads it (RawList): section A the not-final
+// certificates, section B the final and the Pasal 26 ones.
+inline RawList::Spec pph21Spec()
+{
+    const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph, const char *totalObjek) {
+        RawList::Form f;
+        f.table = table;
+        f.jenis = jenis;
+        f.objek = objek;
+        f.pph = pph;
+        f.totals = std::string(table) + "_TOTAL";
+        f.totalObjek = totalObjek;
+        f.totalPph = pph;
+        return f;
+    };
+    const char *wages = "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93";
+    RawList::Spec s;
+    s.period = {"092542943407000", "111", "TempleteKodeNoBukti"};
+    s.sections = {{{form("F113301", "02", wages, "JmlB6", wages)}, {}},
+                  {{form("F113302", "03", "B13 + B23", "JmlB5", "B13 + B23"),
+                    form("F113308_A", "04", "A52 + A62 + A72", "JmlA5", "A5")},
+                   {}}};
+    return s;
 }

@@ -1,13 +1,14 @@
 // The Pasal 21/26 list and return with many certificates in one period, each
 // figure beside the same work done by raw SQLite in the same run: the bulk
-// store, list open, the full read behind a filter or sort, coming back to the
-// list with and without a change, page change, filter, sort, the return's
-// Recalc, the revision copy and the copy under a moved NPWP, and rendering the
-// list to PDF (left out with "nopdf"). The start-up has a benchmark of its own
-// (bench_startup).
+// store, the return's Recalc (raw: its reads again), the list's steps (open,
+// F5, last page, search, sort: BenchList::listSteps), coming back to the list
+// with and without a change, the revision copy and the copy under a moved
+// NPWP, and rendering the list to PDF (left out with "nopdf"). The start-up
+// has a benchmark of its own (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchStart.h"
+#include "BenchList.h"
 #include "RawPph21List.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/core/ChangeStamp.h"
@@ -119,15 +120,6 @@ double storeRaw(RawSqlite &raw, int count, int month)
     return elapsedMs(t);
 }
 
-double rawSums(RawSqlite &raw)
-{
-    CpuTimer t;
-    t.start();
-    raw.read(std::string("SELECT SUM(B13), SUM(B16), SUM(JmlB6) FROM F113301") + formWhere("F113301"), 0, 3);
-    raw.read(std::string("SELECT SUM(B13), SUM(B15) FROM F113302") + formWhere("F113302"), 0, 2);
-    raw.read(std::string("SELECT SUM(A52), SUM(JmlA5) FROM F113308_A") + formWhere("F113308_A"), 0, 2);
-    return elapsedMs(t);
-}
 double rawCopy(RawSqlite &raw, int toRevision)
 {
     CpuTimer t;
@@ -181,55 +173,20 @@ int main(int argc, char **argv)
                        QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                        QDate(2007, 6, 1), QDate(2007, 5, 1));
             ret.SaveRecord();
-            t.start();
-            ret.Recalc(1);
-            const double recalc = elapsedMs(t);
-            report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw));
+            BenchList::Replay reads;
+            const double recalc = reads.record([&] { ret.Recalc(1); });
+            const double rawRecalc = reads.run(raw);
+            report("return Recalc", recalc, rawRecalc, BenchList::Goal(recalc, rawRecalc, 100, 0, "(raw: its reads)"));
+            bool same = reads.sameRows("return Recalc");
 
             const std::string all = listSql();
-            size_t rawRows = 0;
             rawList(raw, all); // both warm the cache alike
-            cD113201 list;
-            t.restart();
-            list.OpenList(Npwp, 5, 2007, 0);
-            auto a = list.rsListA(), b = list.rsListB();
-            a->sort(QStringLiteral("NoBukti"), false);
-            a->clearFilter();
-            auto first = a->page(0, 100);
-            b->page(0, 100);
-            const double open = elapsedMs(t);
-            report("list open (both sections, first page)", open, rawList(raw, all, &rawRows), "(raw: every row read)");
-            std::printf("  A %d rows, B %d rows; raw %zu rows\n", a->RecordCount(), b->RecordCount(), rawRows);
-
-            t.restart();
-            const int lastAt = (a->RecordCount() - 1) / 100 * 100;
-            const auto last = a->page(lastAt, 100);
-            const double page = elapsedMs(t);
-            const std::string lastRaw = " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastAt);
-            report("page change (last page)", page, rawList(raw, listSql("", lastRaw.c_str())),
-                   "(raw: LIMIT/OFFSET)");
-
-            t.restart();
-            a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-            b->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-            const double full = elapsedMs(t);
-            report("full read (a filter every row passes)", full, rawList(raw, all));
-
-            t.restart();
-            a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("PEGAWAI 99"));
-            auto filtered = a->page(0, 100);
-            const double filter = elapsedMs(t);
-            report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%PEGAWAI 99%'")),
-                   "(raw: LIKE in SQL)");
-            a->clearFilter();
-            t.restart();
-            a->sort(QStringLiteral("NmWPdetails"), true);
-            auto sorted = a->page(0, 100);
-            const double sortName = elapsedMs(t);
-            report("sort (name descending)", sortName, rawList(raw, listSql("", " ORDER BY 4 DESC")),
-                   "(raw: ORDER BY in SQL)");
+            same = BenchList::listSteps(raw, [] { return std::make_unique<cD113201>(); }, BenchList::pph21Steps()) &&
+                   same;
 
             // Coming back to the list: read again only when the database changed.
+            cD113201 list;
+            list.OpenList(Npwp, 5, 2007, 0);
             auto comeBack = [&](ChangeStamp &seen) {
                 const ChangeStamp now = ChangeStamp::now();
                 if (!(now == seen)) {
@@ -239,17 +196,32 @@ int main(int argc, char **argv)
                 }
                 seen = now;
             };
+            // Raw: the same look at what changed, the list read again when it did.
+            auto rawComeBack = [&](std::pair<long long, long long> &seen) {
+                CpuTimer r;
+                r.start();
+                const auto v = raw.read("PRAGMA data_version", 0, 1), c = raw.read("SELECT total_changes()", 0, 1);
+                const std::pair<long long, long long> now{v.front().number.front(), c.front().number.front()};
+                if (now != seen)
+                    RawList::Opened again(raw, pph21Spec());
+                seen = now;
+                return r.take();
+            };
             ChangeStamp seen = ChangeStamp::now();
+            std::pair<long long, long long> rawSeen{-1, -1};
+            rawComeBack(rawSeen);
             t.restart();
             comeBack(seen);
             const double unchanged = elapsedMs(t);
-            report("list again, nothing changed", unchanged, rawList(raw, all));
+            const double rawUnchanged = rawComeBack(rawSeen);
+            report("list again, nothing changed", unchanged, rawUnchanged, BenchList::Goal(unchanged, rawUnchanged, 100, 0));
             cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
                                    {QStringLiteral("000000/PPh21/2007")});
             t.restart();
             comeBack(seen);
             const double changed = elapsedMs(t);
-            report("list again after a change", changed, rawList(raw, all));
+            const double rawChanged = rawComeBack(rawSeen);
+            report("list again after a change", changed, rawChanged, BenchList::Goal(changed, rawChanged, 100, 2));
 
             t.restart();
             DocumentCatalog::copyRevision(Npwp, Npwp, QStringLiteral("111"), 5, 2007, 0);
@@ -283,7 +255,7 @@ int main(int argc, char **argv)
                 report("list to PDF", took, rawList(raw, all), note);
             }
 
-            return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+            return same ? 0 : 1;
         },
         {{6, 2007}, {10, 2007}, {11, 2007}});
 }

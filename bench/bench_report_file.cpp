@@ -9,6 +9,7 @@
 // then on an old one (BenchYears).
 // Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
 #include "BenchStart.h"
+#include "RawReport.h"
 #include "RawSqlite.h"
 
 #include "library/documents/CertificateBulkStore.h"
@@ -90,105 +91,6 @@ void storeCertificates(const Family &f, int count)
                       f.forms[k].values(i));
     }
     store.commit();
-}
-
-// The certificate lines by hand: every line's columns read as text and
-// written as the file holds them (an ISO day as dd/MM/yyyy, a rate with a
-// decimal comma, the month in two figures), a fixed text as it stands.
-void rawLines(RawSqlite &raw, const CertificateLine &line, std::string &out, FILE *file)
-{
-    enum Kind { Fixed, Plain, Rate, Date, Month };
-    std::vector<std::pair<Kind, std::string>> layout;
-    std::string sql = "SELECT ";
-    int columns = 0;
-    for (const QString &p : line.positions) {
-        if (p.startsWith(QLatin1Char('='))) {
-            layout.emplace_back(Fixed, p.mid(1).toStdString());
-            continue;
-        }
-        const FieldDef *f = line.form->find(p);
-        const Kind k = p == QLatin1String("MS_PAJAK")                                       ? Month
-                       : f && f->kind == FieldKind::Date                                    ? Date
-                       : f && (f->kind == FieldKind::Rate || f->kind == FieldKind::Percent) ? Rate
-                                                                                            : Plain;
-        layout.emplace_back(k, std::string());
-        sql += (columns++ ? ", \"" : "\"") + p.toStdString() + "\"";
-    }
-    const CertificateForm &form = *line.form;
-    sql += " FROM \"" + form.table.toStdString() + "\" WHERE NPWP = '010203040506000' AND KD_FORM = '" +
-           form.kdForm.toStdString() + "' AND JENIS_DOKUMEN = '" + form.jenisDokumen.toStdString() +
-           "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '" +
-           form.kdJenisPajak.toStdString() + "' AND NOBUKTI <> '" + form.draftNumber.toStdString() + "' ORDER BY " +
-           (form.find(QStringLiteral("Dtp")) ? "Dtp, " : "") + "NOBUKTI";
-    sqlite3_stmt *s = raw.prepare(sql);
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        int c = 0;
-        for (size_t i = 0; i < layout.size(); ++i) {
-            if (i)
-                out += ';';
-            if (layout[i].first == Fixed) {
-                out += layout[i].second;
-                continue;
-            }
-            const char *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c++));
-            if (!v)
-                continue;
-            switch (layout[i].first) {
-            case Date:
-                out.append(v + 8, 2).append(1, '/').append(v + 5, 2).append(1, '/').append(v, 4);
-                break;
-            case Month:
-                if (!v[1])
-                    out += '0';
-                out += v;
-                break;
-            case Rate:
-                for (const char *p = v; *p; ++p)
-                    out += *p == '.' ? ',' : *p;
-                break;
-            default:
-                out += v;
-            }
-        }
-        out += "\r\n";
-        if (out.size() >= 256 * 1024) {
-            std::fwrite(out.data(), 1, out.size(), file);
-            out.clear();
-        }
-    }
-    sqlite3_finalize(s);
-}
-
-// Every certificate line of the family into a file flushed to the disk; the
-// processor time, and the bytes in `bytes`.
-double rawReport(RawSqlite &raw, const Family &f, const QString &path, double *clock, QByteArray *bytes)
-{
-    QElapsedTimer wall;
-    wall.start();
-    CpuTimer t;
-    t.start();
-    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    std::string out;
-    for (const CertificateLine &l : f.lines())
-        rawLines(raw, l, out, file);
-    std::fwrite(out.data(), 1, out.size(), file);
-    std::fflush(file);
-    ::fsync(fileno(file));
-    std::fclose(file);
-    const double took = t.take();
-    *clock = double(wall.nsecsElapsed()) / 1e6;
-    QFile read(path);
-    read.open(QIODevice::ReadOnly);
-    *bytes = read.readAll();
-    return took;
-}
-
-// The "#BP" section's lines of a report file, without its header line.
-QByteArray certificateSection(const QByteArray &file)
-{
-    const qsizetype bp = file.indexOf("\r\n#BP;");
-    const qsizetype from = file.indexOf("\r\n", bp + 2) + 2;
-    return file.mid(from, file.indexOf("#SSPPBK;", from) - from);
 }
 
 void profile(const QString &jenisWp)
@@ -360,7 +262,7 @@ bool writeBeside(const Family &f, const QString &file, const QString &folder)
         ours = std::min(ours, t.take());
         oursClock = std::min(oursClock, double(wall.nsecsElapsed()) / 1e6);
         double clock = 0;
-        rawTook = std::min(rawTook, rawReport(raw, f, rawPath, &clock, &rawBytes));
+        rawTook = std::min(rawTook, rawReport(raw, f.lines(), Npwp.toStdString(), rawPath, &clock, &rawBytes));
         rawClock = std::min(rawClock, clock);
     }
     QFile written(path);

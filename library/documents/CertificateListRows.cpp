@@ -129,16 +129,23 @@ void CertificateListRows::needFields(std::initializer_list<int> fields) const
 
 void CertificateListRows::readAround(int index) const
 {
-    if (m_reads >= SlicesBeforeAll) {
-        readAll();
-        return;
-    }
-    const int from = index / SliceRows * SliceRows, to = std::min(RecordCount(), from + SliceRows);
+    const int from = index / SliceRows * SliceRows;
+    readRange(from, std::min(RecordCount(), from + SliceRows));
+}
+
+void CertificateListRows::readRange(int from, int to) const
+{
     std::vector<int> places;
     for (int i = from; i < to; ++i) {
         const int p = placeAt(i);
         if (!m_read.count(p))
             places.push_back(p);
+    }
+    if (places.empty())
+        return;
+    if (m_reads >= SlicesBeforeAll) {
+        readAll();
+        return;
     }
     std::vector<CertificateListRow> rows = m_source->rowsAt(places);
     rows.resize(places.size());
@@ -213,8 +220,12 @@ QVariant CertificateListRows::field(int index, const QString &name) const
 
 std::vector<const CertificateListRow *> CertificateListRows::page(int offset, int count) const
 {
+    const int from = std::max(0, offset), to = std::min(RecordCount(), from + std::max(0, count));
+    // The page's rows not read yet, in one read.
+    if (m_source && from < to)
+        readRange(from, to);
     std::vector<const CertificateListRow *> out;
-    for (int i = std::max(0, offset); i < RecordCount() && int(out.size()) < count; ++i)
+    for (int i = from; i < to; ++i)
         out.push_back(&row(i));
     return out;
 }

@@ -172,6 +172,8 @@ private:
     const ListSortOrder &sortOrder(int field, int then) const;
     // Reads the rows around `index` of the current order that are not read yet.
     void readAround(int index) const;
+    // The same for the rows [from, to) of the current order.
+    void readRange(int from, int to) const;
     // Reads every row from the source, once; the rows are then in memory.
     void readAll() const;
 

@@ -1,10 +1,13 @@
 // The Pasal 21/26 certificate list window with many certificates in one
 // period: opening, page change, search, sort and a larger page, as a person
-// drives the window, each step beside the same read done by raw SQLite (C API,
-// own connection, same file, same run), on the empty and on an old database.
+// drives the window, each step beside raw SQLite doing the same reads (the
+// raw list of RawList.h: C API, own connection, same file, same run) and the
+// result compared, on the empty and on an old database.
 // Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
 #include "BenchStart.h"
+#include "ListSteps.h"
 #include "RawPph21List.h"
+#include "WindowBench.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
 #include "library/core/TransactionGuard.h"
@@ -47,63 +50,158 @@ void fill(int count)
 }
 
 // One step of the window in processor time of the thread, the grid's painting
-// included, beside the raw read that gives the same rows.
-template <class F> void step(const char *what, F f, RawSqlite &raw, const std::string &sql, const char *note)
+// included, beside `raw` doing the same reads (it gives its own time). The
+// goal: < 100 ms, and at most twice raw where raw reads for a millisecond or
+// more (a step that reads less is mostly the window's painting).
+template <class F> double step(const char *what, F f, const std::function<double()> &raw)
 {
     CpuTimer t;
     t.start();
     f();
     QApplication::processEvents(); // the grid paints its page
     const double ms = elapsedMs(t);
-    report(what, ms, rawList(raw, sql), note);
+    const double rawMs = raw ? raw() : 0;
+    report(what, ms, rawMs, BenchList::Goal(ms, rawMs, 100, rawMs >= 1 ? 2 : 0));
+    return ms;
 }
 
-// The raw read of the last page of `rows` rows.
-std::string lastPage(int rows)
-{
-    return " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((rows - 1) / 100 * 100);
-}
-
-// The window's steps on the database `file` of `count` certificates.
-int steps(const QString &file, int count)
+// The window's steps on the database `file`, each beside the raw list doing
+// the same reads (RawList) and its result compared: the rows that pass and
+// the first number of the page shown. Gives the exit code.
+int steps(const QString &file)
 {
     RawSqlite raw(file);
-    const std::string all = listSql();
-    rawList(raw, all); // both warm the cache alike
-    const char *every = "(raw: every row read)";
+    rawList(raw, listSql()); // both warm the cache alike
+    bool same = true;
+    // Once before the figures: what a first window does once in a run (the
+    // fonts loaded, the style made).
+    {
+        auto *first = new frmD113201;
+        first->showChild();
+        QApplication::processEvents();
+        first->closeWindow();
+        settle();
+    }
     frmD113201 *w = nullptr;
+    std::unique_ptr<RawList::Opened> opened;
+    // Raw's rows of section A: the order shown (empty: by number) and the page.
+    std::vector<size_t> order;
+    size_t pageSize = 100, page = 0;
+    auto timed = [](const std::function<void()> &work) {
+        CpuTimer t;
+        t.start();
+        work();
+        return t.take();
+    };
+    // The page stays while the rows reach it, else the first page.
+    auto rawPage = [&] {
+        const size_t n = order.empty() ? opened->sections[0]->count() : order.size();
+        if (page >= n)
+            page = 0;
+        (void)opened->sections[0]->page(page, pageSize, order);
+    };
+    ListSection *a = nullptr;
+    // The window shows what raw shows: as many rows pass, and its page starts with raw's row.
+    auto check = [&](const char *what) {
+        const size_t n = order.empty() ? opened->sections[0]->count() : order.size();
+        const auto first = opened->sections[0]->page(page, 1, order);
+        const int shownFrom = (a->currentPage() - 1) * a->pageSize();
+        const QString shown = a->filteredCount() > shownFrom ? a->rows()->row(shownFrom).noBukti : QString();
+        if (size_t(a->filteredCount()) != n || first.empty() || shown.toStdString() != first.front().noBukti) {
+            std::printf("  MISMATCH in %s: %d rows from %s, raw %zu from %s\n", what, a->filteredCount(),
+                        qPrintable(shown), n, first.empty() ? "" : first.front().noBukti.c_str());
+            same = false;
+        }
+    };
     step("open (read, sort, first page)", [&] {
         w = new frmD113201;
         w->showChild();
-    }, raw, all, every);
-    ListSection *a = w->section(0);
-    step("next page", [&] { a->prevNext(1); }, raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET 100"),
-         "(raw: LIMIT/OFFSET)");
-    step("last page", [&] { a->firstLast(1); }, raw, listSql("", lastPage(count).c_str()),
-         "(raw: LIMIT/OFFSET)");
-    step("sort by name (descending)", [&] { a->headerClicked(2); }, raw, listSql("", " ORDER BY 4 DESC"),
-         "(raw: ORDER BY)");
-    step("sort by date", [&] { a->headerClicked(4); }, raw, listSql("", " ORDER BY 6"), "(raw: ORDER BY)");
+    }, [&] { return timed([&] { opened = std::make_unique<RawList::Opened>(raw, pph21Spec()); }); });
+    a = w->section(0);
+    check("open");
+    step("next page", [&] { a->prevNext(1); }, [&] {
+        page = 100;
+        return timed(rawPage);
+    });
+    check("next page");
+    step("last page", [&] { a->firstLast(1); }, [&] {
+        page = (opened->sections[0]->count() - 1) / 100 * 100;
+        return timed(rawPage);
+    });
+    check("last page");
+    const RawList::Section &ra = *opened->sections[0];
+    step("sort by name (descending)", [&] { a->headerClicked(2); }, [&] {
+        return timed([&] {
+            order = ra.sorted("NmWPLT", a->descending(), true);
+            rawPage();
+        });
+    });
+    check("sort by name");
+    std::vector<size_t> byDate;
+    step("sort by date", [&] { a->headerClicked(4); }, [&] {
+        return timed([&] {
+            order = byDate = ra.sorted("Dtp", a->descending(), false);
+            rawPage();
+        });
+    });
+    check("sort by date");
     step("search name TOKO", [&] {
         a->criterion()->setCurrentIndex(2);
         a->keyword()->setText(QStringLiteral("TOKO"));
         a->search();
-    }, raw, listSql(" AND NmWPLT LIKE '%TOKO%'", " ORDER BY 6"), "(raw: LIKE)");
-    step("next page of the search", [&] { a->prevNext(1); }, raw,
-         listSql(" AND NmWPLT LIKE '%TOKO%'", " ORDER BY 6 LIMIT 100 OFFSET 100"), "(raw: LIKE, LIMIT/OFFSET)");
+    }, [&] {
+        return timed([&] {
+            const std::vector<size_t> found = ra.search("NmWPLT", "TOKO");
+            std::vector<bool> pass(ra.count());
+            for (size_t p : found)
+                pass[p] = true;
+            order.clear();
+            for (size_t p : byDate)
+                if (pass[p])
+                    order.push_back(p);
+            rawPage();
+        });
+    });
+    check("search");
+    step("next page of the search", [&] { a->prevNext(1); }, [&] {
+        page = 100;
+        return timed(rawPage);
+    });
+    check("next page of the search");
     step("all rows again", [&] {
         a->criterion()->setCurrentIndex(0);
         a->search();
-    }, raw, listSql("", " ORDER BY 6"), every);
+    }, [&] {
+        return timed([&] {
+            order = byDate;
+            rawPage();
+        });
+    });
+    check("all rows again");
     step("page size 5000", [&] {
         a->pageSizeBox()->setText(QStringLiteral("5000"));
         a->pageSizeValidate();
-    }, raw, listSql("", " ORDER BY 6 LIMIT 5000"), "(raw: LIMIT 5000)");
-    step("select all 5000", [&] { w->selectAllChanged(0, true); }, raw, listSql("", " ORDER BY 6 LIMIT 5000"),
-         "(raw: LIMIT 5000)");
-    step("reload (activation)", [&] { w->Form_Activate(); }, raw, all, every);
+    }, [&] {
+        // The grid paints the page's first rows only: raw reads the slice of
+        // 256 rows the window reads for them.
+        pageSize = 256;
+        page = 0;
+        const double took = timed(rawPage);
+        pageSize = 5000;
+        return took;
+    });
+    check("page size 5000");
+    step("select all 5000", [&] { w->selectAllChanged(0, true); }, {});
+    // Coming back to the window: read again only when the database changed;
+    // raw makes the same look at it.
+    step("reload (activation)", [&] { w->Form_Activate(); }, [&] {
+        return timed([&] {
+            raw.read("PRAGMA data_version", 0, 1);
+            raw.read("SELECT total_changes()", 0, 1);
+        });
+    });
     w->closeWindow();
-    return 0;
+    return same ? 0 : 1;
 }
 } // namespace
 
@@ -121,5 +219,5 @@ int main(int argc, char **argv)
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
                 "connection, same file, same run)\n", count);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [count](const QString &file) { return steps(file, count); });
+    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [](const QString &file) { return steps(file); });
 }

@@ -2,7 +2,8 @@
 // them: the SSP list opened and refreshed (F5), one SSP saved, the return's
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
-// writes done by raw SQLite on the same database file, and the ratio.
+// writes done by raw SQLite on the same database file, and the ratio (the PBK
+// list: the reads the list makes, its rows checked beside raw's).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
@@ -16,6 +17,7 @@
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
 #include "library/pph21/cF113201.h"
+#include "library/payments/PBKList.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
 #include "payments/frmDaftarPBK.h"
@@ -315,14 +317,38 @@ void rawRecap(const char *codes)
     rawRun(raw, sql.constData(), {Npwp});
 }
 
-void rawPbkList()
+// The PBK list as the window reads it: the current revision, the order from
+// the list's index, the total from the running totals, the first block of 100
+// rows by rowid (the grid shows fewer). Gives how many PBKs are listed.
+size_t rawPbkList()
 {
     rawRevision();
+    const char *where = " WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007"
+                        " AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'";
+    std::vector<long long> rowids;
+    {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QByteArray("SELECT rowid FROM DATPBK") + where + " ORDER BY TanggalBerlaku, NoBuktiPBK";
+        sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
+        std::vector<QByteArray> keep;
+        rawBind(st, {Npwp}, keep);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rowids.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
     rawRun(raw,
-           "SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK FROM DATPBK WHERE NPWP_WP = ?"
-           " AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'"
-           " ORDER BY TanggalBerlaku, NoBuktiPBK",
+           "SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
+           " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
            {Npwp});
+    QByteArray ids;
+    for (size_t i = 0; i < rowids.size() && i < 100; ++i)
+        ids += (i ? "," : "") + QByteArray::number(rowids[i]);
+    rawRun(raw,
+           (QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
+            where + " AND rowid IN (" + ids + ")")
+               .constData(),
+           {Npwp});
+    return rowids.size();
 }
 } // namespace
 
@@ -476,14 +502,29 @@ int main(int argc, char **argv)
         recap->closeWindow();
         settle();
 
-        report("PBK list: open (painted)",
-               timedOpen(rounds,
-                         [] {
-                             auto *l = new frmDaftarPBK;
-                             l->showChild();
-                             return l;
-                         }),
-               timed(rounds, rawPbkList));
+        int listed = 0;
+        const Took pbkOpen = timedOpen(rounds, [&] {
+            auto *l = new frmDaftarPBK;
+            l->showChild();
+            listed = l->findChild<QTableView *>(QStringLiteral("lstPBK"))->model()->rowCount();
+            return l;
+        });
+        size_t rawListed = 0;
+        const Took rawPbkOpen = timed(rounds, [&] { rawListed = rawPbkList(); });
+        char note[160];
+        const bool missed = pbkOpen.cpu >= 100 || pbkOpen.cpu > 2 * rawPbkOpen.cpu;
+        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)", missed ? "MISSED" : "met");
+        report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
+        if (size_t(listed) != rawListed) {
+            std::printf("  MISMATCH in the PBK list: %d rows, raw %zu\n", listed, rawListed);
+            return 3;
+        }
+        // The same reads without the window: the list and its first block.
+        const Took pbkRead = timed(rounds, [] { (void)cPBK::List(Npwp, 21, Month, Year)->row(0); });
+        const bool readMissed = pbkRead.cpu >= 100 || pbkRead.cpu > 2 * rawPbkOpen.cpu;
+        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
+                      readMissed ? "MISSED" : "met");
+        report("  the list's reads (no window)", pbkRead, rawPbkOpen, note);
         if (sink == 0)
             std::printf("(no payments counted)\n");
         return script.failures().isEmpty() ? 0 : 2;

@@ -1,11 +1,12 @@
 // The Pasal 15 list and return with many certificates in one period: every
 // form and kind in turn (a quarter withheld by another party, listed on side
-// 0) and 1,000 Pasal 24 rows. Figures: the list opened as its window opens it
-// (all three sections' first page), a page change, a filter and a sort by name
-// on the larger side, the Pasal 24 section paged and sorted by country, and
-// the return's Recalc. Beside each the same work done by raw SQLite (C API,
-// own connection, same file, same run); the list open also beside the Pasal
-// 21/26 list open of as many certificates in the same database.
+// 0) and 1,000 Pasal 24 rows. Figures: the list's steps (open of all three
+// sections, F5, and side 1's last page, search and sort by name:
+// BenchList::listSteps), the Pasal 24 section paged and sorted by country,
+// and the return's Recalc beside its reads run again raw. Beside each the
+// same work done by raw SQLite (C API, own connection, same file, same run);
+// the list open also beside the Pasal 21/26 list open of as many certificates
+// in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
 #include "BenchList.h"
@@ -13,12 +14,14 @@
 #include "RawPph21List.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph15/cF113205.h"
+#include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/cD113209.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -86,15 +89,35 @@ std::string creditSql(const std::string &order = " ORDER BY SEQ")
 {
     return "SELECT NOBUKTI, NegSP, SEQ, JmlBruto, JmlPjkLN, PPh24" + creditPeriod() + order;
 }
-// The return's sums: gross and tax of every form and kind, the Pasal 24 rows'.
-double rawSums(RawSqlite &raw)
+// The list as the program reads it (RawList): side 0 what another party
+// withheld, side 1 what the taxpayer withheld, the Pasal 24 rows read whole;
+// side 1 searched and sorted by name.
+BenchList::ListSteps listSteps()
 {
-    return BenchList::rawRead(raw,
-                              {"SELECT JENIS_BUKTI, SUM(JmlBruto), SUM(PPhDiptg)" + period("F113313") + " GROUP BY 1",
-                               "SELECT JENIS_BUKTI, SUM(JmlBruto), SUM(PPhDiptg)" + period("F113314") + " GROUP BY 1",
-                               "SELECT 0, SUM(JmlBruto), SUM(PPhDiptg)" + period("F113315"),
-                               "SELECT SUM(JmlBruto), SUM(JmlPjkLN), SUM(PPh24)" + creditPeriod()},
-                              0, 3);
+    const auto form = [](const char *table, const char *jenis, int side) {
+        RawList::Form f;
+        f.table = table;
+        f.jenis = jenis;
+        f.objek = "IFNULL(JmlBruto, 0)";
+        f.pph = "IFNULL(PPhDiptg, 0)";
+        f.condition = f.totalsWhere = Pph15Certificate::sideCondition(QLatin1String(table), side).toStdString();
+        f.totals = std::string(table) + "_TOTAL";
+        f.totalObjek = "JmlBruto";
+        f.totalPph = "PPhDiptg";
+        return f;
+    };
+    BenchList::ListSteps s;
+    s.raw.period = {"010203040506000", "118", "-"};
+    s.raw.sections = {{{form("F113313", "02", 0), form("F113314", "03", 0)}, {}},
+                      {{form("F113313", "02", 1), form("F113314", "03", 1), form("F113315", "04", 1)}, {}},
+                      {{}, creditSql()}};
+    s.measured = 1;
+    s.nameField = QStringLiteral("Nmdetails");
+    s.nameColumn = "NmWPLT";
+    s.keyword = QStringLiteral("PENERIMA 99");
+    s.sortField = QStringLiteral("Nmdetails");
+    s.sortColumn = "NmWPLT";
+    return s;
 }
 } // namespace
 
@@ -121,105 +144,78 @@ int main(int argc, char **argv)
         const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
         rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache
         rawList(raw, listSql());
-        // Every figure of the lists is the best of three rounds, each on a list
-        // opened afresh, the Pasal 21/26 open among them; the raw ones likewise.
-        constexpr int Rounds = 3;
-        double open21 = 1e300, open = 1e300, page = 1e300, filter = 1e300, sortName = 1e300, sortAgain = 1e300;
-        std::unique_ptr<cD113209> list;
-        size_t first = 0, last = 0, filtered = 0, sorted = 0; // rows of the pages shown
-        int lastB = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            open21 = std::min(open21, openPph21List(QStringLiteral("092542943407000")));
-            // The list as its window opens it: the three sections' first page.
-            list = std::make_unique<cD113209>();
-            t.restart();
-            list->OpenList(Npwp, 5, 2007, 0);
-            auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
-            first = b->page(0, 100).size();
-            a->page(0, 100);
-            c->page(0, 100);
-            open = std::min(open, t.take());
-            // Then the larger side's steps.
-            lastB = (b->RecordCount() - 1) / 100 * 100;
-            t.restart();
-            last = b->page(lastB, 100).size();
-            page = std::min(page, t.take());
-            // A sort by name first: it reads every row's name, then sorts.
-            t.restart();
-            b->sort(QStringLiteral("Nmdetails"), false);
-            sorted = b->page(0, 100).size();
-            sortName = std::min(sortName, t.take());
-            t.restart();
-            b->sort(QStringLiteral("Nmdetails"), true);
-            b->page(0, 100);
-            sortAgain = std::min(sortAgain, t.take());
-            // A filter by name first, on a list opened again: it reads every row's name too.
-            cD113209 again;
-            again.OpenList(Npwp, 5, 2007, 0);
-            auto b2 = again.rsListB();
-            b2->page(0, 100);
-            t.restart();
-            b2->setFilter(QStringLiteral("Nmdetails"), QStringLiteral("PENERIMA 99"));
-            filtered = b2->page(0, 100).size();
-            filter = std::min(filter, t.take());
-        }
-        using BenchList::bestOf;
-        report("Pasal 21/26 list open (both sections)", open21, bestOf(Rounds, [&] { return rawList(raw, listSql()); }),
-               "(raw: every row read)");
-        BenchList::Beside21 beside21(open21);
-        size_t rawRows = 0;
-        const double rawOpen = bestOf(Rounds, [&] {
-            return rawRead(raw, {side0, side1}, 6, 2, &rawRows) + rawRead(raw, {creditsRaw}, 2, 4);
-        });
-        report("Pasal 15 list open (three sections)", open, rawOpen, beside21(open));
-        auto a = list->rsListA(), b = list->rsListB(), c = list->rsListC();
-        std::printf(
-            "  side 0 %d rows, side 1 %d rows, Pasal 24 %d rows (I5A %lld, I5B %lld, II5 %lld); raw %zu + %d rows\n",
-            a->RecordCount(), b->RecordCount(), c->RecordCount(), list->rsData(QStringLiteral("I5A")).toLongLong(),
-            list->rsData(QStringLiteral("I5B")).toLongLong(), list->rsData(QStringLiteral("II5")).toLongLong(), rawRows,
-            creditCount);
-        report("  page change (side 1, last page)", page,
-               bestOf(Rounds,
-                      [&] {
-                          return rawRead(raw, {sideSql(1, "", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string(lastB))},
-                                         6, 2);
-                      }),
-               "(raw: LIMIT/OFFSET; goal < 100 ms)");
-        report("  filter (name contains)", filter,
-               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, " AND NmWPLT LIKE '%PENERIMA 99%'")}, 6, 2); }),
-               "(raw: LIKE in SQL; goal < 100 ms)");
-        report("  sort (name ascending)", sortName,
-               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4")}, 6, 2); }),
-               "(raw: ORDER BY in SQL; goal < 100 ms)");
-        report("  sort again (name descending)", sortAgain,
-               bestOf(Rounds, [&] { return rawRead(raw, {sideSql(1, "", " ORDER BY 4 DESC")}, 6, 2); }),
-               "(raw: ORDER BY in SQL; goal < 100 ms)");
+        BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {}, 6);
+        // The three sections' first page, then side 1's steps.
+        bool same = BenchList::listSteps(raw, [] { return std::make_unique<cD113209>(); }, listSteps(),
+                                         [&](double open) { return std::string(beside21(open)); });
 
+        // The Pasal 24 section, read whole at open: its last page and a sort by
+        // country in memory, raw on the rows it read.
+        cD113209 list;
+        list.OpenList(Npwp, 5, 2007, 0);
+        auto c = list.rsListC();
+        std::vector<std::pair<std::string, std::string>> rawCredits; // number and country
+        {
+            sqlite3_stmt *st = raw.prepare(creditsRaw);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto text = [&](int col) {
+                    const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(st, col));
+                    return std::string(v ? v : "");
+                };
+                rawCredits.emplace_back(text(0), text(1));
+            }
+            sqlite3_finalize(st);
+        }
+        auto rawPage = [&](const std::vector<size_t> &order, size_t from) {
+            std::vector<std::string> out;
+            for (size_t i = from; i < order.size() && out.size() < 100; ++i)
+                out.push_back(rawCredits[order[i]].first);
+            return out;
+        };
+        auto check = [&](const char *step, const std::vector<std::string> &ours, const std::vector<std::string> &theirs) {
+            if (ours == theirs && !ours.empty())
+                return;
+            std::printf("  MISMATCH in %s: %zu rows, raw %zu\n", step, ours.size(), theirs.size());
+            same = false;
+        };
+        std::vector<size_t> inOrder(rawCredits.size());
+        for (size_t i = 0; i < inOrder.size(); ++i)
+            inOrder[i] = i;
         const int lastC = (c->RecordCount() - 1) / 100 * 100;
         t.restart();
-        const auto lastCredit = c->page(lastC, 100);
+        const auto lastCredit = BenchList::detail::numbers(c->page(lastC, 100));
         const double pageC = t.take();
-        report("  Pasal 24 page change (last page)", pageC,
-               rawRead(raw, {creditSql(" ORDER BY SEQ LIMIT 100 OFFSET " + std::to_string(lastC))}, 2, 4),
-               "(raw: LIMIT/OFFSET; goal < 100 ms)");
+        const auto rawLastCredit = rawPage(inOrder, size_t(lastC));
+        const double rawPageC = t.take();
+        report("  Pasal 24 page change (last page)", pageC, rawPageC, BenchList::Goal(pageC, rawPageC, 100, 2));
+        check("Pasal 24 last page", lastCredit, rawLastCredit);
         t.restart();
         c->sort(QStringLiteral("NegSP"), false);
-        const auto byCountry = c->page(0, 100);
+        const auto byCountry = BenchList::detail::numbers(c->page(0, 100));
         const double sortC = t.take();
-        report("  Pasal 24 sort (country ascending)", sortC, rawRead(raw, {creditSql(" ORDER BY 2")}, 2, 4),
-               "(raw: ORDER BY in SQL; goal < 100 ms)");
+        std::vector<size_t> rawByCountry = inOrder;
+        const auto fold = [](std::string v) {
+            for (char &ch : v)
+                ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            return v;
+        };
+        std::vector<std::string> folded;
+        for (const auto &r : rawCredits)
+            folded.push_back(fold(r.second));
+        std::stable_sort(rawByCountry.begin(), rawByCountry.end(),
+                         [&](size_t a, size_t b) { return folded[a] < folded[b]; });
+        const auto rawSortedC = rawPage(rawByCountry, 0);
+        const double rawSortC = t.take();
+        report("  Pasal 24 sort (country ascending)", sortC, rawSortC, BenchList::Goal(sortC, rawSortC, 100, 2));
+        check("Pasal 24 sort", byCountry, rawSortedC);
 
         // The return of the period, recomputed from the running totals.
         cF113205 ret;
         ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
                    QStringLiteral("JL. MERDEKA 1"));
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = t.take();
-        report("return Recalc", recalc, rawSums(raw), "(raw: the same SUMs over the certificates; goal < 100 ms)");
+        same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); }) && same;
         std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
                     ret.get(QStringLiteral("JmlB5")).toLongLong());
-        return first == 0 || last == 0 || sorted == 0 || filtered > 100 || lastCredit.empty() || byCountry.empty() ? 1
-                                                                                                                   : 0;
+        return same ? 0 : 1;
     });
 }

@@ -173,11 +173,7 @@ int main(int argc, char **argv)
                        QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                        QDate(2007, 6, 1), QDate(2007, 5, 1));
             ret.SaveRecord();
-            BenchList::Replay reads;
-            const double recalc = reads.record([&] { ret.Recalc(1); });
-            const double rawRecalc = reads.run(raw);
-            report("return Recalc", recalc, rawRecalc, BenchList::Goal(recalc, rawRecalc, 100, 0, "(raw: its reads)"));
-            bool same = reads.sameRows("return Recalc");
+            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike

@@ -2,13 +2,14 @@
 // cigarette-sales certificates side by side. Beside each figure the same work
 // done by raw SQLite (C API, own connection, same file, same run); the list
 // open also beside the Pasal 21/26 list open of as many certificates in the
-// same database. Figures: list open, page change, the full read behind the
-// first filter, filter, sort, the return's Recalc, the save of a certificate
-// made as its window makes it, and a list of 500 certificates to PDF (left out
-// with "nopdf").
+// same database. Figures: the return's Recalc (raw: its reads again), the
+// list's steps (open, F5, last page, search by name, sort by date:
+// BenchList::listSteps), the save of a certificate made as its window makes
+// it, and a list of 500 certificates to PDF (left out with "nopdf").
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "BenchStart.h"
+#include "ListSteps.h"
 #include "RawSqlite.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/NoBukti.h"
@@ -97,14 +98,34 @@ double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
         *rows = r.size();
     return elapsedMs(t);
 }
-double rawSums(RawSqlite &raw)
+// The list as the program reads it (RawList): the three forms by number,
+// searched by name, sorted by date.
+BenchList::ListSteps listSteps()
 {
-    CpuTimer t;
-    t.start();
-    raw.read("SELECT SUM(B3a3), SUM(B3a5), SUM(B3b3), SUM(B3b5) FROM F113303" + where(5), 0, 4);
-    raw.read("SELECT SUM(B13 + B23 + B33 + B43 + B53 + B63 + B73), SUM(JmlB5) FROM F113304" + where(5), 0, 2);
-    raw.read("SELECT SUM(B1), SUM(B3) FROM F113305" + where(5), 0, 2);
-    return elapsedMs(t);
+    const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph, const char *totalObjek) {
+        RawList::Form f;
+        f.table = table;
+        f.jenis = jenis;
+        f.objek = objek;
+        f.pph = pph;
+        f.totals = std::string(table) + "_TOTAL";
+        f.totalObjek = totalObjek;
+        f.totalPph = pph;
+        return f;
+    };
+    BenchList::ListSteps s;
+    s.raw.period = {"010203040506000", "112", "-"};
+    s.raw.sections = {{{form("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5", "B3a3 + B3b3"),
+                        form("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5", "Objek"),
+                        form("F113305", "04", "B1", "B3", "B1")},
+                       {}}};
+    s.nameField = QStringLiteral("NmWPdetails");
+    s.nameColumn = "NmWPLT";
+    s.keyword = QStringLiteral("REKANAN 99");
+    s.sortField = QStringLiteral("DtColl5");
+    s.sortColumn = "Dtp";
+    s.sortFold = false;
+    return s;
 }
 
 // The industry certificate as its window makes it: the draft, the counterparty,
@@ -181,13 +202,9 @@ int main(int argc, char **argv)
                    QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
                    QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
         ret.SaveRecord();
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        report("return Recalc (raw: the same SUMs)", recalc, rawSums(raw), "(goal < 100 ms)");
+        bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
 
         const std::string all = listSql();
-        size_t rawRows = 0;
         rawList(raw, all); // both warm the cache alike
         cD113201 list21;
         t.restart();
@@ -195,44 +212,14 @@ int main(int argc, char **argv)
         list21.rsListA()->page(0, 100);
         list21.rsListB()->page(0, 100);
         const double open21 = elapsedMs(t);
-        cD113204 list;
-        t.restart();
-        list.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
-        auto a = list.rsListA();
-        auto first = a->page(0, 100);
-        const double open = elapsedMs(t);
         char note[128];
-        std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)", open21,
-                      open21 > 0 ? open / open21 : 0.0);
-        report("list open (first page)", open, rawList(raw, all, &rawRows), note);
-        std::printf("  %d rows listed; raw %zu rows\n", a->RecordCount(), rawRows);
-
-        t.restart();
-        const auto last = a->page((a->RecordCount() - 1) / 100 * 100, 100);
-        const double page = elapsedMs(t);
-        report("page change (last page)", page,
-               rawList(raw, listSql("", " ORDER BY 5 LIMIT 100 OFFSET " + std::to_string((count - 1) / 100 * 100))),
-               "(raw: LIMIT/OFFSET; goal < 100 ms)");
-
-        // The first filter or sort reads every row; later ones work on the rows in memory.
-        t.restart();
-        a->setFilter(QStringLiteral("NoBukti"), QStringLiteral("/"));
-        const double full = elapsedMs(t);
-        report("full read (a filter every row passes)", full, rawList(raw, all));
-
-        t.restart();
-        a->setFilter(QStringLiteral("NmWPdetails"), QStringLiteral("REKANAN 99"));
-        auto filtered = a->page(0, 100);
-        const double filter = elapsedMs(t);
-        report("filter (name contains)", filter, rawList(raw, listSql(" AND NmWPLT LIKE '%REKANAN 99%'")),
-               "(raw: LIKE in SQL; goal < 100 ms)");
-        a->clearFilter();
-        t.restart();
-        a->sort(QStringLiteral("DtColl5"), true);
-        auto sorted = a->page(0, 100);
-        const double sortDate = elapsedMs(t);
-        report("sort (date descending)", sortDate, rawList(raw, listSql("", " ORDER BY 6 DESC")),
-               "(raw: ORDER BY in SQL; goal < 100 ms)");
+        same = BenchList::listSteps(raw, [] { return std::make_unique<cD113204>(); }, listSteps(),
+                                    [&](double open) {
+                                        std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)",
+                                                      open21, open21 > 0 ? open / open21 : 0.0);
+                                        return std::string(note);
+                                    }) &&
+               same;
 
         // Saves of certificates made one by one, with every certificate above stored.
         const int saves = qMin(1000, qMax(1, count / 100));
@@ -255,6 +242,6 @@ int main(int argc, char **argv)
             report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
                    "(raw: its rows read)");
         }
-        return first.empty() || sorted.empty() || last.empty() || filtered.size() > 100 ? 1 : 0;
+        return same ? 0 : 1;
     });
 }

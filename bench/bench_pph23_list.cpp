@@ -1,12 +1,14 @@
 // The Pasal 23/26 list, return and report file with many certificates in one
 // period: 70 % Pasal 23 certificates over ten other services (and rows 1 and
 // 7), 10 % final ones, 20 % Pasal 26 certificates. Figures: the certificate
-// list (both sections) opened, paged, filtered and sorted; the return's
-// Recalc; the services check (CekJasaLain) and the services list (rsJasa); the
-// report window's amounts (HitungSPT); the report file (TulisLapor23). Beside
-// each the same work done by raw SQLite (C API, own connection, same file,
-// same run); the list open also beside the Pasal 21/26 list open of as many
-// certificates in the same database.
+// list's steps (open, F5, last page, search, sort: BenchList::listSteps); the
+// return's Recalc, the services check (CekJasaLain), the services list
+// (rsJasa) and the report window's amounts (HitungSPT), each beside its reads
+// run again raw; the report file (TulisLapor23) beside its certificate lines
+// written raw, compared byte for byte. Beside each the same work done by raw
+// SQLite (C API, own connection, same file, same run); the list open also
+// beside the Pasal 21/26 list open of as many certificates in the same
+// database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
 #include "BenchList.h"
@@ -65,31 +67,35 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
     return Columns + std::string("A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6") +
            period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra + order;
 }
-// The services of the period: the three sub-rows of every Pasal 23
-// certificate summed by code.
-double rawServices(RawSqlite &raw)
+// The list as the program reads it (RawList): section A the Pasal 23
+// certificates and the final ones, section B the Pasal 26 ones; A searched
+// by name and sorted by date.
+BenchList::ListSteps listSteps()
 {
-    return rawRead(raw,
-                   {"SELECT c, SUM(g), SUM(x) FROM (SELECT A8a2 AS c, A8a3 AS g, A8a6 AS x" + period("F113306") +
-                    " UNION ALL SELECT A8b2, A8b3, A8b6" + period("F113306") + " UNION ALL SELECT A8c2, A8c3, A8c6" +
-                    period("F113306") + ") GROUP BY c ORDER BY c"},
-                   1, 2);
-}
-// The return's sums: every row of the three forms and the services.
-double rawSums(RawSqlite &raw)
-{
-    CpuTimer t;
-    t.start();
-    rawRead(raw,
-            {"SELECT SUM(A13), SUM(A16), SUM(A23), SUM(A26), SUM(A33), SUM(A36), SUM(A43), SUM(A46), SUM(A53), SUM(A56),"
-             " SUM(A63), SUM(A66), SUM(A73), SUM(A76)" + period("F113306"),
-             "SELECT SUM(JMLPHSL), SUM(PPHDIPTG)" + period("F113307"),
-             "SELECT SUM(A12), SUM(A15), SUM(A22), SUM(A25), SUM(A32), SUM(A35), SUM(A42), SUM(A45), SUM(A52), SUM(A55),"
-             " SUM(A62), SUM(A65), SUM(A72), SUM(A75), SUM(A82), SUM(A85), SUM(A92), SUM(A95), SUM(A102), SUM(A105)" +
-                 period("F113308")},
-            0, 20);
-    rawServices(raw);
-    return elapsedMs(t);
+    const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph) {
+        RawList::Form f;
+        f.table = table;
+        f.jenis = jenis;
+        f.objek = f.totalObjek = objek;
+        f.pph = f.totalPph = pph;
+        f.totals = std::string(table) + "_TOTAL";
+        f.remark = "INVOICE";
+        return f;
+    };
+    BenchList::ListSteps s;
+    s.raw.period = {"010203040506000", "114", "-"};
+    s.raw.sections = {{{form("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6"),
+                        form("F113307", "04", "JMLPHSL", "PPHDIPTG")},
+                       {}},
+                      {{form("F113308", "05", "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102", "JMLA5")},
+                       {}}};
+    s.nameField = QStringLiteral("NMWPLT");
+    s.nameColumn = "NmWPLT";
+    s.keyword = QStringLiteral("PENERIMA 99");
+    s.sortField = QStringLiteral("TGL_POTONG");
+    s.sortColumn = "Dtp";
+    s.sortFold = false;
+    return s;
 }
 } // namespace
 
@@ -107,35 +113,23 @@ int main(int argc, char **argv)
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
         // The certificate list: both sections' first page, then section A's steps.
-        cD113205 list;
-        const BenchList::TwoSections sections{sectionSql,
-                                              7,
-                                              "TotA7",
-                                              "TotB7",
-                                              QStringLiteral("NOBUKTI"),
-                                              QStringLiteral("NMWPLT"),
-                                              "  full read (a filter every row passes)",
-                                              "(goal < 100 ms)",
-                                              false};
-        const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
+        const bool listShown = BenchList::listSteps(raw, [] { return std::make_unique<cD113205>(); }, listSteps(),
+                                                    [&](double open) { return std::string(beside21(open)); });
 
         // The return, its services, its amounts for the report window and the report file.
-        CpuTimer t;
         cF113203 ret;
         ret.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
                    QStringLiteral("114"), QDate(2007, 5, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                    QDate(2007, 6, 1));
         ret.InitNew();
-        BenchList::recalcAndStore(
-            ret, [&] { return rawSums(raw); }, "(raw: the same SUMs over the certificates; goal < 100 ms)");
+        bool same = BenchList::recalcAndStore(raw, ret, 100);
         std::printf("  JMLB16 %lld, JMLB26 %lld, 9A %s\n", ret.GetPPhTerutang(), ret.GetPPhTerutang2(),
                     qPrintable(ret.GetJenisJasaA()));
 
-        t.restart();
-        const bool services = cF113306().CekJasaLain(Npwp, 5, 2007, 0);
-        const double cek = elapsedMs(t);
-        report("services check (CekJasaLain)", cek, rawServices(raw),
-               "(raw: the sub-rows summed by code; goal < 100 ms)");
+        bool services = false;
+        same = BenchList::besideItsReads(raw, "services check (CekJasaLain)", 100,
+                                         [&] { services = cF113306().CekJasaLain(Npwp, 5, 2007, 0); }) &&
+               same;
         DocumentKey key;
         key.npwp = Npwp;
         key.kdForm = QStringLiteral("F113203");
@@ -143,17 +137,17 @@ int main(int argc, char **argv)
         key.msPajak = 5;
         key.thPajak = 2007;
         key.kdJenisPajak = QStringLiteral("114");
-        t.restart();
-        const cJasaLain::Lines jasa = cJasaLain().rsJasa(key);
-        const double rsJasa = elapsedMs(t);
-        report("services list (rsJasa)", rsJasa, rawServices(raw), "(raw: the sub-rows summed by code; goal < 100 ms)");
+        cJasaLain::Lines jasa;
+        same = BenchList::besideItsReads(raw, "services list (rsJasa)", 100, [&] { jasa = cJasaLain().rsJasa(key); }) &&
+               same;
         std::printf("  %lld slots, %lld / %lld\n", qlonglong(jasa.entries.size()), jasa.JmlPhsl, jasa.JmlPjk);
 
-        BenchList::amountsAndReport(
-            raw, Npwp,
-            {Pph23Reporting::amounts, "(raw: the same SUMs; goal < 100 ms)", &cLaporExporter::TulisLapor23,
-             "report file (TulisLapor23)", "0102030405060000520070F113203.csv"},
-            [&] { return rawSums(raw); }, forms(), period, bench.dir);
-        return !listShown || !services ? 1 : 0;
+        same = BenchList::amountsAndReport(raw, Npwp,
+                                           {Pph23Reporting::amounts, &cLaporExporter::TulisLapor23,
+                                            "report file (TulisLapor23)", "0102030405060000520070F113203.csv",
+                                            &Pph23Reporting::certificateLines},
+                                           bench.dir) &&
+               same;
+        return !listShown || !services || !same ? 1 : 0;
     });
 }

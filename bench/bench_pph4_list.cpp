@@ -1,12 +1,14 @@
 // The Pasal 4 ayat (2) lists, return and report file with many certificates in
 // one period: a fifth share sales on three exchanges, a tenth withheld by
 // others (section B), the rest over the other forms. Figures: the certificate
-// list (both sections) and the broker list, each opened, paged, filtered and
-// sorted; one exchange's daily list; the return's Recalc; the report window's
-// amounts (HitungSPT); the report file (TulisLapor4). Beside each the same work
-// done by raw SQLite (C API, own connection, same file, same run); the list
-// opens also beside the Pasal 21/26 list open of as many certificates in the
-// same database.
+// list's steps (open, F5, last page, search, sort: BenchList::listSteps); the
+// broker list opened, paged, filtered and sorted; one exchange's daily list;
+// the return's Recalc and the report window's amounts (HitungSPT), each beside
+// its reads run again raw; the report file (TulisLapor4) beside its
+// certificate lines written raw, compared byte for byte. Beside each the same
+// work done by raw SQLite (C API, own connection, same file, same run); the
+// list opens also beside the Pasal 21/26 list open of as many certificates in
+// the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph4_list [count] [--small] [--years=N]  (default 100000)
 #include "BenchList.h"
@@ -20,6 +22,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+
+#include <cctype>
 #include <QTemporaryDir>
 
 namespace {
@@ -84,18 +88,103 @@ std::string brokerSql(const std::string &extra = "", const std::string &order = 
 {
     return "SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + period("F113311") + extra + order;
 }
-// The return's sums over the six forms, as its running totals hold them.
-double rawSums(RawSqlite &raw)
+// The list as the program reads it (RawList): section A every form but the
+// share sales (rent and construction withheld by the taxpayer), section B the
+// rent and construction another party withheld, the tables both share read
+// once; A searched by name and sorted by date.
+BenchList::ListSteps listSteps()
 {
-    return rawRead(raw,
-                   {"SELECT SUM(B13 + B23 + B33 + B43 + B53 + B63), SUM(JmlB5)" + period("F113309"),
-                    "SELECT SUM(B1A3), SUM(B1A5), SUM(B1B3), SUM(B1B5)" + period("F113310") + " GROUP BY OPTWP",
-                    "SELECT SUM(B13), SUM(B15), SUM(B23), SUM(B25)" + period("F113311"),
-                    "SELECT SUM(JmlBruto), SUM(PPhDiptg)" + period("F113312") + " GROUP BY JenisBukti = 3",
-                    "SELECT SUM(B13 + B23 + B33), SUM(JmlB5)" + period("F113316") + " GROUP BY JenisBukti = 3",
-                    "SELECT SUM(MAX(Jml, 0)), SUM(PPhFinal)" + period("F113317")},
-                   0, 4);
+    const auto form = [](const char *table, const char *jenis, const std::string &objek, const std::string &pph,
+                         const char *totalObjek, const char *totalPph, const char *condition = "") {
+        RawList::Form f;
+        f.table = table;
+        f.jenis = jenis;
+        f.objek = objek;
+        f.pph = pph;
+        f.condition = condition;
+        f.totals = std::string(table) + "_TOTAL";
+        f.totalObjek = totalObjek;
+        f.totalPph = totalPph;
+        return f;
+    };
+    const auto sum = [](std::initializer_list<const char *> cells) {
+        std::string s;
+        for (const char *c : cells)
+            s += (s.empty() ? "IFNULL(" : " + IFNULL(") + std::string(c) + ", 0)";
+        return s;
+    };
+    const char *own = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) <> 3", *other = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) = 3";
+    const std::string jml = "IFNULL(JmlB5, 0)", build = sum({"B13", "B23", "B33"});
+    BenchList::ListSteps s;
+    s.raw.period = {"010203040506000", "113", "-"};
+    s.raw.together = true;
+    s.raw.sections = {
+        {{form("F113309", "02", sum({"B13", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
+          form("F113310", "03", sum({"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
+          form("F113312", "05", "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "BrutoNot3", "PPhNot3", own),
+          form("F113316", "06", build, jml, "BrutoNot3", "PPhNot3", own),
+          form("F113317", "07", "MAX(IFNULL(Jml, 0), 0)", "IFNULL(PPhFinal, 0)", "Jml", "PPhFinal")},
+         {}},
+        {{form("F113312", "05", "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "Bruto3", "PPh3", other),
+          form("F113316", "06", build, jml, "Bruto3", "PPh3", other)},
+         {}}};
+    s.nameField = QStringLiteral("NmWPLT");
+    s.nameColumn = "NmWPLT";
+    s.keyword = QStringLiteral("PENERIMA 99");
+    s.sortField = QStringLiteral("TGL_POTONG");
+    s.sortColumn = "Dtp";
+    s.sortFold = false;
+    return s;
 }
+
+// The broker list as the program holds it: every share sale read at open by
+// broker, exchange and number; a page, a search and a sort in memory.
+struct RawBrokers
+{
+    struct Row
+    {
+        std::string npwp, bursa, noBukti;
+    };
+    std::vector<Row> rows;
+    explicit RawBrokers(RawSqlite &raw)
+    {
+        sqlite3_stmt *s = raw.prepare(brokerSql("", " ORDER BY NPWPLT, TRIM(IFNULL(BURSA, '')) COLLATE NOCASE, NOBUKTI"));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Row r;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+                const std::string t = v ? v : "";
+                if (c == 0)
+                    r.npwp = t;
+                else if (c == 3)
+                    r.noBukti = t;
+                else if (c == 5)
+                    r.bursa = t;
+            }
+            rows.push_back(std::move(r));
+        }
+        sqlite3_finalize(s);
+    }
+    static std::vector<std::string> numbers(const std::vector<const Row *> &page)
+    {
+        std::vector<std::string> out;
+        for (const Row *r : page)
+            out.push_back(r->noBukti);
+        return out;
+    }
+    std::vector<const Row *> page(const std::vector<const Row *> &order, size_t from) const
+    {
+        return {order.begin() + qsizetype(std::min(from, order.size())),
+                order.begin() + qsizetype(std::min(from + 100, order.size()))};
+    }
+    std::vector<const Row *> all() const
+    {
+        std::vector<const Row *> out;
+        for (const Row &r : rows)
+            out.push_back(&r);
+        return out;
+    }
+};
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,50 +201,72 @@ int main(int argc, char **argv)
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
         // The certificate list: both sections' first page, then section A's steps.
-        cD113206 list;
-        const BenchList::TwoSections sections{sectionSql,
-                                              6,
-                                              "A6",
-                                              "B6",
-                                              QStringLiteral("NoBukti"),
-                                              QStringLiteral("NmWPLT"),
-                                              "  first filter (every row passes)",
-                                              "(raw: every row read; goal < 100 ms)",
-                                              true};
-        const bool listShown = BenchList::twoSectionSteps(raw, list, Npwp, sections, beside21);
+        const bool listShown = BenchList::listSteps(raw, [] { return std::make_unique<cD113206>(); }, listSteps(),
+                                                    [&](double open) { return std::string(beside21(open)); });
 
-        // The broker list.
+        // The broker list, read whole at open: its page, search and sort in memory.
         CpuTimer t;
         size_t rawRows = 0;
+        bool same = listShown;
+        auto brokerMismatch = [&](const char *step, const std::vector<std::string> &ours,
+                                  const std::vector<std::string> &theirs) {
+            if (ours == theirs && !ours.empty())
+                return;
+            std::printf("  MISMATCH in %s: %zu rows, raw %zu\n", step, ours.size(), theirs.size());
+            same = false;
+        };
         cD113208 brokers;
         t.restart();
         brokers.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
         auto s = brokers.rsListA();
-        s->page(0, 100);
-        const double openS = elapsedMs(t);
-        report("broker list open", openS, rawRead(raw, {brokerSql()}, 6, 3, &rawRows), beside21(openS));
+        const auto firstS = BenchList::detail::numbers(s->page(0, 100));
+        const double openS = t.take();
+        const RawBrokers rb(raw);
+        const auto rawFirst = RawBrokers::numbers(rb.page(rb.all(), 0));
+        const double rawOpenS = t.take();
+        rawRows = rb.rows.size();
+        report("broker list open", openS, rawOpenS, BenchList::Goal(openS, rawOpenS, 100, 2, beside21(openS)));
         std::printf("  %d rows (TotPPh %lld); raw %zu rows\n", s->RecordCount(),
                     brokers.rsData(QStringLiteral("TotPPh")).toLongLong(), rawRows);
+        brokerMismatch("broker list open", firstS, rawFirst);
         const int lastS = (s->RecordCount() - 1) / 100 * 100;
         t.restart();
-        const auto lastBroker = s->page(lastS, 100);
-        const double pageS = elapsedMs(t);
-        report("  page change (last page)", pageS,
-               rawRead(raw, {brokerSql("", " ORDER BY 1, 6, 4 LIMIT 100 OFFSET " + std::to_string(lastS))}, 6, 3),
-               "(raw: LIMIT/OFFSET; goal < 100 ms)");
+        const auto lastBroker = BenchList::detail::numbers(s->page(lastS, 100));
+        const double pageS = t.take();
+        const auto rawLastBroker = RawBrokers::numbers(rb.page(rb.all(), size_t(lastS)));
+        const double rawPageS = t.take();
+        report("  page change (last page)", pageS, rawPageS, BenchList::Goal(pageS, rawPageS, 100, 2));
+        brokerMismatch("broker last page", lastBroker, rawLastBroker);
         t.restart();
         s->setFilter(QStringLiteral("NPWPdetails"), QStringLiteral("30000000009"));
-        s->page(0, 100);
-        const double filterS = elapsedMs(t);
-        report("  filter (NPWP contains)", filterS, rawRead(raw, {brokerSql(" AND NPWPLT LIKE '%30000000009%'")}, 6, 3),
-               "(raw: LIKE in SQL; goal < 100 ms)");
+        const auto foundS = BenchList::detail::numbers(s->page(0, 100));
+        const double filterS = t.take();
+        const auto fold = [](std::string v) {
+            for (char &c : v)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return v;
+        };
+        std::vector<const RawBrokers::Row *> rawFound;
+        for (const RawBrokers::Row *r : rb.all())
+            if (fold(r->npwp).find("30000000009") != std::string::npos)
+                rawFound.push_back(r);
+        const auto rawFoundS = RawBrokers::numbers(rb.page(rawFound, 0));
+        const double rawFilterS = t.take();
+        report("  filter (NPWP contains)", filterS, rawFilterS, BenchList::Goal(filterS, rawFilterS, 100, 2));
+        brokerMismatch("broker filter", foundS, rawFoundS);
         s->clearFilter();
         t.restart();
         s->sort(QStringLiteral("NPWPdetails"), true);
-        const auto sortedS = s->page(0, 100);
-        const double sortS = elapsedMs(t);
-        report("  sort (NPWP descending, then exchange)", sortS,
-               rawRead(raw, {brokerSql("", " ORDER BY 1 DESC, 6")}, 6, 3), "(raw: ORDER BY in SQL; goal < 100 ms)");
+        const auto sortedS = BenchList::detail::numbers(s->page(0, 100));
+        const double sortS = t.take();
+        std::vector<const RawBrokers::Row *> bySort = rb.all();
+        std::stable_sort(bySort.begin(), bySort.end(), [&](const RawBrokers::Row *a, const RawBrokers::Row *b) {
+            return a->npwp != b->npwp ? b->npwp < a->npwp : fold(a->bursa) < fold(b->bursa);
+        });
+        const auto rawSortedS = RawBrokers::numbers(rb.page(bySort, 0));
+        const double rawSortS = t.take();
+        report("  sort (NPWP descending, then exchange)", sortS, rawSortS, BenchList::Goal(sortS, rawSortS, 100, 2));
+        brokerMismatch("broker sort", sortedS, rawSortedS);
 
         // One exchange's daily list.
         cD113207 daily;
@@ -163,31 +274,34 @@ int main(int argc, char **argv)
         daily.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QString::fromLatin1(Exchanges[0]));
         const int dailyRows = daily.rsListA().RecordCount();
         const double dailyMs = elapsedMs(t);
-        report(
-            "daily list of one exchange", dailyMs,
+        const double rawDaily =
             rawRead(raw,
                     {"SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10), NOBUKTI, TRIM(BURSA), INVOICE, B13, B23, 0,"
                      " B13 + B23" +
                      period("F113311") + " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 4, 5"},
-                    7, 4, &rawRows),
-            "(goal < 100 ms)");
+                    7, 4, &rawRows);
+        report("daily list of one exchange", dailyMs, rawDaily, BenchList::Goal(dailyMs, rawDaily, 100, 2));
         std::printf("  %d rows (Total %lld); raw %zu rows\n", dailyRows,
                     daily.rsData().value(QStringLiteral("Total")).toLongLong(), rawRows);
+        if (size_t(dailyRows) != rawRows) {
+            std::printf("  MISMATCH in the daily list: its rows\n");
+            same = false;
+        }
 
         // The return, its amounts for the report window and the report file.
         cF113204 ret;
         ret.AddNew(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
                    QStringLiteral("113"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
                    QDate(2007, 5, 15));
-        BenchList::recalcAndStore(
-            ret, [&] { return rawSums(raw); }, "(raw: the same SUMs over the certificates; goal < 10 ms)");
+        same = BenchList::recalcAndStore(raw, ret, 10) && same;
         std::printf("  JmlB5 %lld\n", ret.get(QStringLiteral("JmlB5")).toLongLong());
 
-        BenchList::amountsAndReport(
-            raw, Npwp,
-            {Pph4Reporting::amounts, "(raw: the same SUMs over the certificates)", &cLaporExporter::TulisLapor4,
-             "report file (TulisLapor4)", "0102030405060000520070F113204.csv"},
-            [&] { return rawSums(raw); }, forms(), period, bench.dir);
-        return !listShown || lastBroker.empty() || sortedS.empty() || dailyRows == 0 ? 1 : 0;
+        same = BenchList::amountsAndReport(raw, Npwp,
+                                           {Pph4Reporting::amounts, &cLaporExporter::TulisLapor4,
+                                            "report file (TulisLapor4)", "0102030405060000520070F113204.csv",
+                                            &Pph4Reporting::certificateLines},
+                                           bench.dir) &&
+               same;
+        return !same || dailyRows == 0 ? 1 : 0;
     });
 }

@@ -1,0 +1,297 @@
+#pragma once
+// A family's certificate list measured as a person uses it (open, F5, last
+// page, search, sort), each step beside the raw list doing the same reads
+// (RawList.h) with the results compared; a step's reads on the program's
+// connection run again by raw SQLite (Replay); a goal's note that says MISSED
+// when the goal is missed.
+#include "RawList.h"
+#include "RawSqlite.h"
+#include "library/core/DataSource.h"
+#include "library/documents/CertificateList.h"
+
+#include <QSqlDriver>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BenchList {
+// The note of a figure with its goal: at most `maxMs`, and (`maxRatio` > 0) at
+// most that many times raw's where it takes a millisecond or more (below, a
+// ratio is the clock's noise); "MISSED" when it is missed.
+class Goal
+{
+public:
+    Goal(double ms, double rawMs, double maxMs, double maxRatio, const char *more = "")
+    {
+        const bool missed = ms >= maxMs || (maxRatio > 0 && rawMs > 0 && ms >= 1 && ms > maxRatio * rawMs);
+        if (maxRatio > 0)
+            std::snprintf(m_note, sizeof m_note, "(goal < %.0f ms, <= x%.0f raw: %s)%s%s", maxMs, maxRatio,
+                          missed ? "MISSED" : "met", *more ? " " : "", more);
+        else
+            std::snprintf(m_note, sizeof m_note, "(goal < %.0f ms: %s)%s%s", maxMs, missed ? "MISSED" : "met",
+                          *more ? " " : "", more);
+    }
+    operator const char *() const { return m_note; }
+
+private:
+    char m_note[240] = {};
+};
+
+// A step's reads on the program's connection, kept as their statements with
+// the values bound, run again by raw SQLite: the same reads, the same rows
+// (counted on both sides), without the program's work around them.
+class Replay
+{
+public:
+    // The processor time of `ours`, its reads recorded.
+    double record(const std::function<void()> &ours)
+    {
+        m_sql.clear();
+        m_rows = 0;
+        const QVariant h = DataSource::connection().driver()->handle();
+        sqlite3 *db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3 *const *>(h.constData())
+                          : nullptr;
+        if (db)
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Replay::traced, this);
+        CpuTimer t;
+        t.start();
+        ours();
+        const double took = t.take();
+        if (db)
+            sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        return took;
+    }
+    // The processor time of the recorded reads, every column of every row
+    // read; run twice, the second timed (the first pays for the raw
+    // connection's look at what the program wrote).
+    double run(RawSqlite &raw)
+    {
+        once(raw);
+        CpuTimer t;
+        t.start();
+        once(raw);
+        return t.take();
+    }
+    // Both read as many rows; else a MISMATCH line.
+    bool sameRows(const char *step) const
+    {
+        if (m_rows == m_rawRows)
+            return true;
+        std::printf("  MISMATCH in %s: ours read %lld rows, raw %lld\n", step, m_rows, m_rawRows);
+        return false;
+    }
+    size_t statements() const { return m_sql.size(); }
+
+private:
+    void once(RawSqlite &raw)
+    {
+        m_rawRows = 0;
+        for (const std::string &sql : m_sql) {
+            sqlite3_stmt *s = raw.prepare(sql);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(s); ++c)
+                    (void)sqlite3_column_text(s, c);
+                ++m_rawRows;
+            }
+            sqlite3_finalize(s);
+        }
+    }
+    static bool isRead(sqlite3_stmt *s)
+    {
+        const char *sql = sqlite3_sql(s);
+        while (sql && std::isspace(static_cast<unsigned char>(*sql)))
+            ++sql;
+        return sql && sqlite3_stmt_readonly(s) && (qstrnicmp(sql, "SELECT", 6) == 0 || qstrnicmp(sql, "WITH", 4) == 0);
+    }
+    static int traced(unsigned type, void *self, void *p, void *x)
+    {
+        auto *r = static_cast<Replay *>(self);
+        auto *s = static_cast<sqlite3_stmt *>(p);
+        if (!isRead(s))
+            return 0;
+        if (type == SQLITE_TRACE_ROW) {
+            ++r->m_rows;
+        } else if (type == SQLITE_TRACE_STMT && !(x && std::strncmp(static_cast<const char *>(x), "--", 2) == 0)) {
+            char *expanded = sqlite3_expanded_sql(s);
+            if (expanded)
+                r->m_sql.emplace_back(expanded);
+            sqlite3_free(expanded);
+        }
+        return 0;
+    }
+    std::vector<std::string> m_sql;
+    long long m_rows = 0, m_rawRows = 0;
+};
+
+// `work` as figure `what` beside its reads run again raw (Replay), its goal
+// under `maxMs`; false when the two read different rows.
+inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const std::function<void()> &work)
+{
+    Replay reads;
+    const double ours = reads.record(work);
+    const double rawMs = reads.run(raw);
+    char more[64];
+    std::snprintf(more, sizeof more, "(raw: its %zu reads)", reads.statements());
+    report(what, ours, rawMs, Goal(ours, rawMs, maxMs, 0, more));
+    return reads.sameRows(what);
+}
+
+// What a family's list steps are measured on: the raw reading of its
+// sections, the section of the page, search and sort steps, and their fields.
+struct ListSteps
+{
+    RawList::Spec raw;
+    size_t measured = 0;
+    QString nameField;      // the list's field searched by the keyword
+    std::string nameColumn; // its column
+    QString keyword;
+    QString sortField;      // the list's field sorted descending
+    std::string sortColumn;
+    bool sortFold = true; // the field sorts without letter case (a name, an address)
+};
+
+namespace detail {
+inline std::vector<std::string> numbers(const std::vector<const CertificateListRow *> &rows)
+{
+    std::vector<std::string> out;
+    for (const CertificateListRow *r : rows)
+        out.push_back(r->noBukti.toStdString());
+    return out;
+}
+inline std::vector<std::string> numbers(const std::vector<RawList::Row> &rows)
+{
+    std::vector<std::string> out;
+    for (const RawList::Row &r : rows)
+        out.push_back(r.noBukti);
+    return out;
+}
+} // namespace detail
+
+// A family's list (`make` gives it unopened) opened as its window opens it
+// (every section's first page), read again (F5), and the measured section's
+// last page, a search by name and a sort, each beside the raw list doing the
+// same reads (RawList), and each step's results compared. The search and the
+// sort start on a list just opened: the field's read is part of them. False
+// when a result differs (a MISMATCH line says which) or a page that must show
+// rows is empty. `openNote` adds to the open's note (its ratio to another open).
+inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<CertificateList>()> &make,
+                      const ListSteps &steps, const std::function<std::string(double open)> &openNote = {})
+{
+    bool same = true;
+    const RawList::Period &period = steps.raw.period;
+    const QString npwp = QString::fromStdString(period.npwp);
+    auto mismatch = [&](const char *step, const std::string &what) {
+        std::printf("  MISMATCH in %s: %s\n", step, what.c_str());
+        same = false;
+    };
+    auto samePage = [&](const char *step, const std::vector<std::string> &ours, const std::vector<std::string> &theirs) {
+        if (ours != theirs)
+            mismatch(step, "the page's numbers (" + std::to_string(ours.size()) + " rows, raw " +
+                               std::to_string(theirs.size()) + (ours.empty() ? "" : ", first " + ours.front()) +
+                               (theirs.empty() ? "" : " / raw " + theirs.front()) + ")");
+        if (ours.empty())
+            mismatch(step, "an empty page");
+    };
+    auto openOurs = [&](CertificateList &l) {
+        l.OpenList(npwp, qint16(period.month), qint16(period.year), qint16(period.revision));
+        std::vector<std::vector<std::string>> pages;
+        for (const auto &s : l.sections())
+            pages.push_back(detail::numbers(s->page(0, 100)));
+        return pages;
+    };
+    auto compareOpen = [&](const char *step, const CertificateList &l, const std::vector<std::vector<std::string>> &pages,
+                           const RawList::Opened &r) {
+        if (l.sections().size() != r.sections.size())
+            return mismatch(step, "the sections");
+        for (size_t i = 0; i < r.sections.size(); ++i) {
+            const CertificateListRows &ours = *l.sections()[i];
+            if (!r.sections[i]) {
+                if (size_t(ours.totalCount()) != r.wholeRows[i])
+                    mismatch(step, "section " + std::to_string(i) + "'s rows");
+                continue;
+            }
+            const RawList::Section &theirs = *r.sections[i];
+            if (size_t(ours.totalCount()) != theirs.count() || ours.sumObjek() != theirs.objek ||
+                ours.sumPph() != theirs.pph)
+                mismatch(step, "section " + std::to_string(i) + "'s count or sums (" + std::to_string(ours.totalCount()) +
+                                   ", raw " + std::to_string(theirs.count()) + ")");
+            samePage(step, pages[i], detail::numbers(r.firstPages[i]));
+        }
+    };
+
+    CpuTimer t;
+    std::unique_ptr<CertificateList> list = make();
+    t.start();
+    auto pages = openOurs(*list);
+    const double open = t.take();
+    std::unique_ptr<RawList::Opened> opened = std::make_unique<RawList::Opened>(raw, steps.raw);
+    const double rawOpen = t.take();
+    report("list open (every section's first page)", open, rawOpen,
+           Goal(open, rawOpen, 100, 2, openNote ? openNote(open).c_str() : ""));
+    compareOpen("list open", *list, pages, *opened);
+    for (size_t i = 0; i < list->sections().size(); ++i)
+        std::printf("  section %zu: %d rows, %lld / %lld\n", i, list->sections()[i]->totalCount(),
+                    list->sections()[i]->sumObjek(), list->sections()[i]->sumPph());
+
+    t.start();
+    pages = openOurs(*list);
+    const double again = t.take();
+    opened = std::make_unique<RawList::Opened>(raw, steps.raw);
+    const double rawAgain = t.take();
+    report("  F5 (the list read again)", again, rawAgain, Goal(again, rawAgain, 100, 2));
+    compareOpen("F5", *list, pages, *opened);
+
+    const CertificateListRows &m = *list->sections()[steps.measured];
+    const RawList::Section &rm = *opened->sections[steps.measured];
+    const int last = std::max(0, (m.totalCount() - 1) / 100 * 100);
+    t.start();
+    const auto lastPage = detail::numbers(m.page(last, 100));
+    const double lastMs = t.take();
+    const auto rawLast = detail::numbers(rm.page(size_t(last), 100));
+    const double rawLastMs = t.take();
+    report("  last page", lastMs, rawLastMs, Goal(lastMs, rawLastMs, 100, 2));
+    samePage("last page", lastPage, rawLast);
+
+    // Search and sort, each on a list just opened.
+    std::unique_ptr<CertificateList> fresh = make();
+    openOurs(*fresh);
+    opened = std::make_unique<RawList::Opened>(raw, steps.raw);
+    CertificateListRows &f = *fresh->sections()[steps.measured];
+    t.start();
+    f.setFilter(steps.nameField, steps.keyword);
+    const auto found = detail::numbers(f.page(0, 100));
+    const double search = t.take();
+    const RawList::Section &rf = *opened->sections[steps.measured];
+    const std::vector<size_t> rawFound = rf.search(steps.nameColumn, steps.keyword.toStdString());
+    const auto rawFoundPage = detail::numbers(rf.page(0, 100, rawFound));
+    const double rawSearch = t.take();
+    report("  search (name contains)", search, rawSearch, Goal(search, rawSearch, 100, 2));
+    if (size_t(f.RecordCount()) != rawFound.size())
+        mismatch("search", "the rows found (" + std::to_string(f.RecordCount()) + ", raw " +
+                               std::to_string(rawFound.size()) + ")");
+    samePage("search", found, rawFoundPage);
+
+    fresh = make();
+    openOurs(*fresh);
+    opened = std::make_unique<RawList::Opened>(raw, steps.raw);
+    CertificateListRows &g = *fresh->sections()[steps.measured];
+    t.start();
+    g.sort(steps.sortField, true);
+    const auto sorted = detail::numbers(g.page(0, 100));
+    const double sort = t.take();
+    const RawList::Section &rg = *opened->sections[steps.measured];
+    const auto rawSorted = detail::numbers(rg.page(0, 100, rg.sorted(steps.sortColumn, true, steps.sortFold)));
+    const double rawSort = t.take();
+    report("  sort (descending)", sort, rawSort, Goal(sort, rawSort, 100, 2));
+    samePage("sort", sorted, rawSorted);
+    return same;
+}
+} // namespace BenchList

@@ -193,12 +193,16 @@ private slots:
         storeAll();
         // The totals and indexes as the database held them before the step.
         cDataGateway gw;
-        Pph21Totals::migrate(gw.database());
-        Pph23Totals::migrate(gw.database());
-        Pph4Totals::install(gw.database());
-        for (const char *t : {"F113312", "F113316"})
-            gw.ExecSQL(QStringLiteral("DROP INDEX \"IX_%1_LIST\"").arg(QLatin1String(t)));
-        gw.ExecSQL(QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 140"));
+        {
+            TransactionGuard tx(gw.database());
+            Pph21Totals::migrate(gw.database());
+            Pph23Totals::migrate(gw.database());
+            Pph4Totals::install(gw.database());
+            for (const char *t : {"F113312", "F113316"})
+                gw.ExecSQL(QStringLiteral("DROP INDEX \"IX_%1_LIST\"").arg(QLatin1String(t)));
+            gw.ExecSQL(QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 140"));
+            tx.commit();
+        }
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('F113301_TOTAL') WHERE name = 'JmlB6'"))
                      .toInt(),
                  0);

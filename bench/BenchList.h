@@ -143,14 +143,7 @@ inline void storeBeside21(const std::vector<Form> &forms, const std::function<in
 // The Pasal 21/26 list (RawPph21List.h) as the list steps read it raw.
 inline ListSteps pph21Steps()
 {
-    ListSteps s;
-    s.raw = pph21Spec();
-    s.nameField = QStringLiteral("NmWPdetails");
-    s.nameColumn = "NmWPLT";
-    s.keyword = QStringLiteral("PEGAWAI 99");
-    s.sortField = QStringLiteral("NmWPdetails");
-    s.sortColumn = "NmWPLT";
-    return s;
+    return ListSteps::of(pph21Spec(), "NmWPdetails", "PEGAWAI 99", "NmWPdetails", "NmWPLT");
 }
 
 // The Pasal 21/26 list open the family's list opens are set beside, read

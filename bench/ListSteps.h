@@ -156,6 +156,24 @@ struct ListSteps
     QString sortField;      // the list's field sorted descending
     std::string sortColumn;
     bool sortFold = true; // the field sorts without letter case (a name, an address)
+
+    // The steps of `raw`'s section `measured`: its names (NmWPLT) searched for
+    // `keyword` as field `nameField`, its rows sorted by `sortField`, by name
+    // (`sortColumn` NmWPLT) or by date (Dtp).
+    static ListSteps of(RawList::Spec raw, const char *nameField, const char *keyword, const char *sortField,
+                        const char *sortColumn, size_t measured = 0)
+    {
+        ListSteps s;
+        s.raw = std::move(raw);
+        s.measured = measured;
+        s.nameField = QString::fromLatin1(nameField);
+        s.nameColumn = "NmWPLT";
+        s.keyword = QString::fromLatin1(keyword);
+        s.sortField = QString::fromLatin1(sortField);
+        s.sortColumn = sortColumn;
+        s.sortFold = s.sortColumn != "Dtp";
+        return s;
+    }
 };
 
 namespace detail {

@@ -25,6 +25,23 @@ struct Form
     std::string totals, totalObjek, totalPph, totalsWhere;
     std::string remark = "''";
 };
+// A form whose running totals are its table's "_TOTAL" table; its sums there
+// are `totalObjek` and `totalPph` (by default the page's expressions).
+inline Form form(const char *table, const char *jenis, const std::string &objek, const std::string &pph,
+                 const std::string &totalObjek = {}, const std::string &totalPph = {}, const std::string &condition = {})
+{
+    Form f;
+    f.table = table;
+    f.jenis = jenis;
+    f.objek = objek;
+    f.pph = pph;
+    f.condition = condition;
+    f.totals = std::string(table) + "_TOTAL";
+    f.totalObjek = totalObjek.empty() ? objek : totalObjek;
+    f.totalPph = totalPph.empty() ? pph : totalPph;
+    return f;
+}
+
 struct Period
 {
     std::string npwp, kdJenisPajak, draft;
@@ -73,13 +90,7 @@ public:
             s.push_back(m_raw.prepare("SELECT rowid, NOBUKTI FROM \"" + f.table + "\"" + where(f) + " ORDER BY NOBUKTI"));
             live.push_back(sqlite3_step(s.back()) == SQLITE_ROW);
         }
-        for (;;) {
-            int at = -1;
-            for (size_t i = 0; i < s.size(); ++i)
-                if (live[i] && (at < 0 || std::strcmp(text(s[i], 1), text(s[size_t(at)], 1)) < 0))
-                    at = int(i);
-            if (at < 0)
-                break;
+        for (int at; (at = lowest(s, live)) >= 0;) {
             m_keys.push_back({at, sqlite3_column_int64(s[size_t(at)], 0)});
             live[size_t(at)] = sqlite3_step(s[size_t(at)]) == SQLITE_ROW;
         }
@@ -131,13 +142,7 @@ public:
         }
         for (Section *s : sections)
             s->m_keys.clear();
-        for (;;) {
-            int at = -1;
-            for (size_t i = 0; i < st.size(); ++i)
-                if (live[i] && (at < 0 || std::strcmp(text(st[i], 1), text(st[size_t(at)], 1)) < 0))
-                    at = int(i);
-            if (at < 0)
-                break;
+        for (int at; (at = lowest(st, live)) >= 0;) {
             for (size_t s = 0; s < sections.size(); ++s)
                 if (tables[size_t(at)].place[s] >= 0 && sqlite3_column_int(st[size_t(at)], int(2 + s)) != 0)
                     sections[s]->m_keys.push_back({tables[size_t(at)].place[s], sqlite3_column_int64(st[size_t(at)], 0)});
@@ -268,6 +273,16 @@ private:
         int form;
         long long rowid;
     };
+    // The read whose row at hand has the lowest number (column 1), the first
+    // of those that share it; -1 when every read is done.
+    static int lowest(const std::vector<sqlite3_stmt *> &reads, const std::vector<bool> &live)
+    {
+        int at = -1;
+        for (size_t i = 0; i < reads.size(); ++i)
+            if (live[i] && (at < 0 || std::strcmp(text(reads[i], 1), text(reads[size_t(at)], 1)) < 0))
+                at = int(i);
+        return at;
+    }
     static const char *text(sqlite3_stmt *s, int c)
     {
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));

@@ -41,23 +41,12 @@ inline double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nul
 // certificates, section B the final and the Pasal 26 ones.
 inline RawList::Spec pph21Spec()
 {
-    const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph, const char *totalObjek) {
-        RawList::Form f;
-        f.table = table;
-        f.jenis = jenis;
-        f.objek = objek;
-        f.pph = pph;
-        f.totals = std::string(table) + "_TOTAL";
-        f.totalObjek = totalObjek;
-        f.totalPph = pph;
-        return f;
-    };
+    using RawList::form;
     const char *wages = "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93";
     RawList::Spec s;
     s.period = {"092542943407000", "111", "TempleteKodeNoBukti"};
-    s.sections = {{{form("F113301", "02", wages, "JmlB6", wages)}, {}},
-                  {{form("F113302", "03", "B13 + B23", "JmlB5", "B13 + B23"),
-                    form("F113308_A", "04", "A52 + A62 + A72", "JmlA5", "A5")},
+    s.sections = {{{form("F113301", "02", wages, "JmlB6")}, {}},
+                  {{form("F113302", "03", "B13 + B23", "JmlB5"), form("F113308_A", "04", "A52 + A62 + A72", "JmlA5", "A5")},
                    {}}};
     return s;
 }

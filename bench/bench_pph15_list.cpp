@@ -95,29 +95,18 @@ std::string creditSql(const std::string &order = " ORDER BY SEQ")
 BenchList::ListSteps listSteps()
 {
     const auto form = [](const char *table, const char *jenis, int side) {
-        RawList::Form f;
-        f.table = table;
-        f.jenis = jenis;
-        f.objek = "IFNULL(JmlBruto, 0)";
-        f.pph = "IFNULL(PPhDiptg, 0)";
-        f.condition = f.totalsWhere = Pph15Certificate::sideCondition(QLatin1String(table), side).toStdString();
-        f.totals = std::string(table) + "_TOTAL";
-        f.totalObjek = "JmlBruto";
-        f.totalPph = "PPhDiptg";
+        const std::string condition = Pph15Certificate::sideCondition(QLatin1String(table), side).toStdString();
+        RawList::Form f =
+            RawList::form(table, jenis, "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "JmlBruto", "PPhDiptg", condition);
+        f.totalsWhere = condition;
         return f;
     };
-    BenchList::ListSteps s;
-    s.raw.period = {"010203040506000", "118", "-"};
-    s.raw.sections = {{{form("F113313", "02", 0), form("F113314", "03", 0)}, {}},
-                      {{form("F113313", "02", 1), form("F113314", "03", 1), form("F113315", "04", 1)}, {}},
-                      {{}, creditSql()}};
-    s.measured = 1;
-    s.nameField = QStringLiteral("Nmdetails");
-    s.nameColumn = "NmWPLT";
-    s.keyword = QStringLiteral("PENERIMA 99");
-    s.sortField = QStringLiteral("Nmdetails");
-    s.sortColumn = "NmWPLT";
-    return s;
+    RawList::Spec s;
+    s.period = {"010203040506000", "118", "-"};
+    s.sections = {{{form("F113313", "02", 0), form("F113314", "03", 0)}, {}},
+                  {{form("F113313", "02", 1), form("F113314", "03", 1), form("F113315", "04", 1)}, {}},
+                  {{}, creditSql()}};
+    return BenchList::ListSteps::of(s, "Nmdetails", "PENERIMA 99", "Nmdetails", "NmWPLT", 1);
 }
 } // namespace
 

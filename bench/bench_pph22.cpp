@@ -102,30 +102,14 @@ double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
 // searched by name, sorted by date.
 BenchList::ListSteps listSteps()
 {
-    const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph, const char *totalObjek) {
-        RawList::Form f;
-        f.table = table;
-        f.jenis = jenis;
-        f.objek = objek;
-        f.pph = pph;
-        f.totals = std::string(table) + "_TOTAL";
-        f.totalObjek = totalObjek;
-        f.totalPph = pph;
-        return f;
-    };
-    BenchList::ListSteps s;
-    s.raw.period = {"010203040506000", "112", "-"};
-    s.raw.sections = {{{form("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5", "B3a3 + B3b3"),
-                        form("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5", "Objek"),
-                        form("F113305", "04", "B1", "B3", "B1")},
-                       {}}};
-    s.nameField = QStringLiteral("NmWPdetails");
-    s.nameColumn = "NmWPLT";
-    s.keyword = QStringLiteral("REKANAN 99");
-    s.sortField = QStringLiteral("DtColl5");
-    s.sortColumn = "Dtp";
-    s.sortFold = false;
-    return s;
+    using RawList::form;
+    RawList::Spec s;
+    s.period = {"010203040506000", "112", "-"};
+    s.sections = {{{form("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5"),
+                    form("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5", "Objek"),
+                    form("F113305", "04", "B1", "B3")},
+                   {}}};
+    return BenchList::ListSteps::of(s, "NmWPdetails", "REKANAN 99", "DtColl5", "Dtp");
 }
 
 // The industry certificate as its window makes it: the draft, the counterparty,

@@ -73,29 +73,17 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
 BenchList::ListSteps listSteps()
 {
     const auto form = [](const char *table, const char *jenis, const char *objek, const char *pph) {
-        RawList::Form f;
-        f.table = table;
-        f.jenis = jenis;
-        f.objek = f.totalObjek = objek;
-        f.pph = f.totalPph = pph;
-        f.totals = std::string(table) + "_TOTAL";
+        RawList::Form f = RawList::form(table, jenis, objek, pph);
         f.remark = "INVOICE";
         return f;
     };
-    BenchList::ListSteps s;
-    s.raw.period = {"010203040506000", "114", "-"};
-    s.raw.sections = {{{form("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6"),
-                        form("F113307", "04", "JMLPHSL", "PPHDIPTG")},
-                       {}},
-                      {{form("F113308", "05", "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102", "JMLA5")},
-                       {}}};
-    s.nameField = QStringLiteral("NMWPLT");
-    s.nameColumn = "NmWPLT";
-    s.keyword = QStringLiteral("PENERIMA 99");
-    s.sortField = QStringLiteral("TGL_POTONG");
-    s.sortColumn = "Dtp";
-    s.sortFold = false;
-    return s;
+    RawList::Spec s;
+    s.period = {"010203040506000", "114", "-"};
+    s.sections = {{{form("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6"),
+                    form("F113307", "04", "JMLPHSL", "PPHDIPTG")},
+                   {}},
+                  {{form("F113308", "05", "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102", "JMLA5")}, {}}};
+    return BenchList::ListSteps::of(s, "NMWPLT", "PENERIMA 99", "TGL_POTONG", "Dtp");
 }
 } // namespace
 

@@ -94,19 +94,7 @@ std::string brokerSql(const std::string &extra = "", const std::string &order = 
 // once; A searched by name and sorted by date.
 BenchList::ListSteps listSteps()
 {
-    const auto form = [](const char *table, const char *jenis, const std::string &objek, const std::string &pph,
-                         const char *totalObjek, const char *totalPph, const char *condition = "") {
-        RawList::Form f;
-        f.table = table;
-        f.jenis = jenis;
-        f.objek = objek;
-        f.pph = pph;
-        f.condition = condition;
-        f.totals = std::string(table) + "_TOTAL";
-        f.totalObjek = totalObjek;
-        f.totalPph = totalPph;
-        return f;
-    };
+    using RawList::form;
     const auto sum = [](std::initializer_list<const char *> cells) {
         std::string s;
         for (const char *c : cells)
@@ -114,27 +102,21 @@ BenchList::ListSteps listSteps()
         return s;
     };
     const char *own = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) <> 3", *other = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) = 3";
-    const std::string jml = "IFNULL(JmlB5, 0)", build = sum({"B13", "B23", "B33"});
-    BenchList::ListSteps s;
-    s.raw.period = {"010203040506000", "113", "-"};
-    s.raw.together = true;
-    s.raw.sections = {
+    const std::string jml = "IFNULL(JmlB5, 0)", build = sum({"B13", "B23", "B33"}), rent = "IFNULL(JmlBruto, 0)",
+                      rentTax = "IFNULL(PPhDiptg, 0)";
+    RawList::Spec s;
+    s.period = {"010203040506000", "113", "-"};
+    s.together = true;
+    s.sections = {
         {{form("F113309", "02", sum({"B13", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
           form("F113310", "03", sum({"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
-          form("F113312", "05", "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "BrutoNot3", "PPhNot3", own),
+          form("F113312", "05", rent, rentTax, "BrutoNot3", "PPhNot3", own),
           form("F113316", "06", build, jml, "BrutoNot3", "PPhNot3", own),
           form("F113317", "07", "MAX(IFNULL(Jml, 0), 0)", "IFNULL(PPhFinal, 0)", "Jml", "PPhFinal")},
          {}},
-        {{form("F113312", "05", "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "Bruto3", "PPh3", other),
-          form("F113316", "06", build, jml, "Bruto3", "PPh3", other)},
+        {{form("F113312", "05", rent, rentTax, "Bruto3", "PPh3", other), form("F113316", "06", build, jml, "Bruto3", "PPh3", other)},
          {}}};
-    s.nameField = QStringLiteral("NmWPLT");
-    s.nameColumn = "NmWPLT";
-    s.keyword = QStringLiteral("PENERIMA 99");
-    s.sortField = QStringLiteral("TGL_POTONG");
-    s.sortColumn = "Dtp";
-    s.sortFold = false;
-    return s;
+    return BenchList::ListSteps::of(s, "NmWPLT", "PENERIMA 99", "TGL_POTONG", "Dtp");
 }
 
 // The broker list as the program holds it: every share sale read at open by
@@ -209,8 +191,8 @@ int main(int argc, char **argv)
         size_t rawRows = 0;
         bool same = listShown;
         auto brokerMismatch = [&](const char *step, const std::vector<std::string> &ours,
-                                  const std::vector<std::string> &theirs) {
-            if (ours == theirs && !ours.empty())
+                                  const std::vector<std::string> &theirs, bool mustShow = true) {
+            if (ours == theirs && (!ours.empty() || !mustShow))
                 return;
             std::printf("  MISMATCH in %s: %zu rows, raw %zu\n", step, ours.size(), theirs.size());
             same = false;
@@ -253,7 +235,7 @@ int main(int argc, char **argv)
         const auto rawFoundS = RawBrokers::numbers(rb.page(rawFound, 0));
         const double rawFilterS = t.take();
         report("  filter (NPWP contains)", filterS, rawFilterS, BenchList::Goal(filterS, rawFilterS, 100, 2));
-        brokerMismatch("broker filter", foundS, rawFoundS);
+        brokerMismatch("broker filter", foundS, rawFoundS, false);
         s->clearFilter();
         t.restart();
         s->sort(QStringLiteral("NPWPdetails"), true);

@@ -8,9 +8,6 @@
 #include "library/payments/cPBK.h"
 
 namespace {
-// The rows read around the one asked for.
-const int Block = 100;
-
 const QString Where = QStringLiteral("NPWP_WP = ? AND KODEPASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ?"
                                      " AND KD_PEMBETULAN_KE = ? AND NoBuktiPBK <> ?");
 const QString Order = QStringLiteral(" ORDER BY TanggalBerlaku, NoBuktiPBK");
@@ -49,25 +46,19 @@ PBKList::PBKList(const QString &npwp, int pasal, int month, int year, int revisi
 
 const PBKRow &PBKList::row(int index) const
 {
-    if (index < 0 || index >= count())
-        return m_none;
     if (!m_all.empty())
-        return m_all[size_t(index)];
-    const int block = index / Block;
-    auto it = m_blocks.find(block);
-    if (it == m_blocks.end()) {
-        const size_t from = size_t(block) * Block, to = std::min(m_rowids.size(), from + Block);
-        std::vector<PBKRow> rows(to - from);
+        return index >= 0 && index < count() ? m_all[size_t(index)] : m_none;
+    return m_blocks.at(index, count(), [this](int from, int to) {
+        std::vector<PBKRow> rows(size_t(to - from));
         // NOT INDEXED: the rows are found by rowid; the terms leave out one
         // that no longer passes them.
         SqliteRows::byRowid(DataSource::connection(),
                             QStringLiteral("SELECT ") + Columns + QStringLiteral(", rowid FROM DATPBK NOT INDEXED WHERE ") +
                                 Where,
-                            m_params, {m_rowids.begin() + qsizetype(from), m_rowids.begin() + qsizetype(to)}, 5,
+                            m_params, {m_rowids.begin() + from, m_rowids.begin() + to}, 5,
                             [&](size_t i, const SqliteRows &q) { rows[i] = rowOf(q); });
-        it = m_blocks.emplace(block, std::move(rows)).first;
-    }
-    return it->second[size_t(index % Block)];
+        return rows;
+    });
 }
 
 void PBKList::orderIndex(QSqlDatabase db)

@@ -3,8 +3,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-#include <map>
 #include <vector>
+
+#include "library/core/RowBlocks.h"
 
 // One PBK as the period's list shows it.
 struct PBKRow
@@ -39,6 +40,6 @@ private:
     qint64 m_total = 0;
     std::vector<qint64> m_rowids; // the order, when rows are read on demand
     std::vector<PBKRow> m_all;    // every row, when they were read at open
-    mutable std::map<int, std::vector<PBKRow>> m_blocks; // rows by block of the list
+    RowBlocks<PBKRow> m_blocks; // the rows read on demand
     PBKRow m_none;
 };

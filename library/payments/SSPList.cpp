@@ -13,9 +13,6 @@
 #include <utility>
 
 namespace {
-// The rows read around the one asked for.
-const int Block = 100;
-
 const QString PeriodWhere = QStringLiteral(
     "s.KODEPASAL = ? AND s.NPWP = ? AND s.MS_PAJAK = ? AND s.TH_PAJAK = ? AND s.KD_PEMBETULAN_KE = ?");
 const QString Order = QStringLiteral(" ORDER BY s.TglSSP, s.NTPP, s.TableKey");
@@ -145,32 +142,20 @@ void SSPList::open(bool sum)
 
 const SSPRow &SSPList::row(int index) const
 {
-    if (index < 0 || index >= m_count)
-        return m_none;
     if (!m_all.empty())
-        return m_all[size_t(index)];
-    const int block = index / Block;
-    auto it = m_blocks.find(block);
-    if (it == m_blocks.end()) {
-        readBlock(block);
-        it = m_blocks.find(block);
-    }
-    return it->second[size_t(index % Block)];
-}
-
-void SSPList::readBlock(int block) const
-{
-    const size_t from = size_t(block) * Block, to = std::min(m_rowids.size(), from + Block);
-    std::vector<SSPRow> rows(to - from);
-    const std::vector<qint64> rowids(m_rowids.begin() + qsizetype(from), m_rowids.begin() + qsizetype(to));
-    RowReader read(*m_newMaps);
-    // NOT INDEXED: the rows are found by rowid; the terms leave out one that
-    // no longer passes them.
-    SqliteRows::byRowid(DataSource::connection(),
-                        QStringLiteral("SELECT ") + Columns + QStringLiteral(", s.rowid FROM DATSSP s NOT INDEXED WHERE (") +
-                            m_where + QLatin1Char(')'),
-                        m_params, rowids, 8, [&](size_t i, const SqliteRows &q) { rows[i] = read(q); });
-    m_blocks.emplace(block, std::move(rows));
+        return index >= 0 && index < m_count ? m_all[size_t(index)] : m_none;
+    return m_blocks.at(index, m_count, [this](int from, int to) {
+        std::vector<SSPRow> rows(size_t(to - from));
+        RowReader read(*m_newMaps);
+        // NOT INDEXED: the rows are found by rowid; the terms leave out one
+        // that no longer passes them.
+        SqliteRows::byRowid(DataSource::connection(),
+                            QStringLiteral("SELECT ") + Columns +
+                                QStringLiteral(", s.rowid FROM DATSSP s NOT INDEXED WHERE (") + m_where + QLatin1Char(')'),
+                            m_params, {m_rowids.begin() + from, m_rowids.begin() + to}, 8,
+                            [&](size_t i, const SqliteRows &q) { rows[i] = read(q); });
+        return rows;
+    });
 }
 
 SSPRows SSPList::every(int pasal, const QString &npwp, int month, int year, int revision)

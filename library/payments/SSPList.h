@@ -1,10 +1,10 @@
 #pragma once
+#include "library/core/RowBlocks.h"
 #include "library/payments/cSSP.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,7 +43,6 @@ public:
 private:
     // The order, and the amount when `sum`; every row where not on SQLite.
     void open(bool sum);
-    void readBlock(int block) const;
 
     QString m_where;
     QVariantList m_params;
@@ -52,6 +51,6 @@ private:
     std::vector<qint64> m_rowids; // the order, when rows are read on demand
     SSPRows m_all;                // every row, when they were read at open
     std::unique_ptr<NewMapCodes> m_newMaps;
-    mutable std::map<int, std::vector<SSPRow>> m_blocks; // rows by block of the list
+    RowBlocks<SSPRow> m_blocks;   // the rows read on demand
     SSPRow m_none;
 };

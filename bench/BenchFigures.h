@@ -48,10 +48,18 @@ inline void record(const char *what, double ours, double raw)
 
 // The goal of a figure on an old database: at most 1.3 times its figure on
 // the empty one, and at most 0.2 above raw SQLite's own ratio.
-// A figure without a raw baseline is held to the first part only.
+// A figure without a raw baseline is held to the first part only; one under
+// a millisecond on both databases to none (its ratio is the clock's noise).
 inline bool meetsGoal(double ratio, double rawRatio, bool hasRaw)
 {
     return ratio <= 1.3 && (!hasRaw || ratio <= rawRatio + 0.2);
+}
+inline bool meetsGoal(const Figure &empty, const Figure &old)
+{
+    if (empty.ours < 1 && old.ours < 1)
+        return true;
+    const double ratio = empty.ours > 0 ? old.ours / empty.ours : 0, rawRatio = empty.raw > 0 ? old.raw / empty.raw : 0;
+    return meetsGoal(ratio, rawRatio, empty.raw > 0);
 }
 
 // Each later run's figures beside the first run's of the same caption; gives
@@ -77,7 +85,7 @@ inline int printComparison()
                 continue;
             const Figure &e = *it->second;
             const double ratio = e.ours > 0 ? f.ours / e.ours : 0, rawRatio = e.raw > 0 ? f.raw / e.raw : 0;
-            const bool ok = meetsGoal(ratio, rawRatio, e.raw > 0);
+            const bool ok = meetsGoal(e, f);
             missed += ok ? 0 : 1;
             const char *why = ok ? "" : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
                                     : ratio > 1.3                                          ? "MISSED (> 1.3)"

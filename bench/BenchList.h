@@ -114,8 +114,9 @@ public:
     explicit Beside21(double open21) : m_open21(open21) {}
     const char *operator()(double open)
     {
-        std::snprintf(m_note, sizeof m_note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2)",
-                      m_open21 > 0 ? open / m_open21 : 0.0);
+        const double ratio = m_open21 > 0 ? open / m_open21 : 0.0;
+        std::snprintf(m_note, sizeof m_note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2: %s)", ratio,
+                      ratio > 1.2 ? "MISSED" : "met");
         return m_note;
     }
 

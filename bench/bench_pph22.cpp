@@ -199,8 +199,10 @@ int main(int argc, char **argv)
         char note[128];
         same = BenchList::listSteps(raw, [] { return std::make_unique<cD113204>(); }, listSteps(),
                                     [&](double open) {
-                                        std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2)",
-                                                      open21, open21 > 0 ? open / open21 : 0.0);
+                                        const double ratio = open21 > 0 ? open / open21 : 0.0;
+                                        std::snprintf(note, sizeof note,
+                                                      "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2: %s)", open21,
+                                                      ratio, ratio > 1.2 ? "MISSED" : "met");
                                         return std::string(note);
                                     }) &&
                same;

@@ -10,19 +10,23 @@
 using namespace ReportHtml;
 
 namespace {
-QList<QStringList> rowsOf(const CertificateListRows &rows, bool credits)
+// A side of the list: the certificates another party withheld, or those the
+// taxpayer withheld.
+TableReport::Table side(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    QList<QStringList> out;
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        const CertificateListRow &r = rows.row(i);
-        if (credits)
-            out << QStringList{cell(QString::number(i + 1)), cell(r.nama), right(amount(r.objek)), right(amount(r.foreignTax)),
-                               right(amount(r.pph))};
-        else
-            out << QStringList{cell(QString::number(i + 1)), cell(npwp(r.npwp)), cell(r.nama), cell(r.noBukti),
-                               right(amount(r.objek)), right(amount(r.pph))};
-    }
-    return out;
+    TableReport::Table t;
+    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
+    t.setColumns({{"No.", 5},
+                  {"NPWP", 19},
+                  {"Nama", 24},
+                  {"Nomor Bukti", 18},
+                  {"Jml Bruto Imbalan (Rp.)", 17, true},
+                  {"PPh yang dipotong (Rp.)", 17, true}});
+    t.setNumberedRows(std::move(rows), [](const CertificateListRow &r) {
+        return QStringList{npwp(r.npwp), r.nama, r.noBukti, amount(r.objek), amount(r.pph)};
+    });
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
+    return t;
 }
 
 QString bracketed(qint64 v)
@@ -31,26 +35,32 @@ QString bracketed(qint64 v)
 }
 } // namespace
 
-QString ReportLayouts::d113209(const ReportRequest &r)
+TableReport ReportLayouts::d113209(const ReportRequest &r)
 {
     cD113209 list;
     list.OpenList(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     const auto total = [&](const char *f) { return list.rsData(QString::fromLatin1(f)).toLongLong(); };
-    QString body = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"), false);
-    body += withholder(r.npwp, list.rsData(QStringLiteral("NmWP")).toString(), list.rsData(QStringLiteral("ALM")).toString(), 15);
-    const QStringList heads = {"No.", "NPWP", "Nama", "Nomor Bukti", "Jml Bruto Imbalan (Rp.)", "PPh yang dipotong (Rp.)"};
-    body += QStringLiteral("<p><b>A. PPh yang dipotong pihak lain</b></p>") + table(heads, rowsOf(*list.rsListA(), false));
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(total("I4A"))), right(amount(total("I5A")))}});
-    body += QStringLiteral("<p><b>B. PPh pihak lain yang dipotong</b></p>") + table(heads, rowsOf(*list.rsListB(), false));
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(total("I4B"))), right(amount(total("I5B")))}});
-    body += QStringLiteral("<p><b>C. Perhitungan PPh Pasal 24</b></p>") +
-            table({"No.", "Negara Sumber Penghasilan", "Jumlah Bruto (Rp.)", "Pajak Terutang di LN (Rp.)",
-                   "PPh Pasal 24 (Rp.)"},
-                  rowsOf(*list.rsListC(), true));
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(total("II3"))), right(amount(total("II4"))),
-                        right(amount(total("II5")))}});
-    body += signature(QDate(r.tahun, r.masa, 1).addMonths(1).addDays(-1), 15);
-    return page(body);
+    TableReport report;
+    report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15"), false) +
+                  withholder(r.npwp, list.rsData(QStringLiteral("NmWP")).toString(),
+                             list.rsData(QStringLiteral("ALM")).toString(), 15);
+    report.tables << side(QStringLiteral("A. PPh yang dipotong pihak lain"), list.rsListA(), total("I4A"), total("I5A"))
+                  << side(QStringLiteral("B. PPh pihak lain yang dipotong"), list.rsListB(), total("I4B"), total("I5B"));
+    TableReport::Table credits;
+    credits.before = QStringLiteral("<p><b>C. Perhitungan PPh Pasal 24</b></p>");
+    credits.setColumns({{"No.", 5},
+                        {"Negara Sumber Penghasilan", 35},
+                        {"Jumlah Bruto (Rp.)", 20, true},
+                        {"Pajak Terutang di LN (Rp.)", 20, true},
+                        {"PPh Pasal 24 (Rp.)", 20, true}});
+    credits.setNumberedRows(list.rsListC(), [](const CertificateListRow &r) {
+        return QStringList{r.nama, amount(r.objek), amount(r.foreignTax), amount(r.pph)};
+    });
+    credits.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(total("II3"))),
+                                right(amount(total("II4"))), right(amount(total("II5")))}});
+    report.tables << credits;
+    report.tail = signature(QDate(r.tahun, r.masa, 1).addMonths(1).addDays(-1), 15);
+    return report;
 }
 
 QString ReportLayouts::f113205(const ReportRequest &r)

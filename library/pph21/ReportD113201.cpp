@@ -12,23 +12,23 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
 {
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
-    t.headings = QStringList{"No.", "NPWP / Alamat WP", "Nama Wajib Pajak", "No. Bukti Pemotongan",
-                             "Tgl. Bukti Pemotongan", "Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ",
-                             "PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)"};
-    t.widths = {5, 23, 15, 16, 12, 15, 14};
-    t.rightAlign = {true, false, false, false, false, true, true};
-    t.rowCount = rows->RecordCount();
-    t.row = [rows](int i) {
-        const CertificateListRow &row = rows->row(i);
-        return QStringList{QString::number(i + 1), npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama,
-                           row.noBukti, date(row.tanggal), amount(row.objek), amount(row.pph)};
-    };
+    t.setColumns({{"No.", 5, true},
+                  {"NPWP / Alamat WP", 23},
+                  {"Nama Wajib Pajak", 15},
+                  {"No. Bukti Pemotongan", 16},
+                  {"Tgl. Bukti Pemotongan", 12},
+                  {"Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ", 15, true},
+                  {"PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)", 14, true}});
+    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, row.noBukti, date(row.tanggal),
+                           amount(row.objek), amount(row.pph)};
+    });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(objek)), right(amount(pph))}});
     return t;
 }
 } // namespace
 
-TableReport ReportLayouts::d113201Table(const ReportRequest &r)
+TableReport ReportLayouts::d113201(const ReportRequest &r)
 {
     cD113201 list;
     list.OpenList(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
@@ -58,9 +58,4 @@ TableReport ReportLayouts::d113201Table(const ReportRequest &r)
     }
     report.tail += signature(signedOn, 21);
     return report;
-}
-
-QString ReportLayouts::d113201(const ReportRequest &r)
-{
-    return d113201Table(r).html();
 }

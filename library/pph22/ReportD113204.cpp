@@ -7,7 +7,7 @@
 
 using namespace ReportHtml;
 
-QString ReportLayouts::d113204(const ReportRequest &r)
+TableReport ReportLayouts::d113204(const ReportRequest &r)
 {
     cD113204 list;
     list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
@@ -15,22 +15,24 @@ QString ReportLayouts::d113204(const ReportRequest &r)
     const auto rows = list.rsListA();
     rows->sort(QStringLiteral("NoBukti"), false);
 
-    QString body = head(r, QStringLiteral("DAFTAR BUKTI PEMUNGUTAN PAJAK PENGHASILAN PASAL 22"), true);
-    body += withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 22);
-    const QStringList headings = {"No.", "NPWP / Alamat WP", "Nama Wajib Pajak", "No. Bukti ", "Tgl Pungut",
-                                  "Jumlah Obyek PPh Ps 22 (Rp.)", "PPh Ps 22 yang dipungut (Rp)."};
-    body += rowTables(headings, rows->RecordCount(), [&rows](int i) {
-        const CertificateListRow &row = rows->row(i);
-        return QStringList{right(QString::number(i + 1)),
-                           cell(npwp(row.npwp) + QLatin1Char('/') + row.alamat),
-                           cell(row.nama),
-                           cell(row.noBukti),
-                           cell(date(row.tanggal)),
-                           right(amount(row.objek)),
-                           right(amount(row.pph))};
+    TableReport report;
+    report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMUNGUTAN PAJAK PENGHASILAN PASAL 22"), true) +
+                  withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 22);
+    TableReport::Table t;
+    t.setColumns({{"No.", 5, true},
+                  {"NPWP / Alamat WP", 23},
+                  {"Nama Wajib Pajak", 15},
+                  {"No. Bukti ", 16},
+                  {"Tgl Pungut", 12},
+                  {"Jumlah Obyek PPh Ps 22 (Rp.)", 15, true},
+                  {"PPh Ps 22 yang dipungut (Rp).", 14, true}});
+    t.setNumberedRows(rows, [](const CertificateListRow &row) {
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, row.noBukti, date(row.tanggal),
+                           amount(row.objek), amount(row.pph)};
     });
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotObjPPh22").toLongLong())),
-                        right(amount(field("TotPPh22").toLongLong()))}});
-    body += Pph22ListPrint::closing(r);
-    return page(body);
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotObjPPh22").toLongLong())),
+                          right(amount(field("TotPPh22").toLongLong()))}});
+    report.tables << t;
+    report.tail = Pph22ListPrint::closing(r);
+    return report;
 }

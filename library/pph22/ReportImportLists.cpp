@@ -28,14 +28,6 @@ QString party(const QString &title, const ImportPaymentList &list)
                       {cell(QStringLiteral("Alamat")), cell(list.rsData(QStringLiteral("ALM")).toString())}});
 }
 
-// The rows in the list's starting order, numbered.
-QString rows(const QStringList &headings, const CertificateListRows &rows,
-             const std::function<QStringList(const CertificateListRow &)> &cells)
-{
-    return rowTables(headings, rows.RecordCount(),
-                     [&](int i) { return QStringList{right(QString::number(i + 1))} + cells(rows.row(i)); });
-}
-
 template <class List> List opened(const ReportRequest &r)
 {
     List list;
@@ -44,36 +36,53 @@ template <class List> List opened(const ReportRequest &r)
 }
 } // namespace
 
-QString ReportLayouts::d113203(const ReportRequest &r)
+TableReport ReportLayouts::d113203(const ReportRequest &r)
 {
     const cD113203 list = opened<cD113203>(r);
-    QString body = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan "
-                                             "Bendaharawan/Badan Tertentu yang ditunjuk)"));
-    body += party(QStringLiteral("Pemungut Pajak :"), list);
-    body += rows({"No.", "NPWP / Alamat WP", "Nama Wajib pajak", "NTPP", "PPh yang dipungut (Rp.)", "Keterangan"},
-                 *list.rsListA(), [](const CertificateListRow &row) {
-                     return QStringList{cell(npwp(row.npwp) + QStringLiteral(" / ") + row.alamat), cell(row.nama),
-                                        cell(row.noBukti), right(amount(row.pph)), cell(row.remark)};
-                 });
-    body += table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")),
-                        right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
-    return page(body + Pph22ListPrint::closing(r));
+    TableReport report;
+    report.head = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan "
+                                            "Bendaharawan/Badan Tertentu yang ditunjuk)")) +
+                  party(QStringLiteral("Pemungut Pajak :"), list);
+    TableReport::Table t;
+    t.setColumns({{"No.", 5, true},
+                  {"NPWP / Alamat WP", 28},
+                  {"Nama Wajib pajak", 20},
+                  {"NTPP", 16},
+                  {"PPh yang dipungut (Rp.)", 14, true},
+                  {"Keterangan", 17}});
+    t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
+        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti,
+                           amount(row.pph), row.remark};
+    });
+    t.after = table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")),
+                          right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
+    report.tables << t;
+    report.tail = Pph22ListPrint::closing(r);
+    return report;
 }
 
-QString ReportLayouts::dImporDbyrSdr(const ReportRequest &r)
+TableReport ReportLayouts::dImporDbyrSdr(const ReportRequest &r)
 {
     const cDImporDbyrSdr list = opened<cDImporDbyrSdr>(r);
-    QString body = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)"));
-    body += party(QStringLiteral("Wajib Pajak :"), list);
-    body += rows({"No.", "NTPP", "Jumlah Penghasilan (Rp.)", "Jumlah PPh (Rp.)", "Tanggal SSP", "Nomor PIB"},
-                 *list.rsListA(), [](const CertificateListRow &row) {
-                     return QStringList{cell(row.noBukti), right(amount(row.objek)), right(amount(row.pph)),
-                                        cell(date(row.tanggal)), cell(row.remark)};
-                 });
-    body += table({}, {{cell(QStringLiteral("Jumlah Penghasilan")),
-                        right(amount(list.rsData(QStringLiteral("JmlPHSL")).toLongLong()))},
-                       {cell(QStringLiteral("Jumlah PPh")), right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
+    TableReport report;
+    report.head = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)")) +
+                  party(QStringLiteral("Wajib Pajak :"), list);
+    TableReport::Table t;
+    t.setColumns({{"No.", 5, true},
+                  {"NTPP", 20},
+                  {"Jumlah Penghasilan (Rp.)", 18, true},
+                  {"Jumlah PPh (Rp.)", 18, true},
+                  {"Tanggal SSP", 14},
+                  {"Nomor PIB", 25}});
+    t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
+        return QStringList{row.noBukti, amount(row.objek), amount(row.pph), date(row.tanggal), row.remark};
+    });
+    t.after = table({}, {{cell(QStringLiteral("Jumlah Penghasilan")),
+                          right(amount(list.rsData(QStringLiteral("JmlPHSL")).toLongLong()))},
+                         {cell(QStringLiteral("Jumlah PPh")),
+                          right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
+    report.tables << t;
     // The taxpayer signs its own payments.
-    return page(body +
-                Pph22ListPrint::closing(r).replace(QStringLiteral("Pemungut Pajak,"), QStringLiteral("Wajib Pajak,")));
+    report.tail = Pph22ListPrint::closing(r).replace(QStringLiteral("Pemungut Pajak,"), QStringLiteral("Wajib Pajak,"));
+    return report;
 }

@@ -7,7 +7,7 @@
 
 using namespace ReportHtml;
 
-QString ReportLayouts::listJasa(const ReportRequest &r)
+TableReport ReportLayouts::listJasa(const ReportRequest &r)
 {
     DocumentKey k;
     k.npwp = r.npwp.trimmed();
@@ -20,24 +20,29 @@ QString ReportLayouts::listJasa(const ReportRequest &r)
     k.kdJenisPajak = QStringLiteral("114");
     cJasaLain jasa;
     const cJasaLain::Lines lines = jasa.rsJasa(k);
-    QString body = head(r, cJasaLain::caption(r.masa, r.tahun), true);
+    TableReport report;
+    report.head = head(r, cJasaLain::caption(r.masa, r.tahun), true);
     const QHash<QString, QVariant> p = profile();
-    body += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
-                       p.value(QStringLiteral("ALAMAT")).toString(), 23);
+    report.head += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
+                              p.value(QStringLiteral("ALAMAT")).toString(), 23);
+    TableReport::Table t;
+    t.setColumns({{"No.", 6, true},
+                  {"Uraian Jasa", 54},
+                  {"Jumlah Penghasilan Bruto (Rp)", 20, true},
+                  {"PPh yang dipotong (Rp)", 20, true}});
     QList<QStringList> rows;
     int n = 0;
     for (const cJasaLain::Row &row : jasa.rows(k))
-        rows << QStringList{right(QString::number(++n)), cell(row.name), right(amount(row.gross)), right(amount(row.tax))};
-    rows << QStringList{QString(), cell(QStringLiteral("Jumlah")), right(amount(lines.JmlPhsl)), right(amount(lines.JmlPjk))};
-    body += table({QStringLiteral("No."), QStringLiteral("Uraian Jasa"), QStringLiteral("Jumlah Penghasilan Bruto (Rp)"),
-                   QStringLiteral("PPh yang dipotong (Rp)")},
-                  rows);
+        rows << QStringList{QString::number(++n), row.name, amount(row.gross), amount(row.tax)};
+    rows << QStringList{QString(), QStringLiteral("Jumlah"), amount(lines.JmlPhsl), amount(lines.JmlPjk)};
+    t.setRows(std::move(rows));
+    report.tables << t;
     QDate signedOn;
     cDataGateway gw;
     const QVariant v = gw.Scalar(QStringLiteral("SELECT TGL_LAPOR FROM F113203 WHERE NPWP = ? AND MS_PAJAK = ?"
                                                 " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
                                  {k.npwp, r.masa, r.tahun, r.pembetulan});
     signedOn = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    body += signature(signedOn, 23);
-    return page(body);
+    report.tail = signature(signedOn, 23);
+    return report;
 }

@@ -11,10 +11,6 @@
 using namespace ReportHtml;
 
 namespace {
-// Long lists are split into tables of this many rows: the text layout handles
-// many small tables far better than one very long one.
-constexpr int RowsPerTable = 200;
-
 // The report date of the period's return, when there is one.
 QDate reportDate(const ReportRequest &r)
 {
@@ -28,29 +24,24 @@ QDate reportDate(const ReportRequest &r)
     }
 }
 
-QString rowsTable(const QStringList &headings, const QList<QStringList> &rows)
+TableReport::Table certificates(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross,
+                               qint64 tax)
 {
-    QString out;
-    for (qsizetype at = 0; at < rows.size() || at == 0; at += RowsPerTable) {
-        out += table(headings, rows.mid(at, RowsPerTable));
-        if (rows.isEmpty())
-            break;
-    }
-    return out;
-}
-
-QString certificateRows(const CertificateListRows &rows)
-{
-    QList<QStringList> out;
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        const CertificateListRow &row = rows.row(i);
-        out << QStringList{right(QString::number(i + 1)), cell(npwp(row.npwp) + QLatin1Char('/') + row.alamat),
-                           cell(row.nama), cell(date(row.tanggal)), cell(row.noBukti), right(amount(row.objek)),
-                           right(amount(row.pph))};
-    }
-    return rowsTable({"No.", "NPWP / Alamat", "N a m a ", "Tgl. Potong/Pemungutan", "No.Bukti", "Nilai Objek pajak",
-                      "PPh yang dipotong/dipungut"},
-                     out);
+    TableReport::Table t;
+    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
+    t.setColumns({{"No.", 5, true},
+                  {"NPWP / Alamat", 23},
+                  {"N a m a ", 15},
+                  {"Tgl. Potong/Pemungutan", 12},
+                  {"No.Bukti", 16},
+                  {"Nilai Objek pajak", 15, true},
+                  {"PPh yang dipotong/dipungut", 14, true}});
+    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, date(row.tanggal), row.noBukti,
+                           amount(row.objek), amount(row.pph)};
+    });
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
+    return t;
 }
 } // namespace
 
@@ -107,36 +98,36 @@ QString ReportLayouts::f113204(const ReportRequest &r)
     return page(body);
 }
 
-QString ReportLayouts::d113206(const ReportRequest &r)
+TableReport ReportLayouts::d113206(const ReportRequest &r)
 {
     cD113206 list;
     list.OpenList(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
-    QString body = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)"), true);
-    body += withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
-    body += QStringLiteral("<p><b>A.  PPh Pihak Lain  Yang Dipotong</b></p>") + certificateRows(*list.rsListA());
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("A6").toLongLong())),
-                        right(amount(field("A7").toLongLong()))}});
-    body += QStringLiteral("<p><b>B.  PPh Yang Dipotong Pihak Lain</b></p>") + certificateRows(*list.rsListB());
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("B6").toLongLong())),
-                        right(amount(field("B7").toLongLong()))}});
-    body += signature(reportDate(r), 4);
-    return page(body);
+    TableReport report;
+    report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)"), true) +
+                  withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
+    report.tables << certificates(QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"), list.rsListA(),
+                                  field("A6").toLongLong(), field("A7").toLongLong())
+                  << certificates(QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"), list.rsListB(),
+                                  field("B6").toLongLong(), field("B7").toLongLong());
+    report.tail = signature(reportDate(r), 4);
+    return report;
 }
 
-QString ReportLayouts::d113207(const ReportRequest &r)
+TableReport ReportLayouts::d113207(const ReportRequest &r)
 {
     // The exchange travels as the description and stands under the title.
     cD113207 list;
     const QString exchange = r.keterangan.trimmed();
     list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), exchange);
     const QHash<QString, QVariant> &h = list.rsData();
-    QString body = head(r, QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"),
-                        true);
-    body += QStringLiteral("<p>Bursa : %1</p>").arg(esc(exchange));
+    TableReport report;
+    report.head = head(r, QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"),
+                       true);
+    report.head += QStringLiteral("<p>Bursa : %1</p>").arg(esc(exchange));
     const QHash<QString, QVariant> p = profile();
-    body += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
-                       p.value(QStringLiteral("ALAMAT")).toString(), 4);
+    report.head += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
+                              p.value(QStringLiteral("ALAMAT")).toString(), 4);
     qint64 sums[31][4] = {};
     QString remarks[31];
     bool any[31] = {};
@@ -155,46 +146,54 @@ QString ReportLayouts::d113207(const ReportRequest &r)
     }
     QList<QStringList> out;
     for (int i = 0; i < 31; ++i) {
-        QStringList row{cell(QString::number(i + 1))};
+        QStringList row{QString::number(i + 1)};
         for (int c = 0; c < 4; ++c)
-            row << (any[i] ? right(amount(sums[i][c])) : cell(QString()));
-        row << cell(remarks[i]);
+            row << (any[i] ? amount(sums[i][c]) : QString());
+        row << remarks[i];
         out << row;
     }
-    body += table({"Hari Bursa Ke", "Saham Pendiri (Rp.)", "Bukan Saham Pendiri (Rp.)", "Obligasi (Rp.)",
-                   "Jumlah (Rp.)", "Keterangan"},
-                  out);
+    TableReport::Table t;
+    t.setColumns({{"Hari Bursa Ke", 8},
+                  {"Saham Pendiri (Rp.)", 17, true},
+                  {"Bukan Saham Pendiri (Rp.)", 17, true},
+                  {"Obligasi (Rp.)", 17, true},
+                  {"Jumlah (Rp.)", 17, true},
+                  {"Keterangan", 24}});
+    t.setRows(std::move(out));
     const auto total = [&](const char *f) { return right(amount(h.value(QString::fromLatin1(f)).toLongLong())); };
-    body += table({}, {{cell(QStringLiteral("Jumlah")), total("TotShmPdr"), total("TotBkShmPdr"), total("TotObl"),
-                        total("Total")}});
-    body += signature(reportDate(r), 4);
-    return page(body);
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), total("TotShmPdr"), total("TotBkShmPdr"), total("TotObl"),
+                          total("Total")}});
+    report.tables << t;
+    report.tail = signature(reportDate(r), 4);
+    return report;
 }
 
-QString ReportLayouts::d113208(const ReportRequest &r)
+TableReport ReportLayouts::d113208(const ReportRequest &r)
 {
     cD113208 list;
     list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
     const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
-    QString body = head(r,
-                        QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN "
-                                       "SAHAM DAN ATAU OBLIGASI YANG DIPERDAGANGKAN"),
-                        true);
-    body += withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
-    const CertificateListRows &rows = *list.rsListA();
-    QList<QStringList> out;
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        const CertificateListRow &row = rows.row(i);
-        out << QStringList{right(QString::number(i + 1)), cell(npwp(row.npwp) + QLatin1Char('/') + row.bursa),
-                           right(amount(row.founder)), right(amount(row.nonFounder)), right(amount(row.bonds)),
-                           right(amount(row.pph))};
-    }
-    body += rowsTable({"No.", "NPWP / Nama Perantara Perdagangan Efek", "Saham Pendiri (Rp.)",
-                       "Bukan Saham Pendiri (Rp.)", "Obligasi (Rp.)", "PPh yang dipungut dan disetor (Rp.)"},
-                      out);
-    body += table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotSP").toLongLong())),
-                        right(amount(field("TotBSP").toLongLong())), right(amount(field("TotObl").toLongLong())),
-                        right(amount(field("TotPPh").toLongLong()))}});
-    body += signature(reportDate(r), 4);
-    return page(body);
+    TableReport report;
+    report.head = head(r,
+                       QStringLiteral("DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN "
+                                      "SAHAM DAN ATAU OBLIGASI YANG DIPERDAGANGKAN"),
+                       true) +
+                  withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
+    TableReport::Table t;
+    t.setColumns({{"No.", 5, true},
+                  {"NPWP / Nama Perantara Perdagangan Efek", 31},
+                  {"Saham Pendiri (Rp.)", 16, true},
+                  {"Bukan Saham Pendiri (Rp.)", 16, true},
+                  {"Obligasi (Rp.)", 16, true},
+                  {"PPh yang dipungut dan disetor (Rp.)", 16, true}});
+    t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.bursa, amount(row.founder), amount(row.nonFounder),
+                           amount(row.bonds), amount(row.pph)};
+    });
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotSP").toLongLong())),
+                          right(amount(field("TotBSP").toLongLong())), right(amount(field("TotObl").toLongLong())),
+                          right(amount(field("TotPPh").toLongLong()))}});
+    report.tables << t;
+    report.tail = signature(reportDate(r), 4);
+    return report;
 }

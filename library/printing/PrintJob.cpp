@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <exception>
@@ -52,26 +53,49 @@ private:
 };
 } // namespace
 
+namespace {
+// What a print that cannot be done whole says.
+const QString Refused = QStringLiteral("Printer Menolak Mencetak Dokumen Ini");
+const QString TooSmall =
+    QStringLiteral("Halaman Terlalu Kecil Untuk Isi Dokumen Ini: Ada Baris Yang Tidak Muat Pada Satu Halaman");
+} // namespace
+
 bool PrintJob::paint(QPagedPaintDevice &device, LongRun &run) const
 {
     const ReusedPageBuffers buffers;
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw LibraryError(Refused);
     const std::unique_ptr<PageSequence> sequence = pages(device);
     // The pages asked for in the printer's dialog, all when none were.
     const QPageRanges ranges = device.pageRanges();
     run.setTotal(sequence->total());
     bool first = true; // the device already holds the first page drawn
     for (int page = 1; sequence->layOut(page) >= page; ++page) {
+        if (sequence->overflowed())
+            throw LibraryError(TooSmall);
         if (!run.step(sequence->progress(page)))
             return false;
         if (!ranges.isEmpty() && !ranges.contains(page))
             continue;
-        if (!first)
-            device.newPage();
+        if (!first && !device.newPage())
+            throw LibraryError(Refused);
         first = false;
         sequence->draw(page, painter);
     }
+    if (sequence->overflowed())
+        throw LibraryError(TooSmall);
+    if (!painter.end())
+        throw LibraryError(Refused);
     return run.step(sequence->total());
+}
+
+QString PrintJobs::firstHeading(const QTextDocument &doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            return b.text().simplified();
+    return QString();
 }
 
 namespace {
@@ -183,6 +207,11 @@ DocumentJob::~DocumentJob() = default;
 std::unique_ptr<QTextDocument> DocumentJob::document() const
 {
     return std::unique_ptr<QTextDocument>(m_document.clone());
+}
+
+QString DocumentJob::caption() const
+{
+    return PrintJobs::firstHeading(m_document);
 }
 
 std::unique_ptr<PageSequence> DocumentJob::pages(QPaintDevice &device) const

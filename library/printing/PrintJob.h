@@ -29,10 +29,15 @@ public:
     // before a laid-out page (rows for a list, pages for a text document).
     virtual int total() const = 0;
     virtual int progress(int page) const = 0;
+    // Something laid out was taller than a page can hold (a row of a table
+    // that is taller than the page under the table's headings): the page cuts
+    // it at its foot, so the pages lack part of the document.
+    bool overflowed() const { return m_overflowed; }
 
 protected:
     int m_count = 0;
     bool m_complete = false;
+    bool m_overflowed = false;
 };
 
 // A document ready to go to a printer, a PDF file or the preview, page by
@@ -46,9 +51,14 @@ public:
     virtual std::unique_ptr<PageSequence> pages(QPaintDevice &device) const = 0;
     // The same document as a text document, for a sink that takes one.
     virtual std::unique_ptr<QTextDocument> document() const = 0;
+    // The text of the document's first heading (its caption), if any.
+    virtual QString caption() const = 0;
     // Paints every page on the device (its first page is open), the pages
     // chosen in the printer's dialog only when some were; false when the run
-    // was stopped before the last page.
+    // was stopped before the last page. Throws LibraryError when the device
+    // refuses to paint or to start a page, or when the pages would lack part
+    // of the document (see PageSequence::overflowed): a print that is not
+    // whole is never taken for done.
     bool paint(QPagedPaintDevice &device, LongRun &run) const;
 };
 
@@ -62,6 +72,7 @@ public:
     ~DocumentJob() override;
     std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;
     std::unique_ptr<QTextDocument> document() const override;
+    QString caption() const override;
 
 private:
     std::unique_ptr<QTextDocument> m_owned;
@@ -69,6 +80,8 @@ private:
 };
 
 namespace PrintJobs {
+// The text of the document's first heading; empty when it has none.
+QString firstHeading(const QTextDocument &document);
 // Writes the job to an A4 PDF file through a temporary file: a stopped or
 // failed run leaves the file as it was (or no file). False when stopped; a
 // failure throws LibraryError.

@@ -88,6 +88,8 @@ public:
             const Cursor &before = m_starts.back();
             const bool stuck = c.part == before.part && c.from == before.from && c.row == before.row &&
                                c.inTable == before.inTable;
+            if (stuck)
+                m_overflowed = true;
             if (c.part >= int(m_parts.size()) || stuck)
                 m_complete = true;
             else
@@ -188,6 +190,7 @@ private:
             const qreal top = y;
             page.items.emplace_back(columns.headings(y));
             y += columns.headingHeight();
+            overflowsAt(y);
             for (int i = c.row; i < t.rowCount; ++i) {
                 TableRow row = takeCarried(c.part, i, y);
                 if (!row.columns)
@@ -199,6 +202,7 @@ private:
                     return page;
                 }
                 y += row.height;
+                overflowsAt(y);
                 page.items.emplace_back(std::move(row));
             }
             page.items.emplace_back(Frame{&columns, top, y});
@@ -208,6 +212,14 @@ private:
             ++c.part;
         }
         return page;
+    }
+
+    // A row or the headings placed at the top of a page that end below its
+    // foot: the page cannot hold them whole.
+    void overflowsAt(qreal bottom)
+    {
+        if (bottom > m_body.bottom() + 0.01)
+            m_overflowed = true;
     }
 
     // The row that did not fit at the foot of the page laid out last starts

@@ -1,9 +1,37 @@
 #include "library/printing/TableReport.h"
 
+#include "library/documents/CertificateListRows.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/TablePages.h"
 
 #include <QTextDocument>
+
+void TableReport::Table::setColumns(const QList<Column> &columns)
+{
+    headings.clear();
+    widths.clear();
+    rightAlign.clear();
+    for (const Column &c : columns) {
+        headings << c.heading;
+        widths << c.width;
+        rightAlign << c.right;
+    }
+}
+
+void TableReport::Table::setNumberedRows(std::shared_ptr<const CertificateListRows> rows,
+                                         std::function<QStringList(const CertificateListRow &)> cells)
+{
+    rowCount = rows->RecordCount();
+    row = [rows = std::move(rows), cells = std::move(cells)](int i) {
+        return QStringList{QString::number(i + 1)} + cells(rows->row(i));
+    };
+}
+
+void TableReport::Table::setRows(QList<QStringList> rows)
+{
+    rowCount = int(rows.size());
+    row = [rows = std::move(rows)](int i) { return rows.at(i); };
+}
 
 QString TableReport::html() const
 {
@@ -27,6 +55,13 @@ std::unique_ptr<QTextDocument> TableReport::document() const
     auto doc = std::make_unique<QTextDocument>();
     doc->setHtml(html());
     return doc;
+}
+
+QString TableReport::caption() const
+{
+    QTextDocument opening;
+    opening.setHtml(head);
+    return PrintJobs::firstHeading(opening);
 }
 
 std::unique_ptr<PageSequence> TableReport::pages(QPaintDevice &device) const

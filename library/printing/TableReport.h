@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class CertificateListRows;
+struct CertificateListRow;
 
 // A printed document that is mostly long tables (the list of a period's
 // certificates). Its opening, its captions and totals and its closing are HTML
@@ -13,8 +17,18 @@
 // their headings repeated at the top of every page, and its pages are laid
 // out one at a time as they are printed or viewed (TablePages), so that tens
 // of thousands of rows print in seconds and the preview opens at once.
+// A list states only its tables: their columns, what stands above and below
+// them, and their rows.
 struct TableReport : PrintJob
 {
+    // A column: its heading, its width beside the others', its cells
+    // right-aligned (amounts and numbers) or not.
+    struct Column
+    {
+        QString heading;
+        int width = 1;
+        bool right = false;
+    };
     struct Table
     {
         QString before; // HTML above the table
@@ -24,6 +38,15 @@ struct TableReport : PrintJob
         int rowCount = 0;
         std::function<QStringList(int)> row; // the cells of row i, plain text
         QString after; // HTML below the table
+
+        void setColumns(const QList<Column> &columns);
+        // The rows of a list section in its current order, each numbered from
+        // 1 in the first column, `cells` giving the rest of it. The rows are
+        // read as the pages that show them are laid out.
+        void setNumberedRows(std::shared_ptr<const CertificateListRows> rows,
+                             std::function<QStringList(const CertificateListRow &)> cells);
+        // Rows made beforehand (a short list).
+        void setRows(QList<QStringList> rows);
     };
     QString head;
     QList<Table> tables;
@@ -36,4 +59,6 @@ struct TableReport : PrintJob
 
     std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;
     std::unique_ptr<QTextDocument> document() const override;
+    // The first heading of the opening.
+    QString caption() const override;
 };

@@ -5,7 +5,6 @@
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -30,21 +29,12 @@ ReportRequest request(const QString &npwp, const QString &kdForm, int masa, int 
     return r;
 }
 
-// The text of the document's first heading.
-QString captionOf(const QTextDocument &doc)
-{
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        if (b.blockFormat().headingLevel() > 0)
-            return b.text().simplified();
-    return QString();
-}
-
-// The title of a job: for a report that is no form, its document's.
+// The title of a job: for a report that is no form, its caption names it.
 QString titleOf(const PrintJob &job, const ReportRequest &r)
 {
     if (!ReportHtml::formNumber(r.kdForm).isEmpty())
         return cReportPrinter::title(r);
-    return job.document()->metaInformation(QTextDocument::DocumentTitle);
+    return cReportPrinter::title(r, job.caption());
 }
 
 ReportSink &requireSink()
@@ -91,6 +81,8 @@ PrintBatch::~PrintBatch()
 
 QString cReportPrinter::html(const ReportRequest &r)
 {
+    if (const ReportLayouts::TableLayout table = ReportLayouts::findTable(r.kdForm))
+        return table(r).html();
     const ReportLayouts::Layout layout = ReportLayouts::find(r.kdForm);
     if (!layout)
         throw LibraryError(QStringLiteral("Laporan %1 tidak tersedia").arg(r.kdForm));
@@ -105,7 +97,7 @@ std::unique_ptr<QTextDocument> cReportPrinter::document(const ReportRequest &r)
     wrap.setWrapMode(QTextOption::WordWrap);
     doc->setDefaultTextOption(wrap);
     doc->setHtml(html(r));
-    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r, captionOf(*doc)));
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title(r, PrintJobs::firstHeading(*doc)));
     return doc;
 }
 

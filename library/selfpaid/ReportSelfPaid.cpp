@@ -9,7 +9,6 @@ using namespace ReportHtml;
 
 namespace {
 using Kind = SelfPaidPayment::Kind;
-constexpr int RowsPerTable = 200;
 
 QString caption(Kind kind)
 {
@@ -45,47 +44,38 @@ QString taxpayer(const SelfPaidList &list, const QString &title)
                       {cell(QStringLiteral("Alamat")), cell(list.rsData(QStringLiteral("ALM")).toString())}});
 }
 
-QStringList headings(Kind kind)
+QList<TableReport::Column> columns(Kind kind)
 {
     switch (kind) {
     case Kind::Rent:
-        return {"No.", "Alamat Unit Tanah/Bangunan (Luas M2)", "Jumlah Penghasilan (Rp.)", "Jumlah PPh (Rp.)",
-                "Tanggal SSP", "NTPP"};
+        return {{"No.", 5, true},         {"Alamat Unit Tanah/Bangunan (Luas M2)", 31},
+                {"Jumlah Penghasilan (Rp.)", 17, true}, {"Jumlah PPh (Rp.)", 15, true},
+                {"Tanggal SSP", 12},      {"NTPP", 20}};
     case Kind::TradeOffice:
-        return {"No.", "NPWP Importir", "Nama / Alamat Importir Di Indonesia", "Nilai Ekspor Bruto (Rp.)",
-                "PPh Terutang (Rp.)", "Tanggal SSP", "NTPP"};
+        return {{"No.", 5, true},         {"NPWP Importir", 16},
+                {"Nama / Alamat Importir Di Indonesia", 25}, {"Nilai Ekspor Bruto (Rp.)", 15, true},
+                {"PPh Terutang (Rp.)", 13, true}, {"Tanggal SSP", 11}, {"NTPP", 15}};
     default:
-        return {"No.", "Jumlah Penghasilan (Rp.)", "Jumlah PPh (Rp.)", "Tanggal SSP", "NTPP"};
+        return {{"No.", 5, true}, {"Jumlah Penghasilan (Rp.)", 25, true}, {"Jumlah PPh (Rp.)", 25, true},
+                {"Tanggal SSP", 20}, {"NTPP", 25}};
     }
-}
-
-QStringList cells(Kind kind, int number, const CertificateListRow &r)
-{
-    QStringList c{right(QString::number(number))};
-    if (kind == Kind::Rent)
-        c << cell(r.alamat);
-    if (kind == Kind::TradeOffice)
-        c << cell(npwp(r.npwp)) << cell(r.nama + QStringLiteral(" / ") + r.alamat);
-    return c << right(amount(r.objek)) << right(amount(r.pph)) << cell(date(r.tanggal)) << cell(r.noBukti);
 }
 
 // The rows in the list's starting order (by NTPP), then the two totals.
-QString rows(Kind kind, const CertificateListRows &rows, qint64 gross, qint64 tax)
+TableReport::Table rows(Kind kind, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    QString out;
-    QList<QStringList> chunk;
-    auto flush = [&] {
-        out += table(headings(kind), chunk);
-        chunk.clear();
-    };
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        chunk << cells(kind, i + 1, rows.row(i));
-        if (chunk.size() == RowsPerTable)
-            flush();
-    }
-    if (!chunk.isEmpty() || rows.RecordCount() == 0)
-        flush();
-    return out + table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
+    TableReport::Table t;
+    t.setColumns(columns(kind));
+    t.setNumberedRows(std::move(rows), [kind](const CertificateListRow &r) {
+        QStringList c;
+        if (kind == Kind::Rent)
+            c << r.alamat;
+        if (kind == Kind::TradeOffice)
+            c << npwp(r.npwp) << r.nama + QStringLiteral(" / ") + r.alamat;
+        return c << amount(r.objek) << amount(r.pph) << date(r.tanggal) << r.noBukti;
+    });
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
+    return t;
 }
 
 // Place and date, then the signer's name and title from the profile.
@@ -97,43 +87,45 @@ QString signer(const QDate &d, const QString &nameColumn, const QString &titleCo
              esc(p.value(nameColumn).toString()), esc(p.value(titleColumn).toString()));
 }
 
-QString selfPaidList(const ReportRequest &r, Kind kind)
+TableReport selfPaidList(const ReportRequest &r, Kind kind)
 {
     auto list = kind == Kind::Rent           ? std::unique_ptr<SelfPaidList>(new cDSewaTnhBgn)
                 : kind == Kind::Construction ? std::unique_ptr<SelfPaidList>(new cDJasaKonstruksi)
                                              : std::unique_ptr<SelfPaidList>(new cDImblnPelPenLN);
     list->OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
     const QString family = kind == Kind::Shipping ? QStringLiteral("15") : QStringLiteral("4");
-    QString body = head(r, kind) + taxpayer(*list, QStringLiteral("Wajib Pajak :"));
-    body += rows(kind, *list->rsListA(), list->rsData(QStringLiteral("JmlPHSL")).toLongLong(),
-                 list->rsData(QStringLiteral("JmlPPh")).toLongLong());
+    TableReport report;
+    report.head = head(r, kind) + taxpayer(*list, QStringLiteral("Wajib Pajak :"));
+    report.tables << rows(kind, list->rsListA(), list->rsData(QStringLiteral("JmlPHSL")).toLongLong(),
+                          list->rsData(QStringLiteral("JmlPPh")).toLongLong());
     // Signed on the first day of the next month, the day such a list is due.
-    body += signer(QDate(r.tahun, r.masa, 1).addMonths(1), QStringLiteral("NmPjSPT") + family,
-                   QStringLiteral("JbtnPjSPT") + family);
-    return page(body);
+    report.tail = signer(QDate(r.tahun, r.masa, 1).addMonths(1), QStringLiteral("NmPjSPT") + family,
+                         QStringLiteral("JbtnPjSPT") + family);
+    return report;
 }
 } // namespace
 
-QString ReportLayouts::dSewaTnhBgn(const ReportRequest &r) { return selfPaidList(r, Kind::Rent); }
-QString ReportLayouts::dJasaKonstruksi(const ReportRequest &r) { return selfPaidList(r, Kind::Construction); }
-QString ReportLayouts::dImblnPelPenLN(const ReportRequest &r) { return selfPaidList(r, Kind::Shipping); }
+TableReport ReportLayouts::dSewaTnhBgn(const ReportRequest &r) { return selfPaidList(r, Kind::Rent); }
+TableReport ReportLayouts::dJasaKonstruksi(const ReportRequest &r) { return selfPaidList(r, Kind::Construction); }
+TableReport ReportLayouts::dImblnPelPenLN(const ReportRequest &r) { return selfPaidList(r, Kind::Shipping); }
 
-QString ReportLayouts::dWklDagang(const ReportRequest &r)
+TableReport ReportLayouts::dWklDagang(const ReportRequest &r)
 {
     cDWklDagang ret;
     ret.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
     const qint64 gross = ret.rsData(QStringLiteral("TOTALPHSL")).toLongLong();
     const qint64 tax = ret.rsData(QStringLiteral("TOTALPPh")).toLongLong();
-    QString body = head(r, Kind::TradeOffice) + taxpayer(ret, QStringLiteral("Kantor Perwakilan Dagang :"));
-    body += rows(Kind::TradeOffice, *ret.rsListA(), gross, tax);
-    body += table({}, {{cell(QStringLiteral("Jumlah Nilai Ekspor Bruto")), right(amount(gross))},
-                       {cell(QStringLiteral("Jumlah PPh Terutang")), right(amount(tax))},
-                       {cell(QStringLiteral("Terbilang")), cell(words(tax))},
-                       {cell(QStringLiteral("Tanggal Setor")), cell(date(ret.GetTglSetor()))},
-                       {cell(QStringLiteral("Tanggal Lapor")), cell(date(ret.GetTglLapor()))}});
+    TableReport report;
+    report.head = head(r, Kind::TradeOffice) + taxpayer(ret, QStringLiteral("Kantor Perwakilan Dagang :"));
+    report.tables << rows(Kind::TradeOffice, ret.rsListA(), gross, tax);
+    report.tail = table({}, {{cell(QStringLiteral("Jumlah Nilai Ekspor Bruto")), right(amount(gross))},
+                             {cell(QStringLiteral("Jumlah PPh Terutang")), right(amount(tax))},
+                             {cell(QStringLiteral("Terbilang")), cell(words(tax))},
+                             {cell(QStringLiteral("Tanggal Setor")), cell(date(ret.GetTglSetor()))},
+                             {cell(QStringLiteral("Tanggal Lapor")), cell(date(ret.GetTglLapor()))}});
     // The official signs unless the print names the proxy.
     const bool proxy = r.keterangan.trimmed().compare(QLatin1String("Kuasa"), Qt::CaseInsensitive) == 0;
-    body += proxy ? signer(ret.GetTglLapor(), QStringLiteral("NmKuasaSPT15"), QStringLiteral("JbtnKuasaSPT15"))
-                  : signer(ret.GetTglLapor(), QStringLiteral("NmPjSPT15"), QStringLiteral("JbtnPjSPT15"));
-    return page(body);
+    report.tail += proxy ? signer(ret.GetTglLapor(), QStringLiteral("NmKuasaSPT15"), QStringLiteral("JbtnKuasaSPT15"))
+                         : signer(ret.GetTglLapor(), QStringLiteral("NmPjSPT15"), QStringLiteral("JbtnPjSPT15"));
+    return report;
 }

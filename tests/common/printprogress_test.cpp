@@ -198,6 +198,31 @@ private slots:
         QCOMPARE(WriteFault::filesIn(dir.path()), earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
     }
 
+    // A row taller than a whole page would be cut at the page's foot: the
+    // PDF is refused, with no file left, and the earlier file stays.
+    void aRowTallerThanAPageIsNotPrinted()
+    {
+        QTemporaryDir dir;
+        for (bool earlierFile : {false, true}) {
+            const QString file = pdfIn(dir, earlierFile);
+            auto t = std::make_unique<TableReport>();
+            TableReport::Table table;
+            table.setColumns({{"No.", 1, true}, {"Uraian", 6}});
+            table.setRows({{"1", "SATU"}, {"2", QStringLiteral("KATA ").repeated(2000)}, {"3", "TIGA"}});
+            t->tables << table;
+            QString why;
+            try {
+                PrintJobs::writePdf(*t, file, QStringLiteral("DAFTAR"));
+            } catch (const LibraryError &e) {
+                why = e.description();
+            }
+            QCOMPARE(why, QStringLiteral("Halaman Terlalu Kecil Untuk Isi Dokumen Ini: Ada Baris Yang Tidak Muat Pada"
+                                         " Satu Halaman"));
+            QCOMPARE(contents(file), earlierFile ? QByteArray("earlier list") : QByteArray("(none)"));
+            QCOMPARE(WriteFault::filesIn(dir.path()), earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
+        }
+    }
+
     // Several documents printed in one run show one dialog; Cancel during the
     // second stops it and the documents after it.
     void cancelStopsTheWholeBatch()

@@ -1,7 +1,9 @@
 #include "PrintService.h"
 
 #include "PreviewWindow.h"
+#include "Services.h"
 #include "StandardTexts.h"
+#include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
 #include "library/printing/cReportPrinter.h"
 
@@ -35,8 +37,17 @@ public:
         }
         printer->setDocName(title);
         LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
-        if (!job.paint(*printer, run))
+        bool done = false;
+        try {
+            done = job.paint(*printer, run);
+        } catch (const LibraryError &) {
             printer->abort();
+            throw;
+        }
+        if (!done)
+            printer->abort();
+        else if (printer->printerState() == QPrinter::Error)
+            throw LibraryError(QStringLiteral("Printer Gagal Mencetak %1").arg(title));
     }
 
     void beginBatch() override
@@ -64,7 +75,9 @@ public:
         // Cetak goes to the print dialog as a print from the window does.
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
-        PreviewWindow window(job, printer, title, [&] { printJob(job, title); }, QApplication::activeWindow());
+        // A print that fails from the preview says so there; the preview stays.
+        PreviewWindow window(job, printer, title, [&] { Trap([&] { printJob(job, title); }); },
+                             QApplication::activeWindow());
         placePreview(&window);
         window.exec();
     }

@@ -11,6 +11,11 @@ constexpr qsizetype KeptTexts = 1024; // per column
 TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, const QFont &font, QPaintDevice &device)
     : m_table(t), m_font(font, &device), m_bold(m_font)
 {
+    // The cells hold names, numbers and amounts in Latin letters: laid out
+    // without the font's optional shaping (kerning, ligatures), which is most
+    // of the time a long list takes to lay out.
+    m_font.setStyleStrategy(QFont::StyleStrategy(m_font.styleStrategy() | QFont::PreferNoShaping));
+    m_bold = m_font;
     m_bold.setBold(true);
     m_pad = 2 * device.logicalDpiX() / 96.0;
     int sum = 0;

@@ -7,6 +7,7 @@
 // has a benchmark of its own (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
+#include "BenchPdf.h"
 #include "BenchStart.h"
 #include "BenchList.h"
 #include "RawPph21List.h"
@@ -236,19 +237,20 @@ int main(int argc, char **argv)
                 r.kdForm = QStringLiteral("D113201");
                 r.masa = 5;
                 r.tahun = 2007;
+                const QString file = bench.dir.filePath(QStringLiteral("list.pdf"));
                 t.restart();
-                cReportPrinter::renderPdf(r, bench.dir.filePath(QStringLiteral("list.pdf")));
+                cReportPrinter::renderPdf(r, file);
                 const double took = elapsedMs(t);
-                QFile out(bench.dir.filePath(QStringLiteral("list.pdf")));
-                out.open(QIODevice::ReadOnly);
-                const QByteArray bytes = out.readAll();
-                // Every page object of the file, the page tree ("/Type /Pages") not counted.
-                const qsizetype pages =
-                    bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-                char note[128];
-                std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read)",
-                              qlonglong(pages), pages / took * 1000, count / took * 1000);
-                report("list to PDF", took, rawList(raw, all), note);
+                size_t rows = 0;
+                const double rawRead = rawList(raw, all, &rows);
+                const qsizetype pages = pdfPages(file);
+                const int need = pagesNeeded(int(rows));
+                char note[160];
+                std::snprintf(note, sizeof note,
+                              "(%lld pages, the rows need >= %d: %s; %.0f pages/s, %.0f rows/s; raw: every row read)",
+                              qlonglong(pages), need, pages >= need ? "met" : "MISSED", pages / took * 1000,
+                              rows / took * 1000);
+                report("list to PDF", took, rawRead, note);
             }
 
             return same ? 0 : 1;

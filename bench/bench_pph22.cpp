@@ -8,6 +8,7 @@
 // it, and a list of 500 certificates to PDF (left out with "nopdf").
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
+#include "BenchPdf.h"
 #include "BenchStart.h"
 #include "ListSteps.h"
 #include "RawSqlite.h"
@@ -222,12 +223,21 @@ int main(int argc, char **argv)
             r.kdForm = QStringLiteral("D113204");
             r.masa = 6;
             r.tahun = 2007;
+            const QString file = bench.dir.filePath(QStringLiteral("list.pdf"));
             t.restart();
-            cReportPrinter::renderPdf(r, bench.dir.filePath(QStringLiteral("list.pdf")));
+            cReportPrinter::renderPdf(r, file);
             const double took = elapsedMs(t);
-            report("a list of 500 certificates to PDF", took, rawList(raw, listSql("", " ORDER BY 5", 6)),
-                   "(raw: its rows read)");
+            size_t rows = 0;
+            const double rawRead = rawList(raw, listSql("", " ORDER BY 5", 6), &rows);
+            // A list of 500 rows fills at least as many pages as rows of one
+            // line each fit on them (A4 less 2 cm all round).
+            const qsizetype pages = pdfPages(file);
+            const int need = pagesNeeded(int(rows));
+            char pdfNote[160];
+            std::snprintf(pdfNote, sizeof pdfNote, "(raw: its %zu rows read; %lld pages, the rows need >= %d: %s)", rows,
+                          qlonglong(pages), need, pages >= need && rows == 500 ? "met" : "MISSED");
+            report("a list of 500 certificates to PDF", took, rawRead, pdfNote);
         }
         return same ? 0 : 1;
-    });
+    }, pdf ? std::vector<BenchYears::Month>{{6, 2007}} : std::vector<BenchYears::Month>{});
 }

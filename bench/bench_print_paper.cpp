@@ -1,79 +1,408 @@
-// Long lists on paper: the Pasal 21/26 certificate list of a period with many
-// certificates, previewed and rendered to PDF. Figures: the list read into its
-// printed form, the preview shown with its first page drawn, the preview's
-// last page (every page laid out), the list to PDF (pages and pages per
-// second); beside each, raw SQLite reading the same cells (C API, same
-// database file, same run) and the ratio. Processor time of the thread, the
-// time on the clock in the notes. The steps run on the empty database, then
-// on an old one holding years of other months (BenchYears).
-// Usage: bench_print_paper [count] [--years=N] [--small]  (default 100000)
-#include "BenchDatabase.h"
+// Every printed list on paper with many rows in one period: each list's
+// preview shown with its first page drawn, and the list written to PDF with
+// its pages read back from the file and checked against the pages its rows
+// need. Beside the preview, raw SQLite reading the rows its first page shows;
+// beside the PDF, raw SQLite reading every row the list prints (C API, same
+// database file, same run), and the ratio. Goals: page 1 shown in < 1 s, the
+// PDF in < 10 s, no fewer pages than the rows need; a goal line under each
+// list names them and says MISSED for a goal missed. Processor time of the
+// thread, the time on the clock in the notes.
+// Each family's lists on a database of their own holding `count` rows of
+// each list (the daily share-sale list sums the broker list's rows; the
+// other-services lists are as long as the services are many): first as
+// filled, then on an old one holding years of other months (BenchYears).
+// Usage: bench_print_paper [count] [--years=N] [--small] [family ...]
+//   (default 100000; families pph21 pph22 migas import pph23 pph4 pph15 selfpaid, all by default)
+#include "BenchList.h"
+#include "BenchPdf.h"
 #include "BenchYears.h"
+#include "PaymentBench.h"
 #include "RawPph21List.h"
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"
-#include "library/printing/PrintJob.h"
-#include "library/printing/ReportRequest.h"
+#include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/PrintJob.h"
+#include "library/printing/ReportRequest.h"
 #include "library/printing/cReportPrinter.h"
+#include "library/tariffs/NetIncomeList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
+const std::string Taxpayer = "NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0";
 
-void storeReturn()
+// One printed list: its code and remark, and the statements that read its
+// rows as it prints them (section after section, in its order): `texts`
+// text columns, then `numbers` integer ones.
+struct Paper
+{
+    const char *code;
+    QString remark;
+    std::vector<std::string> sql;
+    int texts = 0, numbers = 0;
+    bool sums = false; // prints sums of the rows read, not the rows
+};
+
+// A family's lists and how their rows are stored.
+struct Family
+{
+    const char *name;
+    std::function<void(int count)> fill;
+    std::vector<Paper> lists;
+};
+
+// The rows of a form of the period, the draft left out.
+std::string period(const char *table, const char *jenis, const char *kdJenisPajak)
+{
+    return std::string(" FROM ") + table + " WHERE " + Taxpayer + " AND KD_FORM = '" + table +
+           "' AND JENIS_DOKUMEN = '" + jenis + "' AND KD_JENIS_PAJAK = '" + kdJenisPajak + "' AND NOBUKTI <> '-'";
+}
+
+// The payments of a form of the period, drafts left out.
+std::string payments(const char *kdForm)
+{
+    return std::string(" FROM DAT_SSP_PPh22 WHERE ") + Taxpayer + " AND KD_FORM = '" + kdForm +
+           "' AND NOBUKTI <> '-' AND SEQ > 0";
+}
+
+void storeReturn21()
 {
     cF113201 ret;
     ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
                QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
     ret.Recalc(1);
     ret.SaveRecord();
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, JENIS_WP)"
-                                          " VALUES (?, 'PT ZUZO', 'JL. MERDEKA 1', 'Bukan Pemungut')"),
-                           {Npwp});
 }
 
-qsizetype pdfPages(const QString &file)
+Family pph21()
 {
-    QFile f(file);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray b = f.readAll();
-    // Every page object of the file, the page tree ("/Type /Pages") not counted.
-    return b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page/");
-}
-
-// The list previewed and printed to PDF from the database at `file`.
-void steps(const QString &file, const QTemporaryDir &dir)
-{
-    RawSqlite raw(file);
     const std::string sql = listSql();
-    size_t rows = 0;
-    rawList(raw, sql, &rows); // both readers start on a warm page cache
-    const double rawRead = rawList(raw, sql, &rows);
+    const size_t cut = sql.find('\n');
+    return {"pph21",
+            [](int count) {
+                fillPph21Certificates(Npwp, count);
+                storeReturn21();
+                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("2126"));
+            },
+            {{"D113201", {}, {sql.substr(0, cut), sql.substr(cut + 1)}, 6, 2}}};
+}
 
+Family pph22()
+{
+    // A third each: imports, industry, cigarette sales.
+    static const std::vector<BenchList::Form> forms = {
+        {"F113303", "02", {"B3a3", "B3a5", "JmlB5"}, [](int i) { return QVariantList{500000000 + i, 12500000, 12500000}; }},
+        {"F113304", "03", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{100000000 + i, 250000, 250000}; }},
+        {"F113305", "04", {"B1", "B3"}, [](int i) { return QVariantList{1000000000 + i, 1500000}; }},
+    };
+    const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, ";
+    return {"pph22",
+            [](int count) {
+                BenchList::storeBulk(forms, [](int i) { return i % 3; }, count, Npwp, "/PPH22", "112");
+                storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
+            },
+            {{"D113204",
+              {},
+              {columns + "B3a3 + B3b3, B3a5 + B3b5" + period("F113303", "02", "112") + " UNION ALL " + columns +
+               "B13 + B23 + B33 + B43 + B53 + B63 + B73, JmlB5" + period("F113304", "03", "112") + " UNION ALL " +
+               columns + "B1, B3" + period("F113305", "04", "112") + " ORDER BY 5"},
+              6,
+              2}}};
+}
+
+QVariantList payment(int i, int count, const char *kdForm, const char *jenis, const char *kdJenisPajak,
+                     const QString &penjualan, int seq)
+{
+    return {Npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenis), 5, 2007, 0,
+            QStringLiteral("%1").arg(1000000000000000LL + (i * 7919LL) % count), QString::fromLatin1(kdJenisPajak),
+            penjualan, seq, QStringLiteral("%1").arg(100000000000000LL + (i * 7919LL) % count),
+            QStringLiteral("PEMBAYAR %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
+            QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i, 25000 + i % 100,
+            QStringLiteral("KET %1").arg(i), QStringLiteral("LOKASI %1 (120 M2)").arg(i)};
+}
+const QStringList PaymentColumns = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+                                    "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT",
+                                    "TGL_PUNGUT", "JMLBRUTO", "PPH", "KETERANGAN", "LOKASI"};
+
+Family migas()
+{
+    const std::string columns = "SELECT NPWPLT, NMWPLT, TGL_PUNGUT, NOBUKTI, JMLBRUTO, PPH";
+    return {"migas",
+            [](int count) {
+                cDataGateway().ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI,"
+                                                      " TARIF_NETTO, PASAL) VALUES ('01', 'PREMIUM', '0.25', 22)"));
+                storePayments(count, PaymentColumns, [count](int i) {
+                    return i % 2 ? payment(i, count, "PPh22MigasTdkFinal", "06", "112", QStringLiteral("PREMIUM"), i / 2 + 1)
+                                 : payment(i, count, "PPh22MigasFinal", "05", "112", QStringLiteral("PREMIUM"), i / 2 + 1);
+                });
+                storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
+            },
+            {{"D113202",
+              QStringLiteral("PREMIUM"),
+              {columns + payments("PPh22MigasFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ",
+               columns + payments("PPh22MigasTdkFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ"},
+              4,
+              2}}};
+}
+
+Family imports()
+{
+    return {"import",
+            [](int count) {
+                storePayments(count, PaymentColumns,
+                              [count](int i) { return payment(i, count, "PPh22Impor", "10", "112", QString(), i + 1); });
+                storePayments(count, PaymentColumns, [count](int i) {
+                    return payment(i, count, "PPh22ImporDbyrSdr", "11", "112", QString(), i + 1);
+                });
+                storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
+            },
+            {{"D113203",
+              {},
+              {"SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, KETERANGAN, PPH" + payments("PPh22Impor") + " ORDER BY NPWPLT, SEQ"},
+              5,
+              1},
+             {"DImporDbyrSdr",
+              {},
+              {"SELECT NOBUKTI, TGL_PUNGUT, KETERANGAN, JMLBRUTO, PPH" + payments("PPh22ImporDbyrSdr") +
+               " ORDER BY NOBUKTI, SEQ"},
+              3,
+              2}}};
+}
+
+Family pph23()
+{
+    // Of every ten: seven Pasal 23 over ten services, one final, two Pasal 26.
+    static const std::vector<BenchList::Form> forms = {
+        {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
+         [](int i) {
+             return QVariantList{4000000 + i, 600000, 2000000, 60000,
+                                 QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')), 10000000 + i, 200000,
+                                 860000, QStringLiteral("KET %1").arg(i)};
+         }},
+        {"F113307", "04", {"JMLPHSL", "PPHDIPTG"}, [](int i) { return QVariantList{1000000 + i, 150000}; }},
+        {"F113308", "05", {"A12", "A15", "A82", "A85", "JMLA5"},
+         [](int i) { return QVariantList{50000000 + i, 10000000, 4000000, 400000, 10400000}; }},
+    };
+    const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, INVOICE, ";
+    const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "114"); };
+    return {"pph23",
+            [](int count) {
+                static const int place[10] = {0, 0, 2, 0, 0, 1, 0, 0, 2, 0};
+                BenchList::storeBulk(forms, [](int i) { return place[i % 10]; }, count, Npwp, "/PPh23/2007", "114");
+                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("2326"));
+                NetIncomeList(NetIncomeList::Per70).Repair();
+            },
+            {{"D113205",
+              {},
+              {columns + "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6" + of("F113306", "03") +
+                   " UNION ALL " + columns + "JMLPHSL, PPHDIPTG" + of("F113307", "04") + " ORDER BY 5",
+               columns + "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102, JMLA5" + of("F113308", "05") +
+                   " ORDER BY 5"},
+              7,
+              2},
+             {"frmListJasa",
+              {},
+              {"SELECT c, SUM(g), SUM(x) FROM (SELECT A8a2 AS c, A8a3 AS g, A8a6 AS x" + of("F113306", "03") +
+               " UNION ALL SELECT A8b2, A8b3, A8b6" + of("F113306", "03") + " UNION ALL SELECT A8c2, A8c3, A8c6" +
+               of("F113306", "03") + ") GROUP BY c ORDER BY c"},
+              1,
+              2,
+              true},
+             {"JenisJasa",
+              {},
+              {"SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE PASAL = 23"
+               " AND KODE_KOMODITI <> '00' ORDER BY 1"},
+              3,
+              0}}};
+}
+
+Family pph4()
+{
+    static const std::vector<BenchList::Form> forms = {
+        {"F113309", "02", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{4000000 + i, 1000000, 1000000}; }},
+        {"F113310", "03", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
+         [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
+        {"F113312", "05", {"JenisBukti", "JmlBruto", "PPhDiptg"},
+         [](int i) { return QVariantList{i % 10 == 4 ? 3 : 1, 12000000 + i, 1200000}; }},
+        {"F113316", "06", {"JenisBukti", "B13", "B15", "JmlB5"},
+         [](int i) { return QVariantList{i % 10 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000}; }},
+        {"F113317", "07", {"Jml", "PPhFinal"}, [](int i) { return QVariantList{800000 + i, 160000}; }},
+    };
+    static const std::vector<BenchList::Form> shares = {
+        {"F113311", "04", {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+         [](int i) {
+             return QVariantList{QStringLiteral("BURSA EFEK JAKARTA"), 200000000 + i, 1000000, 100000000, 100000,
+                                 1100000, QStringLiteral("KET %1").arg(i)};
+         }},
+    };
+    const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, ";
+    const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "113"); };
+    const std::string own = " AND IFNULL(JenisBukti, 0) <> 3", other = " AND IFNULL(JenisBukti, 0) = 3";
+    return {"pph4",
+            [](int count) {
+                static const int place[10] = {0, 0, 1, 1, 2, 3, 4, 4, 2, 3};
+                BenchList::storeBulk(forms, [](int i) { return place[i % 10]; }, count, Npwp, "/PPh4/2007", "113");
+                BenchList::storeBulk(shares, [](int) { return 0; }, count, Npwp, "/SAHAM/2007", "113");
+                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("4"));
+            },
+            {{"D113206",
+              {},
+              {columns + "IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0), JmlB5" +
+                   of("F113309", "02") + " UNION ALL " + columns +
+                   "IFNULL(B1A3,0)+IFNULL(B1B3,0)+IFNULL(B1C3,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)"
+                   "+IFNULL(B63,0), JmlB5" + of("F113310", "03") + " UNION ALL " + columns + "JmlBruto, PPhDiptg" +
+                   of("F113312", "05") + own + " UNION ALL " + columns +
+                   "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + own +
+                   " UNION ALL " + columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" + of("F113317", "07") + " ORDER BY 5",
+               columns + "JmlBruto, PPhDiptg" + of("F113312", "05") + other + " UNION ALL " + columns +
+                   "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + other +
+                   " ORDER BY 5"},
+              6,
+              2},
+             {"D113208",
+              {},
+              {"SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + of("F113311", "04") +
+               " ORDER BY 1, 6, 4"},
+              6,
+              3},
+             {"D113207",
+              QStringLiteral("BURSA EFEK JAKARTA"),
+              {"SELECT substr(Dtp, 1, 10), IFNULL(INVOICE, ''), IFNULL(B13, 0), IFNULL(B23, 0)" + of("F113311", "04") +
+               " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 1, NOBUKTI"},
+              2,
+              2,
+              true}}};
+}
+
+Family pph15()
+{
+    // Of every eight: F113313 kinds 1 to 4, F113314 kinds 1 to 3, one F113315.
+    static const std::vector<BenchList::Form> forms = {
+        {"F113313", "02", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+         [](int i) { return QVariantList{1 + i % 8, 100000000 + i, QStringLiteral("1.20"), 1200000}; }},
+        {"F113314", "03", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
+         [](int i) { return QVariantList{1 + (i % 8 - 4) % 3, 50000000 + i, QStringLiteral("2.64"), 1320000}; }},
+        {"F113315", "04", {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
+         [](int i) { return QVariantList{75000000 + i, QStringLiteral("1.80"), 1350000, QStringLiteral("KET %1").arg(i)}; }},
+    };
+    const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, JmlBruto, PPhDiptg";
+    const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "118"); };
+    const auto side = [&](bool own) {
+        const char *in = own ? " IN " : " NOT IN ";
+        std::string sql = columns + of("F113313", "02") + " AND JENIS_BUKTI" + in + "(1, 2, 3) UNION ALL " + columns +
+                          of("F113314", "03") + " AND JENIS_BUKTI" + in + "(1, 2)";
+        return (own ? sql + " UNION ALL " + columns + of("F113315", "04") : sql) + " ORDER BY 5";
+    };
+    return {"pph15",
+            [](int count) {
+                static const int place[8] = {0, 0, 0, 0, 1, 1, 1, 2};
+                // The Pasal 24 rows make a tenth of the list.
+                const int credits = count / 10;
+                BenchList::storeBulk(forms, [](int i) { return place[i % 8]; }, count - credits, Npwp, "/PPh15/2007",
+                                     "118");
+                CertificateBulkStore store;
+                const int t = store.table(QStringLiteral("PPH24"),
+                                          {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "SEQ", "NmWP",
+                                           "ALM", "NegSP", "JmlBruto", "JmlPjkLN", "PPh24", "KD_FORM", "JENIS_DOKUMEN",
+                                           "KD_JENIS_PAJAK"});
+                for (int i = 1; i <= credits; ++i)
+                    store.add(t, {Npwp, 5, 2007, 0, QString::number(i), i, QStringLiteral("PT ZUZO"),
+                                  QStringLiteral("JL. MERDEKA 1"), QStringLiteral("NEGARA %1").arg(i), 100000000 + i,
+                                  10000000, 1200000, QStringLiteral("PPh24"), QStringLiteral("05"), QStringLiteral("118")});
+                store.commit();
+                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
+            },
+            {{"D113209",
+              {},
+              {side(false), side(true),
+               "SELECT NOBUKTI, NegSP, SEQ, JmlBruto, JmlPjkLN, PPh24 FROM PPH24 WHERE " + Taxpayer +
+                   " AND KD_FORM = 'PPh24' AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> '-' ORDER BY SEQ"},
+              3,
+              3}}};
+}
+
+Family selfPaid()
+{
+    struct Kind
+    {
+        const char *code, *kdForm, *jenis, *kdJenisPajak, *columns;
+        int texts;
+    };
+    static const Kind kinds[] = {
+        {"DSewaTnhBgn", "FSewaTnhBgn", "12", "113", "NOBUKTI, TGL_PUNGUT, LOKASI", 3},
+        {"DJasaKonstruksi", "FJasaKonstruksi", "14", "113", "NOBUKTI, TGL_PUNGUT", 2},
+        {"DImblnPelPenLN", "FImblnPelPenLN", "08", "118", "NOBUKTI, TGL_PUNGUT", 2},
+        {"DWklDagang", "FWklDagang", "10", "118", "NOBUKTI, TGL_PUNGUT, NPWPLT, NMWPLT, ALMLT", 5},
+    };
+    Family f{"selfpaid",
+             [](int count) {
+                 for (const Kind &k : kinds)
+                     storePayments(count, PaymentColumns, [&](int i) {
+                         return payment(i, count, k.kdForm, k.jenis, k.kdJenisPajak, QString(), i + 1);
+                     });
+                 storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
+             },
+             {}};
+    for (const Kind &k : kinds)
+        f.lists.push_back({k.code,
+                           {},
+                           {std::string("SELECT ") + k.columns + ", JMLBRUTO, PPH" + payments(k.kdForm) +
+                            " ORDER BY NOBUKTI, SEQ"},
+                           k.texts,
+                           2});
+    return f;
+}
+
+// The rows of the statements, in order, up to `limit` of them (< 0: all).
+size_t rawRows(RawSqlite &raw, const Paper &p, int limit, double *ms)
+{
+    CpuTimer t;
+    t.start();
+    size_t n = 0;
+    for (const std::string &sql : p.sql) {
+        if (limit >= 0 && int(n) >= limit)
+            break;
+        n += raw.read(limit < 0 ? sql : sql + " LIMIT " + std::to_string(limit - int(n)), p.texts, p.numbers).size();
+    }
+    *ms = elapsedMs(t);
+    return n;
+}
+
+const char *met(bool ok)
+{
+    return ok ? "met" : "MISSED";
+}
+
+void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
+{
     ReportRequest r;
     r.npwp = Npwp;
-    r.kdForm = QStringLiteral("D113201");
+    r.kdForm = QString::fromLatin1(p.code);
     r.masa = 5;
     r.tahun = 2007;
     r.noBukti = QStringLiteral("-");
+    r.keterangan = p.remark;
+    RawSqlite raw(file);
+    double rawAll = 0;
+    rawRows(raw, p, -1, &rawAll); // both readers start on a warm page cache
+    const size_t rows = rawRows(raw, p, -1, &rawAll);
+    cReportPrinter::job(r);
+
     CpuTimer t;
     QElapsedTimer wall;
-    char note[160];
-    {
-        cReportPrinter::job(r); // our reader starts on a warm page cache too
-        t.start();
-        const auto job = cReportPrinter::job(r);
-        report("list read into its printed form", elapsedMs(t), rawRead);
-    }
+    char what[96], note[200];
+    double first = 0;
+    int printed = 0, firstRows = 0;
     {
         wall.start();
         t.start();
@@ -83,43 +412,55 @@ void steps(const QString &file, const QTemporaryDir &dir)
         window.resize(1300, 700);
         window.show();
         window.view()->viewport()->grab(); // the pages in view drawn
-        const double first = elapsedMs(t);
-        std::snprintf(note, sizeof note, "(%.0f ms on the clock; %d of the pages laid out; raw: the rows read)",
-                      double(wall.nsecsElapsed()) / 1e6, window.pages().count());
-        report("preview shown, first page drawn", first, rawRead, note);
-
-        wall.restart();
-        window.view()->showPage(std::numeric_limits<int>::max());
-        window.view()->viewport()->grab();
-        const double last = elapsedMs(t);
-        const int pages = window.pages().count();
-        std::snprintf(note, sizeof note, "(%d pages, %.0f pages/s, %.0f ms on the clock)", pages, pages / last * 1000,
-                      double(wall.nsecsElapsed()) / 1e6);
-        report("preview, last page (every page laid out)", last, rawRead, note);
+        first = elapsedMs(t);
+        const double firstWall = double(wall.nsecsElapsed()) / 1e6;
+        PageSequence &pages = window.pages();
+        printed = pages.total();
+        firstRows = pages.complete() && pages.count() == 1 ? printed : pages.progress(2);
+        double rawFirst = 0;
+        rawRows(raw, p, p.sums ? -1 : firstRows, &rawFirst);
+        std::snprintf(what, sizeof what, "%s preview, page 1 shown", p.code);
+        std::snprintf(note, sizeof note, "(%.0f ms on the clock; page 1 holds %d of %d rows; raw: %s)", firstWall,
+                      firstRows, printed, p.sums ? "every row it sums" : "those rows read");
+        report(what, first, rawFirst, note);
     }
-    {
-        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
-        wall.restart();
-        t.start();
-        cReportPrinter::renderPdf(r, pdf);
-        const double took = elapsedMs(t);
-        const qsizetype pages = pdfPages(pdf);
-        std::snprintf(note, sizeof note, "(%lld pages, %.0f pages/s, %.0f ms on the clock, %.1f MB)", qlonglong(pages),
-                      pages / took * 1000, double(wall.nsecsElapsed()) / 1e6, QFile(pdf).size() / 1048576.0);
-        report("list to PDF", took, rawRead, note);
+    const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(p.code)));
+    QFile::remove(pdf);
+    QString failure;
+    wall.restart();
+    t.start();
+    try {
+        if (!cReportPrinter::renderPdf(r, pdf))
+            failure = QStringLiteral("stopped");
+    } catch (const LibraryError &e) {
+        failure = e.description();
     }
-    std::printf("   %zu rows (raw)\n", rows);
+    const double took = elapsedMs(t);
+    const double tookWall = double(wall.nsecsElapsed()) / 1e6;
+    const qsizetype pages = pdfPages(pdf);
+    const int need = pagesNeeded(printed);
+    std::snprintf(what, sizeof what, "%s to PDF", p.code);
+    std::snprintf(note, sizeof note, "(%lld pages, the rows need >= %d; %.0f ms on the clock, %.1f MB%s%s)",
+                  qlonglong(pages), need, tookWall, QFile(pdf).size() / 1048576.0, failure.isEmpty() ? "" : "; FAILED: ",
+                  qPrintable(failure));
+    report(what, took, rawAll, note);
+    const bool sameRows = p.sums || size_t(printed) == rows;
+    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, pages >= the rows' need %s%s\n",
+                p.code, printed, rows, met(first < 1000), met(failure.isEmpty() && took < 10000),
+                met(failure.isEmpty() && pages >= need), sameRows ? "" : ", rows as raw MISSED");
+    std::fflush(stdout);
 }
 
-void run(int count, const BenchYears::Options &o)
+void run(const Family &f, int count, const BenchYears::Options &o)
 {
     QTemporaryDir dir;
     const QString file = prepareBenchDatabase(dir);
-    fillPph21Certificates(Npwp, count);
-    storeReturn();
-    std::printf("-- %d certificates in 05/2007\n", count);
+    CpuTimer t;
+    f.fill(count);
+    std::printf("\n######## family %s: %d rows of each list in 05/2007, stored in %.0f ms\n", f.name, count, elapsedMs(t));
     BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
-        steps(at, dir);
+        for (const Paper &p : f.lists)
+            steps(p, at, dir);
         return 0;
     });
     DataSource::close();
@@ -131,6 +472,13 @@ int main(int argc, char **argv)
     const BenchYears::Options o = BenchYears::options(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    run(o.number(0, 100000), o);
+    const int count = o.number(0, 100000);
+    const std::vector<Family> families = {pph21(), pph22(), migas(), imports(), pph23(), pph4(), pph15(), selfPaid()};
+    bool any = false;
+    for (const Family &f : families)
+        any = any || o.has(f.name);
+    for (const Family &f : families)
+        if (!any || o.has(f.name))
+            run(f, count, o);
     return 0;
 }

@@ -9,6 +9,7 @@
 // in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
+#include "BenchForms.h"
 #include "BenchList.h"
 #include "BenchStart.h"
 #include "RawPph21List.h"
@@ -27,25 +28,8 @@
 namespace {
 const QString Npwp = QStringLiteral("010203040506000");
 
-const std::vector<BenchList::Form> &forms()
-{
-    static const std::vector<BenchList::Form> f = {
-        {"F113313", "02", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-         [](int i) { return QVariantList{1 + i % 8, 100000000 + i, QStringLiteral("1.20"), 1200000}; }},
-        {"F113314", "03", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-         [](int i) { return QVariantList{1 + (i % 8 - 4) % 3, 50000000 + i, QStringLiteral("2.64"), 1320000}; }},
-        {"F113315", "04", {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
-         [](int i) { return QVariantList{75000000 + i, QStringLiteral("1.80"), 1350000, QStringLiteral("KET %1").arg(i)}; }},
-    };
-    return f;
-}
-// Of every eight: F113313 kinds 1 to 4, F113314 kinds 1 to 3, one F113315
-// (the kinds follow the place, see the values above).
-int formOf(int i)
-{
-    static const int place[8] = {0, 0, 0, 0, 1, 1, 1, 2};
-    return place[i % 8];
-}
+using Pph15Forms::formOf;
+using Pph15Forms::forms;
 
 void storeCredits(int count)
 {

@@ -11,6 +11,7 @@
 // database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
+#include "BenchForms.h"
 #include "BenchList.h"
 #include "BenchStart.h"
 #include "RawPph21List.h"
@@ -29,26 +30,8 @@ using BenchList::rawRead;
 
 const QString Npwp = QStringLiteral("010203040506000");
 
-const std::vector<BenchList::Form> &forms()
-{
-    static const std::vector<BenchList::Form> f = {
-        {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
-         [](int i) {
-             return QVariantList{4000000 + i, 600000, 2000000, 60000, QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')),
-                                 10000000 + i, 200000, 860000, QStringLiteral("KET %1").arg(i)};
-         }},
-        {"F113307", "04", {"JMLPHSL", "PPHDIPTG"}, [](int i) { return QVariantList{1000000 + i, 150000}; }},
-        {"F113308", "05", {"A12", "A15", "A82", "A85", "JMLA5"},
-         [](int i) { return QVariantList{50000000 + i, 10000000, 4000000, 400000, 10400000}; }},
-    };
-    return f;
-}
-// Of every ten: seven Pasal 23, one final, two Pasal 26 certificates.
-int formOf(int i)
-{
-    static const int place[10] = {0, 0, 2, 0, 0, 1, 0, 0, 2, 0};
-    return place[i % 10];
-}
+using Pph23Forms::formOf;
+using Pph23Forms::forms;
 
 std::string period(const char *table)
 {

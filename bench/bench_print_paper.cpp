@@ -13,6 +13,7 @@
 // filled, then on an old one holding years of other months (BenchYears).
 // Usage: bench_print_paper [count] [--years=N] [--small] [family ...]
 //   (default 100000; families pph21 pph22 migas import pph23 pph4 pph15 selfpaid, all by default)
+#include "BenchForms.h"
 #include "BenchList.h"
 #include "BenchPdf.h"
 #include "BenchYears.h"
@@ -181,24 +182,11 @@ Family imports()
 
 Family pph23()
 {
-    // Of every ten: seven Pasal 23 over ten services, one final, two Pasal 26.
-    static const std::vector<BenchList::Form> forms = {
-        {"F113306", "03", {"A13", "A16", "A73", "A76", "A8a2", "A8a3", "A8a6", "JMLA6", "INVOICE"},
-         [](int i) {
-             return QVariantList{4000000 + i, 600000, 2000000, 60000,
-                                 QStringLiteral("%1").arg(1 + i / 10 % 10, 2, 10, QLatin1Char('0')), 10000000 + i, 200000,
-                                 860000, QStringLiteral("KET %1").arg(i)};
-         }},
-        {"F113307", "04", {"JMLPHSL", "PPHDIPTG"}, [](int i) { return QVariantList{1000000 + i, 150000}; }},
-        {"F113308", "05", {"A12", "A15", "A82", "A85", "JMLA5"},
-         [](int i) { return QVariantList{50000000 + i, 10000000, 4000000, 400000, 10400000}; }},
-    };
     const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, INVOICE, ";
     const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "114"); };
     return {"pph23",
             [](int count) {
-                static const int place[10] = {0, 0, 2, 0, 0, 1, 0, 0, 2, 0};
-                BenchList::storeBulk(forms, [](int i) { return place[i % 10]; }, count, Npwp, "/PPh23/2007", "114");
+                BenchList::storeBulk(Pph23Forms::forms(), Pph23Forms::formOf, count, Npwp, "/PPh23/2007", "114");
                 storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("2326"));
                 NetIncomeList(NetIncomeList::Per70).Repair();
             },
@@ -286,15 +274,6 @@ Family pph4()
 
 Family pph15()
 {
-    // Of every eight: F113313 kinds 1 to 4, F113314 kinds 1 to 3, one F113315.
-    static const std::vector<BenchList::Form> forms = {
-        {"F113313", "02", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-         [](int i) { return QVariantList{1 + i % 8, 100000000 + i, QStringLiteral("1.20"), 1200000}; }},
-        {"F113314", "03", {"JENIS_BUKTI", "JmlBruto", "Tarif", "PPhDiptg"},
-         [](int i) { return QVariantList{1 + (i % 8 - 4) % 3, 50000000 + i, QStringLiteral("2.64"), 1320000}; }},
-        {"F113315", "04", {"JmlBruto", "Tarif", "PPhDiptg", "INVOICE"},
-         [](int i) { return QVariantList{75000000 + i, QStringLiteral("1.80"), 1350000, QStringLiteral("KET %1").arg(i)}; }},
-    };
     const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, JmlBruto, PPhDiptg";
     const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "118"); };
     const auto side = [&](bool own) {
@@ -305,10 +284,9 @@ Family pph15()
     };
     return {"pph15",
             [](int count) {
-                static const int place[8] = {0, 0, 0, 0, 1, 1, 1, 2};
                 // The Pasal 24 rows make a tenth of the list.
                 const int credits = count / 10;
-                BenchList::storeBulk(forms, [](int i) { return place[i % 8]; }, count - credits, Npwp, "/PPh15/2007",
+                BenchList::storeBulk(Pph15Forms::forms(), Pph15Forms::formOf, count - credits, Npwp, "/PPh15/2007",
                                      "118");
                 CertificateBulkStore store;
                 const int t = store.table(QStringLiteral("PPH24"),

@@ -17,7 +17,7 @@ TableReport::Table side(const QString &title, std::shared_ptr<CertificateListRow
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
     t.setColumns({{"No.", 5},
-                  {"NPWP", 19},
+                  {"NPWP", 19, false, TableReport::Npwps},
                   {"Nama", 24},
                   {"Nomor Bukti", 18},
                   {"Jml Bruto Imbalan (Rp.)", 17, true},

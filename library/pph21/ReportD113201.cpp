@@ -13,10 +13,10 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
     t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 23},
-                  {"Nama Wajib Pajak", 15},
-                  {"No. Bukti Pemotongan", 16},
-                  {"Tgl. Bukti Pemotongan", 12},
+                  {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QLatin1Char('/')},
+                  {"Nama Wajib Pajak", 13},
+                  {"No. Bukti Pemotongan", 15},
+                  {"Tgl. Bukti Pemotongan", 12, false, TableReport::Dates},
                   {"Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ", 15, true},
                   {"PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)", 14, true}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {

@@ -14,12 +14,12 @@ TableReport::Table section(const QString &heading, std::shared_ptr<CertificateLi
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(heading));
     t.setColumns({{"No.", 5, true},
-                  {"NPWP", 17},
+                  {"NPWP", 17, false, TableReport::Npwps},
                   {"Nama Pembeli", 22},
-                  {"Tgl Pembayaran SSP", 12},
+                  {"Tgl Pembayaran SSP", 12, false, TableReport::Dates},
                   {"Jml Bruto Penjualan (Rp.)", 16, true},
                   {"PPh yang dipungut (Rp.)", 14, true},
-                  {"NTPP", 14}});
+                  {"NTPP", 14, false, TableReport::Ntpps}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
         return QStringList{npwp(row.npwp), row.nama, date(row.tanggal), amount(row.objek), amount(row.pph), row.noBukti};
     });

@@ -43,19 +43,19 @@ TableReport ReportLayouts::d113203(const ReportRequest &r)
     report.head = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan "
                                             "Bendaharawan/Badan Tertentu yang ditunjuk)")) +
                   party(QStringLiteral("Pemungut Pajak :"), list);
+    const qint64 tax = list.rsData(QStringLiteral("JmlPPh")).toLongLong();
     TableReport::Table t;
     t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 28},
+                  {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QStringLiteral(" /")},
                   {"Nama Wajib pajak", 20},
-                  {"NTPP", 16},
+                  {"NTPP", 16, false, TableReport::Ntpps},
                   {"PPh yang dipungut (Rp.)", 14, true},
                   {"Keterangan", 17}});
     t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
         return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti,
                            amount(row.pph), row.remark};
     });
-    t.after = table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")),
-                          right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
+    t.after = table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")), right(amount(tax))}});
     report.tables << t;
     report.tail = Pph22ListPrint::closing(r);
     return report;
@@ -67,20 +67,20 @@ TableReport ReportLayouts::dImporDbyrSdr(const ReportRequest &r)
     TableReport report;
     report.head = opening(r, QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)")) +
                   party(QStringLiteral("Wajib Pajak :"), list);
+    const qint64 gross = list.rsData(QStringLiteral("JmlPHSL")).toLongLong();
+    const qint64 tax = list.rsData(QStringLiteral("JmlPPh")).toLongLong();
     TableReport::Table t;
     t.setColumns({{"No.", 5, true},
-                  {"NTPP", 20},
+                  {"NTPP", 20, false, TableReport::Ntpps},
                   {"Jumlah Penghasilan (Rp.)", 18, true},
                   {"Jumlah PPh (Rp.)", 18, true},
-                  {"Tanggal SSP", 14},
+                  {"Tanggal SSP", 14, false, TableReport::Dates},
                   {"Nomor PIB", 25}});
     t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
         return QStringList{row.noBukti, amount(row.objek), amount(row.pph), date(row.tanggal), row.remark};
     });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah Penghasilan")),
-                          right(amount(list.rsData(QStringLiteral("JmlPHSL")).toLongLong()))},
-                         {cell(QStringLiteral("Jumlah PPh")),
-                          right(amount(list.rsData(QStringLiteral("JmlPPh")).toLongLong()))}});
+    t.after = table({}, {{cell(QStringLiteral("Jumlah Penghasilan")), right(amount(gross))},
+                         {cell(QStringLiteral("Jumlah PPh")), right(amount(tax))}});
     report.tables << t;
     // The taxpayer signs its own payments.
     report.tail = Pph22ListPrint::closing(r).replace(QStringLiteral("Pemungut Pajak,"), QStringLiteral("Wajib Pajak,"));

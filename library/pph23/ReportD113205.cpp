@@ -14,13 +14,13 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
     t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 21},
-                  {"Nama Wajib Pajak", 14},
+                  {"NPWP / Alamat WP", 24, false, TableReport::Npwps + QStringLiteral(" /")},
+                  {"Nama Wajib Pajak", 11},
                   {"No. Bukti", 13},
-                  {"Tgl. Potong", 10},
-                  {"Jml. Obyek Pajak", 13, true},
-                  {"PPh yang dipotong", 12, true},
-                  {"Keterangan", 12}});
+                  {"Tgl. Potong", 10, false, TableReport::Dates},
+                  {"Jml. Obyek Pajak", 12, true},
+                  {"PPh yang dipotong", 11, true},
+                  {"Keterangan", 10}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
         return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti,
                            date(row.tanggal), amount(row.objek), amount(row.pph), row.remark};

@@ -30,10 +30,10 @@ TableReport::Table certificates(const QString &title, std::shared_ptr<Certificat
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
     t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat", 23},
-                  {"N a m a ", 15},
-                  {"Tgl. Potong/Pemungutan", 12},
-                  {"No.Bukti", 16},
+                  {"NPWP / Alamat", 30, false, TableReport::Npwps + QLatin1Char('/')},
+                  {"N a m a ", 13},
+                  {"Tgl. Potong/Pemungutan", 12, false, TableReport::Dates},
+                  {"No.Bukti", 15},
                   {"Nilai Objek pajak", 15, true},
                   {"PPh yang dipotong/dipungut", 14, true}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
@@ -152,6 +152,7 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
         row << remarks[i];
         out << row;
     }
+    const auto total = [&](const char *f) { return amount(h.value(QString::fromLatin1(f)).toLongLong()); };
     TableReport::Table t;
     t.setColumns({{"Hari Bursa Ke", 8},
                   {"Saham Pendiri (Rp.)", 17, true},
@@ -160,9 +161,8 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
                   {"Jumlah (Rp.)", 17, true},
                   {"Keterangan", 24}});
     t.setRows(std::move(out));
-    const auto total = [&](const char *f) { return right(amount(h.value(QString::fromLatin1(f)).toLongLong())); };
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), total("TotShmPdr"), total("TotBkShmPdr"), total("TotObl"),
-                          total("Total")}});
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(total("TotShmPdr")), right(total("TotBkShmPdr")),
+                          right(total("TotObl")), right(total("Total"))}});
     report.tables << t;
     report.tail = signature(reportDate(r), 4);
     return report;
@@ -179,9 +179,10 @@ TableReport ReportLayouts::d113208(const ReportRequest &r)
                                       "SAHAM DAN ATAU OBLIGASI YANG DIPERDAGANGKAN"),
                        true) +
                   withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 4);
+    const auto total = [&](const char *f) { return amount(field(f).toLongLong()); };
     TableReport::Table t;
     t.setColumns({{"No.", 5, true},
-                  {"NPWP / Nama Perantara Perdagangan Efek", 31},
+                  {"NPWP / Nama Perantara Perdagangan Efek", 31, false, TableReport::Npwps + QLatin1Char('/')},
                   {"Saham Pendiri (Rp.)", 16, true},
                   {"Bukan Saham Pendiri (Rp.)", 16, true},
                   {"Obligasi (Rp.)", 16, true},
@@ -190,9 +191,8 @@ TableReport ReportLayouts::d113208(const ReportRequest &r)
         return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.bursa, amount(row.founder), amount(row.nonFounder),
                            amount(row.bonds), amount(row.pph)};
     });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(field("TotSP").toLongLong())),
-                          right(amount(field("TotBSP").toLongLong())), right(amount(field("TotObl").toLongLong())),
-                          right(amount(field("TotPPh").toLongLong()))}});
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(total("TotSP")), right(total("TotBSP")),
+                          right(total("TotObl")), right(total("TotPPh"))}});
     report.tables << t;
     report.tail = signature(reportDate(r), 4);
     return report;

@@ -18,13 +18,10 @@ TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, cons
     m_bold = m_font;
     m_bold.setBold(true);
     m_pad = 2 * device.logicalDpiX() / 96.0;
-    int sum = 0;
-    for (int w : t.widths)
-        sum += w;
     qreal x = body.left();
     m_edges << x;
-    for (int w : t.widths) {
-        x += body.width() * w / std::max(sum, 1);
+    for (qreal w : widths(t, body.width(), device)) {
+        x += w;
         m_edges << x;
     }
     m_columns = int(m_edges.size()) - 1;
@@ -36,6 +33,46 @@ TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, cons
         h = std::max(h, m_headings.back()->height);
     }
     m_headingHeight = h + 2 * m_pad;
+}
+
+std::vector<qreal> TableColumns::widths(const TableReport::Table &t, qreal total, QPaintDevice &device) const
+{
+    const std::size_t n = std::size_t(t.widths.size());
+    QStringList fits = t.fits;
+    if (t.numbered && n > 0) {
+        while (fits.size() < qsizetype(n))
+            fits << QString();
+        if (fits.first().isEmpty())
+            fits.first() = QString::number(t.rowCount);
+    }
+    // The columns that hold a text on one line take its width when their
+    // share is narrower; the rest share what is left, as often as that makes
+    // another one too narrow.
+    const QFontMetricsF metrics(m_font, &device);
+    std::vector<qreal> out(n, 0);
+    std::vector<bool> held(n, false);
+    for (bool again = true; again;) {
+        again = false;
+        qreal left = total;
+        int shares = 0;
+        for (std::size_t c = 0; c < n; ++c)
+            held[c] ? left -= out[c] : shares += t.widths.at(qsizetype(c));
+        for (std::size_t c = 0; c < n; ++c)
+            if (!held[c])
+                out[c] = shares > 0 ? std::max<qreal>(left, 0) * t.widths.at(qsizetype(c)) / shares : 0;
+        for (std::size_t c = 0; c < n; ++c) {
+            const QString fit = fits.value(qsizetype(c));
+            if (held[c] || fit.isEmpty())
+                continue;
+            const qreal need = metrics.horizontalAdvance(fit) + 2 * m_pad + 1;
+            if (out[c] < need) {
+                out[c] = need;
+                held[c] = true;
+                again = true;
+            }
+        }
+    }
+    return out;
 }
 
 TableRow TableColumns::headings(qreal y) const
@@ -59,13 +96,24 @@ TableRow TableColumns::row(const QStringList &cells, qreal y) const
 
 std::shared_ptr<const CellLayout> TableColumns::cell(int column, const QString &text) const
 {
-    auto &kept = m_laidOut[std::size_t(column)];
-    const auto found = kept.constFind(text);
-    if (found != kept.constEnd())
+    Kept &kept = m_laidOut[std::size_t(column)];
+    if (kept.unique)
+        return layOut(column, text, false);
+    const auto found = kept.texts.constFind(text);
+    if (found != kept.texts.constEnd()) {
+        ++kept.found;
         return *found;
-    if (kept.size() >= KeptTexts)
-        kept.clear();
-    return *kept.insert(text, layOut(column, text, false));
+    }
+    if (kept.texts.size() >= KeptTexts) {
+        // A column whose texts hardly come again (numbers, names) is laid
+        // out row by row from then on.
+        kept.unique = kept.found < KeptTexts / 8;
+        kept.texts.clear();
+        kept.found = 0;
+        if (kept.unique)
+            return layOut(column, text, false);
+    }
+    return *kept.texts.insert(text, layOut(column, text, false));
 }
 
 void TableColumns::fitHeadingFont(QPaintDevice &device)

@@ -29,10 +29,11 @@ struct TableRow
     std::vector<std::shared_ptr<const CellLayout>> cells; // none: the table's headings
 };
 
-// The columns of a painted table: their edges from the relative widths, the
-// font and padding of their cells; a row is as tall as its tallest cell. A
-// text that comes again in a column (a date, a recurring amount) is laid out
-// once and drawn from that layout in every row that shows it.
+// The columns of a painted table: their edges from the relative widths and
+// the texts some must hold on one line, the font and padding of their cells;
+// a row is as tall as its tallest cell. A text that comes again in a column
+// (a date, a recurring amount) is laid out once and drawn from that layout in
+// every row that shows it.
 class TableColumns
 {
 public:
@@ -46,6 +47,9 @@ public:
     void drawFrame(QPainter &painter, qreal top, qreal bottom) const;
 
 private:
+    // The columns' widths in `total`: by their relative widths, a column
+    // given a text to hold (Column::fit) at least that wide.
+    std::vector<qreal> widths(const TableReport::Table &t, qreal total, QPaintDevice &device) const;
     void fitHeadingFont(QPaintDevice &device);
     std::shared_ptr<const CellLayout> layOut(int column, const QString &text, bool bold) const;
     std::shared_ptr<const CellLayout> cell(int column, const QString &text) const;
@@ -57,6 +61,13 @@ private:
     int m_columns = 0;
     std::vector<std::shared_ptr<const CellLayout>> m_headings;
     qreal m_headingHeight = 0;
-    // The texts laid out last in each column, up to a limit.
-    mutable std::vector<QHash<QString, std::shared_ptr<const CellLayout>>> m_laidOut;
+    // The texts laid out last in each column, up to a limit, and how often
+    // one came again; none kept once a column's texts seldom come again.
+    struct Kept
+    {
+        QHash<QString, std::shared_ptr<const CellLayout>> texts;
+        qsizetype found = 0;
+        bool unique = false;
+    };
+    mutable std::vector<Kept> m_laidOut;
 };

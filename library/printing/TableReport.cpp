@@ -11,16 +11,19 @@ void TableReport::Table::setColumns(const QList<Column> &columns)
     headings.clear();
     widths.clear();
     rightAlign.clear();
+    fits.clear();
     for (const Column &c : columns) {
         headings << c.heading;
         widths << c.width;
         rightAlign << c.right;
+        fits << c.fit;
     }
 }
 
 void TableReport::Table::setNumberedRows(std::shared_ptr<const CertificateListRows> rows,
                                          std::function<QStringList(const CertificateListRow &)> cells)
 {
+    numbered = true;
     rowCount = rows->RecordCount();
     row = [rows = std::move(rows), cells = std::move(cells)](int i) {
         return QStringList{QString::number(i + 1)} + cells(rows->row(i));

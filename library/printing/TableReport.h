@@ -23,26 +23,38 @@ struct TableReport : PrintJob
 {
     // A column: its heading, its width beside the others', its cells
     // right-aligned (amounts and numbers) or not.
+    // A column may name a text it holds on one line (its widest date or
+    // amount): it is then never narrower than that text, and the others share
+    // what is left.
     struct Column
     {
         QString heading;
         int width = 1;
         bool right = false;
+        QString fit = {};
     };
+    // What a column of dates, of NPWPs, of NTPPs holds (an NPWP before an
+    // address is held on one line too).
+    static inline const QString Dates = QStringLiteral("00/00/0000");
+    static inline const QString Npwps = QStringLiteral("00.000.000.0-000.000");
+    static inline const QString Ntpps = QStringLiteral("0000000000000000");
     struct Table
     {
         QString before; // HTML above the table
         QStringList headings;
         QList<int> widths;       // relative widths of the columns
         QList<bool> rightAlign;  // per column
+        QStringList fits;        // per column, see Column::fit
+        bool numbered = false;   // the first column holds the row's number
         int rowCount = 0;
         std::function<QStringList(int)> row; // the cells of row i, plain text
         QString after; // HTML below the table
 
         void setColumns(const QList<Column> &columns);
         // The rows of a list section in its current order, each numbered from
-        // 1 in the first column, `cells` giving the rest of it. The rows are
-        // read as the pages that show them are laid out.
+        // 1 in the first column (as wide as the last number), `cells` giving
+        // the rest of it. The rows are read as the pages that show them are
+        // laid out.
         void setNumberedRows(std::shared_ptr<const CertificateListRows> rows,
                              std::function<QStringList(const CertificateListRow &)> cells);
         // Rows made beforehand (a short list).

@@ -48,16 +48,26 @@ QList<TableReport::Column> columns(Kind kind)
 {
     switch (kind) {
     case Kind::Rent:
-        return {{"No.", 5, true},         {"Alamat Unit Tanah/Bangunan (Luas M2)", 31},
-                {"Jumlah Penghasilan (Rp.)", 17, true}, {"Jumlah PPh (Rp.)", 15, true},
-                {"Tanggal SSP", 12},      {"NTPP", 20}};
+        return {{"No.", 5, true},
+                {"Alamat Unit Tanah/Bangunan (Luas M2)", 31},
+                {"Jumlah Penghasilan (Rp.)", 17, true},
+                {"Jumlah PPh (Rp.)", 15, true},
+                {"Tanggal SSP", 12, false, TableReport::Dates},
+                {"NTPP", 20, false, TableReport::Ntpps}};
     case Kind::TradeOffice:
-        return {{"No.", 5, true},         {"NPWP Importir", 16},
-                {"Nama / Alamat Importir Di Indonesia", 25}, {"Nilai Ekspor Bruto (Rp.)", 15, true},
-                {"PPh Terutang (Rp.)", 13, true}, {"Tanggal SSP", 11}, {"NTPP", 15}};
+        return {{"No.", 5, true},
+                {"NPWP Importir", 16, false, TableReport::Npwps},
+                {"Nama / Alamat Importir Di Indonesia", 25},
+                {"Nilai Ekspor Bruto (Rp.)", 15, true},
+                {"PPh Terutang (Rp.)", 13, true},
+                {"Tanggal SSP", 11, false, TableReport::Dates},
+                {"NTPP", 15, false, TableReport::Ntpps}};
     default:
-        return {{"No.", 5, true}, {"Jumlah Penghasilan (Rp.)", 25, true}, {"Jumlah PPh (Rp.)", 25, true},
-                {"Tanggal SSP", 20}, {"NTPP", 25}};
+        return {{"No.", 5, true},
+                {"Jumlah Penghasilan (Rp.)", 25, true},
+                {"Jumlah PPh (Rp.)", 25, true},
+                {"Tanggal SSP", 20, false, TableReport::Dates},
+                {"NTPP", 25, false, TableReport::Ntpps}};
     }
 }
 

@@ -8,10 +8,12 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
+#include "library/documents/CertificateListRows.h"
 #include "library/printing/ReportLayouts.h"
 
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -177,6 +179,43 @@ private slots:
             }
             QCOMPARE(why, Refused);
         }
+    }
+
+    // A row's number, a date, an NPWP and an NTPP stand whole on one line
+    // however narrow their share of the width; the other columns share what
+    // is left and break their texts.
+    void numbersStandWhole()
+    {
+        std::vector<CertificateListRow> stored(1200);
+        for (int i = 0; i < int(stored.size()); ++i) {
+            stored[size_t(i)].npwp = QStringLiteral("011111111111000");
+            stored[size_t(i)].nama = QStringLiteral("PEGAWAI DENGAN NAMA YANG PANJANG SEKALI %1").arg(i);
+            stored[size_t(i)].noBukti = QStringLiteral("1000000000000000");
+            stored[size_t(i)].tanggal = QDate(2007, 5, 10);
+        }
+        TableReport report;
+        TableReport::Table t;
+        t.setColumns({{"No.", 1, true},
+                      {"NPWP", 1, false, TableReport::Npwps},
+                      {"NTPP", 1, false, TableReport::Ntpps},
+                      {"Tgl", 1, false, TableReport::Dates},
+                      {"Nama", 30}});
+        t.setNumberedRows(std::make_shared<CertificateListRows>(std::move(stored), QStringLiteral("Dtp")),
+                          [](const CertificateListRow &row) {
+                              return QStringList{ReportHtml::npwp(row.npwp), row.noBukti, ReportHtml::date(row.tanggal),
+                                                 row.nama};
+                          });
+        report.tables << t;
+        QBuffer unused;
+        QPdfWriter a4(&unused);
+        a4.setPageSize(QPageSize(QPageSize::A4));
+        const std::unique_ptr<PageSequence> pages = report.pages(a4);
+        const int last = pages->layOut(std::numeric_limits<int>::max());
+        QVERIFY(last > 10);
+        const QStringList texts = PageText::of(*pages, last);
+        for (const char *whole : {"1200", "01.111.111.1-111.000", "1000000000000000", "10/05/2007"})
+            QVERIFY2(texts.contains(QString::fromLatin1(whole)), whole);
+        QVERIFY(!texts.contains(QStringLiteral("PEGAWAI DENGAN NAMA YANG PANJANG SEKALI 1199"))); // broken
     }
 
 private:

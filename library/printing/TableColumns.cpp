@@ -55,8 +55,12 @@ std::vector<qreal> TableColumns::widths(const TableReport::Table &t, qreal total
         again = false;
         qreal left = total;
         int shares = 0;
-        for (std::size_t c = 0; c < n; ++c)
-            held[c] ? left -= out[c] : shares += t.widths.at(qsizetype(c));
+        for (std::size_t c = 0; c < n; ++c) {
+            if (held[c])
+                left -= out[c];
+            else
+                shares += t.widths.at(qsizetype(c));
+        }
         for (std::size_t c = 0; c < n; ++c)
             if (!held[c])
                 out[c] = shares > 0 ? std::max<qreal>(left, 0) * t.widths.at(qsizetype(c)) / shares : 0;

@@ -24,7 +24,8 @@ const QString TooSmall =
     QStringLiteral("Halaman Terlalu Kecil Untuk Isi Dokumen Ini: Ada Baris Yang Tidak Muat Pada Satu Halaman");
 const QString Refused = QStringLiteral("Printer Menolak Mencetak Dokumen Ini");
 
-// A4 wide, `height` centimetres tall (2 cm of margin above and below).
+// A page A4 wide and `height` centimetres tall (a list keeps 2 cm of margin
+// all round it).
 QPageLayout page(double height)
 {
     return QPageLayout(QPageSize(QSizeF(210, height * 10), QPageSize::Millimeter), QPageLayout::Portrait,

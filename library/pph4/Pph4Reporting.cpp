@@ -83,7 +83,7 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
         QList<std::pair<int, QString>> f9;
         const int kindAt[] = {9, 15, 20, 25, 30, 35}, rowAt[] = {12, 17, 22, 27, 32, 36};
         for (int r = 1; r <= 6; ++r) {
-            f9.append({kindAt[r - 1], QStringLiteral("B%12").arg(r)});
+            f9.append({kindAt[r - 1], QStringLiteral("B%1").arg(r) + QLatin1Char('2')});
             f9 << run(rowAt[r - 1], cells(QString::number(r)));
         }
         // Deposits: the holder's residency, each place flag of rows 1a–3, the

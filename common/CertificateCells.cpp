@@ -104,50 +104,15 @@ QVariant CertificateWindow::valueOf(int index, const Cell &c) const
     return CellBoxes::value(c.kind, txtFld(index)->text());
 }
 
-bool CertificateWindow::recheck(const QList<int> &boxes)
-{
-    for (int index : boxes) {
-        const Cell c = m_cells.value(index);
-        const QString refusal = c.rule ? c.rule() : QString();
-        if (!refusal.isEmpty()) {
-            info(refusal);
-            txtFld(index)->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CertificateWindow::recheckComplete(const QList<int> &boxes, const QString &incomplete)
-{
-    if (!recheck(boxes))
-        return false;
-    if (!incomplete.isEmpty()) {
-        warnSave(incomplete);
-        return false;
-    }
-    return true;
-}
-
 bool CertificateWindow::isEmptyOrZero(int index) const
 {
     const QString t = txtFld(index)->text().trimmed();
     return t.isEmpty() || t == QLatin1String("0");
 }
 
-QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank)
-{
-    return taxChecks(gross, tax, checkOne, QStringLiteral("Dipotong"),
-                     QStringLiteral("Jumlah Penghasilan Bruto") + (blank ? QStringLiteral(" ") : QString()));
-}
-
 QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against)
 {
-    if (checkOne && gross != 0 && tax <= 0)
-        return QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb);
-    if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0))
-        return QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Besar Atau Sama Dengan %2").arg(verb, against);
-    return QString();
+    return TaxWords::of(verb, against, checkOne).refusal(gross, tax);
 }
 
 bool CertificateWindow::validateNumberCell(int index, const Cell &c)

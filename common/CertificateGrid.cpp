@@ -3,22 +3,25 @@
 #include "CellGrid.h"
 #include "CertificateWindow.h"
 
+#include "library/documents/CertificateRecord.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 
-CertificateWindow::TaxRule CertificateWindow::taxRule(bool checkOne, bool blank)
+CertificateWindow::TaxRule CertificateWindow::formTaxRule(const QString &taxField) const
 {
-    return [checkOne, blank](qint64 gross, qint64 tax) { return taxChecks(gross, tax, checkOne, blank); };
-}
-
-CertificateWindow::TaxRule CertificateWindow::taxRule(const QString &verb, const QString &against)
-{
-    return [verb, against](qint64 gross, qint64 tax) { return taxChecks(gross, tax, true, verb, against); };
+    // Asked when a box is left: the window stands whole by then.
+    return [this, taxField](qint64 gross, qint64 tax) {
+        if (!m_formRecord)
+            m_formRecord = makeRecord();
+        const CertificateRule *rule = CertificateRules::taxRule(m_formRecord->form().rules, taxField);
+        return rule ? rule->words.refusal(gross, tax) : QString();
+    };
 }
 
 QString CertificateWindow::rateAboveZero(qint64 rate)
 {
-    return rate <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol") : QString();
+    return CertificateRules::rateAboveZero(rate);
 }
 
 CertificateWindow::TaxFields CertificateWindow::numberedRow(const QString &row)
@@ -28,7 +31,7 @@ CertificateWindow::TaxFields CertificateWindow::numberedRow(const QString &row)
 }
 
 CertificateWindow::TaxCells CertificateWindow::taxCells(const TaxRow &row, const TaxFields &fields,
-                                                        const TaxRule &rule, std::function<QWidget *()> next)
+                                                        std::function<QWidget *()> next)
 {
     using CellGrid::number;
     using CellGrid::to;
@@ -37,7 +40,7 @@ CertificateWindow::TaxCells CertificateWindow::taxCells(const TaxRow &row, const
     c.gross.next = to(this, row.rate);
     c.rate.rule = [this, row] { return rateAboveZero(hundredthsOf(row.rate)); };
     c.rate.next = to(this, row.tax);
-    c.tax.rule = [this, row, rule] { return rule(amountOf(row.gross), amountOf(row.tax)); };
+    c.tax.rule = [this, row, rule = formTaxRule(fields.tax)] { return rule(amountOf(row.gross), amountOf(row.tax)); };
     c.tax.next = std::move(next);
     return c;
 }
@@ -51,9 +54,9 @@ void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const
 }
 
 void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row,
-                                  const TaxFields &fields, const TaxRule &rule, std::function<QWidget *()> next)
+                                  const TaxFields &fields, std::function<QWidget *()> next)
 {
-    addTaxRow(grid, line, column, row, taxCells(row, fields, rule, std::move(next)));
+    addTaxRow(grid, line, column, row, taxCells(row, fields, std::move(next)));
 }
 
 void CertificateWindow::addTotal(QGridLayout *grid, int line, int column, int box, const QString &field,

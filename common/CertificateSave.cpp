@@ -50,9 +50,13 @@ bool CertificateWindow::checkBeforeSave()
 {
     AppState &s = App();
     const Boxes &b = m_design.boxes;
-    if (!dateInPeriod(datePicker->date())) {
-        info(m_design.dateRefusedAtSave.isEmpty() ? m_design.dateRefused : m_design.dateRefusedAtSave);
-        datePicker->setFocus();
+    // The record says what it refuses: first the date shown, then (after the
+    // number) the certificate as the boxes show it.
+    CertificateRefusal why;
+    if (!Trap([&] { why = m_record->refusalOfDate(datePicker->date()); }))
+        return false;
+    if (why.refused()) {
+        showRefusal(why);
         return false;
     }
     QLineEdit *number = txtFld(b.number);
@@ -64,7 +68,49 @@ bool CertificateWindow::checkBeforeSave()
         number->setFocus();
         return false;
     }
-    return saveChecks();
+    if (!Trap([&] {
+            handOverShown();
+            why = m_record->refusal();
+        }))
+        return false;
+    if (why.refused()) {
+        showRefusal(why);
+        return false;
+    }
+    return true;
+}
+
+void CertificateWindow::handOverShown()
+{
+    m_record->LetTanggal(dateValue(datePicker->date()));
+    m_record->LetNoBukti(txtFld(m_design.boxes.number)->text().trimmed());
+    m_record->LetNPWPLT(counterpartyNpwp()->digits());
+    m_record->LetNmWPLT(txtFld(counterpartyName())->text().trimmed());
+    m_record->LetALMLT(txtFld(counterpartyAddress())->text().trimmed());
+    handOver();
+}
+
+void CertificateWindow::showRefusal(const CertificateRefusal &why)
+{
+    if (why.incomplete)
+        warnSave(why.text);
+    else
+        info(why.text);
+    if (QWidget *at = refusedAt(why.field))
+        at->setFocus();
+}
+
+QWidget *CertificateWindow::refusedAt(const QString &field) const
+{
+    if (field.isEmpty())
+        return nullptr;
+    if (field.compare(QLatin1String("Dtp"), Qt::CaseInsensitive) == 0)
+        return datePicker;
+    const QString shown = m_record ? m_record->form().shown(field) : field;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+        if (it->field.compare(shown, Qt::CaseInsensitive) == 0)
+            return txtFld(it.key());
+    return nullptr;
 }
 
 bool CertificateWindow::canSaveTypedWork() const
@@ -90,7 +136,6 @@ bool CertificateWindow::saveRecordNow()
 {
     AppState &s = App();
     const QString npwp = counterpartyNpwp()->digits();
-    const QString number = txtFld(m_design.boxes.number)->text().trimmed();
     const QString name = txtFld(counterpartyName())->text().trimmed();
     const QString address = txtFld(counterpartyAddress())->text().trimmed();
     WaitCursor wait;
@@ -101,12 +146,7 @@ bool CertificateWindow::saveRecordNow()
     // the record and the typed values stay for another try.
     return Trap([&] {
         TransactionGuard tx;
-        m_record->LetTanggal(dateValue(datePicker->date()));
-        m_record->LetNoBukti(number);
-        m_record->LetNPWPLT(npwp);
-        m_record->LetNmWPLT(name);
-        m_record->LetALMLT(address);
-        handOver();
+        handOverShown();
         postLists(s.strNoBukti);
         if (m_design.registerOwnNpwp || npwp != s.strNPWP)
             upkeepCounterparty(npwp, name, address);

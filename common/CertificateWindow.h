@@ -8,6 +8,7 @@
 #include <memory>
 
 class CertificateRecord;
+struct CertificateRefusal;
 class cTerbilang;
 class NpwpEdit;
 class QDateEdit;
@@ -91,8 +92,7 @@ public:
             QString right = QStringLiteral("Wajib Pajak Dipotong :");
         } titles{};
         QString dateLabel = QStringLiteral("Tanggal Pemotongan");
-        QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
-        QString dateRefusedAtSave{}; // empty: the same as when the date is left
+        QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"); // when the date is left
         QString dateFormat{};        // empty: the short date of the regional settings
         // The box the certificate's own stored number leads to when it is
         // accepted again (opened from the list); -1: the date picker, where
@@ -187,15 +187,14 @@ public:
     int year() const;
     int revision() const;
 
-    // Tax checks of a tax box against its gross; the refusal's text or empty.
-    // `checkOne`: tax 0 or less with a gross is refused; `blank`: the trailing blank.
-    static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, bool blank);
-    // The same in a family's words: "PPh Yang <verb> Tidak Boleh Lebih Besar
-    // Atau Sama Dengan <against>" ("Dipungut", "Harga").
+    // Tax checks of a tax box against its gross in a family's words, the
+    // refusal's text or empty: "PPh Yang <verb> Tidak Boleh Lebih Besar Atau
+    // Sama Dengan <against>" ("Dipungut", "Harga"); `checkOne`: tax 0 or less
+    // with a gross is refused too.
     static QString taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against);
-    // The two as a row's rule (the latter with `checkOne`).
-    static TaxRule taxRule(bool checkOne, bool blank);
-    static TaxRule taxRule(const QString &verb, const QString &against);
+    // The rule the record keeps on the tax cell `taxField` (by its stored
+    // name) as a row's rule; one that refuses nothing when the form has none.
+    TaxRule formTaxRule(const QString &taxField) const;
     // "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol" for a rate of 0 or
     // less (in any scale), else empty.
     static QString rateAboveZero(qint64 rate);
@@ -208,8 +207,10 @@ protected:
     // Makes the new draft under `draft` (the first step of Baru); by default
     // from the taxpayer, the period, the kind and the setting day.
     virtual void addDraft(CertificateRecord &record, const QString &draft);
-    // Its checks at Simpan after the date and the number; false stops the save.
-    virtual bool saveChecks() = 0;
+    // The box where the focus goes when the record refuses the field (by its
+    // stored name); null: the focus stays. By default the date picker for the
+    // date, else the box of the array that shows the field.
+    virtual QWidget *refusedAt(const QString &field) const;
     // The box that takes the focus after an accepted date.
     virtual QWidget *afterDate() const = 0;
     // The date the record receives for an accepted date.
@@ -222,8 +223,9 @@ protected:
     // posting into the family's lists (`noBukti`: the draft number for a new
     // one); by default the design's postList.
     virtual void postLists(const QString &noBukti);
-    // Inside the save's transaction, just before the certificate is stored:
-    // what else the record takes from the window (dates of pickers of its own).
+    // Before the save's last checks and again inside its transaction, just
+    // before the certificate is stored: what else the record takes from the
+    // window (dates of pickers of its own, a choice).
     virtual void handOver() {}
     // The print preview of the stored certificate, through the report printer.
     virtual void previewCertificate();
@@ -243,16 +245,17 @@ protected:
     QLineEdit *addBox(int index, const Cell &cell, QWidget *parent);
     // The cells of a gross, rate and tax row: amounts and a rate of digits
     // only, the gross leading to the rate, the rate to the tax and the tax to
-    // `next`; the rate refused at 0 or less, the tax by `rule`. A window changes
-    // what its row does otherwise before it adds them.
-    TaxCells taxCells(const TaxRow &row, const TaxFields &fields, const TaxRule &rule, std::function<QWidget *()> next);
+    // `next`; the rate refused at 0 or less, the tax by the rule its record
+    // keeps on it (formTaxRule). A window changes what its row does otherwise
+    // before it adds them.
+    TaxCells taxCells(const TaxRow &row, const TaxFields &fields, std::function<QWidget *()> next);
     // Adds a row's boxes side by side in `line` of `grid`, the gross in
     // `column`; they belong to the grid's widget, or to the window while the
     // grid has none.
     void addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxCells &cells);
     // Both in one, for a row that does nothing else.
     void addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxFields &fields,
-                   const TaxRule &rule, std::function<QWidget *()> next);
+                   std::function<QWidget *()> next);
     // The locked sum under a grid's rows, box `box` in `column` of `line` with
     // its caption on the left; leaving it only recomputes.
     void addTotal(QGridLayout *grid, int line, int column, int box, const QString &field,
@@ -278,12 +281,6 @@ protected:
     QWidget *saveOrClose() const; // Simpan when enabled, else Tutup
     void info(const QString &text) const;
     void warnSave(const QString &text) const;
-    // Runs the rules of these boxes again, in order (a save's check of its rows):
-    // the first refusal shows its message, takes the focus and gives false.
-    bool recheck(const QList<int> &boxes);
-    // A save's last checks: `recheck(boxes)`, then `incomplete` (empty: the
-    // certificate is complete) as the save's warning.
-    bool recheckComplete(const QList<int> &boxes, const QString &incomplete);
     // The counterparty's name and address boxes of the kind.
     int counterpartyName() const;
     int counterpartyAddress() const;
@@ -312,7 +309,9 @@ private:
     void startStep();
     bool numberFree(const QString &number, bool *own = nullptr); // own: the certificate's stored number
     bool checkNumberBox();
-    bool checkBeforeSave(); // the date, the number and the family's checks
+    bool checkBeforeSave(); // the date, the number and the record's rules
+    void handOverShown();   // the shown date, number and counterparty to the record
+    void showRefusal(const CertificateRefusal &why);
     bool saveRecordNow();
     void upkeepCounterparty(const QString &npwp, const QString &name, const QString &address);
     void setTyped(bool typed); // counterparty name and address typed by hand
@@ -326,6 +325,7 @@ private:
     bool counterpartyTyped() const;
 
     Design m_design;
+    mutable std::unique_ptr<CertificateRecord> m_formRecord; // a record of the form, for its rules while none is open
     std::unique_ptr<CertificateRecord> m_record;
     std::unique_ptr<cTerbilang> m_words;
     QString m_draft;          // the draft number once a draft was made

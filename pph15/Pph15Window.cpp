@@ -24,12 +24,6 @@ CertificateWindow::Design Pph15Window::familyDesign(const char *windowName, cons
     return d;
 }
 
-QString Pph15Window::incomplete()
-{
-    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\r\n"
-                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
-}
-
 Pph15Window::Pph15Window(const Design &design, TaxRow amounts, QWidget *parent)
     : CertificateWindow(design, parent), m_amounts(amounts)
 {
@@ -40,8 +34,7 @@ Pph15Window::Pph15Window(const Design &design, TaxRow amounts, QWidget *parent)
     frame->setLayout(grid);
     label(grid, 2, 0, "1.");
     addTaxRow(grid, 2, 1, amounts,
-              {QStringLiteral("JmlBruto"), QStringLiteral("Tarif"), QStringLiteral("PPhDiptg")},
-              taxRule(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto Imbalan")), to(this, design.remarks));
+              {QStringLiteral("JmlBruto"), QStringLiteral("Tarif"), QStringLiteral("PPhDiptg")}, to(this, design.remarks));
     cellsLayout()->addWidget(frame);
     finishLayout();
     tabChain({txtFld(amounts.gross), txtFld(amounts.rate), txtFld(amounts.tax), txtFld(design.remarks)});
@@ -69,21 +62,6 @@ void Pph15Window::addDraft(CertificateRecord &record, const QString &)
     // The windows hand the library the empty number: the form's draft.
     static_cast<Pph15Certificate &>(record).AddNew(s.strNPWP, s.strNamaWP, month(), year(), revision(), QString(),
                                                     rowText(), s.dtTglSetting, s.dtTglSetting, QStringLiteral("-"));
-}
-
-bool Pph15Window::saveChecks()
-{
-    // The counterparty of the kind, the number and a tax above nil ("00" is nil).
-    for (int i : {counterpartyName(), counterpartyAddress(), design().boxes.number, m_amounts.tax})
-        if (txtFld(i)->text().trimmed().isEmpty()) {
-            warnSave(incomplete());
-            return false;
-        }
-    if (amountOf(m_amounts.tax) <= 0) {
-        warnSave(incomplete());
-        return false;
-    }
-    return true;
 }
 
 void Pph15Window::postLists(const QString &noBukti)

@@ -3,14 +3,12 @@
 
 // What the three Pasal 15 certificate windows share beside the pattern: the
 // family's design values, the amounts frame (gross, rate, tax), the draft's
-// row text, the completeness check of the save and the list posting.
+// row text and the list posting.
 class Pph15Window : public CertificateWindow
 {
     Q_OBJECT
 public:
     static Design familyDesign(const char *windowName, const char *caption, const char *formCode, qint32 helpContext);
-    // "*  Nomor Bukti Potong …" on two lines.
-    static QString incomplete();
 
     // The row text a new draft is made from: the taxpayer, the period, the
     // setting day and the kind.
@@ -20,7 +18,6 @@ protected:
     // `amounts`: the boxes of the amounts frame.
     Pph15Window(const Design &design, TaxRow amounts, QWidget *parent);
 
-    bool saveChecks() override;
     QWidget *afterDate() const override;
     void addDraft(CertificateRecord &record, const QString &draft) override;
     void postLists(const QString &noBukti) override;

@@ -48,10 +48,10 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
         c.locked = locked;
         return c;
     };
-    auto tax = [this, cellOf](const char *field, int gross, int self, bool locked, bool checkOne, bool blank) {
+    auto tax = [this, cellOf](const char *field, int gross, int self, bool locked) {
         Cell c = cellOf(field, K::Amount, locked);
-        c.rule = [this, gross, self, checkOne, blank] {
-            return taxChecks(amountOf(gross), amountOf(self), checkOne, blank);
+        c.rule = [this, gross, self, rule = formTaxRule(QString::fromLatin1(field))] {
+            return rule(amountOf(gross), amountOf(self));
         };
         return c;
     };
@@ -87,14 +87,14 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c = cellOf("B15", K::Rate, true);
     c.next = to(7);
     addBox(31, c, this);
-    c = tax("B16", 6, 7, true, false, false);
+    c = tax("B16", 6, 7, true);
     c.next = to(10);
     addBox(7, c, this);
     // Rows 2 to 4: typed gross, the rate and tax from the library.
-    const struct { int gross, rate, taxBox; const char *g, *r, *t; bool blank; int next; } typed[] = {
-        {10, 33, 11, "B33", "B35", "B36", true, 12},
-        {12, 34, 13, "B43", "B45", "B46", false, 14},
-        {14, 35, 15, "B53", "B55", "B56", false, -1},
+    const struct { int gross, rate, taxBox; const char *g, *r, *t; int next; } typed[] = {
+        {10, 33, 11, "B33", "B35", "B36", 12},
+        {12, 34, 13, "B43", "B45", "B46", 14},
+        {14, 35, 15, "B53", "B55", "B56", -1},
     };
     for (const auto &t : typed) {
         c = cellOf(t.g, K::Amount, false);
@@ -103,7 +103,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
         c = cellOf(t.r, K::Rate, true);
         c.next = to(t.taxBox);
         addBox(t.rate, c, this)->setToolTip(Progressive);
-        c = tax(t.t, t.gross, t.taxBox, true, true, t.blank);
+        c = tax(t.t, t.gross, t.taxBox, true);
         c.next = t.next < 0 ? std::function<QWidget *()>(toButton(1)) : to(t.next);
         addBox(t.taxBox, c, this);
     }
@@ -114,7 +114,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c = cellOf("B65", K::Rate, true);
     c.next = to(17);
     addBox(36, c, this)->setToolTip(Progressive);
-    c = tax("B66", 16, 17, true, false, false);
+    c = tax("B66", 16, 17, true);
     c.next = to(18);
     addBox(17, c, this);
     // Row 6: typed by hand.
@@ -127,7 +127,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     QLineEdit *b75 = addBox(37, c, this);
     b75->setFocusPolicy(Qt::ClickFocus);
     b75->setStyleSheet(QStringLiteral("QLineEdit { background: palette(tooltip-base); }"));
-    c = tax("B76", 18, 19, false, true, false);
+    c = tax("B76", 18, 19, false);
     c.next = [this]() -> QWidget * { return Combo2; };
     addBox(19, c, this)->setToolTip(Manual);
     // Row 7: the PTKP dialog.
@@ -137,7 +137,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c = cellOf("B85", K::Rate, true);
     c.next = to(21);
     addBox(38, c, this)->setToolTip(Progressive);
-    c = tax("B86", 20, 21, true, false, false);
+    c = tax("B86", 20, 21, true);
     c.next = to(22);
     addBox(21, c, this);
     // Row 8: every cell typed.
@@ -152,7 +152,7 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c.rule = rateCheck(22, 39);
     c.next = to(24);
     addBox(39, c, this);
-    c = tax("B96", 22, 24, false, true, false);
+    c = tax("B96", 22, 24, false);
     c.next = to(49);
     addBox(24, c, this);
     c = cellOf("JmlB6", K::Amount, true);
@@ -272,17 +272,3 @@ void frmF113301::cmdPerhitungan_Click(int index)
     cmdPerhitungan[index]->setFocus();
 }
 
-bool frmF113301::saveChecks()
-{
-    if (txtFld(2)->text().trimmed().isEmpty() || txtFld(4)->text().trimmed().isEmpty() ||
-        txtFld(5)->text().trimmed().isEmpty()) {
-        warnSave(QStringLiteral(
-            "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !"));
-        return false;
-    }
-    if (isEmptyOrZero(25) && isEmptyOrZero(6) && isEmptyOrZero(16) && isEmptyOrZero(20)) {
-        warnSave(QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
-        return false;
-    }
-    return true;
-}

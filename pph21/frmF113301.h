@@ -19,7 +19,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    bool saveChecks() override;
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,12 +22,12 @@ frmF113302::frmF113302(QWidget *parent) : CertificateWindow(windowDesign(), pare
     QGridLayout *grid =
         headers({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
     // Row 1's rate is fixed: its gross leads straight to the tax, which may be 0.
-    TaxCells severance = taxCells({4, 13, 5}, numberedRow(QStringLiteral("1")), taxRule(false, true), to(this, 6));
+    TaxCells severance = taxCells({4, 13, 5}, numberedRow(QStringLiteral("1")), to(this, 6));
     severance.gross.next = to(this, 5);
     severance.rate.locked = true;
     severance.rate.rule = nullptr;
     severance.rate.next = to(this, 5);
-    TaxCells fees = taxCells({6, 7, 8}, numberedRow(QStringLiteral("2")), taxRule(true, true), to(this, 49));
+    TaxCells fees = taxCells({6, 7, 8}, numberedRow(QStringLiteral("2")), to(this, 49));
     for (TaxCells *row : {&severance, &fees})
         row->tax.numericKeys = false; // the tax boxes follow the text keys
 
@@ -61,17 +61,3 @@ QWidget *frmF113302::afterDate() const
     return txtFld(4);
 }
 
-bool frmF113302::saveChecks()
-{
-    if (txtFld(0)->text().trimmed().isEmpty() || txtFld(1)->text().trimmed().isEmpty() ||
-        txtFld(2)->text().trimmed().isEmpty()) {
-        warnSave(QStringLiteral(
-            "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !"));
-        return false;
-    }
-    if (isEmptyOrZero(9) && isEmptyOrZero(4)) {
-        warnSave(QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
-        return false;
-    }
-    return true;
-}

@@ -11,6 +11,5 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    bool saveChecks() override;
     QWidget *afterDate() const override;
 };

@@ -57,7 +57,7 @@ frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), 
         } else {
             // The net income's column stays empty.
             const TaxCells cells = taxCells({r.bruto, r.tarif, r.pph}, {r.fields[0], r.fields[1], r.fields[2]},
-                                            taxRule(true, true), to(r.pph == 24 ? 49 : r.pph + 1));
+                                            to(r.pph == 24 ? 49 : r.pph + 1));
             grid->addWidget(addBox(r.bruto, cells.gross, this), line, 2);
             grid->addWidget(addBox(r.tarif, cells.rate, this), line, 4);
             grid->addWidget(addBox(r.pph, cells.tax, this), line, 5);
@@ -95,14 +95,3 @@ void frmF113308_A::boxEntered(int index)
         info(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }
 
-bool frmF113308_A::saveChecks()
-{
-    const QString total = txtFld(36)->text().trimmed();
-    if (txtFld(2)->text().trimmed().isEmpty() || txtFld(37)->text().trimmed().isEmpty() ||
-        txtFld(39)->text().trimmed().isEmpty() || total.isEmpty() || total == QLatin1String("0")) {
-        warnSave(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
-                                "Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
-        return false;
-    }
-    return true;
-}

@@ -11,7 +11,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    bool saveChecks() override;
     QWidget *afterDate() const override;
     void boxEntered(int index) override;
 };

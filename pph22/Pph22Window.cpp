@@ -13,17 +13,3 @@ CertificateWindow::Design Pph22Window::design(const char *windowName, const char
     return d;
 }
 
-QString Pph22Window::incomplete(const CertificateWindow *w, bool collected)
-{
-    const CertificateWindow::Boxes &b = w->design().boxes;
-    for (int i : {b.number, b.nameLT, b.addressLT, b.total}) {
-        const QString t = w->txtFld(i)->text().trimmed();
-        if (t.isEmpty() || (i == b.total && t == QLatin1String("0")))
-            return QStringLiteral("*  Nomor Bukti %1 dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
-                                  "Lengkap\r\n"
-                                  "** Jumlah PPh Yang %2 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
-                .arg(collected ? QStringLiteral("Pungut") : QStringLiteral("Potong"),
-                     collected ? QStringLiteral("Dipungut") : QStringLiteral("Dipotong"));
-    }
-    return QString();
-}

@@ -85,7 +85,6 @@ frmF113303::frmF113303(QWidget *parent) : CertificateWindow(windowDesign(), pare
     cellsLayout()->addLayout(goods);
 
     // The tax grid: base, rate and tax per line, then on to the next line.
-    // The value added tax and luxury-goods lines are checked alike.
     QGridLayout *grid = headers({"No.", "Jenis Pajak", "Nilai Impor (Rp)", "Tarif (%)", "Pajak yang dipungut (Rp)"});
     const QList<cF113303::Line> &fields = cF113303::Lines();
     for (int i = 0; i < LineCount; ++i) {
@@ -97,7 +96,6 @@ frmF113303::frmF113303(QWidget *parent) : CertificateWindow(windowDesign(), pare
                 label(grid, gridRow, 1, c.text);
             }
         addTaxRow(grid, gridRow, 2, Lines[i], {f.base, f.rate, f.tax},
-                  taxRule(QStringLiteral("Dipungut"), QStringLiteral("Nilai Impor ")),
                   to(this, i + 1 < LineCount ? Lines[i + 1].gross : Remarks));
     }
     addTotal(grid, LineCount + 2, 4, Total, QStringLiteral("JmlB5"));
@@ -117,11 +115,3 @@ QWidget *frmF113303::afterDate() const
     return txtFld(Kind);
 }
 
-bool frmF113303::saveChecks()
-{
-    // A base changed after its tax was accepted is caught here.
-    QList<int> taxes;
-    for (const TaxRow &b : Lines)
-        taxes << b.tax;
-    return recheckComplete(taxes, Pph22Window::incomplete(this));
-}

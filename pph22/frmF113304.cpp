@@ -72,7 +72,7 @@ frmF113304::frmF113304(QWidget *parent) : CertificateWindow(windowDesign(), pare
         }
         const TaxRow &amounts = b.amounts;
         TaxCells cells = taxCells(amounts, {cF113304::cell(row, 3), cF113304::cell(row, 4), cF113304::cell(row, 5)},
-                                  taxRule(QStringLiteral("Dipungut"), QStringLiteral("Harga")), nextOf(amounts.tax));
+                                  nextOf(amounts.tax));
         if (row == 5) {
             // Row 5 may go without a rate while it has no price.
             cells.rate.rule = [this, amounts, rated = cells.rate.rule] {
@@ -108,11 +108,3 @@ QWidget *frmF113304::afterDate() const
     return txtFld(Rows[0].amounts.gross);
 }
 
-bool frmF113304::saveChecks()
-{
-    // A price changed after its tax was accepted is caught here.
-    QList<int> taxes;
-    for (const RowBoxes &b : Rows)
-        taxes << b.amounts.tax;
-    return recheckComplete(taxes, Pph22Window::incomplete(this));
-}

@@ -17,9 +17,9 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113305", "BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)", "F113305", 10078);
     d.boxes = {33, 32, 1, 10, 11, 12, 2, 3, 0, Tax, QStringLiteral("B3")};
-    // Left, the date is a collection's; refused at the save, a withholding's.
+    // Left, the date is refused as a withholding's (at the save the record
+    // refuses it as a collection's).
     d.dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
-    d.dateRefusedAtSave = QStringLiteral("Tanggal Bukti Pemungutan Tidak Valid");
     d.dateFormat = QStringLiteral("dd MMMM yyyy");
     return d;
 }
@@ -32,7 +32,7 @@ frmF113305::frmF113305(QWidget *parent) : CertificateWindow(windowDesign(), pare
         headers({"No.", "Jumlah Penjualan Menurut Harga Bandrol (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"});
     label(grid, 2, 0, "1.");
     addTaxRow(grid, 2, 1, {Sales, Rate, Tax}, {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")},
-              taxRule(QStringLiteral("Dipungut"), QStringLiteral("Jumlah Penjualan")), to(this, 49));
+              to(this, 49));
     finishLayout(grid, {txtFld(Sales), txtFld(Rate), txtFld(Tax)});
 }
 
@@ -46,8 +46,3 @@ QWidget *frmF113305::afterDate() const
     return txtFld(Sales);
 }
 
-bool frmF113305::saveChecks()
-{
-    // A sales amount changed after its tax was accepted is caught here.
-    return recheckComplete({Tax}, Pph22Window::incomplete(this, true));
-}

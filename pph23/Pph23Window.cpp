@@ -94,11 +94,10 @@ void Pph23Window::addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r
     order << txtFld(r.rate) << txtFld(r.tax);
 }
 
-void Pph23Window::finishGrid(QGridLayout *grid, int totalBox, int remarks, const QList<QWidget *> &cells)
+void Pph23Window::finishGrid(QGridLayout *grid, int remarks, const QList<QWidget *> &cells)
 {
     cellsLayout()->addLayout(grid);
     finishLayout();
-    requireForSave({7, 9, 10}, totalBox);
     QList<QWidget *> order{mskNPWPLT, txtFld(9), txtFld(10), txtFld(7), datePicker};
     order << cells << txtFld(remarks) << cmdSimpan << cmdCetak << closeButton << helpButton;
     for (int i = 1; i < order.size(); ++i)
@@ -132,12 +131,13 @@ CertificateWindow::Cell Pph23Window::net(int self, const char *field, int grossB
 CertificateWindow::Cell Pph23Window::tax(int self, const char *field, int grossBox, int netBox, int next)
 {
     Cell c = gross(field, next);
-    c.rule = [this, self, grossBox] { return taxChecks(amountOf(grossBox), amountOf(self), true, false); };
+    const TaxRule rule = formTaxRule(QString::fromLatin1(field));
+    c.rule = [this, self, grossBox, rule] { return rule(amountOf(grossBox), amountOf(self)); };
     if (netBox >= 0)
         // Taxed on a net income that is 0: the tax is not stored, the focus goes
         // back to the net income (once the tax itself passed its checks).
-        c.divert = [this, self, grossBox, netBox]() -> Divert {
-            if (!taxChecks(amountOf(grossBox), amountOf(self), true, false).isEmpty() || hundredthsOf(netBox) > 0 ||
+        c.divert = [this, self, grossBox, netBox, rule]() -> Divert {
+            if (!rule(amountOf(grossBox), amountOf(self)).isEmpty() || hundredthsOf(netBox) > 0 ||
                 amountOf(grossBox) <= 0)
                 return {};
             return {NetTooLow, txtFld(netBox)};
@@ -148,19 +148,6 @@ CertificateWindow::Cell Pph23Window::tax(int self, const char *field, int grossB
 QWidget *Pph23Window::afterDate() const
 {
     return txtFld(11);
-}
-
-bool Pph23Window::saveChecks()
-{
-    bool complete = true;
-    for (int i : m_required)
-        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
-    if (m_totalBox >= 0)
-        complete = complete && !isEmptyOrZero(m_totalBox);
-    if (!complete)
-        warnSave(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
-                                "Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
-    return complete;
 }
 
 void Pph23Window::postLists(const QString &noBukti)

@@ -9,8 +9,8 @@ class QHBoxLayout;
 class QPushButton;
 
 // What the three Pasal 23/26 certificate windows share: the family's period,
-// draft "-" and list, the rules of their income rows, the completeness check of
-// the save, the posting into the list's section, and (Pasal 23 and Pasal 26)
+// draft "-" and list, the rules of their income rows, the posting into the
+// list's section, and (Pasal 23 and Pasal 26)
 // the bond-interest attachment kept beside the certificate's record.
 class Pph23Window : public CertificateWindow
 {
@@ -71,15 +71,10 @@ protected:
     void addIncomeCells(QGridLayout *grid, int line, const IncomeRow &r, const Cell &g, const Cell &tax,
                         QList<QWidget *> &order);
     Cell grossOf(const IncomeRow &r) { return gross(r.g, r.net >= 0 ? r.net : r.rate); }
-    // The grid into the window, the save's required boxes with the total, and
-    // the keyboard order: the party, the number and the date, `cells`, the
-    // remarks and the buttons.
-    void finishGrid(QGridLayout *grid, int totalBox, int remarks, const QList<QWidget *> &cells);
+    // The grid into the window and the keyboard order: the party, the number
+    // and the date, `cells`, the remarks and the buttons.
+    void finishGrid(QGridLayout *grid, int remarks, const QList<QWidget *> &cells);
 
-    // The boxes the save requires: number, name, address, and the tax total
-    // (not "0") when the window has one.
-    void requireForSave(QList<int> boxes, int total) { m_required = std::move(boxes), m_totalBox = total; }
-    bool saveChecks() override;
     void postLists(const QString &noBukti) override;
     void recordOpened(bool asNew) override;
     void saveAlongside(const QString &number) override;
@@ -92,6 +87,4 @@ private:
     int m_article;
     const char *m_bondInterest;
     std::unique_ptr<cF113318> m_attachment;
-    QList<int> m_required;
-    int m_totalBox = -1;
 };

@@ -109,10 +109,11 @@ frmF113306::frmF113306(QWidget *parent)
                 t.next = to(cmbJasa[service + 1]);
             // With a tax a service must be chosen; without one the row has none.
             const std::function<Divert()> netStep = t.divert;
-            t.divert = [this, netStep, service, netBox = r.net, taxBox = r.tax, grossBox = r.gross]() -> Divert {
+            t.divert = [this, netStep, service, netBox = r.net, taxBox = r.tax, grossBox = r.gross,
+                        rule = formTaxRule(QString::fromLatin1(r.t))]() -> Divert {
                 if (const Divert d = netStep(); d.to)
                     return d;
-                if (!taxChecks(amountOf(grossBox), amountOf(taxBox), true, false).isEmpty())
+                if (!rule(amountOf(grossBox), amountOf(taxBox)).isEmpty())
                     return {}; // the tax's own refusal comes first
                 if (amountOf(taxBox) > 0)
                     return cmbJasa[service]->currentIndex() > 0
@@ -129,7 +130,7 @@ frmF113306::frmF113306(QWidget *parent)
         ++line;
     }
     addTotal(grid, line, 5, 39, QStringLiteral("JMLA6"));
-    finishGrid(grid, 39, 52, order);
+    finishGrid(grid, 52, order);
 }
 
 std::unique_ptr<CertificateRecord> frmF113306::makeRecord() const
@@ -225,6 +226,14 @@ void frmF113306::dateChanged(const QDate &date)
     refreshTerbilang();
     if (reset)
         info(QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
+}
+
+QWidget *frmF113306::refusedAt(const QString &field) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (field == QLatin1String(Services[i].codeField))
+            return cmbJasa[i];
+    return Pph23Window::refusedAt(field);
 }
 
 bool frmF113306::eventFilter(QObject *watched, QEvent *event)

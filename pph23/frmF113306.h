@@ -25,6 +25,7 @@ protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
     void activated() override;
     void dateChanged(const QDate &date) override;
+    QWidget *refusedAt(const QString &field) const override; // a service's code: its choice
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -32,20 +32,11 @@ frmF113307::frmF113307(QWidget *parent)
     Cell rateCell = rate(14, "TARIFPHSL", 12);
     rateCell.emptyIsZero = true;
     Cell tax = gross("PPHDIPTG", 15);
-    tax.rule = [this]() -> QString {
-        const qint64 i = amountOf(11), p = amountOf(12);
-        if (i != 0 && p <= 0)
-            return i > m_minimum ? QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")
-                                 : QString();
-        if ((i != 0 && p >= i) || (i == 0 && p > 0))
-            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Yang "
-                                  "Terutang");
-        return QString();
-    };
+    tax.rule = [this] { return cF113307::taxRefusal(amountOf(11), amountOf(12), m_minimum); };
     grid->addWidget(addBox(11, interest, this), 2, 2);
     grid->addWidget(addBox(14, rateCell, this), 2, 3);
     grid->addWidget(addBox(12, tax, this), 2, 4);
-    finishGrid(grid, -1, 15, {txtFld(11), txtFld(14), txtFld(12)});
+    finishGrid(grid, 15, {txtFld(11), txtFld(14), txtFld(12)});
 }
 
 cF113307 *frmF113307::objF113307() const

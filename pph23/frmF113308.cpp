@@ -58,7 +58,7 @@ frmF113308::frmF113308(QWidget *parent)
     }
     addTotal(grid, line, 5, 43, QStringLiteral("JMLA5"));
     addBox(0, shaded(), this)->hide();
-    finishGrid(grid, 43, 46, order);
+    finishGrid(grid, 46, order);
 }
 
 std::unique_ptr<CertificateRecord> frmF113308::makeRecord() const

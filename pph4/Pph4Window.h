@@ -2,8 +2,7 @@
 #include "common/CertificateWindow.h"
 
 // What the Pasal 4 ayat (2) certificate windows share beside the pattern:
-// their design's family values and posting, the save's completeness message
-// and the checks of a tax box against its gross.
+// their design's family values and posting.
 namespace Pph4Window {
 // The family's values, the names most of its windows give their date
 // picker and their "Tabel WP" ("DTPicker3", "cmdNext") and the posting most of
@@ -19,26 +18,6 @@ CertificateWindow::Design design(const char *windowName, const char *caption, co
 // into section 0 of the certificate list, section 1 when another party
 // withheld (kind 3).
 void swappedKinds(CertificateWindow::Design &d, CertificateWindow::KindFrom from);
-
-// The two lines of an incomplete certificate.
-QString incomplete();
-
-// The texts of a tax box's refusals: tax 0 or less with a gross; tax not below
-// its gross (the text ends in a blank); tax without a gross.
-struct TaxTexts
-{
-    QString zeroOrLess, notBelowGross, withoutGross;
-};
-// "PPh Yang Dipotong/Dipungut …" (prizes, construction).
-TaxTexts withheldOrCollected();
-// The refusal of tax `tax` against gross `gross`, or empty when accepted.
-QString taxRule(qint64 gross, qint64 tax, const TaxTexts &texts);
-// The same as a row's rule.
-CertificateWindow::TaxRule taxRule(const TaxTexts &texts);
-// The rent and construction certificates' save warning, empty when they are
-// complete: the kind one of the three, and the number, the counterparty of
-// the kind and the total tax given, the tax not "0".
-QString swapRefusal(const CertificateWindow *w, int total);
 
 // The text when the box is empty after trimming, else empty.
 QString required(const CertificateWindow *w, int index, const QString &text);

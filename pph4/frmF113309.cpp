@@ -41,9 +41,7 @@ frmF113309::frmF113309(QWidget *parent) : CertificateWindow(windowDesign(), pare
         const QByteArray n = QByteArray::number(r + 1);
         Cell kind = text(QByteArray("B" + n + "2").constData(), 50);
         kind.next = to(this, row.amounts.gross);
-        TaxCells cells = taxCells(row.amounts, numberedRow(QString::fromLatin1(n)),
-                                  Pph4Window::taxRule(Pph4Window::withheldOrCollected()),
-                                  to(this, r < 5 ? Rows[r + 1].kind : 24));
+        TaxCells cells = taxCells(row.amounts, numberedRow(QString::fromLatin1(n)), to(this, r < 5 ? Rows[r + 1].kind : 24));
         cells.tax.divert = [this, row] {
             // A tax without its kind of prize: the kind first, the tax waits.
             if (txtFld(row.kind)->text().isEmpty() && amountOf(row.amounts.tax) > 0)
@@ -69,25 +67,3 @@ QWidget *frmF113309::afterDate() const
     return txtFld(Rows[0].kind);
 }
 
-bool frmF113309::saveChecks()
-{
-    for (const Row &row : Rows) {
-        if (txtFld(row.kind)->text().trimmed().isEmpty() && amountOf(row.amounts.tax) > 0) {
-            info(cF113309::noKind());
-            txtFld(Rows[0].kind)->setFocus();
-            return false;
-        }
-    }
-    QList<int> taxes;
-    for (const Row &row : Rows)
-        taxes << row.amounts.tax;
-    if (!recheck(taxes))
-        return false;
-    for (int i : {0, 2, 3, 22}) {
-        if (txtFld(i)->text().trimmed().isEmpty() || isEmptyOrZero(22)) {
-            warnSave(Pph4Window::incomplete());
-            return false;
-        }
-    }
-    return true;
-}

@@ -49,12 +49,6 @@ CertificateWindow::Design windowDesign()
     return d;
 }
 
-Pph4Window::TaxTexts taxTexts()
-{
-    const QString above = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto");
-    return {QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), above + QLatin1Char(' '),
-            above};
-}
 } // namespace
 
 frmF113310::frmF113310(QWidget *parent) : CertificateWindow(windowDesign(), parent)
@@ -126,8 +120,7 @@ void frmF113310::buildRows()
             return txtFld(next->gross == 26 ? KindBox : next->gross);
         };
         const TaxRow boxes{row.gross, row.rate, row.tax};
-        TaxCells cells = taxCells(boxes, numberedRow(QString::fromLatin1(row.field)), Pph4Window::taxRule(taxTexts()),
-                                  after);
+        TaxCells cells = taxCells(boxes, numberedRow(QString::fromLatin1(row.field)), after);
         cells.rate.next = [this, row, after]() -> QWidget * {
             return row.skb >= 0 && exempt(row.skb) ? after() : txtFld(row.tax);
         };
@@ -245,17 +238,3 @@ void frmF113310::Opt_Click(int row, bool domestic)
     r->set((domestic ? QStringLiteral("LN") : QStringLiteral("DN")) + name, 1 - chosen);
 }
 
-bool frmF113310::saveChecks()
-{
-    qint64 gross = 0;
-    for (const Row &row : Rows)
-        gross += amountOf(row.gross);
-    for (int i : {11, 5, 4})
-        if (txtFld(i)->text().trimmed().isEmpty())
-            gross = 0;
-    if (gross == 0) {
-        warnSave(Pph4Window::incomplete());
-        return false;
-    }
-    return true;
-}

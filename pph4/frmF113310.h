@@ -24,7 +24,6 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    bool saveChecks() override;
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void activated() override;

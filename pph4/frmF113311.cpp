@@ -37,12 +37,6 @@ CertificateWindow::Design windowDesign()
     return d;
 }
 
-Pph4Window::TaxTexts taxTexts()
-{
-    return {QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
-            QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Transaksi Penjualan "),
-            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")};
-}
 } // namespace
 
 frmF113311::frmF113311(QWidget *parent) : CertificateWindow(windowDesign(), parent)
@@ -79,8 +73,7 @@ frmF113311::frmF113311(QWidget *parent) : CertificateWindow(windowDesign(), pare
     for (const auto &r : rows) {
         label(grid, line, 0, r.number);
         label(grid, line, 1, r.caption);
-        addTaxRow(grid, line, 2, r.boxes, numberedRow(QString::fromLatin1(r.row)), Pph4Window::taxRule(taxTexts()),
-                  to(this, r.next));
+        addTaxRow(grid, line, 2, r.boxes, numberedRow(QString::fromLatin1(r.row)), to(this, r.next));
         ++line;
     }
     addTotal(grid, line, 4, 8, QStringLiteral("JmlB5"));
@@ -140,6 +133,16 @@ void frmF113311::activated()
         static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
 }
 
+void frmF113311::handOver()
+{
+    static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
+}
+
+QWidget *frmF113311::refusedAt(const QString &field) const
+{
+    return field == QLatin1String("BURSA") ? Combo1 : CertificateWindow::refusedAt(field);
+}
+
 bool frmF113311::Combo1_Validate()
 {
     if (Combo1->currentText().isEmpty()) {
@@ -166,21 +169,3 @@ void frmF113311::Command1_Click()
     Combo1->setFocus();
 }
 
-bool frmF113311::saveChecks()
-{
-    if (!recheck({6, 7}))
-        return false;
-    if (Combo1->currentText().isEmpty()) {
-        info(cF113311::noExchange());
-        Combo1->setFocus();
-        return false;
-    }
-    for (int i : {0, 2, 3, 8}) {
-        if (txtFld(i)->text().trimmed().isEmpty() || isEmptyOrZero(8)) {
-            warnSave(Pph4Window::incomplete());
-            return false;
-        }
-    }
-    static_cast<cF113311 *>(record())->LetBURSA(Combo1->currentText());
-    return true;
-}

@@ -18,10 +18,11 @@ public:
 
 protected:
     std::unique_ptr<CertificateRecord> makeRecord() const override;
-    bool saveChecks() override;
     QWidget *afterDate() const override;
     void recordOpened(bool asNew) override;
     void activated() override;
+    void handOver() override;
+    QWidget *refusedAt(const QString &field) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

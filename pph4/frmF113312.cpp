@@ -43,14 +43,7 @@ frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), pare
             return Divert{QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"), txtFld(5)};
         return Divert();
     };
-    tax.rule = [this] {
-        const qint64 b = amountOf(5), p = amountOf(7);
-        if (b != 0 && p <= 0)
-            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-        if (p >= b)
-            return QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Nilai Sewa");
-        return QString();
-    };
+    tax.rule = [this, rule = formTaxRule(QStringLiteral("PPhDiptg"))] { return rule(amountOf(5), amountOf(7)); };
     tax.next = to(this, 2);
     const struct
     {
@@ -80,12 +73,3 @@ QWidget *frmF113312::afterDate() const
     return txtFld(4);
 }
 
-bool frmF113312::saveChecks()
-{
-    if (txtFld(4)->text().trimmed().isEmpty()) {
-        info(cF113312::noLocation());
-        txtFld(4)->setFocus();
-        return false;
-    }
-    return recheckComplete({7}, Pph4Window::swapRefusal(this, 7));
-}

@@ -43,8 +43,7 @@ frmF113316::frmF113316(QWidget *parent) : CertificateWindow(windowDesign(), pare
         label(grid, l + 2, 0, Lines[l].number);
         label(grid, l + 2, 1, Lines[l].caption);
         const int next = l < 2 ? Lines[l + 1].boxes.gross : 12;
-        addTaxRow(grid, l + 2, 2, boxes, numberedRow(QString::number(l + 1)),
-                  Pph4Window::taxRule(Pph4Window::withheldOrCollected()), to(this, next));
+        addTaxRow(grid, l + 2, 2, boxes, numberedRow(QString::number(l + 1)), to(this, next));
         order << txtFld(boxes.gross) << txtFld(boxes.rate) << txtFld(boxes.tax);
     }
     addTotal(grid, 5, 4, 11, QStringLiteral("JmlB5"), "Jumlah  ");
@@ -61,7 +60,3 @@ QWidget *frmF113316::afterDate() const
     return txtFld(4);
 }
 
-bool frmF113316::saveChecks()
-{
-    return recheckComplete({36, 37, 10}, Pph4Window::swapRefusal(this, 11));
-}

@@ -200,22 +200,3 @@ void frmF113317::handOver()
     r->LetTglPenjualan(DTPicker3->date());
 }
 
-bool frmF113317::saveChecks()
-{
-    // The periods again: a holding period changed after the time period was left.
-    if (!recheck({1, 16}))
-        return false;
-    bool complete = true;
-    for (int i : {0, 2, 3})
-        complete = complete && !txtFld(i)->text().trimmed().isEmpty();
-    // A final tax of 0 or less only when it is not withheld. An error here
-    // counts as incomplete, never as passed.
-    const bool taxed = Trap([&] {
-        complete = complete && cF113317::taxAccepted(Check12->isChecked(), record()->get(QStringLiteral("PPhFinal")).toLongLong());
-    });
-    if (!taxed || !complete) {
-        warnSave(Pph4Window::incomplete());
-        return false;
-    }
-    return true;
-}

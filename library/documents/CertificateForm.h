@@ -1,4 +1,6 @@
 #pragma once
+#include "library/documents/CertificateRules.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -82,6 +84,9 @@ struct CertificateForm
     // Fields the record's row shows under another name than the stored column
     // (stored → shown); empty for most forms.
     QList<std::pair<QString, QString>> shownAs;
+    // What a certificate of the form must keep to be stored (its window's
+    // rules), in the order they are tried; cells by their stored names.
+    QList<CertificateRule> rules;
 
     // A form stored in the table of its form code, with its codes, the
     // family's article and draft number, and the fields every certificate has

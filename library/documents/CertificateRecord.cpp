@@ -88,6 +88,11 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
         key.values());
     if (rs.IsEOF())
         throw LibraryError(NotFound);
+    opened(key, rs, asNew);
+}
+
+void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool asNew)
+{
     m_rs = rs;
     m_places.assign(size_t(m_form.fields.size()), Place());
     m_key = key;
@@ -96,6 +101,34 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     m_counter = 0;
     m_setAt.assign(size_t(m_form.fields.size()), 0);
     m_overflow.clear();
+}
+
+void CertificateRecord::OpenDetached(const QString &npwp, int month, int year, int revision, int kind)
+{
+    const DocumentKey k = keyOf(npwp, month, year, m_form.draftNumber, revision);
+    // One row of the form's columns, the key's values bound and every cell
+    // empty but the kind.
+    QStringList columns;
+    QVariantList values;
+    const char *const keyColumns[] = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"};
+    const QVariantList keyValues = k.values();
+    for (int i = 0; i < 6; ++i) {
+        columns << QStringLiteral("? AS ") + quoted(QString::fromLatin1(keyColumns[i]));
+        values << keyValues.at(i);
+    }
+    columns << QStringLiteral("? AS KD_JENIS_PAJAK");
+    values << k.kdJenisPajak;
+    for (const FieldDef &f : m_form.fields) {
+        columns << QStringLiteral("? AS ") + quoted(m_form.shown(f.name));
+        if (f.key)
+            values << k.noBukti;
+        else if (!m_form.kindField.isEmpty() && f.name == m_form.kindField)
+            values << kind;
+        else
+            values << QVariant();
+    }
+    cDataGateway gw;
+    opened(k, gw.OpenRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")), values), true);
 }
 
 void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
@@ -292,11 +325,23 @@ bool CertificateRecord::numberTaken(const QString &noBukti) const
     return false;
 }
 
+CertificateRefusal CertificateRecord::refusal() const
+{
+    requireOpen();
+    return CertificateRules::check(m_form.rules, *this);
+}
+
+CertificateRefusal CertificateRecord::refusalOfDate(const QDate &d) const
+{
+    requireOpen();
+    return CertificateRules::checkDay(m_form.rules, d, m_key.msPajak, m_key.thPajak);
+}
+
 void CertificateRecord::SaveRecord()
 {
     requireOpen();
-    if (const QString why = refusal(); !why.isEmpty())
-        throw LibraryError(why);
+    if (const CertificateRefusal why = refusal(); why.refused())
+        throw LibraryError(why.text);
     const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (no.isEmpty() || no == QLatin1String("-") || no == m_form.draftNumber)
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));

@@ -39,6 +39,10 @@ public:
                 int revision, const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
     void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
+    // A new certificate of the period under the draft number held in memory
+    // only, for a batch that fills it and asks its rules line after line:
+    // nothing is read or written for it (SaveRecord finds no row to store).
+    void OpenDetached(const QString &npwp, int month, int year, int revision, int kind = 0);
     // Every cell to its empty value; a form adds its own starting values.
     virtual void InitNew();
     void SetMode(int isNew, int isEdit, int flag);
@@ -51,10 +55,13 @@ public:
     // and revision is refused, and so is any save into a revision of the
     // family's return that a later revision has superseded.
     void SaveRecord();
-    // Why the family refuses to store the certificate as it stands (the text
-    // its window shows for the same fault); empty when it does not. SaveRecord
-    // asks it before anything is written.
-    virtual QString refusal() const { return QString(); }
+    // The first rule of its form the certificate breaks as it stands, in the
+    // words its window uses for the same fault; nothing refused when it keeps
+    // them all. SaveRecord asks it before anything is written; what only reads
+    // or copies stored certificates (a revision, another tax office) does not.
+    CertificateRefusal refusal() const;
+    // The refusal of its date rule for the day `d`, the certificate left as it is.
+    CertificateRefusal refusalOfDate(const QDate &d) const;
     // Drops the draft under `noBukti` when that is the draft number; any other
     // number (an empty one included) leaves everything untouched.
     void CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti);
@@ -139,6 +146,7 @@ protected:
 private:
     DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
     void open(const DocumentKey &key, bool asNew);
+    void opened(const DocumentKey &key, const Recordset &rs, bool asNew);
     void requireOpen() const;
     bool numberTaken(const QString &noBukti) const;
 

@@ -93,6 +93,11 @@ struct ImportContext : ImportRequest
     };
     QHash<QString, Parent> parents; // a valid F113306/F113308 by its number
 
+    // Why the record of a line that passed every rule refuses its certificate
+    // (the fields as the store takes them are made from the line's); empty:
+    // it does not. Unset: no record is asked.
+    std::function<QString(const QStringList &fields, const ImportContext &ctx)> recordRefusal;
+
     // What the cell check found at each position of the line before, so that
     // a value a long file repeats is judged once: the cell, a short text and
     // whether the cell holds it.

@@ -256,4 +256,7 @@ void checkCells(ImportRules &r)
         if (!fits)
             r.fail(p, h.at(p) + QStringLiteral(" Tidak Valid; "));
     }
+    if (r.valid() && r.ctx().recordRefusal)
+        if (const QString why = r.ctx().recordRefusal(r.fields(), r.ctx()); !why.isEmpty())
+            r.fail(-1, why + QStringLiteral("; "));
 }

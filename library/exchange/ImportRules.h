@@ -47,6 +47,7 @@ public:
     bool complete() const { return m_complete; }
     // Field p, trimmed; a position the line lacks reads as empty.
     const QString &f(int p) const { return p >= 0 && p < m_f.size() ? m_f.at(p) : none(); }
+    const QStringList &fields() const { return m_f; }
     bool empty(int p) const { return f(p).isEmpty(); }
     // The line's form code when it is one of the family's, else empty.
     const QString &form() const { return m_form; }
@@ -115,5 +116,7 @@ private:
 };
 
 // The cell check every family runs after its own rules: a value the cell of
-// its position cannot hold gives "<header> Tidak Valid; ".
+// its position cannot hold gives "<header> Tidak Valid; ". A line that passed
+// them all then meets its record (ImportContext::recordRefusal): what the
+// record refuses gives its text and "; ".
 void checkCells(ImportRules &r);

@@ -10,65 +10,13 @@
 #include "library/pph23/cF113203.h"
 #include "library/pph4/cF113204.h"
 #include "library/pph15/cF113205.h"
-#include "library/pph21/cF113301.h"
-#include "library/pph21/cF113302.h"
-#include "library/pph21/cF113308_A.h"
-#include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/cPPh24.h"
-#include "library/pph22/cF113303.h"
-#include "library/pph22/cF113304.h"
-#include "library/pph22/cF113305.h"
-#include "library/pph23/cF113306.h"
-#include "library/pph23/cF113307.h"
-#include "library/pph23/cF113308.h"
 #include "library/pph23/cF113318.h"
-#include "library/pph4/cF113309.h"
-#include "library/pph4/cF113310.h"
 #include "library/pph4/cF113311.h"
-#include "library/pph4/cF113312.h"
-#include "library/pph4/cF113316.h"
-#include "library/pph4/cF113317.h"
-
-#include <functional>
 
 namespace {
 const char *const KeyColumns[] = {"NPWP",     "KD_FORM",  "JENIS_DOKUMEN",    "MS_PAJAK",
                                   "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK"};
-
-std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm)
-{
-    static const QHash<QString, std::function<std::unique_ptr<CertificateRecord>()>> make = {
-        {"F113301", [] { return std::make_unique<cF113301>(); }},
-        {"F113302", [] { return std::make_unique<cF113302>(); }},
-        {"F113308_A", [] { return std::make_unique<cF113308_A>(); }},
-        {"F113303", [] { return std::make_unique<cF113303>(); }},
-        {"F113304", [] { return std::make_unique<cF113304>(); }},
-        {"F113305", [] { return std::make_unique<cF113305>(); }},
-        {"F113306", [] { return std::make_unique<cF113306>(); }},
-        {"F113307", [] { return std::make_unique<cF113307>(); }},
-        {"F113308", [] { return std::make_unique<cF113308>(); }},
-        {"F113309", [] { return std::make_unique<cF113309>(); }},
-        {"F113310", [] { return std::make_unique<cF113310>(); }},
-        {"F113311", [] { return std::make_unique<cF113311>(); }},
-        {"F113312", [] { return std::make_unique<cF113312>(); }},
-        {"F113316", [] { return std::make_unique<cF113316>(); }},
-        {"F113317", [] { return std::make_unique<cF113317>(); }},
-        {"F113313", [] { return std::make_unique<cF113313>(); }},
-        {"F113314", [] { return std::make_unique<cF113314>(); }},
-        {"F113315", [] { return std::make_unique<cF113315>(); }},
-        {"PPh24", [] { return std::make_unique<cPPh24>(); }},
-    };
-    const auto it = make.constFind(kdForm);
-    return it == make.cend() ? nullptr : (*it)();
-}
-
-QVariant cellValue(const FieldDef &f, const QString &text)
-{
-    const auto v = ImportLayouts::read(f, text);
-    if (!v)
-        throw LibraryError(QStringLiteral("Nilai \"%1\" tidak dapat disimpan pada kolom %2").arg(text, f.name));
-    return *v;
-}
 } // namespace
 
 ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
@@ -108,24 +56,21 @@ ImportStore::Slot &ImportStore::slot(const QString &kdForm)
     auto it = m_slots.find(kdForm);
     if (it != m_slots.end())
         return it->second;
-    Slot s;
-    s.record = recordOf(kdForm);
-    s.layout = &ImportLayouts::of(kdForm);
-    if (!s.record || !s.layout->form)
+    std::unique_ptr<CertificateRecord> record = ImportRecordFill::recordOf(kdForm);
+    const ImportLayouts::Layout &layout = ImportLayouts::of(kdForm);
+    if (!record || !layout.form)
         throw LibraryError(QStringLiteral("Bukti Potong %1 Belum Dapat Diimpor").arg(kdForm));
-    const CertificateForm &form = *s.layout->form;
+    const CertificateForm &form = *layout.form;
     int kind = 0;
     if (!form.kindField.isEmpty())
         kind = int(form.find(form.kindField)->min);
     // The record lives as a draft inside the import's transaction: the cells
     // a new certificate starts with, then computed line after line in memory.
-    s.record->AddNew(m_npwp, m_nama, m_masa, m_tahun, form.draftNumber, m_pembetulan, m_alamat, kind, QDate());
-    s.record->OpenNew(m_npwp, m_masa, m_tahun, form.draftNumber, m_pembetulan);
-    s.record->InitNew();
-    s.fresh = s.record->cells();
-    for (qsizetype p = 0; p < s.layout->cells.size(); ++p)
-        if (s.layout->cells.at(p) && s.layout->cells.at(p)->name.compare(form.kindField, Qt::CaseInsensitive) == 0)
-            s.kindPosition = int(p);
+    record->AddNew(m_npwp, m_nama, m_masa, m_tahun, form.draftNumber, m_pembetulan, m_alamat, kind, QDate());
+    record->OpenNew(m_npwp, m_masa, m_tahun, form.draftNumber, m_pembetulan);
+    record->InitNew();
+    Slot s;
+    s.fill = std::make_unique<ImportRecordFill>(std::move(record), layout);
     QStringList columns;
     for (const char *k : KeyColumns)
         columns << QString::fromLatin1(k);
@@ -145,34 +90,11 @@ void ImportStore::row(const QStringList &fields)
     if (const ImportLayouts::Layout &l = ImportLayouts::of(fields.at(0).trimmed()); l.payment)
         return m_payments->row(l, fields);
     Slot &s = slot(fields.at(0).trimmed());
-    CertificateRecord &rec = *s.record;
+    CertificateRecord &rec = s.fill->fill(fields, m_ctx.bursa);
     const CertificateForm &form = rec.form();
-    rec.restart(s.fresh);
-    if (s.kindPosition >= 0)
-        rec.setKind(cellValue(*s.layout->cells.at(s.kindPosition), fields.at(s.kindPosition).trimmed()));
-    const bool shares = form.kdForm == QLatin1String("F113311");
-    if (s.last.size() < size_t(s.layout->cells.size()))
-        s.last.resize(size_t(s.layout->cells.size()));
-    for (int p = 4; p < s.layout->cells.size() && p < fields.size(); ++p) {
-        const FieldDef *cell = s.layout->cells.at(p);
-        if (!cell || p == s.kindPosition)
-            continue;
-        QString text = fields.at(p).trimmed();
-        if (shares && cell->name == QLatin1String("BURSA")) {
-            const int at = m_ctx.bursa.find(text);
-            if (at >= 0)
-                text = m_ctx.bursa.rows().at(at).name; // the list's spelling
-        }
-        Slot::Last &last = s.last[size_t(p)];
-        if (last.known && last.text == text) {
-            rec.setStored(*cell, last.stored);
-        } else {
-            last.stored = rec.set(*cell, cellValue(*cell, text));
-            last.text = text;
-            last.known = true;
-        }
-    }
-    rec.Recalc(1);
+    // The certificate's date is the line's; the rest its record's rules.
+    if (const CertificateRefusal why = rec.refusal(); why.refused())
+        throw LibraryError(why.text);
     QString number = fields.at(7).trimmed();
     QVariant seq;
     if (&form == &cPPh24::Form()) {
@@ -221,7 +143,7 @@ void ImportStore::attachment(const QStringList &fields)
                    layout.form->jenisDokumen, layout.form->kdJenisPajak, fields.value(51).trimmed().toInt(), 0);
     for (int p = 4; p < layout.cells.size() && p < fields.size(); ++p)
         if (const FieldDef *cell = layout.cells.at(p))
-            a.set(cell->name, cellValue(*cell, fields.at(p).trimmed()));
+            a.set(cell->name, ImportRecordFill::cellValue(*cell, fields.at(p).trimmed()));
     a.Recalc(1);
     a.SaveRecord();
 }
@@ -230,7 +152,7 @@ void ImportStore::updateReturn()
 {
     // The drafts that carried the computation go; then the rows count.
     for (auto &[code, s] : m_slots)
-        s.record->CancelNew(m_npwp, m_masa, m_tahun, m_pembetulan, s.layout->form->draftNumber);
+        s.fill->record().CancelNew(m_npwp, m_masa, m_tahun, m_pembetulan, s.fill->layout().form->draftNumber);
     m_bulk->commit();
     m_payments->headers();
     const qint16 m = qint16(m_masa), y = qint16(m_tahun), r = qint16(m_pembetulan);

@@ -1,6 +1,7 @@
 #pragma once
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
+#include "library/exchange/ImportRecordFill.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/CertificateRecord.h"
 #include "library/core/TransactionGuard.h"
@@ -13,9 +14,9 @@
 
 // The storing of one import: one transaction from the first stage to the
 // last, one prepared INSERT per form table and one record per form held open
-// in memory for the family's computation. Each line starts from the cells the
-// record had as a new certificate, takes every position its form's line
-// carries as typed, and is recomputed for what no position carries (totals).
+// in memory for the family's computation (ImportRecordFill). A line whose
+// certificate its record refuses is refused here too: the load refuses it
+// first.
 class ImportPaymentStore;
 
 class ImportStore
@@ -32,20 +33,8 @@ public:
 private:
     struct Slot
     {
-        std::unique_ptr<CertificateRecord> record;
-        QVariantList fresh; // the cells of a new certificate
+        std::unique_ptr<ImportRecordFill> fill;
         int table = -1;
-        const ImportLayouts::Layout *layout = nullptr;
-        int kindPosition = -1;
-        // By position: the text the line before held and the value its cell
-        // took for it, so that a text a long file repeats is read once.
-        struct Last
-        {
-            bool known = false;
-            QString text;
-            QVariant stored;
-        };
-        std::vector<Last> last;
     };
     Slot &slot(const QString &kdForm);
     void attachment(const QStringList &fields);

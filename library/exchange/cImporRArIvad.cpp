@@ -1,6 +1,7 @@
 #include "library/exchange/cImporRArIvad.h"
 
 #include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportRecordFill.h"
 #include "library/exchange/ImportStore.h"
 #include "library/exchange/ImportText.h"
 #include "library/documents/CertificateTables.h"
@@ -137,6 +138,32 @@ Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa,
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
 }
 
+namespace {
+// A field of the row as the store takes it (see GetBarisImpor).
+QString storedText(int pasal, int p, bool attachment, const QString &v)
+{
+    if (p < 10 || textPosition(pasal, p, attachment))
+        return v;
+    const bool number = !v.isEmpty() && ImportText::isNumeric(v);
+    if (pasal == 23 && (p == 34 || p == 39 || p == 44)) {
+        QString code = number ? v : QStringLiteral("00");
+        if (!attachment && code.size() == 1)
+            code.prepend(QLatin1Char('0'));
+        return code;
+    }
+    return number ? v : QStringLiteral("0");
+}
+
+// The fields of a line as the store takes them.
+QStringList storedRow(int pasal, QStringList f)
+{
+    const bool attachment = f.value(0) == QLatin1String("F113318");
+    for (int p = 10; p < f.size(); ++p)
+        f[p] = storedText(pasal, p, attachment, f.at(p));
+    return f;
+}
+} // namespace
+
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                                      const std::function<bool(const QString &)> &cekNpwp)
 {
@@ -152,6 +179,11 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         fill(cImporRArIvad().GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"),
              stored);
         return stored;
+    };
+    // Each line's certificate is asked of its record as the store will make it.
+    auto records = std::make_shared<ImportRecordCheck>(c);
+    c.recordRefusal = [records](const QStringList &fields, const ImportContext &ctx) {
+        return records->refusal(storedRow(ctx.pasal, fields), ctx.bursa);
     };
     fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
     fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);
@@ -184,33 +216,12 @@ QString cImporRArIvad::CekSPT(const QString &npwp, int pasal, int masa, int tahu
     return QString();
 }
 
-namespace {
-// A field of the row as the store takes it (see GetBarisImpor).
-QString storedText(int pasal, int p, bool attachment, const QString &v)
-{
-    if (p < 10 || textPosition(pasal, p, attachment))
-        return v;
-    const bool number = !v.isEmpty() && ImportText::isNumeric(v);
-    if (pasal == 23 && (p == 34 || p == 39 || p == 44)) {
-        QString code = number ? v : QStringLiteral("00");
-        if (!attachment && code.size() == 1)
-            code.prepend(QLatin1Char('0'));
-        return code;
-    }
-    return number ? v : QStringLiteral("0");
-}
-} // namespace
-
 QStringList cImporRArIvad::GetBarisImpor(int pasal, const ImportRows &valid, int dNo)
 {
     const int r = dNo - 1;
     if (r < 0 || r >= valid.size())
         throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
-    QStringList f = valid.fields(r);
-    const bool attachment = f.value(0) == QLatin1String("F113318");
-    for (int p = 10; p < f.size(); ++p)
-        f[p] = storedText(pasal, p, attachment, f.at(p));
-    return f;
+    return storedRow(pasal, valid.fields(r));
 }
 
 const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &valid, int dNo)

@@ -27,7 +27,18 @@ CertificateForm Pph15Certificate::familyForm(const char *kdForm, const char *jen
         f.fields << Fields::derived(Fields::count("JENIS_BUKTI", 1, maxKind));
         f.kindField = Kind;
     }
+    using namespace CertificateRules;
+    f.rules << date(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid")) << rate(QStringLiteral("Tarif"), QStringLiteral("JmlBruto"))
+            << CertificateRules::tax(QStringLiteral("JmlBruto"), QStringLiteral("PPhDiptg"),
+                   TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto Imbalan")))
+            << complete(QStringLiteral("PPhDiptg"), incomplete());
     return f;
+}
+
+QString Pph15Certificate::incomplete()
+{
+    return QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\r\n"
+                          "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
 }
 
 int Pph15Certificate::side(const QString &kdForm, int kind)

@@ -38,7 +38,11 @@ public:
     };
     // The form's table: codes, numbering, draft, the common fields, the amounts
     // and the kind field JENIS_BUKTI 1..maxKind (none when maxKind is 0).
+    // Its rules: the date in the period, the rate and the tax against the
+    // gross, the number, the counterparty and a tax above 0 (`incomplete`).
     static CertificateForm familyForm(const char *kdForm, const char *jenisDokumen, int maxKind);
+    // "*  Nomor Bukti Potong …" on two lines.
+    static QString incomplete();
     // The side of the list a certificate of the form and kind is listed on:
     // 1 withheld by the taxpayer, 0 withheld by another party.
     static int side(const QString &kdForm, int kind);

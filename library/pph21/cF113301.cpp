@@ -1,6 +1,7 @@
 #include "library/pph21/cF113301.h"
 
 #include "library/pph21/Pph21Computation.h"
+#include "library/pph21/Pph21Rules.h"
 #include "library/pph21/PtkpTables.h"
 #include "library/core/Scaled.h"
 
@@ -24,6 +25,16 @@ CertificateForm makeForm()
     for (const char *c : {"JMLTNGGN1", "JMLTNGGN6", "JMLTNGGN8"})
         f.fields << Fields::count(c, 0, 9999);
     f.fields << Fields::count("JMLHARIKERJA", 0, 31);
+    using namespace CertificateRules;
+    using Pph21Rules::withheld;
+    // Rows 1, 5 and 7 take their tax from the PTKP computation, which may be 0.
+    f.rules << Pph21Rules::date() << tax("B13", "B16", withheld(false, false))
+            << tax("B33", "B36", withheld(true, true)) << tax("B43", "B46", withheld(true, false))
+            << tax("B53", "B56", withheld(true, false)) << tax("B63", "B66", withheld(false, false))
+            << rate("B75", "B73") << tax("B73", "B76", withheld(true, false)) << tax("B83", "B86", withheld(false, false))
+            << rate("B94", "B93") << rate("B95", "B93") << tax("B93", "B96", withheld(true, false))
+            << complete(QString(), incompleteIdentity())
+            << Pph21Rules::taxOrIncome("JmlB6", {"B13", "B63", "B83"});
     return f;
 }
 } // namespace

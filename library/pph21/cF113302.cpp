@@ -1,5 +1,7 @@
 #include "library/pph21/cF113302.h"
 
+#include "library/pph21/Pph21Rules.h"
+
 #include "library/core/Scaled.h"
 
 namespace {
@@ -13,6 +15,11 @@ CertificateForm makeForm()
     FieldDef total = Fields::amount("JmlB5");
     total.settable = false;
     f.fields << total;
+    using namespace CertificateRules;
+    // Row 1's tax follows the severance scale and may be 0.
+    f.rules << Pph21Rules::date() << tax("B13", "B15", Pph21Rules::withheld(false, true)) << rate("B24", "B23")
+            << tax("B23", "B25", Pph21Rules::withheld(true, true)) << complete(QString(), incompleteIdentity())
+            << Pph21Rules::taxOrIncome("JmlB5", {"B13"});
     return f;
 }
 } // namespace

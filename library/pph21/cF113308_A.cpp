@@ -1,5 +1,7 @@
 #include "library/pph21/cF113308_A.h"
 
+#include "library/pph21/Pph21Rules.h"
+
 #include "library/core/Scaled.h"
 #include "library/tariffs/Tariffs.h"
 
@@ -19,6 +21,13 @@ CertificateForm makeForm()
     FieldDef total = Fields::amount("JmlA5");
     total.settable = false;
     f.fields << total;
+    f.rules << Pph21Rules::date();
+    for (const char *row : Rows) {
+        const QString a = QLatin1String("A") + QLatin1String(row);
+        f.rules << CertificateRules::rate(a + QLatin1Char('4'), a + QLatin1Char('2'))
+                << CertificateRules::tax(a + QLatin1Char('2'), a + QLatin1Char('5'), Pph21Rules::withheld(true, true));
+    }
+    f.rules << CertificateRules::complete(QStringLiteral("JmlA5"), CertificateRules::incompleteWithTax());
     return f;
 }
 } // namespace

@@ -21,6 +21,13 @@ public:
 
     // The family's form: table, codes, numbering and draft; the common fields.
     static CertificateForm familyForm(const char *kdForm, const char *jenisDokumen);
+    // The family's first rule: the date in the period.
+    static CertificateRule dateRule();
+    // The save's two lines when the number, the counterparty or a total above 0
+    // is missing; `collected`: "Pungut"/"Dipungut" for "Potong"/"Dipotong".
+    static QString incomplete(bool collected);
+    // The family's last rule: the number, the counterparty and `total` above 0.
+    static CertificateRule completeRule(const QString &total, bool collected = false);
 
     void AddNew(ZZ_CERT_KEY, const QString &namaWP, const QString &alamatWP, const QDate &tglSetting)
     {

@@ -38,6 +38,24 @@ CertificateForm makeForm()
         f.fields << Fields::named(Fields::amount(""), l.base) << Fields::named(Fields::rate(""), l.rate)
                  << Fields::named(Fields::amount(""), l.tax);
     f.fields << Fields::derived(Fields::amount("JmlB5"));
+    using namespace CertificateRules;
+    const QString quantity = QStringLiteral("BykBrg"), unit = QStringLiteral("SatBrg");
+    // The goods: a kind is counted, a counted good has its unit, and a good
+    // with its unit its import value.
+    f.rules << Pph22Certificate::dateRule() << custom([quantity, unit](const CertificateRecord &r) -> CertificateRefusal {
+        const qint64 count = amount(r, quantity);
+        if (!text(r, QStringLiteral("JnsBrg")).isEmpty() && count <= 0)
+            return {QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"), quantity};
+        if (text(r, unit).isEmpty() && count > 0)
+            return {QStringLiteral("Data Satuan Barang Harus Diisi"), unit};
+        if (!text(r, unit).isEmpty() && count > 0 && amount(r, QStringLiteral("Nil_Impor")) <= 0)
+            return {QStringLiteral("Data Nilai Impor Harus Diisi"), QStringLiteral("Nil_Impor")};
+        return {};
+    });
+    const TaxWords words = TaxWords::of(QStringLiteral("Dipungut"), QStringLiteral("Nilai Impor "));
+    for (const cF113303::Line &l : cF113303::Lines())
+        f.rules << rate(l.rate, l.base) << tax(l.base, l.tax, words);
+    f.rules << Pph22Certificate::completeRule(QStringLiteral("JmlB5"));
     return f;
 }
 } // namespace

@@ -12,6 +12,21 @@ CertificateForm makeForm()
                  << Fields::named(Fields::amount(""), cF113304::cell(r, 5));
     }
     f.fields << Fields::derived(Fields::amount("JmlB5"));
+    using namespace CertificateRules;
+    const TaxWords words = TaxWords::of(QStringLiteral("Dipungut"), QStringLiteral("Harga"));
+    f.rules << Pph22Certificate::dateRule();
+    for (int r = 1; r <= cF113304::Rows; ++r) {
+        f.rules << rate(cF113304::cell(r, 4), cF113304::cell(r, 3));
+        if (r == 5) // a tax of the further industry names the industry
+            f.rules << custom([](const CertificateRecord &c) -> CertificateRefusal {
+                const QString name = cF113304::cell(5, 2);
+                if (text(c, name).isEmpty() && amount(c, cF113304::cell(5, 5)) != 0)
+                    return {QStringLiteral("Jenis Industri Harus Diisi"), name};
+                return {};
+            });
+        f.rules << tax(cF113304::cell(r, 3), cF113304::cell(r, 5), words);
+    }
+    f.rules << Pph22Certificate::completeRule(QStringLiteral("JmlB5"));
     return f;
 }
 } // namespace

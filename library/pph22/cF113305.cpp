@@ -5,6 +5,10 @@ CertificateForm makeForm()
 {
     CertificateForm f = Pph22Certificate::familyForm("F113305", "04");
     f.fields << Fields::amount("B1") << Fields::rate("B2") << Fields::amount("B3");
+    f.rules << Pph22Certificate::dateRule() << CertificateRules::rate(QStringLiteral("B2"), QStringLiteral("B1"))
+            << CertificateRules::tax(QStringLiteral("B1"), QStringLiteral("B3"),
+                                     TaxWords::of(QStringLiteral("Dipungut"), QStringLiteral("Jumlah Penjualan")))
+            << Pph22Certificate::completeRule(QStringLiteral("B3"), true);
     return f;
 }
 } // namespace

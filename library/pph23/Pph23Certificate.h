@@ -17,10 +17,17 @@ public:
     {
         const char *gross, *net, *rate, *tax;
     };
+    // The family's first and last rules: the date in the period; the number,
+    // the counterparty and (unless `total` is empty) a tax total above 0.
+    static CertificateRule dateRule();
+    static CertificateRule completeRule(const QString &total);
 
 protected:
     Pph23Certificate(const CertificateForm &form, int attachmentParent);
     static void addRowFields(CertificateForm &form, std::span<const Row> rows);
+    // The rules of the rows, box by box: a net income and a rate above 0
+    // while the row has a gross, the tax against the gross.
+    static void addRowRules(CertificateForm &form, std::span<const Row> rows);
     // Each row's tax (a typed one stays until its gross, net or rate is set
     // again), and the sum of the taxes.
     qint64 recalcRows(std::span<const Row> rows);

@@ -25,6 +25,20 @@ const CertificateForm &cF113306::Form()
             f.fields << Fields::code(code, 2);
         addRowFields(f, Rows);
         f.fields << Fields::derived(Fields::amount("JMLA6"));
+        f.rules << dateRule();
+        addRowRules(f, Rows);
+        // A tax of another service names the service.
+        f.rules << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
+            for (int i = 0; i < 3; ++i) {
+                const QString code = QString::fromLatin1(ServiceCodes[i]);
+                const QString chosen = CertificateRules::text(r, code);
+                if (CertificateRules::amount(r, QString::fromLatin1(Rows[7 + i].tax)) > 0 &&
+                    (chosen.isEmpty() || chosen == QLatin1String("00")))
+                    return {QStringLiteral("Jenis Jasa Harus Diisi"), code};
+            }
+            return {};
+        });
+        f.rules << completeRule(QStringLiteral("JMLA6"));
         return f;
     }();
     return form;

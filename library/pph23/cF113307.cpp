@@ -1,5 +1,7 @@
 #include "library/pph23/cF113307.h"
 
+#include "library/pph23/Pph23Certificate.h"
+
 #include "library/core/Scaled.h"
 #include "library/tariffs/Tariffs.h"
 #include "library/core/cDataGateway.h"
@@ -10,6 +12,15 @@ const CertificateForm &cF113307::Form()
         CertificateForm f = CertificateForm::withCommonFields(QStringLiteral("F113307"), QStringLiteral("04"),
                                                               QStringLiteral("114"), 23, QStringLiteral("-"));
         f.fields << Fields::amount("JMLPHSL") << Fields::rate("TARIFPHSL") << Fields::amount("PPHDIPTG");
+        f.rules << Pph23Certificate::dateRule() << CertificateRules::rate(QStringLiteral("TARIFPHSL"), QStringLiteral("JMLPHSL"))
+                << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
+                       const QString tax = QStringLiteral("PPHDIPTG");
+                       const QString why = taxRefusal(CertificateRules::amount(r, QStringLiteral("JMLPHSL")),
+                                                      CertificateRules::amount(r, tax),
+                                                      static_cast<const cF113307 &>(r).GetBungaMinimal());
+                       return {why, why.isEmpty() ? QString() : tax};
+                   })
+                << Pph23Certificate::completeRule(QString());
         return f;
     }();
     return form;
@@ -23,7 +34,15 @@ void cF113307::InitNew()
     putRate(QStringLiteral("TARIFPHSL"), Tariffs::rate(23, QStringLiteral("F113307"), QStringLiteral("TARIFPHSL")));
 }
 
-qint64 cF113307::GetBungaMinimal()
+QString cF113307::taxRefusal(qint64 interest, qint64 tax, qint64 minimum)
+{
+    TaxWords words = TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Penghasilan Yang Terutang"));
+    if (interest <= minimum)
+        words.zeroOrLess.clear();
+    return words.refusal(interest, tax);
+}
+
+qint64 cF113307::GetBungaMinimal() const
 {
     if (!m_minimum) {
         cDataGateway gw;

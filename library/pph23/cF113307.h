@@ -16,10 +16,13 @@ public:
     void Recalc(int flag) override;
     // The cooperative minimum of the tariff row (0 when there is none), read
     // once for this record.
-    qint64 GetBungaMinimal();
+    qint64 GetBungaMinimal() const;
+    // The refusal of the tax `tax` of the interest `interest` (a tax of 0 is
+    // the interest's up to the minimum), or empty.
+    static QString taxRefusal(qint64 interest, qint64 tax, qint64 minimum);
 
     ZZ_CELLS(JMLPHSL, TARIFPHSL, PPHDIPTG)
 
 private:
-    std::optional<qint64> m_minimum;
+    mutable std::optional<qint64> m_minimum;
 };

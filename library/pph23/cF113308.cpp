@@ -19,6 +19,9 @@ const CertificateForm &cF113308::Form()
                                                               QStringLiteral("114"), 23, QStringLiteral("-"));
         addRowFields(f, Rows);
         f.fields << Fields::derived(Fields::amount("JMLA5"));
+        f.rules << dateRule();
+        addRowRules(f, Rows);
+        f.rules << completeRule(QStringLiteral("JMLA5"));
         return f;
     }();
     return form;

@@ -27,6 +27,16 @@ public:
     // The two lines of a certificate stored without its number, its
     // counterparty or a tax above zero.
     static QString incomplete();
+    // The family's first rule (the date in the period) and last (the number,
+    // the counterparty and `total` above 0).
+    static CertificateRule dateRule();
+    static CertificateRule completeRule(const QString &total);
+    // "PPh Yang Dipotong/Dipungut …" (prizes, construction).
+    static TaxWords withheldOrCollected();
+    // The rules of a row of gross `B<row>3`, rate `B<row>4` and tax
+    // `B<row>5`: the rate above 0 while the row has a gross, the tax against
+    // the gross.
+    static void addRowRules(CertificateForm &f, const QString &row, const TaxWords &words);
     static constexpr int Pasal = 4;
     static inline const QString Draft = QStringLiteral("-");
 

@@ -16,9 +16,8 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
-    // A prize taxed without its kind is refused, by the window and the record.
+    // A prize taxed without its kind is refused.
     static QString noKind() { return QStringLiteral("Jenis Hadiah Undian Harus Diisi"); }
-    QString refusal() const override;
 
     ZZ_CELLS(B12, B13, B14, B15, B22, B23, B24, B25, B32, B33, B34, B35, B42, B43, B44, B45, B52, B53, B54, B55, B62,
              B63, B64, B65)

@@ -50,6 +50,33 @@ CertificateForm makeForm()
         f.fields << Pph4Certificate::named(Fields::flag(""), QStringLiteral("DN") + RowNames[i])
                  << Pph4Certificate::named(Fields::flag(""), QStringLiteral("LN") + RowNames[i]);
     f.fields << Fields::derived(Fields::amount("JmlB5"));
+    using namespace CertificateRules;
+    TaxWords words = TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto"));
+    words.notBelowGross += QLatin1Char(' ');
+    f.rules << Pph4Certificate::dateRule();
+    for (int i = 0; i < RowNames.size(); ++i) {
+        const QString &row = RowNames[i];
+        f.rules << rate(cell(row, 4), cell(row, 3));
+        if (row == QLatin1String("6")) // its income is named when it is taxed
+            f.rules << custom([](const CertificateRecord &r) -> CertificateRefusal {
+                const QString name = QStringLiteral("B62");
+                if (text(r, name).isEmpty() && amount(r, QStringLiteral("B65")) > 0)
+                    return {QStringLiteral("Jenis Penghasilan Harus Diisi"), name};
+                return {};
+            });
+        // A row under an exemption letter is taxed 0.
+        f.rules << tax(cell(row, 3), cell(row, 5), words, i < ExemptRows ? QStringLiteral("NoSKB") + row : QString());
+    }
+    // Complete: the number, the counterparty and a gross somewhere.
+    f.rules << custom([](const CertificateRecord &r) -> CertificateRefusal {
+        qint64 gross = 0;
+        for (const QString &row : RowNames)
+            gross += amount(r, cell(row, 3));
+        for (const char *c : {"NOBUKTI", "NmWPLT", "ALMLT"})
+            if (text(r, QString::fromLatin1(c)).isEmpty())
+                gross = 0;
+        return gross == 0 ? CertificateRefusal{Pph4Certificate::incomplete(), QString(), true} : CertificateRefusal();
+    });
     return f;
 }
 } // namespace

@@ -14,6 +14,15 @@ CertificateForm makeForm()
     f.fields << Fields::text("BURSA", 50) << Fields::amount("B13") << Fields::rate("B14") << Fields::amount("B15")
              << Fields::amount("B23") << Fields::rate("B24") << Fields::amount("B25")
              << Fields::derived(Fields::amount("JmlB5"));
+    const TaxWords words{QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+                         QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Transaksi "
+                                        "Penjualan "),
+                         QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")};
+    f.rules << Pph4Certificate::dateRule();
+    Pph4Certificate::addRowRules(f, QStringLiteral("1"), words);
+    Pph4Certificate::addRowRules(f, QStringLiteral("2"), words);
+    f.rules << CertificateRules::required(QStringLiteral("BURSA"), cF113311::noExchange())
+            << Pph4Certificate::completeRule(QStringLiteral("JmlB5"));
     return f;
 }
 } // namespace
@@ -38,11 +47,6 @@ void cF113311::Recalc(int)
     deriveTax(QStringLiteral("B15"), QStringLiteral("B13"), QStringLiteral("B14"));
     deriveTax(QStringLiteral("B25"), QStringLiteral("B23"), QStringLiteral("B24"));
     putAmount(QStringLiteral("JmlB5"), amount(QStringLiteral("B15")) + amount(QStringLiteral("B25")));
-}
-
-QString cF113311::refusal() const
-{
-    return get(QStringLiteral("BURSA")).toString().trimmed().isEmpty() ? noExchange() : QString();
 }
 
 Recordset cF113311::GetDaftarBursa()

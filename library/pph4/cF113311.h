@@ -29,7 +29,6 @@ public:
     void Recalc(int flag) override;
     // A share sale names its exchange.
     static QString noExchange() { return QStringLiteral("Nama Bursa Harus Diisi"); }
-    QString refusal() const override;
 
     ZZ_CELLS(B13, B14, B15, B23, B24, B25, BURSA)
     QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }

@@ -18,9 +18,8 @@ public:
 
     void InitNew() override;
     void Recalc(int flag) override;
-    // A rent without its location is refused, by the window and the record.
+    // A rent names the land or building.
     static QString noLocation() { return QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"); }
-    QString refusal() const override;
 
     ZZ_CELLS(Lokasi, JmlBruto, Tarif, PPhDiptg)
     QVariant GetJenisBukti() const { return get(QStringLiteral("JenisBukti")); }

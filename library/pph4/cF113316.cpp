@@ -15,6 +15,10 @@ CertificateForm makeForm()
                  << Pph4Certificate::named(Fields::amount(""), cell(l, 5));
     f.fields << Fields::derived(Fields::amount("JmlB5")) << Fields::derived(Fields::count("JenisBukti", 1, 3));
     f.kindField = QStringLiteral("JenisBukti");
+    f.rules << Pph4Certificate::dateRule();
+    for (int l = 1; l <= 3; ++l)
+        Pph4Certificate::addRowRules(f, QString::number(l), Pph4Certificate::withheldOrCollected());
+    f.rules << Pph4Certificate::completeRule(QStringLiteral("JmlB5"));
     return f;
 }
 } // namespace

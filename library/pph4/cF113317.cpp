@@ -23,6 +23,29 @@ CertificateForm makeForm()
              << Fields::derived(Fields::signedAmount("Jml")) << Fields::rate("TARIF")
              << Fields::count("HoldingPeriode", 0, 999) << Fields::count("TimePeriode", 0, 999)
              << Fields::signedAmount("PPhFinal") << Fields::flag("TidakDipotong");
+    using namespace CertificateRules;
+    const QString holding = QStringLiteral("HoldingPeriode"), time = QStringLiteral("TimePeriode");
+    f.rules << Pph4Certificate::dateRule() << required(QStringLiteral("a1"), QStringLiteral("Nama Obligasi Harus Diisi"))
+            << required(QStringLiteral("c1"), QStringLiteral("Nomor Seri Obligasi Harus Diisi"))
+            << rate(QStringLiteral("d1"), QString()) << rate(QStringLiteral("TARIF"), QString())
+            << custom([holding, time](const CertificateRecord &r) -> CertificateRefusal {
+                   if (amount(r, holding) <= 0)
+                       return {QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), holding};
+                   if (amount(r, time) <= 0)
+                       return {QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), time};
+                   if (amount(r, time) < amount(r, holding))
+                       return {QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Dari Holding Periode"), time};
+                   return {};
+               })
+            << custom([](const CertificateRecord &r) -> CertificateRefusal {
+                   // A final tax of 0 or less only when it is not withheld.
+                   const bool complete = !text(r, QStringLiteral("NOBUKTI")).isEmpty() &&
+                                         !text(r, QStringLiteral("NmWPLT")).isEmpty() &&
+                                         !text(r, QStringLiteral("ALMLT")).isEmpty() &&
+                                         cF113317::taxAccepted(amount(r, QStringLiteral("TidakDipotong")) == 1,
+                                                               amount(r, QStringLiteral("PPhFinal")));
+                   return complete ? CertificateRefusal() : CertificateRefusal{Pph4Certificate::incomplete(), QString(), true};
+               });
     return f;
 }
 } // namespace
@@ -48,12 +71,6 @@ void cF113317::InitNew()
     const QVariant day = get(QStringLiteral("Dtp"));
     for (const char *d : BondDates)
         put(QString::fromLatin1(d), day);
-}
-
-QString cF113317::refusal() const
-{
-    return taxAccepted(count(QStringLiteral("TidakDipotong")) == 1, amount(QStringLiteral("PPhFinal"))) ? QString()
-                                                                                                       : incomplete();
 }
 
 void cF113317::Recalc(int)

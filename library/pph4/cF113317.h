@@ -23,7 +23,6 @@ public:
     void Recalc(int flag) override;
     // A final tax of 0 or less is stored only when it is not withheld.
     static bool taxAccepted(bool notWithheld, qint64 tax) { return notWithheld || tax > 0; }
-    QString refusal() const override;
 
     ZZ_LETS(a1, b1, c1, d1)
     ZZ_CELLS(h1, i1, j2, k2)

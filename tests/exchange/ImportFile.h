@@ -1,5 +1,6 @@
 #pragma once
 #include "ImportDb.h"
+#include "support/ValidCertificate.h"
 
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
@@ -22,6 +23,16 @@ inline QMap<int, QString> lead(const char *form, const char *number, const char 
 {
     return {{0, form}, {1, "05"}, {2, "2007"}, {3, "0"}, {4, npwp}, {5, "ANDI WIJAYA"}, {6, "JL. MELATI 1 BANDUNG"},
             {7, number}, {8, "10/05/2007"}};
+}
+
+// The positions of a taxed row of the form that its record takes.
+inline QMap<int, QString> taxed(const char *form)
+{
+    QMap<int, QString> m;
+    for (const auto &[field, value] : ValidCertificate::cells(QString::fromLatin1(form)))
+        for (int p : ValidCertificate::positions(QString::fromLatin1(form), field))
+            m.insert(p, value);
+    return m;
 }
 
 inline QMap<int, QString> plus(QMap<int, QString> m, const QMap<int, QString> &more)

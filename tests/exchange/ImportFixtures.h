@@ -1,11 +1,13 @@
 #pragma once
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportFamilies.h"
+#include "support/ValidCertificate.h"
 
 #include <QMap>
 #include <QStringList>
 
-// Lines and a load context for the row checks: 05/2007, the taxpayer
+// Lines and a load context for the row checks (a certificate's line with one
+// taxed row its record accepts): 05/2007, the taxpayer
 // 092542943407000, every real NPWP but those starting "99" passing the
 // check-digit test.
 namespace ImportFixtures {
@@ -81,6 +83,8 @@ inline QStringList line(const QString &kdForm, const QMap<int, QString> &changes
     } else if (kdForm == QLatin1String("PPh24")) {
         f[9] = QStringLiteral("SINGAPURA");
     }
+    if (!changes.contains(0)) // a line given another code keeps none of its form's cells
+        ValidCertificate::fillLine(f);
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         f[it.key()] = it.value();
     return f;

@@ -43,6 +43,9 @@ QByteArray final21(const char *number, const char *npwp = "013121660091000", con
     f[6] = "JL. MELATI 1 BANDUNG";
     f[7] = number;
     f[8] = "10/05/2007";
+    f[16] = "1000000"; // row 2: gross, rate and tax
+    f[17] = "15";
+    f[18] = "150000";
     return f.join(';').toLatin1();
 }
 
@@ -242,6 +245,9 @@ private slots:
         f[6] = "B";
         f[7] = "N-1";
         f[8] = "10/05/2007";
+        f[11] = "1000000";
+        f[12] = "1,8";
+        f[13] = "18000";
         t.choose(t.file("header\r\n" + f.join(';').toLatin1() + "\r\n"));
         t.load();
         QCOMPARE(t.valid(), 1);

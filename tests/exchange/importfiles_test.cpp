@@ -28,9 +28,13 @@ QByteArray line(int kind, int p = -1, const QByteArray &value = {})
             ? QByteArray("F113302;05;2007;0;013121660091000;ANDI WIJAYA;JL. MELATI 1 BANDUNG;BP-1;10/05/2007")
                   .split(';')
             : QByteArray("PBK21;05;2007;PBK-001/2007;20/04/2007;250000;0111;100").split(';');
-    if (kind == Certificates)
+    if (kind == Certificates) {
         while (f.size() < 52)
             f << QByteArray();
+        f[16] = "1000000"; // row 2: gross, rate and tax
+        f[17] = "15";
+        f[18] = "150000";
+    }
     if (p >= 0)
         f[p] = value;
     return f.join(';');

@@ -80,9 +80,9 @@ private slots:
     void exchangesAreStoredOnceInTheListsSpelling()
     {
         QByteArray body;
-        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Efek Surabaya"}, {12, "1000000"}}));
-        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Efek Surabaya"}}));
-        body += line(59, plus(lead("F113311", "S-3"), {{9, "bursa efek jakarta"}}));
+        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Efek Surabaya"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
+        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Efek Surabaya"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
+        body += line(59, plus(lead("F113311", "S-3"), {{9, "bursa efek jakarta"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
         body += line(59, plus(lead("F113311", "S-4", "12"), {{9, "Bursa Ditolak"}}));
         Imported i = loadFile(4, body);
         QCOMPARE(i.load.valid.size(), 3);
@@ -123,8 +123,8 @@ private slots:
                                   " BEGIN SELECT RAISE(ABORT, 'penyimpanan gagal'); END"));
         const QVariant before = count("SELECT COUNT(*) FROM DS_FORM_INDUK");
         QByteArray body;
-        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Baru"}, {12, "1000000"}}));
-        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Baru"}}));
+        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Baru"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
+        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Baru"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
         Imported i = loadFile(4, body);
         cImporRArIvad lib;
         QVERIFY_THROWS_EXCEPTION(LibraryError, lib.store(ImportDb::Npwp, 5, 2007, 0, i.ctx, i.load.valid));
@@ -179,7 +179,7 @@ private slots:
                         c.revision, QLatin1String(c.number)});
         QByteArray body;
         for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5"})
-            body += line(52, plus(lead("F113302", n), {}));
+            body += line(52, plus(lead("F113302", n), taxed("F113302")));
         // The same as plain ASCII and as a file that has to be decoded.
         for (const QByteArray &file : {body, QByteArray(body).replace("ANDI WIJAYA", "ANDI WIJAY\xc3\x80")}) {
             Imported i = loadFile(21, file);
@@ -192,11 +192,11 @@ private slots:
     void newCounterpartiesReachTheRegisterOnce()
     {
         QByteArray body = QByteArray(Andi) + "\r\n";
-        body += line(52, plus(lead("F113302", "P-2"), {}));
+        body += line(52, plus(lead("F113302", "P-2"), taxed("F113302")));
         body += line(52, plus(lead("F113302", "P-3"), {{1, "13"}})); // refused, collected all the same
-        body += line(52, plus(lead("F113302", "P-4", "010000131093000"), {}));
-        body += line(52, plus(lead("F113302", "P-5", "092542943407000"), {}));
-        body += line(52, plus(lead("F113302", "P-6", "000000000123000"), {}));
+        body += line(52, plus(lead("F113302", "P-4", "010000131093000"), taxed("F113302")));
+        body += line(52, plus(lead("F113302", "P-5", "092542943407000"), taxed("F113302")));
+        body += line(52, plus(lead("F113302", "P-6", "000000000123000"), taxed("F113302")));
         Imported i = loadFile(21, body);
         QCOMPARE(i.ctx.partnerBaru.size(), 4);
         store(i);

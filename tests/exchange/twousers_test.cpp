@@ -17,6 +17,8 @@
 using ImportDb::count;
 using ImportFile::lead;
 using ImportFile::line;
+using ImportFile::plus;
+using ImportFile::taxed;
 
 namespace {
 const QString Busy = QStringLiteral("Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi");
@@ -26,7 +28,7 @@ QByteArray threeCertificates()
 {
     QByteArray out;
     for (const char *no : {"A-1", "A-2", "A-3"})
-        out += line(52, lead("F113302", no, "010000131093000"));
+        out += line(52, plus(lead("F113302", no, "010000131093000"), taxed("F113302")));
     return out;
 }
 

@@ -1,10 +1,12 @@
 // A period's revisions: an older one stays as it was filed, and the copy into
 // the next revision takes the stored documents, never a draft.
 #include "Taxpayer.h"
+#include "support/ValidCertificate.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
 #include "library/documents/CertificateTables.h"
+#include "library/exchange/ImportRecordFill.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
 #include "library/documents/PaymentRecord.h"
@@ -42,18 +44,31 @@ public:
     using CertificateRecord::CertificateRecord;
     void Recalc(int) override {}
 
-    void draft()
-    {
-        const FieldDef *kind = form().kindField.isEmpty() ? nullptr : form().find(form().kindField);
-        AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, form().draftNumber, 0, QStringLiteral("JL. MERDEKA 1"),
-               kind ? int(kind->min) : 0, QDate(2007, 5, 3));
-    }
+    void draft() { draftOf(*this); }
+    // Stored through the form's own record (its computation and rules), with a
+    // counterparty and a taxed row.
     void store(const QString &noBukti)
     {
-        draft();
-        OpenNew(Npwp, 5, 2007, form().draftNumber, 0);
-        set(QStringLiteral("NOBUKTI"), noBukti);
-        SaveRecord();
+        std::unique_ptr<CertificateRecord> own = ImportRecordFill::recordOf(form().kdForm);
+        CertificateRecord &r = own ? *own : *this;
+        draftOf(r);
+        r.OpenNew(Npwp, 5, 2007, form().draftNumber, 0);
+        r.InitNew();
+        r.set(QStringLiteral("NOBUKTI"), noBukti);
+        if (!r.form().rules.isEmpty()) {
+            r.set(QStringLiteral("Dtp"), QDate(2007, 5, 10));
+            ValidCertificate::fill(r);
+        }
+        r.SaveRecord();
+    }
+
+private:
+    static void draftOf(CertificateRecord &r)
+    {
+        const CertificateForm &f = r.form();
+        const FieldDef *kind = f.kindField.isEmpty() ? nullptr : f.find(f.kindField);
+        r.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, f.draftNumber, 0, QStringLiteral("JL. MERDEKA 1"),
+                 kind ? int(kind->min) : 0, QDate(2007, 5, 3));
     }
 };
 

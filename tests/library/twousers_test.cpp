@@ -2,6 +2,7 @@
 // lock, a save says so in our words, stores nothing, and succeeds once the lock
 // is gone; a row the database refuses as a repeated key is named, not quoted.
 #include "Taxpayer.h"
+#include "support/ValidCertificate.h"
 #include "support/OtherUser.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
@@ -107,6 +108,8 @@ private:
                            QStringLiteral("JL. MERDEKA 1"));
                  r->OpenNew(Npwp, 5, 2007, cF113302::Form().draftNumber, 0);
                  r->InitNew();
+                 r->LetTanggal(QDate(2007, 5, 10));
+                 ValidCertificate::fill(*r);
                  r->LetNoBukti(QStringLiteral("BP-1"));
                  return [r] { r->SaveRecord(); };
              },

@@ -92,6 +92,8 @@ private slots:
         // Stored like every certificate: ALM the taxpayer's, ALMLT the counterparty's.
         a.LetNPWPLT(QStringLiteral("000000000000000"));
         a.LetNmWPLT(QStringLiteral("GARUDA"));
+        a.LetJmlBruto(1000000);
+        a.Recalc(1);
         a.LetNoBukti(no(1));
         a.SaveRecord();
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT ALM || '|' || ALMLT FROM F113315 WHERE NOBUKTI = ?"), {no(1)}).toString(),
@@ -126,6 +128,8 @@ private slots:
         other.LetNPWPLT(QStringLiteral("000000000000000"));
         other.LetNmWPLT(QStringLiteral("GARUDA"));
         other.LetALMLT(QStringLiteral("JL. BANDARA"));
+        other.LetJmlBruto(1000000);
+        other.Recalc(1);
         other.LetNoBukti(no(7));
         QVERIFY_THROWS_EXCEPTION(LibraryError, other.SaveRecord());
         // A Pasal 24 row numbered 7 never meets certificate 7: its key is its own.

@@ -48,7 +48,10 @@ private slots:
         {
             cF113302 stored;
             newDraft(stored);
+            counterparty(stored);
             stored.LetB23(1000000);
+            stored.LetB24(QStringLiteral("15"));
+            stored.Recalc(1);
             stored.LetNoBukti(QStringLiteral("000007/PPh21/2007"));
             stored.SaveRecord();
         }
@@ -63,7 +66,9 @@ private slots:
         // The save checks again, inside its transaction: refused, nothing written,
         // the draft and its values stay for a second try.
         newDraft(r);
+        counterparty(r);
         r.LetB43(2000000);
+        r.Recalc(1);
         r.LetNoBukti(QStringLiteral("000007/PPh21/2007"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
         QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
@@ -86,6 +91,9 @@ private slots:
         TestDb db;
         cF113301 r;
         newDraft(r);
+        counterparty(r);
+        r.LetB33(1000000);
+        r.Recalc(1);
         if (!number.isEmpty())
             r.LetNoBukti(number);
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
@@ -102,11 +110,17 @@ private slots:
         gw.ExecSQL(index, {Npwp, Month, Year, Revision});
         cF113302 r;
         newDraft(r);
+        counterparty(r);
         r.LetB23(1000000);
+        r.LetB24(QStringLiteral("15"));
+        r.Recalc(1);
         r.LetNoBukti(QStringLiteral("000001"));
         r.SaveRecord(); // revision 0 is the latest
         newDraft(r);
+        counterparty(r);
         r.LetB23(2000000);
+        r.LetB24(QStringLiteral("15"));
+        r.Recalc(1);
         r.LetNoBukti(QStringLiteral("000002"));
         gw.ExecSQL(index, {Npwp, Month, Year, Revision + 1});
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
@@ -119,7 +133,9 @@ private slots:
         TestDb db;
         cF113301 r;
         newDraft(r);
+        counterparty(r);
         r.LetB33(1000000);
+        r.Recalc(1);
         r.LetNoBukti(QStringLiteral("000001"));
         r.SaveRecord();
         newDraft(r);
@@ -262,6 +278,7 @@ private slots:
         {
             cF113301 r;
             newDraft(r);
+            counterparty(r);
             r.LetB33(30000000);
             r.Recalc(1);
             r.LetNoBukti(QStringLiteral("000001"));
@@ -344,6 +361,9 @@ private slots:
         cF113301 r;
         newDraft(r);
         counterparty(r);
+        // Grosses above the taxes of the first two rows, the taxes typed after them.
+        r.LetB13(999999999999999LL);
+        r.LetB33(999999999999999LL);
         const char *cells[] = {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
         for (int i = 0; i < 8; ++i)
             r.set(QString::fromLatin1(cells[i]), taxes[i]);
@@ -368,8 +388,8 @@ private slots:
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT MAX(JmlB6) FROM F113301")).toLongLong(), 0);
 
         // Brought back within fifteen digits, the certificate is saved.
-        r.set(QStringLiteral("B16"), 0);
-        r.set(QStringLiteral("B36"), 0);
+        r.set(QStringLiteral("B16"), 1);
+        r.set(QStringLiteral("B36"), 1);
         for (int i = 2; i < 8; ++i)
             r.set(QString::fromLatin1(cells[i]), 0);
         r.Recalc(1);

@@ -1,3 +1,4 @@
+#include "support/ValidCertificate.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -84,6 +85,7 @@ private slots:
         QCOMPARE(gw.GetSettingNoBukti(21), (QStringList{QStringLiteral("000004"), QStringLiteral("/PPh21/2007")}));
         auto save = [](CertificateRecord &r, const QString &number) {
             Pph21Fixture::newDraft(r);
+            ValidCertificate::fill(r);
             r.LetNoBukti(number);
             r.SaveRecord();
         };

@@ -2,6 +2,7 @@
 // proposed taxes, one numbering, the list read from what is stored, the
 // return's rows, total and counts.
 #include "Pph22Fixture.h"
+#include "support/ValidCertificate.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -194,9 +195,11 @@ private slots:
         profile();
         cF113305 cigarettes;
         newDraft(cigarettes);
+        cigarettes.LetB1(qint64(1000000)); // at the stored rate
         store(cigarettes, number(41));
         cF113303 imports;
         newDraft(imports);
+        ValidCertificate::fill(imports);
         store(imports, number(7));
         QCOMPARE(NoBukti::settingFor(22), (QStringList{QStringLiteral("000042"), Suffix}));
         QCOMPARE(NoBukti::compose(22, QStringLiteral("12")), number(12));
@@ -205,6 +208,7 @@ private slots:
         QCOMPARE(used.RecordCount(), 1);
         QCOMPARE(used.text(QStringLiteral("KD_FORM")), QStringLiteral("F113305"));
         newDraft(industry);
+        ValidCertificate::fill(industry);
         QVERIFY_THROWS_EXCEPTION(LibraryError, store(industry, number(7)));
         QVERIFY(industry.CekNoBukti(Npwp, Year, Draft, Revision).isEmpty());
         // The windows' argument lists reach the same records, and only their own form.

@@ -80,20 +80,22 @@ inline void draft()
 inline void all()
 {
     store<cF113306>("000001", "CV ANGGREK", "JL. MELATI 1", "INV-01",
-                    {{"A13", 10000000}, {"A16", 1500000}, {"A73", 40000000}, {"A76", 1800000}});
+                    {{"A13", 10000000}, {"A16", 1500000}, {"A73", 40000000}, {"A74", QStringLiteral("30")}, {"A76", 1800000}});
     store<cF113306>("000002", "PT BAGUS", "JL. KENANGA 3", "INV-02",
                     {{"A23", 5000000}, {"A26", 750000}, {"A33", 2000000}, {"A36", 300000},
-                     {"A8a2", QStringLiteral("01")}, {"A8a3", 10000000}, {"A8a6", 450000},
-                     {"A8b2", QStringLiteral("25")}, {"A8b3", 100000000}, {"A8b6", 1999500}});
+                     {"A8a2", QStringLiteral("01")}, {"A8a3", 10000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 450000},
+                     {"A8b2", QStringLiteral("25")}, {"A8b3", 100000000}, {"A8b4", QStringLiteral("13,33")},
+                     {"A8b6", 1999500}});
     attachment("000002", 2000000);
     store<cF113306>("000003", "UD CEMPAKA", "JL. DAHLIA 9", "",
                     {{"A43", 8000000}, {"A46", 1200000}, {"A53", 4000000}, {"A56", 600000}, {"A63", 20000000},
-                     {"A66", 600000}, {"A8a2", QStringLiteral("01")}, {"A8a3", 6000000}, {"A8a6", 270000}});
+                     {"A64", QStringLiteral("20")}, {"A66", 600000}, {"A8a2", QStringLiteral("01")}, {"A8a3", 6000000},
+                     {"A8a4", QStringLiteral("30")}, {"A8a6", 270000}});
     store<cF113307>("000004", "KOPERASI DAMAI", "JL. EBONI 4", "BUNGA", {{"JMLPHSL", 1000000}, {"PPHDIPTG", 150000}});
     store<cF113308>("000005", "ZUZO LTD", "SINGAPORE", "",
                     {{"A12", 50000000}, {"A15", 10000000}, {"A22", 10000000}, {"A25", 1000000}});
     store<cF113308>("000006", "ELANG INC", "TOKYO", "SEWA",
-                    {{"A52", 30000000}, {"A55", 6000000}, {"A82", 40000000}, {"A85", 2000000}, {"A102", 15000000},
+                    {{"A52", 30000000}, {"A55", 6000000}, {"A82", 40000000}, {"A83", QStringLiteral("25")}, {"A85", 2000000}, {"A102", 15000000},
                      {"A105", 3000000}});
     draft();
 }
@@ -102,12 +104,12 @@ inline void june()
 {
     const QDate d(Year, 6, 15);
     store<cF113306>("000011", "CV ANGGREK", "JL. MELATI 1", "",
-                    {{"A8a2", QStringLiteral("01")}, {"A8a3", 14000000}, {"A8a6", 630000},
-                     {"A8b2", QStringLiteral("04")}, {"A8b3", 5000000}, {"A8b6", 199950}},
+                    {{"A8a2", QStringLiteral("01")}, {"A8a3", 14000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 630000},
+                     {"A8b2", QStringLiteral("04")}, {"A8b3", 5000000}, {"A8b4", QStringLiteral("26,66")}, {"A8b6", 199950}},
                     d);
     store<cF113306>("000012", "PT BAGUS", "JL. KENANGA 3", "",
-                    {{"A8a2", QStringLiteral("06")}, {"A8a3", 2000000}, {"A8a6", 90000},
-                     {"A8b2", QStringLiteral("25")}, {"A8b3", 20000000}, {"A8b6", 399900}},
+                    {{"A8a2", QStringLiteral("06")}, {"A8a3", 2000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 90000},
+                     {"A8b2", QStringLiteral("25")}, {"A8b3", 20000000}, {"A8b4", QStringLiteral("13,33")}, {"A8b6", 399900}},
                     d);
 }
 

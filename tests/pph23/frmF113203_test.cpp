@@ -457,8 +457,9 @@ private slots:
         FakeHost host;
         const QDate date(year, month, 15);
         store<cF113306>("000001", "CV ANGGREK", "JL. MELATI 1", "",
-                        {{"A8a2", QStringLiteral("02")}, {"A8a3", 4000000}, {"A8a6", 120000},
-                         {"A8b2", QStringLiteral("01")}, {"A8b3", 6000000}, {"A8b6", 270000}},
+                        {{"A8a2", QStringLiteral("02")}, {"A8a3", 4000000}, {"A8a4", QStringLiteral("20")},
+                         {"A8a6", 120000}, {"A8b2", QStringLiteral("01")}, {"A8b3", 6000000},
+                         {"A8b4", QStringLiteral("30")}, {"A8b6", 270000}},
                         date);
         QStringList names;
         Recordset list = cDataGateway().GetTarifJasa(date.day(), month, year);

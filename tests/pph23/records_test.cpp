@@ -2,6 +2,7 @@
 // attachment, the stability of typed and stored amounts, the lists of other
 // services by date, and what is stored with a certificate.
 #include "Pph23Fixture.h"
+#include "support/ValidCertificate.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -388,6 +389,7 @@ private slots:
         const QString number = storeF113306(QStringLiteral("000003") + suffix);
         cF113308 r;
         newDraft(r);
+        ValidCertificate::fill(r);
         QCOMPARE(r.CekNoBukti(Npwp, Year, number, Revision).RecordCount(), 1);
         r.LetNoBukti(number);
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());

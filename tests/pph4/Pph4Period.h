@@ -99,6 +99,9 @@ inline void certificates()
     {
         cF113317 r; // bond: 80,000 at 10 %
         newDraft(r);
+        r.Leta1(QStringLiteral("OBLIGASI NEGARA"));
+        r.Letc1(QStringLiteral("FR-0027"));
+        r.Letd1(QStringLiteral("9,5"));
         r.Leth1(1000000);
         r.Leti1(1050000);
         r.Letk2(30000);

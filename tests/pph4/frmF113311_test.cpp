@@ -54,10 +54,12 @@ private slots:
             cF113311 shares;
             newDraft(shares);
             shares.LetBURSA(QStringLiteral("BURSA EFEK JAKARTA"));
+            shares.LetB13(1000000);
             store(shares, QStringLiteral("000041/PPH4"));
             cF113312 rent;
             newDraft(rent, 1);
             rent.LetLokasi(QStringLiteral("JL. MAWAR 1"));
+            rent.LetJmlBruto(1000000);
             store(rent, QStringLiteral("000007/PPH4"));
         }
         period();

@@ -1,6 +1,7 @@
 // The life of a Pasal 4 ayat (2) certificate in the library: its draft under
 // "-", the family's one numbering, the list postings and the revision.
 #include "Pph4Fixture.h"
+#include "support/ValidCertificate.h"
 #include "support/TestDb.h"
 #include "support/TestRegistry.h"
 
@@ -35,10 +36,12 @@ private slots:
         QCOMPARE(r.GetTanggal(), QDate(Year, Month, 1));
         QCOMPARE(rows(QStringLiteral("F113309"), Draft), 1);
         // The dash is the draft's: never a certificate's number.
-        r.LetNoBukti(Draft);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
+        counterparty(r);
         r.LetB12(QStringLiteral("UNDIAN"));
         r.LetB13(1000);
+        r.Recalc(1);
+        r.LetNoBukti(Draft);
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
         store(r, QStringLiteral("000001/PPH4"));
         QCOMPARE(rows(QStringLiteral("F113309"), Draft), 0);
         QVERIFY(r.CekNoBukti(Npwp, Year, Draft, Revision).isEmpty());
@@ -62,10 +65,12 @@ private slots:
         cF113311 shares;
         newDraft(shares);
         shares.LetBURSA(QStringLiteral("BURSA EFEK JAKARTA"));
+        shares.LetB13(1000000);
         store(shares, QStringLiteral("000041/PPH4"));
         cF113312 rent;
         newDraft(rent, 1);
         rent.LetLokasi(QStringLiteral("JL. MAWAR 1"));
+        rent.LetJmlBruto(1000000);
         store(rent, QStringLiteral("000007/PPH4"));
         QCOMPARE(gw.GetSettingNoBukti(4), (QStringList{QStringLiteral("000042"), QStringLiteral("/PPH4")}));
         QCOMPARE(NoBukti::compose(4, QStringLiteral("12")), QStringLiteral("000012/PPH4"));
@@ -74,6 +79,7 @@ private slots:
         QCOMPARE(used.RecordCount(), 1);
         QCOMPARE(used.text(QStringLiteral("KD_FORM")), QStringLiteral("F113311"));
         newDraft(bond);
+        ValidCertificate::fill(bond);
         bond.LetNoBukti(QStringLiteral("000007/PPH4"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, bond.SaveRecord());
         QCOMPARE(rows(QStringLiteral("F113317"), Draft), 1);
@@ -99,6 +105,7 @@ private slots:
         cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision + 1, Draft, 0);
         cF113309 r;
         newDraft(r);
+        ValidCertificate::fill(r);
         r.LetNoBukti(QStringLiteral("000001/PPH4"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
     }
@@ -108,6 +115,7 @@ private slots:
         TestDb db;
         cF113317 r;
         newDraft(r);
+        ValidCertificate::fill(r);
         r.Leth1(1000000);
         r.LetTidakDipotong(1);
         store(r, QStringLiteral("000001/PPH4"));
@@ -166,6 +174,7 @@ private slots:
         if (step.startsWith(QLatin1String("bond"))) {
             cF113317 bond;
             newDraft(bond);
+            ValidCertificate::fill(bond);
             bond.LetTidakDipotong(value == QLatin1String("free") ? 1 : 0);
             bond.LetPPhFinal(value == QLatin1String("-5") ? -5 : 0);
             attempt([&] { store(bond, no); });

@@ -1,0 +1,192 @@
+#include "library/documents/CertificateRules.h"
+
+#include "library/documents/CertificateRecord.h"
+#include "library/core/Scaled.h"
+
+#include <QDate>
+
+TaxWords TaxWords::of(const QString &verb, const QString &against, bool checkZero)
+{
+    const QString above = QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Besar Atau Sama Dengan %2").arg(verb, against);
+    return {checkZero ? QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb) : QString(),
+            above, above};
+}
+
+QString TaxWords::refusal(qint64 gross, qint64 tax) const
+{
+    if (!zeroOrLess.isEmpty() && gross != 0 && tax <= 0)
+        return zeroOrLess;
+    if (gross != 0 && tax >= gross)
+        return notBelowGross;
+    if (gross == 0 && tax > 0)
+        return withoutGross;
+    if (nilRefused && gross == 0 && tax == 0)
+        return notBelowGross;
+    return QString();
+}
+
+CertificateRefusal CertificateRule::refusal(const CertificateRecord &r) const
+{
+    using CertificateRules::amount;
+    using CertificateRules::value;
+    const auto textOf = [&r](const QString &f) { return CertificateRules::text(r, f); };
+    switch (kind) {
+    case Kind::Date:
+        return refusalOfDay(QDate::fromString(textOf(field).left(10), Qt::ISODate), r.key().msPajak, r.key().thPajak);
+    case Kind::Tax: {
+        if (!field.isEmpty() && !textOf(field).isEmpty())
+            return {};
+        const QString why = words.refusal(amount(r, gross), amount(r, tax));
+        return why.isEmpty() ? CertificateRefusal() : CertificateRefusal{why, tax};
+    }
+    case Kind::Rate: {
+        const FieldDef *f = r.form().find(field);
+        if (!gross.isEmpty() && amount(r, gross) == 0)
+            return {};
+        return Scaled::readOr0(value(r, field), f ? f->places : 2) > 0 ? CertificateRefusal()
+                                                                      : CertificateRefusal{text, field};
+    }
+    case Kind::Required:
+        return textOf(field).isEmpty() ? CertificateRefusal{text, field} : CertificateRefusal();
+    case Kind::Complete:
+        for (const QString &c : cells)
+            if (textOf(c).isEmpty())
+                return {text, QString(), true};
+        if (!total.isEmpty() && amount(r, total) <= 0)
+            return {text, QString(), true};
+        return {};
+    case Kind::Custom:
+        return check ? check(r) : CertificateRefusal();
+    }
+    return {};
+}
+
+CertificateRefusal CertificateRule::refusalOfDay(const QDate &d, int month, int year) const
+{
+    if (d.isValid() && d.month() == month && d.year() == year)
+        return {};
+    return {text, field};
+}
+
+QString CertificateRules::rateText()
+{
+    return QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+}
+
+QString CertificateRules::rateAboveZero(qint64 rate)
+{
+    return rate <= 0 ? rateText() : QString();
+}
+
+QString CertificateRules::incompleteIdentity()
+{
+    return QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
+}
+
+QString CertificateRules::incompleteWithTax()
+{
+    return QStringLiteral("*  ") + incompleteIdentity() +
+           QStringLiteral("\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol ");
+}
+
+CertificateRule CertificateRules::date(const QString &text, const QString &field)
+{
+    CertificateRule r;
+    r.kind = CertificateRule::Kind::Date;
+    r.text = text;
+    r.field = field;
+    return r;
+}
+
+CertificateRule CertificateRules::tax(const QString &gross, const QString &tax, const TaxWords &words,
+                                      const QString &unless)
+{
+    CertificateRule r;
+    r.kind = CertificateRule::Kind::Tax;
+    r.field = unless;
+    r.gross = gross;
+    r.tax = tax;
+    r.words = words;
+    return r;
+}
+
+CertificateRule CertificateRules::rate(const QString &rate, const QString &gross, const QString &text)
+{
+    CertificateRule r;
+    r.kind = CertificateRule::Kind::Rate;
+    r.field = rate;
+    r.gross = gross;
+    r.text = text;
+    return r;
+}
+
+CertificateRule CertificateRules::required(const QString &field, const QString &text)
+{
+    CertificateRule r;
+    r.kind = CertificateRule::Kind::Required;
+    r.field = field;
+    r.text = text;
+    return r;
+}
+
+CertificateRule CertificateRules::complete(const QString &total, const QString &text, const QStringList &more)
+{
+    CertificateRule r;
+    r.kind = CertificateRule::Kind::Complete;
+    r.cells = QStringList{QStringLiteral("NOBUKTI"), QStringLiteral("NmWPLT"), QStringLiteral("ALMLT")} + more;
+    r.total = total;
+    r.text = text;
+    return r;
+}
+
+CertificateRule CertificateRules::custom(std::function<CertificateRefusal(const CertificateRecord &)> check)
+{
+    CertificateRule r;
+    r.check = std::move(check);
+    return r;
+}
+
+CertificateRefusal CertificateRules::check(const QList<CertificateRule> &rules, const CertificateRecord &r)
+{
+    for (const CertificateRule &rule : rules)
+        if (CertificateRefusal why = rule.refusal(r); why.refused())
+            return why;
+    return {};
+}
+
+CertificateRefusal CertificateRules::checkDay(const QList<CertificateRule> &rules, const QDate &d, int month, int year)
+{
+    for (const CertificateRule &rule : rules)
+        if (rule.kind == CertificateRule::Kind::Date)
+            if (CertificateRefusal why = rule.refusalOfDay(d, month, year); why.refused())
+                return why;
+    return {};
+}
+
+const CertificateRule *CertificateRules::taxRule(const QList<CertificateRule> &rules, const QString &tax)
+{
+    for (const CertificateRule &rule : rules)
+        if (rule.kind == CertificateRule::Kind::Tax && rule.tax.compare(tax, Qt::CaseInsensitive) == 0)
+            return &rule;
+    return nullptr;
+}
+
+QVariant CertificateRules::value(const CertificateRecord &r, const QString &field)
+{
+    return r.get(r.form().shown(field));
+}
+
+qint64 CertificateRules::amount(const CertificateRecord &r, const QString &field)
+{
+    return Scaled::readOr0(value(r, field), 0);
+}
+
+qint64 CertificateRules::hundredths(const CertificateRecord &r, const QString &field)
+{
+    return Scaled::readOr0(value(r, field), 2);
+}
+
+QString CertificateRules::text(const CertificateRecord &r, const QString &field)
+{
+    return value(r, field).toString().trimmed();
+}

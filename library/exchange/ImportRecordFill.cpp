@@ -1,0 +1,127 @@
+#include "library/exchange/ImportRecordFill.h"
+
+#include "library/core/LibraryError.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
+#include "library/pph21/cF113301.h"
+#include "library/pph21/cF113302.h"
+#include "library/pph21/cF113308_A.h"
+#include "library/pph22/cF113303.h"
+#include "library/pph22/cF113304.h"
+#include "library/pph22/cF113305.h"
+#include "library/pph23/cF113306.h"
+#include "library/pph23/cF113307.h"
+#include "library/pph23/cF113308.h"
+#include "library/pph4/cF113309.h"
+#include "library/pph4/cF113310.h"
+#include "library/pph4/cF113311.h"
+#include "library/pph4/cF113312.h"
+#include "library/pph4/cF113316.h"
+#include "library/pph4/cF113317.h"
+
+#include <QHash>
+#include <functional>
+
+QVariant ImportRecordFill::cellValue(const FieldDef &f, const QString &text)
+{
+    const auto v = ImportLayouts::read(f, text);
+    if (!v)
+        throw LibraryError(QStringLiteral("Nilai \"%1\" tidak dapat disimpan pada kolom %2").arg(text, f.name));
+    return *v;
+}
+
+std::unique_ptr<CertificateRecord> ImportRecordFill::recordOf(const QString &kdForm)
+{
+    static const QHash<QString, std::function<std::unique_ptr<CertificateRecord>()>> make = {
+        {"F113301", [] { return std::make_unique<cF113301>(); }},
+        {"F113302", [] { return std::make_unique<cF113302>(); }},
+        {"F113308_A", [] { return std::make_unique<cF113308_A>(); }},
+        {"F113303", [] { return std::make_unique<cF113303>(); }},
+        {"F113304", [] { return std::make_unique<cF113304>(); }},
+        {"F113305", [] { return std::make_unique<cF113305>(); }},
+        {"F113306", [] { return std::make_unique<cF113306>(); }},
+        {"F113307", [] { return std::make_unique<cF113307>(); }},
+        {"F113308", [] { return std::make_unique<cF113308>(); }},
+        {"F113309", [] { return std::make_unique<cF113309>(); }},
+        {"F113310", [] { return std::make_unique<cF113310>(); }},
+        {"F113311", [] { return std::make_unique<cF113311>(); }},
+        {"F113312", [] { return std::make_unique<cF113312>(); }},
+        {"F113316", [] { return std::make_unique<cF113316>(); }},
+        {"F113317", [] { return std::make_unique<cF113317>(); }},
+        {"F113313", [] { return std::make_unique<cF113313>(); }},
+        {"F113314", [] { return std::make_unique<cF113314>(); }},
+        {"F113315", [] { return std::make_unique<cF113315>(); }},
+        {"PPh24", [] { return std::make_unique<cPPh24>(); }},
+    };
+    const auto it = make.constFind(kdForm);
+    return it == make.cend() ? nullptr : (*it)();
+}
+
+ImportRecordFill::ImportRecordFill(std::unique_ptr<CertificateRecord> record, const ImportLayouts::Layout &layout)
+    : m_record(std::move(record)), m_layout(&layout)
+{
+    const CertificateForm &form = *layout.form;
+    m_fresh = m_record->cells();
+    for (qsizetype p = 0; p < layout.cells.size(); ++p)
+        if (layout.cells.at(p) && layout.cells.at(p)->name.compare(form.kindField, Qt::CaseInsensitive) == 0)
+            m_kindPosition = int(p);
+    m_last.resize(size_t(layout.cells.size()));
+}
+
+CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameList &bursa)
+{
+    CertificateRecord &rec = *m_record;
+    rec.restart(m_fresh);
+    if (m_kindPosition >= 0)
+        rec.setKind(cellValue(*m_layout->cells.at(m_kindPosition), fields.value(m_kindPosition).trimmed()));
+    const bool shares = rec.form().kdForm == QLatin1String("F113311");
+    for (int p = 4; p < m_layout->cells.size() && p < fields.size(); ++p) {
+        const FieldDef *cell = m_layout->cells.at(p);
+        if (!cell || p == m_kindPosition)
+            continue;
+        QString text = fields.at(p).trimmed();
+        if (shares && cell->name == QLatin1String("BURSA")) {
+            const int at = bursa.find(text);
+            if (at >= 0)
+                text = bursa.rows().at(at).name; // the list's spelling
+        }
+        Last &last = m_last[size_t(p)];
+        if (last.known && last.text == text) {
+            rec.setStored(*cell, last.stored);
+        } else {
+            last.stored = rec.set(*cell, cellValue(*cell, text));
+            last.text = text;
+            last.known = true;
+        }
+    }
+    rec.Recalc(1);
+    return rec;
+}
+
+QString ImportRecordCheck::refusal(const QStringList &fields, const NameList &bursa)
+{
+    const QString code = fields.value(0);
+    auto it = m_forms.find(code);
+    if (it == m_forms.end()) {
+        std::unique_ptr<CertificateRecord> record = ImportRecordFill::recordOf(code);
+        const ImportLayouts::Layout &layout = ImportLayouts::of(code);
+        std::unique_ptr<ImportRecordFill> fill;
+        if (record && layout.form && !layout.form->rules.isEmpty()) {
+            const CertificateForm &form = *layout.form;
+            record->OpenDetached(m_request.npwp, m_request.masa, m_request.tahun, m_request.pembetulan,
+                                 form.kindField.isEmpty() ? 0 : int(form.find(form.kindField)->min));
+            record->InitNew();
+            fill = std::make_unique<ImportRecordFill>(std::move(record), layout);
+        }
+        it = m_forms.emplace(code, std::move(fill)).first;
+    }
+    if (!it->second)
+        return QString();
+    try {
+        return it->second->fill(fields, bursa).refusal().text;
+    } catch (const DatabaseError &) {
+        throw;
+    } catch (const LibraryError &e) {
+        return e.description(); // a value or a total the certificate cannot hold
+    }
+}

@@ -80,6 +80,11 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
         if (!cell || p == m_kindPosition)
             continue;
         QString text = fields.at(p).trimmed();
+        // An empty text leaves its cell as a new certificate has it, and
+        // recomputes nothing it feeds (an exemption letter left out keeps the
+        // line's tax).
+        if (text.isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits))
+            continue;
         if (shares && cell->name == QLatin1String("BURSA")) {
             const int at = bursa.find(text);
             if (at >= 0)

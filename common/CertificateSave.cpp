@@ -106,6 +106,11 @@ QWidget *CertificateWindow::refusedAt(const QString &field) const
         return nullptr;
     if (field.compare(QLatin1String("Dtp"), Qt::CaseInsensitive) == 0)
         return datePicker;
+    return boxOf(field);
+}
+
+QLineEdit *CertificateWindow::boxOf(const QString &field) const
+{
     const QString shown = m_record ? m_record->form().shown(field) : field;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
         if (it->field.compare(shown, Qt::CaseInsensitive) == 0)

@@ -158,6 +158,9 @@ public:
 
     CertificateRecord *record() const { return m_record.get(); }
     QLineEdit *txtFld(int index) const { return m_boxes.value(index); }
+    // The box of the array that shows the record's field (by its stored name);
+    // null when none does.
+    QLineEdit *boxOf(const QString &field) const;
     const Design &design() const { return m_design; }
     // The certificate's kind (0 for a window without kinds).
     int kind() const;

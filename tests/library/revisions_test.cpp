@@ -6,6 +6,7 @@
 #include "support/TestRegistry.h"
 
 #include "library/documents/CertificateTables.h"
+#include "library/pph4/cF113309.h"
 #include "library/exchange/ImportRecordFill.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
@@ -119,6 +120,35 @@ private slots:
         QTest::addColumn<int>("pasal");
         for (const ReturnFamily &f : ReturnFamily::all())
             QTest::newRow(qPrintable(f.kdForm)) << f.pasal;
+    }
+
+    // A certificate stored before its form's rules (a prize taxed above its
+    // gross, without its kind) is copied into the next revision as it is,
+    // under the same NPWP and under the one a move to another office gave;
+    // it opens there, and only saving it again refuses it.
+    void aCertificateStoredBeforeItsRulesTravelsAsItIs()
+    {
+        const ReturnFamily &f = *ReturnFamily::byPasal(4);
+        createReturn(f);
+        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO F113309 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, NmWPLT, ALMLT, Dtp, B13, B15,"
+                                              " JmlB5) VALUES (?, 'F113309', '02', 5, 2007, 0, 'OLD-1', '113', 'BUDI',"
+                                              " 'JL. MAWAR 2', '2007-05-10', 1000, 5000, 5000)"),
+                               {Npwp});
+        const QString moved = QStringLiteral("092542943408000");
+        ReturnCalls::copy(4, QString(), Npwp, 5, 2007, 0);
+        DocumentCatalog::copyRevision(Npwp, moved, f.kdJenisPajak, 5, 2007, 1);
+        for (const auto &[npwp, revision] : {std::pair{Npwp, 1}, std::pair{moved, 2}}) {
+            cF113309 r;
+            r.OpenRecord(npwp, 5, 2007, QStringLiteral("OLD-1"), revision);
+            QCOMPARE(r.GetB15().toLongLong(), 5000);
+            try {
+                r.SaveRecord();
+                QFAIL("saved again as it was");
+            } catch (const LibraryError &e) {
+                QCOMPARE(e.description(), cF113309::noKind());
+            }
+        }
     }
 
     // Revision 0 of a period that has a revision 1 refuses a save with the

@@ -259,6 +259,19 @@ QVariant CertificateRecord::get(const QString &field) const
     return m_rs.value(field);
 }
 
+QVariant CertificateRecord::storedCell(const QString &stored) const
+{
+    requireOpen();
+    const int slot = slotOfName(stored);
+    return slot < 0 ? m_rs.value(m_form.shown(stored)) : m_rs.valueAt(columnOfField(slot));
+}
+
+const FieldDef *CertificateRecord::fieldOf(const QString &stored) const
+{
+    const int slot = slotOfName(stored);
+    return slot < 0 ? nullptr : &m_form.fields.at(slot);
+}
+
 QDate CertificateRecord::GetTanggal() const
 {
     return QDate::fromString(get(QStringLiteral("Dtp")).toString().left(10), Qt::ISODate);

@@ -82,6 +82,11 @@ public:
     // that sets one text again and again accepts it once.
     void setStored(const FieldDef &field, const QVariant &stored);
     QVariant get(const QString &field) const;
+    // A cell and its field by the stored name, found once for the record (the
+    // form's rules read them certificate after certificate); a name the form
+    // does not have reads as get(), and has no field.
+    QVariant storedCell(const QString &stored) const;
+    const FieldDef *fieldOf(const QString &stored) const;
 
     QDate GetTanggal() const;
     void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }

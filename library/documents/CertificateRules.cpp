@@ -40,7 +40,7 @@ CertificateRefusal CertificateRule::refusal(const CertificateRecord &r) const
         return why.isEmpty() ? CertificateRefusal() : CertificateRefusal{why, tax};
     }
     case Kind::Rate: {
-        const FieldDef *f = r.form().find(field);
+        const FieldDef *f = r.fieldOf(field);
         if (!gross.isEmpty() && amount(r, gross) == 0)
             return {};
         return Scaled::readOr0(value(r, field), f ? f->places : 2) > 0 ? CertificateRefusal()
@@ -173,7 +173,7 @@ const CertificateRule *CertificateRules::taxRule(const QList<CertificateRule> &r
 
 QVariant CertificateRules::value(const CertificateRecord &r, const QString &field)
 {
-    return r.get(r.form().shown(field));
+    return r.storedCell(field);
 }
 
 qint64 CertificateRules::amount(const CertificateRecord &r, const QString &field)

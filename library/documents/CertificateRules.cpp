@@ -91,59 +91,36 @@ QString CertificateRules::incompleteWithTax()
 
 CertificateRule CertificateRules::date(const QString &text, const QString &field)
 {
-    CertificateRule r;
-    r.kind = CertificateRule::Kind::Date;
-    r.text = text;
-    r.field = field;
-    return r;
+    return {.kind = CertificateRule::Kind::Date, .text = text, .field = field};
 }
 
 CertificateRule CertificateRules::tax(const QString &gross, const QString &tax, const TaxWords &words,
                                       const QString &unless)
 {
-    CertificateRule r;
-    r.kind = CertificateRule::Kind::Tax;
-    r.field = unless;
-    r.gross = gross;
-    r.tax = tax;
-    r.words = words;
-    return r;
+    return {.kind = CertificateRule::Kind::Tax, .field = unless, .gross = gross, .tax = tax, .words = words};
 }
 
 CertificateRule CertificateRules::rate(const QString &rate, const QString &gross, const QString &text)
 {
-    CertificateRule r;
-    r.kind = CertificateRule::Kind::Rate;
-    r.field = rate;
-    r.gross = gross;
-    r.text = text;
-    return r;
+    return {.kind = CertificateRule::Kind::Rate, .text = text, .field = rate, .gross = gross};
 }
 
 CertificateRule CertificateRules::required(const QString &field, const QString &text)
 {
-    CertificateRule r;
-    r.kind = CertificateRule::Kind::Required;
-    r.field = field;
-    r.text = text;
-    return r;
+    return {.kind = CertificateRule::Kind::Required, .text = text, .field = field};
 }
 
 CertificateRule CertificateRules::complete(const QString &total, const QString &text, const QStringList &more)
 {
-    CertificateRule r;
-    r.kind = CertificateRule::Kind::Complete;
-    r.cells = QStringList{QStringLiteral("NOBUKTI"), QStringLiteral("NmWPLT"), QStringLiteral("ALMLT")} + more;
-    r.total = total;
-    r.text = text;
-    return r;
+    return {.kind = CertificateRule::Kind::Complete,
+            .text = text,
+            .cells = QStringList{QStringLiteral("NOBUKTI"), QStringLiteral("NmWPLT"), QStringLiteral("ALMLT")} + more,
+            .total = total};
 }
 
 CertificateRule CertificateRules::custom(std::function<CertificateRefusal(const CertificateRecord &)> check)
 {
-    CertificateRule r;
-    r.check = std::move(check);
-    return r;
+    return {.kind = CertificateRule::Kind::Custom, .check = std::move(check)};
 }
 
 CertificateRefusal CertificateRules::check(const QList<CertificateRule> &rules, const CertificateRecord &r)

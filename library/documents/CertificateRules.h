@@ -54,13 +54,13 @@ struct CertificateRule
         Custom,   // `check`
     };
     Kind kind = Kind::Custom;
-    QString text;
-    QString field;
-    QString gross, tax;
-    TaxWords words;
-    QStringList cells;
-    QString total;
-    std::function<CertificateRefusal(const CertificateRecord &)> check;
+    QString text{};
+    QString field{};
+    QString gross{}, tax{};
+    TaxWords words{};
+    QStringList cells{};
+    QString total{};
+    std::function<CertificateRefusal(const CertificateRecord &)> check{};
 
     CertificateRefusal refusal(const CertificateRecord &r) const;
     // A Date rule's refusal of the day `d` in the period `month`/`year`.

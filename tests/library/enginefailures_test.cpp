@@ -7,6 +7,7 @@
 // rest of the run.
 #include "Taxpayer.h"
 #include "exchange/ImportFile.h"
+#include "support/ValidCertificate.h"
 #include "support/DamagedFile.h"
 #include "support/FullDisk.h"
 #include "support/OtherUser.h"
@@ -52,6 +53,8 @@ Save certificateSave()
               QStringLiteral("JL. MERDEKA 1"));
     r->OpenNew(ImportDb::Npwp, 5, 2007, cF113302::Form().draftNumber, 0);
     r->InitNew();
+    r->LetTanggal(QDate(2007, 5, 15));
+    ValidCertificate::fill(*r);
     r->LetNoBukti(QStringLiteral("BP-1"));
     return [r] { r->SaveRecord(); };
 }
@@ -68,7 +71,8 @@ Save importStore()
 {
     QByteArray lines;
     for (const char *no : {"A-1", "A-2", "A-3"})
-        lines += ImportFile::line(52, ImportFile::lead("F113302", no, "010000131093000"));
+        lines += ImportFile::line(52, ImportFile::plus(ImportFile::lead("F113302", no, "010000131093000"),
+                                                      ImportFile::taxed("F113302")));
     auto i = std::make_shared<ImportFile::Imported>(ImportFile::loadFile(21, lines));
     if (i->load.valid.size() != 3)
         qFatal("the import file does not load");

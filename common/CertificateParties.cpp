@@ -68,7 +68,7 @@ void CertificateWindow::buildLeftBlock(QWidget *group)
 {
     const Boxes &b = m_design.boxes;
     auto *form = new QFormLayout(group);
-    if (b.npwp >= 0) {
+    if (b.npwp != Boxes::Masked) {
         Cell locked;
         locked.locked = true;
         locked.setter = false;

@@ -33,8 +33,10 @@ public:
     // The numbers in the box array of the boxes every certificate has.
     struct Boxes
     {
-        // The left block and the period: the withholder's NPWP (-1: the block
-        // has a masked box "mskNPWP" of its own instead), name and address.
+        // The NPWP of a left block with a masked box "mskNPWP" of its own.
+        static constexpr int Masked = -1;
+        // The left block and the period: the withholder's NPWP (Masked: the
+        // block's masked box instead), name and address.
         int npwp, nama, alamat, masa, tahun, pemb;
         int nameLT, addressLT, number, total; // right block, number, total
         QString totalField;

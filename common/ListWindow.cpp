@@ -64,15 +64,14 @@ QList<ListCriterion> ListWindow::criteriaOf(const QList<ListCriterion> &fields)
     return QList<ListCriterion>{{QStringLiteral("Semua Data"), QString()}} + fields;
 }
 
-QList<ListWindow::HeaderBox> ListWindow::periodHeader(int npwp, int nama, int alamat, int masa, int tahun, int pemb,
-                                                      const QString &alamatField)
+QList<ListWindow::HeaderBox> ListWindow::periodHeader(const PeriodBoxes &b, const QString &alamatField)
 {
-    return {{npwp, QStringLiteral("NPWP"), QStringLiteral("NPWP"), HeaderBox::Format::Npwp},
-            {nama, QStringLiteral("NmWP"), QStringLiteral("Nama")},
-            {alamat, alamatField, QStringLiteral("Alamat")},
-            {masa, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
-            {tahun, QStringLiteral("TH_PAJAK"), QString()},
-            {pemb, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")}};
+    return {{b.npwp, QStringLiteral("NPWP"), QStringLiteral("NPWP"), HeaderBox::Format::Npwp},
+            {b.nama, QStringLiteral("NmWP"), QStringLiteral("Nama")},
+            {b.alamat, alamatField, QStringLiteral("Alamat")},
+            {b.masa, QStringLiteral("MS_PAJAK"), QStringLiteral("Zuzo Pajak")},
+            {b.tahun, QStringLiteral("TH_PAJAK"), QString()},
+            {b.pemb, QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("Kode Pembetulan")}};
 }
 
 QList<ListWindow::HeaderBox> ListWindow::sectionTotals(int section, int gross, const QString &grossField, int tax,

@@ -92,11 +92,14 @@ public:
     // The search criteria: "Semua Data", then these.
     static QList<ListCriterion> criteriaOf(const QList<ListCriterion> &fields);
 
+    // The numbers of the header's boxes of the withholder and the period.
+    struct PeriodBoxes
+    {
+        int npwp, nama, alamat, masa, tahun, pemb;
+    };
     // The withholder and the period in the header: boxes NPWP, NmWP, the
-    // address field, MS_PAJAK with TH_PAJAK beside it, KD_PEMBETULAN_KE, by
-    // the boxes' numbers.
-    static QList<HeaderBox> periodHeader(int npwp, int nama, int alamat, int masa, int tahun, int pemb,
-                                         const QString &alamatField = QStringLiteral("ALM"));
+    // address field, MS_PAJAK with TH_PAJAK beside it, KD_PEMBETULAN_KE.
+    static QList<HeaderBox> periodHeader(const PeriodBoxes &boxes, const QString &alamatField = QStringLiteral("ALM"));
     // A section's total gross and tax beside "Jumlah".
     static QList<HeaderBox> sectionTotals(int section, int gross, const QString &grossField, int tax,
                                           const QString &taxField);

@@ -24,7 +24,7 @@ ListSectionDesign PaymentListWindow::paymentSection(const QString &newForm, cons
 
 QList<ListWindow::HeaderBox> PaymentListWindow::taxpayerHeader(bool npwpBox)
 {
-    QList<HeaderBox> h = periodHeader(0, 7, 4, 2, 3, 28);
+    QList<HeaderBox> h = periodHeader({.npwp = 0, .nama = 7, .alamat = 4, .masa = 2, .tahun = 3, .pemb = 28});
     h[1].field = QStringLiteral("NMWP");
     if (!npwpBox)
         h.removeFirst();

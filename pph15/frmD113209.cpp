@@ -79,7 +79,7 @@ ListWindow::Design listDesign()
     d.tabsName = QStringLiteral("SSTab1");
     d.headerTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
     d.boxArray = QStringLiteral("txtfld");
-    d.header = ListWindow::periodHeader(0, 8, 9, 63, 64, 17) +
+    d.header = ListWindow::periodHeader({.npwp = 0, .nama = 8, .alamat = 9, .masa = 63, .tahun = 64, .pemb = 17}) +
                ListWindow::sectionTotals(0, 1, QStringLiteral("I4A"), 2, QStringLiteral("I5A")) +
                ListWindow::sectionTotals(1, 3, QStringLiteral("I4B"), 4, QStringLiteral("I5B"));
     d.header += QList<Box>{{5, QStringLiteral("II3"), QStringLiteral("Total Jumlah Bruto"), Box::Format::Amount, 2},

@@ -11,7 +11,8 @@ CertificateWindow::Design windowDesign()
         "frmF113313",
         "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DALAM NEGERI (FINAL)",
         "F113313", 10156);
-    d.boxes = {-1, 1, 27, 13, 16, 17, 4, 5, 2, 8, QStringLiteral("PPhDiptg")};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 1, .alamat = 27, .masa = 13, .tahun = 16, .pemb = 17,
+               .nameLT = 4, .addressLT = 5, .number = 2, .total = 8, .totalField = QStringLiteral("PPhDiptg")};
     d.names.ownPicker = QStringLiteral("cmdProfile2");
     d.remarks = 34;
     d.wordsBox = 9;

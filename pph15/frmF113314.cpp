@@ -12,7 +12,8 @@ CertificateWindow::Design windowDesign()
                             "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KPD PERUSAHAAN PELAYARAN DAN/ATAU "
                             "PENERBANGAN LUAR NEGERI (FINAL)",
                             "F113314", 10168);
-    d.boxes = {-1, 2, 18, 13, 16, 17, 4, 5, 11, 8, QStringLiteral("PPhDiptg")};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 2, .alamat = 18, .masa = 13, .tahun = 16, .pemb = 17,
+               .nameLT = 4, .addressLT = 5, .number = 11, .total = 8, .totalField = QStringLiteral("PPhDiptg")};
     d.names.ownPicker = QStringLiteral("CmdProfile2");
     d.remarks = 14;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti2;

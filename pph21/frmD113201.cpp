@@ -37,7 +37,8 @@ ListWindow::Design listDesign()
                                               {{QStringLiteral("F113302"), QStringLiteral("frmF113302")},
                                                {QStringLiteral("F113308_A"), QStringLiteral("frmF113308_A")}})};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = ListWindow::periodHeader(7, 0, 8, 63, 64, 28, QStringLiteral("ALMWP")) +
+    d.header = ListWindow::periodHeader({.npwp = 7, .nama = 0, .alamat = 8, .masa = 63, .tahun = 64, .pemb = 28},
+                                        QStringLiteral("ALMWP")) +
                ListWindow::sectionTotals(0, 1, QStringLiteral("TotA6"), 2, QStringLiteral("TotA7")) +
                ListWindow::sectionTotals(1, 3, QStringLiteral("TotB6"), 4, QStringLiteral("TotB7"));
     d.header += QList<Box>{{5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},

@@ -29,7 +29,9 @@ QStringList kinds8()
 CertificateWindow::Design windowDesign()
 {
     return {.windowName = "frmF113301", .caption = "BUKTI PEMOTONGAN PPH PASAL 21", .formCode = "F113301",
-            .helpContext = 10043, .boxes = {0, 1, 29, 63, 64, 28, 4, 5, 2, 25, QStringLiteral("JmlB6")}};
+            .helpContext = 10043,
+            .boxes = {.npwp = 0, .nama = 1, .alamat = 29, .masa = 63, .tahun = 64, .pemb = 28,
+                      .nameLT = 4, .addressLT = 5, .number = 2, .total = 25, .totalField = QStringLiteral("JmlB6")}};
 }
 
 const QString Progressive = QStringLiteral("Perhitungan Tarif PPh Pasal 17 (Progressif)");

@@ -12,7 +12,9 @@ namespace {
 CertificateWindow::Design windowDesign()
 {
     return {.windowName = "frmF113302", .caption = "BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)", .formCode = "F113302",
-            .helpContext = 10046, .boxes = {11, 10, 12, 63, 64, 28, 1, 0, 2, 9, QStringLiteral("JmlB5")}};
+            .helpContext = 10046,
+            .boxes = {.npwp = 11, .nama = 10, .alamat = 12, .masa = 63, .tahun = 64, .pemb = 28,
+                      .nameLT = 1, .addressLT = 0, .number = 2, .total = 9, .totalField = QStringLiteral("JmlB5")}};
 }
 } // namespace
 

@@ -13,7 +13,9 @@ namespace {
 CertificateWindow::Design windowDesign()
 {
     return {.windowName = "frmF113308_A", .caption = "BUKTI PEMOTONGAN PPH PASAL 26", .formCode = "F113308_A",
-            .helpContext = 10049, .boxes = {40, 41, 44, 63, 64, 38, 37, 2, 39, 36, QStringLiteral("JmlA5")}};
+            .helpContext = 10049,
+            .boxes = {.npwp = 40, .nama = 41, .alamat = 44, .masa = 63, .tahun = 64, .pemb = 38,
+                      .nameLT = 37, .addressLT = 2, .number = 39, .total = 36, .totalField = QStringLiteral("JmlA5")}};
 }
 
 struct Row

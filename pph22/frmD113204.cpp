@@ -27,7 +27,7 @@ ListWindow::Design listDesign()
     only.searchCaption = QStringLiteral("Ta&mpilkan");
     d.sections = {only};
     d.headerTitle = QStringLiteral("Pemungut Pajak :");
-    d.header = ListWindow::periodHeader(6, 7, 4, 2, 3, 28) +
+    d.header = ListWindow::periodHeader({.npwp = 6, .nama = 7, .alamat = 4, .masa = 2, .tahun = 3, .pemb = 28}) +
                ListWindow::sectionTotals(0, 0, QStringLiteral("TotObjPPh22"), 1, QStringLiteral("TotPPh22"));
     d.listPrintCaption = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
     d.deleteCaption = QStringLiteral("H&apus");

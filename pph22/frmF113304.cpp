@@ -27,7 +27,8 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113304", "BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )", "F113304",
         10075);
-    d.boxes = {30, 29, 1, 63, 64, 38, 2, 3, 0, Total, QStringLiteral("JmlB5")};
+    d.boxes = {.npwp = 30, .nama = 29, .alamat = 1, .masa = 63, .tahun = 64, .pemb = 38,
+               .nameLT = 2, .addressLT = 3, .number = 0, .total = Total, .totalField = QStringLiteral("JmlB5")};
     d.names.close = QStringLiteral("cmdClose");
     return d;
 }

@@ -26,7 +26,9 @@ CertificateWindow::Design familyDesign(const char *windowName, const char *capti
 {
     CertificateWindow::Design d = CertificateWindow::Design::of(windowName, caption, formCode, help, 23,
                                                                 QStringLiteral("frmD113205"), QStringLiteral("-"));
-    d.boxes = {1, 2, 3, 4, 5, 6, 9, 10, 7, form.total, QString::fromLatin1(form.field)};
+    d.boxes = {.npwp = 1, .nama = 2, .alamat = 3, .masa = 4, .tahun = 5, .pemb = 6,
+               .nameLT = 9, .addressLT = 10, .number = 7, .total = form.total,
+               .totalField = QString::fromLatin1(form.field)};
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdCari");
     d.remarks = form.remarks;

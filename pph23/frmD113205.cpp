@@ -31,7 +31,7 @@ ListWindow::Design listDesign()
                                               QStringLiteral("Bu&kti Pemotongan PPh Pasal 26"),
                                               {{QStringLiteral("F113308"), QStringLiteral("frmF113308")}})};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = ListWindow::periodHeader(0, 1, 2, 3, 4, 5) +
+    d.header = ListWindow::periodHeader({.npwp = 0, .nama = 1, .alamat = 2, .masa = 3, .tahun = 4, .pemb = 5}) +
                ListWindow::sectionTotals(0, 6, QStringLiteral("TotA6"), 7, QStringLiteral("TotA7")) +
                ListWindow::sectionTotals(1, 8, QStringLiteral("TotB6"), 9, QStringLiteral("TotB7"));
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 23/26");

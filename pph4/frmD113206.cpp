@@ -36,7 +36,7 @@ ListWindow::Design listDesign()
                                     QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain"),
                                     rentAndConstruction)};
     d.headerTitle = QStringLiteral("Pemotong/Pemungut/Wajib Pajak :");
-    d.header = ListWindow::periodHeader(11, 4, 10, 5, 6, 7) +
+    d.header = ListWindow::periodHeader({.npwp = 11, .nama = 4, .alamat = 10, .masa = 5, .tahun = 6, .pemb = 7}) +
                ListWindow::sectionTotals(0, 1, QStringLiteral("A6"), 2, QStringLiteral("A7")) +
                ListWindow::sectionTotals(1, 3, QStringLiteral("B6"), 0, QStringLiteral("B7"));
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)");

@@ -36,7 +36,7 @@ ListWindow::Design frmD113208::makeDesign()
                              {QStringLiteral("Nama Bursa"), QStringLiteral("BURSA")}});
     d.sections = {onlySection()};
     d.headerTitle = QStringLiteral("Pemotong Pajak :");
-    d.header = periodHeader(2, 9, 8, 1, 0, 7);
+    d.header = periodHeader({.npwp = 2, .nama = 9, .alamat = 8, .masa = 1, .tahun = 0, .pemb = 7});
     d.header << HeaderBox{3, QStringLiteral("TotSP"), QStringLiteral("Jumlah Saham Pendiri"), Format::Amount, 0}
              << HeaderBox{4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0}
              << HeaderBox{5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0}

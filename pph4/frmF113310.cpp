@@ -39,7 +39,8 @@ const QString Caption = QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABU
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design("frmF113310", Caption.toLatin1().constData(), "F113310", 10117);
-    d.boxes = {1, 0, 3, 9, 10, 8, 5, 4, 11, 29, QStringLiteral("JmlB5")};
+    d.boxes = {.npwp = 1, .nama = 0, .alamat = 3, .masa = 9, .tahun = 10, .pemb = 8,
+               .nameLT = 5, .addressLT = 4, .number = 11, .total = 29, .totalField = QStringLiteral("JmlB5")};
     d.remarks = 15;
     d.wordsBox = 12;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti;

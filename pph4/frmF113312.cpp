@@ -13,7 +13,8 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113312", "BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)", "F113312", 10123);
-    d.boxes = {-1, 32, 35, 26, 27, 28, 37, 0, 1, 7, QStringLiteral("PPhDiptg")};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
+               .nameLT = 37, .addressLT = 0, .number = 1, .total = 7, .totalField = QStringLiteral("PPhDiptg")};
     d.names = {.picker = "Command1(1)", .ownPicker = "Command1(2)", .close = "cmdClose", .newDraft = "CmdNew"};
     d.remarks = 2;
     Pph4Window::swappedKinds(d, CertificateWindow::KindFrom::JenisBukti);

@@ -23,7 +23,8 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113317", "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN",
         "F113317", 10141);
-    d.boxes = {33, 32, 35, 26, 27, 28, 2, 3, 0, 13, QStringLiteral("PPhFinal")};
+    d.boxes = {.npwp = 33, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
+               .nameLT = 2, .addressLT = 3, .number = 0, .total = 13, .totalField = QStringLiteral("PPhFinal")};
     d.names = {.array = "txtfld", .datePicker = "DTPicker4", .picker = "cmdNext", .close = "cmd_tutup",
                .help = "cmd_help", .newDraft = "CmdNew", .words = "txtterbilang"};
     d.remarks = 14;

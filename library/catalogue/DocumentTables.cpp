@@ -6,7 +6,6 @@
 #include "library/payments/cPBK.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
-#include "library/pph23/cF113318.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
 namespace {
@@ -21,7 +20,8 @@ DocumentTable certificates(const CertificateForm &form)
 QList<DocumentTable> certificatesOf(int pasal)
 {
     QList<DocumentTable> out;
-    for (const CertificateForm *f : CertificateTables::family(pasal) + CertificateTables::listedBeside(pasal))
+    for (const CertificateForm *f : CertificateTables::family(pasal) + CertificateTables::listedBeside(pasal) +
+                                        CertificateTables::attachments(pasal))
         out << certificates(*f);
     return out;
 }
@@ -57,7 +57,7 @@ const QList<DocumentTable> &DocumentCatalog::tables()
                  .numbered(QStringLiteral("NOBUKTI"), QStringLiteral("NTPP %1 Telah Dipakai, Silahkan Ganti NTPP"))
                  .drafts(PaymentRecord::Draft, paymentForms());
         // Pasal 23/26 and the bond attachments
-        t << certificatesOf(23) << certificates(cF113318::Form());
+        t << certificatesOf(23);
         // Pasal 4 ayat (2)
         t << certificatesOf(4);
         // Pasal 15 and Pasal 24

@@ -5,6 +5,7 @@
 #include "library/counterparties/CounterpartySchema.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
+#include "library/documents/CertificateTables.h"
 #include "library/documents/PaymentTotals.h"
 #include "library/profile/ProfileColumns.h"
 #include "library/core/ReferenceSync.h"
@@ -35,6 +36,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -118,33 +120,42 @@ struct Migration
 
 const std::vector<Migration> &migrations()
 {
-    static const std::vector<Migration> list = {
-        {1, v1},
-        {3, v3},
-        {4, CounterpartySchema::create},
-        {5, SchemaPph21::migrate},
-        {6, SchemaReturn21::migrate},
-        {7, Pph21Totals::migrate},
-        {13, SchemaPayments::migrate},
-        {14, SchemaPrinting::migrate},
-        {15, SchemaPph23::migrate},
-        {16, SchemaReturn23::migrate},
-        {17, SchemaPph22::migrate},
-        {18, SchemaSspPph22::migrate},
-        {19, SchemaImportPph22::migrate},
-        {20, SchemaPph4::migrate},
-        {21, SchemaReturn4::migrate},
-        {22, SchemaPph15::migrate},
-        {23, SchemaSelfPaid::migrate},
-        {115, SchemaPph23::numberIndex},
-        {119, StoredPayments::fieldIndex},
-        {122, SchemaPph15::listIndex},
-        {123, SchemaSelfPaid::printableLists},
-        {127, DocumentCatalog::revisionIndexes},
-        {137, SSPList::orderIndex},
-        {140, listTotals},
-        {141, PBKList::orderIndex},
-    };
+    static const std::vector<Migration> list = [] {
+        std::vector<Migration> steps = {
+            {1, v1},
+            {3, v3},
+            {4, CounterpartySchema::create},
+            {5, SchemaPph21::migrate},
+            {6, SchemaReturn21::migrate},
+            {7, Pph21Totals::migrate},
+            {13, SchemaPayments::migrate},
+            {14, SchemaPrinting::migrate},
+            {15, SchemaPph23::migrate},
+            {16, SchemaReturn23::migrate},
+            {17, SchemaPph22::migrate},
+            {18, SchemaSspPph22::migrate},
+            {19, SchemaImportPph22::migrate},
+            {20, SchemaPph4::migrate},
+            {21, SchemaReturn4::migrate},
+            {22, SchemaPph15::migrate},
+            {23, SchemaSelfPaid::migrate},
+            {115, SchemaPph23::numberIndex},
+            {119, StoredPayments::fieldIndex},
+            {122, SchemaPph15::listIndex},
+            {123, SchemaSelfPaid::printableLists},
+            {127, DocumentCatalog::revisionIndexes},
+            {137, SSPList::orderIndex},
+            {140, listTotals},
+            {141, PBKList::orderIndex},
+        };
+        // The steps that bring the form tables a database lacks (see
+        // CertificateTables::tableSteps), in number order among the others.
+        for (int step : CertificateTables::tableSteps())
+            steps.push_back({step, [step](QSqlDatabase db) { CertificateTables::createMissingTables(db, step); }});
+        std::stable_sort(steps.begin(), steps.end(),
+                         [](const Migration &a, const Migration &b) { return a.version < b.version; });
+        return steps;
+    }();
     return list;
 }
 } // namespace

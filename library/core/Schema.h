@@ -21,4 +21,6 @@ bool isProgramDatabase(const QString &path, QString *why = nullptr);
 // database refuses throws LibraryError: the database's reason and the
 // statement's first 80 characters.
 void exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
+// Whether the database has a table of that name (in any letter case).
+bool hasTable(QSqlDatabase db, const QString &table);
 } // namespace Schema

@@ -15,3 +15,13 @@ void Schema::exec(QSqlDatabase db, const QString &sql, const QVariantList &param
     }
     throwSqlError(q);
 }
+
+bool Schema::hasTable(QSqlDatabase db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(table);
+    if (!q.exec())
+        throwSqlError(q);
+    return q.next();
+}

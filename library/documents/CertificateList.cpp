@@ -1,6 +1,8 @@
 #include "library/documents/CertificateList.h"
 
+#include "library/documents/CertificateTables.h"
 #include "library/profile/ProfileStore.h"
+#include "library/core/cDataGateway.h"
 
 CertificateList::CertificateList(Kind kind) : ListRecord(kind.notOpen), m_kind(std::move(kind)) {}
 
@@ -34,11 +36,10 @@ std::shared_ptr<CertificateListRows> CertificateList::section(int i) const
     return size_t(i) < m_sections.size() ? m_sections[size_t(i)] : nullptr;
 }
 
-int CertificateList::removeStored(const QList<CertificateListQuery::Form> &forms, int pasal,
-                                  const CertificateListQuery::RecordMaker &make, const QStringList &numbers)
+int CertificateList::removeStored(const QList<CertificateListQuery::Form> &forms, int pasal, const QStringList &numbers)
 {
     requireOpen();
-    return reread(CertificateListQuery::remove(forms, pasal, make, m_npwp, m_masa, m_tahun, m_pembetulan, numbers));
+    return reread(CertificateListQuery::remove(forms, pasal, m_npwp, m_masa, m_tahun, m_pembetulan, numbers));
 }
 
 int CertificateList::reread(int deleted)
@@ -61,4 +62,20 @@ QHash<QString, QVariant> CertificateList::periodHeader(const QString &npwp, int 
     h.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
     h.insert(QStringLiteral("KD_PEMBETULAN_KE"), QString::number(pembetulan));
     return h;
+}
+
+int CertificateList::storedKind(int pasal, const QString &npwp, const QString &noBukti, int month,
+                                const QString &kdForm, int year, int revision)
+{
+    const CertificateForm *f = CertificateTables::form(kdForm);
+    if (!f || f->pasal != pasal || f->kindField.isEmpty())
+        return 0;
+    cDataGateway gw;
+    // The table and the field are the form's own, never the caller's.
+    const QVariant v = gw.Scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                                " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
+                                                " AND KD_JENIS_PAJAK = ?")
+                                     .arg(f->kindField, f->table),
+                                 {npwp.trimmed(), f->kdForm, month, year, revision, noBukti.trimmed(), f->kdJenisPajak});
+    return v.isValid() ? v.toInt() : 0;
 }

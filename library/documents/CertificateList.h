@@ -13,8 +13,9 @@
 // sections, each read by one query, whose rows stay usable after the list
 // object is gone, and a header of the withholder (NPWP, NmWP, the address),
 // the period (MS_PAJAK as two digits, TH_PAJAK, KD_PEMBETULAN_KE) and the
-// sections' totals. The family states how it reads its sections, which header
-// fields their totals go to and which record class deletes each form.
+// sections' totals. The family states how it reads its sections and which
+// header fields their totals go to; each form's record class, which deletes
+// its certificates, comes from the form table (CertificateTables).
 class CertificateList : public ListRecord
 {
 public:
@@ -27,6 +28,11 @@ public:
     // The header's withholder, from the profile, and the period.
     static QHash<QString, QVariant> periodHeader(const QString &npwp, int masa, int tahun, int pembetulan,
                                                  const QString &alamatField = QStringLiteral("ALM"));
+    // The kind stored with the certificate numbered `noBukti` of the form
+    // `kdForm` of the family of `pasal` (the form's kind field); 0 for a form
+    // without kinds, a form of another family, or no such certificate.
+    static int storedKind(int pasal, const QString &npwp, const QString &noBukti, int month, const QString &kdForm,
+                          int year, int revision);
 
 protected:
     struct Kind
@@ -53,8 +59,7 @@ protected:
     // Deletes the stored certificates of the open period with these numbers
     // (see CertificateListQuery::remove) and reads the list again when any
     // was deleted; returns how many were.
-    int removeStored(const QList<CertificateListQuery::Form> &forms, int pasal,
-                     const CertificateListQuery::RecordMaker &make, const QStringList &numbers);
+    int removeStored(const QList<CertificateListQuery::Form> &forms, int pasal, const QStringList &numbers);
     // After a delete of `deleted` documents: the list read again when any was.
     int reread(int deleted);
 

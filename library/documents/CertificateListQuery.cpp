@@ -1,6 +1,7 @@
 #include "library/documents/CertificateListQuery.h"
 
 #include "library/documents/CertificateRecord.h"
+#include "library/documents/CertificateTables.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnFamily.h"
@@ -123,8 +124,8 @@ std::vector<CertificateListRow> CertificateListQuery::read(const QList<Form> &fo
     return rows;
 }
 
-int CertificateListQuery::remove(const QList<Form> &forms, int pasal, const RecordMaker &make, const QString &npwp,
-                                 int m, int y, int r, const QStringList &numbers)
+int CertificateListQuery::remove(const QList<Form> &forms, int pasal, const QString &npwp, int m, int y, int r,
+                                 const QStringList &numbers)
 {
     const ReturnFamily *family = ReturnFamily::byPasal(pasal);
     if (!family)
@@ -146,7 +147,10 @@ int CertificateListQuery::remove(const QList<Form> &forms, int pasal, const Reco
                           key)
                     .toInt() == 0)
                 continue;
-            make(f.table)->DeleteRecord(npwp, f.table, f.jenisDokumen, m, y, r, no, f.kdJenisPajak);
+            const std::unique_ptr<CertificateRecord> record = CertificateTables::make(f.table);
+            if (!record)
+                throw LibraryError(QStringLiteral("Bukti Potong %1 Tidak Dikenal").arg(f.table));
+            record->DeleteRecord(npwp, f.table, f.jenisDokumen, m, y, r, no, f.kdJenisPajak);
             ++deleted;
         }
     }

@@ -54,13 +54,12 @@ std::vector<std::shared_ptr<CertificateListRows>> openSections(const QList<QList
                                                                int month, int year, int revision,
                                                                const CertificateListRows::Names &names);
 // Deletes the stored certificates of the period with these numbers, whichever
-// of the forms holds them, each through its record class (`make`), in one
-// transaction; returns how many were really deleted. Nothing is deleted in a
-// revision of the family's return (`pasal`) that a later one has superseded,
-// nor a draft.
-using RecordMaker = std::function<std::unique_ptr<CertificateRecord>(const QString &kdForm)>;
-int remove(const QList<Form> &forms, int pasal, const RecordMaker &make, const QString &npwp, int month, int year,
-           int revision, const QStringList &numbers);
+// of the forms holds them, each through the record its form makes
+// (CertificateTables::make), in one transaction; returns how many were really
+// deleted. Nothing is deleted in a revision of the family's return (`pasal`)
+// that a later one has superseded, nor a draft.
+int remove(const QList<Form> &forms, int pasal, const QString &npwp, int month, int year, int revision,
+           const QStringList &numbers);
 // The pieces of the list's queries. A form's columns name its amounts
 // %OBJEK%, %PPH% and %REMARK% and its place among the listed forms %PLACE%.
 extern const QString ListColumns; // the eight fields of a row, the place and the remark

@@ -1,5 +1,7 @@
 #include "library/exchange/ImportFamilies.h"
 
+#include "library/documents/CertificateTables.h"
+
 namespace {
 QStringList lead(const QString &who, const QString &noBukti, const QString &tanggal)
 {
@@ -97,16 +99,28 @@ int ImportFamilies::fieldCount(int pasal)
     }
 }
 
+namespace {
+// The family's certificate forms as the form table lists them, what it lists
+// beside them and their attachments, then the payments its file may hold.
+QStringList codesOf(int pasal, const QStringList &payments)
+{
+    QStringList codes;
+    for (const CertificateForm *f : CertificateTables::family(pasal) + CertificateTables::listedBeside(pasal) +
+                                        CertificateTables::attachments(pasal))
+        codes << f->kdForm;
+    return codes + payments;
+}
+} // namespace
+
 QStringList ImportFamilies::formCodes(int pasal)
 {
     // Made once: every line of a load asks.
-    static const QStringList c21 = {"F113301", "F113302", "F113308_A"};
-    static const QStringList c23 = {"F113306", "F113307", "F113308", "F113318"};
-    static const QStringList c4 = {"F113309", "F113310", "F113311", "F113312",
-                                   "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
-    static const QStringList c22 = {"F113303",          "F113304",    "F113305",          "PPh22MigasFinal",
-                                    "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"};
-    static const QStringList c15 = {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
+    static const QStringList c21 = codesOf(21, {});
+    static const QStringList c23 = codesOf(23, {});
+    static const QStringList c4 = codesOf(4, {"FSewaTnhBgn", "FJasaKonstruksi"});
+    static const QStringList c22 =
+        codesOf(22, {"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"});
+    static const QStringList c15 = codesOf(15, {"FImblnPelPenLN"});
     switch (pasal) {
     case 21: return c21;
     case 23: return c23;

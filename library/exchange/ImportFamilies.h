@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The five families a certificate file may hold: their field counts, form
-// codes and the column headers of the import lists (position p under header p).
+// codes (the certificates' from the form table) and the column headers of the import lists (position p under header p).
 namespace ImportFamilies {
 // 52, 39, 56, 59 or 15; 0 for any other family code.
 int fieldCount(int pasal);

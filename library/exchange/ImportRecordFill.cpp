@@ -1,26 +1,7 @@
 #include "library/exchange/ImportRecordFill.h"
 
 #include "library/core/LibraryError.h"
-#include "library/pph15/Pph15Certificate.h"
-#include "library/pph15/cPPh24.h"
-#include "library/pph21/cF113301.h"
-#include "library/pph21/cF113302.h"
-#include "library/pph21/cF113308_A.h"
-#include "library/pph22/cF113303.h"
-#include "library/pph22/cF113304.h"
-#include "library/pph22/cF113305.h"
-#include "library/pph23/cF113306.h"
-#include "library/pph23/cF113307.h"
-#include "library/pph23/cF113308.h"
-#include "library/pph4/cF113309.h"
-#include "library/pph4/cF113310.h"
-#include "library/pph4/cF113311.h"
-#include "library/pph4/cF113312.h"
-#include "library/pph4/cF113316.h"
-#include "library/pph4/cF113317.h"
-
-#include <QHash>
-#include <functional>
+#include "library/documents/CertificateTables.h"
 
 QVariant ImportRecordFill::cellValue(const FieldDef &f, const QString &text)
 {
@@ -32,29 +13,7 @@ QVariant ImportRecordFill::cellValue(const FieldDef &f, const QString &text)
 
 std::unique_ptr<CertificateRecord> ImportRecordFill::recordOf(const QString &kdForm)
 {
-    static const QHash<QString, std::function<std::unique_ptr<CertificateRecord>()>> make = {
-        {"F113301", [] { return std::make_unique<cF113301>(); }},
-        {"F113302", [] { return std::make_unique<cF113302>(); }},
-        {"F113308_A", [] { return std::make_unique<cF113308_A>(); }},
-        {"F113303", [] { return std::make_unique<cF113303>(); }},
-        {"F113304", [] { return std::make_unique<cF113304>(); }},
-        {"F113305", [] { return std::make_unique<cF113305>(); }},
-        {"F113306", [] { return std::make_unique<cF113306>(); }},
-        {"F113307", [] { return std::make_unique<cF113307>(); }},
-        {"F113308", [] { return std::make_unique<cF113308>(); }},
-        {"F113309", [] { return std::make_unique<cF113309>(); }},
-        {"F113310", [] { return std::make_unique<cF113310>(); }},
-        {"F113311", [] { return std::make_unique<cF113311>(); }},
-        {"F113312", [] { return std::make_unique<cF113312>(); }},
-        {"F113316", [] { return std::make_unique<cF113316>(); }},
-        {"F113317", [] { return std::make_unique<cF113317>(); }},
-        {"F113313", [] { return std::make_unique<cF113313>(); }},
-        {"F113314", [] { return std::make_unique<cF113314>(); }},
-        {"F113315", [] { return std::make_unique<cF113315>(); }},
-        {"PPh24", [] { return std::make_unique<cPPh24>(); }},
-    };
-    const auto it = make.constFind(kdForm);
-    return it == make.cend() ? nullptr : (*it)();
+    return CertificateTables::make(kdForm);
 }
 
 ImportRecordFill::ImportRecordFill(std::unique_ptr<CertificateRecord> record, const ImportLayouts::Layout &layout)

@@ -16,7 +16,7 @@ class ImportRecordFill
 {
 public:
     // The record of a form code whose lines the import stores as
-    // certificates; null for any other code.
+    // certificates (CertificateTables::make); null for any other code.
     static std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm);
     // The value of a line's text for its cell; a text the cell cannot hold throws.
     static QVariant cellValue(const FieldDef &f, const QString &text);

@@ -2,7 +2,6 @@
 
 #include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/Pph15Totals.h"
-#include "library/pph15/cPPh24.h"
 
 #include "library/documents/CertificateTables.h"
 #include "library/core/Schema.h"
@@ -12,11 +11,7 @@ using Schema::exec;
 
 void SchemaPph15::migrate(QSqlDatabase db)
 {
-    QList<const CertificateForm *> forms = CertificateTables::family(15);
-    forms << &cPPh24::Form();
-    for (const CertificateForm *f : forms)
-        for (const QString &sql : f->createSql())
-            exec(db, sql);
+    CertificateTables::createFamilyTables(db, 15);
     cF113205::form().addColumns(db);
     Pph15Totals::install(db);
     // The rates of the era (KMK-416, -417 and -475/KMK.04/1996) where the

@@ -113,15 +113,7 @@ void cD113209::PushRow(const QString &npwp, int masa, int tahun, int pembetulan,
 int cD113209::GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
                             int revision)
 {
-    if (kdForm != QLatin1String("F113313") && kdForm != QLatin1String("F113314"))
-        return 0;
-    cDataGateway gw;
-    const QVariant v = gw.Scalar(QStringLiteral("SELECT JENIS_BUKTI FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                                " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                                " AND KD_JENIS_PAJAK = '118'")
-                                     .arg(kdForm), // one of the two names above
-                                 {npwp.trimmed(), kdForm, month, year, revision, noBukti.trimmed()});
-    return v.isValid() ? v.toInt() : 0;
+    return storedKind(Pph15Certificate::Pasal, npwp, noBukti, month, kdForm, year, revision);
 }
 
 bool cD113209::Holds(const QString &npwp, const QString &noBukti, int month, int year, int revision,
@@ -150,19 +142,10 @@ int cD113209::Delete(const QStringList &keys, bool pph24)
         // The table's name is also the rows' KD_FORM (names are not case-sensitive).
         const Form f{cPPh24::KdForm, QStringLiteral("05"), Pph15Certificate::KdJenisPajak, cPPh24::Draft, Gross,
                      QStringLiteral("IFNULL(PPh24, 0)")};
-        return removeStored({f}, Pph15Certificate::Pasal,
-                            [](const QString &) -> std::unique_ptr<CertificateRecord> { return std::make_unique<cPPh24>(); },
-                            keys);
+        return removeStored({f}, Pph15Certificate::Pasal, keys);
     }
-    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-        if (kdForm == QLatin1String("F113313"))
-            return std::make_unique<cF113313>();
-        if (kdForm == QLatin1String("F113314"))
-            return std::make_unique<cF113314>();
-        return std::make_unique<cF113315>();
-    };
     QList<Form> all = formsOf(1);
     for (Form &f : all)
         f.condition.clear(); // a certificate of either side
-    return removeStored(all, Pph15Certificate::Pasal, make, keys);
+    return removeStored(all, Pph15Certificate::Pasal, keys);
 }

@@ -53,9 +53,7 @@ void SchemaPph21::migrate(QSqlDatabase db)
                             " PTKPTanggungan TEXT, TglAwal TEXT, TglAkhir TEXT)"));
     exec(db, QStringLiteral("CREATE TABLE SETTING_UMP_PPH_MASA (KODE_UMP INTEGER NOT NULL PRIMARY KEY, UMP_PER_BULAN TEXT,"
                             " TANGGAL_AWAL TEXT, TANGGAL_AKHIR TEXT)"));
-    for (const CertificateForm *f : CertificateTables::family(21))
-        for (const QString &sql : f->createSql())
-            exec(db, sql);
+    CertificateTables::createFamilyTables(db, 21);
 
     for (const TariffRows::Row &r : TariffRows::all())
         exec(db, QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO,"

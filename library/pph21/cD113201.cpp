@@ -1,9 +1,6 @@
 #include "library/pph21/cD113201.h"
 
 #include "library/pph21/Pph21Totals.h"
-#include "library/pph21/cF113301.h"
-#include "library/pph21/cF113302.h"
-#include "library/pph21/cF113308_A.h"
 
 namespace {
 const QString Draft = QStringLiteral("TempleteKodeNoBukti");
@@ -53,12 +50,5 @@ void cD113201::addTotals(QHash<QString, QVariant> &header) const
 
 int cD113201::Delete(const QStringList &noBukti)
 {
-    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-        if (kdForm == F1.table)
-            return std::make_unique<cF113301>();
-        if (kdForm == F2.table)
-            return std::make_unique<cF113302>();
-        return std::make_unique<cF113308_A>();
-    };
-    return removeStored({F1, F2, F8}, 21, make, noBukti);
+    return removeStored({F1, F2, F8}, 21, noBukti);
 }

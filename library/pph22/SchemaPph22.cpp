@@ -8,9 +8,7 @@
 
 void SchemaPph22::migrate(QSqlDatabase db)
 {
-    for (const CertificateForm *f : CertificateTables::family(22))
-        for (const QString &sql : f->createSql())
-            Schema::exec(db, sql);
+    CertificateTables::createFamilyTables(db, 22);
     cF113202::form().addColumns(db);
     for (const PeriodTotals *t : {&Pph22Totals::imports(), &Pph22Totals::industry(), &Pph22Totals::cigarettes()})
         t->install(db);

@@ -2,9 +2,6 @@
 
 #include "library/pph22/Pph22Certificate.h"
 #include "library/pph22/Pph22Totals.h"
-#include "library/pph22/cF113303.h"
-#include "library/pph22/cF113304.h"
-#include "library/pph22/cF113305.h"
 
 #include "library/documents/ListPosting.h"
 
@@ -57,12 +54,5 @@ void cD113204::UpdList(const QString &listCode, int month, int year, int revisio
 
 int cD113204::Delete(const QStringList &noBukti)
 {
-    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-        if (kdForm == QLatin1String("F113303"))
-            return std::make_unique<cF113303>();
-        if (kdForm == QLatin1String("F113304"))
-            return std::make_unique<cF113304>();
-        return std::make_unique<cF113305>();
-    };
-    return removeStored(forms(), Pph22Certificate::Pasal, make, noBukti);
+    return removeStored(forms(), Pph22Certificate::Pasal, noBukti);
 }

@@ -1,9 +1,6 @@
 #include "library/pph23/cD113205.h"
 
 #include "library/pph23/Pph23Totals.h"
-#include "library/pph23/cF113306.h"
-#include "library/pph23/cF113307.h"
-#include "library/pph23/cF113308.h"
 
 #include "library/core/LibraryError.h"
 
@@ -69,12 +66,5 @@ void cD113205::UpdList(const QString &kdForm, int, int, int, const QString &, in
 int cD113205::Delete(const QStringList &noBukti)
 {
     // Each record class takes its attachment rows with it (F113306, F113308).
-    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-        if (kdForm == QLatin1String("F113306"))
-            return std::make_unique<cF113306>();
-        if (kdForm == QLatin1String("F113307"))
-            return std::make_unique<cF113307>();
-        return std::make_unique<cF113308>();
-    };
-    return removeStored(sectionA() + sectionB(), 23, make, noBukti);
+    return removeStored(sectionA() + sectionB(), 23, noBukti);
 }

@@ -5,9 +5,7 @@
 
 void SchemaPph4::migrate(QSqlDatabase db)
 {
-    for (const CertificateForm *f : CertificateTables::family(4))
-        for (const QString &sql : f->createSql())
-            Schema::exec(db, sql);
+    CertificateTables::createFamilyTables(db, 4);
 }
 
 void SchemaPph4::listIndex(QSqlDatabase db)

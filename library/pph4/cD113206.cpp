@@ -3,13 +3,6 @@
 #include "library/pph4/Pph4Certificate.h"
 #include "library/pph4/Pph4Lists.h"
 #include "library/pph4/Pph4Totals.h"
-#include "library/pph4/cF113309.h"
-#include "library/pph4/cF113310.h"
-#include "library/pph4/cF113312.h"
-#include "library/pph4/cF113316.h"
-#include "library/pph4/cF113317.h"
-
-#include "library/core/cDataGateway.h"
 
 namespace {
 using Form = CertificateListQuery::Form;
@@ -93,20 +86,7 @@ std::vector<std::shared_ptr<CertificateListRows>> cD113206::readSections()
 int cD113206::GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
                             int revision)
 {
-    QString field;
-    if (kdForm == QLatin1String("F113310"))
-        field = QStringLiteral("OPTWP");
-    else if (kdForm == QLatin1String("F113312") || kdForm == QLatin1String("F113316"))
-        field = QStringLiteral("JenisBukti");
-    else
-        return 0;
-    cDataGateway gw;
-    const QVariant v = gw.Scalar(QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                                " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                                " AND KD_JENIS_PAJAK = '113'")
-                                     .arg(field, kdForm), // both from the fixed lists above
-                                 {npwp.trimmed(), kdForm, month, year, revision, noBukti.trimmed()});
-    return v.isValid() ? v.toInt() : 0;
+    return storedKind(Pph4Certificate::Pasal, npwp, noBukti, month, kdForm, year, revision);
 }
 
 void cD113206::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
@@ -116,19 +96,8 @@ void cD113206::UpdList(const QString &listCode, int month, int year, int revisio
 
 int cD113206::Delete(const QStringList &noBukti)
 {
-    const auto make = [](const QString &kdForm) -> std::unique_ptr<CertificateRecord> {
-        if (kdForm == QLatin1String("F113309"))
-            return std::make_unique<cF113309>();
-        if (kdForm == QLatin1String("F113310"))
-            return std::make_unique<cF113310>();
-        if (kdForm == QLatin1String("F113312"))
-            return std::make_unique<cF113312>();
-        if (kdForm == QLatin1String("F113316"))
-            return std::make_unique<cF113316>();
-        return std::make_unique<cF113317>();
-    };
     QList<Form> all = formsOf(false);
     for (Form &f : all)
         f.condition.clear(); // a certificate of either section
-    return removeStored(all, Pph4Certificate::Pasal, make, noBukti);
+    return removeStored(all, Pph4Certificate::Pasal, noBukti);
 }

@@ -95,6 +95,33 @@ private slots:
         QVERIFY(!Schema::isProgramDatabase(other, &why));
         QVERIFY(!why.isEmpty());
     }
+    // The form tables' step gives a database from before it every form table
+    // it lacks, with the indexes the table is built with.
+    void formTablesStepBringsAMissingFormTable()
+    {
+        TestDb db;
+        cDataGateway gw;
+        const auto indexes = [&] {
+            QStringList names;
+            Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"
+                                                           " AND tbl_name = 'F113317' ORDER BY name"));
+            for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+                names << rs.text(QStringLiteral("name"));
+            return names;
+        };
+        const QStringList built = indexes();
+        QVERIFY(built.contains(QStringLiteral("IX_F113317_NOBUKTI")));
+        gw.ExecSQL(QStringLiteral("DROP TABLE F113317"));
+        QString why;
+        QVERIFY(!Schema::isProgramDatabase(db.dbFile(), &why));
+        QVERIFY2(why.contains(QStringLiteral("F113317")), qPrintable(why));
+        gw.ExecSQL(QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 150"));
+        gw.DbUpkeep();
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE VERSION = 150")).toInt(), 1);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113317")).toInt(), 0);
+        QVERIFY2(Schema::isProgramDatabase(db.dbFile(), &why), qPrintable(why));
+        QCOMPARE(indexes(), built);
+    }
 };
 
 ZZ_TEST(SchemaTest)

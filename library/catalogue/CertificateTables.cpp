@@ -22,7 +22,6 @@
 #include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/cPPh24.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace {

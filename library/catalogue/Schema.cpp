@@ -150,8 +150,12 @@ const std::vector<Migration> &migrations()
         };
         // The steps that bring the form tables a database lacks (see
         // CertificateTables::tableSteps), in number order among the others.
-        for (int step : CertificateTables::tableSteps())
+        // A step's number is its own: a form's step never takes one in use.
+        for (int step : CertificateTables::tableSteps()) {
+            if (std::any_of(steps.begin(), steps.end(), [step](const Migration &m) { return m.version == step; }))
+                throw LibraryError(QStringLiteral("Langkah skema %1 dipakai dua kali").arg(step));
             steps.push_back({step, [step](QSqlDatabase db) { CertificateTables::createMissingTables(db, step); }});
+        }
         std::stable_sort(steps.begin(), steps.end(),
                          [](const Migration &a, const Migration &b) { return a.version < b.version; });
         return steps;

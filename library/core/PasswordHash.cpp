@@ -1,9 +1,9 @@
 #include "library/core/PasswordHash.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <QStringList>
 
 namespace {
@@ -45,8 +45,7 @@ bool parse(const QString &stored, Parsed *out)
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              KeyBytes);
+    return PasswordHash::pbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, KeyBytes);
 }
 
 // Compares without stopping at the first difference.
@@ -85,4 +84,34 @@ bool PasswordHash::verify(const QString &password, const QString &stored, bool s
         return sameBytes(derive(password, p.salt, p.iterations), p.key);
     // An older row holding the password itself.
     return sameBytes(password.toUtf8(), stored.toUtf8());
+}
+
+QByteArray PasswordHash::pbkdf2(QCryptographicHash::Algorithm algorithm, const QByteArray &password,
+                                const QByteArray &salt, int iterations, int length)
+{
+    if (iterations < 1 || length < 1)
+        return {};
+    QMessageAuthenticationCode hmac(algorithm, password);
+    QByteArray key;
+    key.reserve(length);
+    // Block i is U1 ^ U2 ^ … ^ Uc, U1 = HMAC(salt || INT(i)), Uj = HMAC(Uj-1).
+    for (quint32 block = 1; key.size() < length; ++block) {
+        char index[4];
+        qToBigEndian(block, index);
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(index, 4);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype b = 0; b < t.size(); ++b)
+                t[b] = char(t.at(b) ^ u.at(b));
+        }
+        key += t;
+    }
+    key.truncate(length);
+    return key;
 }

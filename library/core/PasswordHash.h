@@ -1,4 +1,5 @@
 #pragma once
+#include <QCryptographicHash>
 #include <QString>
 
 // Stored passwords: a salted PBKDF2-SHA256 hash in a self-describing form,
@@ -12,4 +13,8 @@ bool isHash(const QString &stored);    // true when stored has the hash form
 // True when password matches stored: a hash it verifies, or a stored plain
 // text equal to it. A Null stored value never matches.
 bool verify(const QString &password, const QString &stored, bool storedIsNull = false);
+
+// PBKDF2 (RFC 8018) over HMAC with `algorithm`: `length` bytes of key.
+QByteArray pbkdf2(QCryptographicHash::Algorithm algorithm, const QByteArray &password, const QByteArray &salt,
+                  int iterations, int length);
 } // namespace PasswordHash

@@ -63,6 +63,62 @@ private slots:
         QVERIFY(!PasswordHash::isHash(QStringLiteral("pbkdf2-sha256$999999999$") + a.section(QLatin1Char('$'), 2)));
     }
 
+    // Digests stored by earlier versions still verify: the derivation is
+    // PBKDF2 to the byte.
+    void storedDigestsStillVerify()
+    {
+        const QString stored = QStringLiteral("pbkdf2-sha256$120000$jzocXpsg1EduEanAO199gg==$"
+                                              "1pBn3Uczu7Fb9ycH9IMhC69nuDpChWYMNUYCVkcAxdU=");
+        QVERIFY(PasswordHash::verify(QStringLiteral("Rahasia Kantor 2007"), stored));
+        QVERIFY(!PasswordHash::verify(QStringLiteral("Rahasia Kantor 2008"), stored));
+        const QString fewer = QStringLiteral("pbkdf2-sha256$1000$jzocXpsg1EduEanAO199gg==$"
+                                             "R5ZLgxPqCRnrpBMK8x3oG9uibeA0zhcXvU6zTMpmaRc=");
+        QVERIFY(PasswordHash::verify(QString::fromUtf8("sandi-\xc3\xbc"), fewer)); // UTF-8 bytes
+        QVERIFY(!PasswordHash::verify(QStringLiteral("sandi-u"), fewer));
+    }
+
+    // The derivation against published PBKDF2 vectors (HMAC-SHA1 and HMAC-SHA256).
+    void derivationMeetsPublishedVectors_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("key");
+        const int sha1 = int(QCryptographicHash::Sha1), sha256 = int(QCryptographicHash::Sha256);
+        QTest::newRow("sha1, 1") << sha1 << QByteArray("password") << QByteArray("salt") << 1
+                                 << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+        QTest::newRow("sha1, 2") << sha1 << QByteArray("password") << QByteArray("salt") << 2
+                                 << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+        QTest::newRow("sha1, 4096") << sha1 << QByteArray("password") << QByteArray("salt") << 4096
+                                    << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+        QTest::newRow("sha1, two blocks") << sha1 << QByteArray("passwordPASSWORDpassword")
+                                          << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+                                          << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+        QTest::newRow("sha1, NUL bytes") << sha1 << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
+                                         << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+        QTest::newRow("sha256, 1") << sha256 << QByteArray("passwd") << QByteArray("salt") << 1
+                                   << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                                 "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+        QTest::newRow("sha256, 80000") << sha256 << QByteArray("Password") << QByteArray("NaCl") << 80000
+                                       << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                                                     "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+    }
+
+    void derivationMeetsPublishedVectors()
+    {
+        QFETCH(int, algorithm);
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, key);
+        const QByteArray expected = QByteArray::fromHex(key);
+        QCOMPARE(PasswordHash::pbkdf2(QCryptographicHash::Algorithm(algorithm), password, salt, iterations,
+                                      int(expected.size()))
+                     .toHex(),
+                 key);
+    }
+
     void usersAndTheirRights()
     {
         TestDb db;

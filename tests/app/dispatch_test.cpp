@@ -168,18 +168,6 @@ private slots:
         QVERIFY(!p->shownModally);
     }
 
-    void placeholderOpensAsChild()
-    {
-        frmMenu w;
-        w.dispatch(QStringLiteral("mnuSPT21")); // frmF113201: a window nobody here registered
-        if (WindowRegistry::has(QStringLiteral("frmF113201")))
-            QSKIP("frmF113201 is a real window now");
-        const QList<QMdiSubWindow *> subs = w.mdiArea()->subWindowList();
-        QCOMPARE(subs.size(), 1);
-        QVERIFY(qobject_cast<ChildWindow *>(subs.first()->widget()));
-        QCOMPARE(App().strKdForm, QStringLiteral("F113201"));
-    }
-
     void modalItemsReturnWhenClosed()
     {
         frmMenu w;

@@ -79,20 +79,32 @@ void TestRegistry::add(const char *name, std::function<QObject *()> make)
     entries().push_back({name, std::move(make)});
 }
 
-// ZZ_TEST_CLASS=Name runs one class only; the remaining arguments go to QTest.
+// ZZ_TEST_CLASS=Name runs that class only (in its own shard where the program
+// is run as shards); the remaining arguments go to QTest. A name that is no
+// class of this program is a failure, not a run with nothing in it.
 int TestRegistry::runAll(int argc, char **argv)
 {
     const QByteArray only = qgetenv("ZZ_TEST_CLASS");
     int failed = 0;
+    bool named = false;
     for (std::size_t i = 0; i < entries().size(); ++i) {
         const Entry &e = entries()[i];
-        if (!only.isEmpty() ? only != e.name : !inShard(i))
+        if (!only.isEmpty() && only != e.name)
+            continue;
+        named = true;
+        if (!inShard(i))
             continue;
         runningClass = e.name;
         guardAgainstCrashes();
         QObject *test = e.make();
         failed += QTest::qExec(test, argc, argv);
         delete test;
+    }
+    if (!only.isEmpty() && !named) {
+        say("ZZ_TEST_CLASS=");
+        say(only.constData());
+        say(": no test class of that name in this program\n");
+        return 1;
     }
     return failed;
 }

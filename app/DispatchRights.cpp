@@ -8,7 +8,6 @@ bool dispatchAllowed(const QString &item)
 {
     if (MenuRights::allows(item))
         return true;
-    MsgBox(QStringLiteral("Anda Tidak Mempunyai Hak Untuk Membuka Menu Ini"), MsgButtons::Ok, MsgIcon::Information,
-           QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Anda Tidak Mempunyai Hak Untuk Membuka Menu Ini"));
     return false;
 }

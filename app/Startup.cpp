@@ -61,8 +61,7 @@ void askForProfile(QMainWindow *mainWindow)
 {
     if (mainWindow)
         mainWindow->showMaximized();
-    MsgBox(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"), MsgButtons::Ok, MsgIcon::Information,
-           QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"));
     QPointer<ChildWindow> w = WindowRegistry::create(QStringLiteral("FrmProfile"));
     w->setTag(QStringLiteral("INITIALIZE"));
     w->showModal(mainWindow);

@@ -59,14 +59,12 @@ void frmFirstAdmin::cmdOK_Click()
 {
     const QString name = txtUserName->text().trimmed();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Invalid User Name !!!"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Invalid User Name !!!"));
         txtUserName->setFocus();
         return;
     }
     if (txtPassword->text().trimmed() != txtConfirm->text().trimmed()) {
-        MsgBox(QStringLiteral("Unconfirmed Password, Try Again !!!"), MsgButtons::Ok, MsgIcon::Critical,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Unconfirmed Password, Try Again !!!"), MsgIcon::Critical);
         txtConfirm->setFocus();
         return;
     }

@@ -92,7 +92,7 @@ void frmLogin::cmdOK_Click()
             refuse(QStringLiteral("Nama User atau Password Tidak Valid"), QStringLiteral("Login"));
             return;
         case LoginCheckResult::Inactive:
-            MsgBox(inactiveAccountMessage(r.name), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+            ShowInfo(inactiveAccountMessage(r.name));
             return;
         case LoginCheckResult::Accepted:
             break;

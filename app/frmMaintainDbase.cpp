@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Informasi = QStringLiteral("INFORMASI");
 const QString Konfirmasi = QStringLiteral("KONFIRMASI");
 const QString Warning = QStringLiteral("WARNING");
 // Backup files are chosen among database files; ours carry other endings too.
@@ -211,7 +210,7 @@ void frmMaintainDbase::takeFile(const QString &name, QString &file, QLineEdit *b
     if (name.isEmpty())
         return; // cancelled
     if (name.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Nama File Masih Kosong"));
         return;
     }
     file = name;
@@ -261,9 +260,8 @@ void frmMaintainDbase::cmdBackup_Click()
         if (!requireLocation())
             return;
         if (DbMaintenance::isSameFile(strLokasiDB, strFileBackup)) {
-            MsgBox(QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\n"
-                                  "(File Backup Sama Dengan File DataBase Yang Sedang Dipakai)"),
-                   MsgButtons::Ok, MsgIcon::Information, Informasi);
+            ShowInfo(QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\n"
+                                  "(File Backup Sama Dengan File DataBase Yang Sedang Dipakai)"));
             return;
         }
         if (MsgBox(QStringLiteral("Apakah DataBase Akan Di Backup?"), MsgButtons::YesNo, MsgIcon::Question,
@@ -284,8 +282,7 @@ void frmMaintainDbase::cmdBackup_Click()
             MsgBox(DbMaintenance::damagedBackupText(strLokasiDB, strFileBackup), MsgButtons::Ok, MsgIcon::Exclamation,
                    Warning);
         else if (result == 0)
-            MsgBox(QStringLiteral("Backup DataBase Berhasil Dengan Nama File : [%1]").arg(strFileBackup),
-                   MsgButtons::Ok, MsgIcon::Information, Informasi);
+            ShowInfo(QStringLiteral("Backup DataBase Berhasil Dengan Nama File : [%1]").arg(strFileBackup));
         else
             return;
         SetTombol(true, false, true, true, false);
@@ -308,13 +305,13 @@ void frmMaintainDbase::CompactDB()
     try {
         WaitCursor wait;
         DbMaintenance::compact(strLokasiDB, [](const QString &notice) {
-            MsgBox(notice, MsgButtons::Ok, MsgIcon::Information, Informasi);
+            ShowInfo(notice);
         });
     } catch (const LibraryError &e) {
         ShowError(e.description());
         return;
     }
-    MsgBox(QStringLiteral("Proses Compact Basis Data Berhasil"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+    ShowInfo(QStringLiteral("Proses Compact Basis Data Berhasil"));
 }
 
 void frmMaintainDbase::cmdRestore_Click()
@@ -327,7 +324,7 @@ void frmMaintainDbase::cmdRestore_Click()
             DbMaintenance::checkRestoreSource(strFileRestore, strLokasiDB);
         } catch (const LibraryError &e) {
             if (e.number() == DbMaintenance::SameFile) {
-                MsgBox(e.description(), MsgButtons::Ok, MsgIcon::Information, Informasi);
+                ShowInfo(e.description());
                 return;
             }
             MsgBox(failed + e.description(), MsgButtons::Ok, MsgIcon::Exclamation, Warning);
@@ -349,8 +346,7 @@ void frmMaintainDbase::cmdRestore_Click()
             return;
         }
         afterRestore();
-        MsgBox(QStringLiteral("Restore DataBase Berhasil\n(Silahkan Login Kembali)"), MsgButtons::Ok,
-               MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Restore DataBase Berhasil\n(Silahkan Login Kembali)"));
         SetTombol(true, false, true, true, false);
     });
 }
@@ -367,8 +363,7 @@ void frmMaintainDbase::cmdCheck_Click()
             MsgBox(e.description(), MsgButtons::Ok, MsgIcon::Exclamation, Warning);
             return;
         }
-        MsgBox(QStringLiteral("Pemeriksaan DataBase [%1] Selesai, Tidak Ditemukan Kerusakan").arg(strLokasiDB),
-               MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Pemeriksaan DataBase [%1] Selesai, Tidak Ditemukan Kerusakan").arg(strLokasiDB));
     });
 }
 

@@ -71,8 +71,7 @@ void frmMaintainUser::tvUserGroupList_DragDrop(QObject *source)
         if (user.isEmpty() || !dragged)
             return;
         if (UserRights::grant(user, dragged->text(0)) == UserRights::Grant::AlreadyHeld)
-            MsgBox(QStringLiteral("Menu Tersebut Sudah Ada"), MsgButtons::Ok, MsgIcon::Information,
-                   QStringLiteral("INFORMASI"));
+            ShowInfo(QStringLiteral("Menu Tersebut Sudah Ada"));
         LoadUserMenuRights();
     });
 }

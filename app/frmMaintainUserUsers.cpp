@@ -25,16 +25,6 @@ namespace {
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int CodeRole = Qt::UserRole + 2;
 
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
-void critical(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("INFORMASI"));
-}
-
 QString today()
 {
     return Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
@@ -166,7 +156,7 @@ void frmMaintainUser::newEntry()
 void frmMaintainUser::changeEntry()
 {
     if (!m_shown) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     SetButtons(false, false, false, true);
@@ -198,7 +188,7 @@ void frmMaintainUser::save()
         const bool saved = sstMaintainUser->currentIndex() == 0 ? saveUser() : saveGroup();
         if (!saved)
             return; // refused: the window stays in entry with what was typed
-        info(QStringLiteral("Data Berhasil Disimpan"));
+        ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
         goBrowsing();
     });
 }
@@ -211,22 +201,22 @@ bool frmMaintainUser::saveUser()
     const QString aktif = chkNonAktif->isChecked() ? QStringLiteral("T") : QStringLiteral("A");
     cUserAdmin admin;
     if (name.isEmpty()) {
-        info(QStringLiteral("Invalid User Name !!!"));
+        ShowInfo(QStringLiteral("Invalid User Name !!!"));
         return false;
     }
     if (field(7)->text().isEmpty() || iKDGROUP < 0) {
-        info(QStringLiteral("Invalid Group Name !!!"));
+        ShowInfo(QStringLiteral("Invalid Group Name !!!"));
         return false;
     }
     const QString code = QStringLiteral("0%1").arg(iKDGROUP);
     if (bBaru) {
         if (!admin.IsUserBaru(name)) {
-            info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
+            ShowInfo(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
             field(0)->setFocus();
             return false;
         }
         if (password != confirm) {
-            critical(QStringLiteral("Unconfirmed Password, Try Again !!!"));
+            ShowInfo(QStringLiteral("Unconfirmed Password, Try Again !!!"), MsgIcon::Critical);
             field(2)->setFocus();
             return false;
         }
@@ -234,12 +224,12 @@ bool frmMaintainUser::saveUser()
                       field(6)->text(), today(), aktif);
     } else {
         if (!password.isEmpty() && password != confirm) {
-            critical(QStringLiteral("Unconfirmed Password, Try Again !!!"));
+            ShowInfo(QStringLiteral("Unconfirmed Password, Try Again !!!"), MsgIcon::Critical);
             field(2)->setFocus();
             return false;
         }
         if (name.compare(strNamaLama, Qt::CaseInsensitive) != 0 && !admin.IsUserBaru(name)) {
-            info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
+            ShowInfo(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
             field(0)->selectAll();
             field(0)->setFocus();
             return false;
@@ -256,7 +246,7 @@ bool frmMaintainUser::saveGroup()
 {
     const QString name = txtNamaGroup->text().trimmed();
     if (name.isEmpty()) {
-        info(QStringLiteral("Invalid Group Name !!!"));
+        ShowInfo(QStringLiteral("Invalid Group Name !!!"));
         return false;
     }
     cUserAdmin admin;
@@ -264,7 +254,7 @@ bool frmMaintainUser::saveGroup()
     const bool ownName = !bBaru && name.compare(strNamaLama, Qt::CaseInsensitive) == 0;
     if (!ownName && !admin.IsGroupBaru(name)) {
         QApplication::beep();
-        critical(QStringLiteral("Group Name Is Already Exist!!!"));
+        ShowInfo(QStringLiteral("Group Name Is Already Exist!!!"), MsgIcon::Critical);
         txtNamaGroup->setFocus();
         return false;
     }
@@ -282,7 +272,7 @@ void frmMaintainUser::remove()
 {
     Trap([&] {
         if (!m_shown) {
-            info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+            ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus"));
             return;
         }
         const bool user = sstMaintainUser->currentIndex() == 0;
@@ -298,7 +288,7 @@ void frmMaintainUser::remove()
         LockFields(true, true, true);
         lvUserInGroup->clear();
         RefreshUserGroupTree();
-        info(QStringLiteral("Data Berhasil Dihapus"));
+        ShowInfo(QStringLiteral("Data Berhasil Dihapus"));
     });
 }
 

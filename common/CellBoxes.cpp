@@ -187,12 +187,10 @@ void refuse(Check c)
         MsgBox(NumberRefusals::notNumber(), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("WARNING"));
         break;
     case Check::Rate100:
-        MsgBox(NumberRefusals::rate100(), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(NumberRefusals::rate100());
         break;
     case Check::Over100:
-        MsgBox(NumberRefusals::netPercent100(), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(NumberRefusals::netPercent100());
         break;
     case Check::Ok:
         break;

@@ -128,7 +128,7 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
         box->setMaxLength(c.maxLength > 0 ? c.maxLength : BoxWidth::amountLength());
     if (check != CellBoxes::Check::Ok) {
         if (check == CellBoxes::Check::Over100 && !c.overMessage.isEmpty())
-            info(c.overMessage);
+            ShowInfo(c.overMessage);
         else
             CellBoxes::refuse(check);
         return false;
@@ -162,10 +162,10 @@ bool CertificateWindow::txtFld_Validate(int index)
         const Divert divert = c.divert ? c.divert() : Divert();
         const QString refusal = divert.to ? QString() : c.rule ? c.rule() : QString();
         if (divert.to) {
-            info(divert.text);
+            ShowInfo(divert.text);
             diverted = divert.to;
         } else if (!refusal.isEmpty()) {
-            info(refusal);
+            ShowInfo(refusal);
             accepted = false;
             if (!c.recalcOnRefusal) {
                 showRefused(box);

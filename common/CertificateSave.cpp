@@ -27,7 +27,7 @@ void CertificateWindow::cmdSimpan_Click()
     if (answer == MsgResult::Yes) {
         if (!saveRecordNow())
             return;
-        info(QStringLiteral("Data Berhasil Disimpan"));
+        ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     } else if (answer == MsgResult::No) {
         if (!Trap([&] { m_record->CancelNew(s.strNPWP, month(), year(), revision(), m_draft); }))
             return;
@@ -48,7 +48,6 @@ void CertificateWindow::cmdSimpan_Click()
 
 bool CertificateWindow::checkBeforeSave()
 {
-    AppState &s = App();
     const Boxes &b = m_design.boxes;
     // The record says what it refuses: first the date shown, then (after the
     // number) the certificate as the boxes show it.
@@ -63,8 +62,7 @@ bool CertificateWindow::checkBeforeSave()
     bool free = false;
     Trap([&] { free = numberFree(number->text().trimmed()); }); // an error counts as a number in use
     if (!free) {
-        info(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
-        number->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
+        refuseUsedNumber(number);
         number->setFocus();
         return false;
     }
@@ -95,7 +93,7 @@ void CertificateWindow::showRefusal(const CertificateRefusal &why)
     if (why.incomplete)
         warnSave(why.text);
     else
-        info(why.text);
+        ShowInfo(why.text);
     if (QWidget *at = refusedAt(why.field))
         at->setFocus();
 }
@@ -131,10 +129,10 @@ bool CertificateWindow::saveTypedWork()
     return checkBeforeSave() && saveRecordNow();
 }
 
-void CertificateWindow::postLists(const QString &noBukti)
+void CertificateWindow::checkLists(const QString &noBukti)
 {
-    if (m_design.postList)
-        m_design.postList(*this, noBukti);
+    if (m_design.listCheck)
+        m_design.listCheck(*this, noBukti);
 }
 
 bool CertificateWindow::saveRecordNow()
@@ -145,14 +143,14 @@ bool CertificateWindow::saveRecordNow()
     const QString address = txtFld(counterpartyAddress())->text().trimmed();
     WaitCursor wait;
     // One transaction holds all of it: what the save checked reaches the record
-    // (the shown date and number and the counterparty), the certificate is posted
-    // into its lists, a counterparty without NPWP is registered, and the
-    // certificate is stored. Anything refused or failing stores nothing at all;
+    // (the shown date and number and the counterparty), the family's lists check
+    // it, a counterparty without NPWP is registered, and the certificate is
+    // stored. Anything refused or failing stores nothing at all;
     // the record and the typed values stay for another try.
     return Trap([&] {
         TransactionGuard tx;
         handOverShown();
-        postLists(s.strNoBukti);
+        checkLists(s.strNoBukti);
         if (m_design.registerOwnNpwp || npwp != s.strNPWP)
             upkeepCounterparty(npwp, name, address);
         m_record->SaveRecord();

@@ -24,12 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString Info = QStringLiteral("INFORMASI");
-const QString NumberUsed = QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti");
-
-} // namespace
-
 CertificateWindow::CertificateWindow(const Design &design, QWidget *parent)
     : ChildWindow(design.windowName, design.caption, design.helpContext, parent), m_design(design)
 {
@@ -200,11 +194,6 @@ bool CertificateWindow::editable() const
     return *App().period(m_design.family).edit;
 }
 
-void CertificateWindow::info(const QString &text) const
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Info);
-}
-
 void CertificateWindow::warnSave(const QString &text) const
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
@@ -317,7 +306,7 @@ bool CertificateWindow::datePicker_Validate()
             next->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
         return true;
     }
-    info(m_design.dateRefused);
+    ShowInfo(m_design.dateRefused);
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
     datePicker->setDate(back.isValid() ? back : startDate());
     datePicker->setFocus();
@@ -340,6 +329,12 @@ bool CertificateWindow::numberFree(const QString &number, bool *own)
     return itself;
 }
 
+void CertificateWindow::refuseUsedNumber(QLineEdit *box)
+{
+    ShowInfo(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+    box->setText(App().intDariDaftar == 1 ? App().strNoBukti : QString());
+}
+
 bool CertificateWindow::checkNumberBox()
 {
     QLineEdit *box = txtFld(m_design.boxes.number);
@@ -347,8 +342,7 @@ bool CertificateWindow::checkNumberBox()
     box->setText(NoBukti::compose(m_design.family, box->text().trimmed()));
     bool own = false;
     if (!wasEmpty && !numberFree(box->text().trimmed(), &own)) {
-        info(NumberUsed);
-        box->setText(App().intDariDaftar == 1 ? App().strNoBukti : QString());
+        refuseUsedNumber(box);
         return false;
     }
     if (m_record)

@@ -102,9 +102,11 @@ public:
         int afterNumber = -1;
         // Enter in the remarks goes to Cetak (else Tutup) when Simpan is off.
         bool remarksToPrint = false;
-        // The posting into the family's lists (see postLists); empty: none,
-        // or what a family class's own postLists does.
-        std::function<void(const CertificateWindow &window, const QString &noBukti)> postList{};
+        // The save's check by the family's lists (see checkLists): their update
+        // calls, which write nothing (a list is read from the stored
+        // certificates) and refuse another list's code or section and a
+        // superseded revision; empty: none, or a family class's own checkLists.
+        std::function<void(const CertificateWindow &window, const QString &noBukti)> listCheck{};
     };
 
     using CellKind = CellBoxes::Kind;
@@ -224,10 +226,10 @@ protected:
     virtual void recordOpened(bool asNew) { Q_UNUSED(asNew); }
     // The activation has shown the record; the counterparty box takes the focus next.
     virtual void activated() {}
-    // Inside the save's transaction, before the certificate is stored: its
-    // posting into the family's lists (`noBukti`: the draft number for a new
-    // one); by default the design's postList.
-    virtual void postLists(const QString &noBukti);
+    // Inside the save's transaction, before the certificate is stored: the
+    // family's lists' check of it (`noBukti`: the draft number for a new one);
+    // by default the design's listCheck.
+    virtual void checkLists(const QString &noBukti);
     // Before the save's last checks and again inside its transaction, just
     // before the certificate is stored: what else the record takes from the
     // window (dates of pickers of its own, a choice).
@@ -284,7 +286,6 @@ protected:
     qint64 hundredthsOf(int index) const; // a rate box, two decimals
     bool isEmptyOrZero(int index) const;
     QWidget *saveOrClose() const; // Simpan when enabled, else Tutup
-    void info(const QString &text) const;
     void warnSave(const QString &text) const;
     // The counterparty's name and address boxes of the kind.
     int counterpartyName() const;
@@ -313,6 +314,9 @@ private:
     void arrangeParties();
     void startStep();
     bool numberFree(const QString &number, bool *own = nullptr); // own: the certificate's stored number
+    // A number in use refused: said, and the box shows the certificate's own
+    // stored number again (nothing for a new one).
+    void refuseUsedNumber(QLineEdit *box);
     bool checkNumberBox();
     bool checkBeforeSave(); // the date, the number and the record's rules
     void handOverShown();   // the shown date, number and counterparty to the record

@@ -471,11 +471,6 @@ bool ChildWindow::closeWithoutSaving(const QString &problem, QWidget *focus)
     return false;
 }
 
-bool ChildWindow::event(QEvent *event)
-{
-    return QWidget::event(event);
-}
-
 void ChildWindow::setFocusSteps(QWidget *control, std::function<void(Qt::FocusReason)> entered,
                                 std::function<void()> left)
 {

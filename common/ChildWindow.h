@@ -121,7 +121,6 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
     // Runs the focus steps; a window's own filter ends with this one.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -25,10 +25,6 @@ void empty(QWidget *w)
         rich->clear();
 }
 
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
 } // namespace
 
 Messages collectorMessages()
@@ -64,16 +60,16 @@ Outcome check(const QString &digits, const QString &callerCode, const QList<QWid
     case Result::Nil:
         return out;
     case Result::Empty:
-        inform(messages.empty);
+        ShowInfo(messages.empty);
         return out;
     case Result::WrongLength:
-        inform(messages.length);
+        ShowInfo(messages.length);
         return out;
     case Result::KppInvalid:
-        inform(messages.kpp);
+        ShowInfo(messages.kpp);
         return out;
     case Result::Invalid:
-        inform(messages.invalid);
+        ShowInfo(messages.invalid);
         return out;
     default:
         break;
@@ -88,7 +84,7 @@ Outcome check(const QString &digits, const QString &callerCode, const QList<QWid
         return out;
     }
     out.result = Result::Unregistered;
-    inform(messages.unregistered);
+    ShowInfo(messages.unregistered);
     AppState &s = App();
     s.strCallerForm = callerCode;
     s.intTambahWP = 1;

@@ -235,8 +235,7 @@ void ImportWindow::cmdBrowse_Click()
                                                      QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"));
         if (chosen.isEmpty()) {
             if (txtFileName->text().isEmpty())
-                MsgBox(QStringLiteral("Nama File Masih Kosong"), MsgButtons::Ok, MsgIcon::Information,
-                       QStringLiteral("INFORMASI"));
+                ShowInfo(QStringLiteral("Nama File Masih Kosong"));
             return;
         }
         m_file = chosen;
@@ -258,7 +257,7 @@ void ImportWindow::resetForNewFile()
 bool ImportWindow::mayLoad()
 {
     if (GetPasal() == 0) {
-        MsgBox(m_texts.noFamily, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(m_texts.noFamily);
         return false;
     }
     return true;
@@ -283,8 +282,7 @@ void ImportWindow::cmdLoad_Click()
         return;
     }
     if (m_load.emptyFile) {
-        MsgBox(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"));
         resetForNewFile();
         return;
     }
@@ -298,8 +296,7 @@ void ImportWindow::cmdLoad_Click()
         return;
     }
     if (m_load.noData())
-        MsgBox(QStringLiteral("File Tidak Berisi Data"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("File Tidak Berisi Data"));
     showLoad();
     if (!m_load.valid.isEmpty()) {
         SetTombol(true, true, true);
@@ -336,7 +333,7 @@ void ImportWindow::cmdInsert_Click()
     if (!Trap([&] { refusal = refuseStore(); }))
         return;
     if (!refusal.isEmpty()) {
-        MsgBox(refusal, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(refusal);
         return;
     }
     const int n = m_load.valid.size();
@@ -353,7 +350,7 @@ void ImportWindow::cmdInsert_Click()
         QString summary = QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n);
         if (!m_load.encodingNote.isEmpty())
             summary += QStringLiteral("\r\n") + m_load.encodingNote;
-        MsgBox(summary, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(summary);
         Trap([&] { afterStore(); });
     }
     resetForNewFile();

@@ -31,7 +31,7 @@ void ListWindow::cmdUbah_Click()
     for (ListSection *s : actingSections()) {
         const int n = s->model()->checkedCount();
         if (n > 1) {
-            info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+            ShowInfo(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
             return;
         }
         if (n == 1) {
@@ -40,7 +40,7 @@ void ListWindow::cmdUbah_Click()
         }
     }
     if (section < 0) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     const ListSection *s = m_sections.at(size_t(section));
@@ -52,11 +52,11 @@ void ListWindow::sectionEdit(int section)
     const ListSection *s = m_sections.at(size_t(section));
     const QList<int> checked = s->model()->checkedRows();
     if (checked.size() > 1) {
-        info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
         return;
     }
     if (checked.isEmpty()) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     editRow(section, s->model()->row(checked.constFirst()));
@@ -84,7 +84,7 @@ void ListWindow::editRow(int section, CertificateListRow row)
     if (editor.isEmpty() || !findRow(section, row)) {
         if (m_sectionButtons)
             a.strKdForm.clear();
-        info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+        ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         releaseRows();
         Form_Activate();
         return;
@@ -127,7 +127,7 @@ void ListWindow::cmdHapus_Click()
             return;
         }
     }
-    info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+    ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus"));
 }
 
 void ListWindow::sectionDelete(int section)
@@ -135,7 +135,7 @@ void ListWindow::sectionDelete(int section)
     if (!editable())
         return;
     if (m_sections.at(size_t(section))->model()->checkedCount() == 0) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
     deleteIn(section);
@@ -162,9 +162,9 @@ void ListWindow::deleteIn(int section)
     }
     // What was really deleted, which may be less than what was checked.
     if (deleted > 0)
-        info(QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : %1").arg(deleted));
+        ShowInfo(QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : %1").arg(deleted));
     else
-        info(QStringLiteral("Tidak Ada Data Yang Dihapus"));
+        ShowInfo(QStringLiteral("Tidak Ada Data Yang Dihapus"));
     releaseRows();
     Form_Activate();
 }
@@ -176,7 +176,7 @@ void ListWindow::cmdCetak_Click()
         if (it.value()->isChecked())
             option = it.key();
     if (option < 0) {
-        info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
+        ShowInfo(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
         return;
     }
     const bool preview = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"), MsgButtons::YesNo,

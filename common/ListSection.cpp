@@ -215,8 +215,7 @@ bool ListSection::pageSizeValidate()
     const Scaled::Reading typed = Scaled::readIndonesian(m_pageSizeBox->text(), 0);
     const qint64 v = typed.ok() ? typed.value : 0;
     if (v < 1 || v > 32767) {
-        MsgBox(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
         m_pageSizeBox->setText(QString::number(m_pageSize));
         m_pageSizeBox->setFocus();
         return false;

@@ -323,7 +323,7 @@ bool ListWindow::saveTypedWork()
 {
     QWidget *focus = nullptr;
     if (const QString problem = headerProblem(&focus); !problem.isEmpty()) {
-        info(problem);
+        ShowInfo(problem);
         if (focus)
             focus->setFocus();
         return false;
@@ -351,11 +351,6 @@ bool ListWindow::onQueryUnload()
 void ListWindow::onUnload()
 {
     releaseRows();
-}
-
-void ListWindow::info(const QString &text) const
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
 }
 
 QList<ListSection *> ListWindow::actingSections() const

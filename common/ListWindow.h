@@ -174,7 +174,6 @@ protected:
     QFormLayout *headerForm() const { return m_headerForm; }
     QWidget *printMenu() const { return m_printMenu; }
     QPushButton *printButton() const { return cmdCetak; }
-    void info(const QString &text) const; // "INFORMASI"
     // The list closes to open a document window (Baru or Ubah).
     bool leavingForEditor() const { return m_leaving; }
 

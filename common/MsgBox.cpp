@@ -170,6 +170,11 @@ void ShowError(const QString &description)
     MsgBox(description, MsgButtons::Ok, MsgIcon::None, QString());
 }
 
+void ShowInfo(const QString &text, MsgIcon icon)
+{
+    MsgBox(text, MsgButtons::Ok, icon, QStringLiteral("INFORMASI"));
+}
+
 MsgBoxScript::Presenter &MsgBoxScript::presenter()
 {
     static Presenter p;

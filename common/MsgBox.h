@@ -26,6 +26,9 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIc
                  const QString &title = QString());
 // The error trap's box: the description, OK only, the application title.
 void ShowError(const QString &description);
+// The program's notice: the text, OK only, the title "INFORMASI" and the
+// information icon (a failure told under that title: the critical one).
+void ShowInfo(const QString &text, MsgIcon icon = MsgIcon::Information);
 
 struct ShownMessage
 {

@@ -61,7 +61,7 @@ bool PaymentWindow::remarkValidate()
 {
     QLineEdit *box = txtFld(m_design.boxes.remarks);
     if (!m_design.remarkRequired.isEmpty() && box->text().trimmed().isEmpty()) { // as the save reads it
-        info(m_design.remarkRequired);
+        ShowInfo(m_design.remarkRequired);
         box->setFocus();
         return false;
     }
@@ -113,7 +113,7 @@ bool PaymentWindow::nameValidate()
         return true;
     }
     if (name->text().isEmpty()) {
-        info(QStringLiteral("Nama WP Harus Diisi"));
+        ShowInfo(QStringLiteral("Nama WP Harus Diisi"));
         name->setFocus();
         return false;
     }
@@ -127,7 +127,7 @@ bool PaymentWindow::addressValidate()
 {
     QLineEdit *address = txtFld(m_design.boxes.addressLT);
     if (address->text().isEmpty()) {
-        info(QStringLiteral("Alamat WP Harus Diisi"));
+        ShowInfo(QStringLiteral("Alamat WP Harus Diisi"));
         address->setFocus();
         return false;
     }
@@ -141,7 +141,7 @@ bool PaymentWindow::extraValidate()
 {
     QLineEdit *box = txtFld(m_design.extraBox);
     if (box->text().isEmpty()) {
-        info(m_design.extraRefused);
+        ShowInfo(m_design.extraRefused);
         box->setFocus();
         return false;
     }
@@ -176,7 +176,7 @@ bool PaymentWindow::ntppValidate()
         box->setText(App().intDariDaftar == 1 ? App().strNoBukti : QString());
     }
     if (!refusal.isEmpty()) {
-        info(refusal);
+        ShowInfo(refusal);
         box->setFocus();
         return false;
     }
@@ -206,7 +206,7 @@ bool PaymentWindow::dateValidate()
         moveOn(DTPicker3, next);
         return true;
     }
-    info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+    ShowInfo(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
     const QDate back = m_record ? m_record->GetTanggal() : QDate();
     m_settingDate = true;
     DTPicker3->setDate(back.isValid() ? back : QDate(year(), month(), 1));
@@ -219,7 +219,7 @@ bool PaymentWindow::groupValidate()
 {
     const QString text = Combo1->currentText().trimmed();
     if (text.isEmpty()) {
-        info(m_design.groupRefused);
+        ShowInfo(m_design.groupRefused);
         Combo1->setFocus();
         return false;
     }
@@ -251,7 +251,7 @@ bool PaymentWindow::amountValidate(int index)
     const bool tax = index == m_design.boxes.tax;
     if (tax) {
         if (const QString refusal = taxRule(); !refusal.isEmpty()) {
-            info(refusal);
+            ShowInfo(refusal);
             box->setFocus();
             box->selectAll();
             return false;

@@ -13,7 +13,7 @@
 // then the taxpayer's name, address and setting day. The new draft's opening,
 // the stored payment's, the draft's drop and the NTPP's users are written here
 // once; a window states how its record is made, what its AddNew and
-// OpenRecord take after the taxpayer, and its posting into the list.
+// OpenRecord take after the taxpayer, and its list's check of the save.
 template <class Record>
 class PaymentEntry : public PaymentWindow
 {

@@ -50,23 +50,23 @@ bool PaymentWindow::checkBeforeSave()
     AppState &s = App();
     const Boxes &b = m_design.boxes;
     if (m_design.parties == Design::Parties::ByKind && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
-        info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
+        ShowInfo(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
         cmdNext->setFocus();
         return false;
     }
     if (!dateInRange(DTPicker3->date())) {
-        info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+        ShowInfo(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
         DTPicker3->setFocus();
         return false;
     }
     if (!m_design.extraLabel.isEmpty() && txtFld(m_design.extraBox)->text().trimmed().isEmpty()) {
-        info(m_design.extraSaveRefused);
+        ShowInfo(m_design.extraSaveRefused);
         txtFld(m_design.extraBox)->setFocus();
         return false;
     }
     if (!m_design.remarkRequired.isEmpty() && txtFld(b.remarks)->text().trimmed().isEmpty()) {
         // Blanks are no number either.
-        info(m_design.remarkRequired);
+        ShowInfo(m_design.remarkRequired);
         txtFld(b.remarks)->setFocus();
         return false;
     }
@@ -76,14 +76,14 @@ bool PaymentWindow::checkBeforeSave()
     if (!free && !Trap([&] { free = ntppFree(n); }))
         return false;
     if (!free) {
-        info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
+        ShowInfo(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
         ntpp->setText(s.intDariDaftar == 1 ? s.strNoBukti : QString());
         ntpp->setFocus();
         return false;
     }
     // A gross lowered after the tax was accepted is caught here.
     if (const QString refusal = taxRule(); !refusal.isEmpty()) {
-        info(refusal);
+        ShowInfo(refusal);
         txtFld(b.tax)->setFocus();
         return false;
     }
@@ -117,9 +117,8 @@ bool PaymentWindow::saveNow()
     const Boxes &b = m_design.boxes;
     WaitCursor wait;
     // One transaction: what the boxes show reaches the record, a new payment
-    // draws its sequence number (a stored one keeps its own), the payment is
-    // posted into its list and stored, and a party without NPWP is
-    // registered. A failure stores nothing at all.
+    // draws its sequence number (a stored one keeps its own), its list checks
+    // it, it is stored, and a party without NPWP is registered. A failure stores nothing at all.
     return Trap([&] {
         TransactionGuard tx;
         PaymentRecord &r = *m_record;
@@ -145,7 +144,7 @@ bool PaymentWindow::saveNow()
         r.set(m_design.remarkField, txtFld(b.remarks)->text());
         if (r.isDraft())
             r.LetSeqNumber(r.NewSeqNumber(month(), year(), revision(), m_design.section));
-        postList(r);
+        checkList(r);
         r.SaveRecord();
         tx.commit();
     });

@@ -213,11 +213,6 @@ int PaymentWindow::year() const { return App().period(m_design.family).tahun->to
 int PaymentWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
 bool PaymentWindow::editable() const { return *App().period(m_design.family).edit; }
 
-void PaymentWindow::info(const QString &text) const
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 QWidget *PaymentWindow::saveOrClose() const
 {
     return cmdSimpan->isEnabled() ? static_cast<QWidget *>(cmdSimpan) : cmdTutup;

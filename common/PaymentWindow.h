@@ -25,7 +25,7 @@ class cTerbilang;
 // (Yes / No / Cancel), discard and close back to the list. A payment of the
 // taxpayer's own (self-paid) has no parties: one read-only block shows the
 // taxpayer and the NTPP comes first. A family window states its design and
-// how its record is made, opened, dropped and posted.
+// how its record is made, opened, dropped and checked by its list.
 class PaymentWindow : public ChildWindow
 {
     Q_OBJECT
@@ -110,9 +110,9 @@ protected:
     virtual void dropDraft(PaymentRecord &record) = 0;
     // The stored payments carrying this NTPP (field Nobukti).
     virtual Recordset ntppUsers(const QString &ntpp) = 0;
-    // Inside the save's transaction, before the payment is stored: its
-    // posting into the list.
-    virtual void postList(PaymentRecord &record) = 0;
+    // Inside the save's transaction, before the payment is stored: the list's
+    // check of it (its update call, which writes nothing).
+    virtual void checkList(PaymentRecord &record) = 0;
     // The groupings to choose from, in order.
     virtual QStringList groups() { return {}; }
 
@@ -157,7 +157,6 @@ private:
     void closeClick();
     bool dateInRange(const QDate &d) const;
     qint64 amountOf(int index) const;
-    void info(const QString &text) const;
     QWidget *saveOrClose() const;
 
     Design m_design;

@@ -225,12 +225,12 @@ bool ReturnWindow::checkNumber(int index, const Cell &c)
         return false;
     }
     if (c.kind == Kind::Rate && v >= 10000) { // as it shows with two decimals
-        info(NumberRefusals::rate100());
+        ShowInfo(NumberRefusals::rate100());
         box->setFocus();
         return false;
     }
     if (c.kind == Kind::Percent && !c.unbounded && v > 10000) {
-        info(NumberRefusals::returnNetPercent100());
+        ShowInfo(NumberRefusals::returnNetPercent100());
         box->setFocus();
         return false;
     }
@@ -268,7 +268,7 @@ bool ReturnWindow::txtFld_Validate(int index)
             return false;
         }
         if (const Cell::Divert d = c.divert ? c.divert() : Cell::Divert(); d.to) {
-            info(d.text);
+            ShowInfo(d.text);
             d.to->setFocus(Qt::TabFocusReason);
             return true;
         }
@@ -280,7 +280,7 @@ bool ReturnWindow::txtFld_Validate(int index)
         else
             m_held.remove(index);
         if (!accepted)
-            info(refusal);
+            ShowInfo(refusal);
         else if (m_record && !held)
             storeValue(index, c);
     } else if (c.isNumber()) {

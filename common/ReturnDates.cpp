@@ -3,6 +3,8 @@
 // after it, nor before the payment.
 #include "ReturnWindow.h"
 
+#include "MsgBox.h"
+
 #include "library/documents/ReturnRecord.h"
 
 #include <QApplication>
@@ -55,7 +57,7 @@ bool ReturnWindow::paymentDate_Validate()
             txtFld(m_design.afterPaymentBox)->setFocus();
         return true;
     }
-    info(QStringLiteral("Tanggal Pembayaran SPT Tidak Valid"));
+    ShowInfo(QStringLiteral("Tanggal Pembayaran SPT Tidak Valid"));
     setPicker(m_payment, m_record ? paymentDate() : QDate());
     m_payment->setFocus();
     return false;
@@ -75,7 +77,7 @@ bool ReturnWindow::reportDate_Validate()
             (m_save->isEnabled() ? m_save : m_close)->setFocus();
         return true;
     }
-    info(refusal);
+    ShowInfo(refusal);
     setPicker(m_report, m_record ? reportDate() : QDate());
     m_report->setFocus();
     return false;

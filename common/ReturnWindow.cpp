@@ -170,11 +170,6 @@ QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6]
     return block;
 }
 
-void ReturnWindow::info(const QString &text) const
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 void ReturnWindow::onActivate()
 {
     openStep();
@@ -246,7 +241,7 @@ void ReturnWindow::save_Click()
                QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     store();
-    info(QStringLiteral("Data Berhasil Disimpan"));
+    ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
 }
 
 bool ReturnWindow::checkBeforeSave()
@@ -257,12 +252,12 @@ bool ReturnWindow::checkBeforeSave()
             if (m_tabs->widget(t)->isAncestorOf(txtFld(index)))
                 m_tabs->setCurrentIndex(t);
         if (const Cell::Divert d = c.divert ? c.divert() : Cell::Divert(); d.to) {
-            info(d.text);
+            ShowInfo(d.text);
             d.to->setFocus();
             return false;
         }
         if (const QString refusal = c.rule ? c.rule() : QString(); !refusal.isEmpty()) {
-            info(refusal);
+            ShowInfo(refusal);
             for (int t = 0; t < m_tabs->count(); ++t)
                 if (m_tabs->widget(t)->isAncestorOf(txtFld(index)))
                     m_tabs->setCurrentIndex(t);
@@ -273,7 +268,7 @@ bool ReturnWindow::checkBeforeSave()
     // The order of the two dates first, with its own two-line message; then
     // each date's own rule where the design asks for it.
     if (m_report->date() < m_payment->date()) {
-        info(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+        ShowInfo(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
                             "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
         focusOnItsTab(m_tabs, m_report);
         return false;

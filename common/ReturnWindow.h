@@ -228,7 +228,6 @@ protected:
     QWidget *toBox(int index) const;
     qint64 amountOf(int index) const; // a box's text as whole rupiah ("#,##0" read back)
     qint64 hundredthsOf(int index) const; // a rate box's text to the hundredth
-    void info(const QString &text) const;
 
     void onActivate() override;
     void onUnload() override;

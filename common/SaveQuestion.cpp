@@ -7,6 +7,6 @@ MsgResult askToSave(const QString &question, const std::function<bool()> &store)
         return answer;
     if (!store())
         return MsgResult::Cancel;
-    MsgBox(QStringLiteral("Data Berhasil Disimpan"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     return MsgResult::Yes;
 }

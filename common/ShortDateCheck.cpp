@@ -17,9 +17,7 @@ ShortDateCheck::Result ShortDateCheck::run()
         return Result::Unreadable;
     if (format.toUpper() == QLatin1String("DD/MM/YYYY"))
         return Result::Fits;
-    MsgBox(
-        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"),
-        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"));
     try {
         RegionalSettings::open();
     } catch (const std::exception &) {

@@ -20,14 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
-} // namespace
-
 frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget *parent)
     : ChildWindow(QStringLiteral("frmDaftarWajibPajak"), QStringLiteral("Daftar Wajib Pajak"), 0, parent)
 {
@@ -115,19 +107,19 @@ void frmDaftarWajibPajak::Option_Click(int option)
 void frmDaftarWajibPajak::cmdCari_Click()
 {
     if (!Option1->isChecked() && !Option2->isChecked()) {
-        inform(QStringLiteral("Pilih Kriteria Pencarian"));
+        ShowInfo(QStringLiteral("Pilih Kriteria Pencarian"));
         return;
     }
     const QString text = txtQuery->text().trimmed();
     if (text.isEmpty()) {
-        inform(QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
+        ShowInfo(QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
         return;
     }
     Trap([&] {
         WaitCursor wait;
         m_model->setRowNumbers(cPartnerInfo().searchRowNumbers(Option1->isChecked(), text), false);
         if (m_model->rowCount() == 0)
-            inform(QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
+            ShowInfo(QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
         selectFirst();
     });
 }

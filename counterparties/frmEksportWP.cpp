@@ -93,8 +93,7 @@ void frmEksportWP::cmdLoad_Click()
         m_model->clear();
         m_snapshot = cPartnerInfo().listForExport();
         if (m_snapshot.empty()) {
-            MsgBox(QStringLiteral("Data WP Masih Kosong"), MsgButtons::Ok, MsgIcon::Information,
-                   QStringLiteral("INFORMASI"));
+            ShowInfo(QStringLiteral("Data WP Masih Kosong"));
             return;
         }
         m_model->setRows(m_snapshot);
@@ -127,11 +126,9 @@ void frmEksportWP::cmdEksport_Click()
         pb->setValue(pb->maximum());
     } catch (const LibraryError &e) {
         pb->hide();
-        MsgBox(QStringLiteral("Eksport Tabel Wajib Pajak Gagal\r\n%1").arg(e.description()), MsgButtons::Ok,
-               MsgIcon::Critical, QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Eksport Tabel Wajib Pajak Gagal\r\n%1").arg(e.description()), MsgIcon::Critical);
         return;
     }
-    MsgBox(QStringLiteral("Eksport Tabel Wajib Pajak Berhasil"), MsgButtons::Ok, MsgIcon::Information,
-           QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Eksport Tabel Wajib Pajak Berhasil"));
     pb->hide();
 }

@@ -130,8 +130,7 @@ void frmImportWP::cmdGetFile_Click()
 void frmImportWP::cmdLoad_Click()
 {
     if (txtFileName->text().isEmpty()) {
-        MsgBox(QStringLiteral("Nama File Masih Kosong!"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nama File Masih Kosong!"));
         cmdGetFile->setFocus();
         return;
     }
@@ -176,7 +175,7 @@ void frmImportWP::cmdLoad_Click()
         m_encodingNote = reading.encodingNote;
     });
     if (empty) {
-        MsgBox(QStringLiteral("File Tidak Berisi Data"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("File Tidak Berisi Data"));
         return;
     }
     if (formatError > 0) {
@@ -246,5 +245,5 @@ void frmImportWP::cmdInsert_Click()
         summary += QStringLiteral("\r\nProses Impor Dihentikan Oleh Pengguna");
     if (!m_encodingNote.isEmpty())
         summary += QStringLiteral("\r\n") + m_encodingNote;
-    MsgBox(summary, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+    ShowInfo(summary);
 }

@@ -98,12 +98,10 @@ bool frmInputDataWP::txtFld_Validate(int index)
 {
     bool ok = true;
     if (index == 1 && txtFld[1]->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Nama WP Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nama WP Harus Diisi"));
         ok = false;
     } else if (index == 2 && txtAlamat->toPlainText().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Alamat WP Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Alamat WP Harus Diisi"));
         ok = false;
     }
     updateOk();

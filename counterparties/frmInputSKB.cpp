@@ -102,8 +102,7 @@ bool frmInputSKB::txtNoSKB_Validate()
     if (!txtNoSKB->isEnabled() || !chkSKB->isChecked())
         return true;
     if (txtNoSKB->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Nomor Bukti SKB Yang Berlaku Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nomor Bukti SKB Yang Berlaku Harus Diisi"));
         return false;
     }
     return true;
@@ -114,8 +113,7 @@ void frmInputSKB::cmdOk_Click()
     if (!cmdOk->isEnabled())
         return;
     if (!complete()) {
-        MsgBox(QStringLiteral("Nomor SKB Yang Berlaku Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nomor SKB Yang Berlaku Harus Diisi"));
         return;
     }
     strOutput = txtNoSKB->text().trimmed().toUpper();

@@ -72,16 +72,14 @@ bool frmTambahBursa::Text1_Validate()
 {
     const QString name = Text1->text().trimmed();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Nama Bursa Harus Diisi"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nama Bursa Harus Diisi"));
         return false;
     }
     bool fresh = false;
     if (!Trap([&] { fresh = cF113311().IsBursaBaru(name); }))
         return false;
     if (!fresh) {
-        MsgBox(QStringLiteral("Nama Bursa Tersebut Telah Terdaftar"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Nama Bursa Tersebut Telah Terdaftar"));
         return false;
     }
     return true;

@@ -18,13 +18,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-} // namespace
-
 frmMaintainKomoditi::frmMaintainKomoditi(QWidget *parent)
     : ReferenceListWindow(QStringLiteral("frmMaintainKomoditi"),
                           QStringLiteral("Form Maintain Komoditi Migas PPh Pasal 22"), 10190, parent)
@@ -71,7 +64,7 @@ void frmMaintainKomoditi::cmdUbah_Click()
         return;
     const QList<int> checked = listModel()->checkedRows();
     if (checked.size() != 1) {
-        inform(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
         return;
     }
     // The checked row is the one changed, whatever row the cursor stands on.
@@ -128,7 +121,7 @@ bool frmTambahKomoditi::Text1_Validate(int index)
     if (index == 0) {
         const QString name = Text1[0]->text().trimmed();
         if (name.isEmpty()) {
-            inform(QStringLiteral("Nama Komoditi Harus Diisi"));
+            ShowInfo(QStringLiteral("Nama Komoditi Harus Diisi"));
             return false;
         }
         if (!bAdEdit || name != m_former) {
@@ -136,7 +129,7 @@ bool frmTambahKomoditi::Text1_Validate(int index)
             if (!Trap([&] { fresh = cDataGateway().IsKomoditiBaru(name); }))
                 return false;
             if (!fresh) {
-                inform(QStringLiteral("Nama Komoditi Tersebut Telah Terdaftar"));
+                ShowInfo(QStringLiteral("Nama Komoditi Tersebut Telah Terdaftar"));
                 return false;
             }
         }
@@ -149,11 +142,11 @@ bool frmTambahKomoditi::Text1_Validate(int index)
         return false;
     }
     if (rate <= 0) {
-        inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
+        ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
         return false;
     }
     if (rate >= 10000) {
-        inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
     Text1[1]->setText(KomoditiMigas::boxText(rate));
@@ -178,7 +171,7 @@ void frmTambahKomoditi::cmdOK_Click()
     else if (rate >= 10000)
         refusal = QStringLiteral("Tarif Harus Harus Lebih Kecil Dari 100 %");
     if (!refusal.isEmpty()) {
-        inform(refusal);
+        ShowInfo(refusal);
         Text1[1]->setFocus();
         return;
     }

@@ -26,11 +26,6 @@ frmTabelWP::frmTabelWP(QWidget *parent)
     buildUi();
 }
 
-void frmTabelWP::inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 void frmTabelWP::onActivate()
 {
     Trap([this] { Form_Activate(); });
@@ -133,7 +128,7 @@ bool frmTabelWP::txtData_Validate()
 {
     const Scaled::Reading typed = Scaled::readIndonesian(txtData->text(), 2);
     if (!typed.ok() || typed.value <= 0) {
-        inform(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+        ShowInfo(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
         return false;
     }
     m_page = 1;
@@ -229,11 +224,11 @@ void frmTabelWP::cmdEdit_Click()
 {
     const QList<int> ticked = m_model->checkedRows();
     if (ticked.isEmpty()) {
-        inform(QStringLiteral("Pilih Data Yang Akan Diubah !"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Diubah !"));
         return;
     }
     if (ticked.size() > 1) {
-        inform(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
         return;
     }
     fillEntry(ticked.front());
@@ -248,18 +243,18 @@ bool frmTabelWP::mskNPWP_Validate()
     using R = CounterpartyCheck::Result;
     switch (CounterpartyCheck::classify(v)) {
     case R::Empty:
-        inform(QStringLiteral("NPWP WP Harus Diisi"));
+        ShowInfo(QStringLiteral("NPWP WP Harus Diisi"));
         return false;
     case R::WrongLength:
-        inform(QStringLiteral("Panjang Data NPWP WP Harus 15 Digit"));
+        ShowInfo(QStringLiteral("Panjang Data NPWP WP Harus 15 Digit"));
         return false;
     case R::Nil:
         return true;
     case R::KppInvalid:
-        inform(QStringLiteral("Kode KPP Tidak Valid"));
+        ShowInfo(QStringLiteral("Kode KPP Tidak Valid"));
         return false;
     case R::Invalid:
-        inform(QStringLiteral("NPWP Tidak Valid"));
+        ShowInfo(QStringLiteral("NPWP Tidak Valid"));
         return false;
     default:
         break;
@@ -268,7 +263,7 @@ bool frmTabelWP::mskNPWP_Validate()
     if (!Trap([&] { taken = cPartnerInfo().hasNpwp(v); }))
         return false;
     if (taken && (!m_edit || v != m_loadedNpwp)) {
-        inform(QStringLiteral("NPWP WP Tersebut Telah Terdaftar, Silahkan Ganti NPWP Tersebut"));
+        ShowInfo(QStringLiteral("NPWP WP Tersebut Telah Terdaftar, Silahkan Ganti NPWP Tersebut"));
         return false;
     }
     return true;
@@ -293,12 +288,12 @@ void frmTabelWP::cmdSimpan_Click()
     if (!cmdSimpan->isEnabled())
         return;
     if (txtFld[0]->text().trimmed().isEmpty()) {
-        inform(QStringLiteral("Nama WP Harus Diisi"));
+        ShowInfo(QStringLiteral("Nama WP Harus Diisi"));
         txtFld[0]->setFocus();
         return;
     }
     if (txtAlamat->toPlainText().trimmed().isEmpty()) {
-        inform(QStringLiteral("Alamat WP Harus Diisi"));
+        ShowInfo(QStringLiteral("Alamat WP Harus Diisi"));
         txtAlamat->setFocus();
         return;
     }
@@ -314,7 +309,7 @@ void frmTabelWP::cmdSimpan_Click()
             return;
         const bool own = m_edit && p.npwp == m_loadedNpwp && p.nama == m_loadedNama && p.alamat == m_loadedAlamat;
         if (found && !own) {
-            inform(QStringLiteral(
+            ShowInfo(QStringLiteral(
                        "NPWP Nihil Dengan : \r\n\r\nNama     : %1\r\nAlamat   : %2\r\n\r\nTersebut Telah Terdaftar")
                        .arg(p.nama, p.alamat));
             mskNPWP->setFocus();
@@ -337,7 +332,7 @@ void frmTabelWP::cmdSimpan_Click()
         });
         if (!stored)
             return; // the window stays in add or edit mode with the typed values
-        inform(QStringLiteral("Data Berhasil Disimpan"));
+        ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     }
     clearEntry();
     m_edit = false;
@@ -348,7 +343,7 @@ void frmTabelWP::cmdHapus_Click()
 {
     const QList<int> ticked = m_model->checkedRows();
     if (ticked.isEmpty()) {
-        inform(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
         return;
     }
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
@@ -366,7 +361,7 @@ void frmTabelWP::cmdHapus_Click()
     });
     if (!done)
         return;
-    inform(deleted > 0 ? QStringLiteral("Data Berhasil Dihapus\r\nJumlah Data Yang Dihapus : %1").arg(deleted)
+    ShowInfo(deleted > 0 ? QStringLiteral("Data Berhasil Dihapus\r\nJumlah Data Yang Dihapus : %1").arg(deleted)
                        : QStringLiteral("Tidak Ada Data Yang Dihapus"));
     chkAll->setChecked(false);
     clearEntry();

@@ -55,7 +55,6 @@ private:
     void clearEntry();
     void fillEntry(int row);
     Partner typed() const;
-    void inform(const QString &text);
 
     QComboBox *cmbKriteria;
     QTableView *lvTabelWP;

@@ -34,7 +34,6 @@ const ReturnType Types[] = {{"SPT PPh Pasal 21/26", "F113201", 21},
                             {"SPT PPh Pasal 23/26", "F113203", 23},
                             {"SPT PPh Pasal 4 ayat (2)", "F113204", 4},
                             {"SPT PPh Pasal 15", "F113205", 15}};
-const QString Informasi = QStringLiteral("INFORMASI");
 
 QTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
 {
@@ -176,8 +175,7 @@ void frmEksporSSPPBK::pRefreshList()
 void frmEksporSSPPBK::cmdEkspor_Click()
 {
     if (m_ssp->rowCount() == 0 && m_pbk->rowCount() == 0) {
-        MsgBox(QStringLiteral("Tidak Ada Data SSP Dan PBK Yang Dapat Diekspor"), MsgButtons::Ok, MsgIcon::Information,
-               Informasi);
+        ShowInfo(QStringLiteral("Tidak Ada Data SSP Dan PBK Yang Dapat Diekspor"));
         return;
     }
     int type = 0;
@@ -195,8 +193,7 @@ void frmEksporSSPPBK::cmdEkspor_Click()
         WaitCursor wait;
         n = cEksporSSPPBK().EksporData(App().strNPWP, pasal(), qint16(masa()), qint16(tahun()), file);
     }
-    MsgBox(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)").arg(n.ssp).arg(n.pbk),
-           MsgButtons::Ok, MsgIcon::Information, Informasi);
+    ShowInfo(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)").arg(n.ssp).arg(n.pbk));
 }
 
 bool frmEksporSSPPBK::eventFilter(QObject *watched, QEvent *event)

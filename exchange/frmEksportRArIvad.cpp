@@ -34,7 +34,6 @@ const Family Families[] = {{"Psl21", "RAr Ivad Pasal 21 dan/atau Pasal 26", 21},
                            {"Psl4", "RAr Ivad Pasal 4 Ayat (2)", 4},
                            {"Psl15", "RAr Ivad Pasal 15", 15}};
 
-const QString Informasi = QStringLiteral("INFORMASI");
 const QString NoDisk = QStringLiteral("Anda Belum Memasukkan Disket Pada Disk Drive");
 } // namespace
 
@@ -154,7 +153,7 @@ void frmEksportRArIvad::driveChanged()
     const QString root = DrvLokasi->currentData().toString();
     const QStorageInfo volume(root);
     if (!volume.isValid() || !volume.isReady()) {
-        MsgBox(NoDisk, MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(NoDisk);
         DrvLokasi->setCurrentIndex(DrvLokasi->findData(m_homeVolume));
         showFolder(m_homeVolume == QStorageInfo(QDir::homePath()).rootPath() ? QDir::homePath() : m_homeVolume);
         DrvLokasi->setFocus();
@@ -177,7 +176,7 @@ void frmEksportRArIvad::cmdEkspor_Click()
         if (TvJnsPasal->topLevelItem(i)->checkState(0) == Qt::Checked)
             ticked << TvJnsPasal->topLevelItem(i);
     if (ticked.isEmpty()) {
-        MsgBox(QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"));
         return;
     }
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Ekspor ?"), MsgButtons::YesNo, MsgIcon::Question,

@@ -96,8 +96,7 @@ void frmImportRArIvad::afterStore()
         WaitCursor wait;
         cImporRArIvad().UpdTabelWP(partners);
     }
-    MsgBox(QStringLiteral("Data Tabel WP Berhasil Diupdate"), MsgButtons::Ok, MsgIcon::Information,
-           QStringLiteral("INFORMASI"));
+    ShowInfo(QStringLiteral("Data Tabel WP Berhasil Diupdate"));
 }
 
 void frmImportRArIvad::familyChanged() { m_partnerBaru.clear(); }

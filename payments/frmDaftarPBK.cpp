@@ -21,14 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
-} // namespace
-
 frmDaftarPBK::frmDaftarPBK(QWidget *parent)
     : ChildWindow(QStringLiteral("frmDaftarPBK"), QStringLiteral("Daftar Pemindah Bukuan"), 10062, parent)
 {
@@ -148,7 +140,7 @@ void frmDaftarPBK::cmdUbah_Click()
 {
     const QString no = selectedNumber();
     if (no.isEmpty()) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     App().intBaru = 0;
@@ -162,7 +154,7 @@ void frmDaftarPBK::cmdHapus_Click()
 {
     const QString no = selectedNumber();
     if (no.isEmpty()) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
@@ -174,7 +166,7 @@ void frmDaftarPBK::cmdHapus_Click()
         WaitCursor wait;
         cPBK().DeleteRecord(App().strNPWP, f.pasal, no, f.month, f.year);
     }
-    info(QStringLiteral("Data Berhasil Dihapus"));
+    ShowInfo(QStringLiteral("Data Berhasil Dihapus"));
     refresh();
 }
 

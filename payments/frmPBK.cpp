@@ -23,11 +23,6 @@ QDate dayOf(const QVariant &v)
 }
 } // namespace
 
-void frmPBK::info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 const QHash<int, QString> &frmPBK::boundFields()
 {
     static const QHash<int, QString> f = {{0, "NoBuktiPBK"},
@@ -201,7 +196,7 @@ void frmPBK::cmdSimpan_Click()
 bool frmPBK::checkBeforeSave()
 {
     auto refuse = [](const QString &text, QWidget *focus) {
-        info(text);
+        ShowInfo(text);
         focus->setFocus();
         return false;
     };

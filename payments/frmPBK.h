@@ -46,7 +46,6 @@ protected:
 private:
     // The text boxes bound to the record's fields, and the notice box.
     static const QHash<int, QString> &boundFields();
-    static void info(const QString &text);
     // frmPBKLayout.cpp
     void build();
     QLineEdit *addBox(int index, int length, int rules);

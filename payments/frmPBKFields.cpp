@@ -159,7 +159,7 @@ bool frmPBK::checkBox(int index)
     case 1:
         if (optDasarPBK[4]->isChecked()) {
             if (t.isEmpty()) {
-                info(QStringLiteral("Dasar Dilakukannya PemindahBukuan Harus Diisi"));
+                ShowInfo(QStringLiteral("Dasar Dilakukannya PemindahBukuan Harus Diisi"));
                 return false;
             }
             m_record->LetDasarPBK(t);
@@ -186,7 +186,7 @@ bool frmPBK::checkNumber()
 {
     const QString t = txtFld(0)->text().trimmed();
     if (t.isEmpty()) {
-        info(QStringLiteral("Nomor Bukti PemindahBukuan Harus Diisi"));
+        ShowInfo(QStringLiteral("Nomor Bukti PemindahBukuan Harus Diisi"));
         return false;
     }
     if (!m_new && !m_fromList)
@@ -196,7 +196,7 @@ bool frmPBK::checkNumber()
         return true;
     }
     if (cPBK().IsPBKAda(App().strNPWP, m_family.pasal, t, m_family.month, m_family.year)) {
-        info(QStringLiteral("Nomor Bukti PemindahBukuan Tersebut Telah Dipakai\r\nSilahkan Ganti Nomor Bukti"));
+        ShowInfo(QStringLiteral("Nomor Bukti PemindahBukuan Tersebut Telah Dipakai\r\nSilahkan Ganti Nomor Bukti"));
         return false;
     }
     m_record->LetNoBuktiPBK(t);
@@ -216,7 +216,7 @@ bool frmPBK::checkMonth(int index)
     bool ok = false;
     const int m = t.toInt(&ok);
     if (!ok || m < 1 || m > 12) {
-        info(QStringLiteral("Kode Zuzo Pajak Harus Dalam Kisaran (1 - 12)"));
+        ShowInfo(QStringLiteral("Kode Zuzo Pajak Harus Dalam Kisaran (1 - 12)"));
         return false;
     }
     m_record->set(field, t);
@@ -254,15 +254,15 @@ bool frmPBK::checkNpwp(int which)
         return true;
     }
     if (d.size() != 15) {
-        info(QStringLiteral("Data NPWP Harus 15 Karakter"));
+        ShowInfo(QStringLiteral("Data NPWP Harus 15 Karakter"));
         return false;
     }
     if (d.mid(9, 3) == QLatin1String("000")) {
-        info(QStringLiteral("Kode KPP Tidak Valid"));
+        ShowInfo(QStringLiteral("Kode KPP Tidak Valid"));
         return false;
     }
     if (!Cek_NPWP(d)) {
-        info(QStringLiteral("NPWP Tersebut Tidak Valid"));
+        ShowInfo(QStringLiteral("NPWP Tersebut Tidak Valid"));
         return false;
     }
     m_record->set(field, d);

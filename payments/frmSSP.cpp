@@ -35,10 +35,6 @@ QLineEdit *totalBox(const char *name, QWidget *parent)
     return t;
 }
 
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
 } // namespace
 
 frmSSP::frmSSP(QWidget *parent) : ChildWindow(QStringLiteral("frmSSP"), QStringLiteral("Daftar SSP"), 10057, parent)
@@ -204,18 +200,18 @@ void frmSSP::cmdEdit_Click()
 {
     const PaymentFamily f = PaymentFamily::current();
     if (m_paid->rowCount() == 0) {
-        info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+        ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
         return;
     }
     const std::optional<SSPRow> r = selectedSsp();
     if (!r) {
-        info(QStringLiteral("Pilih Data Yang Akan Di Ubah!"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Di Ubah!"));
         return;
     }
     const bool gone = cSSP().IsSSPBaru(f.pasal, App().strNPWP, f.periodText(), r->kdMAP, r->ntpp, r->kdJnsStr,
                                        r->tglSSP.toString(QStringLiteral("dd/MM/yyyy")), r->tableKey);
     if (gone) {
-        info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+        ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
         RefreshList();
     } else {
         openEntry(false, r->tableKey); // the entry window rebuilds the list as it closes
@@ -226,12 +222,12 @@ void frmSSP::cmdDel_Click()
 {
     const PaymentFamily f = PaymentFamily::current();
     if (m_paid->rowCount() == 0) {
-        info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+        ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
         return;
     }
     const std::optional<SSPRow> r = selectedSsp();
     if (!r) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus!"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus!"));
         return;
     }
     if (MsgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Dihapus?"), MsgButtons::YesNo, MsgIcon::Question,
@@ -241,10 +237,10 @@ void frmSSP::cmdDel_Click()
     cSSP ssp;
     const bool fine = Trap([&] {
         if (ssp.IsSSPBaru(f.pasal, App().strNPWP, f.periodText(), r->kdMAP, r->ntpp, r->kdJnsStr, day, r->tableKey)) {
-            info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+            ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
         } else {
             ssp.HapusSSP(f.pasal, App().strNPWP, f.periodText(), r->kdMAP, r->ntpp, r->kdJnsStr, day, r->tableKey);
-            info(QStringLiteral("Data Berhasil Dihapus"));
+            ShowInfo(QStringLiteral("Data Berhasil Dihapus"));
         }
     });
     Q_UNUSED(fine);

@@ -387,8 +387,7 @@ bool frmSSPDetail::saveTypedWork()
     hidePicker();
     updateSave();
     if (!cmdSave->isEnabled()) {
-        MsgBox(QStringLiteral("Data SSP Belum Lengkap"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Data SSP Belum Lengkap"));
         return false;
     }
     return store();
@@ -407,8 +406,7 @@ bool frmSSPDetail::store()
     const QString R = m_family.periodText();
     const bool nil = N == cSSP::NTPPNihil;
     auto taken = [&] {
-        MsgBox(QStringLiteral("Data SSP Tersebut Sudah Ada"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Data SSP Tersebut Sudah Ada"));
     };
     cSSP ssp;
     if (bAddNew) {

@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "common/CellGrid.h"
 #include "library/pph15/Pph15Certificate.h"
-#include "library/pph15/cD113209.h"
+#include "library/documents/LatestRevision.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,25 +64,10 @@ void Pph15Window::addDraft(CertificateRecord &record, const QString &)
                                                     rowText(), s.dtTglSetting, s.dtTglSetting, QStringLiteral("-"));
 }
 
-void Pph15Window::postLists(const QString &noBukti)
+void Pph15Window::checkLists(const QString &)
 {
-    const AppState &s = App();
-    const Recordset rs = record()->rsData();
-    const QString number = txtFld(design().boxes.number)->text().trimmed();
-    const QString row = QStringList{rs.text(QStringLiteral("NPWPLT")), rs.text(QStringLiteral("NmWPLT")), number,
-                                    rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("PPhDiptg"))}
-                            .join(QLatin1Char(';'));
-    const bool fromList = s.intDariDaftar != 0;
-    cD113209 list;
-    list.PushRow(s.strNPWP, month(), year(), revision(), Pph15Certificate::side(design().formCode, kind()),
-                 fromList ? noBukti : number, QStringLiteral("%1;%2").arg(month()).arg(year()), row, fromList ? 1 : 0,
-                 number);
-    if (Pph15Certificate::side(design().formCode, kind()) == 1) {
-        list.RecalcPotong();
-        list.RecalcPotong2();
-    } else {
-        list.RecalcDipotong();
-        list.RecalcDipotong2();
-    }
-    list.SaveList();
+    // The family's list has no update call of its own: what the save checks
+    // for it is a revision no later one has superseded, under either of the
+    // taxpayer's NPWPs.
+    LatestRevision::require(Pph15Certificate::Pasal, month(), year(), revision());
 }

@@ -3,7 +3,7 @@
 
 // What the three Pasal 15 certificate windows share beside the pattern: the
 // family's design values, the amounts frame (gross, rate, tax), the draft's
-// row text and the list posting.
+// row text and the save's check for the list.
 class Pph15Window : public CertificateWindow
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ protected:
 
     QWidget *afterDate() const override;
     void addDraft(CertificateRecord &record, const QString &draft) override;
-    void postLists(const QString &noBukti) override;
+    void checkLists(const QString &noBukti) override;
 
 private:
     TaxRow m_amounts;

@@ -13,7 +13,6 @@
 #include "common/WindowRegistry.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cTerbilang.h"
-#include "library/pph15/cD113209.h"
 #include "library/pph15/cPPh24.h"
 
 #include <QApplication>
@@ -28,7 +27,6 @@
 
 namespace {
 using K = CellBoxes::Kind;
-const QString Info = QStringLiteral("INFORMASI");
 // The boxes the user types into, and their fields.
 const QMap<int, QString> RowFields = {{6, QStringLiteral("NegSP")},   {7, QStringLiteral("JmlBruto")},
                                    {8, QStringLiteral("JmlPjkLN")}, {12, QStringLiteral("PPh24")},
@@ -133,11 +131,6 @@ void frmPPhPs24::addBox(int index, int maxLength, bool amount)
     m_boxes.insert(index, b);
     Validation::setValidator(b, [this, index] { return validate(index); });
     KeyAction::onEnter(b, [] { Validation::validatePending(); });
-}
-
-void frmPPhPs24::info(const QString &text) const
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Info);
 }
 
 
@@ -266,7 +259,7 @@ bool frmPPhPs24::validate(int index)
         b->setMaxLength(BoxWidth::amountLength());
     }
     if (const QString refusal = rule(index); !refusal.isEmpty()) {
-        info(refusal);
+        ShowInfo(refusal);
         return false;
     }
     if (!m_record)
@@ -339,7 +332,7 @@ bool frmPPhPs24::checkBeforeSave()
     // The limits again, as they stand together now: the box that breaks one says so.
     for (int i : {7, 8, 12})
         if (const QString refusal = rule(i); !refusal.isEmpty()) {
-            info(refusal);
+            ShowInfo(refusal);
             m_boxes[i]->setFocus();
             return false;
         }
@@ -348,7 +341,6 @@ bool frmPPhPs24::checkBeforeSave()
 
 bool frmPPhPs24::store()
 {
-    const AppState &s = App();
     WaitCursor wait;
     const bool stored = Trap([&] {
         TransactionGuard tx;
@@ -356,19 +348,7 @@ bool frmPPhPs24::store()
         if (m_draft) // a stored row keeps its sequence number
             m_record->NewSeqNumber(month15(), year15(), revision15(), 2, seq);
         m_record->LetSeqNumber(seq);
-        const Recordset rs = m_record->rsData();
-        const QString row = QStringList{s.strNPWP, s.strNamaWP, s.strAlamatWP, rs.text(QStringLiteral("NegSP")),
-                                        rs.text(QStringLiteral("JmlBruto")), rs.text(QStringLiteral("JmlPjkLN")),
-                                        rs.text(QStringLiteral("PPh24"))}
-                                .join(QLatin1Char(';'));
-        m_record->PushRow(seq, month15(), year15(), revision15(), 2, s.strNoBukti,
-                          QStringLiteral("%1;%2").arg(month15()).arg(year15()), row, s.intDariDaftar != 0 ? 1 : 0);
         m_record->SaveRecord();
-        cD113209 list;
-        list.RecalcPPh24_1();
-        list.RecalcPPh24_2();
-        list.RecalcPPh24_3();
-        list.SaveList();
         tx.commit();
     });
     if (stored)

@@ -44,7 +44,6 @@ private:
     void save();
     bool checkBeforeSave(); // each refusal with its message and focus
     bool store();           // in one transaction; false: nothing stored, the error shown
-    void info(const QString &text) const;
 
     QMap<int, QLineEdit *> m_boxes;
     QLineEdit *m_words = nullptr;

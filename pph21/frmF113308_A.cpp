@@ -1,6 +1,7 @@
 #include "frmF113308_A.h"
 
 #include "common/CellGrid.h"
+#include "common/MsgBox.h"
 
 #include "common/NpwpEdit.h"
 #include "library/pph21/cF113308_A.h"
@@ -94,6 +95,6 @@ void frmF113308_A::boxEntered(int index)
 {
     // A treaty may set a lower rate than article 26's own.
     if ((index == 17 || index == 20 || index == 23) && amountOf(index - 1) > 0)
-        info(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
+        ShowInfo(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }
 

@@ -25,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void informasi(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 qint64 field(const Recordset &rs, const char *name)
 {
     if (rs.RecordCount() == 0)
@@ -275,11 +270,11 @@ bool frmInputPTKP::txtFld_Validate(int index)
             throw LibraryError(QStringLiteral("Invalid Number Format"));
         const qint64 h = typed.value;
         if (h < 0) {
-            informasi(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
+            ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
             return false;
         }
         if (h >= 10000) {
-            informasi(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+            ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
             return false;
         }
         computeTax();
@@ -293,7 +288,7 @@ bool frmInputPTKP::txtFld_Validate(int index)
     switch (index) {
     case 0:
         if (v > 3) {
-            informasi(QStringLiteral("Jumlah Tanggungan Maksimal Adalah 3 Orang"));
+            ShowInfo(QStringLiteral("Jumlah Tanggungan Maksimal Adalah 3 Orang"));
             v = 3;
         }
         m_dependants = int(v);
@@ -306,7 +301,7 @@ bool frmInputPTKP::txtFld_Validate(int index)
         const QDate first(App().strTahunPajak21.toInt(), App().strMasaPajak21.toInt(), 1);
         const int n = first.isValid() ? first.daysInMonth() : 31;
         if (v > n) {
-            informasi(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah ") + QString::number(n) +
+            ShowInfo(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah ") + QString::number(n) +
                       QStringLiteral(" Hari"));
             return false;
         }
@@ -323,7 +318,7 @@ bool frmInputPTKP::txtFld_Validate(int index)
         return true;
     default: { // the tax typed over the computed one
         if (!(read(2, nullptr) == 0 && v == 0) && read(2, nullptr) <= v) {
-            informasi(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Penghasilan Bruto "));
+            ShowInfo(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Penghasilan Bruto "));
             return false;
         }
         m_tax = v;

@@ -16,10 +16,6 @@
 namespace {
 const QString Nil = QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil");
 
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
 } // namespace
 
 CollectorHeader::CollectorHeader(QWidget *window, const QString &callerCode)
@@ -60,7 +56,7 @@ bool CollectorHeader::validate()
         return true;
     const QString d = mskNPWP->digits();
     if (d.startsWith(QLatin1String("000000000"))) {
-        info(Nil);
+        ShowInfo(Nil);
         mskNPWP->setFocus();
         return false;
     }
@@ -87,7 +83,7 @@ void CollectorHeader::pick()
     std::unique_ptr<ChildWindow> picker(WindowRegistry::create(QStringLiteral("frmDaftarWajibPajak")));
     picker->showModal(m_window);
     if (!collector() && mskNPWP->digits().startsWith(QLatin1String("000000000"))) {
-        info(Nil);
+        ShowInfo(Nil);
         mskNPWP->setFocus();
     } else {
         cmdWP->setFocus();

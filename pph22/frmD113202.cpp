@@ -111,8 +111,7 @@ void frmD113202::Form_Activate()
     for (int i = 0; i < sectionCount(); ++i)
         section(i)->newButton()->setEnabled(any && editable());
     if (!any)
-        MsgBox(QStringLiteral("Data Komoditi Migas Belum Ada"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Data Komoditi Migas Belum Ada"));
     mskNPWP->setEnabled(!collector());
     (collector() ? static_cast<QWidget *>(Combo1) : mskNPWP)->setFocus();
 }

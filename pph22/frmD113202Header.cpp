@@ -83,7 +83,7 @@ void frmD113202::buildHeader()
 bool frmD113202::rateValidate()
 {
     if (const QString problem = rateProblem(rate->text()); !problem.isEmpty()) {
-        info(problem);
+        ShowInfo(problem);
         rate->setFocus();
         return false;
     }

@@ -72,7 +72,7 @@ void ImportEntry::openRecord(ImportPayment &r, const QString &noBukti, double se
     keyed(r, &ImportPayment::OpenRecord, noBukti, seq);
 }
 
-void ImportEntry::postList(PaymentRecord &record)
+void ImportEntry::checkList(PaymentRecord &record)
 {
     if (m_selfPaid)
         cDImporDbyrSdr().UpdList(cDImporDbyrSdr::KdForm, month(), year(), revision(), record.key().noBukti, 0, dSeqNumber);

@@ -19,7 +19,7 @@ protected:
     std::unique_ptr<ImportPayment> makeRecord() const override;
     void addNew(ImportPayment &r, const QString &group) const override;
     void openRecord(ImportPayment &r, const QString &noBukti, double seq, const QString &group) const override;
-    void postList(PaymentRecord &record) override;
+    void checkList(PaymentRecord &record) override;
 
 private:
     bool m_selfPaid;

@@ -54,7 +54,7 @@ void frmPPh22Migas::openRecord(MigasPayment &r, const QString &noBukti, double s
     keyed(r, &MigasPayment::OpenRecord, noBukti, seq, group);
 }
 
-void frmPPh22Migas::postList(PaymentRecord &record)
+void frmPPh22Migas::checkList(PaymentRecord &record)
 {
     cD113202().UpdList(cD113202::KdForm, month(), year(), revision(), record.key().noBukti, m_section, dSeqNumber);
 }

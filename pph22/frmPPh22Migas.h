@@ -16,7 +16,7 @@ protected:
     std::unique_ptr<MigasPayment> makeRecord() const override;
     void addNew(MigasPayment &r, const QString &group) const override;
     void openRecord(MigasPayment &r, const QString &noBukti, double seq, const QString &group) const override;
-    void postList(PaymentRecord &record) override;
+    void checkList(PaymentRecord &record) override;
     QStringList groups() override;
 
 private:

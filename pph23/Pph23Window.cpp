@@ -152,7 +152,7 @@ QWidget *Pph23Window::afterDate() const
     return txtFld(11);
 }
 
-void Pph23Window::postLists(const QString &noBukti)
+void Pph23Window::checkLists(const QString &noBukti)
 {
     cD113205().UpdList(QStringLiteral("D113205"), month(), year(), revision(), noBukti, m_article);
 }

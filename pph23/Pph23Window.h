@@ -9,8 +9,8 @@ class QHBoxLayout;
 class QPushButton;
 
 // What the three Pasal 23/26 certificate windows share: the family's period,
-// draft "-" and list, the rules of their income rows, the posting into the
-// list's section, and (Pasal 23 and Pasal 26)
+// draft "-" and list, the rules of their income rows, the check of a save by
+// the list's section, and (Pasal 23 and Pasal 26)
 // the bond-interest attachment kept beside the certificate's record.
 class Pph23Window : public CertificateWindow
 {
@@ -75,7 +75,7 @@ protected:
     // and the date, `cells`, the remarks and the buttons.
     void finishGrid(QGridLayout *grid, int remarks, const QList<QWidget *> &cells);
 
-    void postLists(const QString &noBukti) override;
+    void checkLists(const QString &noBukti) override;
     void recordOpened(bool asNew) override;
     void saveAlongside(const QString &number) override;
     // Every grid of the family starts at box 11.

@@ -225,7 +225,7 @@ void frmF113306::dateChanged(const QDate &date)
     refreshBoxes(datePicker);
     refreshTerbilang();
     if (reset)
-        info(QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
+        ShowInfo(QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
 }
 
 QWidget *frmF113306::refusedAt(const QString &field) const

@@ -2,6 +2,7 @@
 
 #include "common/CellGrid.h"
 #include "common/Formats.h"
+#include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "library/pph23/cF113307.h"
 
@@ -24,7 +25,7 @@ frmF113307::frmF113307(QWidget *parent)
     interest.rule = [this] {
         // Interest up to the minimum is accepted, with a notice: it bears no tax.
         if (amountOf(11) <= m_minimum)
-            info(QStringLiteral("Bunga Simpanan Koperasi Yang Dikenakan Pemotongan PPh Pasal 23 Minimal Lebih Besar "
+            ShowInfo(QStringLiteral("Bunga Simpanan Koperasi Yang Dikenakan Pemotongan PPh Pasal 23 Minimal Lebih Besar "
                                 "Dari Rp. ") +
                  Fmt::amount(m_minimum));
         return QString();

@@ -1,6 +1,7 @@
 #include "frmF113308.h"
 
 #include "common/CellGrid.h"
+#include "common/MsgBox.h"
 #include "common/NpwpEdit.h"
 #include "library/pph23/cF113308.h"
 
@@ -71,5 +72,5 @@ void frmF113308::boxEntered(int index)
     // The rate boxes: a treaty may set a lower rate than article 26's own.
     for (const Row &r : Rows)
         if (r.rate == index && amountOf(r.gross) > 0)
-            info(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
+            ShowInfo(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }

@@ -30,7 +30,6 @@
 
 namespace {
 using K = CellBoxes::Kind;
-const QString Info = QStringLiteral("INFORMASI");
 
 } // namespace
 
@@ -251,7 +250,7 @@ bool frmF113318::withholdingDate(QDateEdit *picker)
         moveOn(picker, txtFld(11));
         return true;
     }
-    MsgBox(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"), MsgButtons::Ok, MsgIcon::Information, Info);
+    ShowInfo(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
     const QDate back = record()->GetTanggal();
     if (back.isValid())
         picker->setDate(back);
@@ -340,7 +339,7 @@ bool frmF113318::txtFld_Validate(int index)
     bool accepted = true;
     QWidget *moveTo = nullptr;
     if (!b.emptyRefusal.isEmpty() && box->text().isEmpty()) {
-        MsgBox(b.emptyRefusal, MsgButtons::Ok, MsgIcon::Information, Info);
+        ShowInfo(b.emptyRefusal);
         accepted = false;
     } else if (!b.field.isEmpty()) {
         record()->set(b.field, CellBoxes::value(b.kind, box->text()));

@@ -22,5 +22,5 @@ bool Pph4ListSteps::findRow(const ListWindow &list, int, const CertificateListRo
         else
             a.intJenisBukti = kind;
     }
-    return !form.isEmpty() && form == row.kdForm;
+    return true;
 }

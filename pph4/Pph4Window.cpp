@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 namespace {
-void post(const CertificateWindow &w, const QString &noBukti, int section)
+void check(const CertificateWindow &w, const QString &noBukti, int section)
 {
     cD113206().UpdList(QStringLiteral("D113206"), w.month(), w.year(), w.revision(), noBukti, section);
 }
@@ -18,7 +18,7 @@ CertificateWindow::Design Pph4Window::design(const char *windowName, const char 
                                                                 QString::fromLatin1(listWindow), QStringLiteral("-"));
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdNext");
-    d.postList = [](const CertificateWindow &w, const QString &noBukti) { post(w, noBukti, 0); };
+    d.listCheck = [](const CertificateWindow &w, const QString &noBukti) { check(w, noBukti, 0); };
     return d;
 }
 
@@ -30,9 +30,9 @@ void Pph4Window::swappedKinds(CertificateWindow::Design &d, CertificateWindow::K
                       {3, d.caption + QStringLiteral(" (PPh YANG DIPOTONG PIHAK LAIN)")}};
     d.partySwap = true;
     d.registerOwnNpwp = false;
-    d.postList = [](const CertificateWindow &w, const QString &noBukti) {
+    d.listCheck = [](const CertificateWindow &w, const QString &noBukti) {
         if (w.kind() >= 1 && w.kind() <= 3)
-            post(w, noBukti, w.swapped() ? 1 : 0);
+            check(w, noBukti, w.swapped() ? 1 : 0);
     };
 }
 

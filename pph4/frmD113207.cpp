@@ -264,8 +264,7 @@ void frmD113207::TampilDaftar()
 void frmD113207::cmdCetak_Click()
 {
     if (!m_opt5->isChecked()) {
-        MsgBox(QStringLiteral("Pilih Menu Cetak Yang Telah Disediakan"), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("INFORMASI"));
+        ShowInfo(QStringLiteral("Pilih Menu Cetak Yang Telah Disediakan"));
         return;
     }
     const bool preview = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),

@@ -30,8 +30,8 @@ CertificateWindow::Design windowDesign()
     d.remarks = 13;
     d.wordsBox = 9;
     d.cancelToNpwp = true;
-    // Into both share-sale lists: the daily gross values and the brokers'.
-    d.postList = [](const CertificateWindow &w, const QString &noBukti) {
+    // Checked by both share-sale lists: the daily gross values and the brokers'.
+    d.listCheck = [](const CertificateWindow &w, const QString &noBukti) {
         cD113207().UpdList(QStringLiteral("D113207"), w.month(), w.year(), w.revision(), noBukti, 0);
         cD113208().UpdList(QStringLiteral("D113208"), w.month(), w.year(), w.revision(), noBukti, 0);
     };
@@ -147,7 +147,7 @@ QWidget *frmF113311::refusedAt(const QString &field) const
 bool frmF113311::Combo1_Validate()
 {
     if (Combo1->currentText().isEmpty()) {
-        info(cF113311::noExchange());
+        ShowInfo(cF113311::noExchange());
         Combo1->setFocus();
         return false;
     }

@@ -375,8 +375,7 @@ void frmCetakPPh::cmdCetak_Click()
 {
     Trap([this] {
         if (m_model->rowCount() == 0) {
-            MsgBox(QStringLiteral("Tidak Ada Data Yang Dapat Dicetak"), MsgButtons::Ok, MsgIcon::Information,
-                   QStringLiteral("INFORMASI"));
+            ShowInfo(QStringLiteral("Tidak Ada Data Yang Dapat Dicetak"));
             return;
         }
         const QList<int> checked = m_model->checkedRows();

@@ -45,11 +45,6 @@ const char *const AmountNames[] = {"txtSPT", "txtSSP", "txtPBK", "txtTotal"};
 const char *const AmountLabels[] = {"Jumlah PPh Terutang (Rp.)", "Jumlah SSP (Rp.)", "Jumlah PBK (Rp.)",
                                     "(Jumlah PPh Terutang) - (Jumlah SSP + PBK)  (Rp.)"};
 
-void info(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 bool ask(const QString &text)
 {
     return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;
@@ -314,14 +309,14 @@ void frmLaporData::cmdEkspor_Click()
     Trap([this] {
         const bool others22 = nonCollector22();
         if (m_model->rowCount() == 0) {
-            info(others22
+            ShowInfo(others22
                      ? QStringLiteral("Tidak Ada Data SSP RAr Ivad Pasal 22 Yang Dapat Dilaporkan Ke KPP")
                      : QStringLiteral("Tidak Ada Data SPT RAr Ivad Yang Dapat Dilaporkan Ke KPP"));
             return;
         }
         const QList<int> ticked = m_model->checkedRows();
         if (ticked.isEmpty()) {
-            info(others22 ? QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuzo Yang Akan Dilaporkan Ke KPP")
+            ShowInfo(others22 ? QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuzo Yang Akan Dilaporkan Ke KPP")
                           : QStringLiteral("Pilih Data SPT RAr Ivad Yang Akan Dilaporkan Ke KPP"));
             return;
         }
@@ -329,7 +324,7 @@ void frmLaporData::cmdEkspor_Click()
         const bool others22Row = m_model->row(row).value(4) == QLatin1String("F113202") &&
                                  App().strJnsWP != QLatin1String("Pemungut");
         if (!others22Row && !m_bolehLapor) {
-            info(QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
+            ShowInfo(QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
                                 "Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\nProses Pelaporan Data "
                                 "SPT Tidak Dapat Dilakukan"));
             return;
@@ -347,13 +342,13 @@ void frmLaporData::cmdEkspor_Click()
         if (path.isEmpty())
             return; // Cancel
         if (QFileInfo(path).fileName().isEmpty()) {
-            info(QStringLiteral("Nama File Masih Kosong"));
+            ShowInfo(QStringLiteral("Nama File Masih Kosong"));
             return;
         }
         const QString expected =
             AmbilFolder(path) + QLatin1Char('/') + name + (type == 0 ? QStringLiteral(".csv") : QStringLiteral(".txt"));
         if (path != expected) {
-            info(QStringLiteral("Nama File Pelaporan Data Tidak Valid"));
+            ShowInfo(QStringLiteral("Nama File Pelaporan Data Tidak Valid"));
             return;
         }
         const bool yes = CekFileAda(path)

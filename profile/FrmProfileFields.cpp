@@ -171,7 +171,7 @@ bool FrmProfile::validateNpwp()
     const QString v = mskNPWP->digits();
     const QString error = npwpError(v);
     if (!error.isEmpty()) {
-        MsgBox(error, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(error);
         mskNPWP->setFocus();
         return false;
     }

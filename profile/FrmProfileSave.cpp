@@ -15,13 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-} // namespace
-
 void FrmProfile::cmdSave_Click()
 {
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), MsgButtons::YesNoCancel, MsgIcon::Question,
@@ -29,7 +22,7 @@ void FrmProfile::cmdSave_Click()
         return;
     if (!checkAndStore())
         return;
-    inform(QStringLiteral("Data Berhasil Disimpan"));
+    ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     backToViewing();
 }
 
@@ -51,7 +44,7 @@ bool FrmProfile::checkAndStore()
     if (!bProfilAda) {
         const QString error = npwpError(mskNPWP->digits());
         if (!error.isEmpty()) {
-            inform(error);
+            ShowInfo(error);
             if (mskNPWP->isEnabled())
                 mskNPWP->setFocus();
             return false;
@@ -68,12 +61,12 @@ bool FrmProfile::checkAndStore()
     };
     for (const auto &r : required) {
         if (m_txt[r.box]->text().trimmed().isEmpty()) {
-            inform(QString::fromLatin1(r.message));
+            ShowInfo(QString::fromLatin1(r.message));
             return false;
         }
     }
     if (CB_Aktivasi14->currentText().isEmpty()) {
-        inform(QStringLiteral("Jenis WP Belum Dipilih"));
+        ShowInfo(QStringLiteral("Jenis WP Belum Dipilih"));
         return false;
     }
     WaitCursor wait;

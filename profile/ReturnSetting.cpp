@@ -147,7 +147,7 @@ void run(SettingWizard &wizard)
         return;
     const ReturnFamily *family = ReturnFamily::byPasal(wizard.selectedPasal());
     if (!family) {
-        MsgBox(ReturnSettingText::noFamily(), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+        ShowInfo(ReturnSettingText::noFamily());
         wizard.showFirstTab();
         return;
     }

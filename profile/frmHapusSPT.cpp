@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Informasi = QStringLiteral("INFORMASI");
 const QString Crlf = QStringLiteral("\r\n");
 enum Column { Uraian, Masa, Tahun, Pembetulan, KodeForm };
 } // namespace
@@ -227,16 +226,14 @@ bool frmHapusSPT::deleteTicked()
 
     const int rows = lvData->topLevelItemCount();
     if (rows == 0) {
-        MsgBox(QStringLiteral("Tidak Ada Data %1 Yang Dapat Dihapus").arg(data) + Crlf + suffix + QStringLiteral(" )"),
-               MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Tidak Ada Data %1 Yang Dapat Dihapus").arg(data) + Crlf + suffix + QStringLiteral(" )"));
         return true;
     }
     bool anyTicked = false;
     for (int i = 0; i < rows; ++i)
         anyTicked = anyTicked || lvData->topLevelItem(i)->checkState(Uraian) == Qt::Checked;
     if (!anyTicked) {
-        MsgBox(QStringLiteral("Pilih Data %1 Yang Akan Dihapus !").arg(data), MsgButtons::Ok, MsgIcon::Information,
-               Informasi);
+        ShowInfo(QStringLiteral("Pilih Data %1 Yang Akan Dihapus !").arg(data));
         return false;
     }
     for (int i = 0; i < rows; ++i) {
@@ -247,10 +244,9 @@ bool frmHapusSPT::deleteTicked()
         cDataGateway gw;
         const int latest = gw.GetPembetulanAkhir(s.strNPWP, f.kdJenisPajak, qint16(month), f.kdForm, qint16(year));
         if (rev != latest) {
-            MsgBox(QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, ").arg(data).arg(rev)
+            ShowInfo(QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, ").arg(data).arg(rev)
                        + Crlf + QStringLiteral("Pilih Data %1 Yang Akan Dihapus Dengan Kode Pembetulan Terakhir").arg(data)
-                       + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev),
-                   MsgButtons::Ok, MsgIcon::Information, Informasi);
+                       + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
             return true;
         }
         if (MsgBox(QStringLiteral("Apakah Data %1 Pembetulan Ke: %2 Tersebut Akan Dihapus?").arg(data).arg(rev),
@@ -261,8 +257,7 @@ bool frmHapusSPT::deleteTicked()
             WaitCursor wait;
             gw.HapusSPT(s.strNPWP, f.kdJenisPajak, qint16(month), qint16(year), qint16(rev));
         }
-        MsgBox(QStringLiteral("Data Berhasil Dihapus") + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev),
-               MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Data Berhasil Dihapus") + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
         const AppState::Period p = s.period(f.pasal);
         if (p.masa->toInt() == month && p.tahun->toInt() == year) {
             if (MainWindowHost *h = mainWindowHost())

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Informasi = QStringLiteral("INFORMASI");
 }
 
 frmPindahKPP::frmPindahKPP(QWidget *parent)
@@ -59,12 +58,12 @@ void frmPindahKPP::cmdOK_Click()
 {
     strKdKPP = txtNewKppCode->text().trimmed();
     if (strKdKPP.isEmpty()) {
-        MsgBox(QStringLiteral("Kode KPP Baru Harus Diisi"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Kode KPP Baru Harus Diisi"));
         txtNewKppCode->setFocus();
         return;
     }
     if (strKdKPP.size() != 3) {
-        MsgBox(QStringLiteral("Kode KPP Baru Harus Tiga Digit Angka"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Kode KPP Baru Harus Tiga Digit Angka"));
         txtNewKppCode->setFocus();
         return;
     }
@@ -88,15 +87,14 @@ bool PindahKPP::move(const QString &kdKpp)
         if (kdKpp == TaxOfficeMove::officeCode(s.strNPWP))
             return;
         if (!TaxOfficeMove::lookupOffice(kdKpp)) {
-            MsgBox(QStringLiteral("Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP"), MsgButtons::Ok,
-                   MsgIcon::Information, Informasi);
+            ShowInfo(QStringLiteral("Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP"));
             return;
         }
         s.strNPWP = TaxOfficeMove::apply(s.strNPWP, kdKpp);
         moved = true;
         if (MainWindowHost *h = mainWindowHost())
             h->setStatusText(3, Fmt::npwp(s.strNPWP));
-        MsgBox(QStringLiteral("Kode KPP Berhasil Diupdate"), MsgButtons::Ok, MsgIcon::Information, Informasi);
+        ShowInfo(QStringLiteral("Kode KPP Berhasil Diupdate"));
         DisableMenuPPh();
     });
     return moved;

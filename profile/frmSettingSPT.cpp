@@ -242,7 +242,7 @@ void frmSettingSPT::cmdLanjutkan_Click()
     Trap([this] {
         const ReturnFamily *family = ReturnFamily::byPasal(selectedPasal());
         if (!family) {
-            MsgBox(ReturnSettingText::noFamily(), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+            ShowInfo(ReturnSettingText::noFamily());
             showFirstTab();
             return;
         }
@@ -275,7 +275,7 @@ void frmSettingSPT::cmdFinish_Click()
             return;
         const ReturnFamily *family = ReturnFamily::byPasal(selectedPasal());
         if (!family) {
-            MsgBox(ReturnSettingText::noFamily(), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
+            ShowInfo(ReturnSettingText::noFamily());
             showFirstTab();
             return;
         }

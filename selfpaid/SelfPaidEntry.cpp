@@ -88,7 +88,7 @@ void SelfPaidEntry::openRecord(SelfPaidPayment &r, const QString &noBukti, doubl
     keyed(r, &SelfPaidPayment::OpenRecord, noBukti, seq);
 }
 
-void SelfPaidEntry::postList(PaymentRecord &record)
+void SelfPaidEntry::checkList(PaymentRecord &record)
 {
     auto list = SelfPaidListWindow::listOf(m_kind);
     list->UpdList(list->listCode(), month(), year(), revision(), record.key().noBukti, 0, dSeqNumber);

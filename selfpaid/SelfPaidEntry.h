@@ -22,7 +22,7 @@ protected:
     QString keyForm(const SelfPaidPayment &) const override;
     void addNew(SelfPaidPayment &r, const QString &group) const override;
     void openRecord(SelfPaidPayment &r, const QString &noBukti, double seq, const QString &group) const override;
-    void postList(PaymentRecord &record) override;
+    void checkList(PaymentRecord &record) override;
 
 private:
     Kind m_kind;

@@ -15,10 +15,6 @@
 namespace {
 const char *const NotANumber = "Nilai Harus Berupa Angka";
 
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
 } // namespace
 
 bool FrmSettingTarif::box_Validate(int pasal, int index)
@@ -30,16 +26,16 @@ bool FrmSettingTarif::box_Validate(int pasal, int index)
     bool ok = false;
     const qint64 v = NumberBox::value(b, kind, &ok);
     if (!ok) {
-        inform(QString::fromLatin1(NotANumber));
+        ShowInfo(QString::fromLatin1(NotANumber));
         return false;
     }
     if (kind == NumberBox::Rate) {
         if (v >= 10000) {
-            inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+            ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
             return false;
         }
         if (v < 0 || (v == 0 && !TariffLayout::acceptsZero(pasal, index))) {
-            inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+            ShowInfo(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
             return false;
         }
     } else if (!TariffLayout::isFirstBound(pasal, index)) {
@@ -47,7 +43,7 @@ bool FrmSettingTarif::box_Validate(int pasal, int index)
         bool before = false;
         const qint64 p = NumberBox::value(box(pasal, index - 1), kind, &before);
         if (before && p > v) {
-            inform(QStringLiteral("Lapisan Penghasilan Tidak Valid"));
+            ShowInfo(QStringLiteral("Lapisan Penghasilan Tidak Valid"));
             return false;
         }
     }
@@ -62,7 +58,7 @@ bool FrmSettingTarif::koperasi_Validate()
     bool ok = false;
     NumberBox::value(txtKoperasi, NumberBox::Amount, &ok);
     if (!ok) {
-        inform(QString::fromLatin1(NotANumber));
+        ShowInfo(QString::fromLatin1(NotANumber));
         return false;
     }
     NumberBox::showDisplay(txtKoperasi, NumberBox::Amount);
@@ -71,7 +67,7 @@ bool FrmSettingTarif::koperasi_Validate()
 
 void FrmSettingTarif::failed(int pasal, const QString &what)
 {
-    inform(QStringLiteral("Data %1 Tidak Disimpan.\n%2").arg(TariffLayout::articleName(pasal), what));
+    ShowInfo(QStringLiteral("Data %1 Tidak Disimpan.\n%2").arg(TariffLayout::articleName(pasal), what));
 }
 
 bool FrmSettingTarif::readBox(int pasal, int index, qint64 *value)
@@ -158,7 +154,7 @@ void FrmSettingTarif::cmdSimpan_Click()
             SSTab2->setCurrentIndex(TariffLayout::tabIndex(firstFailed));
             return;
         }
-        inform(QStringLiteral("Data Berhasil Disimpan"));
+        ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     }
     toViewing();
 }

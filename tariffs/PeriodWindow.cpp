@@ -156,11 +156,6 @@ qint64 PeriodWindow::amount(int box, bool *ok) const
     return NumberBox::readPlaces(txtFields.at(box)->text(), 2, ok);
 }
 
-void PeriodWindow::inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 bool PeriodWindow::ask(const QString &text)
 {
     return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;

@@ -52,7 +52,6 @@ protected:
     void setDate(int picker, const QDate &d);
     // An amount box's text read as Indonesian text in hundredths.
     qint64 amount(int box, bool *ok) const;
-    static void inform(const QString &text);
     static bool ask(const QString &text);
     // Enter in an amount box: `action` runs instead of reaching the window.
     void onAmountEnter(int box, std::function<void()> action);

@@ -19,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void inform(const QString &text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("INFORMASI"));
-}
-
 QPushButton *button(const char *name, const char *text, QWidget *parent)
 {
     auto *b = new QPushButton(QString::fromLatin1(text), parent);
@@ -184,7 +179,7 @@ void frmNettoPPh23::onLoad()
     Trap([this] {
         const NetIncomeList::Repaired r = m_list.Repair();
         if (!r.wasEmpty && !r.added.isEmpty())
-            inform(QStringLiteral("Daftar Jasa Dilengkapi Dengan Kode: %1").arg(r.added.join(QStringLiteral(", "))));
+            ShowInfo(QStringLiteral("Daftar Jasa Dilengkapi Dengan Kode: %1").arg(r.added.join(QStringLiteral(", "))));
         fill(m_list.services());
     });
 }
@@ -255,15 +250,15 @@ bool frmNettoPPh23::txtNetto_Validate(int index)
     bool ok = false;
     const qint64 v = NumberBox::value(cell, NumberBox::Rate, &ok);
     if (!ok) {
-        inform(QStringLiteral("Nilai Harus Berupa Angka"));
+        ShowInfo(QStringLiteral("Nilai Harus Berupa Angka"));
         return false;
     }
     if (v > 10000) {
-        inform(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
+        ShowInfo(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
         return false;
     }
     if (v <= 0) {
-        inform(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+        ShowInfo(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
         return false;
     }
     NumberBox::showDisplay(cell, NumberBox::Rate);
@@ -282,7 +277,7 @@ void frmNettoPPh23::cmdSimpan_Click()
         bool ok = false;
         percentages << NumberBox::value(txtNetto.at(i), NumberBox::Rate, &ok);
         if (!ok) {
-            inform(QStringLiteral("Kode Jasa %1: Nilai Harus Berupa Angka").arg(txtKodeJasa.at(i)->text()));
+            ShowInfo(QStringLiteral("Kode Jasa %1: Nilai Harus Berupa Angka").arg(txtKodeJasa.at(i)->text()));
             return;
         }
     }
@@ -291,7 +286,7 @@ void frmNettoPPh23::cmdSimpan_Click()
         if (!Trap([&] { m_list.SavePercentages(percentages); }))
             return; // still editing: nothing was written
     }
-    inform(QStringLiteral("Data Berhasil Disimpan"));
+    ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     toViewing();
 }
 

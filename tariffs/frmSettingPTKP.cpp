@@ -102,7 +102,7 @@ void frmSettingPTKP::IsiDaftarPTKP()
                             Fmt::date(p.start), Fmt::date(p.end)});
         rows()->setRows(std::move(list));
         if (m_ptkp.rsData().isEmpty())
-            inform(QStringLiteral("Daftar PTKP Belum Terisi"));
+            ShowInfo(QStringLiteral("Daftar PTKP Belum Terisi"));
     });
 }
 
@@ -135,7 +135,7 @@ void frmSettingPTKP::cmdEd_Click()
     if (m_current < 0 || m_current >= rows()->rowCount())
         return;
     if (!rows()->isChecked(m_current)) {
-        inform(QStringLiteral("Pilih Data Yang Akan Anda Ubah!"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Anda Ubah!"));
         return;
     }
     if (!ask(QStringLiteral("Apakah Data Tersebut Akan Diubah ?")))
@@ -158,7 +158,7 @@ void frmSettingPTKP::cmdDelete_Click()
 {
     const QList<int> ticked = rows()->checkedRows();
     if (ticked.isEmpty()) {
-        inform(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
         return;
     }
     if (ask(QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"))) {
@@ -175,9 +175,9 @@ void frmSettingPTKP::cmdDelete_Click()
             tx.commit();
         }
         if (deleted > 0)
-            inform(QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : %1").arg(deleted));
+            ShowInfo(QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : %1").arg(deleted));
         else
-            inform(QStringLiteral("Tidak Ada Data Yang Dihapus"));
+            ShowInfo(QStringLiteral("Tidak Ada Data Yang Dihapus"));
         m_current = -1;
     }
     IsiDaftarPTKP();
@@ -215,7 +215,7 @@ bool frmSettingPTKP::cmdUpdate_Click()
     m_ptkp.Refresh();
     const QString why = refusal();
     if (!why.isEmpty()) {
-        inform(why);
+        ShowInfo(why);
         if (why != QLatin1String("Anda Tidak Lengkap Mengisi Data"))
             DTPicker1[why == QLatin1String(EndTooLate) ? 1 : 0]->setFocus();
         return false;
@@ -224,7 +224,7 @@ bool frmSettingPTKP::cmdUpdate_Click()
     const qint64 ptkp = amount(1, &ok1);
     const qint64 tanggungan = amount(2, &ok2);
     if (!ok1 || !ok2) {
-        inform(QStringLiteral("Nilai Harus Berupa Angka"));
+        ShowInfo(QStringLiteral("Nilai Harus Berupa Angka"));
         txtFields.at(ok1 ? 2 : 1)->setFocus();
         return false;
     }
@@ -240,9 +240,9 @@ void frmSettingPTKP::warnDates()
     const QDate start = date(0), end = date(1);
     const cPTKP::NewPeriod n = m_ptkp.AddNew();
     if (m_mode == New && n.latestEnd.isValid() && start <= n.latestEnd)
-        inform(QString::fromLatin1(StartTooEarly));
+        ShowInfo(QString::fromLatin1(StartTooEarly));
     else if (end < start)
-        inform(QString::fromLatin1(EndBeforeStart));
+        ShowInfo(QString::fromLatin1(EndBeforeStart));
 }
 
 void frmSettingPTKP::cmdClose_Click()

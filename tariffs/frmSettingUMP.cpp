@@ -75,7 +75,7 @@ void frmSettingUMP::IsiDaftarUMP()
             list.push_back({QString::number(p.code), Fmt::amount2(p.amount), Fmt::date(p.start), Fmt::date(p.end)});
         rows()->setRows(std::move(list));
         if (periods.isEmpty())
-            inform(QStringLiteral("Daftar UMP Belum Terisi"));
+            ShowInfo(QStringLiteral("Daftar UMP Belum Terisi"));
     });
     KosongkanData();
     setFields(false, false);
@@ -172,7 +172,7 @@ bool frmSettingUMP::startAccepted()
 {
     const std::optional<cUMP::Period> before = cUMP().find(qint16(txtFields.at(0)->text().trimmed().toInt() - 1));
     if (before && date(0) < before->end) {
-        inform(QStringLiteral("Tanggal Awal Berlaku Tidak Boleh Kurang Dari Tanggal Akhir Berlaku Zuzo Sebelumnya"));
+        ShowInfo(QStringLiteral("Tanggal Awal Berlaku Tidak Boleh Kurang Dari Tanggal Akhir Berlaku Zuzo Sebelumnya"));
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ bool frmSettingUMP::startAccepted()
 bool frmSettingUMP::endAccepted()
 {
     if (date(1) <= date(0)) {
-        inform(QStringLiteral("Tanggal Akhir Berlaku Tidak Boleh Kurang Dari Tanggal Awal Berlaku"));
+        ShowInfo(QStringLiteral("Tanggal Akhir Berlaku Tidak Boleh Kurang Dari Tanggal Awal Berlaku"));
         return false;
     }
     return true;
@@ -198,7 +198,7 @@ void frmSettingUMP::cmdUpdate_Click()
         return;
     }
     if (txtFields.at(0)->text().isEmpty() || txtFields.at(1)->text().isEmpty()) {
-        inform(QStringLiteral("Anda Tidak Lengkap Mengisi Data"));
+        ShowInfo(QStringLiteral("Anda Tidak Lengkap Mengisi Data"));
         return;
     }
     if (!endAccepted()) {
@@ -208,12 +208,12 @@ void frmSettingUMP::cmdUpdate_Click()
     bool ok = false;
     const qint64 amount = this->amount(1, &ok);
     if (!ok) {
-        inform(QStringLiteral("Nilai Harus Berupa Angka"));
+        ShowInfo(QStringLiteral("Nilai Harus Berupa Angka"));
         txtFields.at(1)->setFocus();
         return;
     }
     cUMP().Save(qint16(txtFields.at(0)->text().trimmed().toInt()), amount, date(0), date(1));
-    inform(QStringLiteral("Data Berhasil Disimpan"));
+    ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
     IsiDaftarUMP();
 }
 
@@ -221,7 +221,7 @@ void frmSettingUMP::cmdDelete_Click()
 {
     const QList<int> marked = rows()->checkedRows();
     if (marked.isEmpty()) {
-        inform(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
+        ShowInfo(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
         return;
     }
     if (!ask(QStringLiteral("Apakah Data Tersebut Akan Dihapus?")))
@@ -238,7 +238,7 @@ void frmSettingUMP::cmdDelete_Click()
         }
         tx.commit();
     }
-    inform(deleted > 0 ? QStringLiteral("Data Berhasil Dihapus") : QStringLiteral("Tidak Ada Data Yang Dihapus"));
+    ShowInfo(deleted > 0 ? QStringLiteral("Data Berhasil Dihapus") : QStringLiteral("Tidak Ada Data Yang Dihapus"));
     clearSelectAll();
     IsiDaftarUMP();
 }

@@ -2,7 +2,7 @@
 
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/LatestRevision.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 
@@ -102,7 +102,7 @@ void PaymentRecord::requireOwn(const QString &kdForm, const QString &jenisDokume
 
 void PaymentRecord::requireEditable(int pasal, int month, int year, int revision)
 {
-    ListPosting::requireNotSuperseded(pasal, month, year, revision);
+    LatestRevision::require(pasal, month, year, revision);
 }
 
 void PaymentRecord::addDraft(const DocumentKey &k, const QString &penjualan,

@@ -4,7 +4,7 @@
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/LatestRevision.h"
 #include "library/core/NumberRefusals.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/core/Scaled.h"
@@ -262,7 +262,7 @@ void ReturnRecord::saveNow()
     TransactionGuard tx(gw.database());
     // An older revision stays as it was filed, whichever path would write it.
     if (const ReturnFamily *family = ReturnFamily::byKdForm(m_form.kdForm))
-        ListPosting::requireNotSuperseded(family->pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
+        LatestRevision::require(family->pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
     const QVariantList key = m_key.values();
     const QVariant tglSetting = get(QStringLiteral("TGL_SETTING"));
 

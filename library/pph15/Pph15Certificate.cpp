@@ -1,7 +1,7 @@
 #include "library/pph15/Pph15Certificate.h"
 
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/LatestRevision.h"
 #include "library/tariffs/Tariffs.h"
 
 namespace {
@@ -92,7 +92,7 @@ void Pph15Certificate::AddNew(const QString &npwp, const QString &namaWP, int ma
     if (r.npwp != npwp.trimmed() || r.masa != masa || r.tahun != tahun || r.pemb != pembetulan)
         throw LibraryError(QStringLiteral("Teks baris bukti potong tidak sesuai dengan masa pajak yang dibuka"));
     // An older revision is only looked at: no draft is made in it.
-    ListPosting::requireNotSuperseded(Pasal, masa, tahun, pembetulan);
+    LatestRevision::require(Pasal, masa, tahun, pembetulan);
     AddNew(r.npwp, r.nama.isEmpty() ? namaWP : r.nama, masa, tahun, keyNumber(noBukti), pembetulan, r.alamat, r.kind,
            r.date);
 }
@@ -114,7 +114,7 @@ void Pph15Certificate::DeleteRecord(ZZ_CERT_KEY, int)
     const QString no = noBukti.trimmed();
     if (no.isEmpty() || no == Draft)
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
-    ListPosting::requireNotSuperseded(Pasal, month, year, revision);
+    LatestRevision::require(Pasal, month, year, revision);
     CertificateRecord::DeleteRecord(npwp, kdForm, jenisDokumen, month, year, revision, no, kdJenisPajak);
 }
 

@@ -7,8 +7,6 @@
 #include "library/documents/CertificateListQuery.h"
 #include "library/documents/CertificateTables.h"
 #include "library/core/LibraryCallLog.h"
-#include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
 #include "library/core/cDataGateway.h"
 
 namespace {
@@ -98,16 +96,6 @@ void cD113209::addTotals(QHash<QString, QVariant> &header) const
     header.insert(QStringLiteral("II3"), p.creditGross);
     header.insert(QStringLiteral("II4"), p.foreignTax);
     header.insert(QStringLiteral("II5"), p.credit);
-}
-
-void cD113209::PushRow(const QString &npwp, int masa, int tahun, int pembetulan, int side, const QString &oldNumber,
-                       const QString &periodText, const QString &row, int editFlag, const QString &newNumber)
-{
-    LibraryCallLog::note("cD113209", "PushRow",
-                         {npwp, masa, tahun, pembetulan, side, oldNumber, periodText, row, editFlag, newNumber});
-    if (side != 0 && side != 1)
-        throw LibraryError(QStringLiteral("Bagian %1 tidak ada pada daftar D113209").arg(side));
-    ListPosting::requireNotSuperseded(Pph15Certificate::Pasal, masa, tahun, pembetulan);
 }
 
 int cD113209::GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,

@@ -7,8 +7,7 @@
 // party withheld from the taxpayer, side 1 (rsListB) those the taxpayer
 // withheld, and the Pasal 24 rows (rsListC, keyed by their sequence number).
 // Read from the stored documents, drafts never: saving or deleting a document
-// is the one write, so the list can never part from it. The posting and the
-// recomputations keep the windows' call order and write nothing.
+// is the one write, so the list can never part from it.
 // The header: NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, I4A, I5A
 // (side 0's gross and tax), I4B, I5B (side 1's), II3, II4, II5 (the Pasal 24
 // rows' gross, foreign tax and credit), from the running totals.
@@ -21,19 +20,6 @@ public:
 
     std::shared_ptr<CertificateListRows> rsListB() const { return section(1); }
     std::shared_ptr<CertificateListRows> rsListC() const { return section(2); }
-
-    // A certificate window's posting: checked (a superseded revision is
-    // refused), nothing written.
-    void PushRow(const QString &npwp, int masa, int tahun, int pembetulan, int side, const QString &oldNumber,
-                 const QString &periodText, const QString &row, int editFlag, const QString &newNumber);
-    void RecalcPotong() {}
-    void RecalcPotong2() {}
-    void RecalcDipotong() {}
-    void RecalcDipotong2() {}
-    void RecalcPPh24_1() {}
-    void RecalcPPh24_2() {}
-    void RecalcPPh24_3() {}
-    void SaveList() {}
 
     // The stored kind of a certificate (F113313, F113314); 0 for F113315 or a
     // number not stored.

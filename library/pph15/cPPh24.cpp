@@ -1,7 +1,7 @@
 #include "library/pph15/cPPh24.h"
 
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/LatestRevision.h"
 #include "library/core/cDataGateway.h"
 
 #include <limits>
@@ -62,7 +62,7 @@ void cPPh24::AddNew(const QString &npwp, const QString &namaWP, int masa, int ta
     if (parts.size() < 7 || number(parts, 0, "masa pajak") != masa || number(parts, 1, "tahun pajak") != tahun ||
         parts.at(3).trimmed() != npwp.trimmed() || number(parts, 6, "pembetulan") != pembetulan)
         throw LibraryError(QStringLiteral("Teks baris PPh Pasal 24 tidak sesuai dengan masa pajak yang dibuka"));
-    ListPosting::requireNotSuperseded(Pasal, masa, tahun, pembetulan);
+    LatestRevision::require(Pasal, masa, tahun, pembetulan);
     const QString name = parts.at(4).isEmpty() ? namaWP : parts.at(4);
     CertificateRecord::AddNew(npwp, name, masa, tahun, keyNumber(noBukti), pembetulan, parts.at(5));
 }
@@ -80,7 +80,7 @@ void cPPh24::CancelNew(ZZ_CERT_KEY)
 
 void cPPh24::SaveRecord()
 {
-    ListPosting::requireNotSuperseded(Pasal, key().msPajak, key().thPajak, key().pembetulan);
+    LatestRevision::require(Pasal, key().msPajak, key().thPajak, key().pembetulan);
     CertificateRecord::SaveRecord();
 }
 
@@ -90,7 +90,7 @@ void cPPh24::DeleteRecord(ZZ_CERT_KEY)
     const QString no = noBukti.trimmed();
     if (no.isEmpty() || no == Draft)
         throw LibraryError(QStringLiteral("Data PPh Pasal 24 Tersebut Tidak Ditemukan"));
-    ListPosting::requireNotSuperseded(Pasal, month, year, revision);
+    LatestRevision::require(Pasal, month, year, revision);
     CertificateRecord::DeleteRecord(npwp, kdForm, jenisDokumen, month, year, revision, no, kdJenisPajak);
 }
 
@@ -98,12 +98,6 @@ void cPPh24::DeleteRow(ZZ_CERT_KEY)
 {
     requireOwn(kdForm, jenisDokumen, kdJenisPajak);
     Q_UNUSED(npwp) Q_UNUSED(month) Q_UNUSED(year) Q_UNUSED(revision) Q_UNUSED(noBukti)
-}
-
-void cPPh24::PushRow(qint64, int masa, int tahun, int pembetulan, int, const QString &, const QString &,
-                     const QString &, int)
-{
-    ListPosting::requireNotSuperseded(Pasal, masa, tahun, pembetulan);
 }
 
 void cPPh24::NewSeqNumber(int masa, int tahun, int pembetulan, int, qint64 &seq) const

@@ -30,9 +30,6 @@ public:
     void DeleteRecord(ZZ_CERT_KEY);
     // The list is read from the stored rows: nothing to remove.
     void DeleteRow(ZZ_CERT_KEY);
-    // The list is read from the stored rows: a posting writes nothing.
-    void PushRow(qint64 seq, int masa, int tahun, int pembetulan, int fixed, const QString &oldKey,
-                 const QString &periodText, const QString &rowText, int editFlag);
 
     // The highest stored sequence number of the open row's period and revision + 1.
     void NewSeqNumber(int masa, int tahun, int pembetulan, int fixed, qint64 &seq) const;

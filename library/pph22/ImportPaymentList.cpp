@@ -2,7 +2,7 @@
 
 #include "library/documents/StoredPayments.h"
 
-#include "library/documents/ListPosting.h"
+#include "library/documents/ListUpdate.h"
 #include "library/documents/PaymentRecord.h"
 #include "library/profile/ProfileStore.h"
 #include "library/core/TransactionGuard.h"
@@ -97,7 +97,7 @@ void ImportPaymentList::OpenHeader(const QString &npwp, qint16 masa, const QStri
 void ImportPaymentList::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti,
                                 int section, double)
 {
-    ListPosting::check(listCode, m_kind.kdForm, m_kind.form->pasal, month, year, revision, noBukti, section, 0);
+    ListUpdate::check(listCode, m_kind.kdForm, m_kind.form->pasal, month, year, revision, noBukti, section, 0);
 }
 
 int ImportPaymentList::Delete(const QList<std::pair<QString, int>> &payments)

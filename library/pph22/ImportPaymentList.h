@@ -25,7 +25,7 @@ public:
 
     std::shared_ptr<CertificateListRows> rsListA() const { return m_rows; }
 
-    // A payment window's posting before its save: checked (the list's code,
+    // A payment window's check before its save (see ListUpdate: the list's code,
     // its one section, a revision not superseded); the payment's save posts
     // it, in its own transaction.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,

@@ -8,7 +8,7 @@
 #include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/ListUpdate.h"
 #include "library/profile/ProfileStore.h"
 #include "library/documents/RowidListSource.h"
 #include "library/core/SqliteRows.h"
@@ -173,7 +173,7 @@ void cD113202::SaveList()
 void cD113202::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,
                        double)
 {
-    ListPosting::check(listCode, "D113202", MigasPayment::Pasal, month, year, revision, noBukti, section, 1);
+    ListUpdate::check(listCode, "D113202", MigasPayment::Pasal, month, year, revision, noBukti, section, 1);
 }
 
 void cD113202::post(const QString &npwp, int month, int year, int revision, const QString &penjualan)

@@ -44,7 +44,7 @@ public:
     // Stores the header; a rate outside 0 < t < 100 is refused.
     void SaveList();
 
-    // A payment window's posting before its save: checked (the list's code,
+    // A payment window's check before its save (see ListUpdate: the list's code,
     // one of its two sections, a revision not superseded); the payment's save
     // posts it, in its own transaction.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,

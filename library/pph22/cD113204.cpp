@@ -3,7 +3,7 @@
 #include "library/pph22/Pph22Certificate.h"
 #include "library/pph22/Pph22Totals.h"
 
-#include "library/documents/ListPosting.h"
+#include "library/documents/ListUpdate.h"
 
 namespace {
 // A form and where its totals sum its gross and tax.
@@ -49,7 +49,7 @@ std::vector<std::shared_ptr<CertificateListRows>> cD113204::readSections()
 
 void cD113204::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    ListPosting::check(listCode, "D113204", Pph22Certificate::Pasal, month, year, revision, noBukti, section, 0);
+    ListUpdate::check(listCode, "D113204", Pph22Certificate::Pasal, month, year, revision, noBukti, section, 0);
 }
 
 int cD113204::Delete(const QStringList &noBukti)

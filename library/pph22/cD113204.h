@@ -20,7 +20,7 @@ public:
     void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
     using CertificateList::OpenList;
 
-    // A certificate window's posting before its save: nothing is written (the
+    // A certificate window's check before its save: nothing is written (the
     // list is read from the stored certificates); a wrong list code, a section
     // other than 0 or a superseded revision is refused.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);

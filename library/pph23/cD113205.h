@@ -18,7 +18,7 @@ public:
 
     std::shared_ptr<CertificateListRows> rsListB() const { return section(1); }
 
-    // Posting a certificate before its save: nothing to write. Refused for
+    // A certificate window's check before its save: nothing to write. Refused for
     // another list code and a section other than 0 and 1.
     void UpdList(const QString &kdForm, int month, int year, int revision, const QString &noBukti, int section);
 

@@ -91,7 +91,7 @@ int cD113206::GetJenisBukti(const QString &npwp, const QString &noBukti, int mon
 
 void cD113206::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    Pph4Lists::checkPosting(listCode, "D113206", month, year, revision, noBukti, section, 1);
+    Pph4Lists::checkUpdate(listCode, "D113206", month, year, revision, noBukti, section, 1);
 }
 
 int cD113206::Delete(const QStringList &noBukti)

@@ -22,7 +22,7 @@ public:
     int GetJenisBukti(const QString &npwp, const QString &noBukti, int month, const QString &kdForm, int year,
                       int revision);
 
-    // A certificate window's posting before its save: checked, nothing written.
+    // A certificate window's check before its save (see ListUpdate): nothing written.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);
 
     // Deletes the stored certificates of the open period with these numbers,

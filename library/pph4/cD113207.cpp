@@ -43,5 +43,5 @@ void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
 
 void cD113207::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    Pph4Lists::checkPosting(listCode, "D113207", month, year, revision, noBukti, section, 0);
+    Pph4Lists::checkUpdate(listCode, "D113207", month, year, revision, noBukti, section, 0);
 }

@@ -22,7 +22,7 @@ public:
     // MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TotShmPdr, TotBkShmPdr, TotObl, Total.
     const QHash<QString, QVariant> &rsData() const { return m_header; }
 
-    // A certificate window's posting before its save: checked, nothing written.
+    // A certificate window's check before its save (see ListUpdate): nothing written.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);
 
 private:

@@ -60,7 +60,7 @@ void cD113208::addTotals(QHash<QString, QVariant> &header) const
 
 void cD113208::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)
 {
-    Pph4Lists::checkPosting(listCode, "D113208", month, year, revision, noBukti, section, 0);
+    Pph4Lists::checkUpdate(listCode, "D113208", month, year, revision, noBukti, section, 0);
 }
 
 int cD113208::Delete(const QList<QPair<QString, QString>> &numberAndBursa)

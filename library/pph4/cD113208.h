@@ -17,7 +17,7 @@ public:
     // Month as a number, year and revision as the period's texts.
     void OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
 
-    // A certificate window's posting before its save: checked, nothing written.
+    // A certificate window's check before its save (see ListUpdate): nothing written.
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);
 
     // Deletes the share sales of the open period given as (number, exchange),

@@ -4,7 +4,7 @@
 
 #include "library/documents/CertificateListQuery.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListPosting.h"
+#include "library/documents/ListUpdate.h"
 #include "library/profile/ProfileStore.h"
 #include "library/documents/StoredPayments.h"
 #include "library/core/TransactionGuard.h"
@@ -125,7 +125,7 @@ QVariant SelfPaidList::rsData(const QString &field) const
 void SelfPaidList::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,
                            double)
 {
-    ListPosting::check(listCode, m_listCode.toLatin1().constData(), m_form.pasal, month, year, revision, noBukti, section, 0);
+    ListUpdate::check(listCode, m_listCode.toLatin1().constData(), m_form.pasal, month, year, revision, noBukti, section, 0);
 }
 
 // The trade office's return.

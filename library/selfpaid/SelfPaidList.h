@@ -11,7 +11,7 @@
 // naming the taxpayer (from the profile) and the period with the two totals
 // of the stored payments (drafts never, from the running totals), and the
 // payments by NTPP and sequence number. The list is derived from the stored
-// payments: posting a payment checks and writes nothing.
+// payments: a payment window's check of its save (UpdList) writes nothing.
 class SelfPaidList
 {
 public:
@@ -34,7 +34,7 @@ public:
     QVariant rsData(const QString &field) const;
     const QHash<QString, QVariant> &header() const { return m_header; }
 
-    // A payment window's posting before its save: checked (the list's code,
+    // A payment window's check before its save (see ListUpdate: the list's code,
     // its only section, a revision not superseded).
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,
                  double seq);

@@ -75,7 +75,11 @@ void frmF113205::buildPage(QWidget *page)
                            QStringLiteral("Jumlah Bruto Imbalan (Rp)"), QStringLiteral("Tarif (%)"),
                            QStringLiteral("PPh yang dipotong/terutang (Rp)")},
                           true);
-    auto &[top, body, section, grid, gridRow] = p;
+    // References of their own, not structured bindings: the row step below
+    // captures them, which not every compiler takes of a binding.
+    QGroupBox *const section = p.section;
+    QGridLayout *const grid = p.grid;
+    int &gridRow = p.row;
 
     // Shown cells lead to the next box by number (past the to-pay, total and
     // words boxes); a rate to the next row's rate, the last to the attachments.

@@ -51,8 +51,8 @@ const char *const Captions23[] = {"1.         Dividen", "2.         Bunga",
                                   "4.         Bunga/Diskonto Obligasi", "5.         Royalti",
                                   "6.         Hadiah dan Penghargaan",
                                   "7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-                                  "8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\n"
-                                  "konsultan konstruksi"};
+                                  ("8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\n"
+                                   "konsultan konstruksi")};
 constexpr int CodeLabels23[] = {9, 10, 11, 25, 26, 27, 18, 28};
 const char *const Captions26[] = {"1.         Dividen", "2.         Bunga", "3.         Royalti",
                                   "4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta",

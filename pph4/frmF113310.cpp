@@ -113,7 +113,7 @@ void frmF113310::buildRows()
             grid->addLayout(pair, line, 2);
         }
         // Where the focus goes after a row's tax (and after its rate while the tax is locked).
-        auto after = [this, row, next]() -> QWidget * {
+        auto after = [this, next]() -> QWidget * {
             if (!next)
                 return txtFld(15);
             if (next->skb >= 0 && skbButton(next->skb)->isEnabled())

@@ -22,8 +22,8 @@ const char *const RowCaptions[] = {
     "13. Penerima Honorarium atau Imbalan lainnya",
     "14. Pegawai dengan status Wajib Pajak Luar Negeri",
     "1. Penerima Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua / Jaminan Hari Tua yang dibayarkan sekaligus",
-    "2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan yang menerima Honorium dan Imbalan lain"
-    " yang dibebankan kepada Keuangan Negara/Daerah",
+    ("2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan yang menerima Honorium dan Imbalan lain"
+     " yang dibebankan kepada Keuangan Negara/Daerah"),
 };
 
 void checkRow(int row)

@@ -12,8 +12,8 @@ namespace {
 const char *const Captions23[] = {"1. Dividen", "2. Bunga", "3. Bunga Simpanan yang dibayarkan oleh Koperasi",
                                   "4. Bunga/Diskonto Obligasi", "5. Royalti", "6. Hadiah dan Penghargaan",
                                   "7. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-                                  "8. Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali konsultan"
-                                  " konstruksi"};
+                                  ("8. Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali konsultan"
+                                   " konstruksi")};
 const char *const Captions26[] = {"1. Dividen", "2. Bunga", "3. Royalti",
                                   "4. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
                                   "5. Imbalan sehubungan dengan jasa, pekerjaan, dan kegiatan",
@@ -24,8 +24,8 @@ const char *const Attachments[] = {
     "Surat Setoran Pajak sebanyak", "Surat Kuasa Khusus", "Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26",
     "Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26 sebanyak",
     "Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak",
-    "Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung berdasarkan"
-    " Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"};
+    ("Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung berdasarkan"
+     " Tarif Perjanjian Penghindaran Pajak Berganda (P3B)")};
 
 QString pct(const cF113203 &ret, const QString &field)
 {

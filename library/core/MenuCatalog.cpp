@@ -1,5 +1,6 @@
 #include "library/core/MenuCatalog.h"
 
+#include "library/core/Digits.h"
 #include "library/core/LibraryError.h"
 #include "library/core/ProgramFolder.h"
 #include "library/core/TextFile.h"
@@ -22,9 +23,12 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
         if (line.trimmed().isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(';'));
-        if (f.size() != 11)
+        // The level places the item in the tree: a whole number from 0.
+        bool leveled = false;
+        const int level = Digits::only(f.at(0).trimmed()) ? f.at(0).trimmed().toInt(&leveled) : 0;
+        if (f.size() != 11 || !leveled)
             throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
-        items << MenuItemDef{.level = f.at(0).toInt(),
+        items << MenuItemDef{.level = level,
                              .name = f.at(1),
                              .caption = f.at(2),
                              .shortcut = f.at(3),
@@ -77,8 +81,11 @@ QList<MenuRightDef> MenuCatalog::rights()
 {
     if (!QFile::exists(programFile(QStringLiteral("menu.csv"))))
         return {};
-    const QList<MenuItemDef> &all = items();
+    return rights(items());
+}
 
+QList<MenuRightDef> MenuCatalog::rights(const QList<MenuItemDef> &all)
+{
     QList<MenuRightDef> rows;
     QList<const MenuItemDef *> path; // the items above the current one, by level
     for (const MenuItemDef &d : all) {

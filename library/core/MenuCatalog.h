@@ -35,6 +35,8 @@ namespace MenuCatalog {
 const QList<MenuItemDef> &items(); // throws LibraryError when menu.csv cannot be read
 QStringList rightsKeys();          // the 61 keys in their fixed order
 QList<MenuRightDef> rights();
+// The same rows of a menu read from lines (parse).
+QList<MenuRightDef> rights(const QList<MenuItemDef> &items);
 // Reads another menu file (tests); items() reads programFile("menu.csv") once.
 QList<MenuItemDef> parse(const QStringList &lines);
 } // namespace MenuCatalog

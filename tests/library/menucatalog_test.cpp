@@ -155,10 +155,19 @@ private slots:
 
     void malformedLineIsRefused()
     {
-        const QStringList lines = {QStringLiteral("header"), QStringLiteral("0;mnuX;&X;;;0;;;0;;0"),
-                                   QStringLiteral("1;mnuY;Caption; with a semicolon;;;0;;;0;;0")};
-        QVERIFY_THROWS_EXCEPTION(LibraryError, MenuCatalog::parse(lines));
-        QCOMPARE(MenuCatalog::parse(lines.mid(0, 2)).size(), 1);
+        const QStringList lines = {QStringLiteral("header"), QStringLiteral("0;mnuX;&X;;;0;;;0;;0")};
+        // Another field count, and a level that is no whole number from 0 (an
+        // item above the top of the tree broke the menu and the rights tree).
+        for (const char *bad : {"1;mnuY;Caption; with a semicolon;;;0;;;0;;0", "-1;mnuY;Y;;mnuY;1;;;0;;0",
+                                "x;mnuY;Y;;;0;;;0;;0", ";mnuY;Y;;;0;;;0;;0", "99999999999;mnuY;Y;;;0;;;0;;0"}) {
+            try {
+                MenuCatalog::parse(lines + QStringList{QString::fromLatin1(bad)});
+                QFAIL(bad);
+            } catch (const LibraryError &e) {
+                QCOMPARE(e.description(), QStringLiteral("Baris menu tidak sesuai format: ") + QLatin1String(bad));
+            }
+        }
+        QCOMPARE(MenuCatalog::parse(lines).size(), 1);
     }
 };
 

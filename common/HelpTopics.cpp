@@ -8,9 +8,15 @@
 #include <algorithm>
 
 namespace {
+// The text of an HTML piece as the lists show it: one line, single blanks, a
+// control character (a character reference such as "&#1;") read as a blank.
 QString plain(const QString &html)
 {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            c = QLatin1Char(' ');
+    return text.simplified();
 }
 
 QString attribute(const QString &tag, const QString &name)

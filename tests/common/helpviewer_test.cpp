@@ -4,6 +4,7 @@
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
+#include "common/HelpTopics.h"
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
 #include "library/core/ProgramFolder.h"
@@ -165,6 +166,17 @@ private slots:
         QCOMPARE(static_cast<HelpWindow *>(HelpViewer::window())->currentContext(), 2003);
         Drive::typeIn(box, QStringLiteral("tidak ada"));
         QVERIFY(titles("lstFound").isEmpty());
+    }
+
+    void titlesAndKeywordsAreOneLineOfText()
+    {
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("2001.html"));
+        write(file, QStringLiteral("<title>Bukti&#1;Potong&#127; &#10;Pasal&#13;21</title>"
+                                   "<meta name=\"keywords\" content=\"SSP&#2;PBK, &#3;, setoran\">"));
+        const HelpTopic t = HelpTopics::read(file, 2001);
+        QCOMPARE(t.title, QStringLiteral("Bukti Potong Pasal 21"));
+        QCOMPARE(t.keywords, (QStringList{QStringLiteral("SSP PBK"), QStringLiteral("setoran")}));
     }
 };
 

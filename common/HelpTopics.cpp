@@ -1,5 +1,7 @@
 #include "HelpTopics.h"
 
+#include "library/core/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -9,12 +11,13 @@
 
 namespace {
 // The text of an HTML piece as the lists show it: one line, single blanks, a
-// control character (a character reference such as "&#1;") read as a blank.
+// control character (a character reference such as "&#1;") and the tab read
+// as a blank.
 QString plain(const QString &html)
 {
     QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
     for (QChar &c : text)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+        if (TextFile::isControl(c.unicode()))
             c = QLatin1Char(' ');
     return text.simplified();
 }

@@ -26,7 +26,7 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
         // The level places the item in the tree: a whole number from 0.
         bool leveled = false;
         const int level = Digits::only(f.at(0).trimmed()) ? f.at(0).trimmed().toInt(&leveled) : 0;
-        if (f.size() != 11 || !leveled)
+        if (f.size() != 11 || !leveled || TextFile::hasControl(line))
             throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
         items << MenuItemDef{.level = level,
                              .name = f.at(1),

@@ -38,5 +38,7 @@ QList<MenuRightDef> rights();
 // The same rows of a menu read from lines (parse).
 QList<MenuRightDef> rights(const QList<MenuItemDef> &items);
 // Reads another menu file (tests); items() reads programFile("menu.csv") once.
+// A line of another field count, with a level that is no whole number from 0
+// or holding a control character throws LibraryError.
 QList<MenuItemDef> parse(const QStringList &lines);
 } // namespace MenuCatalog

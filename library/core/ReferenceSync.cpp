@@ -50,7 +50,7 @@ void ReferenceSync::syncKpp(QSqlDatabase db)
         }
         const QString code = line.section(QLatin1Char(';'), 0, 0).trimmed();
         const QString name = line.section(QLatin1Char(';'), 1).trimmed();
-        if (code.isEmpty())
+        if (code.isEmpty() || TextFile::hasControl(line))
             continue;
         q.bindValue(0, code);
         q.bindValue(1, name);
@@ -94,7 +94,7 @@ void ReferenceSync::syncMap(QSqlDatabase db)
                               " NM_MAP = excluded.NM_MAP"));
     for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
         const QStringList f = lines.at(i).split(QLatin1Char(';'));
-        if (f.size() < 2 || f.at(0).trimmed().isEmpty())
+        if (f.size() < 2 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
             continue;
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
@@ -116,7 +116,7 @@ void ReferenceSync::syncRefJenisPajak(QSqlDatabase db)
                               " ON CONFLICT (KD_JENIS_PAJAK, KD_DOK_SPT) DO UPDATE SET URAIAN = excluded.URAIAN"));
     for (int i = 1; i < lines.size(); ++i) { // line 1 is the header
         const QStringList f = lines.at(i).split(QLatin1Char(';'));
-        if (f.size() < 3 || f.at(0).trimmed().isEmpty())
+        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
             continue;
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());

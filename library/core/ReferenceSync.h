@@ -3,7 +3,8 @@
 
 // Reference tables that ship with the program (tax offices, the menu table,
 // the old-to-new account codes, the descriptions of the document kinds)
-// are brought up to date from the program folder at every upkeep.
+// are brought up to date from the program folder at every upkeep. A line
+// without its key, or holding a control character, is passed over.
 namespace ReferenceSync {
 void run(QSqlDatabase db);
 void syncKpp(QSqlDatabase db);

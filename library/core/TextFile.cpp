@@ -56,6 +56,14 @@ QStringList TextFile::readLines(const QString &path)
     return splitLines(decode(readAll(path), &systemCodePage));
 }
 
+bool TextFile::hasControl(QStringView text)
+{
+    for (const QChar c : text)
+        if (isControl(c.unicode()))
+            return true;
+    return false;
+}
+
 QString TextFile::lineRefusal(const QString &fileName, int line)
 {
     return QStringLiteral("File %1 Tidak Valid (Baris Ke: %2)").arg(fileName).arg(line);

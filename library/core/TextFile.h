@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Reading of the program's text files (reference and import files): every line
 // without its line end, CR LF or LF. Text that is not valid UTF-8 is read in the
@@ -20,4 +21,8 @@ QStringList readLines(const QString &path); // throws LibraryError when unreadab
 // How a reader of the program's files names a line it refuses (`line` counts
 // from 1): "File REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 5)".
 QString lineRefusal(const QString &fileName, int line);
+// A control character other than the tab (C0, DEL, C1), which no line of the
+// program's files holds: a line with one is refused by its reader.
+inline bool isControl(char16_t u) { return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); }
+bool hasControl(QStringView text);
 } // namespace TextFile

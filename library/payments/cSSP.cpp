@@ -1,6 +1,7 @@
 #include "library/payments/cSSP.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/TextFile.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/documents/ReturnClasses.h"
 #include "library/core/cDataGateway.h"
@@ -32,7 +33,7 @@ void cSSP::AddRefSSP(const QString &line)
     static const QStringList families = {QStringLiteral("111"), QStringLiteral("112"), QStringLiteral("113"),
                                          QStringLiteral("114"), QStringLiteral("118")};
     if (f.size() != 4 || !map.match(kdMap).hasMatch() || !setor.match(f.at(1).trimmed()).hasMatch()
-        || !families.contains(f.at(2).trimmed()))
+        || !families.contains(f.at(2).trimmed()) || TextFile::hasControl(line))
         throw LibraryError(QStringLiteral("Baris referensi kode MAP tidak sesuai format: %1").arg(line));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_SSP (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN) VALUES (?, ?, ?, ?)"

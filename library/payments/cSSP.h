@@ -39,8 +39,8 @@ public:
     void ResetRefSSP();
     // Takes one line of the file. A row already loaded (family, code and type)
     // is updated, never doubled; the header line and empty lines are passed
-    // over. A line whose codes are malformed or whose family is not one of 111,
-    // 112, 113, 114 and 118 throws.
+    // over. A line whose codes are malformed, whose family is not one of 111,
+    // 112, 113, 114 and 118, or that holds a control character throws.
     void AddRefSSP(const QString &line);
 
     // The SSPs of the return's article (by its form code) and period, by

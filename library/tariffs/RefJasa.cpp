@@ -2,6 +2,7 @@
 
 #include "library/core/Decimal.h"
 #include "library/core/LibraryError.h"
+#include "library/core/TextFile.h"
 #include "library/tariffs/NetIncomeList.h"
 #include "library/core/Scaled.h"
 #include "library/core/cDataGateway.h"
@@ -53,7 +54,7 @@ std::optional<NetIncomeList::Service> RefJasa::readLine(const QString &line)
             return std::nullopt; // the header line
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
     }
-    if (f.size() != 3)
+    if (f.size() != 3 || TextFile::hasControl(line))
         throw LibraryError(QStringLiteral("Baris referensi jasa tidak sesuai format: %1").arg(line));
     // The files write the stored form ("26.66"), at most two decimals; the
     // window takes a percentage above 0 and up to 100.

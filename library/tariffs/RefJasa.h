@@ -15,8 +15,8 @@ void reset(Which which);                        // empties the table and puts in
 // One line of a services file, taken as the net-income window takes a
 // percentage: nothing for the header line ("KODE;…") or a blank one; else a
 // service of a two-digit code, its name and a percentage in the stored form
-// ("26.66", at most two decimals) above 0 % and at most 100 %. Any other line
-// throws LibraryError.
+// ("26.66", at most two decimals) above 0 % and at most 100 %. Any other line,
+// and one holding a control character, throws LibraryError.
 std::optional<NetIncomeList::Service> readLine(const QString &line);
 void addLine(Which which, const QString &line); // readLine, then stored; throws LibraryError on a bad line
 } // namespace RefJasa

@@ -372,6 +372,11 @@ private slots:
         const QString per70 = QStringLiteral("Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-70/QV/2007 "
                                              "Belum Ada.\nFile REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 35)\n"
                                              "Silahkan Hubungi Admin Anda.");
+        QTest::newRow("account codes, control character")
+            << "REF_SSP_NEW.csv" << "0111;100;111;PPh\x01 Pasal 21"
+            << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
+               "Silahkan Hubungi Admin Anda.";
+        QTest::newRow("PER-70, control character") << "REF_JASA_PER70_2007.csv" << "34;Jasa\x1b baru;30" << per70;
         QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv" << "34;Jasa baru;tiga puluh" << per70;
         QTest::newRow("PER-70, lowest 64-bit value")
             << "REF_JASA_PER70_2007.csv" << "01;Jasa;-92233720368547758.08" << per70;
@@ -407,6 +412,34 @@ private slots:
         const QString table =
             file == QLatin1String("REF_SSP_NEW.csv") ? QStringLiteral("REF_SSP") : file.section('.', 0, 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
+    }
+
+    void referenceTablesPassOverALineWithAControlCharacter()
+    {
+        TestDb db;
+        QTemporaryDir folder;
+        copyProgramFolder(folder.path());
+        // Each file: a good line and one holding a control character.
+        const std::pair<const char *, const char *> added[] = {
+            {"kpp.csv", "\n998;KPP Baru\n999;KPP\x01Rusak\n"},
+            {"REF_MAP.csv", "\n9991;999991;MAP Baru\n9992;999992;MAP\x7fRusak\n"},
+            {"DS_REF_JENIS_PAJAK.csv", "\n999;01;Uraian Baru\n999;02;Uraian\x1b Rusak\n"}};
+        for (const auto &[file, lines] : added) {
+            QFile f(QDir(folder.path()).filePath(QString::fromLatin1(file)));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(lines);
+        }
+        setProgramFolder(folder.path());
+        cDataGateway gw;
+        gw.DbUpkeep();
+        auto rows = [&](const char *sql) { return gw.Scalar(QString::fromLatin1(sql)).toString(); };
+        QCOMPARE(rows("SELECT group_concat(KD_KPP || ':' || NM_KPP) FROM KPP WHERE KD_KPP IN ('998', '999')"),
+                 QStringLiteral("998:KPP Baru"));
+        QCOMPARE(rows("SELECT group_concat(KD_MAP_LAMA || ':' || NM_MAP) FROM REF_MAP WHERE KD_MAP_LAMA LIKE '999_'"),
+                 QStringLiteral("9991:MAP Baru"));
+        QCOMPARE(rows("SELECT group_concat(KD_DOK_SPT || ':' || URAIAN) FROM DS_REF_JENIS_PAJAK"
+                      " WHERE KD_JENIS_PAJAK = '999'"),
+                 QStringLiteral("01:Uraian Baru"));
     }
 
     void secondStartPassesEveryLineAgain()

@@ -3,6 +3,7 @@
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/core/ImportLines.h"
+#include "library/documents/CertificateTables.h"
 
 #include <QHash>
 #include <algorithm>
@@ -91,6 +92,23 @@ void ImportRules::npwp(const NpwpWords &w)
         fail(4, w.office);
 }
 
+namespace {
+// The numbers under which a family's certificate forms keep their drafts
+// ("-", "TempleteKodeNoBukti"): no certificate can take one.
+const QSet<QString> &draftNumbers(int pasal)
+{
+    static QHash<int, QSet<QString>> byPasal;
+    auto it = byPasal.find(pasal);
+    if (it == byPasal.end()) {
+        QSet<QString> numbers;
+        for (const CertificateForm *f : CertificateTables::family(pasal))
+            numbers.insert(f->draftNumber);
+        it = byPasal.insert(pasal, numbers);
+    }
+    return *it;
+}
+} // namespace
+
 void ImportRules::noBukti(const NumberWords &w)
 {
     const QString &n = f(7);
@@ -98,7 +116,8 @@ void ImportRules::noBukti(const NumberWords &w)
         return fail(7, w.empty);
     if (n.size() > 30)
         return fail(7, w.length);
-    if (m_ctx.storedNoBukti.contains(n))
+    // A Pasal 24 row is numbered by the store; every other line keeps its own.
+    if (m_ctx.storedNoBukti.contains(n) || (!is("PPh24") && draftNumbers(m_pasal).contains(n)))
         return fail(7, w.used);
     if (is("F113318")) {
         // An attachment takes the number of its certificate, which a valid

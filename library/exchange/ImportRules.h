@@ -65,7 +65,8 @@ public:
     void revision();
     void formCode();
     void npwp(const NpwpWords &w = NpwpWords());
-    // The certificate number: stored, or held by a valid line above, is in use.
+    // The certificate number: stored, held by a valid line above, or the one
+    // the family's drafts are kept under, is in use.
     void noBukti(const NumberWords &w = NumberWords());
     // The NTPP; `unique`: a stored one, or one a valid line above holds, is in
     // use (never the nil NTPP).

@@ -141,6 +141,14 @@ private slots:
                                       << "Panjang Nomor Bukti Potong Maksimal 30 Karakter; ";
         QTest::newRow("number stored") << 21 << line("F113301", {{7, "BP-STORED"}})
                                        << "Nomor Bukti Potong Telah Dipakai; ";
+        // The numbers the families keep their drafts under: the store could never take them.
+        QTest::newRow("Pasal 21 draft's number") << 21 << line("F113302", {{7, "TempleteKodeNoBukti"}})
+                                                 << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 15 draft's number") << 15 << line("F113315", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 22 draft's number") << 22 << line("F113303", {{7, "-"}}) << "Nomor Bukti Pungut Telah Dipakai; ";
+        QTest::newRow("Pasal 4 draft's number") << 4 << line("F113309", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 23 draft's number") << 23 << line("F113307", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 24 row numbered by the store") << 15 << line("PPh24", {{7, "-"}}) << "";
         QTest::newRow("31 May") << 21 << line("F113301", {{8, "31/05/2007"}}) << "";
         QTest::newRow("1 June") << 21 << line("F113301", {{8, "01/06/2007"}}) << "Tanggal Pemotongan Tidak Valid; ";
         QTest::newRow("no date") << 21 << line("F113301", {{8, "32/05/2007"}}) << "Tanggal Pemotongan Tidak Valid; ";

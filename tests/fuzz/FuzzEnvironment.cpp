@@ -42,6 +42,9 @@ void Fuzz::startApplication()
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     application() = std::make_unique<QApplication>(argc, argv);
+    // libFuzzer ends the process with exit(): what was made here goes before
+    // the statics of Qt made after it.
+    std::atexit([] { application().reset(); });
     QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
 }
@@ -51,6 +54,7 @@ void Fuzz::ensureDatabase()
     if (database())
         return;
     database() = std::make_unique<TestDb>();
+    std::atexit(closeDatabase); // the application with it, before the statics of Qt Sql
     ImportDb::all();
     ImportDb::paymentReturns();
 }

@@ -136,8 +136,10 @@ std::optional<qint64> ImportText::Number::scaled(int places, bool halfEven) cons
             up = true;
         else if (first == '5')
             up = halfEven ? (restNonZero || (v % 2) == 1) : true;
-        if (up)
-            ++v;
+        // Rounded up into a nineteenth digit, the value is as far out of
+        // reach as the same value written in full.
+        if (up && ++v == pow10(18))
+            return std::nullopt;
     }
     return negative ? -v : v;
 }

@@ -25,8 +25,8 @@ struct Number
     int compare(qint64 k) const;
     bool isWhole() const;
     // The value rounded to `places` decimals and scaled (places 2: 5,25 → 525):
-    // half to even when `halfEven`, else half away from zero. Empty when it
-    // does not fit 64 bits.
+    // half to even when `halfEven`, else half away from zero. Empty past 18
+    // digits once scaled (rounded, too).
     std::optional<qint64> scaled(int places, bool halfEven = false) const;
     // The whole-number value, a half going to the even neighbour.
     std::optional<qint64> whole() const { return scaled(0, true); }

@@ -79,6 +79,32 @@ private slots:
         QCOMPARE(n->whole().value(), whole);
         QCOMPARE(n->scaled(2).value(), cents);
     }
+    // A value rounded up into a nineteenth digit is refused as the same value
+    // written in full is: a text and its written value read alike.
+    void scaledValuesStayWithinEighteenDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qint64>("scaled");
+        QTest::newRow("cents rounded past 18 digits") << "9999999999999999,995" << 2 << false << qint64(0);
+        QTest::newRow("cents rounded from 999") << "9999999999999999,999" << 2 << false << qint64(0);
+        QTest::newRow("19 digits once scaled") << "10000000000000000" << 2 << false << qint64(0);
+        QTest::newRow("cents rounded down") << "9999999999999999,994" << 2 << true << qint64(999999999999999999);
+        QTest::newRow("whole rounded past 18 digits") << "999999999999999999,5" << 0 << false << qint64(0);
+        QTest::newRow("negative rounded past 18 digits") << "-999999999999999999,5" << 0 << false << qint64(0);
+        QTest::newRow("18 digits whole") << "-999999999999999999" << 0 << true << qint64(-999999999999999999);
+    }
+    void scaledValuesStayWithinEighteenDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, places);
+        QFETCH(bool, fits);
+        QFETCH(qint64, scaled);
+        const auto n = ImportText::number(text);
+        QVERIFY(n.has_value());
+        QCOMPARE(n->scaled(places, places == 0), fits ? std::optional<qint64>(scaled) : std::nullopt);
+    }
     void comparisonsAndDates()
     {
         QVERIFY(ImportText::isCode(u"01", {1}));

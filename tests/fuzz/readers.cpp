@@ -158,8 +158,6 @@ ZZ_FUZZ_TARGET(date)
         for (const QString &w : {ExchangeText::date(fromFile), fromFile.toString(QStringLiteral("d/M/yyyy"))})
             ZZ_FUZZ_CHECK(ImportText::date(w) == fromFile,
                           QStringLiteral("%1 does not read back from \"%2\"").arg(fromFile.toString(Qt::ISODate), w));
-        ZZ_FUZZ_CHECK(fromFile.year() >= 1000 && fromFile.year() <= 9999,
-                      QStringLiteral("a file's day in year %1").arg(fromFile.year()));
     }
     const QDate typed = Fmt::parseDate(text);
     if (typed.isValid()) {

@@ -59,7 +59,11 @@ QHash<QString, ImportLayouts::Layout> build()
                 const QString &c = l.positions.at(p);
                 const FieldDef *f = p < 4 || p == 7 || c.startsWith(QLatin1Char('=')) ? nullptr : l.form->find(c);
                 const bool kind = f && f->name.compare(l.form->kindField, Qt::CaseInsensitive) == 0;
-                layout.cells << (f && (f->settable || kind) ? f : nullptr);
+                // A cell written at a second place (a one-row certificate's
+                // tax again as its total) is read from its first: the copy
+                // sets nothing over the row the line gives.
+                const bool again = f && layout.cells.contains(f);
+                layout.cells << (f && !again && (f->settable || kind) ? f : nullptr);
             }
             all.insert(l.form->kdForm, layout);
         }

@@ -1,5 +1,6 @@
 #include "ImportDb.h"
 #include "ImportFile.h"
+#include "ImportFixtures.h"
 #include "support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
@@ -92,6 +93,58 @@ private slots:
         QCOMPARE(cell("F113310", "D-1", "B1A5").toLongLong(), 199999);
         QCOMPARE(cell("F113310", "D-2", "B1A5").toLongLong(), 0);
         QCOMPARE(cell("F113310", "D-2", "B1B5").toLongLong(), 100000);
+    }
+
+    // A one-row certificate's line writes its tax again as the total; the
+    // tax is the row's, the copy (empty, other or the same) sets nothing over
+    // it, and a row tax its gross cannot carry is refused however the copy reads.
+    void aTaxWrittenAgainIsTheRows_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("copyAt");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("gross");
+        const QList<std::tuple<const char *, int, const char *, const char *>> forms = {
+            {"F113305", 37, "B3", "B1"},
+            {"F113307", 49, "PPHDIPTG", "JMLPHSL"},
+            {"F113312", 46, "PPhDiptg", "JmlBruto"},
+            {"F113317", 46, "PPhFinal", "k2"}};
+        for (const auto &[form, copyAt, tax, gross] : forms)
+            QTest::newRow(form) << form << copyAt << tax << gross;
+    }
+    void aTaxWrittenAgainIsTheRows()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, copyAt);
+        QFETCH(QString, tax);
+        QFETCH(QString, gross);
+        const int pasal = form == QLatin1String("F113305") ? 22 : form == QLatin1String("F113307") ? 23 : 4;
+        if (pasal == 22)
+            ImportDb::paymentReturns();
+        const QList<int> at = ValidCertificate::positions(form, tax);
+        QCOMPARE(at.size(), 1);
+        QStringList f = ImportFixtures::line(form);
+        const QString rowTax = f.at(at.first());
+        QByteArray body;
+        const QStringList copies = {QString(), QStringLiteral("1"), rowTax};
+        for (int k = 0; k < copies.size(); ++k) {
+            f[7] = QStringLiteral("T-%1").arg(k);
+            f[copyAt] = copies.at(k);
+            body += f.join(QLatin1Char(';')).toUtf8() + "\r\n";
+        }
+        // No gross: the row's tax is more than it can carry.
+        QStringList noGross = ImportFixtures::line(form);
+        noGross[7] = QStringLiteral("T-X");
+        for (int p : ValidCertificate::positions(form, gross))
+            noGross[p] = QStringLiteral("0");
+        noGross[copyAt] = QString();
+        body += noGross.join(QLatin1Char(';')).toUtf8() + "\r\n";
+        Imported i = loadFile(pasal, body);
+        QCOMPARE(i.load.valid.size(), copies.size());
+        QCOMPARE(i.load.refused.size(), 1);
+        store(i);
+        for (int k = 0; k < copies.size(); ++k)
+            QCOMPARE(cell(form, QStringLiteral("T-%1").arg(k), tax).toLongLong(), rowTax.toLongLong());
     }
 
     void exchangesAreStoredOnceInTheListsSpelling()

@@ -50,7 +50,8 @@ void ReferenceSync::syncKpp(QSqlDatabase db)
         }
         const QString code = line.section(QLatin1Char(';'), 0, 0).trimmed();
         const QString name = line.section(QLatin1Char(';'), 1).trimmed();
-        if (code.isEmpty() || TextFile::hasControl(line))
+        // A line without its name field names no office.
+        if (code.isEmpty() || !line.contains(QLatin1Char(';')) || TextFile::hasControl(line))
             continue;
         q.bindValue(0, code);
         q.bindValue(1, name);
@@ -94,11 +95,11 @@ void ReferenceSync::syncMap(QSqlDatabase db)
                               " NM_MAP = excluded.NM_MAP"));
     for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
         const QStringList f = lines.at(i).split(QLatin1Char(';'));
-        if (f.size() < 2 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
+        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
             continue;
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
-        q.bindValue(2, f.value(2).trimmed());
+        q.bindValue(2, f.at(2).trimmed());
         ::run(q);
     }
     tx.commit();

@@ -414,16 +414,17 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
     }
 
-    void referenceTablesPassOverALineWithAControlCharacter()
+    void referenceTablesPassOverABadLine()
     {
         TestDb db;
         QTemporaryDir folder;
         copyProgramFolder(folder.path());
-        // Each file: a good line and one holding a control character.
+        // Each file: a good line, one holding a control character and one
+        // short of a field.
         const std::pair<const char *, const char *> added[] = {
-            {"kpp.csv", "\n998;KPP Baru\n999;KPP\x01Rusak\n"},
-            {"REF_MAP.csv", "\n9991;999991;MAP Baru\n9992;999992;MAP\x7fRusak\n"},
-            {"DS_REF_JENIS_PAJAK.csv", "\n999;01;Uraian Baru\n999;02;Uraian\x1b Rusak\n"}};
+            {"kpp.csv", "\n998;KPP Baru\n999;KPP\x01Rusak\n997\n"},
+            {"REF_MAP.csv", "\n9991;999991;MAP Baru\n9992;999992;MAP\x7fRusak\n9993;999993\n"},
+            {"DS_REF_JENIS_PAJAK.csv", "\n999;01;Uraian Baru\n999;02;Uraian\x1b Rusak\n999;03\n"}};
         for (const auto &[file, lines] : added) {
             QFile f(QDir(folder.path()).filePath(QString::fromLatin1(file)));
             QVERIFY(f.open(QIODevice::Append));
@@ -433,7 +434,7 @@ private slots:
         cDataGateway gw;
         gw.DbUpkeep();
         auto rows = [&](const char *sql) { return gw.Scalar(QString::fromLatin1(sql)).toString(); };
-        QCOMPARE(rows("SELECT group_concat(KD_KPP || ':' || NM_KPP) FROM KPP WHERE KD_KPP IN ('998', '999')"),
+        QCOMPARE(rows("SELECT group_concat(KD_KPP || ':' || NM_KPP) FROM KPP WHERE KD_KPP IN ('997', '998', '999')"),
                  QStringLiteral("998:KPP Baru"));
         QCOMPARE(rows("SELECT group_concat(KD_MAP_LAMA || ':' || NM_MAP) FROM REF_MAP WHERE KD_MAP_LAMA LIKE '999_'"),
                  QStringLiteral("9991:MAP Baru"));

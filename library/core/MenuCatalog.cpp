@@ -26,14 +26,17 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
         // The level places the item in the tree: a whole number from 0.
         bool leveled = false;
         const int level = Digits::only(f.at(0).trimmed()) ? f.at(0).trimmed().toInt(&leveled) : 0;
-        if (f.size() != 11 || !leveled || TextFile::hasControl(line))
+        // The right's number: 0 for none, else its place among the 61 keys.
+        bool numbered = false;
+        const int rightNo = f.size() > 5 && Digits::only(f.at(5).trimmed()) ? f.at(5).trimmed().toInt(&numbered) : 0;
+        if (f.size() != 11 || !leveled || !numbered || rightNo > 61 || TextFile::hasControl(line))
             throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
         items << MenuItemDef{.level = level,
                              .name = f.at(1),
                              .caption = f.at(2),
                              .shortcut = f.at(3),
                              .rightKey = f.at(4),
-                             .rightNo = f.at(5).toInt(),
+                             .rightNo = rightNo,
                              .code = f.at(6),
                              .subKindVar = f.at(7),
                              .subKindValue = f.at(8).toInt(),

@@ -90,7 +90,10 @@ void ReferenceSync::syncMap(QSqlDatabase db)
     const QStringList lines = TextFile::readLines(path);
     TransactionGuard tx(db);
     QSqlQuery q(db);
-    prepare(q, QStringLiteral("INSERT INTO REF_MAP (KD_MAP_LAMA, KD_MAP_BARU, NM_MAP) VALUES (?, ?, ?)"
+    // A new code stands for one old code: a line giving it to another old
+    // code than the one holding it is passed over.
+    prepare(q, QStringLiteral("INSERT INTO REF_MAP (KD_MAP_LAMA, KD_MAP_BARU, NM_MAP) SELECT ?, ?, ?"
+                              " WHERE NOT EXISTS (SELECT 1 FROM REF_MAP WHERE KD_MAP_BARU = ? AND KD_MAP_LAMA <> ?)"
                               " ON CONFLICT (KD_MAP_LAMA) DO UPDATE SET KD_MAP_BARU = excluded.KD_MAP_BARU,"
                               " NM_MAP = excluded.NM_MAP"));
     for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
@@ -100,6 +103,8 @@ void ReferenceSync::syncMap(QSqlDatabase db)
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
         q.bindValue(2, f.at(2).trimmed());
+        q.bindValue(3, f.at(1).trimmed());
+        q.bindValue(4, f.at(0).trimmed());
         ::run(q);
     }
     tx.commit();

@@ -420,10 +420,10 @@ private slots:
         QTemporaryDir folder;
         copyProgramFolder(folder.path());
         // Each file: a good line, one holding a control character and one
-        // short of a field.
+        // short of a field (and an account code whose new code is taken).
         const std::pair<const char *, const char *> added[] = {
             {"kpp.csv", "\n998;KPP Baru\n999;KPP\x01Rusak\n997\n"},
-            {"REF_MAP.csv", "\n9991;999991;MAP Baru\n9992;999992;MAP\x7fRusak\n9993;999993\n"},
+            {"REF_MAP.csv", "\n9991;999991;MAP Baru\n9992;999992;MAP\x7fRusak\n9993;999993\n9994;999991;MAP Kembar\n"},
             {"DS_REF_JENIS_PAJAK.csv", "\n999;01;Uraian Baru\n999;02;Uraian\x1b Rusak\n999;03\n"}};
         for (const auto &[file, lines] : added) {
             QFile f(QDir(folder.path()).filePath(QString::fromLatin1(file)));

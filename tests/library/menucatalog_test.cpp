@@ -156,10 +156,12 @@ private slots:
     void malformedLineIsRefused()
     {
         const QStringList lines = {QStringLiteral("header"), QStringLiteral("0;mnuX;&X;;;0;;;0;;0")};
-        // Another field count, and a level that is no whole number from 0 (an
-        // item above the top of the tree broke the menu and the rights tree).
+        // Another field count, a level that is no whole number from 0 (an
+        // item above the top of the tree broke the menu and the rights tree),
+        // a right's number that is none of the 61 keys' places.
         for (const char *bad : {"1;mnuY;Caption; with a semicolon;;;0;;;0;;0", "-1;mnuY;Y;;mnuY;1;;;0;;0",
-                                "x;mnuY;Y;;;0;;;0;;0", ";mnuY;Y;;;0;;;0;;0", "99999999999;mnuY;Y;;;0;;;0;;0", "1;mnuY;Y\x01;;;0;;;0;;0"}) {
+                                "x;mnuY;Y;;;0;;;0;;0", ";mnuY;Y;;;0;;;0;;0", "99999999999;mnuY;Y;;;0;;;0;;0", "1;mnuY;Y\x01;;;0;;;0;;0",
+                                "1;mnuY;Y;;mnuY;62;;;0;;0", "1;mnuY;Y;;mnuY;-1;;;0;;0", "1;mnuY;Y;;mnuY;;;;0;;0", "1;mnuY;Y;;mnuY;1x;;;0;;0"}) {
             try {
                 MenuCatalog::parse(lines + QStringList{QString::fromLatin1(bad)});
                 QFAIL(bad);

@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <memory>
+
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
@@ -59,12 +61,32 @@ Recordset cImporRArIvad::GetDaftarPartner()
 }
 
 namespace {
-// Whether the table holds a certificate of the taxpayer's tax year (or, with
-// `masa`, of the period) and revision: a look into its key, month by month
-// (the form and its document kind as the lists read them).
-bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npwp, int masa, int tahun, int pembetulan)
+// A table the family's numbers are looked for in: its certificates by the
+// tax year, or what the family lists beside them (the Pasal 24 rows) by the
+// period.
+struct NumberTable
 {
-    const QString months = masa > 0 ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    const CertificateForm *form;
+    bool byPeriod;
+};
+
+QList<NumberTable> numberTables(int pasal)
+{
+    QList<NumberTable> out;
+    for (const CertificateForm *f : CertificateTables::family(pasal))
+        out << NumberTable{f, false};
+    for (const CertificateForm *f : CertificateTables::listedBeside(pasal))
+        out << NumberTable{f, true};
+    return out;
+}
+
+// Whether the table holds a certificate of the taxpayer's tax year (or of the
+// period) and revision: a look into its key, month by month (the form and its
+// document kind as the lists read them).
+bool holdsNumbers(cDataGateway &gw, const NumberTable &t, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    const CertificateForm &f = *t.form;
+    const QString months = t.byPeriod ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
     return !gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
                                      " AND MS_PAJAK IN (%2) AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"
                                      " LIMIT 1")
@@ -72,45 +94,54 @@ bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npw
                       {npwp, f.kdForm, f.jenisDokumen, tahun, pembetulan, f.draftNumber})
                 .isNull();
 }
-} // namespace
 
-Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
-                                          const std::optional<QStringList> &among)
+QList<NumberTable> holdingNumbers(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
 {
     cDataGateway gw;
-    // The numbers asked for travel as one JSON array, bound as text, and are
-    // looked up only in the tables that hold any number of the year.
+    QList<NumberTable> out;
+    for (const NumberTable &t : numberTables(pasal))
+        if (holdsNumbers(gw, t, npwp, masa, tahun, pembetulan))
+            out << t;
+    return out;
+}
+
+// The stored numbers of the tables, of all of them or with `among` only those
+// of its numbers: these travel as one JSON array, bound as text.
+Recordset numbersIn(const QList<NumberTable> &tables, const QString &npwp, int masa, int tahun, int pembetulan,
+                    const std::optional<QStringList> &among)
+{
     QString wanted;
     if (among)
         wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
     const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
     QStringList parts;
     QVariantList params;
-    for (const CertificateForm *f : CertificateTables::family(pasal)) {
-        if (among && !holdsNumbers(gw, *f, npwp, 0, tahun, pembetulan))
-            continue;
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+    for (const NumberTable &t : tables) {
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ?%3 AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
                                 " AND NOBUKTI <> ?")
-                     .arg(quoted(f->table), amongThem);
+                     .arg(quoted(t.form->table), amongThem,
+                          t.byPeriod ? QStringLiteral(" AND MS_PAJAK = ?") : QString());
         if (among)
             params << wanted;
-        params << npwp << tahun << pembetulan << f->draftNumber;
-    }
-    // What the family lists beside its certificates (the Pasal 24 rows) is
-    // numbered per period.
-    for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
-        if (among && !holdsNumbers(gw, *f, npwp, masa, tahun, pembetulan))
-            continue;
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
-                     .arg(quoted(f->table), amongThem);
-        if (among)
-            params << wanted;
-        params << npwp << masa << tahun << pembetulan << f->draftNumber;
+        params << npwp;
+        if (t.byPeriod)
+            params << masa;
+        params << tahun << pembetulan << t.form->draftNumber;
     }
     if (parts.isEmpty())
         parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
+    cDataGateway gw;
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
+} // namespace
+
+Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
+                                          const std::optional<QStringList> &among)
+{
+    // Asked for some numbers, only the tables that hold any number of the
+    // year are looked into.
+    return numbersIn(among ? holdingNumbers(npwp, pasal, masa, tahun, pembetulan) : numberTables(pasal), npwp, masa,
+                     tahun, pembetulan, among);
 }
 
 Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
@@ -174,10 +205,15 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             set.insert(rs.text(column));
     };
-    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill](const QStringList &numbers) {
+    // Asked a block of lines at a time: which tables hold any number of the
+    // year is asked once, at the first block.
+    auto holding = std::make_shared<std::optional<QList<NumberTable>>>();
+    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill, holding](const QStringList &numbers) {
+        if (!*holding)
+            *holding = holdingNumbers(npwp, pasal, masa, tahun, pembetulan);
         QSet<QString> stored;
-        fill(cImporRArIvad().GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"),
-             stored);
+        if (!(*holding)->isEmpty())
+            fill(numbersIn(**holding, npwp, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"), stored);
         return stored;
     };
     // Each line's certificate is asked of its record as the store will make it.
@@ -307,13 +343,15 @@ void cImporRArIvad::store(const QString &npwp, int masa, int tahun, int pembetul
     }
 }
 
-int cImporRArIvad::UpdTabelWP(const QList<PartnerBaru> &partners)
+int cImporRArIvad::UpdTabelWP(const PartnerBaruList &partners)
 {
+    // Every line's counterparty is one of the entries, and a repeated
+    // identity is passed over: the entries add what every line would.
     cPartnerInfo table;
     PartnerImport::Registered known(table);
     TransactionGuard tx;
     int added = 0;
-    for (const PartnerBaru &p : partners) {
+    for (const PartnerBaru &p : partners.entries()) {
         if (p.npwp.isEmpty() || p.nama.isEmpty() || p.alamat.isEmpty())
             continue;
         if (!known.add(p.npwp, p.nama, p.alamat))

@@ -78,7 +78,7 @@ public:
     // The collected counterparties into the register, in one transaction; an
     // identity already registered (by another user meanwhile, too) is passed
     // over. Returns how many were added.
-    int UpdTabelWP(const QList<PartnerBaru> &partners);
+    int UpdTabelWP(const PartnerBaruList &partners);
 
 private:
     std::unique_ptr<ImportStore> m_store;

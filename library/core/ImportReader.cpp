@@ -320,6 +320,17 @@ void ImportLines::Reader::passedOver(qsizetype separators)
 
 template <typename Char> void ImportLines::Reader::blankAndCheck(Char *p, qsizetype n)
 {
+    // Most lines hold nothing below the blank and no DEL: one pass that the
+    // compiler runs many characters at a time tells.
+    bool any = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto u = std::make_unsigned_t<Char>(p[i]);
+        any |= u < 0x20 || u == 0x7F || (sizeof(Char) > 1 && u >= 0x80 && u <= 0x9F);
+    }
+    if (!any) {
+        m_control = false;
+        return;
+    }
     bool control = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));

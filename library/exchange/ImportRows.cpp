@@ -22,6 +22,18 @@ constexpr uchar Same = 0xFF;
 // more than 31 rows up.
 constexpr size_t KeyEvery = 32;
 
+// A short field against the one above, inline: most differ in their length.
+inline bool sameText(QStringView a, QLatin1StringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *p = a.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (p[i] != char16_t(uchar(b.data()[i])))
+            return false;
+    return true;
+}
+
 void *allocateBlock(size_t bytes, bool large)
 {
     if (!large)
@@ -154,7 +166,7 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
         for (const QChar c : f)
             if (c.unicode() > 0xFF)
                 return false;
-        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && f == m_above[size_t(i)];
+        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && sameText(f, m_above[size_t(i)]);
         if (same[i])
             length -= size_t(f.size());
     }

@@ -18,8 +18,6 @@
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <memory>
 
@@ -105,14 +103,40 @@ QList<NumberTable> holdingNumbers(const QString &npwp, int pasal, int masa, int 
     return out;
 }
 
+// The texts as one JSON array of strings: `"` and `\` escaped, and every
+// character below the blank as its code.
+QString jsonArray(const QStringList &texts)
+{
+    qsizetype size = 2;
+    for (const QString &t : texts)
+        size += t.size() + 3;
+    QString out;
+    out.reserve(size);
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += QLatin1Char('"');
+        for (const QChar c : texts.at(i)) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+        out += QLatin1Char('"');
+    }
+    out += QLatin1Char(']');
+    return out;
+}
+
 // The stored numbers of the tables, of all of them or with `among` only those
 // of its numbers: these travel as one JSON array, bound as text.
 Recordset numbersIn(const QList<NumberTable> &tables, const QString &npwp, int masa, int tahun, int pembetulan,
                     const std::optional<QStringList> &among)
 {
-    QString wanted;
-    if (among)
-        wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
+    const QString wanted = among ? jsonArray(*among) : QString();
     const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
     QStringList parts;
     QVariantList params;

@@ -172,9 +172,10 @@ private slots:
         QCOMPARE(again.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
     }
 
-    // The load asks the number index for the file's own numbers only: a
-    // number counts as used in any month of the family's tax year and
-    // revision, of any of its forms, and nowhere else.
+    // The load asks the number index for the file's own numbers only, a
+    // block of lines at a time: a number counts as used in any month of the
+    // family's tax year and revision, of any of its forms, and nowhere else,
+    // whatever characters it holds and in whichever block its line falls.
     void storedNumbersOfTheYearAreFoundForTheFileLines()
     {
         cDataGateway gw;
@@ -187,6 +188,8 @@ private slots:
             {"F113302", "03", "092542943407000", "N-2", 5, 2006, 0}, // another year
             {"F113302", "03", "092542943407000", "N-3", 5, 2007, 1}, // another revision
             {"F113302", "03", "010000131093000", "N-4", 5, 2007, 0}, // another taxpayer
+            {"F113302", "03", "092542943407000", "Q\"1\\", 5, 2007, 0}, // quote and backslash
+            {"F113301", "02", "092542943407000", "N-9", 5, 2007, 0},   // far down the file
         };
         for (const auto &c : stored)
             gw.ExecSQL(QStringLiteral("INSERT INTO \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
@@ -195,14 +198,19 @@ private slots:
                        {QLatin1String(c.npwp), QLatin1String(c.form), QLatin1String(c.jenis), c.masa, c.tahun,
                         c.revision, QLatin1String(c.number)});
         QByteArray body;
-        for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5"})
+        for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5", "Q\"1\\"})
             body += line(52, plus(lead("F113302", n), taxed("F113302")));
+        for (int k = 0; k < 2500; ++k)
+            body += line(52, plus(lead("F113302", qPrintable(QStringLiteral("F-%1").arg(k))), taxed("F113302")));
+        body += line(52, plus(lead("F113302", "N-9"), taxed("F113302")));
         // The same as plain ASCII and as a file that has to be decoded.
         for (const QByteArray &file : {body, QByteArray(body).replace("ANDI WIJAYA", "ANDI WIJAY\xc3\x80")}) {
             Imported i = loadFile(21, file);
-            QCOMPARE(i.load.refused.size(), 1);
+            QCOMPARE(i.load.refused.size(), 3);
             QCOMPARE(i.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
-            QCOMPARE(i.load.valid.size(), 4);
+            QCOMPARE(i.load.refused.reasons(1), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 7)"));
+            QCOMPARE(i.load.refused.reasons(2), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2508)"));
+            QCOMPARE(i.load.valid.size(), 2504);
         }
     }
 

@@ -305,12 +305,14 @@ void CertificateRecord::putRate(const QString &field, qint64 h)
     put(field, QVariant(Scaled::text2(h)));
 }
 
-bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+int CertificateRecord::setAt(const QString &name) const
 {
-    auto setAt = [this](const QString &name) {
-        const int slot = slotOfName(name);
-        return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
-    };
+    const int slot = slotOfName(name);
+    return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
+}
+
+template <typename Names> bool CertificateRecord::deriveFrom(const QString &output, const Names &inputs) const
+{
     const int own = setAt(output);
     if (m_new && own == 0)
         return true;
@@ -318,6 +320,16 @@ bool CertificateRecord::derive(const QString &output, const QStringList &inputs)
         if (setAt(in) > own)
             return true;
     return false;
+}
+
+bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+{
+    return deriveFrom(output, inputs);
+}
+
+bool CertificateRecord::derive(const QString &output, std::initializer_list<QString> inputs) const
+{
+    return deriveFrom(output, inputs);
 }
 
 bool CertificateRecord::numberTaken(const QString &noBukti) const
@@ -478,13 +490,19 @@ qint64 CertificateRecord::tax(qint64 gross, qint64 rateHundredths)
 void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, const QString &rate,
                                   const QStringList &moreInputs)
 {
-    if (derive(taxCell, QStringList{gross, rate} + moreInputs))
+    if (moreInputs.isEmpty() ? derive(taxCell, {gross, rate}) : derive(taxCell, QStringList{gross, rate} + moreInputs))
         putAmount(taxCell, tax(amount(gross), hundredths(rate)));
 }
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
 void CertificateRecord::postDraftDropped(const DocumentKey &) {}
+
+QVariant CertificateRecord::cellAt(qsizetype field) const
+{
+    requireOpen();
+    return m_rs.valueAt(columnOfField(field));
+}
 
 QVariantList CertificateRecord::cells() const
 {
@@ -496,14 +514,12 @@ QVariantList CertificateRecord::cells() const
     return out;
 }
 
-void CertificateRecord::restart(const QVariantList &cells)
+void CertificateRecord::restart(const QVariantList &cells, const std::vector<bool> &setNext)
 {
     requireOpen();
-    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i) {
-        const int c = columnOfField(i);
-        if (m_rs.valueAt(c) != cells.at(i))
-            m_rs.setValueAt(c, cells.at(i));
-    }
+    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
+        if (size_t(i) >= setNext.size() || !setNext[size_t(i)])
+            m_rs.updateAt(columnOfField(i), cells.at(i));
     m_new = true;
     m_counter = 0;
     clearSet();

@@ -171,26 +171,38 @@ private slots:
         const QByteArray body = f.join(QLatin1Char(';')).toLatin1();
         QCOMPARE(body.size(), longest + over);
         const QByteArray next = ImportFixtures::line(kdForm).join(QLatin1Char(';')).toLatin1();
-        ImportContext c = ImportFixtures::context(pasal);
-        const ImportLoad l = ImportLoad::certificates("H\r\n" + body + "\r\n" + next + "\r\n", c);
-        if (verdict == QLatin1String("stops")) {
-            QCOMPARE(l.formatErrorLine, 2);
-            QVERIFY(l.valid.isEmpty() && l.refused.isEmpty());
-            return;
+        // Line after line, and a block ahead of the checks (as a load that
+        // asks which numbers are stored reads).
+        for (const bool ahead : {false, true}) {
+            ImportContext c = ImportFixtures::context(pasal);
+            QStringList asked;
+            if (ahead)
+                c.storedAmong = [&asked](const QStringList &numbers) {
+                    asked += numbers;
+                    return QSet<QString>();
+                };
+            const ImportLoad l = ImportLoad::certificates("H\r\n" + body + "\r\n" + next + "\r\n", c);
+            if (verdict == QLatin1String("stops")) {
+                QCOMPARE(l.formatErrorLine, 2);
+                QVERIFY(l.valid.isEmpty() && l.refused.isEmpty());
+                continue;
+            }
+            QCOMPARE(l.formatErrorLine, 0);
+            if (verdict == QLatin1String("valid")) {
+                QCOMPARE(l.valid.size(), 2);
+                QCOMPARE(l.valid.field(0, 7).toString(), QStringLiteral("BP-LONG"));
+                QCOMPARE(asked, ahead ? QStringList({"BP-LONG", "BP-1"}) : QStringList());
+                continue;
+            }
+            QCOMPARE(l.valid.size(), 1);
+            QCOMPARE(l.valid.line(0), 3);
+            QCOMPARE(l.refused.size(), 1);
+            QCOMPARE(l.refused.fieldCount(0), 0);
+            QCOMPARE(l.refused.reasons(0),
+                     QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)").arg(longest));
+            QVERIFY(c.partnerBaru.size() == 1); // the counterparty of the line read only
+            QCOMPARE(asked, ahead ? QStringList({"BP-1"}) : QStringList());
         }
-        QCOMPARE(l.formatErrorLine, 0);
-        if (verdict == QLatin1String("valid")) {
-            QCOMPARE(l.valid.size(), 2);
-            QCOMPARE(l.valid.field(0, 7).toString(), QStringLiteral("BP-LONG"));
-            return;
-        }
-        QCOMPARE(l.valid.size(), 1);
-        QCOMPARE(l.valid.line(0), 3);
-        QCOMPARE(l.refused.size(), 1);
-        QCOMPARE(l.refused.fieldCount(0), 0);
-        QCOMPARE(l.refused.reasons(0),
-                 QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)").arg(longest));
-        QVERIFY(c.partnerBaru.size() == 1); // the counterparty of the line read only
     }
 
     void emptyAndHeaderOnly()

@@ -57,7 +57,8 @@ QString party(int i)
     static const QStringList all = [] {
         QStringList out;
         for (int k = 0; k < 1000; ++k)
-            out << cNPWPValidator().CekDigitNPWP(QString::number(100000000 + k)) + QStringLiteral("091000");
+            out << cNPWPValidator().CekDigitNPWP(QString::number(10000000 + k) + QLatin1Char('0')) +
+                       QStringLiteral("091000");
         return out;
     }();
     return all.at(i % 1000);

@@ -61,24 +61,20 @@ void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx)
 
 void PartnerBaruList::add(const QString &npwp, const QString &nama, const QString &alamat)
 {
-    if (const auto it = m_last.constFind(npwp); it != m_last.cend()) {
-        const PartnerBaru &before = m_entries.at(*it);
-        if (before.nama == nama && before.alamat == alamat) {
-            m_order << *it;
-            return;
-        }
+    Key key{npwp, nama, alamat};
+    auto it = m_byKey.constFind(key);
+    if (it == m_byKey.cend()) {
+        it = m_byKey.insert(key, quint32(m_entries.size()));
+        m_entries << PartnerBaru{npwp, nama, alamat, QString(), 2};
     }
-    const auto entry = quint32(m_entries.size());
-    m_entries << PartnerBaru{npwp, nama, alamat, QString(), 2};
-    m_last.insert(npwp, entry);
-    m_order << entry;
+    m_order << *it;
 }
 
 void PartnerBaruList::clear()
 {
     m_entries.clear();
     m_order.clear();
-    m_last.clear();
+    m_byKey.clear();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -18,10 +19,10 @@ struct PartnerBaru
 };
 Q_DECLARE_TYPEINFO(PartnerBaru, Q_RELOCATABLE_TYPE);
 
-// The counterparties a load collected, one entry a line that names one, in
-// line order. A line that names its counterparty as the line before of the
-// same NPWP did shares that line's entry, so a long file costs a few bytes a
-// line and an entry only where a counterparty's name or address changes.
+// The counterparties a load collected, one a line that names one, in line
+// order. Lines that name a counterparty alike (NPWP, name and address) share
+// one entry, so a long file costs a few bytes a line and an entry for each
+// counterparty as the file spells it.
 class PartnerBaruList
 {
 public:
@@ -29,16 +30,22 @@ public:
     bool isEmpty() const { return m_order.isEmpty(); }
     const PartnerBaru &at(qsizetype i) const { return m_entries.at(m_order.at(i)); }
     const PartnerBaru &first() const { return at(0); }
-    // The entries as first named: every line's counterparty is one of them,
-    // and a counterparty that lines name alike is among them once.
+    // The entries in the order first named: every line's counterparty is one
+    // of them, and each of them once.
     const QList<PartnerBaru> &entries() const { return m_entries; }
     void add(const QString &npwp, const QString &nama, const QString &alamat);
     void clear();
 
 private:
+    struct Key
+    {
+        QString npwp, nama, alamat;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.npwp, k.nama, k.alamat); }
     QList<PartnerBaru> m_entries;
-    QList<quint32> m_order;           // the entry of each line
-    QHash<QString, quint32> m_last;   // the last entry of each NPWP
+    QList<quint32> m_order;     // the entry of each line
+    QHash<Key, quint32> m_byKey; // each entry
 };
 
 // Texts held once each in one packed buffer (a byte a character where the

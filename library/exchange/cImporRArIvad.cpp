@@ -369,8 +369,9 @@ void cImporRArIvad::store(const QString &npwp, int masa, int tahun, int pembetul
 
 int cImporRArIvad::UpdTabelWP(const PartnerBaruList &partners)
 {
-    // Every line's counterparty is one of the entries, and a repeated
-    // identity is passed over: the entries add what every line would.
+    // Every line's counterparty is one of the entries, in the order first
+    // named, and a repeated identity is passed over: the entries add what
+    // the lines would, one by one.
     cPartnerInfo table;
     PartnerImport::Registered known(table);
     TransactionGuard tx;

@@ -222,13 +222,26 @@ private slots:
         body += line(52, plus(lead("F113302", "P-4", "010000131093000"), taxed("F113302")));
         body += line(52, plus(lead("F113302", "P-5", "092542943407000"), taxed("F113302")));
         body += line(52, plus(lead("F113302", "P-6", "000000000123000"), taxed("F113302")));
+        // A nil NPWP under two names in turn is two counterparties; a real
+        // one under another name is the one first named.
+        for (const char *name : {"BUDI", "CITRA", "BUDI"})
+            body += line(52, plus(plus(lead("F113302", qPrintable(QStringLiteral("P-%1").arg(QLatin1String(name))),
+                                            "000000000456000"),
+                                       taxed("F113302")),
+                                  {{5, name}, {7, QStringLiteral("Q-%1").arg(body.size())}}));
+        body += line(52, plus(plus(lead("F113302", "P-10"), taxed("F113302")), {{5, "ANDI W"}}));
         Imported i = loadFile(21, body);
-        QCOMPARE(i.ctx.partnerBaru.size(), 4);
+        QCOMPARE(i.ctx.partnerBaru.size(), 8);
+        QCOMPARE(i.ctx.partnerBaru.at(6).nama, QStringLiteral("BUDI"));
+        QCOMPARE(i.ctx.partnerBaru.at(7).nama, QStringLiteral("ANDI W"));
         store(i);
         cImporRArIvad lib;
-        QCOMPARE(lib.UpdTabelWP(i.ctx.partnerBaru), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 3);
+        QCOMPARE(lib.UpdTabelWP(i.ctx.partnerBaru), 4);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 5);
         QCOMPARE(count("SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"
+                       " AND NAMA_WP_PARTNER = 'ANDI WIJAYA'"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '000000000456000'"), 2);
     }
 
     void rowsAsTheStoreTakesThem()

@@ -8,7 +8,7 @@
 // and Pasal 4 ayat (2) (F113310 and F113311 on three exchanges). Then the
 // peak memory of a 1,000,000-line Pasal 21/26 file (about 211 MB) imported
 // through the library and through the window, each in a process of its own
-// whose peak resident set (getrusage) is the figure, into 05/2008 and
+// whose peak resident set (VmHWM) is the figure, into 05/2008 and
 // 06/2008. All of it on the empty database, then on old ones holding 2 and 24
 // other months of the 05/2007 rows (200,000 and 2,400,000 certificates of
 // each family at the default size), the figures side by side at the end.
@@ -45,7 +45,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
@@ -402,10 +401,16 @@ int childMain(int argc, char **argv, const QString &mode, const QString &db, con
             lib.store(Npwp, masa, tahun, 0, ctx, load.valid);
         c.store = t.take();
     }
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru); // ru_maxrss in kilobytes
-    std::printf("child %.1f %.1f %.1f %lld %lld %lld\n", double(ru.ru_maxrss) / 1024.0, c.load, c.store, c.valid,
-                c.refused, c.formatLine);
+    // The process's own peak (VmHWM): getrusage's would carry the parent's
+    // from before the program was started in the child.
+    long peakKb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : status.readAll().split('\n'))
+            if (l.startsWith("VmHWM:"))
+                peakKb = l.mid(6).trimmed().split(' ').first().toLong();
+    std::printf("child %.1f %.1f %.1f %lld %lld %lld\n", double(peakKb) / 1024.0, c.load, c.store, c.valid, c.refused,
+                c.formatLine);
     return 0;
 }
 
@@ -452,6 +457,12 @@ bool peaks(const QString &db, const QString &viaLibrary, const QString &viaWindo
 int steps(const QString &file, const QString &b21, const QString &b4, const QString &shorter, int n, int lines,
           const QString &big5, const QString &big6, int bigLines)
 {
+    // The database file read once through first (not timed), so that neither
+    // the program nor raw SQLite is the first to bring its pages in.
+    QFile whole(file);
+    if (whole.open(QIODevice::ReadOnly))
+        while (!whole.read(1 << 20).isEmpty()) {
+        }
     RawSqlite raw(file);
     raw.exec("PRAGMA temp_store = MEMORY");
     const Figures s21 = run(21, 6, shorter);

@@ -95,6 +95,7 @@ void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool
 {
     m_rs = rs;
     m_places.assign(size_t(m_form.fields.size()), Place());
+    m_putCells.clear();
     m_key = key;
     m_open = true;
     m_new = asNew;
@@ -284,7 +285,12 @@ int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : co
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
-    if (const FieldDef *f = m_form.find(field); f && f->kind == FieldKind::Amount) {
+    // The computations put the same few cells row after row: each name's
+    // field and column are found once for the open row.
+    auto cell = m_putCells.constFind(field);
+    if (cell == m_putCells.cend())
+        cell = m_putCells.insert(field, PutCell{m_form.find(field), m_rs.column(m_form.shown(field))});
+    if (const FieldDef *f = cell->field; f && f->kind == FieldKind::Amount) {
         const qint64 v = stored.toLongLong();
         if (v < f->min || v > f->max) {
             const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
@@ -295,9 +301,8 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         }
         m_overflow.remove(f->name);
     }
-    const QString name = m_form.shown(field);
-    if (m_rs.value(name) != stored || m_rs.isNull(name))
-        m_rs.setValue(name, stored);
+    if (const QVariant now = m_rs.valueAt(cell->column); now != stored || now.isNull())
+        m_rs.setValueAt(cell->column, stored);
 }
 
 void CertificateRecord::putRate(const QString &field, qint64 h)

@@ -189,6 +189,12 @@ private:
         int slot = -1;                    // the target's place in m_setAt
     };
     mutable std::vector<Place> m_places;
+    struct PutCell
+    {
+        const FieldDef *field; // nullptr for a name the form lacks
+        int column;
+    };
+    QHash<QString, PutCell> m_putCells; // by the name put() is given
     int columnOfField(qsizetype i) const;
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };

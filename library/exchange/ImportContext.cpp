@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 void NameList::addStored(const QString &id, const QString &name)
 {
@@ -197,9 +196,7 @@ void TextSet::insert(QStringView text)
     if (m_slots[size_t(at)] != 0)
         return;
     const bool wide = std::any_of(text.utf16(), text.utf16() + text.size(), [](char16_t c) { return c > 0xFF; });
-    const size_t length = size_t(text.size());
-    if (length >= WideFlag)
-        throw std::length_error("TextSet");
+    const size_t length = size_t(text.size()); // below WideFlag: no line is that long
     const size_t place = m_text.size();
     const size_t bytes = sizeof(quint32) + length * (wide ? sizeof(char16_t) : 1);
     m_text.resize(place + (bytes + Step - 1) / Step * Step);

@@ -65,7 +65,6 @@ public:
 private:
     qsizetype find(QStringView text, size_t hash) const;
     void grow(size_t room);
-    QStringView textAt(quint32 place, QString &wide) const;
 
     std::vector<char> m_text;     // each text: its length (the top bit set for UTF-16), then its characters
     std::vector<quint32> m_slots; // a text's place in m_text + 1; 0 for a free slot

@@ -108,6 +108,35 @@ QAnyStringView ImportRows::field(int r, int p) const
     return QLatin1StringView(reinterpret_cast<const char *>(length) + w->fields + at, length[p]);
 }
 
+const std::vector<QAnyStringView> &ImportRows::Reader::fields(const ImportRows &rows, int r)
+{
+    const Row &w = rows.row(r);
+    const bool next = m_rows == &rows && m_at == r - 1 && r > 0;
+    m_rows = &rows;
+    m_at = r;
+    m_fields.resize(w.fields);
+    if (w.wide) {
+        for (int p = 0; p < w.fields; ++p)
+            m_fields[size_t(p)] = rows.field(r, p);
+        return m_fields;
+    }
+    if (!next) {
+        for (int p = 0; p < w.fields; ++p)
+            m_fields[size_t(p)] = rows.field(r, p);
+        return m_fields;
+    }
+    // A field as the row above holds it stays as the row before left it.
+    const auto *length = static_cast<const uchar *>(w.data);
+    const char *text = reinterpret_cast<const char *>(length) + w.fields;
+    for (int p = 0; p < w.fields; ++p) {
+        if (length[p] == Same)
+            continue;
+        m_fields[size_t(p)] = QLatin1StringView(text, length[p]);
+        text += length[p];
+    }
+    return m_fields;
+}
+
 bool ImportRows::sameAsAbove(int r, int p) const
 {
     const Row &w = row(r);

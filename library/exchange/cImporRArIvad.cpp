@@ -290,32 +290,47 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     if (r < 0 || r >= valid.size())
         throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
     const int n = valid.fieldCount(r);
-    // A row of another form code or length is read afresh; otherwise only the
-    // fields that differ from the row before.
-    const bool next = m_at == r - 1;
-    m_at = r;
-    if (m_pasal != pasal || m_source.size() != n || !QAnyStringView::equal(m_source.value(0), valid.field(r, 0))) {
-        m_source.clear();
-        m_row.clear();
-        for (int p = 0; p < n; ++p)
-            m_source << valid.field(r, p).toString();
-        const bool attachment = m_source.value(0) == QLatin1String("F113318");
-        for (int p = 0; p < n; ++p)
-            m_row << storedText(pasal, p, attachment, m_source.at(p));
+    if (m_pasal != pasal) {
+        m_forms.clear();
         m_pasal = pasal;
-        return m_row;
     }
-    const bool attachment = m_source.value(0) == QLatin1String("F113318");
+    const std::vector<QAnyStringView> &fields = m_fields.fields(valid, r);
+    const QAnyStringView code = fields.empty() ? QAnyStringView() : fields.front();
+    Form *f = nullptr;
+    for (Form &k : m_forms)
+        if (QAnyStringView::equal(k.source.value(0), code))
+            f = &k;
+    // A form code met first, or a row of another length, is read afresh;
+    // otherwise only the fields that differ from its form's row before.
+    if (!f || f->source.size() != n) {
+        if (!f) {
+            if (m_forms.size() == 16) // more codes than a family has: start again
+                m_forms.clear();
+            f = &m_forms.emplace_back();
+        }
+        f->source.clear();
+        f->row.clear();
+        for (int p = 0; p < n; ++p)
+            f->source << fields[size_t(p)].toString();
+        const bool attachment = f->source.value(0) == QLatin1String("F113318");
+        for (int p = 0; p < n; ++p)
+            f->row << storedText(pasal, p, attachment, f->source.at(p));
+        f->at = r;
+        return f->row;
+    }
+    const bool next = f->at == r - 1;
+    f->at = r;
+    const bool attachment = f->source.value(0) == QLatin1String("F113318");
     for (int p = 1; p < n; ++p) {
         if (next && valid.sameAsAbove(r, p))
             continue;
-        const QAnyStringView v = valid.field(r, p);
-        if (QAnyStringView::equal(m_source.at(p), v))
+        const QAnyStringView v = fields[size_t(p)];
+        if (QAnyStringView::equal(f->source.at(p), v))
             continue;
-        m_source[p] = v.toString();
-        m_row[p] = storedText(pasal, p, attachment, m_source.at(p));
+        f->source[p] = v.toString();
+        f->row[p] = storedText(pasal, p, attachment, f->source.at(p));
     }
-    return m_row;
+    return f->row;
 }
 
 void cImporRArIvad::MulaiImpor(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)

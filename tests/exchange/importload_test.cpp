@@ -116,6 +116,22 @@ private slots:
                 if (rows.sameAsAbove(at, p))
                     QCOMPARE(rows.field(at, p).toString(), rows.field(at - 1, p).toString());
         }
+        // Read one after the other, and out of order, as the store reads them.
+        for (const ImportRows *rows : {&l.valid, &l.refused}) {
+            ImportRows::Reader reader;
+            for (int r : {0, 1, 2, 5, 6, 7, 3, 4})
+                for (int at = r; at < rows->size(); at += 8) {
+                    const std::vector<QAnyStringView> &got = reader.fields(*rows, at);
+                    QCOMPARE(int(got.size()), rows->fieldCount(at));
+                    for (int p = 0; p < rows->fieldCount(at); ++p)
+                        QVERIFY(QAnyStringView::equal(got[size_t(p)], rows->field(at, p)));
+                }
+            for (int at = 0; at < rows->size(); ++at) {
+                const std::vector<QAnyStringView> &got = reader.fields(*rows, at);
+                for (int p = 0; p < rows->fieldCount(at); ++p)
+                    QVERIFY(QAnyStringView::equal(got[size_t(p)], rows->field(at, p)));
+            }
+        }
         // One entry a line, each with its own line's counterparty.
         QCOMPARE(c.partnerBaru.size(), 700);
         for (int i = 0; i < 700; ++i) {
@@ -203,6 +219,31 @@ private slots:
             QVERIFY(c.partnerBaru.size() == 1); // the counterparty of the line read only
             QCOMPARE(asked, ahead ? QStringList({"BP-1"}) : QStringList());
         }
+    }
+
+    // The numbers of the valid lines: each held once, Latin-1 and wider text
+    // alike, found again however far the set has grown.
+    void theValidNumbersAreHeldOnceEach()
+    {
+        TextSet set;
+        QStringList all;
+        for (int i = 0; i < 5000; ++i)
+            all << (i % 3 == 0   ? QStringLiteral("Ž-%1/ÄÖ").arg(i)
+                    : i % 3 == 1 ? QStringLiteral("Ä-%1").arg(i)
+                                 : QStringLiteral("BP-%1").arg(i));
+        all << QString() << QStringLiteral(" ");
+        for (const QString &n : all) {
+            QVERIFY(!set.contains(n));
+            set.insert(n);
+            set.insert(n);
+        }
+        QCOMPARE(set.size(), all.size());
+        for (const QString &n : all)
+            QVERIFY(set.contains(n));
+        for (const char *other : {"BP-5000", "BP-2 ", "Z-0/ÄÖ", "bp-2", "Ä-2", "BP-1"})
+            QVERIFY(!set.contains(QString::fromUtf8(other)));
+        set.clear();
+        QVERIFY(!set.contains(all.first()) && set.isEmpty());
     }
 
     void emptyAndHeaderOnly()

@@ -96,6 +96,7 @@ void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool
     m_rs = rs;
     m_places.assign(size_t(m_form.fields.size()), Place());
     m_putCells.clear();
+    m_columnCache.clear();
     m_key = key;
     m_open = true;
     m_new = asNew;
@@ -222,9 +223,12 @@ void CertificateRecord::setStored(const FieldDef &field, const QVariant &stored)
 
 int CertificateRecord::slotOfName(const QString &name) const
 {
-    const auto it = m_slotOfName.constFind(name);
-    if (it != m_slotOfName.cend())
+    if (const int *known = m_slotCache.find(name))
+        return *known;
+    if (const auto it = m_slotOfName.constFind(name); it != m_slotOfName.cend()) {
+        m_slotCache.insert(name, *it);
         return *it;
+    }
     int slot = -1;
     for (qsizetype i = 0; i < m_form.fields.size(); ++i)
         if (m_form.fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -232,6 +236,7 @@ int CertificateRecord::slotOfName(const QString &name) const
             break;
         }
     m_slotOfName.insert(name, slot);
+    m_slotCache.insert(name, slot);
     return slot;
 }
 
@@ -257,7 +262,11 @@ int CertificateRecord::columnOfField(qsizetype i) const
 QVariant CertificateRecord::get(const QString &field) const
 {
     requireOpen();
-    return m_rs.value(field);
+    if (const int *column = m_columnCache.find(field))
+        return m_rs.valueAt(*column);
+    const int column = m_rs.column(field);
+    m_columnCache.insert(field, column);
+    return m_rs.valueAt(column);
 }
 
 QVariant CertificateRecord::storedCell(const QString &stored) const
@@ -287,9 +296,11 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
     // The computations put the same few cells row after row: each name's
     // field and column are found once for the open row.
-    auto cell = m_putCells.constFind(field);
-    if (cell == m_putCells.cend())
-        cell = m_putCells.insert(field, PutCell{m_form.find(field), m_rs.column(m_form.shown(field))});
+    const PutCell *cell = m_putCells.find(field);
+    if (!cell) {
+        m_putCells.insert(field, PutCell{m_form.find(field), m_rs.column(m_form.shown(field))});
+        cell = m_putCells.find(field);
+    }
     if (const FieldDef *f = cell->field; f && f->kind == FieldKind::Amount) {
         const qint64 v = stored.toLongLong();
         if (v < f->min || v > f->max) {
@@ -529,6 +540,13 @@ void CertificateRecord::restart(const QVariantList &cells, const std::vector<boo
     m_counter = 0;
     clearSet();
     m_overflow.clear();
+}
+
+void CertificateRecord::restartField(qsizetype field, const QVariantList &cells)
+{
+    requireOpen();
+    if (field >= 0 && field < m_form.fields.size() && field < cells.size())
+        m_rs.updateAt(columnOfField(field), cells.at(field));
 }
 
 void CertificateRecord::setKind(const QVariant &value)

@@ -1,6 +1,7 @@
 #pragma once
 #include "library/documents/CertificateForm.h"
 #include "library/documents/DocumentKey.h"
+#include "library/core/NameCache.h"
 #include "library/core/Recordset.h"
 
 #include <initializer_list>
@@ -104,6 +105,9 @@ public:
     QVariantList cells() const;
     QVariant cellAt(qsizetype field) const; // the form's field at that place
     void restart(const QVariantList &cells, const std::vector<bool> &setNext = {});
+    // One field of `setNext` that the caller does not set after all, as
+    // restart() would have left it.
+    void restartField(qsizetype field, const QVariantList &cells);
     // The cell only AddNew fills (the kind), taken from an imported line; a
     // kind the form does not have is refused.
     void setKind(const QVariant &value);
@@ -174,6 +178,8 @@ private:
     // are looked up once.
     std::vector<int> m_setAt;
     mutable QHash<QString, int> m_slotOfName;
+    mutable NameCache<int> m_slotCache; // the names asked most, found again without a hash
+    mutable NameCache<int> m_columnCache; // get()'s names and their columns in the open row
     int slotOfName(const QString &name) const;
     void markSet(int slot);
     void clearSet();
@@ -194,7 +200,7 @@ private:
         const FieldDef *field; // nullptr for a name the form lacks
         int column;
     };
-    QHash<QString, PutCell> m_putCells; // by the name put() is given
+    NameCache<PutCell> m_putCells; // by the name put() is given
     int columnOfField(qsizetype i) const;
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };

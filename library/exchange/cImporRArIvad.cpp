@@ -217,6 +217,37 @@ QStringList storedRow(int pasal, QStringList f)
         f[p] = storedText(pasal, p, attachment, f.at(p));
     return f;
 }
+
+// The same for the lines of a load one after the other: a field that holds
+// what the line before held (most often the very same text) is not made again.
+class StoredRows
+{
+public:
+    const QStringList &of(int pasal, const QStringList &f)
+    {
+        if (m_pasal != pasal || m_source.size() != f.size() || m_source.value(0) != f.value(0)) {
+            m_pasal = pasal;
+            m_source = f;
+            m_row = storedRow(pasal, f);
+            return m_row;
+        }
+        const bool attachment = f.value(0) == QLatin1String("F113318");
+        for (qsizetype p = 1; p < f.size(); ++p) {
+            const QString &now = f.at(p), &before = m_source.at(p);
+            if (now.constData() == before.constData() && now.size() == before.size())
+                continue;
+            const bool same = now == before;
+            m_source[p] = now;
+            if (!same)
+                m_row[p] = p < 10 ? now : storedText(pasal, int(p), attachment, now);
+        }
+        return m_row;
+    }
+
+private:
+    int m_pasal = 0;
+    QStringList m_source, m_row;
+};
 } // namespace
 
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
@@ -241,9 +272,14 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         return stored;
     };
     // Each line's certificate is asked of its record as the store will make it.
-    auto records = std::make_shared<ImportRecordCheck>(c);
+    struct Records
+    {
+        ImportRecordCheck check;
+        StoredRows rows;
+    };
+    auto records = std::make_shared<Records>(Records{ImportRecordCheck(c), {}});
     c.recordRefusal = [records](const QStringList &fields, const ImportContext &ctx) {
-        return records->refusal(storedRow(ctx.pasal, fields), ctx.bursa);
+        return records->check.refusal(records->rows.of(ctx.pasal, fields), ctx.bursa);
     };
     fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
     fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);

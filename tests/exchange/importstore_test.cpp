@@ -78,20 +78,25 @@ private slots:
     }
 
     // A deposit row keeps the line's tax while its exemption letter is left
-    // out; with a letter its tax is the letter's 0.
+    // out; with a letter its tax is the letter's 0. A line without the letter
+    // after one with it holds none of the line before's.
     void aDepositRowKeepsItsTaxUnlessExempt()
     {
         const QMap<int, QString> row = {{10, "1"}, {11, "0"}, {16, "0"}, {21, "0"}, {26, "0"}, {31, "0"},
                                         {12, "1000000"}, {13, "20,00"}, {14, "199999"}};
+        const QMap<int, QString> rowB = {{17, "500000"}, {18, "20,00"}, {19, "100000"}};
         QByteArray body = line(59, plus(lead("F113310", "D-1"), row));
-        body += line(59, plus(plus(lead("F113310", "D-2"), row), {{17, "500000"}, {18, "20,00"}, {19, "100000"},
-                                                                 {53, "KEP-1/2007"}}));
+        body += line(59, plus(plus(plus(lead("F113310", "D-2"), row), rowB), {{53, "KEP-1/2007"}}));
+        body += line(59, plus(plus(lead("F113310", "D-3"), row), rowB));
         Imported i = loadFile(4, body);
         QVERIFY2(i.load.refused.size() == 0, qPrintable(i.load.refused.size() ? i.load.refused.reasons(0) : QString()));
         store(i);
         QCOMPARE(cell("F113310", "D-1", "B1A5").toLongLong(), 199999);
         QCOMPARE(cell("F113310", "D-2", "B1A5").toLongLong(), 0);
         QCOMPARE(cell("F113310", "D-2", "B1B5").toLongLong(), 100000);
+        QCOMPARE(cell("F113310", "D-2", "NoSKB1A").toString(), QStringLiteral("KEP-1/2007"));
+        QCOMPARE(cell("F113310", "D-3", "B1A5").toLongLong(), 199999);
+        QCOMPARE(cell("F113310", "D-3", "NoSKB1A").toString(), QString());
     }
 
     void exchangesAreStoredOnceInTheListsSpelling()

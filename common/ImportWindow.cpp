@@ -298,6 +298,10 @@ void ImportWindow::cmdLoad_Click()
     if (m_load.noData())
         ShowInfo(QStringLiteral("File Tidak Berisi Data"));
     showLoad();
+    // How the file was read is said before anything is stored, so that a
+    // file read in the wrong code page can be left unstored.
+    if (!m_load.noData() && !m_load.encodingNote.isEmpty())
+        ShowInfo(m_load.encodingNote);
     if (!m_load.valid.isEmpty()) {
         SetTombol(true, true, true);
         cmdInsert->setFocus();
@@ -346,13 +350,18 @@ void ImportWindow::cmdInsert_Click()
         m_shownPercent = -1;
         stored = Trap([&] { store([this](int row) { progress(row); }); });
     }
-    if (stored) {
-        QString summary = QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n);
-        if (!m_load.encodingNote.isEmpty())
-            summary += QStringLiteral("\r\n") + m_load.encodingNote;
-        ShowInfo(summary);
-        Trap([&] { afterStore(); });
+    if (!stored) {
+        // The store was rolled back whole: the loaded lines stay, to be
+        // stored again once what stopped it is past.
+        SetProgressImpor(false);
+        cmdInsert->setFocus();
+        return;
     }
+    QString summary = QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n);
+    if (!m_load.encodingNote.isEmpty())
+        summary += QStringLiteral("\r\n") + m_load.encodingNote;
+    ShowInfo(summary);
+    Trap([&] { afterStore(); });
     resetForNewFile();
     SetProgressImpor(false);
 }

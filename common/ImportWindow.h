@@ -20,8 +20,10 @@ class QTableView;
 class QVBoxLayout;
 
 // The frame of an import window: the file choice, the load into the list of
-// valid lines and the list of refused ones, the buttons' states, the storing
-// with its progress, and the reset for a new file. A window states only what
+// valid lines and the list of refused ones (a file read in the ANSI code page
+// said so at once), the buttons' states, the storing with its progress, and
+// the reset for a new file once the lines are stored (a failed store keeps
+// them, to be stored again). A window states only what
 // it adds above the file row (its choice of family and period), its columns,
 // how a file's lines are checked and how the valid ones are stored.
 class ImportWindow : public ChildWindow
@@ -97,8 +99,8 @@ protected:
     virtual void releaseLists() {}
     // After the question, before anything is stored: a reason to refuse, or empty.
     virtual QString refuseStore() { return QString(); }
-    // Stores the valid lines in one transaction; `progress` takes each row's
-    // number, and 0 when the closing stage begins.
+    // Stores the valid lines in one transaction, all or none; `progress`
+    // takes each row's number, and 0 when the closing stage begins.
     virtual void store(const std::function<void(int)> &progress) = 0;
     // After the count message (the counterparty question of the certificates).
     virtual void afterStore() {}

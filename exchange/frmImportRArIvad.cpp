@@ -43,7 +43,7 @@ void frmImportRArIvad::onLoad()
     ImportWindow::onLoad();
 }
 
-const QList<PartnerBaru> &frmImportRArIvad::partnerBaru() const { return m_partnerBaru; }
+const PartnerBaruList &frmImportRArIvad::partnerBaru() const { return m_partnerBaru; }
 
 int frmImportRArIvad::pembetulan() const { return TxtPembetulan->text().trimmed().toInt(); }
 
@@ -86,7 +86,7 @@ void frmImportRArIvad::store(const std::function<void(int)> &progress)
 
 void frmImportRArIvad::afterStore()
 {
-    const QList<PartnerBaru> partners = m_partnerBaru;
+    const PartnerBaruList partners = m_partnerBaru;
     m_partnerBaru.clear();
     if (MsgBox(QStringLiteral("(Berdasarkan Data WP Yang Ada Pada File Yang Telah Diimpor Tersebut)\r\n"
                               "Apakah Data Pada Tabel WP Akan Diupdate ? "),

@@ -15,7 +15,7 @@ public:
     explicit frmImportRArIvad(QWidget *parent = nullptr);
 
     // The counterparties the latest load collected.
-    const QList<PartnerBaru> &partnerBaru() const;
+    const PartnerBaruList &partnerBaru() const;
 
 protected:
     void onLoad() override;
@@ -34,6 +34,6 @@ private:
 
     QLineEdit *TxtPembetulan;
     std::optional<ImportContext> m_ctx; // the lists of the latest load
-    QList<PartnerBaru> m_partnerBaru;
+    PartnerBaruList m_partnerBaru;
     int m_loadedPasal = 0;
 };

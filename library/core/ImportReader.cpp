@@ -239,17 +239,34 @@ void ImportLines::Reader::rewind()
     m_at = m_end = 0;
     m_number = 0;
     m_control = false;
+    m_overlong = false;
 }
 
 bool ImportLines::Reader::next()
 {
+    m_overlong = false;
+    // The bytes [begin, end) of a line, its line end cut off, past the limit.
+    const auto tooLong = [this](qsizetype begin, qsizetype end) {
+        if (end > begin && m_buffer[size_t(end - 1)] == '\r')
+            --end;
+        return m_lineLimit > 0 && end - begin > m_lineLimit;
+    };
     qsizetype searched = m_at; // the bytes before it hold no line end
     for (;;) {
         const char *const base = m_buffer.data();
         if (const void *lf = std::memchr(base + searched, '\n', size_t(m_end - searched))) {
             const qsizetype end = static_cast<const char *>(lf) - base;
-            take(m_at, end);
+            if (tooLong(m_at, end))
+                passedOver(std::count(base + m_at, base + end, ';'));
+            else
+                take(m_at, end);
             m_at = end + 1;
+            return true;
+        }
+        // A line already longer than the limit, though its end may be a
+        // carriage return away, is not read into memory any further.
+        if (m_lineLimit > 0 && m_end - m_at > m_lineLimit + 1) {
+            passOver();
             return true;
         }
         const qsizetype kept = m_end - m_at;
@@ -258,7 +275,10 @@ bool ImportLines::Reader::next()
             continue;
         }
         if (m_at < m_end) {
-            take(m_at, m_end);
+            if (tooLong(m_at, m_end))
+                passedOver(std::count(m_buffer.data() + m_at, m_buffer.data() + m_end, ';'));
+            else
+                take(m_at, m_end);
             m_at = m_end;
             return true;
         }
@@ -266,8 +286,51 @@ bool ImportLines::Reader::next()
     }
 }
 
+// The rest of the line begun at m_at, read a buffer at a time and dropped:
+// only its fields are counted.
+void ImportLines::Reader::passOver()
+{
+    qsizetype separators = 0;
+    for (;;) {
+        const char *const base = m_buffer.data();
+        const void *lf = std::memchr(base + m_at, '\n', size_t(m_end - m_at));
+        const qsizetype end = lf ? static_cast<const char *>(lf) - base : m_end;
+        separators += std::count(base + m_at, base + end, ';');
+        if (lf) {
+            m_at = end + 1;
+            break;
+        }
+        m_at = m_end = 0;
+        if (!fill())
+            break;
+    }
+    passedOver(separators);
+}
+
+// The line passed over is the current one: no text, only its fields' count.
+void ImportLines::Reader::passedOver(qsizetype separators)
+{
+    ++m_number;
+    m_overlong = true;
+    m_overlongFields = separators + 1;
+    m_control = false;
+    m_bytes = QLatin1StringView();
+    m_textSize = 0;
+}
+
 template <typename Char> void ImportLines::Reader::blankAndCheck(Char *p, qsizetype n)
 {
+    // Most lines hold nothing below the blank and no DEL: one pass that the
+    // compiler runs many characters at a time tells.
+    bool any = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto u = std::make_unsigned_t<Char>(p[i]);
+        any |= u < 0x20 || u == 0x7F || (sizeof(Char) > 1 && u >= 0x80 && u <= 0x9F);
+    }
+    if (!any) {
+        m_control = false;
+        return;
+    }
     bool control = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));

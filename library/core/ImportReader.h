@@ -30,6 +30,11 @@ void setSizeLimit(qint64 bytes);
 // else as a whole in the ANSI code page (Windows-1252). The lines then follow
 // from the start: they end at LF or CR LF, the line end of the last line opens
 // no line of its own, and a carriage return inside a line reads as a blank.
+//
+// A reader may be given the longest line it takes (setLineLimit): a longer
+// line is passed over to its end without being held, and only its number and
+// the count of its fields are known (overlong()), so that no line, however
+// long, takes more memory than the limit.
 class Reader
 {
 public:
@@ -50,6 +55,11 @@ public:
     // empty for UTF-8 and ASCII, a sentence for the ANSI code page.
     QString encodingNote() const;
 
+    // The longest line taken, in bytes without its line end; 0 (the default)
+    // takes a line of any length.
+    void setLineLimit(qsizetype bytes) { m_lineLimit = bytes; }
+    qsizetype lineLimit() const { return m_lineLimit; }
+
     // Moves to the next line; false after the last one. Throws LibraryError
     // when the file cannot be read on.
     bool next();
@@ -60,10 +70,19 @@ public:
     // `fields` in place, as FieldSplitter::splitTrimmed does).
     QString text() const;
     void splitTrimmed(QStringList &fields) const;
+    // The line as it stands until the next one is read, without a copy: the
+    // bytes of a plain ASCII file (isAscii()), the decoded text of any other.
+    bool isAscii() const { return m_encoding == Encoding::Ascii; }
+    QLatin1StringView asciiLine() const { return m_bytes; }
+    QStringView textLine() const { return QStringView(m_text.constData(), m_textSize); }
     // Empty, or why the line cannot be taken: a field holds a control
     // character other than the tab ("Baris 3 Kolom 2 Berisi Karakter Kontrol; ").
     bool hasControl() const { return m_control; }
     QString refusal() const;
+    // The line is longer than the limit: it was passed over, its text reads as
+    // empty, and only the count of its fields (its ";" + 1) is known.
+    bool overlong() const { return m_overlong; }
+    qsizetype overlongFields() const { return m_overlongFields; }
 
 private:
     enum class Encoding { Ascii, Utf8, Ansi };
@@ -71,6 +90,8 @@ private:
     void scan();
     bool fill();
     void take(qsizetype begin, qsizetype end);
+    void passOver();
+    void passedOver(qsizetype separators);
     template <typename Char> void blankAndCheck(Char *p, qsizetype n);
 
     QString m_name;
@@ -84,6 +105,9 @@ private:
     qsizetype m_at = 0, m_end = 0;
     int m_number = 0;
     bool m_control = false;
+    qsizetype m_lineLimit = 0;
+    bool m_overlong = false;
+    qsizetype m_overlongFields = 0;
     // The current line: bytes in the buffer (ASCII) or decoded into m_text.
     QLatin1StringView m_bytes;
     QString m_text;

@@ -288,6 +288,47 @@ void Recordset::setValueAt(int c, const QVariant &value)
     r.dirty[c] = true;
 }
 
+namespace {
+// QVariant's == for the values a row mostly holds, without its general
+// comparison: whole numbers, texts, and either against nothing or the other.
+// A whole number of 32 or 64 bits, as 64 bits.
+bool wholeNumber(const QVariant &v, qint64 &out)
+{
+    if (v.typeId() == QMetaType::LongLong)
+        out = *static_cast<const qlonglong *>(v.constData());
+    else if (v.typeId() == QMetaType::Int)
+        out = *static_cast<const int *>(v.constData());
+    else
+        return false;
+    return true;
+}
+
+bool equalValues(const QVariant &a, const QVariant &b)
+{
+    const int type = a.typeId(), other = b.typeId();
+    if (qint64 x = 0, y = 0; wholeNumber(a, x) && wholeNumber(b, y))
+        return x == y; // as == compares numbers of two types
+    if (type == other && type == QMetaType::QString)
+        return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+    if (type != other && (type == QMetaType::UnknownType || other == QMetaType::UnknownType ||
+                          type == QMetaType::QString || other == QMetaType::QString))
+        return false; // == compares values of two types only between numbers (or object pointers)
+    return a == b;
+}
+} // namespace
+
+void Recordset::updateAt(int c, const QVariant &value)
+{
+    requireCurrent();
+    Row &r = d->rows[d->pos];
+    if (c < 0 || c >= int(r.values.size()))
+        throw LibraryError(QStringLiteral("Kolom ke-%1 tidak ditemukan").arg(c));
+    if (equalValues(r.values[c], value))
+        return;
+    r.values[c] = value;
+    r.dirty[c] = true;
+}
+
 void Recordset::AddNew()
 {
     if (!d->updatable)

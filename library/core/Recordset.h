@@ -41,6 +41,10 @@ public:
     int column(const QString &name) const { return columnIndex(name); }
     QVariant valueAt(int column) const;
     void setValueAt(int column, const QVariant &value);
+    // The same, written only when the column does not hold an equal value
+    // already (as QVariant's == tells): a batch that puts most cells back to
+    // what they hold writes few of them.
+    void updateAt(int column, const QVariant &value);
 
     void AddNew();
     void Delete();

@@ -23,9 +23,10 @@ sqlite3 *SqliteEngine::handle(const QSqlDriver *driver)
 int SqliteEngine::bind(sqlite3_stmt *stmt, int i, const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Int:
+    // The whole numbers a row mostly holds, read where they stand.
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, *static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::Int: return sqlite3_bind_int64(stmt, i, *static_cast<const int *>(value.constData()));
     case QMetaType::UInt:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:

@@ -49,6 +49,11 @@ QDate readDate(const QVariant &v)
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     const QString t = v.toString().trimmed();
+    // A stored day ("2007-05-10", the cells' own form) cannot be read as
+    // "dd/MM/yyyy", which needs a "/" where it has a "-": its own reading first.
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-'))
+        if (const QDate iso = QDate::fromString(QStringView(t).left(10), Qt::ISODate); iso.isValid())
+            return iso;
     QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         d = QDate::fromString(t.left(10), Qt::ISODate);

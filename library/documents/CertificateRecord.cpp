@@ -95,6 +95,8 @@ void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool
 {
     m_rs = rs;
     m_places.assign(size_t(m_form.fields.size()), Place());
+    m_putCells.clear();
+    m_columnCache.clear();
     m_key = key;
     m_open = true;
     m_new = asNew;
@@ -221,9 +223,12 @@ void CertificateRecord::setStored(const FieldDef &field, const QVariant &stored)
 
 int CertificateRecord::slotOfName(const QString &name) const
 {
-    const auto it = m_slotOfName.constFind(name);
-    if (it != m_slotOfName.cend())
+    if (const int *known = m_slotCache.find(name))
+        return *known;
+    if (const auto it = m_slotOfName.constFind(name); it != m_slotOfName.cend()) {
+        m_slotCache.insert(name, *it);
         return *it;
+    }
     int slot = -1;
     for (qsizetype i = 0; i < m_form.fields.size(); ++i)
         if (m_form.fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -231,6 +236,7 @@ int CertificateRecord::slotOfName(const QString &name) const
             break;
         }
     m_slotOfName.insert(name, slot);
+    m_slotCache.insert(name, slot);
     return slot;
 }
 
@@ -256,7 +262,11 @@ int CertificateRecord::columnOfField(qsizetype i) const
 QVariant CertificateRecord::get(const QString &field) const
 {
     requireOpen();
-    return m_rs.value(field);
+    if (const int *column = m_columnCache.find(field))
+        return m_rs.valueAt(*column);
+    const int column = m_rs.column(field);
+    m_columnCache.insert(field, column);
+    return m_rs.valueAt(column);
 }
 
 QVariant CertificateRecord::storedCell(const QString &stored) const
@@ -284,7 +294,14 @@ int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : co
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
-    if (const FieldDef *f = m_form.find(field); f && f->kind == FieldKind::Amount) {
+    // The computations put the same few cells row after row: each name's
+    // field and column are found once for the open row.
+    const PutCell *cell = m_putCells.find(field);
+    if (!cell) {
+        m_putCells.insert(field, PutCell{m_form.find(field), m_rs.column(m_form.shown(field))});
+        cell = m_putCells.find(field);
+    }
+    if (const FieldDef *f = cell->field; f && f->kind == FieldKind::Amount) {
         const qint64 v = stored.toLongLong();
         if (v < f->min || v > f->max) {
             const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
@@ -295,9 +312,8 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         }
         m_overflow.remove(f->name);
     }
-    const QString name = m_form.shown(field);
-    if (m_rs.value(name) != stored || m_rs.isNull(name))
-        m_rs.setValue(name, stored);
+    if (const QVariant now = m_rs.valueAt(cell->column); now != stored || now.isNull())
+        m_rs.setValueAt(cell->column, stored);
 }
 
 void CertificateRecord::putRate(const QString &field, qint64 h)
@@ -305,12 +321,14 @@ void CertificateRecord::putRate(const QString &field, qint64 h)
     put(field, QVariant(Scaled::text2(h)));
 }
 
-bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+int CertificateRecord::setAt(const QString &name) const
 {
-    auto setAt = [this](const QString &name) {
-        const int slot = slotOfName(name);
-        return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
-    };
+    const int slot = slotOfName(name);
+    return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0;
+}
+
+template <typename Names> bool CertificateRecord::deriveFrom(const QString &output, const Names &inputs) const
+{
     const int own = setAt(output);
     if (m_new && own == 0)
         return true;
@@ -318,6 +336,16 @@ bool CertificateRecord::derive(const QString &output, const QStringList &inputs)
         if (setAt(in) > own)
             return true;
     return false;
+}
+
+bool CertificateRecord::derive(const QString &output, const QStringList &inputs) const
+{
+    return deriveFrom(output, inputs);
+}
+
+bool CertificateRecord::derive(const QString &output, std::initializer_list<QString> inputs) const
+{
+    return deriveFrom(output, inputs);
 }
 
 bool CertificateRecord::numberTaken(const QString &noBukti) const
@@ -478,13 +506,19 @@ qint64 CertificateRecord::tax(qint64 gross, qint64 rateHundredths)
 void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, const QString &rate,
                                   const QStringList &moreInputs)
 {
-    if (derive(taxCell, QStringList{gross, rate} + moreInputs))
+    if (moreInputs.isEmpty() ? derive(taxCell, {gross, rate}) : derive(taxCell, QStringList{gross, rate} + moreInputs))
         putAmount(taxCell, tax(amount(gross), hundredths(rate)));
 }
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
 void CertificateRecord::postDraftDropped(const DocumentKey &) {}
+
+QVariant CertificateRecord::cellAt(qsizetype field) const
+{
+    requireOpen();
+    return m_rs.valueAt(columnOfField(field));
+}
 
 QVariantList CertificateRecord::cells() const
 {
@@ -496,18 +530,23 @@ QVariantList CertificateRecord::cells() const
     return out;
 }
 
-void CertificateRecord::restart(const QVariantList &cells)
+void CertificateRecord::restart(const QVariantList &cells, const std::vector<bool> &setNext)
 {
     requireOpen();
-    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i) {
-        const int c = columnOfField(i);
-        if (m_rs.valueAt(c) != cells.at(i))
-            m_rs.setValueAt(c, cells.at(i));
-    }
+    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
+        if (size_t(i) >= setNext.size() || !setNext[size_t(i)])
+            m_rs.updateAt(columnOfField(i), cells.at(i));
     m_new = true;
     m_counter = 0;
     clearSet();
     m_overflow.clear();
+}
+
+void CertificateRecord::restartField(qsizetype field, const QVariantList &cells)
+{
+    requireOpen();
+    if (field >= 0 && field < m_form.fields.size() && field < cells.size())
+        m_rs.updateAt(columnOfField(field), cells.at(field));
 }
 
 void CertificateRecord::setKind(const QVariant &value)

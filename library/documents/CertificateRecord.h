@@ -1,8 +1,10 @@
 #pragma once
 #include "library/documents/CertificateForm.h"
 #include "library/documents/DocumentKey.h"
+#include "library/core/NameCache.h"
 #include "library/core/Recordset.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include <QDate>
@@ -98,9 +100,14 @@ public:
 
     // A batch that fills one open record again and again (an import): the
     // cells as they stand, in the order of the form's fields, and back to such
-    // a state as a new certificate with nothing set by hand.
+    // a state as a new certificate with nothing set by hand. The fields marked
+    // in `setNext` keep what they hold: the caller sets each of them next.
     QVariantList cells() const;
-    void restart(const QVariantList &cells);
+    QVariant cellAt(qsizetype field) const; // the form's field at that place
+    void restart(const QVariantList &cells, const std::vector<bool> &setNext = {});
+    // One field of `setNext` that the caller does not set after all, as
+    // restart() would have left it.
+    void restartField(qsizetype field, const QVariantList &cells);
     // The cell only AddNew fills (the kind), taken from an imported line; a
     // kind the form does not have is refused.
     void setKind(const QVariant &value);
@@ -140,6 +147,8 @@ protected:
     void putRate(const QString &field, qint64 hundredths);
     // True when `output` is to be derived now (see the class comment).
     bool derive(const QString &output, const QStringList &inputs) const;
+    // The same over a list written out at the call, without a list made for it.
+    bool derive(const QString &output, std::initializer_list<QString> inputs) const;
     // Inside the save's and the delete's transaction: where a family posts the
     // certificate into its list and its return.
     virtual void postSaved(const DocumentKey &before, const DocumentKey &after);
@@ -154,6 +163,8 @@ private:
     void opened(const DocumentKey &key, const Recordset &rs, bool asNew);
     void requireOpen() const;
     bool numberTaken(const QString &noBukti) const;
+    int setAt(const QString &name) const;
+    template <typename Names> bool deriveFrom(const QString &output, const Names &inputs) const;
 
     const CertificateForm &m_form;
     DocumentKey m_key;
@@ -167,6 +178,8 @@ private:
     // are looked up once.
     std::vector<int> m_setAt;
     mutable QHash<QString, int> m_slotOfName;
+    mutable NameCache<int> m_slotCache; // the names asked most, found again without a hash
+    mutable NameCache<int> m_columnCache; // get()'s names and their columns in the open row
     int slotOfName(const QString &name) const;
     void markSet(int slot);
     void clearSet();
@@ -182,6 +195,12 @@ private:
         int slot = -1;                    // the target's place in m_setAt
     };
     mutable std::vector<Place> m_places;
+    struct PutCell
+    {
+        const FieldDef *field; // nullptr for a name the form lacks
+        int column;
+    };
+    NameCache<PutCell> m_putCells; // by the name put() is given
     int columnOfField(qsizetype i) const;
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
 };

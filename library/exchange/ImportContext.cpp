@@ -2,6 +2,9 @@
 
 #include "library/exchange/ImportText.h"
 
+#include <algorithm>
+#include <cstring>
+
 void NameList::addStored(const QString &id, const QString &name)
 {
     Row r;
@@ -52,15 +55,159 @@ void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx)
     }
     if (ctx.partners.contains(n))
         return;
-    qsizetype &last = ctx.partnerLast[n];
-    if (last < ctx.partnerBaru.size() && last >= 0) {
-        const PartnerBaru &before = ctx.partnerBaru.at(last);
-        if (before.npwp == n && before.nama == m && before.alamat == a) {
-            ctx.partnerBaru << PartnerBaru(before);
-            last = ctx.partnerBaru.size() - 1;
-            return;
-        }
+    ctx.partnerBaru.add(n, m, a);
+}
+
+void PartnerBaruList::add(const QString &npwp, const QString &nama, const QString &alamat)
+{
+    Key key{npwp, nama, alamat};
+    auto it = m_byKey.constFind(key);
+    if (it == m_byKey.cend()) {
+        it = m_byKey.insert(key, quint32(m_entries.size()));
+        m_entries << PartnerBaru{npwp, nama, alamat, QString(), 2};
     }
-    ctx.partnerBaru << PartnerBaru{n, m, a, QString(), 2};
-    last = ctx.partnerBaru.size() - 1;
+    m_order << *it;
+}
+
+void PartnerBaruList::clear()
+{
+    m_entries.clear();
+    m_order.clear();
+    m_byKey.clear();
+}
+
+namespace {
+// A text's place in the set's buffer counts in steps of its alignment, so
+// that 32 bits reach far past any file the program takes.
+constexpr size_t Step = 4;
+constexpr quint32 WideFlag = 0x80000000u;
+
+// The same hash of a text whether its characters are bytes or UTF-16 units.
+struct TextHash
+{
+    size_t h = 14695981039346656037ull;
+    void add(char16_t u)
+    {
+        h ^= size_t(u);
+        h *= 1099511628211ull;
+    }
+    size_t value() const { return h ^ (h >> 29); }
+};
+
+size_t hashOf(const char16_t *p, qsizetype n)
+{
+    TextHash h;
+    for (qsizetype i = 0; i < n; ++i)
+        h.add(p[i]);
+    return h.value();
+}
+} // namespace
+
+void TextSet::clear()
+{
+    m_text.clear();
+    m_slots.clear();
+    m_size = 0;
+}
+
+void TextSet::reserve(qsizetype n)
+{
+    size_t room = 16;
+    while (room < size_t(n) * 2)
+        room *= 2;
+    if (room > m_slots.size())
+        grow(room);
+}
+
+namespace {
+struct Stored
+{
+    quint32 length;
+    bool wide;
+    const char *chars;
+};
+
+Stored storedAt(const std::vector<char> &text, quint32 slot)
+{
+    const char *at = text.data() + size_t(slot - 1) * Step;
+    quint32 head;
+    std::memcpy(&head, at, sizeof head);
+    return {head & ~WideFlag, (head & WideFlag) != 0, at + sizeof head};
+}
+
+size_t hashOf(const Stored &s)
+{
+    TextHash h;
+    for (quint32 i = 0; i < s.length; ++i) {
+        char16_t u = char16_t(uchar(s.chars[i]));
+        if (s.wide)
+            std::memcpy(&u, s.chars + i * sizeof u, sizeof u);
+        h.add(u);
+    }
+    return h.value();
+}
+
+bool equal(const Stored &s, QStringView text)
+{
+    if (s.length != size_t(text.size()))
+        return false;
+    if (s.wide)
+        return std::memcmp(s.chars, text.utf16(), s.length * sizeof(char16_t)) == 0;
+    for (quint32 i = 0; i < s.length; ++i)
+        if (char16_t(uchar(s.chars[i])) != text.utf16()[i])
+            return false;
+    return true;
+}
+} // namespace
+
+qsizetype TextSet::find(QStringView text, size_t hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask)
+        if (m_slots[i] == 0 || equal(storedAt(m_text, m_slots[i]), text))
+            return qsizetype(i);
+}
+
+bool TextSet::contains(QStringView text) const
+{
+    return m_size > 0 && m_slots[size_t(find(text, hashOf(text.utf16(), text.size())))] != 0;
+}
+
+void TextSet::grow(size_t room)
+{
+    std::vector<quint32> old(room, 0);
+    old.swap(m_slots);
+    const size_t mask = room - 1;
+    for (const quint32 slot : old) {
+        if (slot == 0)
+            continue;
+        size_t i = hashOf(storedAt(m_text, slot)) & mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+void TextSet::insert(QStringView text)
+{
+    if ((size_t(m_size) + 1) * 2 > m_slots.size())
+        grow(std::max<size_t>(16, m_slots.size() * 2));
+    const qsizetype at = find(text, hashOf(text.utf16(), text.size()));
+    if (m_slots[size_t(at)] != 0)
+        return;
+    const bool wide = std::any_of(text.utf16(), text.utf16() + text.size(), [](char16_t c) { return c > 0xFF; });
+    const size_t length = size_t(text.size()); // below WideFlag: no line is that long
+    const size_t place = m_text.size();
+    const size_t bytes = sizeof(quint32) + length * (wide ? sizeof(char16_t) : 1);
+    m_text.resize(place + (bytes + Step - 1) / Step * Step);
+    const quint32 head = quint32(length) | (wide ? WideFlag : 0);
+    std::memcpy(m_text.data() + place, &head, sizeof head);
+    char *chars = m_text.data() + place + sizeof head;
+    if (wide)
+        std::memcpy(chars, text.utf16(), length * sizeof(char16_t));
+    else
+        for (size_t i = 0; i < length; ++i)
+            chars[i] = char(text.utf16()[i]);
+    m_slots[size_t(at)] = quint32(place / Step + 1);
+    ++m_size;
 }

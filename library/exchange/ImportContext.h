@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -17,6 +18,58 @@ struct PartnerBaru
     int jenis = 2;
 };
 Q_DECLARE_TYPEINFO(PartnerBaru, Q_RELOCATABLE_TYPE);
+
+// The counterparties a load collected, one a line that names one, in line
+// order. Lines that name a counterparty alike (NPWP, name and address) share
+// one entry, so a long file costs a few bytes a line and an entry for each
+// counterparty as the file spells it.
+class PartnerBaruList
+{
+public:
+    qsizetype size() const { return m_order.size(); }
+    bool isEmpty() const { return m_order.isEmpty(); }
+    const PartnerBaru &at(qsizetype i) const { return m_entries.at(m_order.at(i)); }
+    const PartnerBaru &first() const { return at(0); }
+    // The entries in the order first named: every line's counterparty is one
+    // of them, and each of them once.
+    const QList<PartnerBaru> &entries() const { return m_entries; }
+    void add(const QString &npwp, const QString &nama, const QString &alamat);
+    void clear();
+
+private:
+    struct Key
+    {
+        QString npwp, nama, alamat;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.npwp, k.nama, k.alamat); }
+    QList<PartnerBaru> m_entries;
+    QList<quint32> m_order;     // the entry of each line
+    QHash<Key, quint32> m_byKey; // each entry
+};
+
+// Texts held once each in one packed buffer (a byte a character where the
+// text fits Latin-1) and found through a table of places: the numbers of a
+// long file's valid lines cost little more than their own characters.
+class TextSet
+{
+public:
+    bool contains(QStringView text) const;
+    void insert(QStringView text);
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    // Room for this many texts without the table growing.
+    void reserve(qsizetype n);
+    void clear();
+
+private:
+    qsizetype find(QStringView text, size_t hash) const;
+    void grow(size_t room);
+
+    std::vector<char> m_text;     // each text: its length (the top bit set for UTF-16), then its characters
+    std::vector<quint32> m_slots; // a text's place in m_text + 1; 0 for a free slot
+    qsizetype m_size = 0;
+};
 
 // A reference list a load may extend (stock exchanges, commodities): the
 // stored rows, then the names the file brings, each once under its first
@@ -77,14 +130,11 @@ struct ImportContext : ImportRequest
     NameList bursa;              // Pasal 4 ayat (2) loads
     NameList komoditi;           // Pasal 22 loads
 
-    // Collected counterparties, in line order. A counterparty many lines name
-    // alike shares its texts with its entry before (`partnerLast`: the last
-    // entry of each NPWP), so a long file costs one list entry a line.
-    QList<PartnerBaru> partnerBaru;
-    QHash<QString, qsizetype> partnerLast;
+    // Collected counterparties, in line order.
+    PartnerBaruList partnerBaru;
 
     // What the valid lines above hold.
-    QSet<QString> validNoBukti;
+    TextSet validNoBukti;
     QSet<QString> validNtpp;
     struct Parent
     {

@@ -1,5 +1,6 @@
 #include "library/exchange/ImportLayouts.h"
 
+#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportText.h"
 #include "library/core/Scaled.h"
 #include "library/documents/CertificateLines.h"
@@ -13,6 +14,8 @@
 #include "library/selfpaid/SelfPaidPayment.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace {
 using Positions = QList<std::pair<int, const char *>>;
@@ -158,4 +161,26 @@ std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
     case FieldKind::Text: return QVariant(t);
     }
     return std::nullopt;
+}
+
+qsizetype ImportLayouts::longestLine(int pasal)
+{
+    // A position that holds no text: a code, a date, a number written with
+    // its groups and decimals, or a cell no layout reads.
+    constexpr qsizetype OtherWidth = 32;
+    constexpr qsizetype BytesPerCharacter = 3; // UTF-8 of one UTF-16 unit
+    constexpr qsizetype Blanks = 16;           // around a field, trimmed
+    const int n = ImportFamilies::fieldCount(pasal);
+    std::vector<qsizetype> widest(size_t(std::max(n, 0)), OtherWidth);
+    for (const QString &code : ImportFamilies::formCodes(pasal)) {
+        const Layout &l = of(code);
+        for (int p = 0; p < n && p < l.cells.size(); ++p)
+            if (const FieldDef *cell = l.cells.at(p);
+                cell && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits))
+                widest[size_t(p)] = std::max(widest[size_t(p)], qsizetype(cell->max));
+    }
+    qsizetype bytes = n > 0 ? n - 1 : 0;
+    for (const qsizetype w : widest)
+        bytes += w * BytesPerCharacter + Blanks;
+    return bytes;
 }

@@ -33,4 +33,11 @@ const Layout &of(const QString &kdForm);
 std::optional<QVariant> read(const FieldDef &cell, const QString &trimmed);
 // Whether `read` gives a value, without making it.
 bool fits(const FieldDef &cell, const QString &trimmed);
+
+// The longest line of the family's file a load takes, in bytes: every
+// position at the widest cell any of the family's layouts has there (a text
+// at its length, any other value at the width of the longest number), each
+// character at up to three bytes of UTF-8, with a few blanks around each
+// field and the separators. A longer line cannot be valid.
+qsizetype longestLine(int pasal);
 } // namespace ImportLayouts

@@ -2,84 +2,242 @@
 
 #include "library/exchange/ImportChecks.h"
 #include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
+#include "library/core/ImportLines.h"
+
+#include <vector>
 
 QString lineMark(int line) { return QStringLiteral("(Baris Ke: %1)").arg(line); }
 
 namespace {
-// Field `p` of every line from line 2 on, trimmed as the checks see it; a
-// line without it gives nothing. The file is read from its start again after.
-QStringList fieldOfLines(ImportLines::Reader &file, int p)
-{
-    QStringList out, fields;
-    out.reserve(file.lineCount());
-    while (file.next()) {
-        if (file.number() == 1)
-            continue;
-        file.splitTrimmed(fields);
-        if (p < fields.size())
-            out << fields[p];
-    }
-    file.rewind();
-    return out;
-}
-} // namespace
+// Lines a block holds at most, and characters: enough that the database is
+// asked seldom, few enough that a block takes little memory.
+constexpr int BlockLines = 2048;
+constexpr qsizetype BlockUnits = qsizetype(1) << 20;
 
-ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount,
-                           const std::function<bool(QStringList &, QString &)> &check)
+// What a line of the file is to the load, as the reader gave it.
+struct LineState
 {
-    ImportLoad load;
-    load.encodingNote = file.encodingNote();
-    if (file.isEmpty()) {
-        load.emptyFile = true;
-        return load;
+    int number = 0;
+    bool overlong = false;
+    qsizetype overlongFields = 0;
+    QString refusal; // a control character's
+};
+
+// The load's side of every line: the field count, then the reader's refusal
+// or the family's check, into the valid or the refused rows.
+class Lines
+{
+public:
+    Lines(ImportLoad &load, int fieldCount, qsizetype limit, const ImportLoad::Check &check)
+        : m_load(load), m_fieldCount(fieldCount), m_limit(limit), m_check(check)
+    {
     }
+
+    // False when the line stops the load; `split` cuts its fields into the list.
+    template <typename Split> bool take(const LineState &line, Split &&split)
+    {
+        const int number = line.number;
+        if (line.overlong) {
+            // Longer than any valid line: never held, refused by its number.
+            if (line.overlongFields != m_fieldCount)
+                return stop(number);
+            m_load.refused.add(number, {},
+                               QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); ").arg(m_limit) +
+                                   lineMark(number));
+            return true;
+        }
+        split(m_fields);
+        if (m_fields.size() != m_fieldCount)
+            return stop(number);
+        if (!line.refusal.isEmpty()) {
+            m_load.refused.add(number, m_fields, line.refusal + lineMark(number));
+            return true;
+        }
+        m_reasons.clear();
+        if (m_check(m_fields, m_reasons))
+            m_load.valid.add(number, m_fields);
+        else
+            m_load.refused.add(number, m_fields, m_reasons + lineMark(number));
+        return true;
+    }
+
+private:
+    bool stop(int number)
+    {
+        m_load.valid.clear();
+        m_load.refused.clear();
+        m_load.formatErrorLine = number;
+        return false;
+    }
+
+    ImportLoad &m_load;
+    const int m_fieldCount;
+    const qsizetype m_limit;
+    const ImportLoad::Check &m_check;
     // Each line is split into one list that keeps what repeats from line to
     // line; the checks trim every field themselves, so handing them trimmed
     // ones changes nothing.
-    load.valid.reserve(file.lineCount());
-    QStringList fields;
-    QString reasons;
-    while (file.next()) {
-        const int number = file.number();
-        if (number == 1)
-            continue;
-        file.splitTrimmed(fields);
-        if (fields.size() != fieldCount) {
-            load.valid.clear();
-            load.refused.clear();
-            load.formatErrorLine = number;
-            break;
+    QStringList m_fields;
+    QString m_reasons;
+};
+
+LineState stateOf(const ImportLines::Reader &file)
+{
+    LineState s;
+    s.number = file.number();
+    s.overlong = file.overlong();
+    s.overlongFields = file.overlongFields();
+    if (file.hasControl())
+        s.refusal = file.refusal();
+    return s;
+}
+
+// Field p of a line, trimmed, without cutting the others; empty past its fields.
+template <typename Char> QString fieldOf(const Char *b, const Char *const e, int p)
+{
+    for (; p > 0 && b < e; ++b)
+        if (*b == Char(';'))
+            --p;
+    if (p > 0)
+        return QString();
+    const Char *stop = b;
+    while (stop < e && *stop != Char(';'))
+        ++stop;
+    if constexpr (sizeof(Char) == 1)
+        return QString::fromLatin1(b, stop - b).trimmed();
+    else
+        return ImportLines::trimmedView(QStringView(b, stop - b)).toString();
+}
+
+// The lines after the header read ahead of their checks, a block at a time,
+// each as the reader gave it: what the checks of a block need to ask of the
+// database is asked once for all its lines.
+class Block
+{
+public:
+    // The next lines, up to a block; false when the file has none left.
+    bool read(ImportLines::Reader &file)
+    {
+        m_lines.clear();
+        m_bytes.clear();
+        m_text.clear();
+        m_ascii = file.isAscii();
+        while (int(m_lines.size()) < BlockLines && qsizetype(m_ascii ? m_bytes.size() : m_text.size()) < BlockUnits &&
+               file.next()) {
+            if (file.number() == 1)
+                continue;
+            Line l;
+            l.state = stateOf(file);
+            if (m_ascii) {
+                const QLatin1StringView t = file.asciiLine();
+                l.at = qsizetype(m_bytes.size());
+                l.size = t.size();
+                m_bytes.insert(m_bytes.end(), t.data(), t.data() + t.size());
+            } else {
+                const QStringView t = file.textLine();
+                l.at = qsizetype(m_text.size());
+                l.size = t.size();
+                m_text.insert(m_text.end(), t.utf16(), t.utf16() + t.size());
+            }
+            m_lines.push_back(std::move(l));
         }
-        if (file.hasControl()) {
-            load.refused.add(number, fields, file.refusal() + lineMark(number));
-            continue;
-        }
-        reasons.clear();
-        if (check(fields, reasons))
-            load.valid.add(number, fields);
+        return !m_lines.empty();
+    }
+
+    int size() const { return int(m_lines.size()); }
+    const LineState &state(int i) const { return m_lines[size_t(i)].state; }
+    void split(int i, QStringList &fields) const
+    {
+        const Line &l = m_lines[size_t(i)];
+        if (m_ascii)
+            ImportLines::FieldSplitter::splitTrimmed(QLatin1String(m_bytes.data() + l.at, l.size), fields);
         else
-            load.refused.add(number, fields, reasons + lineMark(number));
+            ImportLines::FieldSplitter::splitTrimmed(QStringView(m_text.data() + l.at, l.size), fields);
+    }
+    // Field p of every line the reader did not pass over.
+    QStringList field(int p) const
+    {
+        QStringList out;
+        out.reserve(qsizetype(m_lines.size()));
+        for (const Line &l : m_lines)
+            if (!l.state.overlong)
+                out << (m_ascii ? fieldOf(m_bytes.data() + l.at, m_bytes.data() + l.at + l.size, p)
+                                : fieldOf(m_text.data() + l.at, m_text.data() + l.at + l.size, p));
+        return out;
+    }
+
+private:
+    struct Line
+    {
+        LineState state;
+        qsizetype at = 0, size = 0; // in m_bytes or m_text
+    };
+    bool m_ascii = true;
+    std::vector<char> m_bytes;    // the lines of a plain ASCII file
+    std::vector<char16_t> m_text; // those of any other
+    std::vector<Line> m_lines;
+};
+
+ImportLoad start(ImportLines::Reader &file)
+{
+    ImportLoad load;
+    load.encodingNote = file.encodingNote();
+    load.emptyFile = file.isEmpty();
+    if (!load.emptyFile)
+        load.valid.reserve(file.lineCount());
+    return load;
+}
+} // namespace
+
+ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Check &check)
+{
+    ImportLoad load = start(file);
+    if (load.emptyFile)
+        return load;
+    Lines lines(load, fieldCount, file.lineLimit(), check);
+    while (file.next()) {
+        if (file.number() == 1)
+            continue;
+        if (!lines.take(stateOf(file), [&file](QStringList &fields) { file.splitTrimmed(fields); }))
+            break;
+    }
+    return load;
+}
+
+ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Check &check,
+                           const std::function<void(const QStringList &)> &ahead, int aheadField)
+{
+    ImportLoad load = start(file);
+    if (load.emptyFile)
+        return load;
+    Lines lines(load, fieldCount, file.lineLimit(), check);
+    Block block;
+    while (block.read(file)) {
+        ahead(block.field(aheadField));
+        for (int i = 0; i < block.size(); ++i)
+            if (!lines.take(block.state(i), [&block, i](QStringList &fields) { block.split(i, fields); }))
+                return load;
     }
     return load;
 }
 
 ImportLoad ImportLoad::certificates(ImportLines::Reader &file, ImportContext &ctx)
 {
-    // Room for one counterparty a line, so that the list never moves while
-    // it grows (the room a short list does not use is never touched).
-    const qsizetype lines = file.lineCount();
-    ctx.partnerBaru.reserve(ctx.partnerBaru.size() + lines);
-    // Likewise the numbers valid lines hold: the set is made once at its size.
-    ctx.validNoBukti.reserve(ctx.validNoBukti.size() + lines);
-    // Which of the file's numbers are stored, asked once for all its lines.
-    if (ctx.storedAmong)
-        ctx.storedNoBukti = ctx.storedAmong(fieldOfLines(file, 7));
-    return run(file, ImportFamilies::fieldCount(ctx.pasal),
-               [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); });
+    // A line longer than the family's longest is passed over unread.
+    file.setLineLimit(ImportLayouts::longestLine(ctx.pasal));
+    ctx.validNoBukti.reserve(ctx.validNoBukti.size() + file.lineCount());
+    const int fieldCount = ImportFamilies::fieldCount(ctx.pasal);
+    const auto check = [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); };
+    if (!ctx.storedAmong)
+        return run(file, fieldCount, check);
+    // Which numbers of a block's lines are stored, asked once for the block
+    // before its lines are checked.
+    return run(file, fieldCount, check, [&ctx](const QStringList &numbers) { ctx.storedNoBukti = ctx.storedAmong(numbers); },
+               7);
 }
 
-ImportLoad ImportLoad::run(const QByteArray &bytes, int fieldCount,
-                           const std::function<bool(QStringList &, QString &)> &check)
+ImportLoad ImportLoad::run(const QByteArray &bytes, int fieldCount, const Check &check)
 {
     ImportLines::Reader file(bytes);
     return run(file, fieldCount, check);

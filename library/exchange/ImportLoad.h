@@ -12,9 +12,9 @@
 QString lineMark(int line);
 
 // Reading a certificate or SSP/PBK file, line after line through the import
-// reader: line 1 is the header and is skipped, every further line is split
-// at each ";" and must have the family's field count; a line of another count
-// stops the load and empties both lists. A line holding a control character
+// reader, once: line 1 is the header and is skipped, every further line is
+// split at each ";" and must have the family's field count; a line of another
+// count stops the load and empties both lists. A line holding a control character
 // is refused with the reader's reason; every other line goes to its family's
 // check and lands among the valid or the refused rows (the reasons ending in
 // the line mark). Only the rows are kept, never the file.
@@ -29,13 +29,21 @@ struct ImportLoad
     // A file that holds no line after its header.
     bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refused.isEmpty(); }
 
-    // `fieldCount`: the family's count; `check`: its row check.
-    static ImportLoad run(ImportLines::Reader &file, int fieldCount,
-                          const std::function<bool(QStringList &, QString &)> &check);
-    // The certificate families: their count and CekBaris over `ctx`.
+    using Check = std::function<bool(QStringList &, QString &)>;
+    // `fieldCount`: the family's count; `check`: its row check. A line the
+    // reader passed over as longer than its limit stops the load when its
+    // field count is wrong, and is refused by its number otherwise.
+    static ImportLoad run(ImportLines::Reader &file, int fieldCount, const Check &check);
+    // The same with the lines read a block ahead of their checks: `ahead`
+    // hears field `aheadField` of every line of a block before the first of
+    // them is checked.
+    static ImportLoad run(ImportLines::Reader &file, int fieldCount, const Check &check,
+                          const std::function<void(const QStringList &)> &ahead, int aheadField);
+    // The certificate families: their count and CekBaris over `ctx`, lines
+    // longer than the family's longest passed over, and the stored numbers
+    // asked for a block's lines at a time (ImportContext::storedAmong).
     static ImportLoad certificates(ImportLines::Reader &file, ImportContext &ctx);
     // The same over a file's bytes.
-    static ImportLoad run(const QByteArray &bytes, int fieldCount,
-                          const std::function<bool(QStringList &, QString &)> &check);
+    static ImportLoad run(const QByteArray &bytes, int fieldCount, const Check &check);
     static ImportLoad certificates(const QByteArray &bytes, ImportContext &ctx);
 };

@@ -25,12 +25,24 @@ ImportRecordFill::ImportRecordFill(std::unique_ptr<CertificateRecord> record, co
         if (layout.cells.at(p) && layout.cells.at(p)->name.compare(form.kindField, Qt::CaseInsensitive) == 0)
             m_kindPosition = int(p);
     m_last.resize(size_t(layout.cells.size()));
+    // The fields a line of the layout's length sets (as set() finds them),
+    // which a restart need not put back first.
+    m_setByLine.assign(size_t(form.fields.size()), false);
+    m_targets.assign(size_t(layout.cells.size()), -1);
+    for (qsizetype p = 4; p < layout.cells.size(); ++p)
+        if (const FieldDef *cell = layout.cells.at(p); cell && p != m_kindPosition)
+            if (const FieldDef *target = form.find(form.storedAs(cell->name))) {
+                m_targets[size_t(p)] = int(target - form.fields.constData());
+                m_setByLine[size_t(m_targets[size_t(p)])] = true;
+            }
 }
 
 CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameList &bursa)
 {
     CertificateRecord &rec = *m_record;
-    rec.restart(m_fresh);
+    static const std::vector<bool> none;
+    const bool whole = fields.size() >= m_layout->cells.size();
+    rec.restart(m_fresh, whole ? m_setByLine : none);
     if (m_kindPosition >= 0)
         rec.setKind(cellValue(*m_layout->cells.at(m_kindPosition), fields.value(m_kindPosition).trimmed()));
     const bool shares = rec.form().kdForm == QLatin1String("F113311");
@@ -42,15 +54,19 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
         // An empty text leaves its cell as a new certificate has it, and
         // recomputes nothing it feeds (an exemption letter left out keeps the
         // line's tax).
-        if (text.isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits))
+        if (text.isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits)) {
+            if (whole && m_targets[size_t(p)] >= 0)
+                rec.restartField(m_targets[size_t(p)], m_fresh);
             continue;
+        }
         if (shares && cell->name == QLatin1String("BURSA")) {
             const int at = bursa.find(text);
             if (at >= 0)
                 text = bursa.rows().at(at).name; // the list's spelling
         }
         Last &last = m_last[size_t(p)];
-        if (last.known && last.text == text) {
+        if (last.known && (last.text.constData() == text.constData() ? last.text.size() == text.size()
+                                                                      : last.text == text)) {
             rec.setStored(*cell, last.stored);
         } else {
             last.stored = rec.set(*cell, cellValue(*cell, text));

@@ -44,6 +44,8 @@ private:
         QVariant stored;
     };
     std::vector<Last> m_last;
+    std::vector<bool> m_setByLine; // by field of the form
+    std::vector<int> m_targets;    // by position: the field it sets, or -1
 };
 
 // The certificates a load's lines make, each form's record held in memory

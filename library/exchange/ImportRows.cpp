@@ -22,6 +22,18 @@ constexpr uchar Same = 0xFF;
 // more than 31 rows up.
 constexpr size_t KeyEvery = 32;
 
+// A short field against the one above, inline: most differ in their length.
+inline bool sameText(QStringView a, QLatin1StringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *p = a.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (p[i] != char16_t(uchar(b.data()[i])))
+            return false;
+    return true;
+}
+
 void *allocateBlock(size_t bytes, bool large)
 {
     if (!large)
@@ -96,6 +108,35 @@ QAnyStringView ImportRows::field(int r, int p) const
     return QLatin1StringView(reinterpret_cast<const char *>(length) + w->fields + at, length[p]);
 }
 
+const std::vector<QAnyStringView> &ImportRows::Reader::fields(const ImportRows &rows, int r)
+{
+    const Row &w = rows.row(r);
+    const bool next = m_rows == &rows && m_at == r - 1 && r > 0;
+    m_rows = &rows;
+    m_at = r;
+    m_fields.resize(w.fields);
+    if (w.wide) {
+        for (int p = 0; p < w.fields; ++p)
+            m_fields[size_t(p)] = rows.field(r, p);
+        return m_fields;
+    }
+    if (!next) {
+        for (int p = 0; p < w.fields; ++p)
+            m_fields[size_t(p)] = rows.field(r, p);
+        return m_fields;
+    }
+    // A field as the row above holds it stays as the row before left it.
+    const auto *length = static_cast<const uchar *>(w.data);
+    const char *text = reinterpret_cast<const char *>(length) + w.fields;
+    for (int p = 0; p < w.fields; ++p) {
+        if (length[p] == Same)
+            continue;
+        m_fields[size_t(p)] = QLatin1StringView(text, length[p]);
+        text += length[p];
+    }
+    return m_fields;
+}
+
 bool ImportRows::sameAsAbove(int r, int p) const
 {
     const Row &w = row(r);
@@ -154,7 +195,7 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
         for (const QChar c : f)
             if (c.unicode() > 0xFF)
                 return false;
-        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && f == m_above[size_t(i)];
+        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && sameText(f, m_above[size_t(i)]);
         if (same[i])
             length -= size_t(f.size());
     }

@@ -33,6 +33,21 @@ public:
     // the list cannot tell without comparing).
     bool sameAsAbove(int r, int p) const;
     void add(int line, const QStringList &fields, const QString &reasons = QString());
+
+    // The fields of rows read one after the other: each row's found in one
+    // pass over it, a field that reads as the row above's taken as the row
+    // before left it. Any other order reads each field alone.
+    class Reader
+    {
+    public:
+        // Row r's fields, valid until the next call.
+        const std::vector<QAnyStringView> &fields(const ImportRows &rows, int r);
+
+    private:
+        const ImportRows *m_rows = nullptr;
+        int m_at = -1;
+        std::vector<QAnyStringView> m_fields;
+    };
     // Room for this many rows more without moving the list.
     void reserve(qsizetype rows) { m_rows.reserve(m_rows.size() + size_t(rows)); }
 

@@ -14,9 +14,12 @@
 #include "library/pph23/cF113318.h"
 #include "library/pph4/cF113311.h"
 
+#include <iterator>
+
 namespace {
 const char *const KeyColumns[] = {"NPWP",     "KD_FORM",  "JENIS_DOKUMEN",    "MS_PAJAK",
                                   "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK"};
+constexpr size_t KeyCount = std::size(KeyColumns);
 } // namespace
 
 ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
@@ -74,9 +77,16 @@ ImportStore::Slot &ImportStore::slot(const QString &kdForm)
     QStringList columns;
     for (const char *k : KeyColumns)
         columns << QString::fromLatin1(k);
-    for (const FieldDef &f : form.fields)
-        if (!f.key)
-            columns << f.name;
+    s.values = {m_npwp, form.kdForm, form.jenisDokumen, m_masa, m_tahun, m_pembetulan, QString(), form.kdJenisPajak};
+    for (qsizetype i = 0; i < form.fields.size(); ++i) {
+        if (form.fields.at(i).key)
+            continue;
+        if (&form == &cPPh24::Form() && form.fields.at(i).name == QLatin1String("SEQ"))
+            s.seqAt = s.values.size();
+        columns << form.fields.at(i).name;
+        s.cellFields.push_back(i);
+        s.values << QVariant();
+    }
     s.table = m_bulk->table(form.table, columns);
     return m_slots.emplace(kdForm, std::move(s)).first->second;
 }
@@ -102,13 +112,12 @@ void ImportStore::row(const QStringList &fields)
         number = QString::number(n);
         seq = n;
     }
-    QVariantList values = {m_npwp, form.kdForm, form.jenisDokumen, m_masa, m_tahun, m_pembetulan, number,
-                           form.kdJenisPajak};
-    const QVariantList cells = rec.cells();
-    for (qsizetype i = 0; i < form.fields.size(); ++i)
-        if (!form.fields.at(i).key)
-            values << (seq.isValid() && form.fields.at(i).name == QLatin1String("SEQ") ? seq : cells.at(i));
-    m_bulk->add(s.table, values);
+    s.values[6] = number;
+    for (size_t k = 0; k < s.cellFields.size(); ++k)
+        s.values[qsizetype(KeyCount + k)] = rec.cellAt(s.cellFields[k]);
+    if (s.seqAt >= 0)
+        s.values[s.seqAt] = seq;
+    m_bulk->add(s.table, s.values);
 }
 
 // A Pasal 24 row is known by its sequence number: the line's own when it is

@@ -35,6 +35,11 @@ private:
     {
         std::unique_ptr<ImportRecordFill> fill;
         int table = -1;
+        // The row the table takes, made once: the key, then the form's fields
+        // other than the key (`cellFields` names them), refilled row by row.
+        QVariantList values;
+        std::vector<qsizetype> cellFields;
+        qsizetype seqAt = -1; // among `values`, a Pasal 24 row's sequence
     };
     Slot &slot(const QString &kdForm);
     void attachment(const QStringList &fields);

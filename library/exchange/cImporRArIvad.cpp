@@ -18,8 +18,8 @@
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+
+#include <memory>
 
 namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
@@ -59,12 +59,32 @@ Recordset cImporRArIvad::GetDaftarPartner()
 }
 
 namespace {
-// Whether the table holds a certificate of the taxpayer's tax year (or, with
-// `masa`, of the period) and revision: a look into its key, month by month
-// (the form and its document kind as the lists read them).
-bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npwp, int masa, int tahun, int pembetulan)
+// A table the family's numbers are looked for in: its certificates by the
+// tax year, or what the family lists beside them (the Pasal 24 rows) by the
+// period.
+struct NumberTable
 {
-    const QString months = masa > 0 ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    const CertificateForm *form;
+    bool byPeriod;
+};
+
+QList<NumberTable> numberTables(int pasal)
+{
+    QList<NumberTable> out;
+    for (const CertificateForm *f : CertificateTables::family(pasal))
+        out << NumberTable{f, false};
+    for (const CertificateForm *f : CertificateTables::listedBeside(pasal))
+        out << NumberTable{f, true};
+    return out;
+}
+
+// Whether the table holds a certificate of the taxpayer's tax year (or of the
+// period) and revision: a look into its key, month by month (the form and its
+// document kind as the lists read them).
+bool holdsNumbers(cDataGateway &gw, const NumberTable &t, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    const CertificateForm &f = *t.form;
+    const QString months = t.byPeriod ? QString::number(masa) : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
     return !gw.Scalar(QStringLiteral("SELECT 1 FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
                                      " AND MS_PAJAK IN (%2) AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"
                                      " LIMIT 1")
@@ -72,45 +92,80 @@ bool holdsNumbers(cDataGateway &gw, const CertificateForm &f, const QString &npw
                       {npwp, f.kdForm, f.jenisDokumen, tahun, pembetulan, f.draftNumber})
                 .isNull();
 }
+
+QList<NumberTable> holdingNumbers(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
+{
+    cDataGateway gw;
+    QList<NumberTable> out;
+    for (const NumberTable &t : numberTables(pasal))
+        if (holdsNumbers(gw, t, npwp, masa, tahun, pembetulan))
+            out << t;
+    return out;
+}
+
+// The texts as one JSON array of strings: `"` and `\` escaped, and every
+// character below the blank as its code.
+QString jsonArray(const QStringList &texts)
+{
+    qsizetype size = 2;
+    for (const QString &t : texts)
+        size += t.size() + 3;
+    QString out;
+    out.reserve(size);
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += QLatin1Char('"');
+        for (const QChar c : texts.at(i)) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+        out += QLatin1Char('"');
+    }
+    out += QLatin1Char(']');
+    return out;
+}
+
+// The stored numbers of the tables, of all of them or with `among` only those
+// of its numbers: these travel as one JSON array, bound as text.
+Recordset numbersIn(const QList<NumberTable> &tables, const QString &npwp, int masa, int tahun, int pembetulan,
+                    const std::optional<QStringList> &among)
+{
+    const QString wanted = among ? jsonArray(*among) : QString();
+    const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
+    QStringList parts;
+    QVariantList params;
+    for (const NumberTable &t : tables) {
+        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ?%3 AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                                " AND NOBUKTI <> ?")
+                     .arg(quoted(t.form->table), amongThem,
+                          t.byPeriod ? QStringLiteral(" AND MS_PAJAK = ?") : QString());
+        if (among)
+            params << wanted;
+        params << npwp;
+        if (t.byPeriod)
+            params << masa;
+        params << tahun << pembetulan << t.form->draftNumber;
+    }
+    if (parts.isEmpty())
+        parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
+    cDataGateway gw;
+    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+}
 } // namespace
 
 Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                                           const std::optional<QStringList> &among)
 {
-    cDataGateway gw;
-    // The numbers asked for travel as one JSON array, bound as text, and are
-    // looked up only in the tables that hold any number of the year.
-    QString wanted;
-    if (among)
-        wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*among)).toJson(QJsonDocument::Compact));
-    const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
-    QStringList parts;
-    QVariantList params;
-    for (const CertificateForm *f : CertificateTables::family(pasal)) {
-        if (among && !holdsNumbers(gw, *f, npwp, 0, tahun, pembetulan))
-            continue;
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
-                                " AND NOBUKTI <> ?")
-                     .arg(quoted(f->table), amongThem);
-        if (among)
-            params << wanted;
-        params << npwp << tahun << pembetulan << f->draftNumber;
-    }
-    // What the family lists beside its certificates (the Pasal 24 rows) is
-    // numbered per period.
-    for (const CertificateForm *f : CertificateTables::listedBeside(pasal)) {
-        if (among && !holdsNumbers(gw, *f, npwp, masa, tahun, pembetulan))
-            continue;
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?")
-                     .arg(quoted(f->table), amongThem);
-        if (among)
-            params << wanted;
-        params << npwp << masa << tahun << pembetulan << f->draftNumber;
-    }
-    if (parts.isEmpty())
-        parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
-    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+    // Asked for some numbers, only the tables that hold any number of the
+    // year are looked into.
+    return numbersIn(among ? holdingNumbers(npwp, pasal, masa, tahun, pembetulan) : numberTables(pasal), npwp, masa,
+                     tahun, pembetulan, among);
 }
 
 Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
@@ -162,6 +217,37 @@ QStringList storedRow(int pasal, QStringList f)
         f[p] = storedText(pasal, p, attachment, f.at(p));
     return f;
 }
+
+// The same for the lines of a load one after the other: a field that holds
+// what the line before held (most often the very same text) is not made again.
+class StoredRows
+{
+public:
+    const QStringList &of(int pasal, const QStringList &f)
+    {
+        if (m_pasal != pasal || m_source.size() != f.size() || m_source.value(0) != f.value(0)) {
+            m_pasal = pasal;
+            m_source = f;
+            m_row = storedRow(pasal, f);
+            return m_row;
+        }
+        const bool attachment = f.value(0) == QLatin1String("F113318");
+        for (qsizetype p = 1; p < f.size(); ++p) {
+            const QString &now = f.at(p), &before = m_source.at(p);
+            if (now.constData() == before.constData() && now.size() == before.size())
+                continue;
+            const bool same = now == before;
+            m_source[p] = now;
+            if (!same)
+                m_row[p] = p < 10 ? now : storedText(pasal, int(p), attachment, now);
+        }
+        return m_row;
+    }
+
+private:
+    int m_pasal = 0;
+    QStringList m_source, m_row;
+};
 } // namespace
 
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
@@ -174,16 +260,26 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             set.insert(rs.text(column));
     };
-    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill](const QStringList &numbers) {
+    // Asked a block of lines at a time: which tables hold any number of the
+    // year is asked once, at the first block.
+    auto holding = std::make_shared<std::optional<QList<NumberTable>>>();
+    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill, holding](const QStringList &numbers) {
+        if (!*holding)
+            *holding = holdingNumbers(npwp, pasal, masa, tahun, pembetulan);
         QSet<QString> stored;
-        fill(cImporRArIvad().GetDaftarNoBukti(npwp, pasal, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"),
-             stored);
+        if (!(*holding)->isEmpty())
+            fill(numbersIn(**holding, npwp, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"), stored);
         return stored;
     };
     // Each line's certificate is asked of its record as the store will make it.
-    auto records = std::make_shared<ImportRecordCheck>(c);
+    struct Records
+    {
+        ImportRecordCheck check;
+        StoredRows rows;
+    };
+    auto records = std::make_shared<Records>(Records{ImportRecordCheck(c), {}});
     c.recordRefusal = [records](const QStringList &fields, const ImportContext &ctx) {
-        return records->refusal(storedRow(ctx.pasal, fields), ctx.bursa);
+        return records->check.refusal(records->rows.of(ctx.pasal, fields), ctx.bursa);
     };
     fill(GetDaftarNTPP(npwp, pasal, masa, tahun, pembetulan), QStringLiteral("NOBUKTI"), c.storedNtpp);
     fill(GetDaftarPartner(), QStringLiteral("NPWP_PARTNER"), c.partners);
@@ -230,32 +326,47 @@ const QStringList &cImporRArIvad::RowReader::row(int pasal, const ImportRows &va
     if (r < 0 || r >= valid.size())
         throw LibraryError(QStringLiteral("Baris %1 tidak ada pada daftar").arg(dNo));
     const int n = valid.fieldCount(r);
-    // A row of another form code or length is read afresh; otherwise only the
-    // fields that differ from the row before.
-    const bool next = m_at == r - 1;
-    m_at = r;
-    if (m_pasal != pasal || m_source.size() != n || !QAnyStringView::equal(m_source.value(0), valid.field(r, 0))) {
-        m_source.clear();
-        m_row.clear();
-        for (int p = 0; p < n; ++p)
-            m_source << valid.field(r, p).toString();
-        const bool attachment = m_source.value(0) == QLatin1String("F113318");
-        for (int p = 0; p < n; ++p)
-            m_row << storedText(pasal, p, attachment, m_source.at(p));
+    if (m_pasal != pasal) {
+        m_forms.clear();
         m_pasal = pasal;
-        return m_row;
     }
-    const bool attachment = m_source.value(0) == QLatin1String("F113318");
+    const std::vector<QAnyStringView> &fields = m_fields.fields(valid, r);
+    const QAnyStringView code = fields.empty() ? QAnyStringView() : fields.front();
+    Form *f = nullptr;
+    for (Form &k : m_forms)
+        if (QAnyStringView::equal(k.source.value(0), code))
+            f = &k;
+    // A form code met first, or a row of another length, is read afresh;
+    // otherwise only the fields that differ from its form's row before.
+    if (!f || f->source.size() != n) {
+        if (!f) {
+            if (m_forms.size() == 16) // more codes than a family has: start again
+                m_forms.clear();
+            f = &m_forms.emplace_back();
+        }
+        f->source.clear();
+        f->row.clear();
+        for (int p = 0; p < n; ++p)
+            f->source << fields[size_t(p)].toString();
+        const bool attachment = f->source.value(0) == QLatin1String("F113318");
+        for (int p = 0; p < n; ++p)
+            f->row << storedText(pasal, p, attachment, f->source.at(p));
+        f->at = r;
+        return f->row;
+    }
+    const bool next = f->at == r - 1;
+    f->at = r;
+    const bool attachment = f->source.value(0) == QLatin1String("F113318");
     for (int p = 1; p < n; ++p) {
         if (next && valid.sameAsAbove(r, p))
             continue;
-        const QAnyStringView v = valid.field(r, p);
-        if (QAnyStringView::equal(m_source.at(p), v))
+        const QAnyStringView v = fields[size_t(p)];
+        if (QAnyStringView::equal(f->source.at(p), v))
             continue;
-        m_source[p] = v.toString();
-        m_row[p] = storedText(pasal, p, attachment, m_source.at(p));
+        f->source[p] = v.toString();
+        f->row[p] = storedText(pasal, p, attachment, f->source.at(p));
     }
-    return m_row;
+    return f->row;
 }
 
 void cImporRArIvad::MulaiImpor(int pasal, const QString &npwp, int masa, int tahun, int pembetulan, ImportContext &ctx)
@@ -307,13 +418,16 @@ void cImporRArIvad::store(const QString &npwp, int masa, int tahun, int pembetul
     }
 }
 
-int cImporRArIvad::UpdTabelWP(const QList<PartnerBaru> &partners)
+int cImporRArIvad::UpdTabelWP(const PartnerBaruList &partners)
 {
+    // Every line's counterparty is one of the entries, in the order first
+    // named, and a repeated identity is passed over: the entries add what
+    // the lines would, one by one.
     cPartnerInfo table;
     PartnerImport::Registered known(table);
     TransactionGuard tx;
     int added = 0;
-    for (const PartnerBaru &p : partners) {
+    for (const PartnerBaru &p : partners.entries()) {
         if (p.npwp.isEmpty() || p.nama.isEmpty() || p.alamat.isEmpty())
             continue;
         if (!known.add(p.npwp, p.nama, p.alamat))

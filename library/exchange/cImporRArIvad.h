@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ImportStore;
 
@@ -50,17 +51,23 @@ public:
     // "0" (Pasal 23/26 service codes "00", on a certificate two digits).
     static QStringList GetBarisImpor(int pasal, const ImportRows &valid, int dNo);
     // The rows of a list one after the other as GetBarisImpor gives them, a
-    // field that reads as the one of the row before sharing its text.
+    // field that reads as the one of the row before of the same form code
+    // sharing its text (a file may hold its forms in turn).
     class RowReader
     {
     public:
         const QStringList &row(int pasal, const ImportRows &valid, int dNo);
 
     private:
+        struct Form
+        {
+            int at = -1;        // the row of this form code read last
+            QStringList source; // its fields as loaded
+            QStringList row;    // as the store takes them
+        };
         int m_pasal = 0;
-        int m_at = -1;        // the row read last
-        QStringList m_source; // the row's fields as loaded
-        QStringList m_row;    // as the store takes them
+        std::vector<Form> m_forms;
+        ImportRows::Reader m_fields;
     };
 
     // Storing, in one transaction from stage 1 to stage 3: nothing is stored
@@ -78,7 +85,7 @@ public:
     // The collected counterparties into the register, in one transaction; an
     // identity already registered (by another user meanwhile, too) is passed
     // over. Returns how many were added.
-    int UpdTabelWP(const QList<PartnerBaru> &partners);
+    int UpdTabelWP(const PartnerBaruList &partners);
 
 private:
     std::unique_ptr<ImportStore> m_store;

@@ -82,17 +82,28 @@ qint64 cF113301::statusPtkp(const QString &statusCell, const QString &dependants
     return Pph21::ptkpStatus(p.ptkp, p.tanggungan, count(dependantsCell), count(statusCell));
 }
 
+namespace {
+// The cells of the rows on the Pasal 17 scale (prizes, insurance agents,
+// peddlers) and the tax cells the total adds, named once.
+struct ScaleRow
+{
+    QString gross, rate, tax;
+};
+const ScaleRow ScaleRows[] = {{QStringLiteral("B33"), QStringLiteral("B35"), QStringLiteral("B36")},
+                              {QStringLiteral("B43"), QStringLiteral("B45"), QStringLiteral("B46")},
+                              {QStringLiteral("B53"), QStringLiteral("B55"), QStringLiteral("B56")}};
+const QString TaxCells[] = {QStringLiteral("B16"), QStringLiteral("B36"), QStringLiteral("B46"), QStringLiteral("B56"),
+                            QStringLiteral("B66"), QStringLiteral("B76"), QStringLiteral("B86"), QStringLiteral("B96")};
+} // namespace
+
 void cF113301::Recalc(int)
 {
     // Prizes, insurance agents, peddlers: the Pasal 17 scale on the gross.
-    for (const char *row : {"3", "4", "5"}) {
-        const QString g = QLatin1String("B") + QLatin1String(row) + QLatin1Char('3');
-        const QString r = QLatin1String("B") + QLatin1String(row) + QLatin1Char('5');
-        const QString t = QLatin1String("B") + QLatin1String(row) + QLatin1Char('6');
-        if (derive(r, {g}))
-            putRate(r, Tariffs::marginal(scale(), amount(g)));
-        if (derive(t, {g, r}))
-            putAmount(t, Tariffs::tax(scale(), amount(g)));
+    for (const ScaleRow &row : ScaleRows) {
+        if (derive(row.rate, {row.gross}))
+            putRate(row.rate, Tariffs::marginal(scale(), amount(row.gross)));
+        if (derive(row.tax, {row.gross, row.rate}))
+            putAmount(row.tax, Tariffs::tax(scale(), amount(row.gross)));
     }
     // MLM distributors and row 7: the rate of their base; the tax is the dialog's.
     if (derive(QStringLiteral("B65"), {QStringLiteral("B63"), QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"), QStringLiteral("Dtp")})) {
@@ -119,7 +130,7 @@ void cF113301::Recalc(int)
         putAmount(QStringLiteral("B96"), Scaled::divRound(p, 100000000));
     }
     qint64 total = 0;
-    for (const char *t : {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"})
-        total += amount(QString::fromLatin1(t));
+    for (const QString &t : TaxCells)
+        total += amount(t);
     putAmount(QStringLiteral("JmlB6"), total);
 }

@@ -212,7 +212,9 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdBrowse"));
     }
 
-    void aFailureStoresNothingAndResetsTheWindow()
+    // A store that fails stores nothing and keeps the loaded lines: once what
+    // stopped it is gone, Simpan stores them without the file loaded again.
+    void aFailureStoresNothingAndKeepsTheLines()
     {
         Window t;
         cDataGateway gw;
@@ -227,8 +229,19 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(count("SELECT COUNT(*) FROM F113301"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM F113302"), 0);
+        QCOMPARE(t.buttons(), QStringLiteral("111"));
+        QCOMPARE(t.valid(), 3);
+        QCOMPARE(Drive::focusName(), QStringLiteral("cmdInsert"));
+        QVERIFY(!Drive::find(t.w, "pbImpor")->isVisible());
+        gw.ExecSQL(QStringLiteral("DROP TRIGGER fail_import"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)"));
+        boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Pada Tabel WP Akan Diupdate ? "));
+        Drive::enter(); // the focused Simpan
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(count("SELECT COUNT(*) FROM F113301"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM F113302"), 2);
         QCOMPARE(t.buttons(), QStringLiteral("100"));
-        QCOMPARE(t.valid(), 0);
     }
 
     void noReturnNoImport()

@@ -150,7 +150,9 @@ private slots:
     }
 
     // Mostly UTF-8 with one byte of the code page: the whole file is read in
-    // the code page, and the closing summary says so; a UTF-8 file says nothing.
+    // the code page, and the window says so as soon as the file is loaded, so
+    // that the clerk can stop before anything is stored (and the closing
+    // summary says it again); a UTF-8 file says nothing.
     void theCodePageIsNamed_data()
     {
         QTest::addColumn<int>("kind");
@@ -164,25 +166,35 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, mixed);
+        const QString note = QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252");
         inWindow(kind, [&](auto &t) {
             const int p = kind == Certificates ? 5 : 3;
             t.choose(t.file(twoLines(kind, line(kind, p, "ANDI \xC3\x9C" "BER"), p,
                                      mixed ? QByteArray("M\xDCLLER") : QByteArray("M\xC3\x9CLLER"))));
+            Drive::Boxes boxes;
+            if (mixed)
+                boxes.answer(MsgResult::Ok, note);
             t.load();
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+            QCOMPARE(boxes.shown().size(), mixed ? 1 : 0);
             QCOMPARE(t.valid(), 2);
             const ImportRowsModel *m = t.w->validModel();
             QCOMPARE(m->cell(0, p + 1), mixed ? QStringLiteral("ANDI Ãœ" "BER") : QStringLiteral("ANDI ÜBER"));
             QCOMPARE(m->cell(1, p + 1), QStringLiteral("MÜLLER"));
-            Drive::Boxes boxes;
+            // The clerk who stops at the question stores nothing.
+            boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
+            t.insert();
+            QCOMPARE(stored(kind), 0);
+            QCOMPARE(t.buttons(), QStringLiteral("111"));
             boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Sebanyak 2 Baris"));
             if (kind == Certificates)
                 boxes.answer(MsgResult::No, QStringLiteral("Tabel WP"));
             t.insert();
             QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-            QCOMPARE(boxes.shown().at(1).text,
+            QCOMPARE(stored(kind), 2);
+            QCOMPARE(boxes.shown().at(mixed ? 3 : 2).text,
                      QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris (Record)") +
-                         (mixed ? QStringLiteral("\r\nFile Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252")
-                                : QString()));
+                         (mixed ? QStringLiteral("\r\n") + note : QString()));
         });
     }
 

@@ -2,6 +2,8 @@
 #include "support/TestRegistry.h"
 
 #include "library/core/Ansi.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
 
 #include <QTest>
@@ -79,7 +81,7 @@ private slots:
     // rows are kept in (a row longer than a block too), and what the line
     // above held never leaks into the line below: a name that grows, shrinks
     // or repeats, a counterparty that changes its name, another form code, a
-    // name that is no Latin-1 text.
+    // name that is no Latin-1 text, a line the rules refuse.
     void aLongFileReadsBackLineByLine()
     {
         ImportContext c = ImportFixtures::context(21);
@@ -89,7 +91,7 @@ private slots:
                                           {6, i % 3 ? QStringLiteral("JL. MAWAR") : QStringLiteral(" JL. MELATI %1 ").arg(i)},
                                           {15, QStringLiteral("150")}};
             if (i == 300)
-                changes.insert(51, QString(1200000, QLatin1Char('X'))); // refused: too long
+                changes.insert(51, QString(2000, QLatin1Char('X'))); // refused: too long
             if (i == 400 || i == 401)
                 changes.insert(5, QStringLiteral("ŽELJKO")); // no Latin-1 letter
             if (i >= 600 && i % 2)
@@ -114,12 +116,134 @@ private slots:
                 if (rows.sameAsAbove(at, p))
                     QCOMPARE(rows.field(at, p).toString(), rows.field(at - 1, p).toString());
         }
+        // Read one after the other, and out of order, as the store reads them.
+        for (const ImportRows *rows : {&l.valid, &l.refused}) {
+            ImportRows::Reader reader;
+            for (int r : {0, 1, 2, 5, 6, 7, 3, 4})
+                for (int at = r; at < rows->size(); at += 8) {
+                    const std::vector<QAnyStringView> &got = reader.fields(*rows, at);
+                    QCOMPARE(int(got.size()), rows->fieldCount(at));
+                    for (int p = 0; p < rows->fieldCount(at); ++p)
+                        QVERIFY(QAnyStringView::equal(got[size_t(p)], rows->field(at, p)));
+                }
+            for (int at = 0; at < rows->size(); ++at) {
+                const std::vector<QAnyStringView> &got = reader.fields(*rows, at);
+                for (int p = 0; p < rows->fieldCount(at); ++p)
+                    QVERIFY(QAnyStringView::equal(got[size_t(p)], rows->field(at, p)));
+            }
+        }
         // One entry a line, each with its own line's counterparty.
         QCOMPARE(c.partnerBaru.size(), 700);
         for (int i = 0; i < 700; ++i) {
             QCOMPARE(c.partnerBaru.at(i).nama, lines[i].at(5));
             QCOMPARE(c.partnerBaru.at(i).alamat, lines[i].at(6).trimmed());
         }
+        // No line is that long, but the rows take a row longer than a block.
+        ImportRows rows;
+        const QStringList big = {QStringLiteral("F113301"), QString(3 << 20, QChar(0x17D))};
+        rows.add(2, big);
+        rows.add(3, {QStringLiteral("F113302")});
+        QCOMPARE(rows.fields(0), big);
+        QCOMPARE(rows.fields(1), QStringList{QStringLiteral("F113302")});
+    }
+
+    // A line longer than any valid line of its family can be (a valid one
+    // padded with blanks to the longest stays valid) is passed over unread:
+    // with the family's field count it is refused by its number and the load
+    // goes on, with another count it stops the load as any wrong count does.
+    void aLineLongerThanAnyValidOneIsRefusedUnread_data()
+    {
+        QTest::addColumn<QString>("kdForm");
+        QTest::addColumn<int>("over");     // bytes past the longest
+        QTest::addColumn<int>("extra");    // fields more than the family's
+        QTest::addColumn<QString>("verdict"); // "valid", "refused" or "stops"
+        for (const char *code : {"F113302", "F113306", "F113310", "F113303", "F113313"}) {
+            const QString c = QString::fromLatin1(code);
+            QTest::addRow("%s at the longest", code) << c << 0 << 0 << "valid";
+            QTest::addRow("%s a byte longer", code) << c << 1 << 0 << "refused";
+            QTest::addRow("%s a byte longer, a field more", code) << c << 1 << 1 << "stops";
+        }
+        QTest::addRow("a line of 3 MB") << QStringLiteral("F113302") << (3 << 20) << 0 << "refused";
+        QTest::addRow("a line of 3 MB, a field more") << QStringLiteral("F113302") << (3 << 20) << 1 << "stops";
+    }
+    void aLineLongerThanAnyValidOneIsRefusedUnread()
+    {
+        QFETCH(QString, kdForm);
+        QFETCH(int, over);
+        QFETCH(int, extra);
+        QFETCH(QString, verdict);
+        QStringList f = ImportFixtures::line(kdForm, {{7, QStringLiteral("BP-LONG")}});
+        const int pasal = [&] {
+            for (int p : {21, 23, 4, 22, 15})
+                if (ImportFamilies::formCodes(p).contains(kdForm))
+                    return p;
+            return 0;
+        }();
+        for (int i = 0; i < extra; ++i)
+            f << QString();
+        const qsizetype longest = ImportLayouts::longestLine(pasal);
+        QVERIFY(longest > 1000);
+        f[6] += QString(longest + over - f.join(QLatin1Char(';')).size(), QLatin1Char(' '));
+        const QByteArray body = f.join(QLatin1Char(';')).toLatin1();
+        QCOMPARE(body.size(), longest + over);
+        const QByteArray next = ImportFixtures::line(kdForm).join(QLatin1Char(';')).toLatin1();
+        // Line after line, and a block ahead of the checks (as a load that
+        // asks which numbers are stored reads).
+        for (const bool ahead : {false, true}) {
+            ImportContext c = ImportFixtures::context(pasal);
+            QStringList asked;
+            if (ahead)
+                c.storedAmong = [&asked](const QStringList &numbers) {
+                    asked += numbers;
+                    return QSet<QString>();
+                };
+            const ImportLoad l = ImportLoad::certificates("H\r\n" + body + "\r\n" + next + "\r\n", c);
+            if (verdict == QLatin1String("stops")) {
+                QCOMPARE(l.formatErrorLine, 2);
+                QVERIFY(l.valid.isEmpty() && l.refused.isEmpty());
+                continue;
+            }
+            QCOMPARE(l.formatErrorLine, 0);
+            if (verdict == QLatin1String("valid")) {
+                QCOMPARE(l.valid.size(), 2);
+                QCOMPARE(l.valid.field(0, 7).toString(), QStringLiteral("BP-LONG"));
+                QCOMPARE(asked, ahead ? QStringList({"BP-LONG", "BP-1"}) : QStringList());
+                continue;
+            }
+            QCOMPARE(l.valid.size(), 1);
+            QCOMPARE(l.valid.line(0), 3);
+            QCOMPARE(l.refused.size(), 1);
+            QCOMPARE(l.refused.fieldCount(0), 0);
+            QCOMPARE(l.refused.reasons(0),
+                     QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)").arg(longest));
+            QVERIFY(c.partnerBaru.size() == 1); // the counterparty of the line read only
+            QCOMPARE(asked, ahead ? QStringList({"BP-1"}) : QStringList());
+        }
+    }
+
+    // The numbers of the valid lines: each held once, Latin-1 and wider text
+    // alike, found again however far the set has grown.
+    void theValidNumbersAreHeldOnceEach()
+    {
+        TextSet set;
+        QStringList all;
+        for (int i = 0; i < 5000; ++i)
+            all << (i % 3 == 0   ? QStringLiteral("Ž-%1/ÄÖ").arg(i)
+                    : i % 3 == 1 ? QStringLiteral("Ä-%1").arg(i)
+                                 : QStringLiteral("BP-%1").arg(i));
+        all << QString() << QStringLiteral(" ");
+        for (const QString &n : all) {
+            QVERIFY(!set.contains(n));
+            set.insert(n);
+            set.insert(n);
+        }
+        QCOMPARE(set.size(), all.size());
+        for (const QString &n : all)
+            QVERIFY(set.contains(n));
+        for (const char *other : {"BP-5000", "BP-2 ", "Z-0/ÄÖ", "bp-2", "Ä-2", "BP-1"})
+            QVERIFY(!set.contains(QString::fromUtf8(other)));
+        set.clear();
+        QVERIFY(!set.contains(all.first()) && set.isEmpty());
     }
 
     void emptyAndHeaderOnly()

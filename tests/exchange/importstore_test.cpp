@@ -79,20 +79,25 @@ private slots:
     }
 
     // A deposit row keeps the line's tax while its exemption letter is left
-    // out; with a letter its tax is the letter's 0.
+    // out; with a letter its tax is the letter's 0. A line without the letter
+    // after one with it holds none of the line before's.
     void aDepositRowKeepsItsTaxUnlessExempt()
     {
         const QMap<int, QString> row = {{10, "1"}, {11, "0"}, {16, "0"}, {21, "0"}, {26, "0"}, {31, "0"},
                                         {12, "1000000"}, {13, "20,00"}, {14, "199999"}};
+        const QMap<int, QString> rowB = {{17, "500000"}, {18, "20,00"}, {19, "100000"}};
         QByteArray body = line(59, plus(lead("F113310", "D-1"), row));
-        body += line(59, plus(plus(lead("F113310", "D-2"), row), {{17, "500000"}, {18, "20,00"}, {19, "100000"},
-                                                                 {53, "KEP-1/2007"}}));
+        body += line(59, plus(plus(plus(lead("F113310", "D-2"), row), rowB), {{53, "KEP-1/2007"}}));
+        body += line(59, plus(plus(lead("F113310", "D-3"), row), rowB));
         Imported i = loadFile(4, body);
         QVERIFY2(i.load.refused.size() == 0, qPrintable(i.load.refused.size() ? i.load.refused.reasons(0) : QString()));
         store(i);
         QCOMPARE(cell("F113310", "D-1", "B1A5").toLongLong(), 199999);
         QCOMPARE(cell("F113310", "D-2", "B1A5").toLongLong(), 0);
         QCOMPARE(cell("F113310", "D-2", "B1B5").toLongLong(), 100000);
+        QCOMPARE(cell("F113310", "D-2", "NoSKB1A").toString(), QStringLiteral("KEP-1/2007"));
+        QCOMPARE(cell("F113310", "D-3", "B1A5").toLongLong(), 199999);
+        QCOMPARE(cell("F113310", "D-3", "NoSKB1A").toString(), QString());
     }
 
     // A one-row certificate's line writes its tax again as the total; the
@@ -225,9 +230,10 @@ private slots:
         QCOMPARE(again.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
     }
 
-    // The load asks the number index for the file's own numbers only: a
-    // number counts as used in any month of the family's tax year and
-    // revision, of any of its forms, and nowhere else.
+    // The load asks the number index for the file's own numbers only, a
+    // block of lines at a time: a number counts as used in any month of the
+    // family's tax year and revision, of any of its forms, and nowhere else,
+    // whatever characters it holds and in whichever block its line falls.
     void storedNumbersOfTheYearAreFoundForTheFileLines()
     {
         cDataGateway gw;
@@ -240,6 +246,8 @@ private slots:
             {"F113302", "03", "092542943407000", "N-2", 5, 2006, 0}, // another year
             {"F113302", "03", "092542943407000", "N-3", 5, 2007, 1}, // another revision
             {"F113302", "03", "010000131093000", "N-4", 5, 2007, 0}, // another taxpayer
+            {"F113302", "03", "092542943407000", "Q\"1\\", 5, 2007, 0}, // quote and backslash
+            {"F113301", "02", "092542943407000", "N-9", 5, 2007, 0},   // far down the file
         };
         for (const auto &c : stored)
             gw.ExecSQL(QStringLiteral("INSERT INTO \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
@@ -248,14 +256,19 @@ private slots:
                        {QLatin1String(c.npwp), QLatin1String(c.form), QLatin1String(c.jenis), c.masa, c.tahun,
                         c.revision, QLatin1String(c.number)});
         QByteArray body;
-        for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5"})
+        for (const char *n : {" N-1 ", "N-2", "N-3", "N-4", "N-5", "Q\"1\\"})
             body += line(52, plus(lead("F113302", n), taxed("F113302")));
+        for (int k = 0; k < 2500; ++k)
+            body += line(52, plus(lead("F113302", qPrintable(QStringLiteral("F-%1").arg(k))), taxed("F113302")));
+        body += line(52, plus(lead("F113302", "N-9"), taxed("F113302")));
         // The same as plain ASCII and as a file that has to be decoded.
         for (const QByteArray &file : {body, QByteArray(body).replace("ANDI WIJAYA", "ANDI WIJAY\xc3\x80")}) {
             Imported i = loadFile(21, file);
-            QCOMPARE(i.load.refused.size(), 1);
+            QCOMPARE(i.load.refused.size(), 3);
             QCOMPARE(i.load.refused.reasons(0), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
-            QCOMPARE(i.load.valid.size(), 4);
+            QCOMPARE(i.load.refused.reasons(1), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 7)"));
+            QCOMPARE(i.load.refused.reasons(2), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2508)"));
+            QCOMPARE(i.load.valid.size(), 2504);
         }
     }
 
@@ -267,13 +280,26 @@ private slots:
         body += line(52, plus(lead("F113302", "P-4", "010000131093000"), taxed("F113302")));
         body += line(52, plus(lead("F113302", "P-5", "092542943407000"), taxed("F113302")));
         body += line(52, plus(lead("F113302", "P-6", "000000000123000"), taxed("F113302")));
+        // A nil NPWP under two names in turn is two counterparties; a real
+        // one under another name is the one first named.
+        for (const char *name : {"BUDI", "CITRA", "BUDI"})
+            body += line(52, plus(plus(lead("F113302", qPrintable(QStringLiteral("P-%1").arg(QLatin1String(name))),
+                                            "000000000456000"),
+                                       taxed("F113302")),
+                                  {{5, name}, {7, QStringLiteral("Q-%1").arg(body.size())}}));
+        body += line(52, plus(plus(lead("F113302", "P-10"), taxed("F113302")), {{5, "ANDI W"}}));
         Imported i = loadFile(21, body);
-        QCOMPARE(i.ctx.partnerBaru.size(), 4);
+        QCOMPARE(i.ctx.partnerBaru.size(), 8);
+        QCOMPARE(i.ctx.partnerBaru.at(6).nama, QStringLiteral("BUDI"));
+        QCOMPARE(i.ctx.partnerBaru.at(7).nama, QStringLiteral("ANDI W"));
         store(i);
         cImporRArIvad lib;
-        QCOMPARE(lib.UpdTabelWP(i.ctx.partnerBaru), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 3);
+        QCOMPARE(lib.UpdTabelWP(i.ctx.partnerBaru), 4);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 5);
         QCOMPARE(count("SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"
+                       " AND NAMA_WP_PARTNER = 'ANDI WIJAYA'"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '000000000456000'"), 2);
     }
 
     void rowsAsTheStoreTakesThem()

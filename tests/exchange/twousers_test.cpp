@@ -117,9 +117,9 @@ private slots:
         QCOMPARE(stored(), 0);
     }
 
-    // In the window: the message, nothing stored, the window ready for the
-    // same file, which then goes in.
-    void theWindowSaysSoAndTakesTheFileAgain()
+    // In the window: the message, nothing stored, the loaded lines kept; once
+    // the other user is done, Simpan again stores them.
+    void theWindowSaysSoAndStoresTheLinesAgain()
     {
         m_db.reset(); // the window's fixture makes its own database
         ImportWindowDrive::Window<frmImportRArIvad> t(QStringLiteral("duauser"));
@@ -140,17 +140,16 @@ private slots:
             t.insert();
             QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
             QCOMPARE(stored(), 0);
-            QCOMPARE(t.buttons(), QStringLiteral("100"));
+            QCOMPARE(t.buttons(), QStringLiteral("111"));
+            QCOMPARE(t.valid(), 3);
         }
-        t.choose(file);
-        t.load();
-        QCOMPARE(t.valid(), 3);
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
         boxes.answer(MsgResult::Ok, QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)"));
         boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Pada Tabel WP Akan Diupdate ? "));
         t.insert();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(stored(), 3);
+        QCOMPARE(t.buttons(), QStringLiteral("100"));
     }
 
 private:

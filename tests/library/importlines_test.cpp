@@ -84,6 +84,48 @@ private slots:
         }
     }
 
+    // A line longer than the limit (its line end not counted) is passed over:
+    // its text reads as empty and only its fields are counted, however far it
+    // runs past the buffer; the lines around it read as they stand, in every
+    // encoding.
+    void aLineOverTheLimitIsPassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("texts"); // "#n": passed over, n fields
+        const QByteArray ten("12345;7890");
+        QTest::newRow("at the limit, LF and CR LF") << ten + "\n" + ten + "\r\n" + ten
+                                                    << QStringList{"12345;7890", "12345;7890", "12345;7890"};
+        QTest::newRow("one byte over, LF and CR LF") << ten + "1\n" + ten + "1\r\nA\r\n" + ten + ";"
+                                                     << QStringList{"#2", "#2", "A", "#3"};
+        QTest::newRow("a CR inside counts") << ten + "\r1\r\nB" << QStringList{"#2", "B"};
+        QTest::newRow("far past the buffer") << "A;B\r\n" + QByteArray(3 << 20, ';') + "\r\nC;D"
+                                             << QStringList{"A;B", QStringLiteral("#%1").arg((3 << 20) + 1), "C;D"};
+        QTest::newRow("far past the buffer, no line end") << "A;B\r\n" + QByteArray(3 << 20, 'x')
+                                                          << QStringList{"A;B", "#1"};
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x9C;3456789\r\n\xC3\x9C;34567890\r\n")
+                               << QStringList{QStringLiteral("Ü;3456789"), "#2"};
+        QTest::newRow("Windows-1252") << QByteArray("\xDC;34567890\r\n\xDC;345678901\r\n")
+                                      << QStringList{QStringLiteral("Ü;34567890"), "#2"};
+    }
+    void aLineOverTheLimitIsPassedOver()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        ImportLines::Reader r(bytes);
+        r.setLineLimit(10);
+        QStringList got;
+        while (r.next()) {
+            QCOMPARE(r.number(), int(got.size()) + 1);
+            if (r.overlong()) {
+                QVERIFY(r.text().isEmpty() && !r.hasControl());
+                got << QStringLiteral("#%1").arg(r.overlongFields());
+            } else {
+                got << r.text();
+            }
+        }
+        QCOMPARE(got, texts);
+    }
+
     // Line after line the splitter gives what a plain split gives, whether a
     // field repeats the one above it, changes, grows, shrinks or is empty, and
     // whatever the number of fields.

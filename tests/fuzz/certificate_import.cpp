@@ -108,7 +108,7 @@ void certificateImport(int pasal, QByteArrayView input)
     for (int r = 0; r < load.valid.size(); ++r)
         ZZ_FUZZ_CHECK(codes.contains(load.valid.fields(r).at(0)),
                       QStringLiteral("line %1 of another family accepted").arg(load.valid.line(r)));
-    for (const PartnerBaru &p : std::as_const(ctx.partnerBaru))
+    for (const PartnerBaru &p : ctx.partnerBaru.entries())
         ZZ_FUZZ_CHECK(!Fuzz::hasControl(p.npwp + p.nama + p.alamat),
                       QStringLiteral("a counterparty collected with a control character"));
     if (load.valid.isEmpty())

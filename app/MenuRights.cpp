@@ -1,4 +1,4 @@
-#include "MenuRights.h"
+#include "app/MenuRights.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"

@@ -1,7 +1,7 @@
-#include "Register.h"
+#include "app/Register.h"
 
-#include "DbMaintenance.h"
-#include "RegisterLogin.h"
+#include "app/DbMaintenance.h"
+#include "app/RegisterLogin.h"
 #include "counterparties/Register.h"
 #include "exchange/Register.h"
 #include "payments/Register.h"

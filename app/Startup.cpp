@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "StartupSteps.h"
+#include "app/StartupSteps.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"

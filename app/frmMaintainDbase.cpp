@@ -1,6 +1,6 @@
-#include "frmMaintainDbase.h"
+#include "app/frmMaintainDbase.h"
 
-#include "DbMaintenance.h"
+#include "app/DbMaintenance.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

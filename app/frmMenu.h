@@ -1,6 +1,6 @@
 #pragma once
 #include "common/MainWindowHost.h"
-#include "frmLogo.h"
+#include "app/frmLogo.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 // The certificates the benchmarks of a family store: each form's cells beyond
 // the common ones with their values for row i, and which form row i is.
-#include "BenchList.h"
+#include "bench/BenchList.h"
 
 namespace Pph23Forms {
 inline const std::vector<BenchList::Form> &forms()

@@ -5,12 +5,12 @@
 // again raw, the report file beside the raw one, and the note that sets a
 // list open beside the Pasal 21/26 one. Where ours and raw give different
 // results the step says MISMATCH and the benchmark fails.
-#include "BenchDatabase.h"
-#include "ListSteps.h"
-#include "RawList.h"
-#include "RawPph21List.h"
-#include "RawReport.h"
-#include "RawSqlite.h"
+#include "bench/BenchDatabase.h"
+#include "bench/ListSteps.h"
+#include "bench/RawList.h"
+#include "bench/RawPph21List.h"
+#include "bench/RawReport.h"
+#include "bench/RawSqlite.h"
 #include "library/documents/CertificateList.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/printing/ReturnAmounts.h"

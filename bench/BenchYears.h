@@ -13,7 +13,7 @@
 //   --small    the benchmark's default sizes divided by ten
 //   --trace    after each run, the program's statements that took the most
 //              time on its connection, with their counts
-#include "BenchFigures.h"
+#include "bench/BenchFigures.h"
 #include "library/documents/CertificateTables.h"
 #include "library/core/DataSource.h"
 

@@ -4,8 +4,8 @@
 // (RawList.h) with the results compared; a step's reads on the program's
 // connection run again by raw SQLite (Replay); a goal's note that says MISSED
 // when the goal is missed.
-#include "RawList.h"
-#include "RawSqlite.h"
+#include "bench/RawList.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/documents/CertificateList.h"
 

@@ -5,7 +5,7 @@
 // rowid; a search or a sort one column of every row, then the work in memory.
 // Its results (count, sums, the numbers of a page) are set beside the list's,
 // so that a benchmark knows both did the same work.
-#include "RawSqlite.h"
+#include "bench/RawSqlite.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 // The raw baseline of the Pasal 21/26 certificate list of 05/2007 (NPWP
 // 092542943407000, revision 0): both sections' columns read with the C API.
-#include "RawList.h"
-#include "RawSqlite.h"
+#include "bench/RawList.h"
+#include "bench/RawSqlite.h"
 
 inline const char *Where = " WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
                     " AND KD_JENIS_PAJAK = '111' AND NOBUKTI <> 'TempleteKodeNoBukti'";

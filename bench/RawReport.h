@@ -3,7 +3,7 @@
 // line of the period (05/2007, revision 0) read with the C API and written as
 // the file holds it, the same bytes as the program's "#BP" lines, so that the
 // two can be compared byte for byte.
-#include "RawSqlite.h"
+#include "bench/RawSqlite.h"
 
 #include "library/documents/CertificateForm.h"
 #include "library/documents/CertificateLines.h"

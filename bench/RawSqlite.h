@@ -1,7 +1,7 @@
 #pragma once
 // The baseline of a benchmark: the same work done straight on the SQLite C API,
 // on its own connection to the same database file, into plain structs.
-#include "BenchFigures.h"
+#include "bench/BenchFigures.h"
 
 #include <ctime>
 #include <QString>

@@ -6,9 +6,9 @@
 // the register is the same, the database holds a month of Pasal 21/26
 // certificates of as many rows, and on the old one years of such months.
 // Usage: bench_counterparties [rows] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
-#include "RawSqlite.h"
+#include "bench/BenchDatabase.h"
+#include "bench/BenchYears.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "counterparties/PartnerModel.h"

@@ -3,8 +3,8 @@
 // by raw SQLite (C API, same files, same run): VACUUM INTO for the backup and
 // the compaction, the online backup API for the restore. Time on the clock (the
 // work is mostly the disk's). Usage: bench_dbmaint [megabytes]
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"

@@ -4,7 +4,7 @@
 // Usage: bench_dbmaint_kill [megabytes] [kills per operation]
 // The operation that is killed runs in a child process (this program, started
 // with --child restore|compact <database> [<source>]).
-#include "BenchDatabase.h"
+#include "bench/BenchDatabase.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"

@@ -17,8 +17,8 @@
 //
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_exchange [lines] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"

@@ -20,8 +20,8 @@
 // 100 MB for the long line; a missed goal says MISSED.
 // Usage: bench_import [lines] [load lines] [peak lines] [--small] [--years=N]
 //        (default 100000, 20000 and 1000000; --small: a tenth)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "library/core/ImportReader.h"
 #include "library/core/cDataGateway.h"
 #include "library/core/cNPWPValidator.h"

@@ -4,10 +4,10 @@
 // raw list of RawList.h: C API, own connection, same file, same run) and the
 // result compared, on the empty and on an old database.
 // Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "ListSteps.h"
-#include "RawPph21List.h"
-#include "WindowBench.h"
+#include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
+#include "bench/RawPph21List.h"
+#include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
 #include "library/core/TransactionGuard.h"

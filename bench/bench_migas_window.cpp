@@ -5,8 +5,8 @@
 // API, own connection, same file, same run).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_migas_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
 #include "library/core/TransactionGuard.h"

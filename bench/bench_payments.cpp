@@ -8,8 +8,8 @@
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
-#include "BenchStart.h"
-#include "WindowBench.h"
+#include "bench/BenchStart.h"
+#include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/core/ProgramFolder.h"

@@ -9,10 +9,10 @@
 // in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph15/cF113205.h"
 #include "library/pph15/Pph15Certificate.h"

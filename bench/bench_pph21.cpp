@@ -4,9 +4,9 @@
 // own connection, same file, same run). Time on the clock: each certificate is
 // committed, and a commit waits on the disk. Usage: bench_pph21 [count]
 // (default 100000)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113301.h"

@@ -7,10 +7,10 @@
 // has a benchmark of its own (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchPdf.h"
-#include "BenchStart.h"
-#include "BenchList.h"
-#include "RawPph21List.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchStart.h"
+#include "bench/BenchList.h"
+#include "bench/RawPph21List.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/core/ChangeStamp.h"
 #include "library/core/DocumentCatalog.h"

@@ -8,10 +8,10 @@
 // it, and a list of 500 certificates to PDF (left out with "nopdf").
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchPdf.h"
-#include "BenchStart.h"
-#include "ListSteps.h"
-#include "RawSqlite.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
+#include "bench/RawSqlite.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/NoBukti.h"
 #include "library/printing/ReportRequest.h"

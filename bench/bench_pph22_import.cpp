@@ -5,8 +5,8 @@
 // of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_import [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
 #include "library/pph22/cPPh22Impor.h"

@@ -4,8 +4,8 @@
 // own connection, same file, same run); processor time of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_migas [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
 

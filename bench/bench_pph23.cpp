@@ -5,9 +5,9 @@
 // each figure: Pasal 21 certificates saved in the same run, and the same rows
 // written and the same queries run by raw SQLite on the same database file.
 // Usage: bench_pph23 [count]  (default 100000)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/documents/NoBukti.h"
 #include "library/core/Scaled.h"

@@ -11,10 +11,10 @@
 // database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph23/cD113205.h"

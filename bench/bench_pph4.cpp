@@ -6,8 +6,8 @@
 // API, same database file, same rows and cells). Each figure is the time per
 // certificate, whole and of its save alone.
 // Usage: bench_pph4 [count]  (default 100000 of each)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
 #include "library/core/TransactionGuard.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph4/cD113206.h"

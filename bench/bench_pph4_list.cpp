@@ -11,9 +11,9 @@
 // the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph4_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/pph4/cF113204.h"
 #include "library/pph4/Pph4Reporting.h"
 #include "library/pph4/cD113206.h"

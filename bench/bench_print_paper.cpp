@@ -13,12 +13,12 @@
 // filled, then on an old one holding years of other months (BenchYears).
 // Usage: bench_print_paper [count] [--years=N] [--small] [family ...]
 //   (default 100000; families pph21 pph22 migas import pph23 pph4 pph15 selfpaid, all by default)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchPdf.h"
-#include "BenchYears.h"
-#include "PaymentBench.h"
-#include "RawPph21List.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchYears.h"
+#include "bench/PaymentBench.h"
+#include "bench/RawPph21List.h"
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"

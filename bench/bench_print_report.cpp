@@ -5,7 +5,7 @@
 // the ratio; each size on the empty database, then again on an old one (see
 // BenchYears.h). Usage: bench_print_report [count] [--small] [--years=N]
 // (default 100000)
-#include "BenchStart.h"
+#include "bench/BenchStart.h"
 
 #include "common/AppState.h"
 #include "library/documents/CertificateForm.h"

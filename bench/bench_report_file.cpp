@@ -8,9 +8,9 @@
 // runs; the time on the clock beside it. Each figure on the empty database,
 // then on an old one (BenchYears).
 // Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
-#include "BenchStart.h"
-#include "RawReport.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawReport.h"
+#include "bench/RawSqlite.h"
 
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/CertificateForm.h"

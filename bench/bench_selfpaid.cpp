@@ -7,9 +7,9 @@
 // the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_selfpaid [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
-#include "RawPph21List.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
+#include "bench/RawPph21List.h"
 #include "library/pph15/cF113205.h"
 #include "library/selfpaid/SelfPaidList.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"

@@ -9,8 +9,8 @@
 // the start-up, and the maintenance window's full check beside raw SQLite's.
 // Usage: bench_startup [counterparties] [certificates] [runs] [--small] [--years=N]
 //        (default 100000 100000 3; the run of the median time to the main window is shown)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "app/LoginCheck.h"
 #include "app/MenuRights.h"
 #include "app/Register.h"

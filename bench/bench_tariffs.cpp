@@ -3,8 +3,8 @@
 // each list window and saving its percentages. Beside each figure, the same
 // reads and writes done by raw SQLite on the same database file, and the ratio.
 // Usage: bench_tariffs [rounds]  (default 20; the median is shown)
-#include "BenchDatabase.h"
-#include "WindowBench.h"
+#include "bench/BenchDatabase.h"
+#include "bench/WindowBench.h"
 #include "common/MsgBox.h"
 #include "library/tariffs/NetIncomeList.h"
 #include "library/tariffs/TariffRows.h"

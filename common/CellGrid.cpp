@@ -1,6 +1,6 @@
-#include "CellGrid.h"
+#include "common/CellGrid.h"
 
-#include "BoxWidth.h"
+#include "common/BoxWidth.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

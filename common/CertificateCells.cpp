@@ -1,15 +1,15 @@
 // The boxes of the certificate window: key filters, the formatting while a box
 // has the focus, the leaving steps and the one-way refresh from the record.
-#include "BoxWidth.h"
-#include "CertificateWindow.h"
+#include "common/BoxWidth.h"
+#include "common/CertificateWindow.h"
 
-#include "CellBoxes.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/CellBoxes.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include "library/documents/CertificateRecord.h"
 #include "library/core/Scaled.h"

@@ -1,7 +1,7 @@
 // The certificate window's steps for its income grids: the gross, rate and tax
 // rows and the locked total under them.
-#include "CellGrid.h"
-#include "CertificateWindow.h"
+#include "common/CellGrid.h"
+#include "common/CertificateWindow.h"
 
 #include "library/documents/CertificateRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "ListWindow.h"
+#include "common/AppState.h"
+#include "common/ListWindow.h"
 
 #include <QStringList>
 #include <memory>

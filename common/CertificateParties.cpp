@@ -4,15 +4,15 @@
 // when another party withheld (kind 3 of a window with the party swap); the
 // taxpayer then shows, read-only, in the other block. Whichever block holds
 // it, the record's NPWPLT group always holds the counterparty.
-#include "CertificateWindow.h"
+#include "common/CertificateWindow.h"
 
-#include "AppState.h"
-#include "CounterpartyCheck.h"
-#include "KeyAction.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/CounterpartyCheck.h"
+#include "common/KeyAction.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "common/WindowRegistry.h"
 
 #include "library/documents/CertificateRecord.h"
 

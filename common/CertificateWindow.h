@@ -1,6 +1,6 @@
 #pragma once
-#include "CellBoxes.h"
-#include "ChildWindow.h"
+#include "common/CellBoxes.h"
+#include "common/ChildWindow.h"
 
 #include <QDate>
 #include <QMap>

@@ -1,6 +1,6 @@
 // What every child window does alike for the keyboard: the focus it opens
 // with, and the button that Escape presses.
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

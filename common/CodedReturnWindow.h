@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "ReturnWindow.h"
+#include "common/AppState.h"
+#include "common/ReturnWindow.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "DateBoxes.h"
+#include "common/DateBoxes.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

@@ -1,6 +1,6 @@
-#include "HelpWindow.h"
+#include "common/HelpWindow.h"
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>

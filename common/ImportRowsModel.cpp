@@ -1,4 +1,4 @@
-#include "ImportRowsModel.h"
+#include "common/ImportRowsModel.h"
 
 #include "library/exchange/ImportLoad.h"
 

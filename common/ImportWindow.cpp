@@ -1,9 +1,9 @@
-#include "ImportWindow.h"
+#include "common/ImportWindow.h"
 
-#include "Grid.h"
-#include "ImportRowsModel.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/Grid.h"
+#include "common/ImportRowsModel.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 #include "library/core/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 

@@ -1,9 +1,9 @@
 // Ubah, Hapus and Cetak of the list window.
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
-#include "AppState.h"
-#include "Services.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/Services.h"
+#include "common/WindowRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 

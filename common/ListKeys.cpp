@@ -1,4 +1,4 @@
-#include "ListKeys.h"
+#include "common/ListKeys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "ListPageModel.h"
+#include "common/ListPageModel.h"
 
-#include "Formats.h"
+#include "common/Formats.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Paging, search, sort and the row range of one list section.
-#include "ListSection.h"
+#include "common/ListSection.h"
 
 #include <QHeaderView>
 
-#include "MsgBox.h"
-#include "Services.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
 
 #include "library/core/Scaled.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ListPageModel.h"
+#include "common/ListPageModel.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,11 +1,11 @@
 // The controls of one list section.
-#include "Grid.h"
-#include "ListSection.h"
+#include "common/Grid.h"
+#include "common/ListSection.h"
 
-#include "KeyAction.h"
-#include "ListKeys.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/KeyAction.h"
+#include "common/ListKeys.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
-#include "AppState.h"
-#include "BoxWidth.h"
-#include "Formats.h"
-#include "Services.h"
-#include "TypedChanges.h"
-#include "Validation.h"
+#include "common/AppState.h"
+#include "common/BoxWidth.h"
+#include "common/Formats.h"
+#include "common/Services.h"
+#include "common/TypedChanges.h"
+#include "common/Validation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

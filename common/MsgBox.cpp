@@ -1,6 +1,6 @@
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
-#include "StandardTexts.h"
+#include "common/StandardTexts.h"
 
 #include <QApplication>
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "PaymentWindow.h"
+#include "common/AppState.h"
+#include "common/PaymentWindow.h"
 
 #include "library/documents/CertificateRecord.h"
 #include "library/documents/PaymentRecord.h"

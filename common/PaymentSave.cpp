@@ -1,11 +1,11 @@
 // Save and discard of the payment window.
-#include "PaymentWindow.h"
+#include "common/PaymentWindow.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "NpwpEdit.h"
-#include "SaveQuestion.h"
-#include "Services.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/NpwpEdit.h"
+#include "common/SaveQuestion.h"
+#include "common/Services.h"
 
 #include "library/documents/PaymentRecord.h"
 #include "library/core/TransactionGuard.h"

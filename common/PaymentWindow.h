@@ -1,5 +1,5 @@
 #pragma once
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include "library/core/Recordset.h"
 

@@ -1,4 +1,4 @@
-#include "PeriodChoice.h"
+#include "common/PeriodChoice.h"
 
 #include "library/core/Clock.h"
 

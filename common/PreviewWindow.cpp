@@ -1,6 +1,6 @@
-#include "PreviewWindow.h"
+#include "common/PreviewWindow.h"
 
-#include "PageView.h"
+#include "common/PageView.h"
 #include "library/printing/PrintJob.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "PrintService.h"
+#include "common/PrintService.h"
 
-#include "PreviewWindow.h"
-#include "Services.h"
-#include "StandardTexts.h"
+#include "common/PreviewWindow.h"
+#include "common/Services.h"
+#include "common/StandardTexts.h"
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
 #include "library/printing/cReportPrinter.h"

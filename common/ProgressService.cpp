@@ -1,4 +1,4 @@
-#include "ProgressService.h"
+#include "common/ProgressService.h"
 
 #include "library/core/LongRun.h"
 

@@ -1,13 +1,13 @@
 // The cells of the return window: keys, the bare number while a cell is being
 // typed, the check when it is left, and the refresh from the record.
-#include "BoxWidth.h"
-#include "ReturnWindow.h"
+#include "common/BoxWidth.h"
+#include "common/ReturnWindow.h"
 
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include "library/documents/ReturnRecord.h"
 #include "library/core/NumberRefusals.h"

@@ -1,9 +1,9 @@
 // The payment and report dates of the return window. The payment is made no
 // earlier than the tax month; the report is made no earlier than the month
 // after it, nor before the payment.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include "library/documents/ReturnRecord.h"
 

@@ -1,13 +1,13 @@
 // The return window's life cycle: building the frame, opening the return on
 // each activation, save, preview and closing.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include "library/core/Clock.h"
 #include "library/documents/ReturnRecord.h"

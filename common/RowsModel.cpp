@@ -1,4 +1,4 @@
-#include "RowsModel.h"
+#include "common/RowsModel.h"
 
 #include <algorithm>
 #include <exception>

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 #include "library/core/LibraryError.h"
 
 class QLineEdit;

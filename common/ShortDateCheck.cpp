@@ -1,7 +1,7 @@
-#include "ShortDateCheck.h"
+#include "common/ShortDateCheck.h"
 
-#include "Formats.h"
-#include "MsgBox.h"
+#include "common/Formats.h"
+#include "common/MsgBox.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "TypedChanges.h"
+#include "common/TypedChanges.h"
 
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

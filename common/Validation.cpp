@@ -1,7 +1,7 @@
-#include "Validation.h"
+#include "common/Validation.h"
 
-#include "ChildWindow.h"
-#include "Services.h"
+#include "common/ChildWindow.h"
+#include "common/Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "WindowKeys.h"
+#include "common/WindowKeys.h"
 
-#include "ChildWindow.h"
-#include "MainWindowHost.h"
-#include "Validation.h"
+#include "common/ChildWindow.h"
+#include "common/MainWindowHost.h"
+#include "common/Validation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
-#include "frmImportWP.h"
+#include "counterparties/frmImportWP.h"
 
-#include "FormParts.h"
+#include "counterparties/FormParts.h"
 
 #include "common/AppState.h"
 #include "common/Grid.h"

@@ -1,6 +1,6 @@
-#include "frmTabelWP.h"
+#include "counterparties/frmTabelWP.h"
 
-#include "PartnerModel.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyCheck.h"

@@ -1,4 +1,4 @@
-#include "SSPListModel.h"
+#include "exchange/SSPListModel.h"
 
 #include "common/Formats.h"
 

@@ -1,6 +1,6 @@
-#include "frmEksporSSPPBK.h"
+#include "exchange/frmEksporSSPPBK.h"
 
-#include "SSPListModel.h"
+#include "exchange/SSPListModel.h"
 
 #include "common/AppState.h"
 #include "common/ExportWindowParts.h"

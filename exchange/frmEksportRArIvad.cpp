@@ -1,4 +1,4 @@
-#include "frmEksportRArIvad.h"
+#include "exchange/frmEksportRArIvad.h"
 
 #include "common/AppState.h"
 #include "common/ExportWindowParts.h"

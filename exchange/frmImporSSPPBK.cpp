@@ -1,4 +1,4 @@
-#include "frmImporSSPPBK.h"
+#include "exchange/frmImporSSPPBK.h"
 
 #include "common/AppState.h"
 #include "library/printing/ReportFile.h"

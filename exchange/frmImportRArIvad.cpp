@@ -1,4 +1,4 @@
-#include "frmImportRArIvad.h"
+#include "exchange/frmImportRArIvad.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"

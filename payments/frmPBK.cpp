@@ -1,6 +1,6 @@
-#include "frmPBK.h"
+#include "payments/frmPBK.h"
 
-#include "frmDaftarPBK.h"
+#include "payments/frmDaftarPBK.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

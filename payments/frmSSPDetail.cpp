@@ -1,6 +1,6 @@
-#include "frmSSPDetail.h"
+#include "payments/frmSSPDetail.h"
 
-#include "frmSSP.h"
+#include "payments/frmSSP.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

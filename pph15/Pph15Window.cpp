@@ -1,4 +1,4 @@
-#include "Pph15Window.h"
+#include "pph15/Pph15Window.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"

@@ -1,4 +1,4 @@
-#include "frmD113209.h"
+#include "pph15/frmD113209.h"
 
 #include "common/AppState.h"
 

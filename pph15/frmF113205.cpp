@@ -1,4 +1,4 @@
-#include "frmF113205.h"
+#include "pph15/frmF113205.h"
 
 #include "common/AppState.h"
 #include "library/pph15/cF113205.h"

@@ -1,4 +1,4 @@
-#include "frmF113313.h"
+#include "pph15/frmF113313.h"
 
 #include "library/pph15/Pph15Certificate.h"
 

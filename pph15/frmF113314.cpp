@@ -1,4 +1,4 @@
-#include "frmF113314.h"
+#include "pph15/frmF113314.h"
 
 #include "library/pph15/Pph15Certificate.h"
 

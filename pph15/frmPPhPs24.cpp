@@ -1,4 +1,4 @@
-#include "frmPPhPs24.h"
+#include "pph15/frmPPhPs24.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

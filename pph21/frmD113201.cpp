@@ -1,4 +1,4 @@
-#include "frmD113201.h"
+#include "pph21/frmD113201.h"
 
 namespace {
 using Col = ListPageModel::Column;

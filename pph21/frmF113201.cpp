@@ -1,4 +1,4 @@
-#include "frmF113201.h"
+#include "pph21/frmF113201.h"
 
 #include "common/AppState.h"
 

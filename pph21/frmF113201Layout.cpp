@@ -1,6 +1,6 @@
 // The two tabs of the Pasal 21/26 return: rows 1 to 14 with their totals, and
 // the final rows, the attachments and the report date.
-#include "frmF113201.h"
+#include "pph21/frmF113201.h"
 
 #include "library/pph21/cF113201.h"
 

@@ -1,7 +1,7 @@
-#include "frmF113301.h"
+#include "pph21/frmF113301.h"
 
 #include "common/CellGrid.h"
-#include "frmInputPTKP.h"
+#include "pph21/frmInputPTKP.h"
 
 #include "common/KeyAction.h"
 #include "common/NpwpEdit.h"

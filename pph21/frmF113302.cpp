@@ -1,4 +1,4 @@
-#include "frmF113302.h"
+#include "pph21/frmF113302.h"
 
 #include "common/CellGrid.h"
 

@@ -1,4 +1,4 @@
-#include "frmF113308_A.h"
+#include "pph21/frmF113308_A.h"
 
 #include "common/CellGrid.h"
 #include "common/MsgBox.h"

@@ -1,4 +1,4 @@
-#include "frmInputPTKP.h"
+#include "pph21/frmInputPTKP.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

@@ -1,4 +1,4 @@
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"

@@ -1,4 +1,4 @@
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include <QLineEdit>
 

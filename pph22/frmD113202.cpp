@@ -1,6 +1,6 @@
-#include "frmD113202.h"
+#include "pph22/frmD113202.h"
 
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/ListKeys.h"

@@ -1,4 +1,4 @@
-#include "frmD113204.h"
+#include "pph22/frmD113204.h"
 
 namespace {
 using Col = ListPageModel::Column;

@@ -1,4 +1,4 @@
-#include "frmF113202.h"
+#include "pph22/frmF113202.h"
 
 #include "common/AppState.h"
 

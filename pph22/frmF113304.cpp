@@ -1,6 +1,6 @@
-#include "frmF113304.h"
+#include "pph22/frmF113304.h"
 
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include "common/CellGrid.h"
 

@@ -1,4 +1,4 @@
-#include "frmPPh22Impor.h"
+#include "pph22/frmPPh22Impor.h"
 
 #include "common/AppState.h"
 

@@ -1,6 +1,6 @@
-#include "Pph23Window.h"
+#include "pph23/Pph23Window.h"
 
-#include "frmF113318.h"
+#include "pph23/frmF113318.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"

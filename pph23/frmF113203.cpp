@@ -1,6 +1,6 @@
-#include "frmF113203.h"
+#include "pph23/frmF113203.h"
 
-#include "frmListJasa.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"

@@ -1,4 +1,4 @@
-#include "frmF113306.h"
+#include "pph23/frmF113306.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"

@@ -1,4 +1,4 @@
-#include "frmF113307.h"
+#include "pph23/frmF113307.h"
 
 #include "common/CellGrid.h"
 #include "common/Formats.h"

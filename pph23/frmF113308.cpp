@@ -1,4 +1,4 @@
-#include "frmF113308.h"
+#include "pph23/frmF113308.h"
 
 #include "common/CellGrid.h"
 #include "common/MsgBox.h"

@@ -1,4 +1,4 @@
-#include "frmListJasa.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

@@ -1,4 +1,4 @@
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "library/pph4/cD113206.h"
 

@@ -1,6 +1,6 @@
-#include "frmD113206.h"
+#include "pph4/frmD113206.h"
 
-#include "Pph4Lists.h"
+#include "pph4/Pph4Lists.h"
 
 namespace {
 using Col = ListPageModel::Column;

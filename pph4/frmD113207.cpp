@@ -1,4 +1,4 @@
-#include "frmD113207.h"
+#include "pph4/frmD113207.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

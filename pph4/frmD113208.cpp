@@ -1,6 +1,6 @@
-#include "frmD113208.h"
+#include "pph4/frmD113208.h"
 
-#include "Pph4Lists.h"
+#include "pph4/Pph4Lists.h"
 
 #include "common/AppState.h"
 #include "library/pph4/cD113208.h"

@@ -1,4 +1,4 @@
-#include "frmF113204.h"
+#include "pph4/frmF113204.h"
 
 #include "common/AppState.h"
 

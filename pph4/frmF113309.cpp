@@ -1,6 +1,6 @@
-#include "frmF113309.h"
+#include "pph4/frmF113309.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "library/pph4/cF113309.h"

@@ -1,6 +1,6 @@
-#include "frmF113310.h"
+#include "pph4/frmF113310.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "common/ChildWindow.h"

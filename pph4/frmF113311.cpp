@@ -1,6 +1,6 @@
-#include "frmF113311.h"
+#include "pph4/frmF113311.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "common/KeyAction.h"

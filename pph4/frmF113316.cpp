@@ -1,6 +1,6 @@
-#include "frmF113316.h"
+#include "pph4/frmF113316.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "library/pph4/cF113316.h"

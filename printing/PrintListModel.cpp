@@ -1,4 +1,4 @@
-#include "PrintListModel.h"
+#include "printing/PrintListModel.h"
 
 PrintListModel::PrintListModel(QObject *parent)
     : CheckedRowsModel({QStringLiteral("Uraian"), QStringLiteral("Zuzo Pajak"), QStringLiteral("Thn. Pajak"),

@@ -1,6 +1,6 @@
-#include "frmCetakPPh.h"
+#include "printing/frmCetakPPh.h"
 
-#include "PrintListModel.h"
+#include "printing/PrintListModel.h"
 
 #include "common/AppState.h"
 #include "common/Grid.h"

@@ -1,4 +1,4 @@
-#include "frmLaporData.h"
+#include "printing/frmLaporData.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

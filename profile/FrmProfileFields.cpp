@@ -1,6 +1,6 @@
 // Typing rules of the profile window: key filters, the NPWP check, the
 // running-number boxes and the jumps of the pickers.
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"

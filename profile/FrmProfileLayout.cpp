@@ -1,5 +1,5 @@
 // The controls of the profile window and their tab order.
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/NpwpEdit.h"
 #include "library/profile/ProfileColumns.h"

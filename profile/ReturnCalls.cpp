@@ -1,4 +1,4 @@
-#include "ReturnCalls.h"
+#include "profile/ReturnCalls.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnFamily.h"

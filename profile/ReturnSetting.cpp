@@ -1,6 +1,6 @@
-#include "ReturnSetting.h"
+#include "profile/ReturnSetting.h"
 
-#include "ReturnCalls.h"
+#include "profile/ReturnCalls.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"

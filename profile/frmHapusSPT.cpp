@@ -1,4 +1,4 @@
-#include "frmHapusSPT.h"
+#include "profile/frmHapusSPT.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"

@@ -1,4 +1,4 @@
-#include "frmSettingSPT.h"
+#include "profile/frmSettingSPT.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"

@@ -1,6 +1,6 @@
-#include "SelfPaidEntry.h"
+#include "selfpaid/SelfPaidEntry.h"
 
-#include "SelfPaidListWindow.h"
+#include "selfpaid/SelfPaidListWindow.h"
 
 #include "common/AppState.h"
 

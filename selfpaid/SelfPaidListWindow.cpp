@@ -1,4 +1,4 @@
-#include "SelfPaidListWindow.h"
+#include "selfpaid/SelfPaidListWindow.h"
 
 #include "common/AppState.h"
 

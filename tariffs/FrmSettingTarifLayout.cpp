@@ -1,8 +1,8 @@
 // The tariff window's layout: seven tabs laid out from the caption table, each
 // in a scroll area so that the window fits a small screen with its buttons in
 // view.
-#include "FrmSettingTarif.h"
-#include "TariffLayout.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/TariffLayout.h"
 
 #include "common/Validation.h"
 

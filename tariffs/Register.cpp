@@ -1,9 +1,9 @@
-#include "Register.h"
+#include "tariffs/Register.h"
 
-#include "FrmSettingTarif.h"
-#include "frmNettoPPh23.h"
-#include "frmSettingPTKP.h"
-#include "frmSettingUMP.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/frmNettoPPh23.h"
+#include "tariffs/frmSettingPTKP.h"
+#include "tariffs/frmSettingUMP.h"
 
 #include "common/WindowRegistry.h"
 

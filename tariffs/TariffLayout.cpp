@@ -1,4 +1,4 @@
-#include "TariffLayout.h"
+#include "tariffs/TariffLayout.h"
 
 namespace {
 using TariffLayout::Layer;

@@ -1,5 +1,5 @@
 #pragma once
-#include "NumberBox.h"
+#include "tariffs/NumberBox.h"
 
 #include <QList>
 #include <QString>

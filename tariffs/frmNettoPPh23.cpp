@@ -1,6 +1,6 @@
-#include "frmNettoPPh23.h"
-#include "FrmSettingTarif.h"
-#include "NumberBox.h"
+#include "tariffs/frmNettoPPh23.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/NumberBox.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"

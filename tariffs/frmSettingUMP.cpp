@@ -1,4 +1,4 @@
-#include "frmSettingUMP.h"
+#include "tariffs/frmSettingUMP.h"
 
 #include "common/Formats.h"
 #include "common/KeyAction.h"

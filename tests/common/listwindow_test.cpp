@@ -1,8 +1,8 @@
 // The list-window pattern on rows held in memory: paging and the caption,
 // search, sort, selection, Ubah and Hapus.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ListWindow.h"

@@ -1,6 +1,6 @@
-#include "support/Drive.h"
-#include "support/PageText.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/PageText.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"

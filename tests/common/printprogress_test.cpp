@@ -1,6 +1,6 @@
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/ProgressService.h"
 #include "library/core/LibraryError.h"

@@ -1,12 +1,12 @@
 // The return-window pattern, driven through a small return window of its own
 // over the Pasal 21/26 return: one tab, a typed row with a rule, a shown row,
 // a total, and two attachment lines (one with a count).
-#include "pph21/ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

@@ -1,7 +1,7 @@
 // The buttons Qt draws itself read in Indonesian: every kind of message box
 // the program shows, shown for real, and the file and print dialogs.
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/StandardTexts.h"

@@ -1,9 +1,9 @@
 // Closing a window that holds typed work: the question, its three answers and
 // every way of closing, driven by keys and clicks on a small window of the
 // framework.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"

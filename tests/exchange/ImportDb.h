@@ -1,5 +1,5 @@
 #pragma once
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113201.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "ImportDb.h"
-#include "support/ValidCertificate.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"

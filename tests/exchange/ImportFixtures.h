@@ -1,7 +1,7 @@
 #pragma once
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportFamilies.h"
-#include "support/ValidCertificate.h"
+#include "tests/support/ValidCertificate.h"
 
 #include <QMap>
 #include <QStringList>

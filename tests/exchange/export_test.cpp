@@ -1,8 +1,8 @@
 // The certificate export: its file name and checks, its lines, and the round
 // trip through the certificate import.
-#include "ExportFixture.h"
-#include "pph15/Pph15Period.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/CertificateLines.h"
 #include "library/core/LibraryError.h"

@@ -1,9 +1,9 @@
 // The certificate export window, driven by keys and clicks.
-#include "ExportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "exchange/frmEksportRArIvad.h"

@@ -1,9 +1,9 @@
 // The SSP and PBK import window, driven by clicks and keys.
-#include "ImportDb.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"

@@ -1,11 +1,11 @@
 // What both exchange import windows make of the file they read: control
 // characters, the code page, a header alone, a name that is no regular file
 // and a file past the size limit. Driven by clicks as a person drives them.
-#include "ImportDb.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/RefusedImportFile.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/RefusedImportFile.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"

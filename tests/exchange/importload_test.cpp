@@ -1,5 +1,5 @@
-#include "ImportFixtures.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Ansi.h"
 #include "library/exchange/ImportFamilies.h"

@@ -1,6 +1,6 @@
-#include "ImportDb.h"
-#include "ImportFile.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph22/cF113202.h"
 #include "library/pph4/cF113204.h"

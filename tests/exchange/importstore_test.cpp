@@ -1,7 +1,7 @@
-#include "ImportDb.h"
-#include "ImportFile.h"
-#include "ImportFixtures.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/pph21/cF113201.h"

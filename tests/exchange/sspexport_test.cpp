@@ -1,7 +1,7 @@
 // The SSP and PBK export writer.
-#include "ExportFixture.h"
-#include "PaymentsDb.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/exchange/PaymentsDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/exchange/ImportLoad.h"

@@ -1,6 +1,6 @@
 // The SSP and PBK import: the row check, and storing the valid lines.
-#include "ImportDb.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnClasses.h"

@@ -1,6 +1,6 @@
-#include "Accepted.h"
+#include "tests/fuzz/Accepted.h"
 
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/Formats.h"
 #include "library/core/ExchangeText.h"

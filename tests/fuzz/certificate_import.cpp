@@ -1,11 +1,11 @@
 // The certificate import of each family: the load (lines, fields, encoding),
 // the family's row checks, the store of the accepted lines and what the
 // database then holds.
-#include "Accepted.h"
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/Accepted.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-#include "exchange/ImportDb.h"
+#include "tests/exchange/ImportDb.h"
 #include "library/core/Recordset.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"

@@ -1,7 +1,7 @@
 // A help topic: its title and keywords as the help window lists and searches
 // them.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/HelpTopics.h"
 

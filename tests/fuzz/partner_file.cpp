@@ -1,7 +1,7 @@
 // The counterparty file: the reader, the line rules, the store of the
 // accepted lines and what the register then holds.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/AppState.h"
 #include "library/core/LibraryError.h"

@@ -1,8 +1,8 @@
 // The readers of the numbers, amounts, dates and NPWPs that people type and
 // files bring: what they accept reads back the same from the program's own
 // writing of it, and agrees with the other readers of the same text.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

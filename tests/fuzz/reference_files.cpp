@@ -1,8 +1,8 @@
 // The reference files the start-up reads from the program folder: whatever a
 // load takes lands in its table as the file's line gives it, free of control
 // characters; a refused file leaves the table as it was.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "app/StartupSteps.h"
 #include "library/core/DataSource.h"

@@ -1,11 +1,11 @@
 // The SSP and PBK import of each family: the load, the row check, the store
 // of the accepted lines and what the payment tables then hold.
-#include "Accepted.h"
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/Accepted.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/Formats.h"
-#include "exchange/ImportDb.h"
+#include "tests/exchange/ImportDb.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Recordset.h"
 #include "library/core/TransactionGuard.h"

@@ -1,4 +1,4 @@
-#include "Month.h"
+#include "tests/kbmonth/Month.h"
 
 #include "app/LoginMenu.h"
 #include "app/Register.h"

@@ -5,14 +5,14 @@
 // change, a read-only file) is said in the program's words naming the file,
 // stores nothing and leaves the file whole. A file the engine has found damaged takes no change for the
 // rest of the run.
-#include "Taxpayer.h"
-#include "exchange/ImportFile.h"
-#include "support/ValidCertificate.h"
-#include "support/DamagedFile.h"
-#include "support/FullDisk.h"
-#include "support/OtherUser.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestRegistry.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"

@@ -1,4 +1,4 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/ImportLines.h"
 #include "library/core/ImportReader.h"

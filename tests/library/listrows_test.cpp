@@ -1,6 +1,6 @@
 // A list section read on demand against the same rows held in memory: what a
 // filter and a sort show, and how much of the rows they read.
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/CertificateListRows.h"
 

@@ -3,8 +3,8 @@
 // periods, every kind, Nulls, negative amounts, numbers two forms share) the
 // counts, sums and order at open are those of the rows the list shows, also
 // after rows change, and on a database from before the lists' sums were kept.
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Schema.h"
 #include "library/core/TransactionGuard.h"

@@ -1,4 +1,4 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/CertificateForm.h"
 #include "library/core/LibraryError.h"

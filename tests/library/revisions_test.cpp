@@ -1,9 +1,9 @@
 // A period's revisions: an older one stays as it was filed, and the copy into
 // the next revision takes the stored documents, never a draft.
-#include "Taxpayer.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/CertificateTables.h"
 #include "library/pph4/cF113309.h"

@@ -1,7 +1,7 @@
 // The safe write: a file is replaced whole or not at all, and a failure says
 // which file and why.
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/SafeWrite.h"

@@ -2,8 +2,8 @@
 // payment apart from the rows and must give each payment its own value,
 // wherever the section's rowids lie among other rows and in whatever order the
 // engine hands them out; a payment stored after the list opened stays out.
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/StoredPayments.h"
 #include "library/core/cDataGateway.h"

@@ -1,11 +1,11 @@
 // Two users on one database: while the other user's change holds the write
 // lock, a save says so in our words, stores nothing, and succeeds once the lock
 // is gone; a row the database refuses as a repeated key is named, not quoted.
-#include "Taxpayer.h"
-#include "support/ValidCertificate.h"
-#include "support/OtherUser.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DuplicateRowError.h"
 #include "library/core/Recordset.h"

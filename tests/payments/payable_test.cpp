@@ -1,7 +1,7 @@
 // The amounts a return says must be paid by SSP, per account code.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnClasses.h"

@@ -1,7 +1,7 @@
 // The PBK record: the draft, saving under a number, the field rules, the list.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"

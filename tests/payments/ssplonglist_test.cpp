@@ -1,11 +1,11 @@
 // The SSP list of a period of many payments: rows read as the grid shows them,
 // the count and the total at once, and what another connection changed
 // meanwhile, driven by keys and clicks.
-#include "PaymentDrive.h"
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentDrive.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/Formats.h"
 #include "common/MsgBox.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph15Period.h"
-#include "support/Drive.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

@@ -1,10 +1,10 @@
 // The three Pasal 15 certificate windows driven by keys and clicks: each kind's
 // caption, blocks, focus and list side; the number, amount and rate rules; the
 // save's checks in order, its answers and the next draft; a read-only revision.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "counterparties/Register.h"

@@ -1,10 +1,10 @@
 // The Pasal 15 return window on the May 2007 fixture, driven by keys and
 // clicks: the computed rows, the bracketed excess credit, the rates, the
 // account codes, the attachments with their counts, the words and the save.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "library/pph15/cF113205.h"

@@ -2,10 +2,10 @@
 // fixture, driven by keys and clicks: the views and their totals, paging,
 // the shared selection, Ubah by view with the kind read back, Hapus, Baru,
 // and the Pasal 24 row's limits, save and sequence.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ListSection.h"
 #include "common/MsgBox.h"
@@ -13,7 +13,7 @@
 #include "pph15/Register.h"
 #include "pph15/frmD113209.h"
 #include "pph15/frmPPhPs24.h"
-#include "support/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 
 #include <QApplication>
 #include <QPushButton>

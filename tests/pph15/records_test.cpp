@@ -1,9 +1,9 @@
 // The Pasal 15 certificates and Pasal 24 rows in the library: the computation,
 // the drafts, the numbering over the three forms, the row texts and the
 // superseded revision.
-#include "Pph15Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/NoBukti.h"

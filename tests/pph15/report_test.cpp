@@ -1,11 +1,11 @@
 // The Pasal 15 return in the report to the tax office and on paper: its
 // amounts, the report file byte for byte and the six printed layouts, each
 // also rendered to a PDF.
-#include "Pph15Period.h"
-#include "selfpaid/SelfPaidFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
 #include "library/printing/ReturnAmounts.h"

@@ -1,8 +1,8 @@
 // The Pasal 15 list and return read from one period's stored certificates and
 // Pasal 24 rows.
-#include "Pph15Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph15/cD113209.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph21Fixture.h"
-#include "support/Drive.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

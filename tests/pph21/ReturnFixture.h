@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph21Fixture.h"
+#include "tests/pph21/Pph21Fixture.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113201.h"

@@ -1,9 +1,9 @@
 // The certificate-window life cycle, driven through the Pasal 21 final certificate.
-#include "CertWindowFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/Validation.h"

@@ -1,10 +1,10 @@
 // The Pasal 21/26 certificate list on the stored fixture period.
-#include "CertWindowFixture.h"
-#include "ReturnFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"

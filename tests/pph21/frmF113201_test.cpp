@@ -1,9 +1,9 @@
 // The Pasal 21/26 return window on the May 2007 fixture.
-#include "ReturnFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

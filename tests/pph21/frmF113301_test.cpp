@@ -1,9 +1,9 @@
 // The Pasal 21 certificate's own cells and its PTKP dialog.
-#include "CertWindowFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/Formats.h"
 #include "common/MsgBox.h"

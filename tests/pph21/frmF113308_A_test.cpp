@@ -1,8 +1,8 @@
 // The Pasal 26 certificate's own cells and save check.
-#include "CertWindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/Validation.h"

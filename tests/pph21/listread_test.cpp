@@ -1,11 +1,11 @@
 // The list read on demand against a plain read of the stored certificates, the
 // bulk store and its running totals, and coming back to the list window.
-#include "CertWindowFixture.h"
-#include "ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
 #include "library/documents/CertificateBulkStore.h"

@@ -1,13 +1,13 @@
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/NoBukti.h"
 #include "library/pph21/PtkpTables.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph21/cF113302.h"
-#include "Pph21Fixture.h"
+#include "tests/pph21/Pph21Fixture.h"
 
 #include <QTest>
 

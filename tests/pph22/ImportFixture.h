@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Fixture.h"
+#include "tests/pph22/Pph22Fixture.h"
 
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"

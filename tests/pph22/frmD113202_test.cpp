@@ -1,10 +1,10 @@
 // The oil-and-gas payment list on the May 2007 fixture, driven by keys and
 // clicks.
-#include "MigasFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

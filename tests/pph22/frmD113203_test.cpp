@@ -1,16 +1,16 @@
 // The import payment lists on the May 2007 fixture, driven by keys and clicks.
-#include "ImportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
-#include "counterparties/PartnerFixtures.h"
+#include "tests/counterparties/PartnerFixtures.h"
 #include "library/core/TransactionGuard.h"
 #include "pph22/ImportLists.h"
 

@@ -1,11 +1,11 @@
 // The import certificate window on the May 2007 fixture, driven by keys and
 // clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"

@@ -1,10 +1,10 @@
 // The import payment entry windows on the May 2007 fixture, driven by keys
 // and clicks.
-#include "ImportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

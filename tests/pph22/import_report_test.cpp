@@ -1,9 +1,9 @@
 // The import payments in printing and reporting: the two printed lists, the
 // print list's entries by collector kind, and their report-file lines.
-#include "ImportFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cCetakPPh.h"
 #include "library/pph22/ImportReportLines.h"

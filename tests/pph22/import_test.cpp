@@ -1,8 +1,8 @@
 // The import payments in the library: the API mark, the lists and their
 // headers, the NTPP rule, deletion, and the return's rows 4a and 4b.
-#include "ImportFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 

@@ -1,8 +1,8 @@
 // The oil-and-gas payments in the report file's certificate lines and in the
 // print list.
-#include "MigasFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/ReportRequest.h"
 #include "library/printing/cCetakPPh.h"

@@ -1,9 +1,9 @@
 // The oil-and-gas payments in the library: drafts, sequence numbers, the NTPP
 // rule, the save with its header and counterparty, the list per commodity,
 // its header, the return's rows 6a and 6b.
-#include "MigasFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"

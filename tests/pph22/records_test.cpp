@@ -1,10 +1,10 @@
 // The Pasal 22 family in the library: the three certificates and their
 // proposed taxes, one numbering, the list read from what is stored, the
 // return's rows, total and counts.
-#include "Pph22Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"

@@ -1,8 +1,8 @@
 // The Pasal 22 family in printing and reporting on the May 2007 fixture: the
 // print list, the return's amounts against its payments, the report file.
-#include "Pph22Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
 #include "library/printing/ReturnAmounts.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Fixture.h"
+#include "tests/pph23/Pph23Fixture.h"
 
 #include "library/pph23/cF113203.h"
 #include "library/pph23/cF113306.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph23Fixture.h"
-#include "support/Drive.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

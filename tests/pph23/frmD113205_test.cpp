@@ -1,11 +1,11 @@
 // The Pasal 23/26 certificate list on the May 2007 fixture, driven by clicks.
-#include "Pph23Period.h"
-#include "Pph23Window.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
 #include "common/ListPageModel.h"

@@ -1,10 +1,10 @@
 // The Pasal 23/26 return window on the May 2007 fixture, driven by keys and clicks.
-#include "Pph23Period.h"
-#include "Pph23Window.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
 #include "library/core/Scaled.h"
@@ -12,7 +12,7 @@
 #include "pph23/Register.h"
 #include "pph23/frmF113203.h"
 #include "pph23/frmListJasa.h"
-#include "support/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 #include "library/printing/cReportPrinter.h"
 
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 // The final Pasal 23 certificate on cooperative savings interest, under keys.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113307.h"
 #include "pph23/frmF113307.h"

@@ -1,8 +1,8 @@
 // The Pasal 26 certificate window under real keys and clicks.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113308.h"
 #include "pph23/frmF113308.h"

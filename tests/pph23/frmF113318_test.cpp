@@ -1,8 +1,8 @@
 // The bond-interest attachment, opened from its certificate and driven by keys.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113318.h"

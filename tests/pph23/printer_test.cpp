@@ -1,9 +1,9 @@
 // The printed Pasal 23/26 certificates and the bond-interest attachment
 // against their references.
-#include "Pph23Fixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"

@@ -1,10 +1,10 @@
 // The Pasal 23/26 records: the computation of the three certificates and the
 // attachment, the stability of typed and stored amounts, the lists of other
 // services by date, and what is stored with a certificate.
-#include "Pph23Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/pph23/cD113205.h"

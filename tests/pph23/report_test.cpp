@@ -1,9 +1,9 @@
 // The Pasal 23/26 return in the report to the tax office and on paper: the
 // report file byte for byte, the print list's documents.
-#include "Pph23Period.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
 #include "library/pph23/cF113203.h"

@@ -1,7 +1,7 @@
 // The Pasal 23/26 return computed from the certificates of the period.
-#include "Pph23Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/printing/ReturnReporting.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph4Period.h"
-#include "support/Drive.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph4Fixture.h"
-#include "payments/PaymentsFixture.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/payments/PaymentsFixture.h"
 
 #include "library/pph4/cF113204.h"
 #include "library/payments/cPBK.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph4Fixture.h"
-#include "support/FakeHost.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/FakeHost.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

@@ -1,9 +1,9 @@
 // The Pasal 4 ayat (2) certificates through the class library: each form's
 // computation on the 2007 tariffs, the stability of what was typed or stored,
 // and what the records refuse.
-#include "Pph4Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/cTerbilang.h"

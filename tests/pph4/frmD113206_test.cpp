@@ -1,10 +1,10 @@
 // The Pasal 4 ayat (2) certificate list and the broker list on the May 2007
 // fixture, driven by clicks.
-#include "Pph4ListWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4ListWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 #include "pph4/frmD113206.h"

@@ -1,10 +1,10 @@
 // The Pasal 4 ayat (2) return window on the May 2007 fixture, driven by keys
 // and clicks.
-#include "Pph4ListWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4ListWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 #include "pph4/frmF113204.h"

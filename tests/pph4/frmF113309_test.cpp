@@ -1,10 +1,10 @@
 // The lottery-prize certificate window, driven by keys and clicks: the frame of
 // every Pasal 4 ayat (2) certificate (draft, number, date, save, close, list)
 // and the prize rows' own rules.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph4/cF113309.h"
 #include "pph4/frmF113309.h"

@@ -1,10 +1,10 @@
 // The share-sale certificate window: the exchange box and its "Tambah Bursa",
 // the two rows and their tax rule, the number from the family's numbering, the
 // postings and the way back to the broker list.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "counterparties/Register.h"
 #include "counterparties/frmMaintainBursa.h"

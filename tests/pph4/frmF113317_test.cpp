@@ -1,10 +1,10 @@
 // The traded-bond certificate window: rows a to k, the final tax by its
 // periods, amounts below zero in brackets, the tax not withheld, the bond's
 // dates handed over at the save.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/NoBukti.h"
 #include "library/pph4/cF113317.h"

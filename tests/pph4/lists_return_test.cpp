@@ -1,9 +1,9 @@
 // The Pasal 4 ayat (2) lists and the return read from one period's stored
 // certificates: sections, totals, the daily list, the broker list, the look-ups
 // the windows make, and the return's lines and counts.
-#include "Pph4Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"

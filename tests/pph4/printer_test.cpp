@@ -1,9 +1,9 @@
 // The printed Pasal 4 ayat (2) certificates against their references, each
 // also rendered to a PDF.
-#include "Pph4Fixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"

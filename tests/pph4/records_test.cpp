@@ -1,9 +1,9 @@
 // The life of a Pasal 4 ayat (2) certificate in the library: its draft under
 // "-", the family's one numbering, the list postings and the revision.
-#include "Pph4Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/ValidCertificate.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"

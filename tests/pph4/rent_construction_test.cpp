@@ -1,10 +1,10 @@
 // The rent and construction certificate windows: the party swap by kind (the
 // counterparty in the right block, or in the left one when another party
 // withheld), their rows, the save and its posting section.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "counterparties/Register.h"
 #include "library/core/LibraryCallLog.h"

@@ -1,10 +1,10 @@
 // The Pasal 4 ayat (2) return in the report to the tax office and on paper:
 // its amounts, the report file byte for byte, the print list's documents and
 // the printed return and lists.
-#include "Pph4Period.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
 #include "library/printing/PrintSource.h"

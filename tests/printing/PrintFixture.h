@@ -1,5 +1,5 @@
 #pragma once
-#include "pph21/ReturnFixture.h"
+#include "tests/pph21/ReturnFixture.h"
 
 #include "library/printing/PrintSource.h"
 #include "library/core/cDataGateway.h"
@@ -61,7 +61,7 @@ inline void rangePeriod()
 }
 } // namespace PrintFixture
 
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include <QTest>
 #include <functional>

@@ -1,8 +1,8 @@
 // The printable documents of a period: kinds, the range of running numbers,
 // the collector paths of Pasal 22 and the failures.
-#include "PrintFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/printing/PrintFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cCetakPPh.h"
 

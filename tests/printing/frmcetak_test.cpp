@@ -1,8 +1,8 @@
 // The print window under real keys and clicks.
-#include "PrintFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestRegistry.h"
+#include "tests/printing/PrintFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

@@ -1,10 +1,10 @@
 // The report window under real keys and clicks: its list, the amounts of the
 // ticked row, the report checks in order and the save dialog.
-#include "ReportFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/printing/ReportFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

@@ -1,10 +1,10 @@
 // Every printed list is painted page by page, and a print or PDF of a list
 // that cannot be done whole is a failure that leaves no file behind.
-#include "pph21/ReturnFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"

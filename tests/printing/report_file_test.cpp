@@ -1,10 +1,10 @@
 // The report file for the tax office: the Pasal 21/26 file byte for byte, its
 // form, and what is refused before anything is written.
-#include "ReportFixture.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/printing/ReportFixture.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/Clock.h"
 #include "library/core/ExchangeText.h"

@@ -2,10 +2,10 @@
 // profile that is not stored asks first. Ya stores it with the checks of
 // Simpan (a refusal keeps the window open) and the program goes on; Tidak
 // drops it and the program ends; Batal stays.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Startup.h"
 #include "common/Formats.h"

@@ -1,5 +1,5 @@
-#include "ProfileFixture.h"
-#include "support/TestRegistry.h"
+#include "tests/profile/ProfileFixture.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

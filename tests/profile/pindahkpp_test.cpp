@@ -1,8 +1,8 @@
-#include "returns_fakes.h"
+#include "tests/profile/returns_fakes.h"
 
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

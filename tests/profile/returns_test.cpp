@@ -1,7 +1,7 @@
-#include "returns_fakes.h"
+#include "tests/profile/returns_fakes.h"
 
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

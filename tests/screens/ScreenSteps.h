@@ -1,5 +1,5 @@
 #pragma once
-#include "support/Drive.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

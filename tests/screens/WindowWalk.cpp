@@ -1,8 +1,8 @@
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "OpenPeriods.h"
+#include "tests/screens/OpenPeriods.h"
 
-#include "support/Drive.h"
+#include "tests/support/Drive.h"
 
 #include "app/Register.h"
 #include "app/frmMenu.h"

@@ -1,11 +1,11 @@
 // The date boxes: digits typed where a click or Ctrl+A put them, the dates a
 // window starts on taken from the program's clock, and a certificate that is
 // only looked at.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/CertificateWindow.h"

@@ -1,10 +1,10 @@
 // Every registered window opens with a control of its own focused, and Escape
 // presses the "Tutup" of one that has it.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/ChildWindow.h"

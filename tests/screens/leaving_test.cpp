@@ -1,10 +1,10 @@
 // A box left while a notice comes up on the way keeps what was typed,
 // whichever key or click left it.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/CertificateWindow.h"

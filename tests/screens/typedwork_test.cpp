@@ -4,19 +4,19 @@
 // is stored, after Tidak nothing is and the window is closed, after Batal the
 // window stays with the focus where it was. Cetak of a return and of a
 // stored certificate of each family asks the same.
-#include "OpenPeriods.h"
-#include "counterparties/PartnerFixtures.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/OpenPeriods.h"
+#include "tests/counterparties/PartnerFixtures.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "pph15/Pph15Period.h"
-#include "pph21/Pph21Fixture.h"
-#include "pph22/ImportFixture.h"
-#include "pph23/Pph23Period.h"
-#include "pph4/Pph4Fixture.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph4/Pph4Fixture.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

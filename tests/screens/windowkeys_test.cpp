@@ -7,10 +7,10 @@
 // ticks its box.
 // The windows' handlers are taken off their buttons first, so that a press
 // shows itself without doing the button's work.
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/frmMenu.h"
 

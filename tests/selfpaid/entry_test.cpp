@@ -1,9 +1,9 @@
 // The self-paid payment entry windows, driven by keys and clicks: the cells'
 // rules, the save's checks and calls, the trade office's importer and NTPP.
-#include "SelfPaidWindows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/PaymentWindow.h"
 

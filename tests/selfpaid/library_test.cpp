@@ -1,9 +1,9 @@
 // The self-paid payments in the library: the lists and their totals, the
 // sequence numbers, the NTPP rule, the importer upkeep, the trade office's
 // return dates and tax, and the Pasal 4 ayat (2) return's rows 6a and 8a.
-#include "SelfPaidFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 

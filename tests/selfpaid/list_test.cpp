@@ -1,11 +1,11 @@
 // The self-paid payment lists and the trade office's return, driven by keys
 // and clicks: pages, sorting, search, row range, Ubah's lookup, Hapus,
 // Cetak with its signer, and the return's dates.
-#include "SelfPaidWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ListWindow.h"
 #include "common/PaymentWindow.h"

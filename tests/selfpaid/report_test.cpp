@@ -1,9 +1,9 @@
 // The printed self-paid lists and trade-office return, their places in the
 // print list, and their lines in the report files.
-#include "SelfPaidFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cCetakPPh.h"
 #include "library/printing/cLaporExporter.h"

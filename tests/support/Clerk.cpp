@@ -1,4 +1,4 @@
-#include "Clerk.h"
+#include "tests/support/Clerk.h"
 
 #include "common/ChildWindow.h"
 

@@ -1,4 +1,4 @@
-#include "Desk.h"
+#include "tests/support/Desk.h"
 
 #include "common/MsgBox.h"
 

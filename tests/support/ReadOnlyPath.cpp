@@ -1,4 +1,4 @@
-#include "ReadOnlyPath.h"
+#include "tests/support/ReadOnlyPath.h"
 
 #include <QFile>
 

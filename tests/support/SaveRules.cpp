@@ -1,10 +1,10 @@
-#include "SaveRules.h"
+#include "tests/support/SaveRules.h"
 
-#include "Drive.h"
-#include "FakeHost.h"
-#include "TestDb.h"
-#include "exchange/ImportFixtures.h"
-#include "screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/screens/ScreenSteps.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"

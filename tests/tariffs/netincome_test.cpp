@@ -1,9 +1,9 @@
 // The net-income lists of other services: completing a list by code, the three
 // windows' cells, checks and save, the preview and the printed list.
-#include "TariffFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"

@@ -1,8 +1,8 @@
 // The PTKP periods window: the proposal of a new period, the change of one in
 // place, the checks of Simpan in order, ticking and deleting, closing.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"

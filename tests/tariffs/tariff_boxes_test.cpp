@@ -1,9 +1,9 @@
 // The entry rules of the tariff window's boxes, driven by keys and clicks:
 // the key filter, the entry and display forms, the checks on leaving in order
 // with their messages, and nothing checked while viewing.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "tariffs/FrmSettingTarif.h"
 

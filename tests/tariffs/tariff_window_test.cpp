@@ -1,8 +1,8 @@
 // The tariff window: loading, its two states, the save with its three answers,
 // each article stored whole or not at all, and the swap with the net-income lists.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/HelpViewer.h"

@@ -1,8 +1,8 @@
 // The minimum-wage periods window: proposals of Baru, the start and end checks
 // in the pickers and at Simpan, marking rows, deleting, the amount box.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/RowsModel.h"
 #include "tariffs/frmSettingUMP.h"

@@ -103,7 +103,8 @@ bool profileExists()
 
 } // namespace
 
-StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host, const std::function<void(const char *)> &stepDone)
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host,
+                         const std::function<void(const char *)> &stepDone)
 {
     auto done = [&](const char *step) {
         if (stepDone)

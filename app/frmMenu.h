@@ -1,6 +1,6 @@
 #pragma once
-#include "common/MainWindowHost.h"
 #include "app/frmLogo.h"
+#include "common/MainWindowHost.h"
 
 #include <QHash>
 #include <QMainWindow>

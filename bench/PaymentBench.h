@@ -91,8 +91,8 @@ inline SectionPages sectionSteps(RawSqlite &raw, CertificateListRows &a, const S
     t.restart();
     shown.last = a.page(lastOffset, 100).size();
     const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)), s.pageNote);
+    report("page change (last page)", page, rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)),
+           s.pageNote);
 
     t.restart();
     a.setFilter(s.filterField, s.filterText);

@@ -87,8 +87,8 @@ inline void rawLines(RawSqlite &raw, const CertificateLine &line, const std::str
 // Every certificate line of the family (`lines`, each form's in turn) into a
 // file flushed to the disk; the processor time, the time on the clock in
 // `clock` and the bytes in `bytes`.
-inline double rawReport(RawSqlite &raw, const QList<CertificateLine> &lines, const std::string &npwp, const QString &path,
-                        double *clock, QByteArray *bytes)
+inline double rawReport(RawSqlite &raw, const QList<CertificateLine> &lines, const std::string &npwp,
+                        const QString &path, double *clock, QByteArray *bytes)
 {
     QElapsedTimer wall;
     wall.start();

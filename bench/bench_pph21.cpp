@@ -129,7 +129,8 @@ int main(int argc, char **argv)
                 rawSum.empty() ? -1LL : rawSum.front().number.front(), sumClock.nsecsElapsed() / 1e6);
     {
         cDataGateway gw;
-        std::printf("stored in 05/2007: %d, drafts left: %d\n", gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE MS_PAJAK = 5")).toInt(),
+        std::printf("stored in 05/2007: %d, drafts left: %d\n",
+                    gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE MS_PAJAK = 5")).toInt(),
                     gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE NOBUKTI = ?"), {Draft}).toInt());
     }
     DataSource::close();

@@ -3,8 +3,8 @@
 #include "common/BoxWidth.h"
 
 #include <QGridLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 CertificateWindow::Cell CellGrid::number(const QString &field, CertificateWindow::CellKind kind, bool numericKeys,
                                          bool emptyIsZero)

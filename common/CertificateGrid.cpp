@@ -53,8 +53,8 @@ void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const
     grid->addWidget(addBox(row.tax, cells.tax, parent), line, column + 2);
 }
 
-void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row,
-                                  const TaxFields &fields, std::function<QWidget *()> next)
+void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxFields &fields,
+                                  std::function<QWidget *()> next)
 {
     addTaxRow(grid, line, column, row, taxCells(row, fields, std::move(next)));
 }

@@ -44,9 +44,9 @@ CertificateWindow::Cell CertificateWindow::partyCell(int index, bool name)
             // Name and address from the register: nothing to set, on to the number.
             if (!counterpartyTyped())
                 return QString();
-            return txtFld(index)->text().isEmpty()
-                       ? (withheldBy ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"))
-                       : QString();
+            return txtFld(index)->text().isEmpty() ? (withheldBy ? QStringLiteral("Nama Pemotong Harus Diisi")
+                                                                 : QStringLiteral("Nama WP Harus Diisi"))
+                                                   : QString();
         }
         if (index == counterpartyAddress())
             return txtFld(index)->text().isEmpty() ? (withheldBy ? QStringLiteral("Alamat Pemotong Harus Diisi")
@@ -159,7 +159,8 @@ void CertificateWindow::arrangeParties()
         int name, address;
         QPushButton *picker;
         bool counterparty;
-    } blocks[] = {{mskNPWP, b.nama, b.alamat, ownPickerButton, swap}, {mskNPWPLT, b.nameLT, b.addressLT, pickerButton, !swap}};
+    } blocks[] = {{mskNPWP, b.nama, b.alamat, ownPickerButton, swap},
+                  {mskNPWPLT, b.nameLT, b.addressLT, pickerButton, !swap}};
     for (const auto &block : blocks) {
         Look::setReadOnly(block.npwp, !block.counterparty);
         block.npwp->setFocusPolicy(block.counterparty ? Qt::StrongFocus : Qt::ClickFocus);

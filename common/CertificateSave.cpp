@@ -8,10 +8,10 @@
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
 
-#include "library/documents/CertificateRecord.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

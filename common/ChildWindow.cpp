@@ -4,10 +4,10 @@
 #include "common/DateBoxes.h"
 #include "common/MainWindowHost.h"
 #include "common/Services.h"
+#include "common/StandardTexts.h"
 #include "common/TypedChanges.h"
 #include "common/Validation.h"
 #include "common/WindowFit.h"
-#include "common/StandardTexts.h"
 #include "common/WindowKeys.h"
 
 #include <QApplication>

@@ -27,7 +27,8 @@ QAbstractButton *closing(const QWidget *window)
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
     for (const char *caption : {"Tutup", "Keluar", "Cancel", "Batal"})
         for (QAbstractButton *b : buttons)
-            if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0 &&
+            if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) ==
+                    0 &&
                 b->isVisible() && b->isEnabled() && ownControl(window, b))
                 return b;
     return nullptr;

@@ -2,8 +2,7 @@
 
 #include "library/exchange/ImportLoad.h"
 
-ImportRowsModel::ImportRowsModel(bool withReasons, QObject *parent)
-    : RowsModel({}, parent), m_withReasons(withReasons)
+ImportRowsModel::ImportRowsModel(bool withReasons, QObject *parent) : RowsModel({}, parent), m_withReasons(withReasons)
 {
 }
 

@@ -124,13 +124,19 @@ QString ListSection::sortField(int column) const
     switch (m_columns[size_t(column)].column) {
     case ListPageModel::Column::NpwpAlamat:
     case ListPageModel::Column::Npwp:
-    case ListPageModel::Column::NpwpBursa: return names.npwp;
+    case ListPageModel::Column::NpwpBursa:
+        return names.npwp;
     case ListPageModel::Column::Nama:
-    case ListPageModel::Column::NamaAlamat: return names.nama;
-    case ListPageModel::Column::Alamat: return names.alamat;
-    case ListPageModel::Column::NoBukti: return names.noBukti;
-    case ListPageModel::Column::Tanggal: return names.date;
-    default: return QString();
+    case ListPageModel::Column::NamaAlamat:
+        return names.nama;
+    case ListPageModel::Column::Alamat:
+        return names.alamat;
+    case ListPageModel::Column::NoBukti:
+        return names.noBukti;
+    case ListPageModel::Column::Tanggal:
+        return names.date;
+    default:
+        return QString();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/StandardTexts.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 

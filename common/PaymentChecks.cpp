@@ -200,7 +200,7 @@ bool PaymentWindow::dateValidate()
     if (dateInRange(d)) {
         if (m_record)
             m_record->set(QStringLiteral("TGL_PUNGUT"), d);
-        QWidget *next = Combo1 ? static_cast<QWidget *>(Combo1)
+        QWidget *next = Combo1                           ? static_cast<QWidget *>(Combo1)
                         : !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox)
                                                          : txtFld(m_design.boxes.gross);
         moveOn(DTPicker3, next);

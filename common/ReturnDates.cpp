@@ -67,9 +67,9 @@ bool ReturnWindow::reportDate_Validate()
 {
     const QDate d = m_report->date();
     // Against the payment date as the picker shows it, accepted or not.
-    const QString refusal = d < m_payment->date()                  ? m_design.reportBeforePayment
+    const QString refusal = d < m_payment->date()             ? m_design.reportBeforePayment
                             : d < firstOfMonth().addMonths(1) ? ReportRefused
-                                                                   : QString();
+                                                              : QString();
     if (refusal.isEmpty()) {
         if (m_record)
             letReportDate(d);

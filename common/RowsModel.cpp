@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-RowsModel::RowsModel(QStringList headers, QObject *parent)
-    : QAbstractTableModel(parent), m_headers(std::move(headers))
+RowsModel::RowsModel(QStringList headers, QObject *parent) : QAbstractTableModel(parent), m_headers(std::move(headers))
 {
 }
 

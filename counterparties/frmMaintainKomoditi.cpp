@@ -8,8 +8,8 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/core/Scaled.h"
-#include "library/counterparties/KomoditiMigas.h"
 #include "library/core/cDataGateway.h"
+#include "library/counterparties/KomoditiMigas.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "exchange/frmEksporSSPPBK.h"
 #include "exchange/frmEksportRArIvad.h"
-#include "exchange/frmImportRArIvad.h"
 #include "exchange/frmImporSSPPBK.h"
+#include "exchange/frmImportRArIvad.h"
 
 #include "common/WindowRegistry.h"
 

@@ -7,8 +7,8 @@
 #include "common/NpwpEdit.h"
 #include "common/SaveQuestion.h"
 #include "common/Services.h"
-#include "library/payments/cPBK.h"
 #include "library/core/cTerbilang.h"
+#include "library/payments/cPBK.h"
 
 #include <QComboBox>
 #include <QDateEdit>

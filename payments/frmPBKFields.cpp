@@ -11,8 +11,8 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/core/Scaled.h"
-#include "library/payments/cPBK.h"
 #include "library/core/cTerbilang.h"
+#include "library/payments/cPBK.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -405,9 +405,7 @@ bool frmSSPDetail::store()
     const QString T = dtTglSetor->date().toString(DayFormat);
     const QString R = m_family.periodText();
     const bool nil = N == cSSP::NTPPNihil;
-    auto taken = [&] {
-        ShowInfo(QStringLiteral("Data SSP Tersebut Sudah Ada"));
-    };
+    auto taken = [&] { ShowInfo(QStringLiteral("Data SSP Tersebut Sudah Ada")); };
     cSSP ssp;
     if (bAddNew) {
         if (nil) {

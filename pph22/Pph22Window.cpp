@@ -12,4 +12,3 @@ CertificateWindow::Design Pph22Window::design(const char *windowName, const char
     d.cancelToNpwp = true;
     return d;
 }
-

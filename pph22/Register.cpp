@@ -1,12 +1,12 @@
 #include "pph22/Register.h"
 
+#include "pph22/ImportLists.h"
 #include "pph22/frmD113202.h"
 #include "pph22/frmD113204.h"
 #include "pph22/frmF113202.h"
 #include "pph22/frmF113303.h"
 #include "pph22/frmF113304.h"
 #include "pph22/frmF113305.h"
-#include "pph22/ImportLists.h"
 #include "pph22/frmPPh22Impor.h"
 #include "pph22/frmPPh22Migas.h"
 

@@ -117,4 +117,3 @@ void frmD113202::SimpanHeader()
     list.LetTARIF(QStringLiteral("%1.%2").arg(r / 100).arg(r % 100, 2, 10, QLatin1Char('0')));
     list.SaveList();
 }
-

@@ -2,10 +2,10 @@
 
 #include "pph23/frmD113205.h"
 #include "pph23/frmF113203.h"
-#include "pph23/frmListJasa.h"
 #include "pph23/frmF113306.h"
 #include "pph23/frmF113307.h"
 #include "pph23/frmF113308.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/WindowRegistry.h"
 

@@ -40,4 +40,3 @@ QString Pph4Window::required(const CertificateWindow *w, int index, const QStrin
 {
     return w->txtFld(index)->text().trimmed().isEmpty() ? text : QString();
 }
-

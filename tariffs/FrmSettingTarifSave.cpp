@@ -4,9 +4,9 @@
 #include "tariffs/TariffLayout.h"
 
 #include "common/Services.h"
+#include "library/core/TransactionGuard.h"
 #include "library/tariffs/TariffRows.h"
 #include "library/tariffs/TariffSettings.h"
-#include "library/core/TransactionGuard.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,14 +1,15 @@
 #include "library/documents/CertificateRules.h"
 
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Scaled.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDate>
 
 TaxWords TaxWords::of(const QString &verb, const QString &against, bool checkZero)
 {
     const QString above = QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Besar Atau Sama Dengan %2").arg(verb, against);
-    return {checkZero ? QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb) : QString(),
+    return {checkZero ? QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb)
+                      : QString(),
             above, above};
 }
 
@@ -44,7 +45,7 @@ CertificateRefusal CertificateRule::refusal(const CertificateRecord &r) const
         if (!gross.isEmpty() && amount(r, gross) == 0)
             return {};
         return Scaled::readOr0(value(r, field), f ? f->places : 2) > 0 ? CertificateRefusal()
-                                                                      : CertificateRefusal{text, field};
+                                                                       : CertificateRefusal{text, field};
     }
     case Kind::Required:
         return textOf(field).isEmpty() ? CertificateRefusal{text, field} : CertificateRefusal();
@@ -80,7 +81,8 @@ QString CertificateRules::rateAboveZero(qint64 rate)
 
 QString CertificateRules::incompleteIdentity()
 {
-    return QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
+    return QStringLiteral(
+        "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
 }
 
 QString CertificateRules::incompleteWithTax()

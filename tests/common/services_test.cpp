@@ -66,7 +66,9 @@ private slots:
         QTest::newRow("none typed") << "/tmp/cadangan" << backup << "/tmp/cadangan.mdb";
         QTest::newRow("a dot at the end") << "/tmp/cadangan." << backup << "/tmp/cadangan.mdb";
         QTest::newRow("one of its own") << "/tmp/cadangan.bak" << backup << "/tmp/cadangan.bak";
-        QTest::newRow("filter without one") << "/tmp/cadangan" << "Semua File (*)" << "/tmp/cadangan";
+        QTest::newRow("filter without one") << "/tmp/cadangan"
+                                            << "Semua File (*)"
+                                            << "/tmp/cadangan";
         QTest::newRow("cancelled") << "" << backup << "";
         QTest::newRow("blank name") << "  " << backup << "  ";
     }

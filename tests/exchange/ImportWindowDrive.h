@@ -27,8 +27,7 @@ inline void pick(QWidget *w, int option)
     Drive::click(o, QPoint(8, o->height() / 2));
 }
 
-template <class W>
-struct Window
+template <class W> struct Window
 {
     TestDb db;
     FakeHost host;

@@ -33,8 +33,9 @@ struct Writers
         for (const char *code : Codes) {
             ReturnReporting entry = *ReturnReporting::find(QString::fromLatin1(code));
             const auto own = entry.certificates;
-            const int pasal = code == QLatin1String("F113204") ? 4 : code == QLatin1String("F113205") ? 15
-                                                                                                     : 20 + code[6] - '0';
+            const int pasal = code == QLatin1String("F113204")   ? 4
+                              : code == QLatin1String("F113205") ? 15
+                                                                 : 20 + code[6] - '0';
             entry.certificates = [this, own, pasal, failing](QByteArray &out, const QString &npwp, int m, int y,
                                                              int r) {
                 calls << pasal;

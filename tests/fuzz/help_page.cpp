@@ -6,7 +6,10 @@
 #include "common/HelpTopics.h"
 
 namespace {
-bool shownWhole(const QString &s) { return !s.isEmpty() && s == s.simplified() && !Fuzz::hasControl(s); }
+bool shownWhole(const QString &s)
+{
+    return !s.isEmpty() && s == s.simplified() && !Fuzz::hasControl(s);
+}
 } // namespace
 
 ZZ_FUZZ_TARGET(help_page)

@@ -207,7 +207,8 @@ private slots:
         const QStringList others = {".laporan.csv.backup-0123456789ab.tmp", ".lain.csv.0123456789ab.tmp",
                                     ".laporan.csv.0123456789ab.tmp.bak", "laporan.csv.0123456789ab.tmp",
                                     ".laporan.csv.0123456789AB.tmp"};
-        for (const QString &name : others + QStringList{".laporan.csv.0123456789ab.tmp", ".laporan.csv.ba9876543210.tmp"})
+        for (const QString &name :
+             others + QStringList{".laporan.csv.0123456789ab.tmp", ".laporan.csv.ba9876543210.tmp"})
             put(dir.filePath(name), "left over");
         SafeWrite atWork(path);
         atWork.write("still at work\r\n");

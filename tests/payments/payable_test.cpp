@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(shown(SSPDibayar::forReturn(QStringLiteral("F113399"), Npwp, Month, Year, Revision)),
                  QStringList{"total 0"});
         // A family's return that is not stored is an error the caller shows (every family has its cells now).
-        QVERIFY_THROWS_EXCEPTION(LibraryError, SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision));
     }
 
     void givenCells_data()

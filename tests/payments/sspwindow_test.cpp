@@ -534,7 +534,8 @@ private slots:
             retype(get(d, QStringLiteral("txtJumlahBayar")), amount);
             typeDate(get<QDateEdit>(d, QStringLiteral("dtTglSetor")), QDate(2007, 6, 14));
         };
-        const QString refused = QStringLiteral("Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit");
+        const QString refused =
+            QStringLiteral("Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit");
         inModal(
             QStringLiteral("frmSSPDetail"),
             [&](QWidget *d) {

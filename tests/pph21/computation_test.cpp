@@ -3,8 +3,8 @@
 #include "tests/support/TestRegistry.h"
 
 #include "library/pph21/Pph21Computation.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/pph21/cF113301.h"
+#include "library/tariffs/Tariffs.h"
 
 #include <QTest>
 

@@ -36,15 +36,24 @@ private slots:
         QTest::addColumn<QString>("bruto");
         QTest::addColumn<QString>("pph");
         QTest::addColumn<QString>("message");
-        const QString above = QStringLiteral(
-            "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
-        QTest::newRow("nothing") << "0" << "0" << "";
-        QTest::newRow("tax without bruto") << "0" << "1" << above;
-        QTest::newRow("tax equal to bruto") << "1000000" << "1000000" << above;
-        QTest::newRow("tax below bruto") << "1000000" << "999999" << "";
-        QTest::newRow("no tax with bruto") << "1000000" << "0"
+        const QString above =
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+        QTest::newRow("nothing") << "0"
+                                 << "0"
+                                 << "";
+        QTest::newRow("tax without bruto") << "0"
+                                           << "1" << above;
+        QTest::newRow("tax equal to bruto") << "1000000"
+                                            << "1000000" << above;
+        QTest::newRow("tax below bruto") << "1000000"
+                                         << "999999"
+                                         << "";
+        QTest::newRow("no tax with bruto") << "1000000"
+                                           << "0"
                                            << "PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
-        QTest::newRow("empty tax") << "1000000" << "" << "Invalid Number Format";
+        QTest::newRow("empty tax") << "1000000"
+                                   << ""
+                                   << "Invalid Number Format";
     }
     void cellRules()
     {

@@ -54,7 +54,8 @@ inline void save(ImportPayment &r, const char *listCode)
 }
 
 // A collector's import payment from an importer.
-inline void collect(const QString &ntpp, qint64 value, qint64 pph, const QString &importer = QStringLiteral("013121660091000"),
+inline void collect(const QString &ntpp, qint64 value, qint64 pph,
+                    const QString &importer = QStringLiteral("013121660091000"),
                     const QString &name = QStringLiteral("CV SUMBER REJEKI"), int day = 21)
 {
     cPPh22Impor r;

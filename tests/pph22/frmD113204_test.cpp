@@ -7,8 +7,8 @@
 #include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
-#include "common/ListSection.h"
 #include "common/ListPageModel.h"
+#include "common/ListSection.h"
 #include "common/WindowRegistry.h"
 #include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
@@ -37,7 +37,10 @@ QPointer<frmD113204> open()
     return w;
 }
 
-QTableView *view(QWidget *w) { return Drive::find<QTableView>(w, "lvFinal"); }
+QTableView *view(QWidget *w)
+{
+    return Drive::find<QTableView>(w, "lvFinal");
+}
 
 // A click on a row's number column ticks that row alone.
 void clickRow(QWidget *w, int row)

@@ -70,8 +70,14 @@ template <class T = QWidget> T *named(QWidget *w, const QString &name)
 {
     return w->findChild<T *>(name);
 }
-inline QLineEdit *box(CertificateWindow *w, int i) { return w->txtFld(i); }
-inline QWidget *focused() { return QApplication::focusWidget(); }
+inline QLineEdit *box(CertificateWindow *w, int i)
+{
+    return w->txtFld(i);
+}
+inline QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
 
 // A click into a control: the focus goes there (the box being left is checked).
 inline void clickInto(QWidget *control)

@@ -20,7 +20,10 @@
 using namespace Pph4Win;
 
 namespace {
-QComboBox *combo(QWidget *w) { return named<QComboBox>(w, QStringLiteral("Combo1")); }
+QComboBox *combo(QWidget *w)
+{
+    return named<QComboBox>(w, QStringLiteral("Combo1"));
+}
 
 void exchanges(std::initializer_list<const char *> names)
 {
@@ -90,7 +93,8 @@ private slots:
         press(focused(), Qt::Key_Return);
         QVERIFY(focused() == box(w, 13));
         QCOMPARE(box(w, 8)->text(), QStringLiteral("2.234.568"));
-        QCOMPARE(box(w, 9)->text(), QStringLiteral("dua juta dua ratus tiga puluh empat ribu lima ratus enam puluh delapan Rupiah"));
+        QCOMPARE(box(w, 9)->text(),
+                 QStringLiteral("dua juta dua ratus tiga puluh empat ribu lima ratus enam puluh delapan Rupiah"));
         LibraryCallLog log;
         script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
         click(w, QStringLiteral("cmdSimpan"));

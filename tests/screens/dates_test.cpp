@@ -12,8 +12,8 @@
 #include "common/PaymentWindow.h"
 #include "common/ReturnWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Clock.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -161,7 +161,8 @@ private slots:
             // clock's; no picker shows the system's day.
             for (QDateEdit *d : dates)
                 if (d && d->date() == QDate::currentDate())
-                    faults << QStringLiteral("%1 %2 shows %3").arg(name, d->objectName(), d->date().toString(Qt::ISODate));
+                    faults
+                        << QStringLiteral("%1 %2 shows %3").arg(name, d->objectName(), d->date().toString(Qt::ISODate));
             w->closeWindow();
             Drive::settle();
         }

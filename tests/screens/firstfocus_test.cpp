@@ -70,8 +70,9 @@ private slots:
             QWidget *focus = QApplication::focusWidget();
             if (!focus || focus == w || !w->isAncestorOf(focus))
                 faults << QStringLiteral("%1 opens with the focus on %2")
-                              .arg(name, focus ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
-                                               : QStringLiteral("nothing"));
+                              .arg(name, focus
+                                             ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
+                                             : QStringLiteral("nothing"));
             // Escape presses Tutup (which may still keep a window whose data
             // is incomplete, as that window says).
             if (QAbstractButton *b = tutup(w)) {

@@ -15,8 +15,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QLineEdit>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTest>

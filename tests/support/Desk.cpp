@@ -7,8 +7,8 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QMessageBox>
-#include <QTest>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 

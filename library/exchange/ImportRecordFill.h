@@ -2,6 +2,7 @@
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/documents/CertificateRecord.h"
+#include "library/documents/CertificateRules.h"
 
 #include <map>
 #include <memory>
@@ -61,5 +62,10 @@ public:
 
 private:
     ImportRequest m_request;
-    std::map<QString, std::unique_ptr<ImportRecordFill>> m_forms; // null: a code without rules
+    struct Form
+    {
+        ImportRecordFill fill;
+        BoundRules rules; // the form's, bound to fill's record
+    };
+    std::map<QString, std::unique_ptr<Form>> m_forms; // null: a code without rules
 };

@@ -1,12 +1,12 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
 #include "common/StandardTexts.h"
 
-#include "Register.h"
-#include "Startup.h"
-#include "frmMenu.h"
+#include "app/Register.h"
+#include "app/Startup.h"
+#include "app/frmMenu.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "DbMaintenance.h"
+#include "app/DbMaintenance.h"
 
-#include "frmMaintainDbase.h"
+#include "app/frmMaintainDbase.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

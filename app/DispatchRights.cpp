@@ -1,6 +1,6 @@
-#include "DispatchRights.h"
+#include "app/DispatchRights.h"
 
-#include "MenuRights.h"
+#include "app/MenuRights.h"
 
 #include "common/MsgBox.h"
 

@@ -1,4 +1,4 @@
-#include "LoginCheck.h"
+#include "app/LoginCheck.h"
 
 #include "library/core/PasswordHash.h"
 #include "library/core/cDataGateway.h"

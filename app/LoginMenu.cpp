@@ -1,8 +1,8 @@
-#include "LoginMenu.h"
+#include "app/LoginMenu.h"
 
-#include "MenuRights.h"
-#include "frmFirstAdmin.h"
-#include "frmLogin.h"
+#include "app/MenuRights.h"
+#include "app/frmFirstAdmin.h"
+#include "app/frmLogin.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"

@@ -1,4 +1,4 @@
-#include "MenuRights.h"
+#include "app/MenuRights.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"
@@ -23,7 +23,7 @@ bool isLockedTopMenu(const QString &name)
 }
 
 // The Pasal 22 items only a collector works with.
-const char *const CollectorItems[] = {"mnuBP22Impor", "mnuBP22Industri", "mnuBP22Rokok",
+const char *const CollectorItems[] = {"mnuBP22Impor",  "mnuBP22Industri", "mnuBP22Rokok",
                                       "mnuDaftarBP22", "mnuSSPPBK22",     "mnuSPT22"};
 
 bool collectorItem(const QString &name)

@@ -1,9 +1,9 @@
-#include "RegisterLogin.h"
+#include "app/RegisterLogin.h"
 
-#include "frmAbout.h"
-#include "frmGroups.h"
-#include "frmLogin.h"
-#include "frmMaintainUser.h"
+#include "app/frmAbout.h"
+#include "app/frmGroups.h"
+#include "app/frmLogin.h"
+#include "app/frmMaintainUser.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "RightsTrees.h"
+#include "app/RightsTrees.h"
 
 #include "library/core/Recordset.h"
 

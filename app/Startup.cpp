@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "StartupSteps.h"
+#include "app/StartupSteps.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
@@ -103,7 +103,8 @@ bool profileExists()
 
 } // namespace
 
-StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host, const std::function<void(const char *)> &stepDone)
+StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host,
+                         const std::function<void(const char *)> &stepDone)
 {
     auto done = [&](const char *step) {
         if (stepDone)

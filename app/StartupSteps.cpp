@@ -1,4 +1,4 @@
-#include "StartupSteps.h"
+#include "app/StartupSteps.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"

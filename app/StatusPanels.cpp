@@ -1,4 +1,4 @@
-#include "StatusPanels.h"
+#include "app/StatusPanels.h"
 
 #include "common/Formats.h"
 
@@ -136,8 +136,8 @@ bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
         else if (key == Qt::Key_Insert && !(k->modifiers() & Qt::KeypadModifier))
             setKeyState(Ins, !keyState(Ins));
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z && k->text().size() == 1 && k->text().at(0).isLetter()
-        && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && k->text().size() == 1 && k->text().at(0).isLetter() &&
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const bool upper = k->text().at(0).isUpper();
         const bool shift = k->modifiers().testFlag(Qt::ShiftModifier);
         if (keyState(Caps) != (upper != shift))

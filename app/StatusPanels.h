@@ -27,7 +27,7 @@ public:
     ~StatusPanels() override;
 
     void setText(int panel, const QString &text);
-    QString text(int panel) const;     // what was written, 1..9
+    QString text(int panel) const;      // what was written, 1..9
     QString shownText(int panel) const; // what the panel shows
     bool keyState(KeyState k) const;
     void setKeyState(KeyState k, bool on);

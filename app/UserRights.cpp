@@ -1,4 +1,4 @@
-#include "UserRights.h"
+#include "app/UserRights.h"
 
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"

@@ -1,6 +1,6 @@
-#include "frmAbout.h"
+#include "app/frmAbout.h"
 
-#include "SysInfo.h"
+#include "app/SysInfo.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"

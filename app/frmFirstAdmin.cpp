@@ -1,4 +1,4 @@
-#include "frmFirstAdmin.h"
+#include "app/frmFirstAdmin.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"

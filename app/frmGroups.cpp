@@ -1,4 +1,4 @@
-#include "frmGroups.h"
+#include "app/frmGroups.h"
 
 #include "library/core/Recordset.h"
 

@@ -1,7 +1,7 @@
-#include "frmLogin.h"
+#include "app/frmLogin.h"
 
-#include "LoginCheck.h"
-#include "MenuRights.h"
+#include "app/LoginCheck.h"
+#include "app/MenuRights.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"

@@ -1,4 +1,4 @@
-#include "frmLogo.h"
+#include "app/frmLogo.h"
 
 #include <QLabel>
 #include <QLinearGradient>

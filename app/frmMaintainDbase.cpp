@@ -1,6 +1,6 @@
-#include "frmMaintainDbase.h"
+#include "app/frmMaintainDbase.h"
 
-#include "DbMaintenance.h"
+#include "app/DbMaintenance.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -261,7 +261,7 @@ void frmMaintainDbase::cmdBackup_Click()
             return;
         if (DbMaintenance::isSameFile(strLokasiDB, strFileBackup)) {
             ShowInfo(QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\n"
-                                  "(File Backup Sama Dengan File DataBase Yang Sedang Dipakai)"));
+                                    "(File Backup Sama Dengan File DataBase Yang Sedang Dipakai)"));
             return;
         }
         if (MsgBox(QStringLiteral("Apakah DataBase Akan Di Backup?"), MsgButtons::YesNo, MsgIcon::Question,
@@ -304,9 +304,7 @@ void frmMaintainDbase::CompactDB()
 {
     try {
         WaitCursor wait;
-        DbMaintenance::compact(strLokasiDB, [](const QString &notice) {
-            ShowInfo(notice);
-        });
+        DbMaintenance::compact(strLokasiDB, [](const QString &notice) { ShowInfo(notice); });
     } catch (const LibraryError &e) {
         ShowError(e.description());
         return;

@@ -1,6 +1,6 @@
-#include "frmMaintainUser.h"
+#include "app/frmMaintainUser.h"
 
-#include "RightsTrees.h"
+#include "app/RightsTrees.h"
 
 #include "common/Services.h"
 

@@ -1,8 +1,8 @@
 // The "Hak Menu User" tab of frmMaintainUser: granting and revoking menu rights.
-#include "frmMaintainUser.h"
+#include "app/frmMaintainUser.h"
 
-#include "RightsTrees.h"
-#include "UserRights.h"
+#include "app/RightsTrees.h"
+#include "app/UserRights.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"

@@ -1,8 +1,8 @@
 // The "User / Grup" tab of frmMaintainUser: users and groups.
-#include "frmMaintainUser.h"
+#include "app/frmMaintainUser.h"
 
-#include "RightsTrees.h"
-#include "frmGroups.h"
+#include "app/RightsTrees.h"
+#include "app/frmGroups.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"

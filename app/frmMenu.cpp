@@ -1,7 +1,7 @@
-#include "frmMenu.h"
+#include "app/frmMenu.h"
 
-#include "StatusPanels.h"
-#include "frmLogo.h"
+#include "app/StatusPanels.h"
+#include "app/frmLogo.h"
 
 #include "common/Services.h"
 #include "library/core/MenuCatalog.h"

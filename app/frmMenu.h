@@ -1,6 +1,6 @@
 #pragma once
+#include "app/frmLogo.h"
 #include "common/MainWindowHost.h"
-#include "frmLogo.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 // What the main menu's items do, and leaving the program.
-#include "frmMenu.h"
+#include "app/frmMenu.h"
 
-#include "DispatchRights.h"
-#include "LoginMenu.h"
+#include "app/DispatchRights.h"
+#include "app/LoginMenu.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"

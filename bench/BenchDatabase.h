@@ -4,8 +4,8 @@
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"
-#include "library/pph21/cD113201.h"
 #include "library/core/cDataGateway.h"
+#include "library/pph21/cD113201.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -84,23 +84,33 @@ inline void fillPph21Certificates(const QString &Npwp, int count, bool onlyNotFi
     TransactionGuard tx(gw.database());
     for (int i = from; i < from + count; ++i) {
         const QString no = QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0'));
-        const QVariantList head = {Npwp, 5, 2007, 0, no, QStringLiteral("%1").arg(100000000000000LL + i),
-                                   QStringLiteral("PEGAWAI %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
+        const QVariantList head = {Npwp,
+                                   5,
+                                   2007,
+                                   0,
+                                   no,
+                                   QStringLiteral("%1").arg(100000000000000LL + i),
+                                   QStringLiteral("PEGAWAI %1").arg(i),
+                                   QStringLiteral("JL. MAWAR %1").arg(i),
                                    QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
-        const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
-                                            " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
+        const QString cols =
+            QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
+                           " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
         const int kind = onlyNotFinal ? 0 : i % 8;
         if (kind < 6)
             gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, B16, Cmb1, Cmb8, B83, B86, JmlB6) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?, ?, ?, ?, ?, ?)").arg(cols),
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(cols),
                        head + QVariantList{1500000 + i, 25000, i % 3, i % 3, 1000000, 50000, 75000});
         else if (kind == 6)
             gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (%1, B13, B15, JmlB5) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?, ?)").arg(cols),
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?, ?)")
+                           .arg(cols),
                        head + QVariantList{50000000, 2500000, 2500000});
         else
             gw.ExecSQL(QStringLiteral("INSERT INTO F113308_A (%1, A52, A55, JmlA5) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113308_A', '04', '111', ?, ?, ?)").arg(cols),
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113308_A', '04', '111', ?, ?, ?)")
+                           .arg(cols),
                        head + QVariantList{10000000, 2000000, 2000000});
     }
     tx.commit();

@@ -87,9 +87,10 @@ inline int printComparison()
             const double ratio = e.ours > 0 ? f.ours / e.ours : 0, rawRatio = e.raw > 0 ? f.raw / e.raw : 0;
             const bool ok = meetsGoal(e, f);
             missed += ok ? 0 : 1;
-            const char *why = ok ? "" : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
-                                    : ratio > 1.3                                          ? "MISSED (> 1.3)"
-                                                                                           : "MISSED (> raw + 0.2)";
+            const char *why = ok                                                   ? ""
+                              : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
+                              : ratio > 1.3                                        ? "MISSED (> 1.3)"
+                                                                                   : "MISSED (> raw + 0.2)";
             std::printf("%-44s %10.1f %10.1f %7.2f | %10.1f %10.1f %7.2f %s\n", f.what.c_str(), e.ours, f.ours, ratio,
                         e.raw, f.raw, rawRatio, why);
         }

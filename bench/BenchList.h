@@ -5,14 +5,14 @@
 // again raw, the report file beside the raw one, and the note that sets a
 // list open beside the Pasal 21/26 one. Where ours and raw give different
 // results the step says MISMATCH and the benchmark fails.
-#include "BenchDatabase.h"
-#include "ListSteps.h"
-#include "RawList.h"
-#include "RawPph21List.h"
-#include "RawReport.h"
-#include "RawSqlite.h"
-#include "library/documents/CertificateList.h"
+#include "bench/BenchDatabase.h"
+#include "bench/ListSteps.h"
+#include "bench/RawList.h"
+#include "bench/RawPph21List.h"
+#include "bench/RawReport.h"
+#include "bench/RawSqlite.h"
 #include "library/documents/CertificateBulkStore.h"
+#include "library/documents/CertificateList.h"
 #include "library/printing/ReturnAmounts.h"
 #include "library/printing/cLaporExporter.h"
 
@@ -64,15 +64,17 @@ inline double storeBulk(const std::vector<Form> &forms, const std::function<int(
     CertificateBulkStore store;
     std::vector<int> handle;
     for (const Form &f : forms)
-        handle.push_back(store.table(QString::fromLatin1(f.table),
-                                     QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT",
-                                                 "NmWPLT", "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
-                                         f.cells));
+        handle.push_back(
+            store.table(QString::fromLatin1(f.table),
+                        QStringList{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT",
+                                    "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"} +
+                            f.cells));
     for (int i = 0; i < count; ++i) {
         const size_t at = size_t(formOf(i));
         const Form &f = forms[at];
         store.add(handle[at],
-                  QVariantList{npwp, 5, 2007, 0, QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')) + numberSuffix,
+                  QVariantList{npwp, 5, 2007, 0,
+                               QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')) + numberSuffix,
                                QStringLiteral("%1").arg(300000000000000LL + i), QStringLiteral("PENERIMA %1").arg(i),
                                QStringLiteral("JL. MELATI %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
                                QString::fromLatin1(f.table), QString::fromLatin1(f.jenis), kdJenisPajak} +
@@ -139,7 +141,6 @@ inline void storeBeside21(const std::vector<Form> &forms, const std::function<in
     std::printf("stored: %s in %.0f ms, Pasal 21/26 in %.0f ms\n", family, bulk, elapsedMs(t));
     storeBenchProfile(npwp, jenisWp, signer);
 }
-
 
 // The Pasal 21/26 list (RawPph21List.h) as the list steps read it raw.
 inline ListSteps pph21Steps()

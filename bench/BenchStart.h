@@ -2,8 +2,8 @@
 // The start every benchmark program makes: the offscreen platform, the
 // application object, the command line (BenchYears::Options) with the first
 // size, and, for most, a fresh database in a temporary folder.
-#include "BenchDatabase.h"
-#include "BenchYears.h"
+#include "bench/BenchDatabase.h"
+#include "bench/BenchYears.h"
 
 #include <QByteArray>
 #include <QString>

@@ -13,23 +13,23 @@
 //   --small    the benchmark's default sizes divided by ten
 //   --trace    after each run, the program's statements that took the most
 //              time on its connection, with their counts
-#include "BenchFigures.h"
-#include "library/documents/CertificateTables.h"
+#include "bench/BenchFigures.h"
 #include "library/core/DataSource.h"
+#include "library/documents/CertificateTables.h"
 
 #include <QFile>
-#include <QSqlDriver>
 #include <QSet>
+#include <QSqlDriver>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -136,7 +136,10 @@ inline std::vector<std::vector<std::string>> rows(sqlite3 *db, const std::string
     return out;
 }
 
-inline std::string quoted(const std::string &name) { return '"' + name + '"'; }
+inline std::string quoted(const std::string &name)
+{
+    return '"' + name + '"';
+}
 
 inline QSet<QString> certificateTables()
 {
@@ -172,9 +175,9 @@ struct Copied
 };
 
 // Every row of month `from` in `source` (of revision 0: the revisions a run
-// makes are left out), into `target` once for each month of `to`: the period columns set to that month, every ISO date moved by as many
-// months (the day kept, at most the 28th), every number given the month as a
-// suffix (a draft's number kept) so that a number stays unique in its year.
+// makes are left out), into `target` once for each month of `to`: the period columns set to that month, every ISO date
+// moved by as many months (the day kept, at most the 28th), every number given the month as a suffix (a draft's number
+// kept) so that a number stays unique in its year.
 inline Copied copyMonths(const QString &target, const QString &source, Month from, const std::vector<Month> &to)
 {
     timespec a{}, b{};
@@ -204,7 +207,8 @@ inline Copied copyMonths(const QString &target, const QString &source, Month fro
     for (const auto &t : detail::rows(db, "SELECT name FROM src.sqlite_master WHERE type = 'table'"
                                           " AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
         const std::string table = t[0];
-        const auto info = detail::rows(db, "SELECT name, upper(type), pk FROM pragma_table_info('" + table + "', 'src')");
+        const auto info =
+            detail::rows(db, "SELECT name, upper(type), pk FROM pragma_table_info('" + table + "', 'src')");
         std::string month, year;
         int keys = 0;
         bool revision = false;
@@ -224,7 +228,8 @@ inline Copied copyMonths(const QString &target, const QString &source, Month fro
         // A text column is a date when one of the month's first rows holds one.
         std::string probe;
         for (const auto &c : info)
-            probe += (probe.empty() ? "" : ", ") + std::string("max(") + detail::quoted(c[0]) + " GLOB " + DateGlob + ")";
+            probe +=
+                (probe.empty() ? "" : ", ") + std::string("max(") + detail::quoted(c[0]) + " GLOB " + DateGlob + ")";
         const auto dates = detail::rows(db, "SELECT " + probe + " FROM (SELECT *" + where + " LIMIT 50)");
         std::string cols, exprs;
         for (size_t i = 0; i < info.size(); ++i) {
@@ -238,11 +243,13 @@ inline Copied copyMonths(const QString &target, const QString &source, Month fro
             else if (name == year)
                 e = "?2";
             else if (name == "NOBUKTI")
-                e = "CASE WHEN " + q + " IS NULL OR " + q + " IN " + Drafts + " THEN " + q + " ELSE " + q + " || ?3 END";
+                e = "CASE WHEN " + q + " IS NULL OR " + q + " IN " + Drafts + " THEN " + q + " ELSE " + q +
+                    " || ?3 END";
             else if (!dates.empty() && dates[0][i] == "1")
-                e = "CASE WHEN " + q + " GLOB " + DateGlob + " THEN date(substr(" + q + ", 1, 7) || '-01', ?4,"
-                    " '+' || (min(CAST(substr(" + q + ", 9, 2) AS INTEGER), 28) - 1) || ' days') || substr(" + q +
-                    ", 11) ELSE " + q + " END";
+                e = "CASE WHEN " + q + " GLOB " + DateGlob + " THEN date(substr(" + q +
+                    ", 1, 7) || '-01', ?4,"
+                    " '+' || (min(CAST(substr(" +
+                    q + ", 9, 2) AS INTEGER), 28) - 1) || ' days') || substr(" + q + ", 11) ELSE " + q + " END";
             cols += (cols.empty() ? "" : ", ") + q;
             exprs += (exprs.empty() ? "" : ", ") + e;
         }
@@ -354,8 +361,9 @@ inline int twice(const QString &file, Month measured, const Options &o,
             QFile::remove(previous);
         previous = old;
         char name[200];
-        std::snprintf(name, sizeof name, "old database: %d other months, %lld certificates, %lld rows (built in %.0f s)",
-                      count, c.certificates, c.rows, c.seconds);
+        std::snprintf(name, sizeof name,
+                      "old database: %d other months, %lld certificates, %lld rows (built in %.0f s)", count,
+                      c.certificates, c.rows, c.seconds);
         DataSource::writeUserEntry(old); // the shared connection opens the old file next
         BenchFigures::begin(name);
         const int r = run(old);

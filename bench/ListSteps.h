@@ -4,8 +4,8 @@
 // (RawList.h) with the results compared; a step's reads on the program's
 // connection run again by raw SQLite (Replay); a goal's note that says MISSED
 // when the goal is missed.
-#include "RawList.h"
-#include "RawSqlite.h"
+#include "bench/RawList.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/documents/CertificateList.h"
 
@@ -153,7 +153,7 @@ struct ListSteps
     QString nameField;      // the list's field searched by the keyword
     std::string nameColumn; // its column
     QString keyword;
-    QString sortField;      // the list's field sorted descending
+    QString sortField; // the list's field sorted descending
     std::string sortColumn;
     bool sortFold = true; // the field sorts without letter case (a name, an address)
 
@@ -210,7 +210,8 @@ inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<Certif
         std::printf("  MISMATCH in %s: %s\n", step, what.c_str());
         same = false;
     };
-    auto samePage = [&](const char *step, const std::vector<std::string> &ours, const std::vector<std::string> &theirs) {
+    auto samePage = [&](const char *step, const std::vector<std::string> &ours,
+                        const std::vector<std::string> &theirs) {
         if (ours != theirs)
             mismatch(step, "the page's numbers (" + std::to_string(ours.size()) + " rows, raw " +
                                std::to_string(theirs.size()) + (ours.empty() ? "" : ", first " + ours.front()) +
@@ -225,8 +226,8 @@ inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<Certif
             pages.push_back(detail::numbers(s->page(0, 100)));
         return pages;
     };
-    auto compareOpen = [&](const char *step, const CertificateList &l, const std::vector<std::vector<std::string>> &pages,
-                           const RawList::Opened &r) {
+    auto compareOpen = [&](const char *step, const CertificateList &l,
+                           const std::vector<std::vector<std::string>> &pages, const RawList::Opened &r) {
         if (l.sections().size() != r.sections.size())
             return mismatch(step, "the sections");
         for (size_t i = 0; i < r.sections.size(); ++i) {
@@ -239,8 +240,8 @@ inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<Certif
             const RawList::Section &theirs = *r.sections[i];
             if (size_t(ours.totalCount()) != theirs.count() || ours.sumObjek() != theirs.objek ||
                 ours.sumPph() != theirs.pph)
-                mismatch(step, "section " + std::to_string(i) + "'s count or sums (" + std::to_string(ours.totalCount()) +
-                                   ", raw " + std::to_string(theirs.count()) + ")");
+                mismatch(step, "section " + std::to_string(i) + "'s count or sums (" +
+                                   std::to_string(ours.totalCount()) + ", raw " + std::to_string(theirs.count()) + ")");
             samePage(step, pages[i], detail::numbers(r.firstPages[i]));
         }
     };

@@ -2,8 +2,8 @@
 // The scaffolding of the payment list benchmarks: payments stored as direct
 // rows of DAT_SSP_PPh22, and the raw baseline of a step (every column of a
 // statement's rows read as text with the C API, on its own connection).
-#include "BenchDatabase.h"
-#include "RawSqlite.h"
+#include "bench/BenchDatabase.h"
+#include "bench/RawSqlite.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/CertificateListRows.h"
 #include "library/pph22/cF113202.h"
@@ -91,8 +91,8 @@ inline SectionPages sectionSteps(RawSqlite &raw, CertificateListRows &a, const S
     t.restart();
     shown.last = a.page(lastOffset, 100).size();
     const double page = elapsedMs(t);
-    report("page change (last page)", page,
-           rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)), s.pageNote);
+    report("page change (last page)", page, rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)),
+           s.pageNote);
 
     t.restart();
     a.setFilter(s.filterField, s.filterText);

@@ -5,14 +5,14 @@
 // rowid; a search or a sort one column of every row, then the work in memory.
 // Its results (count, sums, the numbers of a page) are set beside the list's,
 // so that a benchmark knows both did the same work.
-#include "RawSqlite.h"
+#include "bench/RawSqlite.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
-#include <cctype>
-#include <cstring>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ struct Form
 // A form whose running totals are its table's "_TOTAL" table; its sums there
 // are `totalObjek` and `totalPph` (by default the page's expressions).
 inline Form form(const char *table, const char *jenis, const std::string &objek, const std::string &pph,
-                 const std::string &totalObjek = {}, const std::string &totalPph = {}, const std::string &condition = {})
+                 const std::string &totalObjek = {}, const std::string &totalPph = {},
+                 const std::string &condition = {})
 {
     Form f;
     f.table = table;
@@ -76,7 +77,8 @@ public:
                         " AND JENIS_DOKUMEN = " + quote(f.jenis) + " AND MS_PAJAK = " + std::to_string(m_period.month) +
                         " AND TH_PAJAK = " + std::to_string(m_period.year) +
                         " AND KD_PEMBETULAN_KE = " + std::to_string(m_period.revision) +
-                        " AND KD_JENIS_PAJAK = " + quote(m_period.kdJenisPajak) + " AND NOBUKTI <> " + quote(m_period.draft);
+                        " AND KD_JENIS_PAJAK = " + quote(m_period.kdJenisPajak) + " AND NOBUKTI <> " +
+                        quote(m_period.draft);
         return f.condition.empty() ? w : w + " AND (" + f.condition + ")";
     }
 
@@ -87,7 +89,8 @@ public:
         std::vector<sqlite3_stmt *> s;
         std::vector<bool> live;
         for (const Form &f : m_forms) {
-            s.push_back(m_raw.prepare("SELECT rowid, NOBUKTI FROM \"" + f.table + "\"" + where(f) + " ORDER BY NOBUKTI"));
+            s.push_back(
+                m_raw.prepare("SELECT rowid, NOBUKTI FROM \"" + f.table + "\"" + where(f) + " ORDER BY NOBUKTI"));
             live.push_back(sqlite3_step(s.back()) == SQLITE_ROW);
         }
         for (int at; (at = lowest(s, live)) >= 0;) {
@@ -136,8 +139,8 @@ public:
                 f.condition.clear();
                 where = sections[s]->where(f);
             }
-            st.push_back(raw.prepare("SELECT rowid, NOBUKTI" + flags + " FROM \"" + t.name + "\"" + where + " AND (" + any +
-                                     ") ORDER BY NOBUKTI"));
+            st.push_back(raw.prepare("SELECT rowid, NOBUKTI" + flags + " FROM \"" + t.name + "\"" + where + " AND (" +
+                                     any + ") ORDER BY NOBUKTI"));
             live.push_back(sqlite3_step(st.back()) == SQLITE_ROW);
         }
         for (Section *s : sections)
@@ -145,7 +148,8 @@ public:
         for (int at; (at = lowest(st, live)) >= 0;) {
             for (size_t s = 0; s < sections.size(); ++s)
                 if (tables[size_t(at)].place[s] >= 0 && sqlite3_column_int(st[size_t(at)], int(2 + s)) != 0)
-                    sections[s]->m_keys.push_back({tables[size_t(at)].place[s], sqlite3_column_int64(st[size_t(at)], 0)});
+                    sections[s]->m_keys.push_back(
+                        {tables[size_t(at)].place[s], sqlite3_column_int64(st[size_t(at)], 0)});
             live[size_t(at)] = sqlite3_step(st[size_t(at)]) == SQLITE_ROW;
         }
         for (sqlite3_stmt *x : st)
@@ -176,11 +180,13 @@ public:
                 continue;
             std::sort(at.begin(), at.end());
             const Form &form = m_forms[f];
-            sqlite3_stmt *s = m_raw.prepare("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, " + form.objek + ", " +
-                                            form.pph + ", " + std::to_string(f) + ", " + form.remark + ", rowid FROM \"" +
-                                            form.table + "\" NOT INDEXED" + where(form) + " AND rowid IN (" + ids + ")");
+            sqlite3_stmt *s =
+                m_raw.prepare("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, " + form.objek + ", " + form.pph +
+                              ", " + std::to_string(f) + ", " + form.remark + ", rowid FROM \"" + form.table +
+                              "\" NOT INDEXED" + where(form) + " AND rowid IN (" + ids + ")");
             while (sqlite3_step(s) == SQLITE_ROW) {
-                const auto it = std::lower_bound(at.begin(), at.end(), std::pair<long long, size_t>{sqlite3_column_int64(s, 10), 0});
+                const auto it = std::lower_bound(at.begin(), at.end(),
+                                                 std::pair<long long, size_t>{sqlite3_column_int64(s, 10), 0});
                 if (it == at.end() || it->first != sqlite3_column_int64(s, 10))
                     continue;
                 Row &r = out[it->second];
@@ -223,7 +229,8 @@ public:
                 if (m_keys[p].form == int(f))
                     at.push_back({m_keys[p].rowid, p});
             std::sort(at.begin(), at.end());
-            sqlite3_stmt *s = m_raw.prepare("SELECT rowid, " + column + " FROM \"" + m_forms[f].table + "\"" + where(m_forms[f]));
+            sqlite3_stmt *s =
+                m_raw.prepare("SELECT rowid, " + column + " FROM \"" + m_forms[f].table + "\"" + where(m_forms[f]));
             while (sqlite3_step(s) == SQLITE_ROW) {
                 const auto it =
                     std::lower_bound(at.begin(), at.end(), std::pair<long long, size_t>{sqlite3_column_int64(s, 0), 0});
@@ -298,7 +305,8 @@ private:
     {
         std::string sql = "SELECT IFNULL(SUM(" + f.totalObjek + "), 0), IFNULL(SUM(" + f.totalPph + "), 0) FROM " +
                           f.totals + " WHERE NPWP = " + quote(m_period.npwp) + " AND KD_FORM = " + quote(f.table) +
-                          " AND JENIS_DOKUMEN = " + quote(f.jenis) + " AND MS_PAJAK = " + std::to_string(m_period.month) +
+                          " AND JENIS_DOKUMEN = " + quote(f.jenis) +
+                          " AND MS_PAJAK = " + std::to_string(m_period.month) +
                           " AND TH_PAJAK = " + std::to_string(m_period.year) +
                           " AND KD_PEMBETULAN_KE = " + std::to_string(m_period.revision) +
                           " AND KD_JENIS_PAJAK = " + quote(m_period.kdJenisPajak);

@@ -3,7 +3,7 @@
 // line of the period (05/2007, revision 0) read with the C API and written as
 // the file holds it, the same bytes as the program's "#BP" lines, so that the
 // two can be compared byte for byte.
-#include "RawSqlite.h"
+#include "bench/RawSqlite.h"
 
 #include "library/documents/CertificateForm.h"
 #include "library/documents/CertificateLines.h"
@@ -87,8 +87,8 @@ inline void rawLines(RawSqlite &raw, const CertificateLine &line, const std::str
 // Every certificate line of the family (`lines`, each form's in turn) into a
 // file flushed to the disk; the processor time, the time on the clock in
 // `clock` and the bytes in `bytes`.
-inline double rawReport(RawSqlite &raw, const QList<CertificateLine> &lines, const std::string &npwp, const QString &path,
-                        double *clock, QByteArray *bytes)
+inline double rawReport(RawSqlite &raw, const QList<CertificateLine> &lines, const std::string &npwp,
+                        const QString &path, double *clock, QByteArray *bytes)
 {
     QElapsedTimer wall;
     wall.start();

@@ -1,12 +1,12 @@
 #pragma once
 // The baseline of a benchmark: the same work done straight on the SQLite C API,
 // on its own connection to the same database file, into plain structs.
-#include "BenchFigures.h"
+#include "bench/BenchFigures.h"
 
-#include <ctime>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -154,7 +154,10 @@ public:
 private:
     double m_start = threadMs();
 };
-inline double elapsedMs(CpuTimer &t) { return t.take(); }
+inline double elapsedMs(CpuTimer &t)
+{
+    return t.take();
+}
 
 // One figure beside its baseline: "what: 12.3 ms | raw 10.1 ms | ×1.22"; kept
 // for the comparison of the runs on the empty and the old database.

@@ -6,20 +6,20 @@
 // the register is the same, the database holds a month of Pasal 21/26
 // certificates of as many rows, and on the old one years of such months.
 // Usage: bench_counterparties [rows] [--small] [--years=N]  (default 100000)
-#include "BenchDatabase.h"
-#include "BenchYears.h"
-#include "RawSqlite.h"
+#include "bench/BenchDatabase.h"
+#include "bench/BenchYears.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmDaftarWajibPajak.h"
 #include "counterparties/frmTabelWP.h"
 #include "library/core/DataSource.h"
-#include "library/counterparties/PartnerFile.h"
-#include "library/counterparties/PartnerImport.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/core/cNPWPValidator.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/counterparties/PartnerImport.h"
 #include "library/counterparties/cPartnerInfo.h"
 
 #include <QApplication>
@@ -51,8 +51,9 @@ QString npwp(int n)
     return base + QString::number(cNPWPValidator::luhnDigit(base)) + QStringLiteral("123000");
 }
 
-const std::string Columns = "SELECT NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, ALAMAT_PARTNER,"
-                            " KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER, JENIS_WP_PARTNER FROM PARTNER_INFO";
+const std::string Columns =
+    "SELECT NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, ALAMAT_PARTNER,"
+    " KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER, JENIS_WP_PARTNER FROM PARTNER_INFO";
 double rawRead(RawSqlite &raw, const std::string &tail)
 {
     CpuTimer t;
@@ -129,7 +130,8 @@ int main(int argc, char **argv)
     }
     fillPph21Certificates(QStringLiteral("092542943407000"), rows);
     std::printf("%d counterparties; processor time of the thread (raw: the same rows, C API, own connection,\n"
-                "same file, same run)\n", rows);
+                "same file, same run)\n",
+                rows);
     const QString bench = dir.filePath(QStringLiteral("bench.db"));
     return BenchYears::twice(bench, {5, 2007}, o, [&](const QString &at) {
         RawSqlite raw(at);
@@ -206,8 +208,8 @@ int main(int argc, char **argv)
             }
         }
         char parts[160];
-        std::snprintf(parts, sizeof parts, "(goal <= 2x raw; list %.0f ms, raw %.0f; write %.0f ms, raw %.0f)",
-                      listing, rawListing, writing, rawWhole - rawListing);
+        std::snprintf(parts, sizeof parts, "(goal <= 2x raw; list %.0f ms, raw %.0f; write %.0f ms, raw %.0f)", listing,
+                      rawListing, writing, rawWhole - rawListing);
         report("export (list and write file)", listing + writing, rawWhole, parts);
 
         useDatabase(dir.filePath(QStringLiteral("target.db")));

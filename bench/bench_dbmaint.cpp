@@ -3,8 +3,8 @@
 // by raw SQLite (C API, same files, same run): VACUUM INTO for the backup and
 // the compaction, the online backup API for the restore. Time on the clock (the
 // work is mostly the disk's). Usage: bench_dbmaint [megabytes]
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"
@@ -32,7 +32,8 @@ double seconds(const std::function<void()> &f)
 void timed(const char *what, const std::function<void()> &f, const std::function<void()> &raw, const char *how)
 {
     const double ours = seconds(f), base = seconds(raw);
-    std::printf("%-12s %8.2f s | raw %8.2f s | x%5.2f (raw: %s)\n", what, ours, base, base > 0 ? ours / base : 0.0, how);
+    std::printf("%-12s %8.2f s | raw %8.2f s | x%5.2f (raw: %s)\n", what, ours, base, base > 0 ? ours / base : 0.0,
+                how);
     std::fflush(stdout);
 }
 void rawVacuumInto(const QString &from, const QString &to)

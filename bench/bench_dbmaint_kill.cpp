@@ -4,7 +4,7 @@
 // Usage: bench_dbmaint_kill [megabytes] [kills per operation]
 // The operation that is killed runs in a child process (this program, started
 // with --child restore|compact <database> [<source>]).
-#include "BenchDatabase.h"
+#include "bench/BenchDatabase.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"
@@ -157,8 +157,7 @@ int main(int argc, char **argv)
                 const int killAfterMs = int(inChild * 1000.0 * k / (kills + 1));
                 QProcess child;
                 child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                child.start(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("--child"), op, dbFile, source});
+                child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), op, dbFile, source});
                 if (!child.waitForStarted())
                     throw LibraryError(QStringLiteral("child did not start"));
                 QThread::msleep(killAfterMs);
@@ -176,7 +175,8 @@ int main(int argc, char **argv)
                 std::printf("  %-8s killed after %5d ms%s: left [%s]; database %s; after the next run: %s, %s\n",
                             qPrintable(op), killAfterMs, ended ? " (had ended)" : "", qPrintable(left.join(u' ')),
                             intactAfterKill ? "as before" : "CHANGED", intact ? "as before" : "CHANGED",
-                            stray.isEmpty() ? "no work file" : qPrintable(QStringLiteral("LEFT [%1]").arg(stray.join(u' '))));
+                            stray.isEmpty() ? "no work file"
+                                            : qPrintable(QStringLiteral("LEFT [%1]").arg(stray.join(u' '))));
             }
         }
     } catch (const LibraryError &e) {

@@ -17,21 +17,21 @@
 //
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_exchange [lines] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"
-#include "library/documents/CertificateForm.h"
 #include "library/core/Clock.h"
 #include "library/core/ImportReader.h"
-#include "library/pph21/Pph21Reporting.h"
 #include "library/core/cDataGateway.h"
-#include "library/pph21/cF113201.h"
+#include "library/documents/CertificateForm.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporRArIvad.h"
 #include "library/exchange/cEksporSSPPBK.h"
 #include "library/exchange/cImporSSPPBK.h"
+#include "library/pph21/Pph21Reporting.h"
+#include "library/pph21/cF113201.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,9 +53,10 @@ const QString Npwp = QStringLiteral("092542943407000");
 void profileAndReturn()
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
-                QStringLiteral("Pemungut")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+         QStringLiteral("Pemungut")});
     cF113201 r21;
     r21.AddNew(Npwp, "F113201", "01", 5, 2007, 0, "-", "111", "PT ZUZO", "JL. MERDEKA 1", QDate(2007, 6, 1),
                QDate(2007, 5, 3));
@@ -98,7 +99,8 @@ double rawSspInsert(RawSqlite &raw)
                                     " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0");
     auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(sel, c))); };
     while (sqlite3_step(sel) == SQLITE_ROW)
-        rows.push_back({text(0), text(1), text(2), text(3), sqlite3_column_int64(sel, 4), sqlite3_column_int64(sel, 5)});
+        rows.push_back(
+            {text(0), text(1), text(2), text(3), sqlite3_column_int64(sel, 4), sqlite3_column_int64(sel, 5)});
     sqlite3_finalize(sel);
 
     CpuTimer t;
@@ -142,9 +144,8 @@ void sspImport(const QString &file, int n)
     auto loadOnce = [&path] {
         SSPPBKContext ctx = cImporSSPPBK().context(Npwp, 21, 5, 2007);
         ImportLines::Reader lines(path);
-        return ImportLoad::run(lines, 8, [&ctx](QStringList &fields, QString &reasons) {
-            return CekBarisSSPPBK(fields, ctx, reasons);
-        });
+        return ImportLoad::run(
+            lines, 8, [&ctx](QStringList &fields, QString &reasons) { return CekBarisSSPPBK(fields, ctx, reasons); });
     };
     CpuTimer t;
     ImportLoad load = loadOnce();
@@ -223,7 +224,7 @@ double rawCertificates(sqlite3 *db, const QString &path)
         QStringList cols;
         for (const QString &p : l.positions)
             cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
-                                                     : QLatin1Char('"') + p + QLatin1Char('"'));
+                                                    : QLatin1Char('"') + p + QLatin1Char('"'));
         stepAll(db,
                 QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
                                " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI <> '-' ORDER BY Dtp, NOBUKTI")
@@ -302,8 +303,8 @@ void sspExport(const QString &file)
                 const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
                 return std::string(p ? p : "");
             };
-            rows.push_back({text(0), text(3), text(4), text(6), sqlite3_column_int64(s, 1),
-                            sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 5)});
+            rows.push_back({text(0), text(3), text(4), text(6), sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2),
+                            sqlite3_column_int64(s, 5)});
         });
         rawMs = std::min(rawMs, t.take());
     }

@@ -20,19 +20,19 @@
 // 100 MB for the long line; a missed goal says MISSED.
 // Usage: bench_import [lines] [load lines] [peak lines] [--small] [--years=N]
 //        (default 100000, 20000 and 1000000; --small: a tenth)
-#include "BenchStart.h"
-#include "RawSqlite.h"
-#include "library/core/ImportReader.h"
-#include "library/core/cDataGateway.h"
-#include "library/core/cNPWPValidator.h"
-#include "library/pph21/cF113201.h"
-#include "library/pph4/cF113204.h"
-#include "library/exchange/ImportLoad.h"
-#include "library/exchange/cImporRArIvad.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "common/Services.h"
 #include "exchange/frmImportRArIvad.h"
+#include "library/core/ImportReader.h"
+#include "library/core/cDataGateway.h"
+#include "library/core/cNPWPValidator.h"
+#include "library/exchange/ImportLoad.h"
+#include "library/exchange/cImporRArIvad.h"
+#include "library/pph21/cF113201.h"
+#include "library/pph4/cF113204.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,9 +143,10 @@ QString file4(const QString &path, int n)
 void returns()
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
-                QStringLiteral("Pemungut")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+         QStringLiteral("Pemungut")});
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (ID, BURSA) VALUES (1, 'BURSA EFEK JAKARTA')"));
     // Revision 0 only: the import stores into it, which a later revision
     // would refuse. The raw baseline's revision 1 gets its return for the
@@ -154,8 +155,8 @@ void returns()
     // window, in months no other step and no old database uses.
     for (int masa : {5, 6}) {
         cF113201 r21;
-        r21.AddNew(Npwp, "F113201", "01", masa, 2008, 0, "-", "111", "PT ZUZO", "JL. MERDEKA 1", QDate(2008, masa + 1, 1),
-                   QDate(2008, masa, 3));
+        r21.AddNew(Npwp, "F113201", "01", masa, 2008, 0, "-", "111", "PT ZUZO", "JL. MERDEKA 1",
+                   QDate(2008, masa + 1, 1), QDate(2008, masa, 3));
         r21.Recalc(1);
         r21.SaveRecord();
     }
@@ -233,7 +234,8 @@ Raw rawCopy(RawSqlite &raw, const char *table, int masa, const char *returnTable
     }
     // Read first (not timed): the rows as values.
     std::vector<std::vector<std::pair<int, std::string>>> rows;
-    const std::string period = " WHERE MS_PAJAK = " + std::to_string(masa) + " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = ";
+    const std::string period =
+        " WHERE MS_PAJAK = " + std::to_string(masa) + " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = ";
     sqlite3_stmt *sel = raw.prepare("SELECT " + list + " FROM \"" + table + "\"" + period + "0");
     int rev = -1;
     for (size_t i = 0; i < names.size(); ++i)
@@ -320,7 +322,10 @@ constexpr double LinesGoal = 150000; // a second
 constexpr double ShareGoal = 60;     // % of raw SQLite's speed
 constexpr double PeakGoalMb = 400, LongLinePeakGoalMb = 100;
 
-const char *missed(bool met) { return met ? "" : " MISSED"; }
+const char *missed(bool met)
+{
+    return met ? "" : " MISSED";
+}
 
 // `tag` names the family in the captions.
 void print(const char *family, const char *tag, const Figures &f, const Raw &raw, int lines)
@@ -382,7 +387,9 @@ int childMain(int argc, char **argv, const QString &mode, const QString &db, con
         c.refused = w->loaded().refused.size();
         if (c.refused > 0)
             std::fprintf(stderr, "window: %s\n", qPrintable(w->loaded().refused.reasons(0)));
-        boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil DiImpor")).answer(MsgResult::No);
+        boxes.answer(MsgResult::Yes)
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil DiImpor"))
+            .answer(MsgResult::No);
         w->cmdInsert_Click();
         c.store = t.take();
         if (!boxes.failures().isEmpty())
@@ -523,7 +530,8 @@ int main(int argc, char **argv)
     const QString b4 = file4(bench.dir.filePath(QStringLiteral("bp4.csv")), n);
     const QString shorter = file21(bench.dir.filePath(QStringLiteral("bp21b.csv")), lines, 6, QStringLiteral("/B"));
     const QString big5 = file21(bench.dir.filePath(QStringLiteral("big5.csv")), bigLines, 5, QString(), 2008);
-    const QString big6 = file21(bench.dir.filePath(QStringLiteral("big6.csv")), bigLines, 6, QStringLiteral("/W"), 2008);
+    const QString big6 =
+        file21(bench.dir.filePath(QStringLiteral("big6.csv")), bigLines, 6, QStringLiteral("/W"), 2008);
     std::printf("the %d-line file: %.1f MB\n", bigLines, double(QFileInfo(big5).size()) / (1 << 20));
     std::vector<int> months;
     if (bench.o.years > 0)
@@ -532,7 +540,7 @@ int main(int argc, char **argv)
         bench.file, {5, 2007}, bench.o,
         [&](const QString &db) { return steps(db, b21, b4, shorter, n, lines, big5, big6, bigLines); }, {{6, 2007}},
         months);
-    const int line = longLine(bench.file, bench.dir.filePath(QStringLiteral("long.csv")),
-                              qint64(bench.o.small ? 60 : 600) << 20);
+    const int line =
+        longLine(bench.file, bench.dir.filePath(QStringLiteral("long.csv")), qint64(bench.o.small ? 60 : 600) << 20);
     return rc ? rc : line;
 }

@@ -4,10 +4,10 @@
 // raw list of RawList.h: C API, own connection, same file, same run) and the
 // result compared, on the empty and on an old database.
 // Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "ListSteps.h"
-#include "RawPph21List.h"
-#include "WindowBench.h"
+#include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
+#include "bench/RawPph21List.h"
+#include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/ListWindow.h"
 #include "library/core/TransactionGuard.h"
@@ -30,20 +30,28 @@ void fill(int count)
 {
     cDataGateway gw;
     TransactionGuard tx(gw.database());
-    const QString cols = QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
-                                        " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
+    const QString cols =
+        QStringLiteral("NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, NPWPLT, NmWPLT, ALMLT, Dtp,"
+                       " KD_FORM, JENIS_DOKUMEN, KD_JENIS_PAJAK");
     for (int i = 0; i < count; ++i) {
-        const QVariantList head = {Npwp, 5, 2007, 0, QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
+        const QVariantList head = {Npwp,
+                                   5,
+                                   2007,
+                                   0,
+                                   QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
                                    QStringLiteral("%1").arg(100000000000000LL + i),
                                    QStringLiteral("%1 %2").arg(i % 10 == 0 ? "TOKO" : "PEGAWAI").arg(i),
-                                   QStringLiteral("JL. MAWAR %1").arg(i), QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
+                                   QStringLiteral("JL. MAWAR %1").arg(i),
+                                   QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate)};
         if (i % 8 < 6)
             gw.ExecSQL(QStringLiteral("INSERT INTO F113301 (%1, B13, JmlB6) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?)").arg(cols),
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113301', '02', '111', ?, ?)")
+                           .arg(cols),
                        head + QVariantList{1500000 + i, 75000});
         else
             gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (%1, B13, JmlB5) VALUES"
-                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?)").arg(cols),
+                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'F113302', '03', '111', ?, ?)")
+                           .arg(cols),
                        head + QVariantList{50000000, 2500000});
     }
     tx.commit();
@@ -113,93 +121,117 @@ int steps(const QString &file)
             same = false;
         }
     };
-    step("open (read, sort, first page)", [&] {
-        w = new frmD113201;
-        w->showChild();
-    }, [&] { return timed([&] { opened = std::make_unique<RawList::Opened>(raw, pph21Spec()); }); });
+    step(
+        "open (read, sort, first page)",
+        [&] {
+            w = new frmD113201;
+            w->showChild();
+        },
+        [&] { return timed([&] { opened = std::make_unique<RawList::Opened>(raw, pph21Spec()); }); });
     a = w->section(0);
     check("open");
-    step("next page", [&] { a->prevNext(1); }, [&] {
-        page = 100;
-        return timed(rawPage);
-    });
+    step(
+        "next page", [&] { a->prevNext(1); },
+        [&] {
+            page = 100;
+            return timed(rawPage);
+        });
     check("next page");
-    step("last page", [&] { a->firstLast(1); }, [&] {
-        page = (opened->sections[0]->count() - 1) / 100 * 100;
-        return timed(rawPage);
-    });
+    step(
+        "last page", [&] { a->firstLast(1); },
+        [&] {
+            page = (opened->sections[0]->count() - 1) / 100 * 100;
+            return timed(rawPage);
+        });
     check("last page");
     const RawList::Section &ra = *opened->sections[0];
-    step("sort by name (descending)", [&] { a->headerClicked(2); }, [&] {
-        return timed([&] {
-            order = ra.sorted("NmWPLT", a->descending(), true);
-            rawPage();
+    step(
+        "sort by name (descending)", [&] { a->headerClicked(2); },
+        [&] {
+            return timed([&] {
+                order = ra.sorted("NmWPLT", a->descending(), true);
+                rawPage();
+            });
         });
-    });
     check("sort by name");
     std::vector<size_t> byDate;
-    step("sort by date", [&] { a->headerClicked(4); }, [&] {
-        return timed([&] {
-            order = byDate = ra.sorted("Dtp", a->descending(), false);
-            rawPage();
+    step(
+        "sort by date", [&] { a->headerClicked(4); },
+        [&] {
+            return timed([&] {
+                order = byDate = ra.sorted("Dtp", a->descending(), false);
+                rawPage();
+            });
         });
-    });
     check("sort by date");
-    step("search name TOKO", [&] {
-        a->criterion()->setCurrentIndex(2);
-        a->keyword()->setText(QStringLiteral("TOKO"));
-        a->search();
-    }, [&] {
-        return timed([&] {
-            const std::vector<size_t> found = ra.search("NmWPLT", "TOKO");
-            std::vector<bool> pass(ra.count());
-            for (size_t p : found)
-                pass[p] = true;
-            order.clear();
-            for (size_t p : byDate)
-                if (pass[p])
-                    order.push_back(p);
-            rawPage();
+    step(
+        "search name TOKO",
+        [&] {
+            a->criterion()->setCurrentIndex(2);
+            a->keyword()->setText(QStringLiteral("TOKO"));
+            a->search();
+        },
+        [&] {
+            return timed([&] {
+                const std::vector<size_t> found = ra.search("NmWPLT", "TOKO");
+                std::vector<bool> pass(ra.count());
+                for (size_t p : found)
+                    pass[p] = true;
+                order.clear();
+                for (size_t p : byDate)
+                    if (pass[p])
+                        order.push_back(p);
+                rawPage();
+            });
         });
-    });
     check("search");
-    step("next page of the search", [&] { a->prevNext(1); }, [&] {
-        page = 100;
-        return timed(rawPage);
-    });
-    check("next page of the search");
-    step("all rows again", [&] {
-        a->criterion()->setCurrentIndex(0);
-        a->search();
-    }, [&] {
-        return timed([&] {
-            order = byDate;
-            rawPage();
+    step(
+        "next page of the search", [&] { a->prevNext(1); },
+        [&] {
+            page = 100;
+            return timed(rawPage);
         });
-    });
+    check("next page of the search");
+    step(
+        "all rows again",
+        [&] {
+            a->criterion()->setCurrentIndex(0);
+            a->search();
+        },
+        [&] {
+            return timed([&] {
+                order = byDate;
+                rawPage();
+            });
+        });
     check("all rows again");
-    step("page size 5000", [&] {
-        a->pageSizeBox()->setText(QStringLiteral("5000"));
-        a->pageSizeValidate();
-    }, [&] {
-        // The grid paints the page's first rows only: raw reads the slice of
-        // 256 rows the window reads for them.
-        pageSize = 256;
-        page = 0;
-        const double took = timed(rawPage);
-        pageSize = 5000;
-        return took;
-    });
+    step(
+        "page size 5000",
+        [&] {
+            a->pageSizeBox()->setText(QStringLiteral("5000"));
+            a->pageSizeValidate();
+        },
+        [&] {
+            // The grid paints the page's first rows only: raw reads the slice of
+            // 256 rows the window reads for them.
+            pageSize = 256;
+            page = 0;
+            const double took = timed(rawPage);
+            pageSize = 5000;
+            return took;
+        });
     check("page size 5000");
     step("select all 5000", [&] { w->selectAllChanged(0, true); }, {});
     // Coming back to the window: read again only when the database changed;
     // raw makes the same look at it.
-    step("reload (activation)", [&] { w->Form_Activate(); }, [&] {
-        return timed([&] {
-            raw.read("PRAGMA data_version", 0, 1);
-            raw.read("SELECT total_changes()", 0, 1);
+    step(
+        "reload (activation)", [&] { w->Form_Activate(); },
+        [&] {
+            return timed([&] {
+                raw.read("PRAGMA data_version", 0, 1);
+                raw.read("SELECT total_changes()", 0, 1);
+            });
         });
-    });
     w->closeWindow();
     return same ? 0 : 1;
 }
@@ -217,7 +249,8 @@ int main(int argc, char **argv)
     s.strKdPemb21 = QStringLiteral("0");
     s.bEdit21 = true;
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
-                "connection, same file, same run)\n", count);
+                "connection, same file, same run)\n",
+                count);
 
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [](const QString &file) { return steps(file); });
 }

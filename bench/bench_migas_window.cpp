@@ -5,8 +5,8 @@
 // API, own connection, same file, same run).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_migas_window [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
 #include "library/core/TransactionGuard.h"
@@ -35,16 +35,17 @@ void fill(int count)
     gw.ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL)"
                               " VALUES ('01', 'PREMIUM', '0.25', 22)"));
     for (int i = 0; i < count; ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                  " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
-                                  " TGL_PUNGUT, JMLBRUTO, PPH, KETERANGAN) VALUES (?, ?, ?, 5, 2007, 0, ?, '112', 'PREMIUM',"
-                                  " ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {Npwp, i % 2 ? QStringLiteral("PPh22MigasTdkFinal") : QStringLiteral("PPh22MigasFinal"),
-                    i % 2 ? QStringLiteral("06") : QStringLiteral("05"), QStringLiteral("%1").arg(1000000000000000LL + i),
-                    i / 2 + 1, QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
-                    QStringLiteral("%1 %2").arg(i % 10 == 0 ? "AGEN" : "SPBU").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
-                    QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i, 2500 + i % 100,
-                    QStringLiteral("INV %1").arg(i)});
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
+                           " TGL_PUNGUT, JMLBRUTO, PPH, KETERANGAN) VALUES (?, ?, ?, 5, 2007, 0, ?, '112', 'PREMIUM',"
+                           " ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {Npwp, i % 2 ? QStringLiteral("PPh22MigasTdkFinal") : QStringLiteral("PPh22MigasFinal"),
+             i % 2 ? QStringLiteral("06") : QStringLiteral("05"), QStringLiteral("%1").arg(1000000000000000LL + i),
+             i / 2 + 1, QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
+             QStringLiteral("%1 %2").arg(i % 10 == 0 ? "AGEN" : "SPBU").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
+             QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i, 2500 + i % 100,
+             QStringLiteral("INV %1").arg(i)});
     tx.commit();
 }
 
@@ -70,7 +71,8 @@ double rawRead(RawSqlite &raw, const std::vector<std::string> &sqls)
 
 // One step in processor time of the thread, the grids' painting included,
 // beside the raw reads that give the same rows.
-template <class F> void step(const char *what, F f, RawSqlite &raw, const std::vector<std::string> &sqls, const char *note)
+template <class F>
+void step(const char *what, F f, RawSqlite &raw, const std::vector<std::string> &sqls, const char *note)
 {
     CpuTimer t;
     t.start();
@@ -98,7 +100,8 @@ int main(int argc, char **argv)
     s.bEdit22 = true;
     s.dtTglSetting = QDate(2007, 5, 3);
     std::printf("%d payments of PREMIUM in 05/2007, half final; processor time of the thread (raw: the same rows,\n"
-                "C API, own connection, same file, same run)\n", count);
+                "C API, own connection, same file, same run)\n",
+                count);
 
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);

@@ -8,18 +8,18 @@
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
-#include "BenchStart.h"
-#include "WindowBench.h"
+#include "bench/BenchStart.h"
+#include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/core/ProgramFolder.h"
 #include "library/core/ReferenceSync.h"
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
-#include "library/pph21/cF113201.h"
 #include "library/payments/PBKList.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
+#include "library/pph21/cF113201.h"
 #include "payments/frmDaftarPBK.h"
 #include "payments/frmRekafSSP.h"
 #include "payments/frmSSP.h"
@@ -144,17 +144,17 @@ void fillSsps(int count)
 {
     rawExec(raw, "BEGIN");
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr,"
-                       " TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, ?, 5, 2007, 0, ?, ?, ?, ?, ?, ?, '111')",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        raw,
+        "INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP, NTPP, KdJnsStr,"
+        " TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, ?, 5, 2007, 0, ?, ?, ?, ?, ?, ?, '111')",
+        -1, &st, nullptr);
     const char *codes[][2] = {{"0111", "100"}, {"0111", "401"}, {"0117", "100"}, {"0119", "100"}};
     const QDate first(Year, 5, 1);
     int key = 0;
     for (int i = 0; i < count; ++i) {
         const bool nil = i % 10 == 0;
-        const QByteArray ntpp =
-            nil ? QByteArray("0000000000000000") : QByteArray::number(1000000000000000LL + i);
+        const QByteArray ntpp = nil ? QByteArray("0000000000000000") : QByteArray::number(1000000000000000LL + i);
         const QByteArray day = first.addDays(i % 245).toString(Qt::ISODate).toLatin1();
         std::vector<QByteArray> keep;
         rawBind(st,
@@ -188,9 +188,10 @@ void fillPbks(int count)
     picked.replaceInStrings(QRegularExpression(QStringLiteral("^NoBuktiPBK$")), QStringLiteral("?"));
     picked.replaceInStrings(QRegularExpression(QStringLiteral("^TanggalBerlaku$")), QStringLiteral("?"));
     picked.replaceInStrings(QRegularExpression(QStringLiteral("^JumlahPBK$")), QStringLiteral("?"));
-    const QByteArray sql = QStringLiteral("INSERT INTO DATPBK (%1) SELECT %2 FROM DATPBK WHERE NoBuktiPBK = 'PBK-000000'")
-                               .arg(columns.join(QStringLiteral(", ")), picked.join(QStringLiteral(", ")))
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO DATPBK (%1) SELECT %2 FROM DATPBK WHERE NoBuktiPBK = 'PBK-000000'")
+            .arg(columns.join(QStringLiteral(", ")), picked.join(QStringLiteral(", ")))
+            .toUtf8();
     // The three bound values in the order their columns stand.
     std::vector<int> order;
     for (const QString &c : columns)
@@ -343,11 +344,12 @@ size_t rawPbkList()
     QByteArray ids;
     for (size_t i = 0; i < rowids.size() && i < 100; ++i)
         ids += (i ? "," : "") + QByteArray::number(rowids[i]);
-    rawRun(raw,
-           (QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
-            where + " AND rowid IN (" + ids + ")")
-               .constData(),
-           {Npwp});
+    rawRun(
+        raw,
+        (QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
+         where + " AND rowid IN (" + ids + ")")
+            .constData(),
+        {Npwp});
     return rowids.size();
 }
 } // namespace
@@ -513,7 +515,8 @@ int main(int argc, char **argv)
         const Took rawPbkOpen = timed(rounds, [&] { rawListed = rawPbkList(); });
         char note[160];
         const bool missed = pbkOpen.cpu >= 100 || pbkOpen.cpu > 2 * rawPbkOpen.cpu;
-        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)", missed ? "MISSED" : "met");
+        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
+                      missed ? "MISSED" : "met");
         report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
         if (size_t(listed) != rawListed) {
             std::printf("  MISMATCH in the PBK list: %d rows, raw %zu\n", listed, rawListed);

@@ -9,14 +9,14 @@
 // in the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph15_list [count] [credits] [--small] [--years=N]  (default 100000 and 1000)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/core/cDataGateway.h"
-#include "library/pph15/cF113205.h"
 #include "library/pph15/Pph15Certificate.h"
 #include "library/pph15/cD113209.h"
+#include "library/pph15/cF113205.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -35,13 +35,14 @@ void storeCredits(int count)
 {
     CertificateBulkStore store;
     const int t = store.table(QStringLiteral("PPH24"),
-                              {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "SEQ", "NmWP", "ALM", "NegSP",
-                               "JmlBruto", "JmlPjkLN", "PPh24", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"});
+                              {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "SEQ", "NmWP", "ALM",
+                               "NegSP", "JmlBruto", "JmlPjkLN", "PPh24", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"});
     const char *const countries[] = {"SINGAPURA", "JEPANG", "MALAYSIA", "BELANDA", "AUSTRALIA"};
     for (int i = 1; i <= count; ++i)
-        store.add(t, {Npwp, 5, 2007, 0, QString::number(i), i, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
-                      QStringLiteral("%1 %2").arg(QLatin1String(countries[i % 5])).arg(i), 100000000 + i, 10000000,
-                      1200000, QStringLiteral("PPh24"), QStringLiteral("05"), QStringLiteral("118")});
+        store.add(t,
+                  {Npwp, 5, 2007, 0, QString::number(i), i, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                   QStringLiteral("%1 %2").arg(QLatin1String(countries[i % 5])).arg(i), 100000000 + i, 10000000,
+                   1200000, QStringLiteral("PPh24"), QStringLiteral("05"), QStringLiteral("118")});
     store.commit();
 }
 
@@ -80,8 +81,8 @@ BenchList::ListSteps listSteps()
 {
     const auto form = [](const char *table, const char *jenis, int side) {
         const std::string condition = Pph15Certificate::sideCondition(QLatin1String(table), side).toStdString();
-        RawList::Form f =
-            RawList::form(table, jenis, "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "JmlBruto", "PPhDiptg", condition);
+        RawList::Form f = RawList::form(table, jenis, "IFNULL(JmlBruto, 0)", "IFNULL(PPhDiptg, 0)", "JmlBruto",
+                                        "PPhDiptg", condition);
         f.totalsWhere = condition;
         return f;
     };
@@ -102,14 +103,17 @@ int main(int argc, char **argv)
     const int creditCount = bench.o.number(1, 1000);
     std::printf("%d Pasal 15 certificates in 05/2007 (every form and kind, a quarter on side 0), %d Pasal 24\n"
                 "rows, and as many Pasal 21/26 certificates; processor time of the thread (raw: the same work,\n"
-                "C API, own connection, same file, same run)\n", count, creditCount);
+                "C API, own connection, same file, same run)\n",
+                count, creditCount);
     CpuTimer t;
-    const double bulk = BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH15"), QStringLiteral("118"));
+    const double bulk =
+        BenchList::storeBulk(forms(), formOf, count, Npwp, QStringLiteral("/PPH15"), QStringLiteral("118"));
     t.start();
     storeCredits(creditCount);
     const double creditsMs = t.take();
     fillPph21Certificates(QStringLiteral("092542943407000"), count);
-    std::printf("stored: Pasal 15 in %.0f ms, Pasal 24 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, creditsMs, t.take());
+    std::printf("stored: Pasal 15 in %.0f ms, Pasal 24 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, creditsMs,
+                t.take());
     storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
 
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
@@ -119,8 +123,9 @@ int main(int argc, char **argv)
         rawList(raw, listSql());
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {}, 6);
         // The three sections' first page, then side 1's steps.
-        bool same = BenchList::listSteps(raw, [] { return std::make_unique<cD113209>(); }, listSteps(),
-                                         [&](double open) { return std::string(beside21(open)); });
+        bool same = BenchList::listSteps(
+            raw, [] { return std::make_unique<cD113209>(); }, listSteps(),
+            [&](double open) { return std::string(beside21(open)); });
 
         // The Pasal 24 section, read whole at open: its last page and a sort by
         // country in memory, raw on the rows it read.
@@ -145,7 +150,8 @@ int main(int argc, char **argv)
                 out.push_back(rawCredits[order[i]].first);
             return out;
         };
-        auto check = [&](const char *step, const std::vector<std::string> &ours, const std::vector<std::string> &theirs) {
+        auto check = [&](const char *step, const std::vector<std::string> &ours,
+                         const std::vector<std::string> &theirs) {
             if (ours == theirs && !ours.empty())
                 return;
             std::printf("  MISMATCH in %s: %zu rows, raw %zu\n", step, ours.size(), theirs.size());

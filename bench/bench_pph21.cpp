@@ -4,9 +4,9 @@
 // own connection, same file, same run). Time on the clock: each certificate is
 // committed, and a commit waits on the disk. Usage: bench_pph21 [count]
 // (default 100000)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113301.h"
@@ -129,7 +129,8 @@ int main(int argc, char **argv)
                 rawSum.empty() ? -1LL : rawSum.front().number.front(), sumClock.nsecsElapsed() / 1e6);
     {
         cDataGateway gw;
-        std::printf("stored in 05/2007: %d, drafts left: %d\n", gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE MS_PAJAK = 5")).toInt(),
+        std::printf("stored in 05/2007: %d, drafts left: %d\n",
+                    gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE MS_PAJAK = 5")).toInt(),
                     gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113301 WHERE NOBUKTI = ?"), {Draft}).toInt());
     }
     DataSource::close();

@@ -7,17 +7,17 @@
 // has a benchmark of its own (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchPdf.h"
-#include "BenchStart.h"
-#include "BenchList.h"
-#include "RawPph21List.h"
-#include "library/documents/CertificateBulkStore.h"
+#include "bench/BenchList.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/core/ChangeStamp.h"
 #include "library/core/DocumentCatalog.h"
-#include "library/printing/ReportRequest.h"
-#include "library/pph21/cD113201.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/pph21/cD113201.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/ReportRequest.h"
 #include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
@@ -28,8 +28,8 @@
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-const QStringList Head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT", "ALMLT",
-                          "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
+const QStringList Head = {"NPWP",   "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "NPWPLT",
+                          "NmWPLT", "ALMLT",    "Dtp",      "KD_FORM",          "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
 struct Kind
 {
     const char *table, *jenis;
@@ -42,14 +42,25 @@ const Kind Kinds[3] = {
     {"F113308_A", "04", {"A52", "A55", "JmlA5"}, {10000000, 2000000, 2000000}},
 };
 // Three quarters not final, the rest split between final and Pasal 26.
-int kindOf(int i) { return i % 8 < 6 ? 0 : i % 8 == 6 ? 1 : 2; }
+int kindOf(int i)
+{
+    return i % 8 < 6 ? 0 : i % 8 == 6 ? 1 : 2;
+}
 QVariantList rowOf(int i, int month)
 {
     const Kind &k = Kinds[kindOf(i)];
-    QVariantList v = {Npwp, month, 2007, 0, QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
-                      QStringLiteral("%1").arg(100000000000000LL + i), QStringLiteral("PEGAWAI %1").arg(i),
-                      QStringLiteral("JL. MAWAR %1").arg(i), QDate(2007, month, 1 + i % 28).toString(Qt::ISODate),
-                      QString::fromLatin1(k.table), QString::fromLatin1(k.jenis), QStringLiteral("111")};
+    QVariantList v = {Npwp,
+                      month,
+                      2007,
+                      0,
+                      QStringLiteral("%1/PPh21/2007").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(100000000000000LL + i),
+                      QStringLiteral("PEGAWAI %1").arg(i),
+                      QStringLiteral("JL. MAWAR %1").arg(i),
+                      QDate(2007, month, 1 + i % 28).toString(Qt::ISODate),
+                      QString::fromLatin1(k.table),
+                      QString::fromLatin1(k.jenis),
+                      QStringLiteral("111")};
     if (kindOf(i) == 0)
         v << 1500000 + i << 25000 << i % 3 << i % 3 << 1000000 << 50000 << 75000;
     else
@@ -150,7 +161,8 @@ int main(int argc, char **argv)
     const int count = bench.count;
     const bool pdf = !bench.o.has("nopdf");
     std::printf("%d certificates in 05/2007; processor time of the thread (raw: the same rows, C API, own\n"
-                "connection, same file, same run)\n", count);
+                "connection, same file, same run)\n",
+                count);
 
     return BenchYears::twice(
         bench.file, {5, 2007}, bench.o,
@@ -178,7 +190,8 @@ int main(int argc, char **argv)
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike
-            same = BenchList::listSteps(raw, [] { return std::make_unique<cD113201>(); }, BenchList::pph21Steps()) &&
+            same = BenchList::listSteps(
+                       raw, [] { return std::make_unique<cD113201>(); }, BenchList::pph21Steps()) &&
                    same;
 
             // Coming back to the list: read again only when the database changed.
@@ -211,7 +224,8 @@ int main(int argc, char **argv)
             comeBack(seen);
             const double unchanged = elapsedMs(t);
             const double rawUnchanged = rawComeBack(rawSeen);
-            report("list again, nothing changed", unchanged, rawUnchanged, BenchList::Goal(unchanged, rawUnchanged, 100, 0));
+            report("list again, nothing changed", unchanged, rawUnchanged,
+                   BenchList::Goal(unchanged, rawUnchanged, 100, 0));
             cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
                                    {QStringLiteral("000000/PPh21/2007")});
             t.restart();

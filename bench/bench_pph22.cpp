@@ -8,18 +8,18 @@
 // it, and a list of 500 certificates to PDF (left out with "nopdf").
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
-#include "BenchPdf.h"
-#include "BenchStart.h"
-#include "ListSteps.h"
-#include "RawSqlite.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
+#include "bench/RawSqlite.h"
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/NoBukti.h"
-#include "library/printing/ReportRequest.h"
 #include "library/pph21/cD113201.h"
-#include "library/pph22/cF113202.h"
-#include "library/printing/cReportPrinter.h"
 #include "library/pph22/cD113204.h"
+#include "library/pph22/cF113202.h"
 #include "library/pph22/cF113304.h"
+#include "library/printing/ReportRequest.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -27,8 +27,8 @@
 
 namespace {
 const QString Npwp = QStringLiteral("010203040506000");
-const QStringList Head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT", "ALMLT",
-                          "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
+const QStringList Head = {"NPWP",   "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "NPWPLT",
+                          "NmWPLT", "ALMLT",    "Dtp",      "KD_FORM",          "JENIS_DOKUMEN", "KD_JENIS_PAJAK"};
 struct Kind
 {
     const char *table, *jenis;
@@ -49,10 +49,18 @@ QString number(int i)
 QVariantList rowOf(int i, int month)
 {
     const int k = i % 3;
-    QVariantList v = {Npwp, month, 2007, 0, number(i), QStringLiteral("%1").arg(100000000000000LL + i),
-                      QStringLiteral("REKANAN %1").arg(i), QStringLiteral("JL. PASAR %1").arg(i),
-                      QDate(2007, month, 1 + i % 28).toString(Qt::ISODate), QString::fromLatin1(Kinds[k].table),
-                      QString::fromLatin1(Kinds[k].jenis), QStringLiteral("112")};
+    QVariantList v = {Npwp,
+                      month,
+                      2007,
+                      0,
+                      number(i),
+                      QStringLiteral("%1").arg(100000000000000LL + i),
+                      QStringLiteral("REKANAN %1").arg(i),
+                      QStringLiteral("JL. PASAR %1").arg(i),
+                      QDate(2007, month, 1 + i % 28).toString(Qt::ISODate),
+                      QString::fromLatin1(Kinds[k].table),
+                      QString::fromLatin1(Kinds[k].jenis),
+                      QStringLiteral("112")};
     if (k == 0)
         v << 500000000 + i << 12500000 << 12500000;
     else if (k == 1)
@@ -87,8 +95,8 @@ std::string listSql(const std::string &extra = "", const std::string &order = " 
     const std::string w = where(month) + extra;
     return "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B3a3 + B3b3, B3a5 + B3b5 FROM F113303" + w +
            " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B13 + B23 + B33 + B43 + B53 + B63 + B73,"
-           " JmlB5 FROM F113304" + w +
-           " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B1, B3 FROM F113305" + w + order;
+           " JmlB5 FROM F113304" +
+           w + " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, B1, B3 FROM F113305" + w + order;
 }
 double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
 {
@@ -171,7 +179,8 @@ int main(int argc, char **argv)
     cDataGateway().ExecSQL(
         QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', '/PPH22')"));
     std::printf("%d Pasal 22 certificates in 05/2007 (a third of each form) and as many Pasal 21/26; processor\n"
-                "time of the thread (raw: the same work, C API, own connection, same file, same run)\n", count);
+                "time of the thread (raw: the same work, C API, own connection, same file, same run)\n",
+                count);
 
     CpuTimer t;
     const double bulk = storeBulk(0, count, 5);
@@ -180,64 +189,67 @@ int main(int argc, char **argv)
     const double bulk21 = elapsedMs(t);
     std::printf("stored: Pasal 22 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, bulk21);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
-        RawSqlite raw(at);
-        cF113202 ret;
-        ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
-                   QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
-                   QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
-        ret.SaveRecord();
-        bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
+    return BenchYears::twice(
+        bench.file, {5, 2007}, bench.o,
+        [&](const QString &at) {
+            RawSqlite raw(at);
+            cF113202 ret;
+            ret.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                       QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
+                       QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
+            ret.SaveRecord();
+            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
 
-        const std::string all = listSql();
-        rawList(raw, all); // both warm the cache alike
-        cD113201 list21;
-        t.restart();
-        list21.OpenList(QStringLiteral("092542943407000"), 5, 2007, 0);
-        list21.rsListA()->page(0, 100);
-        list21.rsListB()->page(0, 100);
-        const double open21 = elapsedMs(t);
-        char note[128];
-        same = BenchList::listSteps(raw, [] { return std::make_unique<cD113204>(); }, listSteps(),
-                                    [&](double open) {
-                                        const double ratio = open21 > 0 ? open / open21 : 0.0;
-                                        std::snprintf(note, sizeof note,
-                                                      "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2: %s)", open21,
-                                                      ratio, ratio > 1.2 ? "MISSED" : "met");
-                                        return std::string(note);
-                                    }) &&
-               same;
-
-        // Saves of certificates made one by one, with every certificate above stored.
-        const int saves = qMin(1000, qMax(1, count / 100));
-        double saveMs = 0;
-        for (int i = 0; i < saves; ++i)
-            saveMs += saveOne(count + i);
-        std::snprintf(note, sizeof note, "(mean of %d; raw: the same rows, a transaction each)", saves);
-        report("save of one certificate", saveMs / saves, rawSaves(raw, count, saves), note);
-
-        if (pdf) {
-            storeBulk(count + saves, 500, 6);
-            ReportRequest r;
-            r.npwp = Npwp;
-            r.kdForm = QStringLiteral("D113204");
-            r.masa = 6;
-            r.tahun = 2007;
-            const QString file = bench.dir.filePath(QStringLiteral("list.pdf"));
+            const std::string all = listSql();
+            rawList(raw, all); // both warm the cache alike
+            cD113201 list21;
             t.restart();
-            cReportPrinter::renderPdf(r, file);
-            const double took = elapsedMs(t);
-            size_t rows = 0;
-            const double rawRead = rawList(raw, listSql("", " ORDER BY 5", 6), &rows);
-            // A list of 500 rows fills at least as many pages as rows of one
-            // line each fit on them (A4 less 2 cm all round).
-            const qsizetype pages = pdfPages(file);
-            const int need = pagesNeeded(int(rows));
-            char pdfNote[160];
-            std::snprintf(pdfNote, sizeof pdfNote, "(raw: its %zu rows read; %lld pages, the rows need >= %d: %s)", rows,
-                          qlonglong(pages), need, pages >= need && rows == 500 ? "met" : "MISSED");
-            report("a list of 500 certificates to PDF", took, rawRead, pdfNote);
-        }
-        return same ? 0 : 1;
-    }, pdf ? std::vector<BenchYears::Month>{{6, 2007}} : std::vector<BenchYears::Month>{});
+            list21.OpenList(QStringLiteral("092542943407000"), 5, 2007, 0);
+            list21.rsListA()->page(0, 100);
+            list21.rsListB()->page(0, 100);
+            const double open21 = elapsedMs(t);
+            char note[128];
+            same = BenchList::listSteps(
+                       raw, [] { return std::make_unique<cD113204>(); }, listSteps(),
+                       [&](double open) {
+                           const double ratio = open21 > 0 ? open / open21 : 0.0;
+                           std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2: %s)",
+                                         open21, ratio, ratio > 1.2 ? "MISSED" : "met");
+                           return std::string(note);
+                       }) &&
+                   same;
+
+            // Saves of certificates made one by one, with every certificate above stored.
+            const int saves = qMin(1000, qMax(1, count / 100));
+            double saveMs = 0;
+            for (int i = 0; i < saves; ++i)
+                saveMs += saveOne(count + i);
+            std::snprintf(note, sizeof note, "(mean of %d; raw: the same rows, a transaction each)", saves);
+            report("save of one certificate", saveMs / saves, rawSaves(raw, count, saves), note);
+
+            if (pdf) {
+                storeBulk(count + saves, 500, 6);
+                ReportRequest r;
+                r.npwp = Npwp;
+                r.kdForm = QStringLiteral("D113204");
+                r.masa = 6;
+                r.tahun = 2007;
+                const QString file = bench.dir.filePath(QStringLiteral("list.pdf"));
+                t.restart();
+                cReportPrinter::renderPdf(r, file);
+                const double took = elapsedMs(t);
+                size_t rows = 0;
+                const double rawRead = rawList(raw, listSql("", " ORDER BY 5", 6), &rows);
+                // A list of 500 rows fills at least as many pages as rows of one
+                // line each fit on them (A4 less 2 cm all round).
+                const qsizetype pages = pdfPages(file);
+                const int need = pagesNeeded(int(rows));
+                char pdfNote[160];
+                std::snprintf(pdfNote, sizeof pdfNote, "(raw: its %zu rows read; %lld pages, the rows need >= %d: %s)",
+                              rows, qlonglong(pages), need, pages >= need && rows == 500 ? "met" : "MISSED");
+                report("a list of 500 certificates to PDF", took, rawRead, pdfNote);
+            }
+            return same ? 0 : 1;
+        },
+        pdf ? std::vector<BenchYears::Month>{{6, 2007}} : std::vector<BenchYears::Month>{});
 }

@@ -5,8 +5,8 @@
 // of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_import [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
 #include "library/pph22/cPPh22Impor.h"
@@ -23,13 +23,24 @@ double fill(int count, const char *kdForm, const char *jenis)
                           "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT", "TGL_PUNGUT", "JMLBRUTO",
                           "PPH", "KETERANGAN", "API"},
                          [&](int i) {
-                             return QVariantList{Npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenis), 5, 2007, 0,
-                                                 QStringLiteral("%1").arg(1000000000000000LL + i), QStringLiteral("112"),
-                                                 QStringLiteral(""), i + 1,
+                             return QVariantList{Npwp,
+                                                 QString::fromLatin1(kdForm),
+                                                 QString::fromLatin1(jenis),
+                                                 5,
+                                                 2007,
+                                                 0,
+                                                 QStringLiteral("%1").arg(1000000000000000LL + i),
+                                                 QStringLiteral("112"),
+                                                 QStringLiteral(""),
+                                                 i + 1,
                                                  QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
-                                                 QStringLiteral("IMPORTIR %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
-                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i,
-                                                 25000 + i % 100, QStringLiteral("PIB %1").arg(i), i % 2};
+                                                 QStringLiteral("IMPORTIR %1").arg(i),
+                                                 QStringLiteral("JL. MAWAR %1").arg(i),
+                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                                                 1000000 + i,
+                                                 25000 + i % 100,
+                                                 QStringLiteral("PIB %1").arg(i),
+                                                 i % 2};
                          });
 }
 
@@ -45,7 +56,8 @@ int main(int argc, char **argv)
     const int count = bench.count;
     const double stored = fill(count, "PPh22Impor", "10") + fill(count, "PPh22ImporDbyrSdr", "11");
     std::printf("stored %d + %d payments: %.0f ms; processor time of the thread (raw: the same work, C API,\n"
-                "own connection, same file, same run)\n", count, count, stored);
+                "own connection, same file, same run)\n",
+                count, count, stored);
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRows(raw, Columns + Period); // every reader starts on a warm page cache

@@ -4,8 +4,8 @@
 // own connection, same file, same run); processor time of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22_migas [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
 
@@ -16,23 +16,32 @@ const QString Npwp = QStringLiteral("092542943407000");
 
 double fill(int count)
 {
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL)"
-                                          " VALUES ('01', 'PREMIUM', '0.25', 22)"));
-    return storePayments(count,
-                         {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",
-                          "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT", "TGL_PUNGUT", "JMLBRUTO",
-                          "PPH", "KETERANGAN"},
-                         [&](int i) {
-                             return QVariantList{Npwp, i % 2 ? QStringLiteral("PPh22MigasTdkFinal")
-                                                             : QStringLiteral("PPh22MigasFinal"),
-                                                 i % 2 ? QStringLiteral("06") : QStringLiteral("05"), 5, 2007, 0,
-                                                 QStringLiteral("%1").arg(1000000000000000LL + i), QStringLiteral("112"),
-                                                 QStringLiteral("PREMIUM"), i / 2 + 1,
-                                                 QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
-                                                 QStringLiteral("SPBU %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
-                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i,
-                                                 2500 + i % 100, QStringLiteral("INV %1").arg(i)};
-                         });
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL)"
+                       " VALUES ('01', 'PREMIUM', '0.25', 22)"));
+    return storePayments(
+        count,
+        {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK",
+         "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT", "TGL_PUNGUT", "JMLBRUTO", "PPH", "KETERANGAN"},
+        [&](int i) {
+            return QVariantList{Npwp,
+                                i % 2 ? QStringLiteral("PPh22MigasTdkFinal") : QStringLiteral("PPh22MigasFinal"),
+                                i % 2 ? QStringLiteral("06") : QStringLiteral("05"),
+                                5,
+                                2007,
+                                0,
+                                QStringLiteral("%1").arg(1000000000000000LL + i),
+                                QStringLiteral("112"),
+                                QStringLiteral("PREMIUM"),
+                                i / 2 + 1,
+                                QStringLiteral("%1").arg(100000000000000LL + (i * 7919) % count),
+                                QStringLiteral("SPBU %1").arg(i),
+                                QStringLiteral("JL. MAWAR %1").arg(i),
+                                QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                                1000000 + i,
+                                2500 + i % 100,
+                                QStringLiteral("INV %1").arg(i)};
+        });
 }
 
 const std::string Section = "FROM DAT_SSP_PPh22 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"

@@ -5,13 +5,13 @@
 // each figure: Pasal 21 certificates saved in the same run, and the same rows
 // written and the same queries run by raw SQLite on the same database file.
 // Usage: bench_pph23 [count]  (default 100000)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
+#include "bench/RawSqlite.h"
 #include "library/core/DataSource.h"
-#include "library/documents/NoBukti.h"
 #include "library/core/Scaled.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/NoBukti.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113308.h"
@@ -48,8 +48,7 @@ std::vector<Service> threeServices()
     return out;
 }
 
-template<class Record>
-void draft(Record &r, const QString &draftNumber, int i)
+template <class Record> void draft(Record &r, const QString &draftNumber, int i)
 {
     r.AddNew(Npwp, QStringLiteral("PT ZUZO"), Month, Year, draftNumber, 0, QStringLiteral("JL. MERDEKA 1"));
     r.OpenNew(Npwp, Month, Year, draftNumber, 0);
@@ -249,7 +248,8 @@ int main(int argc, char **argv)
     double rawNs = 0;
     for (const char *table : {"F113306", "F113308", "F113318"}) {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(raw.db, QByteArray(QByteArray("SELECT COUNT(*) FROM ") + table).constData(), -1, &st, nullptr);
+        sqlite3_prepare_v2(raw.db, QByteArray(QByteArray("SELECT COUNT(*) FROM ") + table).constData(), -1, &st,
+                           nullptr);
         sqlite3_step(st);
         const int n = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
@@ -284,7 +284,8 @@ int main(int argc, char **argv)
     std::printf("certificates created: %d in %.2f s (%.3f ms each)\n", count, total, total * 1000 / count);
     ratio("SaveRecord, Pasal 23/26 (per certificate)", saveNs / 1e6 / count, rawNs / 1e6 / count, "ms");
     ratio("SaveRecord, Pasal 21 in the same run", save21Ns / 1e6 / count, raw21Ns / 1e6, "ms");
-    std::printf("SaveRecord Pasal 23/26 / Pasal 21: %.2f (goal <= 1.5)\n", double(saveNs) / double(qMax<qint64>(1, save21Ns)));
+    std::printf("SaveRecord Pasal 23/26 / Pasal 21: %.2f (goal <= 1.5)\n",
+                double(saveNs) / double(qMax<qint64>(1, save21Ns)));
     std::printf("SaveRecord last %d / first %d: %.2f (goal <= 1.2)\n", slice, slice,
                 double(lastSlice) / double(qMax<qint64>(1, firstSlice)));
     ratio("number proposal at all stored", proposalMs, rawProposal, "ms");

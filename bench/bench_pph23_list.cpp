@@ -11,13 +11,13 @@
 // database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph23_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
-#include "library/pph23/cF113203.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph23/cD113205.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cJasaLain.h"
 
@@ -48,7 +48,8 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
         return Columns + std::string("A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102, JMLA5") +
                period("F113308") + extra + order;
     return Columns + std::string("A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3, JMLA6") +
-           period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra + order;
+           period("F113306") + extra + " UNION ALL " + Columns + "JMLPHSL, PPHDIPTG" + period("F113307") + extra +
+           order;
 }
 // The list as the program reads it (RawList): section A the Pasal 23
 // certificates and the final ones, section B the Pasal 26 ones; A searched
@@ -76,7 +77,8 @@ int main(int argc, char **argv)
     const int count = bench.count;
     std::printf("%d Pasal 23/26 certificates in 05/2007 (70 %% Pasal 23 over ten services, 10 %% final, 20 %%\n"
                 "Pasal 26) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
-                "own connection, same file, same run)\n", count);
+                "own connection, same file, same run)\n",
+                count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"),
                              "Pasal 23/26", QStringLiteral("2326"), QStringLiteral("Pemotong"));
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
@@ -84,8 +86,9 @@ int main(int argc, char **argv)
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
         // The certificate list: both sections' first page, then section A's steps.
-        const bool listShown = BenchList::listSteps(raw, [] { return std::make_unique<cD113205>(); }, listSteps(),
-                                                    [&](double open) { return std::string(beside21(open)); });
+        const bool listShown = BenchList::listSteps(
+            raw, [] { return std::make_unique<cD113205>(); }, listSteps(),
+            [&](double open) { return std::string(beside21(open)); });
 
         // The return, its services, its amounts for the report window and the report file.
         cF113203 ret;

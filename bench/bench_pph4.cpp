@@ -6,8 +6,8 @@
 // API, same database file, same rows and cells). Each figure is the time per
 // certificate, whole and of its save alone.
 // Usage: bench_pph4 [count]  (default 100000 of each)
-#include "BenchStart.h"
-#include "Pph21Certificate.h"
+#include "bench/BenchStart.h"
+#include "bench/Pph21Certificate.h"
 #include "library/core/TransactionGuard.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph4/cD113206.h"
@@ -200,47 +200,95 @@ struct RawForm
 std::vector<RawForm> rawForms()
 {
     std::vector<RawForm> f;
-    f.push_back({"F113309", "02", nullptr, {"B14"}, {"B12", "B13", "B14", "B15", "B22", "B23", "B24", "B25", "JmlB5"},
+    f.push_back({"F113309",
+                 "02",
+                 nullptr,
+                 {"B14"},
+                 {"B12", "B13", "B14", "B15", "B22", "B23", "B24", "B25", "JmlB5"},
                  [](int, qint64 g) -> std::vector<Value> {
-                     return {"MOBIL", g, "25.00", tax(g, 2500), "TV", g / 2, "25.00", tax(g / 2, 2500),
+                     return {"MOBIL",
+                             g,
+                             "25.00",
+                             tax(g, 2500),
+                             "TV",
+                             g / 2,
+                             "25.00",
+                             tax(g / 2, 2500),
                              tax(g, 2500) + tax(g / 2, 2500)};
                  }});
-    f.push_back({"F113310", "03", "OPTWP", {"WP DN"}, {"B1A3", "B1A4", "B1A5", "B23", "B24", "B25", "NoSKB2", "JmlB5"},
+    f.push_back({"F113310",
+                 "03",
+                 "OPTWP",
+                 {"WP DN"},
+                 {"B1A3", "B1A4", "B1A5", "B23", "B24", "B25", "NoSKB2", "JmlB5"},
                  [](int i, qint64 g) -> std::vector<Value> {
                      const bool letter = i % 12 == 1;
                      const qint64 second = letter ? 0 : tax(g * 3, 2000);
-                     return {g, "20.00", tax(g, 2000), g * 3, "20.00", second,
-                             letter ? QStringLiteral("KEP-%1").arg(i) : QString(), tax(g, 2000) + second};
+                     return {g,
+                             "20.00",
+                             tax(g, 2000),
+                             g * 3,
+                             "20.00",
+                             second,
+                             letter ? QStringLiteral("KEP-%1").arg(i) : QString(),
+                             tax(g, 2000) + second};
                  }});
-    f.push_back({"F113311", "04", nullptr, {"B14", "B24"}, {"BURSA", "B13", "B14", "B15", "B23", "B24", "B25", "JmlB5"},
+    f.push_back({"F113311",
+                 "04",
+                 nullptr,
+                 {"B14", "B24"},
+                 {"BURSA", "B13", "B14", "B15", "B23", "B24", "B25", "JmlB5"},
                  [](int, qint64 g) -> std::vector<Value> {
-                     return {"BURSA EFEK JAKARTA", g * 100, "0.50", tax(g * 100, 50), g * 50, "0.10",
-                             tax(g * 50, 10), tax(g * 100, 50) + tax(g * 50, 10)};
+                     return {"BURSA EFEK JAKARTA",
+                             g * 100,
+                             "0.50",
+                             tax(g * 100, 50),
+                             g * 50,
+                             "0.10",
+                             tax(g * 50, 10),
+                             tax(g * 100, 50) + tax(g * 50, 10)};
                  }});
-    f.push_back({"F113312", "05", "JenisBukti", {"Tarif"}, {"Lokasi", "JmlBruto", "Tarif", "PPhDiptg"},
+    f.push_back({"F113312",
+                 "05",
+                 "JenisBukti",
+                 {"Tarif"},
+                 {"Lokasi", "JmlBruto", "Tarif", "PPhDiptg"},
                  [](int i, qint64 g) -> std::vector<Value> {
                      return {QStringLiteral("RUKO %1").arg(i), g * 12, "10.00", tax(g * 12, 1000)};
                  }});
-    f.push_back({"F113316", "06", "JenisBukti", {"B14", "B24", "B34"},
+    f.push_back({"F113316",
+                 "06",
+                 "JenisBukti",
+                 {"B14", "B24", "B34"},
                  {"B13", "B14", "B15", "B23", "B24", "B25", "B33", "B34", "B35", "JmlB5"},
                  [](int, qint64 g) -> std::vector<Value> {
-                     return {g * 10, "2.00", tax(g * 10, 200), g, "4.00", tax(g, 400), g, "4.00", tax(g, 400),
-                             tax(g * 10, 200) + 2 * tax(g, 400)};
+                     return {g * 10,      "2.00", tax(g * 10, 200), g,           "4.00",
+                             tax(g, 400), g,      "4.00",           tax(g, 400), tax(g * 10, 200) + 2 * tax(g, 400)};
                  }});
-    f.push_back({"F113317", "07", nullptr, {"Tarif"},
-                 {"a1", "c1", "d1", "h1", "i1", "j2", "k2", "Jml", "TARIF", "HoldingPeriode", "TimePeriode", "PPhFinal"},
-                 [](int i, qint64 g) -> std::vector<Value> {
-                     const qint64 sum = g + g;
-                     return {"OBLIGASI", QStringLiteral("FR%1").arg(i), "12.125", g * 100, g * 101, g, g, sum, "20.00",
-                             qint64(45), qint64(182), (2000 * 45 * sum + 5000 * 182) / (10000 * 182)};
-                 }});
+    f.push_back(
+        {"F113317",
+         "07",
+         nullptr,
+         {"Tarif"},
+         {"a1", "c1", "d1", "h1", "i1", "j2", "k2", "Jml", "TARIF", "HoldingPeriode", "TimePeriode", "PPhFinal"},
+         [](int i, qint64 g) -> std::vector<Value> {
+             const qint64 sum = g + g;
+             return {"OBLIGASI",  QStringLiteral("FR%1").arg(i),
+                     "12.125",    g * 100,
+                     g * 101,     g,
+                     g,           sum,
+                     "20.00",     qint64(45),
+                     qint64(182), (2000 * 45 * sum + 5000 * 182) / (10000 * 182)};
+         }});
     const QByteArray key = " WHERE NPWP=? AND KD_FORM=? AND JENIS_DOKUMEN=? AND MS_PAJAK=5 AND TH_PAJAK=2007"
                            " AND KD_PEMBETULAN_KE=0 AND NOBUKTI=? AND KD_JENIS_PAJAK='113'";
     for (RawForm &r : f) {
         const QByteArray t = QByteArray("\"") + r.table + "\"";
         r.del = prepare("DELETE FROM " + t + key);
-        r.ins = prepare("INSERT INTO " + t + " (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
-                        " NOBUKTI, KD_JENIS_PAJAK, NmWP, ALM, Dtp" + (r.kindColumn ? QByteArray(", ") + r.kindColumn : "") +
+        r.ins = prepare("INSERT INTO " + t +
+                        " (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
+                        " NOBUKTI, KD_JENIS_PAJAK, NmWP, ALM, Dtp" +
+                        (r.kindColumn ? QByteArray(", ") + r.kindColumn : "") +
                         ") VALUES (?, ?, ?, 5, 2007, 0, '-', '113', 'PT ZUZO', 'JL. MERDEKA 1', '2007-05-15'" +
                         (r.kindColumn ? ", ?" : "") + ")");
         r.sel = prepare("SELECT * FROM " + t + key);
@@ -372,13 +420,16 @@ int main(int argc, char **argv)
     double rawEach = 0, rawSave = 0;
     {
         RawCertificates rc;
-        rawEach = run("raw SQLite", count, [&rc](int i, qint64 *saveNs) { rc.one(i, saveNs); }, &rawSave);
+        rawEach = run(
+            "raw SQLite", count, [&rc](int i, qint64 *saveNs) { rc.one(i, saveNs); }, &rawSave);
     }
     // Both ways stored every certificate, none left as a draft.
     qint64 library = 0, byHand = 0, drafts = 0;
     for (const char *t : {"F113309", "F113310", "F113311", "F113312", "F113316", "F113317"}) {
-        sqlite3_stmt *c = prepare(QByteArray("SELECT SUM(NOBUKTI LIKE 'R%'), SUM(NOBUKTI NOT LIKE 'R%' AND NOBUKTI <> '-'),"
-                                             " SUM(NOBUKTI = '-') FROM \"") + t + "\"");
+        sqlite3_stmt *c =
+            prepare(QByteArray("SELECT SUM(NOBUKTI LIKE 'R%'), SUM(NOBUKTI NOT LIKE 'R%' AND NOBUKTI <> '-'),"
+                               " SUM(NOBUKTI = '-') FROM \"") +
+                    t + "\"");
         if (sqlite3_step(c) == SQLITE_ROW) {
             byHand += sqlite3_column_int64(c, 0);
             library += sqlite3_column_int64(c, 1);

@@ -11,20 +11,20 @@
 // the same database.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph4_list [count] [--small] [--years=N]  (default 100000)
-#include "BenchList.h"
-#include "BenchStart.h"
-#include "RawPph21List.h"
-#include "library/pph4/cF113204.h"
+#include "bench/BenchList.h"
+#include "bench/BenchStart.h"
+#include "bench/RawPph21List.h"
 #include "library/pph4/Pph4Reporting.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
 #include "library/pph4/cD113208.h"
+#include "library/pph4/cF113204.h"
 
 #include <QFile>
 #include <QGuiApplication>
 
-#include <cctype>
 #include <QTemporaryDir>
+#include <cctype>
 
 namespace {
 using BenchList::rawRead;
@@ -35,19 +35,44 @@ const char *const Exchanges[3] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "
 const std::vector<BenchList::Form> &forms()
 {
     static const std::vector<BenchList::Form> f = {
-        {"F113309", "02", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{4000000 + i, 1000000, 1000000}; }},
-        {"F113310", "03", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
-         [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
-        {"F113311", "04", {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+        {"F113309",
+         "02",
+         {"B13", "B15", "JmlB5"},
          [](int i) {
-             return QVariantList{QString::fromLatin1(Exchanges[i % 3]), 200000000 + i, 1000000, 100000000, 100000,
-                                 1100000, QStringLiteral("KET %1").arg(i)};
+             return QVariantList{4000000 + i, 1000000, 1000000};
          }},
-        {"F113312", "05", {"JenisBukti", "JmlBruto", "PPhDiptg"},
-         [](int i) { return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000}; }},
-        {"F113316", "06", {"JenisBukti", "B13", "B15", "JmlB5"},
-         [](int i) { return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000}; }},
-        {"F113317", "07", {"Jml", "PPhFinal"}, [](int i) { return QVariantList{800000 + i, 160000}; }},
+        {"F113310",
+         "03",
+         {"OPTWP", "B1A3", "B1A5", "JmlB5"},
+         [](int i) {
+             return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000};
+         }},
+        {"F113311",
+         "04",
+         {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+         [](int i) {
+             return QVariantList{
+                 QString::fromLatin1(Exchanges[i % 3]), 200000000 + i, 1000000, 100000000, 100000, 1100000,
+                 QStringLiteral("KET %1").arg(i)};
+         }},
+        {"F113312",
+         "05",
+         {"JenisBukti", "JmlBruto", "PPhDiptg"},
+         [](int i) {
+             return QVariantList{i % 20 == 4 ? 3 : 1, 12000000 + i, 1200000};
+         }},
+        {"F113316",
+         "06",
+         {"JenisBukti", "B13", "B15", "JmlB5"},
+         [](int i) {
+             return QVariantList{i % 20 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000};
+         }},
+        {"F113317",
+         "07",
+         {"Jml", "PPhFinal"},
+         [](int i) {
+             return QVariantList{800000 + i, 160000};
+         }},
     };
     return f;
 }
@@ -61,8 +86,7 @@ int formOf(int i)
 
 std::string period(const char *table)
 {
-    return std::string(" FROM ") + table +
-           " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
+    return std::string(" FROM ") + table + " WHERE NPWP = '010203040506000' AND KD_FORM = '" + table +
            "' AND JENIS_DOKUMEN = '" + BenchList::jenisOf(forms(), table) +
            "' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND KD_JENIS_PAJAK = '113'"
            " AND NOBUKTI <> '-'";
@@ -75,18 +99,21 @@ std::string sectionSql(bool b, const std::string &extra = "", const std::string 
     if (b)
         return Columns + std::string("JmlBruto, PPhDiptg") + period("F113312") + other + " UNION ALL " + Columns +
                "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + period("F113316") + other + order;
-    return Columns + std::string("IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0),"
-                                 " JmlB5") + period("F113309") + extra + " UNION ALL " + Columns +
+    return Columns +
+           std::string("IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0),"
+                       " JmlB5") +
+           period("F113309") + extra + " UNION ALL " + Columns +
            "IFNULL(B1A3,0)+IFNULL(B1B3,0)+IFNULL(B1C3,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)"
-           "+IFNULL(B63,0), JmlB5" + period("F113310") + extra + " UNION ALL " + Columns + "JmlBruto, PPhDiptg" +
-           period("F113312") + own + " UNION ALL " + Columns + "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" +
-           period("F113316") + own + " UNION ALL " + Columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" + period("F113317") +
-           extra + order;
+           "+IFNULL(B63,0), JmlB5" +
+           period("F113310") + extra + " UNION ALL " + Columns + "JmlBruto, PPhDiptg" + period("F113312") + own +
+           " UNION ALL " + Columns + "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + period("F113316") +
+           own + " UNION ALL " + Columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" + period("F113317") + extra + order;
 }
 // The broker list: one row per share sale, by broker, exchange and number unless told.
 std::string brokerSql(const std::string &extra = "", const std::string &order = " ORDER BY 1, 6, 4")
 {
-    return "SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + period("F113311") + extra + order;
+    return "SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + period("F113311") + extra +
+           order;
 }
 // The list as the program reads it (RawList): section A every form but the
 // share sales (rent and construction withheld by the taxpayer), section B the
@@ -101,21 +128,23 @@ BenchList::ListSteps listSteps()
             s += (s.empty() ? "IFNULL(" : " + IFNULL(") + std::string(c) + ", 0)";
         return s;
     };
-    const char *own = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) <> 3", *other = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) = 3";
+    const char *own = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) <> 3",
+               *other = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) = 3";
     const std::string jml = "IFNULL(JmlB5, 0)", build = sum({"B13", "B23", "B33"}), rent = "IFNULL(JmlBruto, 0)",
                       rentTax = "IFNULL(PPhDiptg, 0)";
     RawList::Spec s;
     s.period = {"010203040506000", "113", "-"};
     s.together = true;
-    s.sections = {
-        {{form("F113309", "02", sum({"B13", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
-          form("F113310", "03", sum({"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
-          form("F113312", "05", rent, rentTax, "BrutoNot3", "PPhNot3", own),
-          form("F113316", "06", build, jml, "BrutoNot3", "PPhNot3", own),
-          form("F113317", "07", "MAX(IFNULL(Jml, 0), 0)", "IFNULL(PPhFinal, 0)", "Jml", "PPhFinal")},
-         {}},
-        {{form("F113312", "05", rent, rentTax, "Bruto3", "PPh3", other), form("F113316", "06", build, jml, "Bruto3", "PPh3", other)},
-         {}}};
+    s.sections = {{{form("F113309", "02", sum({"B13", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
+                    form("F113310", "03", sum({"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"}), jml,
+                         "Objek", "JmlB5"),
+                    form("F113312", "05", rent, rentTax, "BrutoNot3", "PPhNot3", own),
+                    form("F113316", "06", build, jml, "BrutoNot3", "PPhNot3", own),
+                    form("F113317", "07", "MAX(IFNULL(Jml, 0), 0)", "IFNULL(PPhFinal, 0)", "Jml", "PPhFinal")},
+                   {}},
+                  {{form("F113312", "05", rent, rentTax, "Bruto3", "PPh3", other),
+                    form("F113316", "06", build, jml, "Bruto3", "PPh3", other)},
+                   {}}};
     return BenchList::ListSteps::of(s, "NmWPLT", "PENERIMA 99", "TGL_POTONG", "Dtp");
 }
 
@@ -130,7 +159,8 @@ struct RawBrokers
     std::vector<Row> rows;
     explicit RawBrokers(RawSqlite &raw)
     {
-        sqlite3_stmt *s = raw.prepare(brokerSql("", " ORDER BY NPWPLT, TRIM(IFNULL(BURSA, '')) COLLATE NOCASE, NOBUKTI"));
+        sqlite3_stmt *s =
+            raw.prepare(brokerSql("", " ORDER BY NPWPLT, TRIM(IFNULL(BURSA, '')) COLLATE NOCASE, NOBUKTI"));
         while (sqlite3_step(s) == SQLITE_ROW) {
             Row r;
             for (int c = 0; c < sqlite3_column_count(s); ++c) {
@@ -175,7 +205,8 @@ int main(int argc, char **argv)
     const int count = bench.count;
     std::printf("%d Pasal 4 ayat (2) certificates in 05/2007 (a fifth share sales on 3 exchanges, a tenth in\n"
                 "section B) and as many Pasal 21/26; processor time of the thread (raw: the same work, C API,\n"
-                "own connection, same file, same run)\n", count);
+                "own connection, same file, same run)\n",
+                count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"),
                              "Pasal 4 ayat (2)", QStringLiteral("4"), QStringLiteral("Bukan Pemungut"));
     return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
@@ -183,8 +214,9 @@ int main(int argc, char **argv)
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
         // The certificate list: both sections' first page, then section A's steps.
-        const bool listShown = BenchList::listSteps(raw, [] { return std::make_unique<cD113206>(); }, listSteps(),
-                                                    [&](double open) { return std::string(beside21(open)); });
+        const bool listShown = BenchList::listSteps(
+            raw, [] { return std::make_unique<cD113206>(); }, listSteps(),
+            [&](double open) { return std::string(beside21(open)); });
 
         // The broker list, read whole at open: its page, search and sort in memory.
         CpuTimer t;

@@ -13,12 +13,12 @@
 // filled, then on an old one holding years of other months (BenchYears).
 // Usage: bench_print_paper [count] [--years=N] [--small] [family ...]
 //   (default 100000; families pph21 pph22 migas import pph23 pph4 pph15 selfpaid, all by default)
-#include "BenchForms.h"
-#include "BenchList.h"
-#include "BenchPdf.h"
-#include "BenchYears.h"
-#include "PaymentBench.h"
-#include "RawPph21List.h"
+#include "bench/BenchForms.h"
+#include "bench/BenchList.h"
+#include "bench/BenchPdf.h"
+#include "bench/BenchYears.h"
+#include "bench/PaymentBench.h"
+#include "bench/RawPph21List.h"
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"
@@ -79,8 +79,9 @@ std::string payments(const char *kdForm)
 void storeReturn21()
 {
     cF113201 ret;
-    ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"), QStringLiteral("111"),
-               QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1), QDate(2007, 5, 1));
+    ret.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+               QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QDate(2007, 6, 1),
+               QDate(2007, 5, 1));
     ret.Recalc(1);
     ret.SaveRecord();
 }
@@ -102,14 +103,30 @@ Family pph22()
 {
     // A third each: imports, industry, cigarette sales.
     static const std::vector<BenchList::Form> forms = {
-        {"F113303", "02", {"B3a3", "B3a5", "JmlB5"}, [](int i) { return QVariantList{500000000 + i, 12500000, 12500000}; }},
-        {"F113304", "03", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{100000000 + i, 250000, 250000}; }},
-        {"F113305", "04", {"B1", "B3"}, [](int i) { return QVariantList{1000000000 + i, 1500000}; }},
+        {"F113303",
+         "02",
+         {"B3a3", "B3a5", "JmlB5"},
+         [](int i) {
+             return QVariantList{500000000 + i, 12500000, 12500000};
+         }},
+        {"F113304",
+         "03",
+         {"B13", "B15", "JmlB5"},
+         [](int i) {
+             return QVariantList{100000000 + i, 250000, 250000};
+         }},
+        {"F113305",
+         "04",
+         {"B1", "B3"},
+         [](int i) {
+             return QVariantList{1000000000 + i, 1500000};
+         }},
     };
     const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, ";
     return {"pph22",
             [](int count) {
-                BenchList::storeBulk(forms, [](int i) { return i % 3; }, count, Npwp, "/PPH22", "112");
+                BenchList::storeBulk(
+                    forms, [](int i) { return i % 3; }, count, Npwp, "/PPH22", "112");
                 storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
             },
             {{"D113204",
@@ -124,60 +141,76 @@ Family pph22()
 QVariantList payment(int i, int count, const char *kdForm, const char *jenis, const char *kdJenisPajak,
                      const QString &penjualan, int seq)
 {
-    return {Npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenis), 5, 2007, 0,
-            QStringLiteral("%1").arg(1000000000000000LL + (i * 7919LL) % count), QString::fromLatin1(kdJenisPajak),
-            penjualan, seq, QStringLiteral("%1").arg(100000000000000LL + (i * 7919LL) % count),
-            QStringLiteral("PEMBAYAR %1").arg(i), QStringLiteral("JL. MAWAR %1").arg(i),
-            QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 1000000 + i, 25000 + i % 100,
-            QStringLiteral("KET %1").arg(i), QStringLiteral("LOKASI %1 (120 M2)").arg(i)};
+    return {Npwp,
+            QString::fromLatin1(kdForm),
+            QString::fromLatin1(jenis),
+            5,
+            2007,
+            0,
+            QStringLiteral("%1").arg(1000000000000000LL + (i * 7919LL) % count),
+            QString::fromLatin1(kdJenisPajak),
+            penjualan,
+            seq,
+            QStringLiteral("%1").arg(100000000000000LL + (i * 7919LL) % count),
+            QStringLiteral("PEMBAYAR %1").arg(i),
+            QStringLiteral("JL. MAWAR %1").arg(i),
+            QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+            1000000 + i,
+            25000 + i % 100,
+            QStringLiteral("KET %1").arg(i),
+            QStringLiteral("LOKASI %1 (120 M2)").arg(i)};
 }
-const QStringList PaymentColumns = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
-                                    "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "NPWPLT", "NMWPLT", "ALMLT",
-                                    "TGL_PUNGUT", "JMLBRUTO", "PPH", "KETERANGAN", "LOKASI"};
+const QStringList PaymentColumns = {
+    "NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK",   "KD_PEMBETULAN_KE",
+    "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN",     "SEQ",      "NPWPLT",     "NMWPLT",
+    "ALMLT",   "TGL_PUNGUT",     "JMLBRUTO",      "PPH",      "KETERANGAN", "LOKASI"};
 
 Family migas()
 {
     const std::string columns = "SELECT NPWPLT, NMWPLT, TGL_PUNGUT, NOBUKTI, JMLBRUTO, PPH";
-    return {"migas",
-            [](int count) {
-                cDataGateway().ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI,"
-                                                      " TARIF_NETTO, PASAL) VALUES ('01', 'PREMIUM', '0.25', 22)"));
-                storePayments(count, PaymentColumns, [count](int i) {
-                    return i % 2 ? payment(i, count, "PPh22MigasTdkFinal", "06", "112", QStringLiteral("PREMIUM"), i / 2 + 1)
-                                 : payment(i, count, "PPh22MigasFinal", "05", "112", QStringLiteral("PREMIUM"), i / 2 + 1);
-                });
-                storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
-            },
-            {{"D113202",
-              QStringLiteral("PREMIUM"),
-              {columns + payments("PPh22MigasFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ",
-               columns + payments("PPh22MigasTdkFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ"},
-              4,
-              2}}};
+    return {
+        "migas",
+        [](int count) {
+            cDataGateway().ExecSQL(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI,"
+                                                  " TARIF_NETTO, PASAL) VALUES ('01', 'PREMIUM', '0.25', 22)"));
+            storePayments(count, PaymentColumns, [count](int i) {
+                return i % 2
+                           ? payment(i, count, "PPh22MigasTdkFinal", "06", "112", QStringLiteral("PREMIUM"), i / 2 + 1)
+                           : payment(i, count, "PPh22MigasFinal", "05", "112", QStringLiteral("PREMIUM"), i / 2 + 1);
+            });
+            storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
+        },
+        {{"D113202",
+          QStringLiteral("PREMIUM"),
+          {columns + payments("PPh22MigasFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ",
+           columns + payments("PPh22MigasTdkFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ"},
+          4,
+          2}}};
 }
 
 Family imports()
 {
-    return {"import",
-            [](int count) {
-                storePayments(count, PaymentColumns,
-                              [count](int i) { return payment(i, count, "PPh22Impor", "10", "112", QString(), i + 1); });
-                storePayments(count, PaymentColumns, [count](int i) {
-                    return payment(i, count, "PPh22ImporDbyrSdr", "11", "112", QString(), i + 1);
-                });
-                storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
-            },
-            {{"D113203",
-              {},
-              {"SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, KETERANGAN, PPH" + payments("PPh22Impor") + " ORDER BY NPWPLT, SEQ"},
-              5,
-              1},
-             {"DImporDbyrSdr",
-              {},
-              {"SELECT NOBUKTI, TGL_PUNGUT, KETERANGAN, JMLBRUTO, PPH" + payments("PPh22ImporDbyrSdr") +
-               " ORDER BY NOBUKTI, SEQ"},
-              3,
-              2}}};
+    return {
+        "import",
+        [](int count) {
+            storePayments(count, PaymentColumns,
+                          [count](int i) { return payment(i, count, "PPh22Impor", "10", "112", QString(), i + 1); });
+            storePayments(count, PaymentColumns, [count](int i) {
+                return payment(i, count, "PPh22ImporDbyrSdr", "11", "112", QString(), i + 1);
+            });
+            storeBenchProfile(Npwp, QStringLiteral("Pemungut"), QStringLiteral("22"));
+        },
+        {{"D113203",
+          {},
+          {"SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, KETERANGAN, PPH" + payments("PPh22Impor") + " ORDER BY NPWPLT, SEQ"},
+          5,
+          1},
+         {"DImporDbyrSdr",
+          {},
+          {"SELECT NOBUKTI, TGL_PUNGUT, KETERANGAN, JMLBRUTO, PPH" + payments("PPh22ImporDbyrSdr") +
+           " ORDER BY NOBUKTI, SEQ"},
+          3,
+          2}}};
 }
 
 Family pph23()
@@ -217,59 +250,87 @@ Family pph23()
 Family pph4()
 {
     static const std::vector<BenchList::Form> forms = {
-        {"F113309", "02", {"B13", "B15", "JmlB5"}, [](int i) { return QVariantList{4000000 + i, 1000000, 1000000}; }},
-        {"F113310", "03", {"OPTWP", "B1A3", "B1A5", "JmlB5"},
-         [](int i) { return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000}; }},
-        {"F113312", "05", {"JenisBukti", "JmlBruto", "PPhDiptg"},
-         [](int i) { return QVariantList{i % 10 == 4 ? 3 : 1, 12000000 + i, 1200000}; }},
-        {"F113316", "06", {"JenisBukti", "B13", "B15", "JmlB5"},
-         [](int i) { return QVariantList{i % 10 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000}; }},
-        {"F113317", "07", {"Jml", "PPhFinal"}, [](int i) { return QVariantList{800000 + i, 160000}; }},
+        {"F113309",
+         "02",
+         {"B13", "B15", "JmlB5"},
+         [](int i) {
+             return QVariantList{4000000 + i, 1000000, 1000000};
+         }},
+        {"F113310",
+         "03",
+         {"OPTWP", "B1A3", "B1A5", "JmlB5"},
+         [](int i) {
+             return QVariantList{1 + i % 2, 10000000 + i, 2000000, 2000000};
+         }},
+        {"F113312",
+         "05",
+         {"JenisBukti", "JmlBruto", "PPhDiptg"},
+         [](int i) {
+             return QVariantList{i % 10 == 4 ? 3 : 1, 12000000 + i, 1200000};
+         }},
+        {"F113316",
+         "06",
+         {"JenisBukti", "B13", "B15", "JmlB5"},
+         [](int i) {
+             return QVariantList{i % 10 == 5 ? 3 : 1, 50000000 + i, 1000000, 1000000};
+         }},
+        {"F113317",
+         "07",
+         {"Jml", "PPhFinal"},
+         [](int i) {
+             return QVariantList{800000 + i, 160000};
+         }},
     };
     static const std::vector<BenchList::Form> shares = {
-        {"F113311", "04", {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
+        {"F113311",
+         "04",
+         {"BURSA", "B13", "B15", "B23", "B25", "JmlB5", "INVOICE"},
          [](int i) {
-             return QVariantList{QStringLiteral("BURSA EFEK JAKARTA"), 200000000 + i, 1000000, 100000000, 100000,
-                                 1100000, QStringLiteral("KET %1").arg(i)};
+             return QVariantList{
+                 QStringLiteral("BURSA EFEK JAKARTA"), 200000000 + i, 1000000, 100000000, 100000, 1100000,
+                 QStringLiteral("KET %1").arg(i)};
          }},
     };
     const std::string columns = "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, ";
     const auto of = [](const char *table, const char *jenis) { return period(table, jenis, "113"); };
     const std::string own = " AND IFNULL(JenisBukti, 0) <> 3", other = " AND IFNULL(JenisBukti, 0) = 3";
-    return {"pph4",
-            [](int count) {
-                static const int place[10] = {0, 0, 1, 1, 2, 3, 4, 4, 2, 3};
-                BenchList::storeBulk(forms, [](int i) { return place[i % 10]; }, count, Npwp, "/PPh4/2007", "113");
-                BenchList::storeBulk(shares, [](int) { return 0; }, count, Npwp, "/SAHAM/2007", "113");
-                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("4"));
-            },
-            {{"D113206",
-              {},
-              {columns + "IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0), JmlB5" +
-                   of("F113309", "02") + " UNION ALL " + columns +
-                   "IFNULL(B1A3,0)+IFNULL(B1B3,0)+IFNULL(B1C3,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)"
-                   "+IFNULL(B63,0), JmlB5" + of("F113310", "03") + " UNION ALL " + columns + "JmlBruto, PPhDiptg" +
-                   of("F113312", "05") + own + " UNION ALL " + columns +
-                   "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + own +
-                   " UNION ALL " + columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" + of("F113317", "07") + " ORDER BY 5",
-               columns + "JmlBruto, PPhDiptg" + of("F113312", "05") + other + " UNION ALL " + columns +
-                   "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + other +
-                   " ORDER BY 5"},
-              6,
-              2},
-             {"D113208",
-              {},
-              {"SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + of("F113311", "04") +
-               " ORDER BY 1, 6, 4"},
-              6,
-              3},
-             {"D113207",
-              QStringLiteral("BURSA EFEK JAKARTA"),
-              {"SELECT substr(Dtp, 1, 10), IFNULL(INVOICE, ''), IFNULL(B13, 0), IFNULL(B23, 0)" + of("F113311", "04") +
-               " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 1, NOBUKTI"},
-              2,
-              2,
-              true}}};
+    return {
+        "pph4",
+        [](int count) {
+            static const int place[10] = {0, 0, 1, 1, 2, 3, 4, 4, 2, 3};
+            BenchList::storeBulk(
+                forms, [](int i) { return place[i % 10]; }, count, Npwp, "/PPh4/2007", "113");
+            BenchList::storeBulk(
+                shares, [](int) { return 0; }, count, Npwp, "/SAHAM/2007", "113");
+            storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("4"));
+        },
+        {{"D113206",
+          {},
+          {columns + "IFNULL(B13,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)+IFNULL(B63,0), JmlB5" +
+               of("F113309", "02") + " UNION ALL " + columns +
+               "IFNULL(B1A3,0)+IFNULL(B1B3,0)+IFNULL(B1C3,0)+IFNULL(B23,0)+IFNULL(B33,0)+IFNULL(B43,0)+IFNULL(B53,0)"
+               "+IFNULL(B63,0), JmlB5" +
+               of("F113310", "03") + " UNION ALL " + columns + "JmlBruto, PPhDiptg" + of("F113312", "05") + own +
+               " UNION ALL " + columns + "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" +
+               of("F113316", "06") + own + " UNION ALL " + columns + "MAX(IFNULL(Jml, 0), 0), PPhFinal" +
+               of("F113317", "07") + " ORDER BY 5",
+           columns + "JmlBruto, PPhDiptg" + of("F113312", "05") + other + " UNION ALL " + columns +
+               "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + other + " ORDER BY 5"},
+          6,
+          2},
+         {"D113208",
+          {},
+          {"SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + of("F113311", "04") +
+           " ORDER BY 1, 6, 4"},
+          6,
+          3},
+         {"D113207",
+          QStringLiteral("BURSA EFEK JAKARTA"),
+          {"SELECT substr(Dtp, 1, 10), IFNULL(INVOICE, ''), IFNULL(B13, 0), IFNULL(B23, 0)" + of("F113311", "04") +
+           " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 1, NOBUKTI"},
+          2,
+          2,
+          true}}};
 }
 
 Family pph15()
@@ -282,31 +343,31 @@ Family pph15()
                           of("F113314", "03") + " AND JENIS_BUKTI" + in + "(1, 2)";
         return (own ? sql + " UNION ALL " + columns + of("F113315", "04") : sql) + " ORDER BY 5";
     };
-    return {"pph15",
-            [](int count) {
-                // The Pasal 24 rows make a tenth of the list.
-                const int credits = count / 10;
-                BenchList::storeBulk(Pph15Forms::forms(), Pph15Forms::formOf, count - credits, Npwp, "/PPh15/2007",
-                                     "118");
-                CertificateBulkStore store;
-                const int t = store.table(QStringLiteral("PPH24"),
-                                          {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "SEQ", "NmWP",
-                                           "ALM", "NegSP", "JmlBruto", "JmlPjkLN", "PPh24", "KD_FORM", "JENIS_DOKUMEN",
-                                           "KD_JENIS_PAJAK"});
-                for (int i = 1; i <= credits; ++i)
-                    store.add(t, {Npwp, 5, 2007, 0, QString::number(i), i, QStringLiteral("PT ZUZO"),
-                                  QStringLiteral("JL. MERDEKA 1"), QStringLiteral("NEGARA %1").arg(i), 100000000 + i,
-                                  10000000, 1200000, QStringLiteral("PPh24"), QStringLiteral("05"), QStringLiteral("118")});
-                store.commit();
-                storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
-            },
-            {{"D113209",
-              {},
-              {side(false), side(true),
-               "SELECT NOBUKTI, NegSP, SEQ, JmlBruto, JmlPjkLN, PPh24 FROM PPH24 WHERE " + Taxpayer +
-                   " AND KD_FORM = 'PPh24' AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> '-' ORDER BY SEQ"},
-              3,
-              3}}};
+    return {
+        "pph15",
+        [](int count) {
+            // The Pasal 24 rows make a tenth of the list.
+            const int credits = count / 10;
+            BenchList::storeBulk(Pph15Forms::forms(), Pph15Forms::formOf, count - credits, Npwp, "/PPh15/2007", "118");
+            CertificateBulkStore store;
+            const int t =
+                store.table(QStringLiteral("PPH24"),
+                            {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "SEQ", "NmWP", "ALM",
+                             "NegSP", "JmlBruto", "JmlPjkLN", "PPh24", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK"});
+            for (int i = 1; i <= credits; ++i)
+                store.add(t, {Npwp, 5, 2007, 0, QString::number(i), i, QStringLiteral("PT ZUZO"),
+                              QStringLiteral("JL. MERDEKA 1"), QStringLiteral("NEGARA %1").arg(i), 100000000 + i,
+                              10000000, 1200000, QStringLiteral("PPh24"), QStringLiteral("05"), QStringLiteral("118")});
+            store.commit();
+            storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
+        },
+        {{"D113209",
+          {},
+          {side(false), side(true),
+           "SELECT NOBUKTI, NegSP, SEQ, JmlBruto, JmlPjkLN, PPh24 FROM PPH24 WHERE " + Taxpayer +
+               " AND KD_FORM = 'PPh24' AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> '-' ORDER BY SEQ"},
+          3,
+          3}}};
 }
 
 Family selfPaid()
@@ -332,12 +393,12 @@ Family selfPaid()
              },
              {}};
     for (const Kind &k : kinds)
-        f.lists.push_back({k.code,
-                           {},
-                           {std::string("SELECT ") + k.columns + ", JMLBRUTO, PPH" + payments(k.kdForm) +
-                            " ORDER BY NOBUKTI, SEQ"},
-                           k.texts,
-                           2});
+        f.lists.push_back(
+            {k.code,
+             {},
+             {std::string("SELECT ") + k.columns + ", JMLBRUTO, PPH" + payments(k.kdForm) + " ORDER BY NOBUKTI, SEQ"},
+             k.texts,
+             2});
     return f;
 }
 
@@ -419,13 +480,14 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     const int need = pagesNeeded(printed);
     std::snprintf(what, sizeof what, "%s to PDF", p.code);
     std::snprintf(note, sizeof note, "(%lld pages, the rows need >= %d; %.0f ms on the clock, %.1f MB%s%s)",
-                  qlonglong(pages), need, tookWall, QFile(pdf).size() / 1048576.0, failure.isEmpty() ? "" : "; FAILED: ",
-                  qPrintable(failure));
+                  qlonglong(pages), need, tookWall, QFile(pdf).size() / 1048576.0,
+                  failure.isEmpty() ? "" : "; FAILED: ", qPrintable(failure));
     report(what, took, rawAll, note);
     const bool sameRows = p.sums || size_t(printed) == rows;
-    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, pages >= the rows' need %s%s\n",
-                p.code, printed, rows, met(first < 1000), met(failure.isEmpty() && took < 10000),
-                met(failure.isEmpty() && pages >= need), sameRows ? "" : ", rows as raw MISSED");
+    std::printf(
+        "   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, pages >= the rows' need %s%s\n",
+        p.code, printed, rows, met(first < 1000), met(failure.isEmpty() && took < 10000),
+        met(failure.isEmpty() && pages >= need), sameRows ? "" : ", rows as raw MISSED");
     std::fflush(stdout);
 }
 
@@ -435,7 +497,8 @@ void run(const Family &f, int count, const BenchYears::Options &o)
     const QString file = prepareBenchDatabase(dir);
     CpuTimer t;
     f.fill(count);
-    std::printf("\n######## family %s: %d rows of each list in 05/2007, stored in %.0f ms\n", f.name, count, elapsedMs(t));
+    std::printf("\n######## family %s: %d rows of each list in 05/2007, stored in %.0f ms\n", f.name, count,
+                elapsedMs(t));
     BenchYears::twice(file, {5, 2007}, o, [&](const QString &at) {
         for (const Paper &p : f.lists)
             steps(p, at, dir);

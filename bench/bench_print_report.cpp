@@ -5,17 +5,17 @@
 // the ratio; each size on the empty database, then again on an old one (see
 // BenchYears.h). Usage: bench_print_report [count] [--small] [--years=N]
 // (default 100000)
-#include "BenchStart.h"
+#include "bench/BenchStart.h"
 
 #include "common/AppState.h"
-#include "library/documents/CertificateForm.h"
 #include "library/core/DataSource.h"
+#include "library/documents/CertificateForm.h"
+#include "library/payments/cSSP.h"
 #include "library/pph21/Pph21Reporting.h"
+#include "library/pph21/cF113201.h"
 #include "library/printing/ReturnAmounts.h"
 #include "library/printing/cCetakPPh.h"
-#include "library/pph21/cF113201.h"
 #include "library/printing/cLaporExporter.h"
-#include "library/payments/cSSP.h"
 #include "printing/PrintListModel.h"
 #include "printing/frmCetakPPh.h"
 
@@ -30,7 +30,6 @@
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
-
 
 void figure(const char *what, double ours, double raw)
 {
@@ -74,11 +73,13 @@ const char *const RawList =
 
 // The period's running totals and payments, what the return's amounts read.
 const char *const RawAmounts[] = {
-    "SELECT * FROM F113201 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0",
+    "SELECT * FROM F113201 WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = "
+    "0",
     "SELECT * FROM F113301_TOTAL WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007",
     "SELECT * FROM F113302_TOTAL WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007",
     "SELECT * FROM F113308_A_TOTAL WHERE NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007",
-    "SELECT * FROM DATSSP_TOTAL", "SELECT * FROM DATPBK_TOTAL"};
+    "SELECT * FROM DATSSP_TOTAL",
+    "SELECT * FROM DATPBK_TOTAL"};
 
 // The certificate lines of the report file, read and written by hand.
 double rawReport(sqlite3 *db, const QString &path)
@@ -89,7 +90,8 @@ double rawReport(sqlite3 *db, const QString &path)
     for (const CertificateLine &l : Pph21Reporting::certificateLines()) {
         QStringList cols;
         for (const QString &p : l.positions)
-            cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1)) : QLatin1Char('"') + p + QLatin1Char('"'));
+            cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
+                                                    : QLatin1Char('"') + p + QLatin1Char('"'));
         const QByteArray sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
                                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 ORDER BY Dtp, NOBUKTI")
                                    .arg(cols.join(QStringLiteral(", ")), l.form->table)

@@ -8,24 +8,24 @@
 // runs; the time on the clock beside it. Each figure on the empty database,
 // then on an old one (BenchYears).
 // Usage: bench_report_file [count] [--years=N] [--small]  (default 100000, 2 years)
-#include "BenchStart.h"
-#include "RawReport.h"
-#include "RawSqlite.h"
+#include "bench/BenchStart.h"
+#include "bench/RawReport.h"
+#include "bench/RawSqlite.h"
 
 #include "library/documents/CertificateBulkStore.h"
 #include "library/documents/CertificateForm.h"
 #include "library/documents/CertificateLines.h"
+#include "library/pph15/Pph15Reporting.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph21/Pph21Reporting.h"
 #include "library/pph21/cF113201.h"
-#include "library/pph22/cF113202.h"
-#include "library/pph23/cF113203.h"
-#include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
-#include "library/printing/cLaporExporter.h"
-#include "library/pph15/Pph15Reporting.h"
 #include "library/pph22/Pph22Reporting.h"
+#include "library/pph22/cF113202.h"
 #include "library/pph23/Pph23Reporting.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph4/Pph4Reporting.h"
+#include "library/pph4/cF113204.h"
+#include "library/printing/cLaporExporter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 // the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_selfpaid [count] [--small] [--years=N]  (default 100000)
-#include "BenchStart.h"
-#include "PaymentBench.h"
-#include "RawPph21List.h"
+#include "bench/BenchStart.h"
+#include "bench/PaymentBench.h"
+#include "bench/RawPph21List.h"
 #include "library/pph15/cF113205.h"
 #include "library/selfpaid/SelfPaidList.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"
@@ -26,11 +26,20 @@ double fill(int count)
                           "KD_JENIS_PAJAK", "PENJUALAN", "SEQ", "TGL_PUNGUT", "JMLBRUTO", "PPH", "KETERANGAN"},
                          [&](int i) {
                              // NTPPs in another order than the payments were stored in.
-                             return QVariantList{Npwp, QStringLiteral("FImblnPelPenLN"), QStringLiteral("08"), 5, 2007, 0,
+                             return QVariantList{Npwp,
+                                                 QStringLiteral("FImblnPelPenLN"),
+                                                 QStringLiteral("08"),
+                                                 5,
+                                                 2007,
+                                                 0,
                                                  QStringLiteral("%1").arg(1000000000000000LL + (i * 7919LL) % count),
-                                                 QStringLiteral("118"), QStringLiteral(""), i + 1,
-                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate), 100000000 + i,
-                                                 2640000 + i % 100, QStringLiteral("CHARTER %1").arg(i)};
+                                                 QStringLiteral("118"),
+                                                 QStringLiteral(""),
+                                                 i + 1,
+                                                 QDate(2007, 5, 1 + i % 28).toString(Qt::ISODate),
+                                                 100000000 + i,
+                                                 2640000 + i % 100,
+                                                 QStringLiteral("CHARTER %1").arg(i)};
                          });
 }
 

@@ -9,20 +9,20 @@
 // the start-up, and the maintenance window's full check beside raw SQLite's.
 // Usage: bench_startup [counterparties] [certificates] [runs] [--small] [--years=N]
 //        (default 100000 100000 3; the run of the median time to the main window is shown)
-#include "BenchStart.h"
-#include "RawSqlite.h"
 #include "app/LoginCheck.h"
 #include "app/MenuRights.h"
 #include "app/Register.h"
 #include "app/Startup.h"
 #include "app/frmMenu.h"
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
-#include "library/documents/CertificateBulkStore.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"
 #include "library/core/cUserAdmin.h"
+#include "library/documents/CertificateBulkStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,10 +114,11 @@ void addCounterparties(int count)
 // as many SSPs.
 void addMonth(int count)
 {
-    const QStringList head = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "NPWPLT", "NmWPLT",
-                              "ALMLT", "Dtp", "KD_FORM", "JENIS_DOKUMEN", "KD_JENIS_PAJAK", "B13", "B16", "JmlB6"};
-    const QStringList ssp = {"KODEPASAL", "NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "KdMAP", "NTPP",
-                             "KdJnsStr", "TglSSP", "TableKey", "JmlByr", "KD_JENIS_PAJAK"};
+    const QStringList head = {"NPWP",   "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "NPWPLT",
+                              "NmWPLT", "ALMLT",    "Dtp",      "KD_FORM",          "JENIS_DOKUMEN", "KD_JENIS_PAJAK",
+                              "B13",    "B16",      "JmlB6"};
+    const QStringList ssp = {"KODEPASAL", "NPWP",     "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "KdMAP",
+                             "NTPP",      "KdJnsStr", "TglSSP",   "TableKey", "JmlByr",           "KD_JENIS_PAJAK"};
     CertificateBulkStore store;
     const int t = store.table(QStringLiteral("F113301"), head), s = store.table(QStringLiteral("DATSSP"), ssp);
     for (int i = 0; i < count; ++i) {
@@ -252,8 +253,7 @@ int printRun(const Run &run, double raw)
     }
     const double clock = until(run, "main window shown", false), cpu = until(run, "main window shown", true);
     char note[96];
-    std::snprintf(note, sizeof note, "(clock %.1f ms, goal < 600; raw: open the file, schema version, profile)",
-                  clock);
+    std::snprintf(note, sizeof note, "(clock %.1f ms, goal < 600; raw: open the file, schema version, profile)", clock);
     report("to the main window", cpu, raw, note);
     return 0;
 }

@@ -3,8 +3,8 @@
 // each list window and saving its percentages. Beside each figure, the same
 // reads and writes done by raw SQLite on the same database file, and the ratio.
 // Usage: bench_tariffs [rounds]  (default 20; the median is shown)
-#include "BenchDatabase.h"
-#include "WindowBench.h"
+#include "bench/BenchDatabase.h"
+#include "bench/WindowBench.h"
 #include "common/MsgBox.h"
 #include "library/tariffs/NetIncomeList.h"
 #include "library/tariffs/TariffRows.h"
@@ -110,24 +110,28 @@ int main(int argc, char **argv)
     MsgBoxScript script; // every question answered, every message acknowledged
     std::printf("median of %d rounds\n", rounds);
 
-    report("tariff window: open", timed(rounds, [] {
-               auto *w = new FrmSettingTarif;
-               w->showChild();
-               settle();
-               w->closeWindow();
-               settle();
-           }),
+    report("tariff window: open",
+           timed(rounds,
+                 [] {
+                     auto *w = new FrmSettingTarif;
+                     w->showChild();
+                     settle();
+                     w->closeWindow();
+                     settle();
+                 }),
            timed(rounds, rawTariffLoad));
 
     auto *w = new FrmSettingTarif;
     w->showChild();
     settle();
-    report("tariff window: full save", timed(rounds, [&] {
-               w->cmdUbah->click();
-               script.answer(MsgResult::Yes).answer(MsgResult::Ok);
-               w->cmdSimpan->click();
-               settle();
-           }),
+    report("tariff window: full save",
+           timed(rounds,
+                 [&] {
+                     w->cmdUbah->click();
+                     script.answer(MsgResult::Yes).answer(MsgResult::Ok);
+                     w->cmdSimpan->click();
+                     settle();
+                 }),
            timed(rounds, rawTariffSave));
     w->closeWindow();
     settle();
@@ -144,22 +148,26 @@ int main(int argc, char **argv)
                     f->closeWindow();
             settle();
         };
-        report((name + ": open").constData(), timed(rounds, [&] {
-                   auto *n = new frmNettoPPh23(r);
-                   n->showChild();
-                   settle();
-                   closeBoth(n);
-               }),
+        report((name + ": open").constData(),
+               timed(rounds,
+                     [&] {
+                         auto *n = new frmNettoPPh23(r);
+                         n->showChild();
+                         settle();
+                         closeBoth(n);
+                     }),
                timed(rounds, [&] { rawListOpen(l); }));
         auto *n = new frmNettoPPh23(r);
         n->showChild();
         settle();
-        report((name + ": save").constData(), timed(rounds, [&] {
-                   n->cmdUbah->click();
-                   script.answer(MsgResult::Yes).answer(MsgResult::Ok);
-                   n->cmdSimpan->click();
-                   settle();
-               }),
+        report((name + ": save").constData(),
+               timed(rounds,
+                     [&] {
+                         n->cmdUbah->click();
+                         script.answer(MsgResult::Yes).answer(MsgResult::Ok);
+                         n->cmdSimpan->click();
+                         settle();
+                     }),
                timed(rounds, [&] { rawListSave(l); }));
         closeBoth(n);
     }

@@ -1,9 +1,9 @@
-#include "AppState.h"
+#include "common/AppState.h"
 
-#include "HelpViewer.h"
-#include "MainWindowHost.h"
-#include "MsgBox.h"
-#include "Services.h"
+#include "common/HelpViewer.h"
+#include "common/MainWindowHost.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
 
 #include "library/core/Digits.h"
 #include "library/core/LibraryError.h"

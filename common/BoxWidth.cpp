@@ -1,6 +1,6 @@
-#include "BoxWidth.h"
+#include "common/BoxWidth.h"
 
-#include "Formats.h"
+#include "common/Formats.h"
 
 #include <QLineEdit>
 #include <QStyle>

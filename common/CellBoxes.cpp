@@ -1,8 +1,8 @@
-#include "CellBoxes.h"
+#include "common/CellBoxes.h"
 
-#include "BoxWidth.h"
-#include "Formats.h"
-#include "MsgBox.h"
+#include "common/BoxWidth.h"
+#include "common/Formats.h"
+#include "common/MsgBox.h"
 
 #include "library/core/NumberRefusals.h"
 #include "library/core/Scaled.h"

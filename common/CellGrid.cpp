@@ -1,10 +1,10 @@
-#include "CellGrid.h"
+#include "common/CellGrid.h"
 
-#include "BoxWidth.h"
+#include "common/BoxWidth.h"
 
 #include <QGridLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 CertificateWindow::Cell CellGrid::number(const QString &field, CertificateWindow::CellKind kind, bool numericKeys,
                                          bool emptyIsZero)

@@ -1,5 +1,5 @@
 #pragma once
-#include "CertificateWindow.h"
+#include "common/CertificateWindow.h"
 
 #include <initializer_list>
 

@@ -1,18 +1,18 @@
 // The boxes of the certificate window: key filters, the formatting while a box
 // has the focus, the leaving steps and the one-way refresh from the record.
-#include "BoxWidth.h"
-#include "CertificateWindow.h"
+#include "common/BoxWidth.h"
+#include "common/CertificateWindow.h"
 
-#include "CellBoxes.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/CellBoxes.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Scaled.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -110,7 +110,8 @@ bool CertificateWindow::isEmptyOrZero(int index) const
     return t.isEmpty() || t == QLatin1String("0");
 }
 
-QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb, const QString &against)
+QString CertificateWindow::taxChecks(qint64 gross, qint64 tax, bool checkOne, const QString &verb,
+                                     const QString &against)
 {
     return TaxWords::of(verb, against, checkOne).refusal(gross, tax);
 }
@@ -119,7 +120,8 @@ bool CertificateWindow::validateNumberCell(int index, const Cell &c)
 {
     QLineEdit *box = txtFld(index);
     const bool empty = box->text().trimmed().isEmpty();
-    const CellBoxes::Check check = empty && c.emptyIsZero ? CellBoxes::Check::Ok : CellBoxes::check(c.kind, box->text());
+    const CellBoxes::Check check =
+        empty && c.emptyIsZero ? CellBoxes::Check::Ok : CellBoxes::check(c.kind, box->text());
     if (check == CellBoxes::Check::NotNumber) {
         CellBoxes::refuse(check);
         return false;
@@ -192,7 +194,8 @@ bool CertificateWindow::txtFld_Validate(int index)
         // number while it is typed in.
         QWidget *focus = QApplication::focusWidget();
         refreshBoxes(!accepted && index == m_design.boxes.number ? box : nullptr);
-        if (auto *entered = qobject_cast<QLineEdit *>(focus); accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
+        if (auto *entered = qobject_cast<QLineEdit *>(focus);
+            accepted && entered && entered != box && m_boxes.key(entered, -1) >= 0)
             bare(entered);
     }
     refreshTerbilang();
@@ -232,7 +235,7 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
         if (c.field == QLatin1String("NPWP") && !CellBoxes::isNumber(c.kind))
             text = Fmt::npwp(text);
         if (it.key() == m_design.boxes.number && text == m_draft)
-            continue; // the draft's key is never shown
+            continue;         // the draft's key is never shown
         if (isNumber(c.kind)) // the shown value whole, whatever the box took while typed in
             box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : BoxWidth::amountLength(), int(text.size())));
         box->setText(text);

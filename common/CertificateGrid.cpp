@@ -1,7 +1,7 @@
 // The certificate window's steps for its income grids: the gross, rate and tax
 // rows and the locked total under them.
-#include "CellGrid.h"
-#include "CertificateWindow.h"
+#include "common/CellGrid.h"
+#include "common/CertificateWindow.h"
 
 #include "library/documents/CertificateRecord.h"
 
@@ -53,8 +53,8 @@ void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const
     grid->addWidget(addBox(row.tax, cells.tax, parent), line, column + 2);
 }
 
-void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row,
-                                  const TaxFields &fields, std::function<QWidget *()> next)
+void CertificateWindow::addTaxRow(QGridLayout *grid, int line, int column, const TaxRow &row, const TaxFields &fields,
+                                  std::function<QWidget *()> next)
 {
     addTaxRow(grid, line, column, row, taxCells(row, fields, std::move(next)));
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "ListWindow.h"
+#include "common/AppState.h"
+#include "common/ListWindow.h"
 
 #include <QStringList>
 #include <memory>
@@ -10,8 +10,7 @@
 // year and revision), shows the list's sections and header, and keeps the
 // list for Hapus, which deletes by the certificates' numbers, until the window
 // unloads. The family window states its design and what else it does.
-template <class List>
-class CertificateListWindow : public ListWindow
+template <class List> class CertificateListWindow : public ListWindow
 {
 public:
     using ListWindow::ListWindow;

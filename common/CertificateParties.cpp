@@ -4,15 +4,15 @@
 // when another party withheld (kind 3 of a window with the party swap); the
 // taxpayer then shows, read-only, in the other block. Whichever block holds
 // it, the record's NPWPLT group always holds the counterparty.
-#include "CertificateWindow.h"
+#include "common/CertificateWindow.h"
 
-#include "AppState.h"
-#include "CounterpartyCheck.h"
-#include "KeyAction.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/CounterpartyCheck.h"
+#include "common/KeyAction.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "common/WindowRegistry.h"
 
 #include "library/documents/CertificateRecord.h"
 
@@ -44,9 +44,9 @@ CertificateWindow::Cell CertificateWindow::partyCell(int index, bool name)
             // Name and address from the register: nothing to set, on to the number.
             if (!counterpartyTyped())
                 return QString();
-            return txtFld(index)->text().isEmpty()
-                       ? (withheldBy ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"))
-                       : QString();
+            return txtFld(index)->text().isEmpty() ? (withheldBy ? QStringLiteral("Nama Pemotong Harus Diisi")
+                                                                 : QStringLiteral("Nama WP Harus Diisi"))
+                                                   : QString();
         }
         if (index == counterpartyAddress())
             return txtFld(index)->text().isEmpty() ? (withheldBy ? QStringLiteral("Alamat Pemotong Harus Diisi")
@@ -159,7 +159,8 @@ void CertificateWindow::arrangeParties()
         int name, address;
         QPushButton *picker;
         bool counterparty;
-    } blocks[] = {{mskNPWP, b.nama, b.alamat, ownPickerButton, swap}, {mskNPWPLT, b.nameLT, b.addressLT, pickerButton, !swap}};
+    } blocks[] = {{mskNPWP, b.nama, b.alamat, ownPickerButton, swap},
+                  {mskNPWPLT, b.nameLT, b.addressLT, pickerButton, !swap}};
     for (const auto &block : blocks) {
         Look::setReadOnly(block.npwp, !block.counterparty);
         block.npwp->setFocusPolicy(block.counterparty ? Qt::StrongFocus : Qt::ClickFocus);

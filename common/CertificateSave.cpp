@@ -1,17 +1,17 @@
 // Save, discard, close and preview of the certificate window.
-#include "CertificateWindow.h"
+#include "common/CertificateWindow.h"
 
 #include "library/printing/cReportPrinter.h"
 
-#include "AppState.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/WindowRegistry.h"
 
-#include "library/documents/CertificateRecord.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -1,18 +1,18 @@
-#include "CertificateWindow.h"
+#include "common/CertificateWindow.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
-#include "NamedButton.h"
-#include "library/documents/CertificateRecord.h"
+#include "common/NamedButton.h"
 #include "library/core/Clock.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/NoBukti.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/documents/NoBukti.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -74,7 +74,8 @@ void CertificateWindow::buildHeader()
     datePicker = new QDateEdit(this);
     datePicker->setObjectName(m_design.names.datePicker);
     datePicker->setCalendarPopup(true);
-    datePicker->setDisplayFormat(m_design.dateFormat.isEmpty() ? RegionalSettings::shortDateFormat() : m_design.dateFormat);
+    datePicker->setDisplayFormat(m_design.dateFormat.isEmpty() ? RegionalSettings::shortDateFormat()
+                                                               : m_design.dateFormat);
     form->addRow(m_design.dateLabel, datePicker);
     m_top->addLayout(form);
 
@@ -156,9 +157,18 @@ void CertificateWindow::tabChain(const QList<QWidget *> &cells)
         setTabOrder(order[i - 1], order[i]);
 }
 
-int CertificateWindow::month() const { return App().period(m_design.family).masa->toInt(); }
-int CertificateWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
-int CertificateWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
+int CertificateWindow::month() const
+{
+    return App().period(m_design.family).masa->toInt();
+}
+int CertificateWindow::year() const
+{
+    return App().period(m_design.family).tahun->toInt();
+}
+int CertificateWindow::revision() const
+{
+    return App().period(m_design.family).pemb->toInt();
+}
 
 int CertificateWindow::kind() const
 {
@@ -301,8 +311,8 @@ bool CertificateWindow::datePicker_Validate()
     if (dateInPeriod(d) || !editable()) { // a certificate only looked at refuses nothing
         if (m_record && editable())
             m_record->LetTanggal(dateValue(d));
-        if (QWidget *next = afterDate();
-            next && (QApplication::focusWidget() == datePicker || datePicker->isAncestorOf(QApplication::focusWidget())))
+        if (QWidget *next = afterDate(); next && (QApplication::focusWidget() == datePicker ||
+                                                  datePicker->isAncestorOf(QApplication::focusWidget())))
             next->setFocus(Qt::TabFocusReason); // as Tab does: a picker selects its first part
         return true;
     }

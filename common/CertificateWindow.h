@@ -1,6 +1,6 @@
 #pragma once
-#include "CellBoxes.h"
-#include "ChildWindow.h"
+#include "common/CellBoxes.h"
+#include "common/ChildWindow.h"
 
 #include <QDate>
 #include <QMap>
@@ -95,7 +95,7 @@ public:
         } titles{};
         QString dateLabel = QStringLiteral("Tanggal Pemotongan");
         QString dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"); // when the date is left
-        QString dateFormat{};        // empty: the short date of the regional settings
+        QString dateFormat{}; // empty: the short date of the regional settings
         // The box the certificate's own stored number leads to when it is
         // accepted again (opened from the list); -1: the date picker, where
         // every other accepted number leads.
@@ -120,7 +120,7 @@ public:
     // A box of the array: its field, what it holds, and what leaving it does.
     struct Cell
     {
-        QString field;       // DataField; empty: bound to nothing
+        QString field; // DataField; empty: bound to nothing
         CellKind kind = CellKind::Text;
         bool numericKeys = false; // digits and the comma only
         bool locked = false;
@@ -292,7 +292,6 @@ protected:
     int counterpartyAddress() const;
     NpwpEdit *counterpartyNpwp() const;
 
-
     void onFirstActivate() override;
     void onUnload() override;
     bool canSaveTypedWork() const override;
@@ -337,8 +336,8 @@ private:
     mutable std::unique_ptr<CertificateRecord> m_formRecord; // a record of the form, for its rules while none is open
     std::unique_ptr<CertificateRecord> m_record;
     std::unique_ptr<cTerbilang> m_words;
-    QString m_draft;          // the draft number once a draft was made
-    bool m_stored = false;    // a stored certificate was opened from the list
+    QString m_draft;       // the draft number once a draft was made
+    bool m_stored = false; // a stored certificate was opened from the list
     bool m_closingDone = false;
     bool m_settingDate = false; // the window itself shows a record's date
     QMap<int, QLineEdit *> m_boxes;

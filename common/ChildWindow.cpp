@@ -1,14 +1,14 @@
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
-#include "AppState.h"
-#include "DateBoxes.h"
-#include "MainWindowHost.h"
-#include "Services.h"
-#include "TypedChanges.h"
-#include "Validation.h"
-#include "WindowFit.h"
-#include "StandardTexts.h"
-#include "WindowKeys.h"
+#include "common/AppState.h"
+#include "common/DateBoxes.h"
+#include "common/MainWindowHost.h"
+#include "common/Services.h"
+#include "common/StandardTexts.h"
+#include "common/TypedChanges.h"
+#include "common/Validation.h"
+#include "common/WindowFit.h"
+#include "common/WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>

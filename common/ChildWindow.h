@@ -116,8 +116,7 @@ protected:
     // are spelled again); `entered` is told how the focus came (the focus
     // coming back with the window is Qt::ActiveWindowFocusReason). Either
     // step may be empty.
-    void setFocusSteps(QWidget *control, std::function<void(Qt::FocusReason)> entered,
-                       std::function<void()> left = {});
+    void setFocusSteps(QWidget *control, std::function<void(Qt::FocusReason)> entered, std::function<void()> left = {});
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,6 @@
 // What every child window does alike for the keyboard: the focus it opens
 // with, and the button that Escape presses.
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,7 +27,8 @@ QAbstractButton *closing(const QWidget *window)
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
     for (const char *caption : {"Tutup", "Keluar", "Cancel", "Batal"})
         for (QAbstractButton *b : buttons)
-            if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0 &&
+            if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) ==
+                    0 &&
                 b->isVisible() && b->isEnabled() && ownControl(window, b))
                 return b;
     return nullptr;

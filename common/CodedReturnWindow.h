@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "ReturnWindow.h"
+#include "common/AppState.h"
+#include "common/ReturnWindow.h"
 
 #include <QLabel>
 #include <QList>
@@ -10,8 +10,7 @@
 // their account codes: the family lays out the labels and puts them into
 // m_codes in row order; after each opening, label n shows
 // Record::accountCode(n, year) (rows counted from 1).
-template <class Record>
-class CodedReturnWindow : public ReturnWindow
+template <class Record> class CodedReturnWindow : public ReturnWindow
 {
 public:
     using ReturnWindow::ReturnWindow;

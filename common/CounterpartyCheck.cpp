@@ -1,10 +1,10 @@
-#include "CounterpartyCheck.h"
+#include "common/CounterpartyCheck.h"
 
-#include "AppState.h"
-#include "ChildWindow.h"
-#include "MsgBox.h"
-#include "NpwpEdit.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/ChildWindow.h"
+#include "common/MsgBox.h"
+#include "common/NpwpEdit.h"
+#include "common/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

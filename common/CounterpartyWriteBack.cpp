@@ -1,9 +1,9 @@
-#include "CounterpartyWriteBack.h"
+#include "common/CounterpartyWriteBack.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "NpwpEdit.h"
-#include "TypedChanges.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/NpwpEdit.h"
+#include "common/TypedChanges.h"
 
 #include <QApplication>
 #include <QLineEdit>

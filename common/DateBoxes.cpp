@@ -1,4 +1,4 @@
-#include "DateBoxes.h"
+#include "common/DateBoxes.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -52,7 +52,8 @@ private:
             box,
             [b] {
                 QLineEdit *line = b ? b->findChild<QLineEdit *>() : nullptr;
-                if (line && line->hasFocus() && !line->hasSelectedText() && b->currentSection() != QDateTimeEdit::NoSection)
+                if (line && line->hasFocus() && !line->hasSelectedText() &&
+                    b->currentSection() != QDateTimeEdit::NoSection)
                     b->setSelectedSection(b->currentSection());
             },
             Qt::QueuedConnection);

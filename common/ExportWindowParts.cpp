@@ -1,8 +1,8 @@
-#include "ExportWindowParts.h"
+#include "common/ExportWindowParts.h"
 
-#include "ChildWindow.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/ChildWindow.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

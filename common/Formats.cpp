@@ -1,6 +1,6 @@
-#include "Formats.h"
+#include "common/Formats.h"
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include "library/core/Scaled.h"
 

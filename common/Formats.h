@@ -22,7 +22,7 @@ QString amount2(qint64 hundredths);
 // The plain form of a value held with `places` decimals: its shortest text with
 // the decimal comma and no grouping (250 at 2 places → "2,5"; 2000 → "20").
 QString plain(qint64 value, int places);
-QString date(const QDate &d);    // the regional short-date format, "dd/MM/yyyy"; "" for no date
+QString date(const QDate &d); // the regional short-date format, "dd/MM/yyyy"; "" for no date
 // Many dates as `date` gives them, the regional format read once when made:
 // a list or a file of many rows formats its dates with one of these.
 class Dates
@@ -34,7 +34,7 @@ public:
 private:
     QString m_format;
 };
-QString time(const QTime &t);    // "HH:mm:ss"
+QString time(const QTime &t); // "HH:mm:ss"
 // The regional format first, then dd/MM/yyyy; invalid QDate when not a date.
 QDate parseDate(const QString &text);
 } // namespace Fmt

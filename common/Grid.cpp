@@ -1,6 +1,6 @@
-#include "Grid.h"
+#include "common/Grid.h"
 
-#include "WindowFit.h"
+#include "common/WindowFit.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>

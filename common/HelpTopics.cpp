@@ -1,4 +1,4 @@
-#include "HelpTopics.h"
+#include "common/HelpTopics.h"
 
 #include "library/core/TextFile.h"
 

@@ -1,6 +1,6 @@
-#include "HelpViewer.h"
+#include "common/HelpViewer.h"
 
-#include "HelpWindow.h"
+#include "common/HelpWindow.h"
 
 #include "library/core/ProgramFolder.h"
 

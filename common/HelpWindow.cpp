@@ -1,16 +1,16 @@
-#include "HelpWindow.h"
+#include "common/HelpWindow.h"
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QPushButton>
-#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>

@@ -1,5 +1,5 @@
 #pragma once
-#include "HelpTopics.h"
+#include "common/HelpTopics.h"
 
 #include <QWidget>
 

@@ -1,9 +1,8 @@
-#include "ImportRowsModel.h"
+#include "common/ImportRowsModel.h"
 
 #include "library/exchange/ImportLoad.h"
 
-ImportRowsModel::ImportRowsModel(bool withReasons, QObject *parent)
-    : RowsModel({}, parent), m_withReasons(withReasons)
+ImportRowsModel::ImportRowsModel(bool withReasons, QObject *parent) : RowsModel({}, parent), m_withReasons(withReasons)
 {
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RowsModel.h"
+#include "common/RowsModel.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "ImportWindow.h"
+#include "common/ImportWindow.h"
 
-#include "Grid.h"
-#include "ImportRowsModel.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/Grid.h"
+#include "common/ImportRowsModel.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 #include "library/core/ImportReader.h"
 #include "library/exchange/ImportFamilies.h"
 
@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -175,8 +175,14 @@ int ImportWindow::GetPasal() const
     return 0;
 }
 
-int ImportWindow::masa() const { return cmbMsPajak ? cmbMsPajak->currentText().trimmed().toInt() : 0; }
-int ImportWindow::tahun() const { return DtThPajak ? DtThPajak->date().year() : 0; }
+int ImportWindow::masa() const
+{
+    return cmbMsPajak ? cmbMsPajak->currentText().trimmed().toInt() : 0;
+}
+int ImportWindow::tahun() const
+{
+    return DtThPajak ? DtThPajak->date().year() : 0;
+}
 
 bool ImportWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -230,9 +236,9 @@ void ImportWindow::showLoad()
 void ImportWindow::cmdBrowse_Click()
 {
     Trap([&] {
-        const QString chosen = FileDialogs::openFile(this, QStringLiteral("Pilih File Yang Akan Di Impor"),
-                                                     QDir::homePath(),
-                                                     QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"));
+        const QString chosen =
+            FileDialogs::openFile(this, QStringLiteral("Pilih File Yang Akan Di Impor"), QDir::homePath(),
+                                  QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"));
         if (chosen.isEmpty()) {
             if (txtFileName->text().isEmpty())
                 ShowInfo(QStringLiteral("Nama File Masih Kosong"));
@@ -366,4 +372,7 @@ void ImportWindow::cmdInsert_Click()
     SetProgressImpor(false);
 }
 
-void ImportWindow::onUnload() { releaseLists(); }
+void ImportWindow::onUnload()
+{
+    releaseLists();
+}

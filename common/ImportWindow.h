@@ -1,6 +1,6 @@
 #pragma once
-#include "ChildWindow.h"
-#include "PeriodChoice.h"
+#include "common/ChildWindow.h"
+#include "common/PeriodChoice.h"
 #include "library/exchange/ImportLoad.h"
 
 #include <QStringList>

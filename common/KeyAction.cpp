@@ -1,4 +1,4 @@
-#include "KeyAction.h"
+#include "common/KeyAction.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "KeyRules.h"
+#include "common/KeyRules.h"
 
 #include <QApplication>
 #include <QKeyEvent>

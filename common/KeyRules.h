@@ -9,11 +9,11 @@ class QWidget;
 namespace KeyRules {
 enum Rule {
     None = 0,
-    DigitsOnly = 1,  // only 0-9 (Backspace always works)
-    UpperCase = 2,   // letters become capitals
-    NoForbidden = 4, // the characters ; ' * { } are discarded
-    EnterAsTab = 8,  // Enter moves the focus to the next control
-    BlockAll = 16,   // every typed character is discarded
+    DigitsOnly = 1,      // only 0-9 (Backspace always works)
+    UpperCase = 2,       // letters become capitals
+    NoForbidden = 4,     // the characters ; ' * { } are discarded
+    EnterAsTab = 8,      // Enter moves the focus to the next control
+    BlockAll = 16,       // every typed character is discarded
     DigitsAndComma = 32, // only 0-9 and the decimal comma
     // The payment forms' text rule: the characters of codes 33-44, 58-64, 91-96
     // and 123-127 are discarded, the rest arrive in upper case.

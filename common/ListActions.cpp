@@ -1,15 +1,15 @@
 // Ubah, Hapus and Cetak of the list window.
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
-#include "AppState.h"
-#include "Services.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/Services.h"
+#include "common/WindowRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 
 #include <QRadioButton>
-#include <memory>
 #include <QTableView>
+#include <memory>
 
 QStringList ListWindow::checkedNumbers(int section) const
 {
@@ -179,8 +179,8 @@ void ListWindow::cmdCetak_Click()
         ShowInfo(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
         return;
     }
-    const bool preview = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"), MsgButtons::YesNo,
-                                MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;
+    const bool preview = MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
+                                MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) == MsgResult::Yes;
     const QString npwp = App().strNPWP;
     QString description;
     auto out = [&](const QString &form, const QString &number) {

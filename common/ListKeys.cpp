@@ -1,4 +1,4 @@
-#include "ListKeys.h"
+#include "common/ListKeys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -54,13 +54,19 @@ protected:
 void ListKeys::keyword(QLineEdit *edit, int maxLength)
 {
     edit->setMaxLength(maxLength);
-    filterEdits(edit, [](QChar c) { return !keywordRefused(c); }, true);
+    filterEdits(
+        edit, [](QChar c) { return !keywordRefused(c); }, true);
 }
 
 void ListKeys::number(QLineEdit *edit, bool comma, int maxLength)
 {
     edit->setMaxLength(maxLength);
-    filterEdits(edit, [comma](QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (comma && c == QLatin1Char(',')); }, false);
+    filterEdits(
+        edit,
+        [comma](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (comma && c == QLatin1Char(','));
+        },
+        false);
 }
 
 void ListKeys::noTyping(QComboBox *box)

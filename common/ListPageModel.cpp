@@ -1,6 +1,6 @@
-#include "ListPageModel.h"
+#include "common/ListPageModel.h"
 
-#include "Formats.h"
+#include "common/Formats.h"
 
 #include <algorithm>
 
@@ -65,23 +65,40 @@ QString ListPageModel::text(int pageRow, int column) const
     const CertificateListRow &r = row(pageRow);
     const ColumnDef &def = m_columns.at(size_t(column));
     switch (def.column) {
-    case Column::RowNumber: return QString::number(pageRow + 1);
-    case Column::NpwpAlamat: return Fmt::npwp(r.npwp) + def.separator + r.alamat;
-    case Column::Nama: return r.nama;
-    case Column::NoBukti: return r.noBukti;
-    case Column::Tanggal: return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    case Column::Objek: return Fmt::amount(r.objek);
-    case Column::Pph: return Fmt::amount(r.pph);
-    case Column::Npwp: return Fmt::npwp(r.npwp);
-    case Column::Remark: return r.remark;
-    case Column::Seq: return QString::number(r.seq);
-    case Column::NpwpBursa: return Fmt::npwp(r.npwp) + QLatin1Char('/') + r.bursa;
-    case Column::SahamPendiri: return Fmt::amount(r.founder);
-    case Column::BukanSahamPendiri: return Fmt::amount(r.nonFounder);
-    case Column::Obligasi: return Fmt::amount(r.bonds);
-    case Column::ForeignTax: return Fmt::amount(r.foreignTax);
-    case Column::Alamat: return r.alamat;
-    case Column::NamaAlamat: return r.nama + QStringLiteral(" / ") + r.alamat;
+    case Column::RowNumber:
+        return QString::number(pageRow + 1);
+    case Column::NpwpAlamat:
+        return Fmt::npwp(r.npwp) + def.separator + r.alamat;
+    case Column::Nama:
+        return r.nama;
+    case Column::NoBukti:
+        return r.noBukti;
+    case Column::Tanggal:
+        return r.tanggal.isValid() ? r.tanggal.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    case Column::Objek:
+        return Fmt::amount(r.objek);
+    case Column::Pph:
+        return Fmt::amount(r.pph);
+    case Column::Npwp:
+        return Fmt::npwp(r.npwp);
+    case Column::Remark:
+        return r.remark;
+    case Column::Seq:
+        return QString::number(r.seq);
+    case Column::NpwpBursa:
+        return Fmt::npwp(r.npwp) + QLatin1Char('/') + r.bursa;
+    case Column::SahamPendiri:
+        return Fmt::amount(r.founder);
+    case Column::BukanSahamPendiri:
+        return Fmt::amount(r.nonFounder);
+    case Column::Obligasi:
+        return Fmt::amount(r.bonds);
+    case Column::ForeignTax:
+        return Fmt::amount(r.foreignTax);
+    case Column::Alamat:
+        return r.alamat;
+    case Column::NamaAlamat:
+        return r.nama + QStringLiteral(" / ") + r.alamat;
     }
     return QString();
 }
@@ -95,11 +112,12 @@ QVariant ListPageModel::roleData(const QModelIndex &index, int role) const
             return m_checked[size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
-        if (c == Column::Objek || c == Column::Pph || c == Column::SahamPendiri || c == Column::BukanSahamPendiri
-            || c == Column::Obligasi || c == Column::ForeignTax)
+        if (c == Column::Objek || c == Column::Pph || c == Column::SahamPendiri || c == Column::BukanSahamPendiri ||
+            c == Column::Obligasi || c == Column::ForeignTax)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 

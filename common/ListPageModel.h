@@ -1,5 +1,5 @@
 #pragma once
-#include "RowsModel.h"
+#include "common/RowsModel.h"
 #include "library/documents/CertificateListRows.h"
 
 #include <QStringList>
@@ -21,8 +21,25 @@ public:
     // sale: NpwpBursa the NPWP "/" the exchange, and its three amounts. A
     // Pasal 24 row: ForeignTax the tax paid abroad. Alamat: the address alone
     // (a rented unit's location); NamaAlamat: the name " / " the address.
-    enum class Column { RowNumber, NpwpAlamat, Nama, NoBukti, Tanggal, Objek, Pph, Npwp, Remark, Seq,
-                        NpwpBursa, SahamPendiri, BukanSahamPendiri, Obligasi, ForeignTax, Alamat, NamaAlamat };
+    enum class Column {
+        RowNumber,
+        NpwpAlamat,
+        Nama,
+        NoBukti,
+        Tanggal,
+        Objek,
+        Pph,
+        Npwp,
+        Remark,
+        Seq,
+        NpwpBursa,
+        SahamPendiri,
+        BukanSahamPendiri,
+        Obligasi,
+        ForeignTax,
+        Alamat,
+        NamaAlamat
+    };
     // What a click on the column's header does: Auto sorts by the column when
     // it has a field to sort by and does nothing otherwise; Flip only turns
     // the direction of the sort in force.

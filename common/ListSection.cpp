@@ -1,10 +1,10 @@
 // Paging, search, sort and the row range of one list section.
-#include "ListSection.h"
+#include "common/ListSection.h"
 
 #include <QHeaderView>
 
-#include "MsgBox.h"
-#include "Services.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
 
 #include "library/core/Scaled.h"
 
@@ -124,13 +124,19 @@ QString ListSection::sortField(int column) const
     switch (m_columns[size_t(column)].column) {
     case ListPageModel::Column::NpwpAlamat:
     case ListPageModel::Column::Npwp:
-    case ListPageModel::Column::NpwpBursa: return names.npwp;
+    case ListPageModel::Column::NpwpBursa:
+        return names.npwp;
     case ListPageModel::Column::Nama:
-    case ListPageModel::Column::NamaAlamat: return names.nama;
-    case ListPageModel::Column::Alamat: return names.alamat;
-    case ListPageModel::Column::NoBukti: return names.noBukti;
-    case ListPageModel::Column::Tanggal: return names.date;
-    default: return QString();
+    case ListPageModel::Column::NamaAlamat:
+        return names.nama;
+    case ListPageModel::Column::Alamat:
+        return names.alamat;
+    case ListPageModel::Column::NoBukti:
+        return names.noBukti;
+    case ListPageModel::Column::Tanggal:
+        return names.date;
+    default:
+        return QString();
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ListPageModel.h"
+#include "common/ListPageModel.h"
 
 #include <QMap>
 #include <QObject>
@@ -39,9 +39,9 @@ struct ListSectionDesign
     QString criterion, keyword, search, searchCaption;
     QString selectAll, selectAllCaption, range, rangeCaption, rangeFrom, rangeTo;
     QString rangeBetween = QStringLiteral("s.d."); // the label between the two row numbers
-    int printOption = 0;  // the index of its print option Opt(i)
-    QString printCaption; // the option's caption; empty: the section has no option
-    int startSort = -1;   // the column sorted by after a load; -1: the number's
+    int printOption = 0;                           // the index of its print option Opt(i)
+    QString printCaption;                          // the option's caption; empty: the section has no option
+    int startSort = -1;                            // the column sorted by after a load; -1: the number's
     // A section with buttons of its own (payments): Baru opens `newForm`'s
     // window on a new document, Ubah and Hapus act on the section's checked rows.
     // A section with a Baru button only (no editButton) keeps the window's Ubah and Hapus.
@@ -71,7 +71,6 @@ struct ListSectionDesign
     void ownButtons(const QString &name, const QString &form, const QString &editor,
                     const ListButtonCaptions &captions = {});
 };
-
 
 // One section of a list window: its grid with one page of its rows, the page
 // size, the paging buttons and the page caption, the search (criterion and
@@ -111,10 +110,10 @@ public:
     int filteredCount() const;
 
     // Handlers.
-    void search();                // the search button: the page stays while the rows found reach it
-    void firstLast(int index);    // 0 first page, 1 last page
-    void prevNext(int index);     // 0 previous, 1 next
-    bool pageSizeValidate();      // leaving the page size box, or Enter in it
+    void search();             // the search button: the page stays while the rows found reach it
+    void firstLast(int index); // 0 first page, 1 last page
+    void prevNext(int index);  // 0 previous, 1 next
+    bool pageSizeValidate();   // leaving the page size box, or Enter in it
     void headerClicked(int column);
     bool rangeFromValidate();
     bool rangeToValidate();

@@ -1,11 +1,11 @@
 // The controls of one list section.
-#include "Grid.h"
-#include "ListSection.h"
+#include "common/Grid.h"
+#include "common/ListSection.h"
 
-#include "KeyAction.h"
-#include "ListKeys.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/KeyAction.h"
+#include "common/ListKeys.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,10 +54,10 @@ void ListSection::build(QWidget *parent)
     const char *tips[4] = {"Halaman Pertama", "Halaman Sebelumnya", "Halaman Berikutnya", "Halaman Terakhir"};
     for (int i = 0; i < 2; ++i) {
         firstLastButtons[i] = button(QStringLiteral("%1(%2)").arg(m_design.firstLast).arg(i),
-                              QString::fromLatin1(pictures[i == 0 ? 0 : 3]), m_box);
+                                     QString::fromLatin1(pictures[i == 0 ? 0 : 3]), m_box);
         firstLastButtons[i]->setToolTip(QString::fromLatin1(tips[i == 0 ? 0 : 3]));
         prevNextButtons[i] = button(QStringLiteral("%1(%2)").arg(m_design.prevNext).arg(i),
-                             QString::fromLatin1(pictures[i == 0 ? 1 : 2]), m_box);
+                                    QString::fromLatin1(pictures[i == 0 ? 1 : 2]), m_box);
         prevNextButtons[i]->setToolTip(QString::fromLatin1(tips[i == 0 ? 1 : 2]));
     }
     m_pageLabel = new QLabel(QStringLiteral("Halaman"), m_box);

@@ -1,6 +1,6 @@
 // Which rows of a list window are checked: one clicked row, every row of a
 // section's page, or a range of it; never rows of two sections at once.
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

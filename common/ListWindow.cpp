@@ -1,11 +1,11 @@
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
-#include "AppState.h"
-#include "BoxWidth.h"
-#include "Formats.h"
-#include "Services.h"
-#include "TypedChanges.h"
-#include "Validation.h"
+#include "common/AppState.h"
+#include "common/BoxWidth.h"
+#include "common/Formats.h"
+#include "common/Services.h"
+#include "common/TypedChanges.h"
+#include "common/Validation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -149,7 +149,8 @@ void ListWindow::build()
             top->addWidget(s->widget(), 1);
         connect(s, &ListSection::pageShown, this, [this](int section) { pageShown(section); });
         connect(s, &ListSection::rowClicked, this, [this](int section, int r) { Trap([&] { rowClick(section, r); }); });
-        connect(s->selectAll(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { selectAllChanged(i, on); }); });
+        connect(s->selectAll(), &QCheckBox::toggled, this,
+                [this, i](bool on) { Trap([&] { selectAllChanged(i, on); }); });
         connect(s->range(), &QCheckBox::toggled, this, [this, i](bool on) { Trap([&] { rangeChanged(i, on); }); });
         if (s->newButton())
             Validation::onAction(s->newButton(), [this, i] { sectionNew(i); });
@@ -215,10 +216,22 @@ void ListWindow::build()
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
 }
 
-int ListWindow::month() const { return App().period(m_design.family).masa->toInt(); }
-int ListWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
-int ListWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
-bool ListWindow::editable() const { return *App().period(m_design.family).edit; }
+int ListWindow::month() const
+{
+    return App().period(m_design.family).masa->toInt();
+}
+int ListWindow::year() const
+{
+    return App().period(m_design.family).tahun->toInt();
+}
+int ListWindow::revision() const
+{
+    return App().period(m_design.family).pemb->toInt();
+}
+bool ListWindow::editable() const
+{
+    return *App().period(m_design.family).edit;
+}
 
 void ListWindow::onActivate()
 {
@@ -290,9 +303,15 @@ void ListWindow::showHeader(const QHash<QString, QVariant> &header)
         const QVariant v = header.value(b.field);
         QString text;
         switch (b.format) {
-        case HeaderBox::Format::Text: text = v.toString(); break;
-        case HeaderBox::Format::Npwp: text = Fmt::npwp(v.toString()); break;
-        case HeaderBox::Format::Amount: text = Fmt::amount(v.toLongLong()); break;
+        case HeaderBox::Format::Text:
+            text = v.toString();
+            break;
+        case HeaderBox::Format::Npwp:
+            text = Fmt::npwp(v.toString());
+            break;
+        case HeaderBox::Format::Amount:
+            text = Fmt::amount(v.toLongLong());
+            break;
         }
         m_boxes.value(b.index)->setText(text);
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "ChildWindow.h"
-#include "ListSection.h"
+#include "common/ChildWindow.h"
+#include "common/ListSection.h"
 
 #include "library/core/ChangeStamp.h"
 

@@ -1,4 +1,4 @@
-#include "MainWindowHost.h"
+#include "common/MainWindowHost.h"
 
 namespace {
 MainWindowHost *g_host = nullptr;

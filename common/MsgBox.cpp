@@ -1,9 +1,9 @@
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
-#include "StandardTexts.h"
+#include "common/StandardTexts.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 

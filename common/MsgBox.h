@@ -50,12 +50,11 @@ public:
     // activation.
     enum class Mode { Recorded, Shown };
     explicit MsgBoxScript(Mode mode = Mode::Recorded); // installs itself; boxes are answered from it while it lives
-    ~MsgBoxScript(); // uninstalls
+    ~MsgBoxScript();                                   // uninstalls
     // Queue an answer for the next box; textPart, when given, must occur in its
     // text; whileShown, when given, runs while the box is open, before it is
     // answered (what another user does meanwhile).
-    MsgBoxScript &answer(MsgResult result, const QString &textPart = QString(),
-                         std::function<void()> whileShown = {});
+    MsgBoxScript &answer(MsgResult result, const QString &textPart = QString(), std::function<void()> whileShown = {});
     const QList<ShownMessage> &shown() const { return m_shown; }
     QStringList texts() const;
     // Boxes shown without a queued answer, and answers whose text did not match.

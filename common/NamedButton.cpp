@@ -1,4 +1,4 @@
-#include "NamedButton.h"
+#include "common/NamedButton.h"
 
 #include <QPushButton>
 

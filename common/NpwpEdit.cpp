@@ -1,7 +1,7 @@
-#include "NpwpEdit.h"
+#include "common/NpwpEdit.h"
 
-#include "BoxWidth.h"
-#include "Formats.h"
+#include "common/BoxWidth.h"
+#include "common/Formats.h"
 
 namespace {
 const QString Mask = QStringLiteral("99.999.999.9-999.999;_");

@@ -1,4 +1,4 @@
-#include "PageView.h"
+#include "common/PageView.h"
 
 #include "library/core/LongRun.h"
 #include "library/printing/PrintJob.h"

@@ -1,16 +1,16 @@
 // The field checks of the payment window, run when a box is left or Enter is
 // pressed in it: a refusal shows its message and keeps the focus; an accepted
 // value goes to the record and the focus moves along the fixed chain.
-#include "PaymentWindow.h"
+#include "common/PaymentWindow.h"
 
-#include "AppState.h"
-#include "BoxWidth.h"
-#include "CellBoxes.h"
-#include "CertificateWindow.h"
-#include "CounterpartyCheck.h"
-#include "Formats.h"
-#include "NpwpEdit.h"
-#include "Services.h"
+#include "common/AppState.h"
+#include "common/BoxWidth.h"
+#include "common/CellBoxes.h"
+#include "common/CertificateWindow.h"
+#include "common/CounterpartyCheck.h"
+#include "common/Formats.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
 
 #include "library/documents/PaymentRecord.h"
 
@@ -200,7 +200,7 @@ bool PaymentWindow::dateValidate()
     if (dateInRange(d)) {
         if (m_record)
             m_record->set(QStringLiteral("TGL_PUNGUT"), d);
-        QWidget *next = Combo1 ? static_cast<QWidget *>(Combo1)
+        QWidget *next = Combo1                           ? static_cast<QWidget *>(Combo1)
                         : !m_design.extraLabel.isEmpty() ? txtFld(m_design.extraBox)
                                                          : txtFld(m_design.boxes.gross);
         moveOn(DTPicker3, next);

@@ -1,6 +1,6 @@
 #pragma once
-#include "AppState.h"
-#include "PaymentWindow.h"
+#include "common/AppState.h"
+#include "common/PaymentWindow.h"
 
 #include "library/documents/CertificateRecord.h"
 #include "library/documents/PaymentRecord.h"
@@ -14,8 +14,7 @@
 // the stored payment's, the draft's drop and the NTPP's users are written here
 // once; a window states how its record is made, what its AddNew and
 // OpenRecord take after the taxpayer, and its list's check of the save.
-template <class Record>
-class PaymentEntry : public PaymentWindow
+template <class Record> class PaymentEntry : public PaymentWindow
 {
 protected:
     using PaymentWindow::PaymentWindow;

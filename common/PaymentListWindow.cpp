@@ -1,6 +1,6 @@
-#include "PaymentListWindow.h"
+#include "common/PaymentListWindow.h"
 
-#include "PaymentWindow.h"
+#include "common/PaymentWindow.h"
 
 #include <QPushButton>
 

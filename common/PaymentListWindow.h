@@ -1,5 +1,5 @@
 #pragma once
-#include "ListWindow.h"
+#include "common/ListWindow.h"
 
 // A list of the period's payments (SSP) of one form: one section with its own
 // Baru, Ubah and Hapus, the taxpayer and the period in the header. Baru and

@@ -1,15 +1,15 @@
 // Save and discard of the payment window.
-#include "PaymentWindow.h"
+#include "common/PaymentWindow.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "NpwpEdit.h"
-#include "SaveQuestion.h"
-#include "Services.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/NpwpEdit.h"
+#include "common/SaveQuestion.h"
+#include "common/Services.h"
 
-#include "library/documents/PaymentRecord.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,7 +49,8 @@ bool PaymentWindow::checkBeforeSave()
 {
     AppState &s = App();
     const Boxes &b = m_design.boxes;
-    if (m_design.parties == Design::Parties::ByKind && !collector() && Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
+    if (m_design.parties == Design::Parties::ByKind && !collector() &&
+        Fmt::digitsOnly(txtFld(b.npwp)->text()).startsWith(QLatin1String("000000000"))) {
         ShowInfo(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
         cmdNext->setFocus();
         return false;

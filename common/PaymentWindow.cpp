@@ -1,22 +1,22 @@
-#include "PaymentWindow.h"
+#include "common/PaymentWindow.h"
 
-#include "AppState.h"
-#include "BoxWidth.h"
-#include "CellBoxes.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "KeyRules.h"
-#include "ListKeys.h"
-#include "NpwpEdit.h"
-#include "Services.h"
-#include "Validation.h"
-#include "WindowRegistry.h"
+#include "common/AppState.h"
+#include "common/BoxWidth.h"
+#include "common/CellBoxes.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/KeyRules.h"
+#include "common/ListKeys.h"
+#include "common/NpwpEdit.h"
+#include "common/Services.h"
+#include "common/Validation.h"
+#include "common/WindowRegistry.h"
 
-#include "NamedButton.h"
+#include "common/NamedButton.h"
 #include "library/core/Clock.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/PaymentRecord.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,9 +87,8 @@ void PaymentWindow::build()
     m_partyNpwpRow = new QHBoxLayout;
     mskNPWPLT = new NpwpEdit(partyBox);
     mskNPWPLT->setObjectName(QStringLiteral("mskNPWPLT"));
-    setFocusSteps(mskNPWPLT, [this](Qt::FocusReason) {
-        QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); });
-    });
+    setFocusSteps(mskNPWPLT,
+                  [this](Qt::FocusReason) { QTimer::singleShot(0, mskNPWPLT, [this] { mskNPWPLT->selectAll(); }); });
     cmdNext = namedButton("cmdNext", QStringLiteral("Tabel &WP"), partyBox);
     cmdNext->setFocusPolicy(Qt::ClickFocus);
     Validation::setCausesValidation(cmdNext, false);
@@ -208,10 +207,22 @@ bool PaymentWindow::collector() const
 {
     return m_design.parties != Design::Parties::ByKind || App().strJnsWP == QLatin1String("Pemungut");
 }
-int PaymentWindow::month() const { return App().period(m_design.family).masa->toInt(); }
-int PaymentWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
-int PaymentWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
-bool PaymentWindow::editable() const { return *App().period(m_design.family).edit; }
+int PaymentWindow::month() const
+{
+    return App().period(m_design.family).masa->toInt();
+}
+int PaymentWindow::year() const
+{
+    return App().period(m_design.family).tahun->toInt();
+}
+int PaymentWindow::revision() const
+{
+    return App().period(m_design.family).pemb->toInt();
+}
+bool PaymentWindow::editable() const
+{
+    return *App().period(m_design.family).edit;
+}
 
 QWidget *PaymentWindow::saveOrClose() const
 {

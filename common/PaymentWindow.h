@@ -1,5 +1,5 @@
 #pragma once
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include "library/core/Recordset.h"
 
@@ -33,9 +33,9 @@ public:
     // Numbers of the boxes of the txtFld array.
     struct Boxes
     {
-        int nameLT = 2, addressLT = 3;          // the party collected from
-        int npwp = 33, nama = 32, alamat = 35;  // the collector
-        int masa = 26, tahun = 27, pemb = 28;   // the period
+        int nameLT = 2, addressLT = 3;         // the party collected from
+        int npwp = 33, nama = 32, alamat = 35; // the collector
+        int masa = 26, tahun = 27, pemb = 28;  // the period
         int ntpp = 0, gross = 4, tax = 6, words = 9, remarks = 13;
     };
     struct Design

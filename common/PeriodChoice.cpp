@@ -1,4 +1,4 @@
-#include "PeriodChoice.h"
+#include "common/PeriodChoice.h"
 
 #include "library/core/Clock.h"
 
@@ -32,9 +32,12 @@ bool PeriodChoice::movesOn(const QKeyEvent &key, Modifiers modifiers)
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Tab)
         return false;
     switch (modifiers) {
-    case Modifiers::Any: return true;
-    case Modifiers::NoCtrlAlt: return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    case Modifiers::None: return key.modifiers() == Qt::NoModifier;
+    case Modifiers::Any:
+        return true;
+    case Modifiers::NoCtrlAlt:
+        return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    case Modifiers::None:
+        return key.modifiers() == Qt::NoModifier;
     }
     return true;
 }

@@ -1,6 +1,6 @@
-#include "PlaceholderWindow.h"
+#include "common/PlaceholderWindow.h"
 
-#include "Validation.h"
+#include "common/Validation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

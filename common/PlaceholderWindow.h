@@ -1,5 +1,5 @@
 #pragma once
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 // Stands in for a window that is not there yet: a plain child window whose
 // label names it ("frmF113301 — belum tersedia"); objectName is the name asked

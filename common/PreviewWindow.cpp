@@ -1,6 +1,6 @@
-#include "PreviewWindow.h"
+#include "common/PreviewWindow.h"
 
-#include "PageView.h"
+#include "common/PageView.h"
 #include "library/printing/PrintJob.h"
 
 #include <QHBoxLayout>
@@ -22,8 +22,8 @@ QPushButton *button(const char *name, const QString &text, QHBoxLayout *row)
 }
 } // namespace
 
-PreviewWindow::PreviewWindow(const PrintJob &job, QPrinter &printer, const QString &title,
-                             std::function<void()> print, QWidget *parent)
+PreviewWindow::PreviewWindow(const PrintJob &job, QPrinter &printer, const QString &title, std::function<void()> print,
+                             QWidget *parent)
     : QDialog(parent), m_pages(job.pages(printer))
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -82,7 +82,8 @@ PreviewWindow::PreviewWindow(const PrintJob &job, QPrinter &printer, const QStri
     connect(whole, &QPushButton::clicked, m_view, &PageView::fitToPage);
     connect(bigger, &QPushButton::clicked, this, [this] { m_view->zoomBy(1.25); });
     connect(smaller, &QPushButton::clicked, this, [this] { m_view->zoomBy(1 / 1.25); });
-    for (const auto &[keys, factor] : {std::pair{QKeySequence::ZoomIn, 1.25}, std::pair{QKeySequence::ZoomOut, 1 / 1.25}})
+    for (const auto &[keys, factor] :
+         {std::pair{QKeySequence::ZoomIn, 1.25}, std::pair{QKeySequence::ZoomOut, 1 / 1.25}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, f = factor] { m_view->zoomBy(f); });
     connect(printIt, &QPushButton::clicked, this, [print = std::move(print)] {
         if (print)
@@ -102,7 +103,8 @@ PreviewWindow::~PreviewWindow()
 void PreviewWindow::showState()
 {
     const int known = m_pages->count();
-    m_count->setText(m_pages->complete() ? QStringLiteral("dari %1").arg(known) : QStringLiteral("dari %1+").arg(known));
+    m_count->setText(m_pages->complete() ? QStringLiteral("dari %1").arg(known)
+                                         : QStringLiteral("dari %1+").arg(known));
     const QSignalBlocker quiet(m_page);
     m_page->setValue(m_view->currentPage());
 }

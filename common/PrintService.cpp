@@ -1,17 +1,17 @@
-#include "PrintService.h"
+#include "common/PrintService.h"
 
-#include "PreviewWindow.h"
-#include "Services.h"
-#include "StandardTexts.h"
+#include "common/PreviewWindow.h"
+#include "common/Services.h"
+#include "common/StandardTexts.h"
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
 #include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <memory>
 
@@ -19,10 +19,7 @@ namespace {
 class DialogSink : public ReportSink
 {
 public:
-    void print(QTextDocument &document, const QString &title) override
-    {
-        printJob(DocumentJob(document), title);
-    }
+    void print(QTextDocument &document, const QString &title) override { printJob(DocumentJob(document), title); }
 
     void printJob(const PrintJob &job, const QString &title) override
     {
@@ -64,10 +61,7 @@ public:
             m_batchPrinter.reset();
     }
 
-    void preview(QTextDocument &document, const QString &title) override
-    {
-        previewJob(DocumentJob(document), title);
-    }
+    void preview(QTextDocument &document, const QString &title) override { previewJob(DocumentJob(document), title); }
 
     void previewJob(const PrintJob &job, const QString &title) override
     {
@@ -76,8 +70,8 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
         // A print that fails from the preview says so there; the preview stays.
-        PreviewWindow window(job, printer, title, [&] { Trap([&] { printJob(job, title); }); },
-                             QApplication::activeWindow());
+        PreviewWindow window(
+            job, printer, title, [&] { Trap([&] { printJob(job, title); }); }, QApplication::activeWindow());
         placePreview(&window);
         window.exec();
     }
@@ -122,9 +116,8 @@ void placePreview(QWidget *dialog)
     if (screen) {
         const QRect area = screen->availableGeometry();
         const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
-        dialog->setGeometry(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2,
-                                                        (area.height() - size.height()) / 2),
-                                  size));
+        dialog->setGeometry(QRect(
+            area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
     }
     dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
 }

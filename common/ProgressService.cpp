@@ -1,11 +1,11 @@
-#include "ProgressService.h"
+#include "common/ProgressService.h"
 
 #include "library/core/LongRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <limits>
 #include <QProgressDialog>
+#include <limits>
 
 namespace {
 std::function<void(QProgressDialog &)> &watcher()
@@ -17,7 +17,8 @@ std::function<void(QProgressDialog &)> &watcher()
 class DialogReporter : public LongRun::Reporter
 {
 public:
-    explicit DialogReporter(const QString &label) : m_dialog(label, QStringLiteral("&Batal"), 0, 0, QApplication::activeWindow())
+    explicit DialogReporter(const QString &label)
+        : m_dialog(label, QStringLiteral("&Batal"), 0, 0, QApplication::activeWindow())
     {
         m_dialog.setWindowTitle(QStringLiteral("Proses"));
         m_dialog.setWindowModality(Qt::ApplicationModal);

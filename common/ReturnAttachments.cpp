@@ -1,11 +1,11 @@
 // The attachment block of the return window: a check box per line, and beside
 // the lines that have one the count of sheets, counted afresh when ticked; the
 // lines' states in the return's attachment boxes.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
-#include "AppState.h"
-#include "KeyAction.h"
-#include "Services.h"
+#include "common/AppState.h"
+#include "common/KeyAction.h"
+#include "common/Services.h"
 
 #include "library/documents/ReturnRecord.h"
 

@@ -1,18 +1,18 @@
 // The cells of the return window: keys, the bare number while a cell is being
 // typed, the check when it is left, and the refresh from the record.
-#include "BoxWidth.h"
-#include "ReturnWindow.h"
+#include "common/BoxWidth.h"
+#include "common/ReturnWindow.h"
 
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
-#include "library/documents/ReturnRecord.h"
 #include "library/core/NumberRefusals.h"
 #include "library/core/Scaled.h"
 #include "library/core/cTerbilang.h"
+#include "library/documents/ReturnRecord.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -247,10 +247,16 @@ void ReturnWindow::storeValue(int index, const Cell &c)
     if (!c.setter || c.field.isEmpty())
         return;
     switch (c.kind) {
-    case Kind::Amount: m_record->set(c.field, amountOf(index)); break;
+    case Kind::Amount:
+        m_record->set(c.field, amountOf(index));
+        break;
     case Kind::Rate:
-    case Kind::Percent: m_record->set(c.field, Scaled::text2(hundredthsOf(index))); break;
-    case Kind::Text: m_record->set(c.field, c.trimmed ? box->text().trimmed() : box->text()); break;
+    case Kind::Percent:
+        m_record->set(c.field, Scaled::text2(hundredthsOf(index)));
+        break;
+    case Kind::Text:
+        m_record->set(c.field, c.trimmed ? box->text().trimmed() : box->text());
+        break;
     }
 }
 
@@ -326,10 +332,13 @@ QString ReturnWindow::shownValue(const Cell &c) const
         return header;
     const QVariant v = m_record->get(c.field);
     switch (c.kind) {
-    case Kind::Text: return v.toString();
+    case Kind::Text:
+        return v.toString();
     case Kind::Rate:
-    case Kind::Percent: return rateText(Scaled::readOr0(v, 2), false);
-    case Kind::Amount: break;
+    case Kind::Percent:
+        return rateText(Scaled::readOr0(v, 2), false);
+    case Kind::Amount:
+        break;
     }
     if (c.bracketsBelowZero && v.toLongLong() < 0)
         return QLatin1Char('(') + Fmt::amount(-v.toLongLong()) + QLatin1Char(')');

@@ -1,9 +1,9 @@
 // The payment and report dates of the return window. The payment is made no
 // earlier than the tax month; the report is made no earlier than the month
 // after it, nor before the payment.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include "library/documents/ReturnRecord.h"
 
@@ -67,9 +67,9 @@ bool ReturnWindow::reportDate_Validate()
 {
     const QDate d = m_report->date();
     // Against the payment date as the picker shows it, accepted or not.
-    const QString refusal = d < m_payment->date()                  ? m_design.reportBeforePayment
+    const QString refusal = d < m_payment->date()             ? m_design.reportBeforePayment
                             : d < firstOfMonth().addMonths(1) ? ReportRefused
-                                                                   : QString();
+                                                              : QString();
     if (refusal.isEmpty()) {
         if (m_record)
             letReportDate(d);

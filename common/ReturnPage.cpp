@@ -1,7 +1,7 @@
 // The page of a return on one tab: the header, the rows under their six
 // numbered column headings, the total in words, the attachments and the
 // report date.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -1,18 +1,18 @@
 // The return window's life cycle: building the frame, opening the return on
 // each activation, save, preview and closing.
-#include "ReturnWindow.h"
+#include "common/ReturnWindow.h"
 
-#include "AppState.h"
-#include "Formats.h"
-#include "KeyAction.h"
-#include "MsgBox.h"
-#include "Services.h"
-#include "Validation.h"
+#include "common/AppState.h"
+#include "common/Formats.h"
+#include "common/KeyAction.h"
+#include "common/MsgBox.h"
+#include "common/Services.h"
+#include "common/Validation.h"
 
 #include "library/core/Clock.h"
+#include "library/core/cTerbilang.h"
 #include "library/documents/ReturnRecord.h"
 #include "library/printing/cReportPrinter.h"
-#include "library/core/cTerbilang.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,10 +113,22 @@ ReturnWindow::ReturnWindow(const Design &design, QWidget *parent)
 
 ReturnWindow::~ReturnWindow() = default;
 
-int ReturnWindow::month() const { return App().period(m_design.family).masa->toInt(); }
-int ReturnWindow::year() const { return App().period(m_design.family).tahun->toInt(); }
-int ReturnWindow::revision() const { return App().period(m_design.family).pemb->toInt(); }
-bool ReturnWindow::editable() const { return *App().period(m_design.family).edit; }
+int ReturnWindow::month() const
+{
+    return App().period(m_design.family).masa->toInt();
+}
+int ReturnWindow::year() const
+{
+    return App().period(m_design.family).tahun->toInt();
+}
+int ReturnWindow::revision() const
+{
+    return App().period(m_design.family).pemb->toInt();
+}
+bool ReturnWindow::editable() const
+{
+    return *App().period(m_design.family).edit;
+}
 
 QWidget *ReturnWindow::addTab(const QString &caption)
 {
@@ -237,8 +249,8 @@ void ReturnWindow::save_Click()
 {
     if (!canSaveTypedWork() || !checkBeforeSave())
         return; // an older revision is never written
-    if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question,
-               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
+    if (MsgBox(m_design.saveQuestion, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) !=
+        MsgResult::Yes)
         return;
     store();
     ShowInfo(QStringLiteral("Data Berhasil Disimpan"));
@@ -269,7 +281,7 @@ bool ReturnWindow::checkBeforeSave()
     // each date's own rule where the design asks for it.
     if (m_report->date() < m_payment->date()) {
         ShowInfo(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
-                            "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
+                                "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)"));
         focusOnItsTab(m_tabs, m_report);
         return false;
     }
@@ -310,7 +322,8 @@ void ReturnWindow::print_Click()
     const QStringList forms = printForms();
     cReportPrinter printer;
     for (const QString &form : forms)
-        printer.PreviewReport(App().strNPWP, form, month(), year(), QStringLiteral("-"), revision(), QString(), true, 1);
+        printer.PreviewReport(App().strNPWP, form, month(), year(), QStringLiteral("-"), revision(), QString(), true,
+                              1);
 }
 
 void ReturnWindow::close_Click()

@@ -1,5 +1,5 @@
 #pragma once
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include <QDate>
 #include <QMap>
@@ -96,8 +96,9 @@ public:
         // What follows the amount in words (empty: the words alone).
         QString wordsSuffix = QStringLiteral("Rupiah");
         // The report date's own refusal when it lies before the payment date.
-        QString reportBeforePayment = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
-                                                     "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
+        QString reportBeforePayment =
+            QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+                           "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
     };
 
     // A box of the txtFld array. Amount cells show "#,##0" and rate cells
@@ -109,13 +110,13 @@ public:
         enum class Kind { Amount, Rate, Percent, Text };
         QString field; // DataField; empty: bound to nothing
         Kind kind = Kind::Amount;
-        bool typed = false;  // editable, white, in the tab order
-        bool setter = true;  // an accepted value goes to the record (not the totals)
-        int maxLength = 0;   // a typed text cell's limit
-        bool trimmed = false; // a typed text cell hands its text over trimmed
-        std::function<QString()> rule;                // refusal text (INFORMASI), empty when accepted
-        std::function<void(const QString &)> store;   // own step in place of the setter
-        std::function<QWidget *()> next;              // the focus after acceptance
+        bool typed = false;                         // editable, white, in the tab order
+        bool setter = true;                         // an accepted value goes to the record (not the totals)
+        int maxLength = 0;                          // a typed text cell's limit
+        bool trimmed = false;                       // a typed text cell hands its text over trimmed
+        std::function<QString()> rule;              // refusal text (INFORMASI), empty when accepted
+        std::function<void(const QString &)> store; // own step in place of the setter
+        std::function<QWidget *()> next;            // the focus after acceptance
         // A check before the rule that sends the focus to another control
         // without refusing the cell: its message is shown, nothing is stored
         // or recomputed. Null `to`: no diversion.
@@ -129,7 +130,7 @@ public:
         // (its row's) to refuse: nothing reaches the record and the cell keeps
         // what was typed.
         std::function<bool()> held;
-        bool unbounded = false; // a percent cell without the 100 % limit
+        bool unbounded = false;         // a percent cell without the 100 % limit
         bool bracketsBelowZero = false; // an amount below zero shows "(1.560.000)"
         bool isNumber() const { return kind != Kind::Text; }
     };
@@ -226,7 +227,7 @@ protected:
     // attachment block and the report date.
     void endRowsPage(RowsPage &p, int totalBox, const Cell &total, int wordsBox = -1);
     QWidget *toBox(int index) const;
-    qint64 amountOf(int index) const; // a box's text as whole rupiah ("#,##0" read back)
+    qint64 amountOf(int index) const;     // a box's text as whole rupiah ("#,##0" read back)
     qint64 hundredthsOf(int index) const; // a rate box's text to the hundredth
 
     void onActivate() override;

@@ -1,10 +1,9 @@
-#include "RowsModel.h"
+#include "common/RowsModel.h"
 
 #include <algorithm>
 #include <exception>
 
-RowsModel::RowsModel(QStringList headers, QObject *parent)
-    : QAbstractTableModel(parent), m_headers(std::move(headers))
+RowsModel::RowsModel(QStringList headers, QObject *parent) : QAbstractTableModel(parent), m_headers(std::move(headers))
 {
 }
 

@@ -24,8 +24,7 @@ public:
 protected:
     RowsModel(QStringList headers, QObject *parent);
     // The headers of a model whose columns each name theirs (`header`).
-    template <class Columns>
-    static QStringList headersOf(const Columns &columns)
+    template <class Columns> static QStringList headersOf(const Columns &columns)
     {
         QStringList headers;
         for (const auto &c : columns)

@@ -1,4 +1,4 @@
-#include "SaveQuestion.h"
+#include "common/SaveQuestion.h"
 
 MsgResult askToSave(const QString &question, const std::function<bool()> &store)
 {

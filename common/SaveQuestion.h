@@ -1,5 +1,5 @@
 #pragma once
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 
 #include <functional>
 

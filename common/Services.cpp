@@ -1,7 +1,7 @@
-#include "Services.h"
+#include "common/Services.h"
 
-#include "StandardTexts.h"
-#include "Validation.h"
+#include "common/StandardTexts.h"
+#include "common/Validation.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "MsgBox.h"
+#include "common/MsgBox.h"
 #include "library/core/LibraryError.h"
 
 class QLineEdit;
@@ -63,7 +63,7 @@ public:
     // An answer of a dialog with file types: the path and the type chosen.
     FileDialogScript &answer(const QString &path, int type);
     QStringList failures() const { return m_failures; }
-    QStringList shown() const { return m_shown; } // captions of the dialogs shown
+    QStringList shown() const { return m_shown; }    // captions of the dialogs shown
     QStringList shownDirs() const { return m_dirs; } // the folder (and name) each started with
     int pending() const { return int(m_answers.size()); }
     QString take(const QString &caption, const QString &dir = QString(), int *type = nullptr); // internal

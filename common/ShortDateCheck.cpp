@@ -1,7 +1,7 @@
-#include "ShortDateCheck.h"
+#include "common/ShortDateCheck.h"
 
-#include "Formats.h"
-#include "MsgBox.h"
+#include "common/Formats.h"
+#include "common/MsgBox.h"
 
 #include <exception>
 
@@ -17,7 +17,8 @@ ShortDateCheck::Result ShortDateCheck::run()
         return Result::Unreadable;
     if (format.toUpper() == QLatin1String("DD/MM/YYYY"))
         return Result::Fits;
-    ShowInfo(QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"));
+    ShowInfo(QStringLiteral(
+        "Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format 'DD/MM/YYYY'"));
     try {
         RegionalSettings::open();
     } catch (const std::exception &) {

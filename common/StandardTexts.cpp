@@ -1,4 +1,4 @@
-#include "StandardTexts.h"
+#include "common/StandardTexts.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -26,9 +26,11 @@ private:
     {
         static const QHash<QString, QString> t = [] {
             QHash<QString, QString> h;
-            const auto add = [&h](const char *context, std::initializer_list<std::pair<const char *, const char *>> list) {
+            const auto add = [&h](const char *context,
+                                  std::initializer_list<std::pair<const char *, const char *>> list) {
                 for (const auto &[from, to] : list)
-                    h.insert(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(from), QString::fromUtf8(to));
+                    h.insert(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(from),
+                             QString::fromUtf8(to));
             };
             // The standard buttons of message boxes and button boxes.
             add("QPlatformTheme", {{"OK", "OK"},
@@ -55,7 +57,10 @@ private:
                                 {"&Close", "&Tutup"},
                                 {"Close without Saving", "Tutup Tanpa Menyimpan"}});
             // The file dialog's buttons.
-            add("QFileDialog", {{"&Open", "&Buka"}, {"&Save", "&Simpan"}, {"&Choose", "&Pilih"}, {"Open", "Buka"},
+            add("QFileDialog", {{"&Open", "&Buka"},
+                                {"&Save", "&Simpan"},
+                                {"&Choose", "&Pilih"},
+                                {"Open", "Buka"},
                                 {"Save", "Simpan"}});
             // The print dialog's buttons.
             add("QPrintDialog", {{"&Print", "&Cetak"},

@@ -1,6 +1,6 @@
-#include "TypedChanges.h"
+#include "common/TypedChanges.h"
 
-#include "ChildWindow.h"
+#include "common/ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -29,8 +29,8 @@ QString canonical(const QString &text)
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     const bool negative = !m.captured(1).isEmpty() || !m.captured(2).isEmpty();
-    return QStringLiteral("n%1%2,%3").arg(negative ? QStringLiteral("-") : QString(),
-                                          m.captured(3).remove(QLatin1Char('.')), fraction);
+    return QStringLiteral("n%1%2,%3")
+        .arg(negative ? QStringLiteral("-") : QString(), m.captured(3).remove(QLatin1Char('.')), fraction);
 }
 
 QString valueOf(QWidget *w)
@@ -130,12 +130,16 @@ protected:
     {
         bool use = false;
         switch (event->type()) {
-        case QEvent::KeyPress: use = usesValue(static_cast<QKeyEvent *>(event)); break;
+        case QEvent::KeyPress:
+            use = usesValue(static_cast<QKeyEvent *>(event));
+            break;
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::Drop: use = true; break;
+        case QEvent::Drop:
+            use = true;
+            break;
         case QEvent::FocusIn:
             if (watched->isWidgetType()) {
                 TypedChanges *changes = nullptr;
@@ -145,7 +149,8 @@ protected:
                     changes->focused(control ? control : w, static_cast<QFocusEvent *>(event)->reason());
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (use && watched->isWidgetType()) {
             TypedChanges *changes = nullptr;

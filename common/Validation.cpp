@@ -1,7 +1,7 @@
-#include "Validation.h"
+#include "common/Validation.h"
 
-#include "ChildWindow.h"
-#include "Services.h"
+#include "common/ChildWindow.h"
+#include "common/Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -363,9 +363,9 @@ private:
 
     QHash<QWidget *, std::function<bool()>> m_validators;
     QPointer<QWidget> m_refusedTarget;
-    QPointer<QWidget> m_held; // a refused field that keeps the focus
-    QPointer<QWidget> m_passed; // checked just now for the button being pressed by its key
-    QPointer<QWidget> m_unchecked; // left while a box took the activation
+    QPointer<QWidget> m_held;           // a refused field that keeps the focus
+    QPointer<QWidget> m_passed;         // checked just now for the button being pressed by its key
+    QPointer<QWidget> m_unchecked;      // left while a box took the activation
     QList<QPointer<QWidget>> m_running; // windows whose validator is running
     Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     bool m_restoring = false;

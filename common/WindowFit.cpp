@@ -1,4 +1,4 @@
-#include "WindowFit.h"
+#include "common/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,8 +1,8 @@
-#include "WindowKeys.h"
+#include "common/WindowKeys.h"
 
-#include "ChildWindow.h"
-#include "MainWindowHost.h"
-#include "Validation.h"
+#include "common/ChildWindow.h"
+#include "common/MainWindowHost.h"
+#include "common/Validation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,7 +35,8 @@ bool isMnemonicKey(const QKeyEvent *k)
 {
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const int key = k->key();
-    return mods == Qt::AltModifier && ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
+    return mods == Qt::AltModifier &&
+           ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
 }
 
 QKeySequence pressed(const QKeyEvent *k)
@@ -195,8 +196,8 @@ protected:
                 return true;
             }
         }
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            !(k->modifiers() & ~Qt::KeypadModifier) && receiver == QApplication::focusWidget() &&
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier) &&
+            receiver == QApplication::focusWidget() &&
             (qobject_cast<QPushButton *>(receiver) || qobject_cast<QToolButton *>(receiver)) &&
             !qobject_cast<QDialog *>(receiver->window())) {
             Validation::pressByKey(static_cast<QAbstractButton *>(receiver));

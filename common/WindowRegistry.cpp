@@ -1,7 +1,7 @@
-#include "WindowRegistry.h"
+#include "common/WindowRegistry.h"
 
-#include "ChildWindow.h"
-#include "PlaceholderWindow.h"
+#include "common/ChildWindow.h"
+#include "common/PlaceholderWindow.h"
 
 #include <QHash>
 

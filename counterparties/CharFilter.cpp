@@ -1,4 +1,4 @@
-#include "CharFilter.h"
+#include "counterparties/CharFilter.h"
 
 #include <QEvent>
 #include <QKeyEvent>

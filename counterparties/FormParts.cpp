@@ -1,4 +1,4 @@
-#include "FormParts.h"
+#include "counterparties/FormParts.h"
 
 #include "common/ChildWindow.h"
 #include "common/Validation.h"

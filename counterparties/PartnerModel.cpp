@@ -1,4 +1,4 @@
-#include "PartnerModel.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/Formats.h"
 

@@ -1,4 +1,4 @@
-#include "PickerModel.h"
+#include "counterparties/PickerModel.h"
 
 #include "common/Formats.h"
 

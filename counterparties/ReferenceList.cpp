@@ -1,6 +1,6 @@
-#include "ReferenceList.h"
+#include "counterparties/ReferenceList.h"
 
-#include "FormParts.h"
+#include "counterparties/FormParts.h"
 
 #include "common/Grid.h"
 #include "common/KeyAction.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ModalDialog.h"
+#include "counterparties/ModalDialog.h"
 
 #include "common/ChildWindow.h"
 

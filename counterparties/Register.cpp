@@ -1,13 +1,13 @@
-#include "Register.h"
+#include "counterparties/Register.h"
 
-#include "frmDaftarWajibPajak.h"
-#include "frmEksportWP.h"
-#include "frmImportWP.h"
-#include "frmInputDataWP.h"
-#include "frmInputSKB.h"
-#include "frmMaintainBursa.h"
-#include "frmMaintainKomoditi.h"
-#include "frmTabelWP.h"
+#include "counterparties/frmDaftarWajibPajak.h"
+#include "counterparties/frmEksportWP.h"
+#include "counterparties/frmImportWP.h"
+#include "counterparties/frmInputDataWP.h"
+#include "counterparties/frmInputSKB.h"
+#include "counterparties/frmMaintainBursa.h"
+#include "counterparties/frmMaintainKomoditi.h"
+#include "counterparties/frmTabelWP.h"
 
 #include "common/WindowRegistry.h"
 

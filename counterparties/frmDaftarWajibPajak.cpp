@@ -1,7 +1,7 @@
-#include "frmDaftarWajibPajak.h"
+#include "counterparties/frmDaftarWajibPajak.h"
 
-#include "PartnerModel.h"
-#include "PickerModel.h"
+#include "counterparties/PartnerModel.h"
+#include "counterparties/PickerModel.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"

@@ -1,7 +1,7 @@
-#include "frmEksportWP.h"
+#include "counterparties/frmEksportWP.h"
 
-#include "FormParts.h"
-#include "PartnerModel.h"
+#include "counterparties/FormParts.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/Grid.h"
 #include "common/Services.h"

@@ -1,6 +1,6 @@
-#include "frmImportWP.h"
+#include "counterparties/frmImportWP.h"
 
-#include "FormParts.h"
+#include "counterparties/FormParts.h"
 
 #include "common/AppState.h"
 #include "common/Grid.h"
@@ -192,12 +192,12 @@ PartnerImport::Plan frmImportWP::askDuplicates(const std::vector<Partner> &rows)
     cPartnerInfo table;
     const std::vector<size_t> repeated = PartnerImport::duplicates(PartnerImport::Registered(table), rows);
     return PartnerImport::plan(rows, repeated, [](const Partner &p, int k, int n) {
-        const MsgResult a =
-            MsgBox(QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: %2 Dari %3)")
-                       .arg(p.npwp)
-                       .arg(k)
-                       .arg(n),
-                   MsgButtons::YesNoToAll, MsgIcon::Exclamation, QStringLiteral("KONFIRMASI"));
+        const MsgResult a = MsgBox(
+            QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: %2 Dari %3)")
+                .arg(p.npwp)
+                .arg(k)
+                .arg(n),
+            MsgButtons::YesNoToAll, MsgIcon::Exclamation, QStringLiteral("KONFIRMASI"));
         switch (a) {
         case MsgResult::Yes:
             return PartnerImport::Answer::Skip;

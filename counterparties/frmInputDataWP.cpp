@@ -1,7 +1,7 @@
-#include "frmInputDataWP.h"
+#include "counterparties/frmInputDataWP.h"
 
-#include "CharFilter.h"
-#include "FormParts.h"
+#include "counterparties/CharFilter.h"
+#include "counterparties/FormParts.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyWriteBack.h"

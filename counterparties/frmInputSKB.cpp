@@ -1,7 +1,7 @@
-#include "frmInputSKB.h"
+#include "counterparties/frmInputSKB.h"
 
-#include "CharFilter.h"
-#include "FormParts.h"
+#include "counterparties/CharFilter.h"
+#include "counterparties/FormParts.h"
 
 #include "common/AppState.h"
 #include "common/KeyAction.h"

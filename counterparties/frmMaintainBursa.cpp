@@ -1,8 +1,8 @@
-#include "frmMaintainBursa.h"
+#include "counterparties/frmMaintainBursa.h"
 
-#include "CharFilter.h"
-#include "FormParts.h"
-#include "PartnerModel.h"
+#include "counterparties/CharFilter.h"
+#include "counterparties/FormParts.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/KeyAction.h"
 #include "common/Services.h"

@@ -1,15 +1,15 @@
-#include "frmMaintainKomoditi.h"
+#include "counterparties/frmMaintainKomoditi.h"
 
-#include "CharFilter.h"
-#include "FormParts.h"
-#include "PartnerModel.h"
+#include "counterparties/CharFilter.h"
+#include "counterparties/FormParts.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/KeyAction.h"
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/core/Scaled.h"
-#include "library/counterparties/KomoditiMigas.h"
 #include "library/core/cDataGateway.h"
+#include "library/counterparties/KomoditiMigas.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ReferenceList.h"
+#include "counterparties/ReferenceList.h"
 
 class QLineEdit;
 class QTableView;

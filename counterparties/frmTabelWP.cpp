@@ -1,6 +1,6 @@
-#include "frmTabelWP.h"
+#include "counterparties/frmTabelWP.h"
 
-#include "PartnerModel.h"
+#include "counterparties/PartnerModel.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyCheck.h"
@@ -310,8 +310,8 @@ void frmTabelWP::cmdSimpan_Click()
         const bool own = m_edit && p.npwp == m_loadedNpwp && p.nama == m_loadedNama && p.alamat == m_loadedAlamat;
         if (found && !own) {
             ShowInfo(QStringLiteral(
-                       "NPWP Nihil Dengan : \r\n\r\nNama     : %1\r\nAlamat   : %2\r\n\r\nTersebut Telah Terdaftar")
-                       .arg(p.nama, p.alamat));
+                         "NPWP Nihil Dengan : \r\n\r\nNama     : %1\r\nAlamat   : %2\r\n\r\nTersebut Telah Terdaftar")
+                         .arg(p.nama, p.alamat));
             mskNPWP->setFocus();
             return;
         }
@@ -362,7 +362,7 @@ void frmTabelWP::cmdHapus_Click()
     if (!done)
         return;
     ShowInfo(deleted > 0 ? QStringLiteral("Data Berhasil Dihapus\r\nJumlah Data Yang Dihapus : %1").arg(deleted)
-                       : QStringLiteral("Tidak Ada Data Yang Dihapus"));
+                         : QStringLiteral("Tidak Ada Data Yang Dihapus"));
     chkAll->setChecked(false);
     clearEntry();
     Trap([this] { loadList(); });

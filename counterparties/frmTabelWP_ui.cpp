@@ -1,7 +1,7 @@
-#include "CharFilter.h"
-#include "FormParts.h"
-#include "PartnerModel.h"
-#include "frmTabelWP.h"
+#include "counterparties/CharFilter.h"
+#include "counterparties/FormParts.h"
+#include "counterparties/PartnerModel.h"
+#include "counterparties/frmTabelWP.h"
 
 #include "common/Grid.h"
 #include "common/KeyAction.h"

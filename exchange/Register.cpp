@@ -1,9 +1,9 @@
-#include "Register.h"
+#include "exchange/Register.h"
 
-#include "frmEksporSSPPBK.h"
-#include "frmEksportRArIvad.h"
-#include "frmImportRArIvad.h"
-#include "frmImporSSPPBK.h"
+#include "exchange/frmEksporSSPPBK.h"
+#include "exchange/frmEksportRArIvad.h"
+#include "exchange/frmImporSSPPBK.h"
+#include "exchange/frmImportRArIvad.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "SSPListModel.h"
+#include "exchange/SSPListModel.h"
 
 #include "common/Formats.h"
 
@@ -21,14 +21,22 @@ QString SSPListModel::cell(int row, int column) const
 {
     const SSPRow &s = (*m_rows)[size_t(row)];
     switch (column) {
-    case 0: return QString::number(row + 1);
-    case 1: return m_dates(s.tglSSP);
-    case 2: return m_dates(QDate(s.year, s.month, 1));
-    case 3: return s.kdMAP;
-    case 4: return s.kdJnsStr;
-    case 5: return Fmt::amount(s.jmlByr);
-    case 6: return s.ntpp;
-    default: return QString();
+    case 0:
+        return QString::number(row + 1);
+    case 1:
+        return m_dates(s.tglSSP);
+    case 2:
+        return m_dates(QDate(s.year, s.month, 1));
+    case 3:
+        return s.kdMAP;
+    case 4:
+        return s.kdJnsStr;
+    case 5:
+        return Fmt::amount(s.jmlByr);
+    case 6:
+        return s.ntpp;
+    default:
+        return QString();
     }
 }
 

@@ -1,6 +1,6 @@
-#include "frmEksporSSPPBK.h"
+#include "exchange/frmEksporSSPPBK.h"
 
-#include "SSPListModel.h"
+#include "exchange/SSPListModel.h"
 
 #include "common/AppState.h"
 #include "common/ExportWindowParts.h"
@@ -9,9 +9,9 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "library/documents/PaymentPeriod.h"
+#include "library/exchange/cEksporSSPPBK.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
-#include "library/exchange/cEksporSSPPBK.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,9 +61,9 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget *parent)
     cmbMsPajak = period.month;
     DtThPajak = period.year;
     m_ssp = new SSPListModel(this);
-    m_pbk = new TextRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuzo Pajak"),
-                               QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
-                               QStringLiteral("Jumlah PBK")},
+    m_pbk = new TextRowsModel({QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"),
+                               QStringLiteral("Zuzo Pajak"), QStringLiteral("Tahun Pajak"),
+                               QStringLiteral("Tanggal Berlaku"), QStringLiteral("Jumlah PBK")},
                               false, this);
     lstSSP = listView(this, "lstSSP", m_ssp);
     lstPBK = listView(this, "lstPBK", m_pbk);
@@ -179,21 +179,21 @@ void frmEksporSSPPBK::cmdEkspor_Click()
         return;
     }
     int type = 0;
-    const QString file = FileDialogs::saveFile(this, QStringLiteral("Tentukan Lokasi Dan Nama File Yang Akan Diekspor"),
-                                               QString(),
-                                               QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"), &type);
+    const QString file =
+        FileDialogs::saveFile(this, QStringLiteral("Tentukan Lokasi Dan Nama File Yang Akan Diekspor"), QString(),
+                              QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)"), &type);
     if (file.isEmpty())
         return; // cancelled
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Diekspor?"), MsgButtons::YesNo, MsgIcon::Question,
-               QStringLiteral("KONFIRMASI"))
-        != MsgResult::Yes)
+               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     cEksporSSPPBK::Counts n;
     {
         WaitCursor wait;
         n = cEksporSSPPBK().EksporData(App().strNPWP, pasal(), qint16(masa()), qint16(tahun()), file);
     }
-    ShowInfo(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)").arg(n.ssp).arg(n.pbk));
+    ShowInfo(
+        QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)").arg(n.ssp).arg(n.pbk));
 }
 
 bool frmEksporSSPPBK::eventFilter(QObject *watched, QEvent *event)

@@ -1,4 +1,4 @@
-#include "frmEksportRArIvad.h"
+#include "exchange/frmEksportRArIvad.h"
 
 #include "common/AppState.h"
 #include "common/ExportWindowParts.h"
@@ -96,8 +96,8 @@ frmEksportRArIvad::frmEksportRArIvad(QWidget *parent)
     setTabOrder(cmdEkspor, cmdHelp);
     setTabOrder(cmdHelp, cmdTutup);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{TvJnsPasal, cmbMsPajak, DtThPajak, TxtPembetulan, DrvLokasi,
-                                                        DrctyLokasi})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{TvJnsPasal, cmbMsPajak, DtThPajak, TxtPembetulan, DrvLokasi, DrctyLokasi})
         w->installEventFilter(this);
     m_keys.lead(TvJnsPasal, cmbMsPajak);
     m_keys.lead(cmbMsPajak, DtThPajak);
@@ -180,8 +180,7 @@ void frmEksportRArIvad::cmdEkspor_Click()
         return;
     }
     if (MsgBox(QStringLiteral("Apakah Data Tersebut Akan Di Ekspor ?"), MsgButtons::YesNo, MsgIcon::Question,
-               QStringLiteral("KONFIRMASI"))
-        != MsgResult::Yes)
+               QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
         return;
     for (QTreeWidgetItem *node : ticked) {
         WaitCursor wait;

@@ -1,9 +1,9 @@
-#include "frmImporSSPPBK.h"
+#include "exchange/frmImporSSPPBK.h"
 
 #include "common/AppState.h"
-#include "library/printing/ReportFile.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/exchange/cImporSSPPBK.h"
+#include "library/printing/ReportFile.h"
 
 #include <QGridLayout>
 
@@ -18,7 +18,8 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget *parent)
     addPeriodChoice(QStringLiteral("Pilih SSP/PBK Yang Akan Di impor :"),
                     {QStringLiteral("SSP/PBK RAr Ivad Pasal 2&1 / 26"), QStringLiteral("SSP/PBK RAr Ivad Pasal 2&2"),
                      QStringLiteral("SSP/PBK RAr Ivad Pasal 2&3 / 26"),
-                     QStringLiteral("SSP/PBK RAr Ivad Pasal &4 Ayat (2)"), QStringLiteral("SSP/PBK RAr Ivad Pasal 1&5")})
+                     QStringLiteral("SSP/PBK RAr Ivad Pasal &4 Ayat (2)"),
+                     QStringLiteral("SSP/PBK RAr Ivad Pasal 1&5")})
         ->setRowStretch(2, 1);
 }
 
@@ -35,7 +36,10 @@ ImportLoad frmImporSSPPBK::load(ImportLines::Reader &file)
     });
 }
 
-void frmImporSSPPBK::releaseLists() { m_ctx.reset(); }
+void frmImporSSPPBK::releaseLists()
+{
+    m_ctx.reset();
+}
 
 QString frmImporSSPPBK::refuseStore()
 {

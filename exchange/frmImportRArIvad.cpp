@@ -1,4 +1,4 @@
-#include "frmImportRArIvad.h"
+#include "exchange/frmImportRArIvad.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"
@@ -20,11 +20,11 @@ frmImportRArIvad::frmImportRArIvad(QWidget *parent)
                     .progress = QStringLiteral("Proses Impor Bukti Potong .......")},
                    parent)
 {
-    QGridLayout *period = addPeriodChoice(
-        QStringLiteral("Pilih Pasal Yang Akan Di impor :"),
-        {QStringLiteral("RAr Ivad Pasal 2&1 dan/atau Pasal 26"), QStringLiteral("RAr Ivad Pasal 2&2"),
-         QStringLiteral("RAr Ivad Pasal 2&3 dan/atau Pasal 26"), QStringLiteral("RAr Ivad Pasal &4 Ayat (2)"),
-         QStringLiteral("RAr Ivad Pasal 1&5")});
+    QGridLayout *period =
+        addPeriodChoice(QStringLiteral("Pilih Pasal Yang Akan Di impor :"),
+                        {QStringLiteral("RAr Ivad Pasal 2&1 dan/atau Pasal 26"), QStringLiteral("RAr Ivad Pasal 2&2"),
+                         QStringLiteral("RAr Ivad Pasal 2&3 dan/atau Pasal 26"),
+                         QStringLiteral("RAr Ivad Pasal &4 Ayat (2)"), QStringLiteral("RAr Ivad Pasal 1&5")});
     TxtPembetulan = new QLineEdit(this);
     TxtPembetulan->setObjectName(QStringLiteral("TxtPembetulan"));
     KeyRules::apply(TxtPembetulan, KeyRules::DigitsOnly, 2);
@@ -43,9 +43,15 @@ void frmImportRArIvad::onLoad()
     ImportWindow::onLoad();
 }
 
-const PartnerBaruList &frmImportRArIvad::partnerBaru() const { return m_partnerBaru; }
+const PartnerBaruList &frmImportRArIvad::partnerBaru() const
+{
+    return m_partnerBaru;
+}
 
-int frmImportRArIvad::pembetulan() const { return TxtPembetulan->text().trimmed().toInt(); }
+int frmImportRArIvad::pembetulan() const
+{
+    return TxtPembetulan->text().trimmed().toInt();
+}
 
 QStringList frmImportRArIvad::fieldHeaders() const
 {
@@ -68,7 +74,10 @@ ImportLoad frmImportRArIvad::load(ImportLines::Reader &file)
     return l;
 }
 
-void frmImportRArIvad::releaseLists() { m_ctx.reset(); }
+void frmImportRArIvad::releaseLists()
+{
+    m_ctx.reset();
+}
 
 QString frmImportRArIvad::refuseStore()
 {
@@ -99,7 +108,10 @@ void frmImportRArIvad::afterStore()
     ShowInfo(QStringLiteral("Data Tabel WP Berhasil Diupdate"));
 }
 
-void frmImportRArIvad::familyChanged() { m_partnerBaru.clear(); }
+void frmImportRArIvad::familyChanged()
+{
+    m_partnerBaru.clear();
+}
 
 bool frmImportRArIvad::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,4 +1,4 @@
-#include "LazyRowsModel.h"
+#include "payments/LazyRowsModel.h"
 
 LazyRowsModel::LazyRowsModel(QStringList headers, QSet<int> rightAligned, QObject *parent)
     : RowsModel(std::move(headers), parent), m_right(std::move(rightAligned))

@@ -1,4 +1,4 @@
-#include "PaymentFamily.h"
+#include "payments/PaymentFamily.h"
 
 #include "common/AppState.h"
 #include "library/core/LibraryError.h"

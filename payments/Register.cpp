@@ -1,10 +1,10 @@
-#include "Register.h"
+#include "payments/Register.h"
 
-#include "frmDaftarPBK.h"
-#include "frmPBK.h"
-#include "frmRekafSSP.h"
-#include "frmSSP.h"
-#include "frmSSPDetail.h"
+#include "payments/frmDaftarPBK.h"
+#include "payments/frmPBK.h"
+#include "payments/frmRekafSSP.h"
+#include "payments/frmSSP.h"
+#include "payments/frmSSPDetail.h"
 
 #include "common/WindowRegistry.h"
 

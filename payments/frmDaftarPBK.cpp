@@ -1,8 +1,8 @@
-#include "frmDaftarPBK.h"
+#include "payments/frmDaftarPBK.h"
 
-#include "LazyRowsModel.h"
-#include "PaymentFamily.h"
-#include "frmPBK.h"
+#include "payments/LazyRowsModel.h"
+#include "payments/PaymentFamily.h"
+#include "payments/frmPBK.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

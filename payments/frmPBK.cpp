@@ -1,14 +1,14 @@
-#include "frmPBK.h"
+#include "payments/frmPBK.h"
 
-#include "frmDaftarPBK.h"
+#include "payments/frmDaftarPBK.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
 #include "common/SaveQuestion.h"
 #include "common/Services.h"
-#include "library/payments/cPBK.h"
 #include "library/core/cTerbilang.h"
+#include "library/payments/cPBK.h"
 
 #include <QComboBox>
 #include <QDateEdit>

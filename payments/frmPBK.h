@@ -1,5 +1,5 @@
 #pragma once
-#include "PaymentFamily.h"
+#include "payments/PaymentFamily.h"
 
 #include "common/ChildWindow.h"
 

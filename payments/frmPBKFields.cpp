@@ -1,7 +1,7 @@
 // The PBK entry window's checks: each box, picker and combo hands its value to
 // the record when it is left, or when Enter (or Tab, where it runs the check)
 // is pressed; then the focus moves to the next of the chain.
-#include "frmPBK.h"
+#include "payments/frmPBK.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -11,8 +11,8 @@
 #include "common/Services.h"
 #include "common/Validation.h"
 #include "library/core/Scaled.h"
-#include "library/payments/cPBK.h"
 #include "library/core/cTerbilang.h"
+#include "library/payments/cPBK.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The PBK entry window's controls: head, the "Dari" and "Kepada" blocks side by
 // side, and the foot.
-#include "frmPBK.h"
+#include "payments/frmPBK.h"
 
 #include "common/BoxWidth.h"
 #include "common/Formats.h"

@@ -1,6 +1,6 @@
-#include "frmRekafSSP.h"
+#include "payments/frmRekafSSP.h"
 
-#include "LazyRowsModel.h"
+#include "payments/LazyRowsModel.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

@@ -1,7 +1,7 @@
-#include "frmSSP.h"
+#include "payments/frmSSP.h"
 
-#include "LazyRowsModel.h"
-#include "frmSSPDetail.h"
+#include "payments/LazyRowsModel.h"
+#include "payments/frmSSPDetail.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

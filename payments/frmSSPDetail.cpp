@@ -1,6 +1,6 @@
-#include "frmSSPDetail.h"
+#include "payments/frmSSPDetail.h"
 
-#include "frmSSP.h"
+#include "payments/frmSSP.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -405,9 +405,7 @@ bool frmSSPDetail::store()
     const QString T = dtTglSetor->date().toString(DayFormat);
     const QString R = m_family.periodText();
     const bool nil = N == cSSP::NTPPNihil;
-    auto taken = [&] {
-        ShowInfo(QStringLiteral("Data SSP Tersebut Sudah Ada"));
-    };
+    auto taken = [&] { ShowInfo(QStringLiteral("Data SSP Tersebut Sudah Ada")); };
     cSSP ssp;
     if (bAddNew) {
         if (nil) {

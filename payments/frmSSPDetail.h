@@ -1,5 +1,5 @@
 #pragma once
-#include "PaymentFamily.h"
+#include "payments/PaymentFamily.h"
 
 #include "common/ChildWindow.h"
 #include "library/core/Recordset.h"
@@ -48,7 +48,7 @@ private:
     void amountEntered();
     void amountLeft();
     QString oldCode() const; // the four-digit code between the brackets of txtMAP
-    bool store(); // false: refused with its message, nothing stored
+    bool store();            // false: refused with its message, nothing stored
 
     PaymentFamily m_family;
     QPointer<frmSSP> m_list;

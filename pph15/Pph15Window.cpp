@@ -1,9 +1,9 @@
-#include "Pph15Window.h"
+#include "pph15/Pph15Window.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"
-#include "library/pph15/Pph15Certificate.h"
 #include "library/documents/LatestRevision.h"
+#include "library/pph15/Pph15Certificate.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CertificateWindow::Design Pph15Window::familyDesign(const char *windowName, const char *caption, const char *formCode,
-                                              qint32 helpContext)
+                                                    qint32 helpContext)
 {
     Design d = Design::of(windowName, caption, formCode, helpContext, 15, QStringLiteral("frmD113209"),
                           Pph15Certificate::Draft);
@@ -33,8 +33,8 @@ Pph15Window::Pph15Window(const Design &design, TaxRow amounts, QWidget *parent)
     QGridLayout *grid = headers({"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"});
     frame->setLayout(grid);
     label(grid, 2, 0, "1.");
-    addTaxRow(grid, 2, 1, amounts,
-              {QStringLiteral("JmlBruto"), QStringLiteral("Tarif"), QStringLiteral("PPhDiptg")}, to(this, design.remarks));
+    addTaxRow(grid, 2, 1, amounts, {QStringLiteral("JmlBruto"), QStringLiteral("Tarif"), QStringLiteral("PPhDiptg")},
+              to(this, design.remarks));
     cellsLayout()->addWidget(frame);
     finishLayout();
     tabChain({txtFld(amounts.gross), txtFld(amounts.rate), txtFld(amounts.tax), txtFld(design.remarks)});
@@ -61,7 +61,7 @@ void Pph15Window::addDraft(CertificateRecord &record, const QString &)
     const AppState &s = App();
     // The windows hand the library the empty number: the form's draft.
     static_cast<Pph15Certificate &>(record).AddNew(s.strNPWP, s.strNamaWP, month(), year(), revision(), QString(),
-                                                    rowText(), s.dtTglSetting, s.dtTglSetting, QStringLiteral("-"));
+                                                   rowText(), s.dtTglSetting, s.dtTglSetting, QStringLiteral("-"));
 }
 
 void Pph15Window::checkLists(const QString &)

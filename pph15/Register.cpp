@@ -1,11 +1,11 @@
-#include "Register.h"
+#include "pph15/Register.h"
 
-#include "frmD113209.h"
-#include "frmF113205.h"
-#include "frmF113313.h"
-#include "frmF113314.h"
-#include "frmF113315.h"
-#include "frmPPhPs24.h"
+#include "pph15/frmD113209.h"
+#include "pph15/frmF113205.h"
+#include "pph15/frmF113313.h"
+#include "pph15/frmF113314.h"
+#include "pph15/frmF113315.h"
+#include "pph15/frmPPhPs24.h"
 
 #include "common/WindowRegistry.h"
 

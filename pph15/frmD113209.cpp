@@ -1,4 +1,4 @@
-#include "frmD113209.h"
+#include "pph15/frmD113209.h"
 
 #include "common/AppState.h"
 
@@ -14,8 +14,10 @@ ListSectionDesign certificates(int place)
 {
     const bool other = place == 0;
     ListSectionDesign s = ListSectionDesign::standard(
-        place, other ? QStringLiteral("PPh yang dipotong pihak lain:") : QStringLiteral("PPh pihak lain yang dipotong:"),
-        other ? QStringLiteral("lvPPh") : QStringLiteral("lvPPhLain"), other ? QStringLiteral("Final") : QStringLiteral("TdFinal"),
+        place,
+        other ? QStringLiteral("PPh yang dipotong pihak lain:") : QStringLiteral("PPh pihak lain yang dipotong:"),
+        other ? QStringLiteral("lvPPh") : QStringLiteral("lvPPhLain"),
+        other ? QStringLiteral("Final") : QStringLiteral("TdFinal"),
         other ? QStringLiteral("PPh") : QStringLiteral("PPhLain"), place + 3,
         // Alt+H is Hapus's, and every other letter of the option is taken.
         other ? QStringLiteral("&PPh Yang Dipotong Pihak Lain") : QStringLiteral("PPh Pihak Lai&n Yang Dipotong"),
@@ -27,10 +29,10 @@ ListSectionDesign certificates(int place)
 
 ListSectionDesign credits()
 {
-    ListSectionDesign s = ListSectionDesign::standard(2, QStringLiteral("Perhitungan PPh Pasal 24"), QStringLiteral("lvPPh24"),
-                                                      QStringLiteral("24"), QStringLiteral("PPh24"), 5,
-                                                      QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan"),
-                                                      {{QStringLiteral("PPh24"), QStringLiteral("frmPPhPs24")}});
+    ListSectionDesign s = ListSectionDesign::standard(
+        2, QStringLiteral("Perhitungan PPh Pasal 24"), QStringLiteral("lvPPh24"), QStringLiteral("24"),
+        QStringLiteral("PPh24"), 5, QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan"),
+        {{QStringLiteral("PPh24"), QStringLiteral("frmPPhPs24")}});
     s.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Nama, QStringLiteral("Negara Sumber Penghasilan")},
                  {Col::Objek, QStringLiteral("Jumlah Bruto (Rp.)")},

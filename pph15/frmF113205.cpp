@@ -1,4 +1,4 @@
-#include "frmF113205.h"
+#include "pph15/frmF113205.h"
 
 #include "common/AppState.h"
 #include "library/pph15/cF113205.h"
@@ -26,7 +26,8 @@ const char *const RowCaption[] = {
     "  4.         Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan                      /Atau "
     "Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh                                 Perusahaan "
     "Pelayaran Dan/Atau Penerbangan Luar Negeri",
-    "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                 Penerbangan  "
+    "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                 "
+    "Penerbangan  "
     "Dalam Negeri"};
 
 ReturnWindow::Design windowDesign(frmF113205 *w)
@@ -42,7 +43,8 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
     const char *const captions[] = {
         "Surat Setoran Pajak sebanyak", "Surat Kuasa Khusus,", "Daftar Bukti Pemotongan PPh Pasal 15,",
         "Bukti Pemotongan PPh Pasal 15 sebanyak",
-        "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 (satu) tahun "
+        "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 (satu) "
+        "tahun "
         "dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan Perjanjian Penghindaran "
         "Pajak Berganda (P3B)"};
     const QString sheets = QStringLiteral("lembar,");
@@ -51,11 +53,13 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
         a.checkName = QStringLiteral("Chk(%1)").arg(i);
         a.caption = QString::fromLatin1(captions[i]);
         if (i == 0)
-            a.setCount(PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+            a.setCount(
+                PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
         else if (i == 3)
-            a.setCount(CertificatesBox, QStringLiteral("C4"), [w] {
-                return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year());
-            }, sheets);
+            a.setCount(
+                CertificatesBox, QStringLiteral("C4"),
+                [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); },
+                sheets);
         d.attachments << a;
     }
     return d;
@@ -70,11 +74,12 @@ frmF113205::frmF113205(QWidget *parent) : CodedReturnWindow(windowDesign(this), 
 void frmF113205::buildPage(QWidget *page)
 {
     const int header[6] = {2, 3, 4, 1, 33, 35};
-    RowsPage p = rowsPage(page, QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("PPh Pasal 15 yang telah dipotong :"),
-                          {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),
-                           QStringLiteral("Jumlah Bruto Imbalan (Rp)"), QStringLiteral("Tarif (%)"),
-                           QStringLiteral("PPh yang dipotong/terutang (Rp)")},
-                          true);
+    RowsPage p =
+        rowsPage(page, QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("PPh Pasal 15 yang telah dipotong :"),
+                 {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),
+                  QStringLiteral("Jumlah Bruto Imbalan (Rp)"), QStringLiteral("Tarif (%)"),
+                  QStringLiteral("PPh yang dipotong/terutang (Rp)")},
+                 true);
     // References of their own, not structured bindings: the row step below
     // captures them, which not every compiler takes of a binding.
     QGroupBox *const section = p.section;

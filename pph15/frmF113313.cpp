@@ -1,4 +1,4 @@
-#include "frmF113313.h"
+#include "pph15/frmF113313.h"
 
 #include "library/pph15/Pph15Certificate.h"
 
@@ -11,14 +11,24 @@ CertificateWindow::Design windowDesign()
         "frmF113313",
         "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DALAM NEGERI (FINAL)",
         "F113313", 10156);
-    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 1, .alamat = 27, .masa = 13, .tahun = 16, .pemb = 17,
-               .nameLT = 4, .addressLT = 5, .number = 2, .total = 8, .totalField = QStringLiteral("PPhDiptg")};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked,
+               .nama = 1,
+               .alamat = 27,
+               .masa = 13,
+               .tahun = 16,
+               .pemb = 17,
+               .nameLT = 4,
+               .addressLT = 5,
+               .number = 2,
+               .total = 8,
+               .totalField = QStringLiteral("PPhDiptg")};
     d.names.ownPicker = QStringLiteral("cmdProfile2");
     d.remarks = 34;
     d.wordsBox = 9;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
     d.kindCaptions = {
-        {1, QStringLiteral("BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DN (FINAL)")},
+        {1, QStringLiteral(
+                "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DN (FINAL)")},
         {2, received + QStringLiteral(" (Dari Indonesia)")},
         {3, received + QStringLiteral(" (Dari Luar Indonesia)")},
         {4, received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")}};

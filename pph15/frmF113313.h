@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph15Window.h"
+#include "pph15/Pph15Window.h"
 
 // Fees of domestic shipping companies: kind 1 paid by the taxpayer to a
 // shipping company, 2 and 3 received by the taxpayer (income from Indonesia,

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph15Window.h"
+#include "pph15/Pph15Window.h"
 
 // Charter fees of foreign shipping and airline companies: kind 1 withheld by
 // the taxpayer, 2 paid by the taxpayer itself (opened from the list only,

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph15Window.h"
+#include "pph15/Pph15Window.h"
 
 // Charter fees paid to domestic airlines: one fixed layout, the taxpayer
 // always the withholder (locked boxes on the left), the airline on the right.

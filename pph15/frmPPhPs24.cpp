@@ -1,4 +1,4 @@
-#include "frmPPhPs24.h"
+#include "pph15/frmPPhPs24.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -28,12 +28,23 @@
 namespace {
 using K = CellBoxes::Kind;
 // The boxes the user types into, and their fields.
-const QMap<int, QString> RowFields = {{6, QStringLiteral("NegSP")},   {7, QStringLiteral("JmlBruto")},
-                                   {8, QStringLiteral("JmlPjkLN")}, {12, QStringLiteral("PPh24")},
-                                   {14, QStringLiteral("INVOICE")}};
-int month15() { return App().strMasaPajak15.toInt(); }
-int year15() { return App().strTahunPajak15.toInt(); }
-int revision15() { return App().strKdPemb15.toInt(); }
+const QMap<int, QString> RowFields = {{6, QStringLiteral("NegSP")},
+                                      {7, QStringLiteral("JmlBruto")},
+                                      {8, QStringLiteral("JmlPjkLN")},
+                                      {12, QStringLiteral("PPh24")},
+                                      {14, QStringLiteral("INVOICE")}};
+int month15()
+{
+    return App().strMasaPajak15.toInt();
+}
+int year15()
+{
+    return App().strTahunPajak15.toInt();
+}
+int revision15()
+{
+    return App().strKdPemb15.toInt();
+}
 
 bool isAmount(int index)
 {
@@ -133,7 +144,6 @@ void frmPPhPs24::addBox(int index, int maxLength, bool amount)
     KeyAction::onEnter(b, [] { Validation::validatePending(); });
 }
 
-
 void frmPPhPs24::onFirstActivate()
 {
     start();
@@ -182,7 +192,9 @@ void frmPPhPs24::newRow()
 void frmPPhPs24::show()
 {
     const AppState &s = App();
-    const auto text = [this](const char *f) { return m_record ? m_record->rsData().text(QString::fromLatin1(f)) : QString(); };
+    const auto text = [this](const char *f) {
+        return m_record ? m_record->rsData().text(QString::fromLatin1(f)) : QString();
+    };
     m_boxes[0]->setText(Fmt::npwp(m_record ? text("NPWP") : s.strNPWP));
     m_boxes[1]->setText(m_record ? text("NmWP") : s.strNamaWP);
     m_boxes[2]->setText(m_record ? text("ALMP") : s.strAlamatWP);

@@ -1,11 +1,11 @@
-#include "Register.h"
+#include "pph21/Register.h"
 
-#include "frmD113201.h"
-#include "frmF113201.h"
-#include "frmF113301.h"
-#include "frmF113302.h"
-#include "frmF113308_A.h"
-#include "frmInputPTKP.h"
+#include "pph21/frmD113201.h"
+#include "pph21/frmF113201.h"
+#include "pph21/frmF113301.h"
+#include "pph21/frmF113302.h"
+#include "pph21/frmF113308_A.h"
+#include "pph21/frmInputPTKP.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "frmD113201.h"
+#include "pph21/frmD113201.h"
 
 namespace {
 using Col = ListPageModel::Column;
@@ -8,8 +8,8 @@ using Format = ListWindow::HeaderBox::Format;
 ListSectionDesign sectionA()
 {
     ListSectionDesign s = ListSectionDesign::standard(
-        0, QStringLiteral("A. Tidak Final"), QStringLiteral("lvFinal"), QStringLiteral("Final"), QStringLiteral("Final"), 3,
-        QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final"),
+        0, QStringLiteral("A. Tidak Final"), QStringLiteral("lvFinal"), QStringLiteral("Final"),
+        QStringLiteral("Final"), 3, QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final"),
         {{QStringLiteral("F113301"), QStringLiteral("frmF113301")}});
     s.rangeCaption = QStringLiteral("Baris");
     return s;
@@ -41,8 +41,9 @@ ListWindow::Design listDesign()
                                         QStringLiteral("ALMWP")) +
                ListWindow::sectionTotals(0, 1, QStringLiteral("TotA6"), 2, QStringLiteral("TotA7")) +
                ListWindow::sectionTotals(1, 3, QStringLiteral("TotB6"), 4, QStringLiteral("TotB7"));
-    d.header += QList<Box>{{5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
-                           {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
+    d.header += QList<Box>{
+        {5, QStringLiteral("TotAB6"), QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), Format::Amount, -2},
+        {6, QStringLiteral("TotAB7"), QStringLiteral("Jumlah Total PPh  (A  +  B)"), Format::Amount, -2}};
     d.listPrintOption = 5;
     d.listPrintCaption = QStringLiteral("&Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26");
     return d;

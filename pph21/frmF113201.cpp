@@ -1,4 +1,4 @@
-#include "frmF113201.h"
+#include "pph21/frmF113201.h"
 
 #include "common/AppState.h"
 
@@ -13,11 +13,17 @@ ReturnWindow::Design windowDesign(frmF113201 *w)
     d.setNames("cmdsave", "Command1", "cmd_tutup", "cmd_help", "dtTglPsl2126", "DTPicker1", "DtB", "tgl_lapor");
     d.afterPaymentBox = 3; // B13
     auto ssp = [w] { return w->paymentSheets(); };
-    auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
+    auto certificates = [w] {
+        return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year());
+    };
     d.attachments = {
         {QStringLiteral("chkF113201C1"), QStringLiteral("Surat Setoran Pajak sebanyak"), 61, QStringLiteral("C1"), ssp},
         {QStringLiteral("chkF113201C2"), QStringLiteral("Surat Kuasa Khusus/Surat Keterangan Kematian"), -1, {}, {}},
-        {QStringLiteral("chkF113201C3"), QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26"), -1, {}, {}},
+        {QStringLiteral("chkF113201C3"),
+         QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26"),
+         -1,
+         {},
+         {}},
         {QStringLiteral("chkF113201C4"), QStringLiteral("Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"), 62,
          QStringLiteral("C4"), certificates},
     };

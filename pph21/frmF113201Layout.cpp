@@ -1,6 +1,6 @@
 // The two tabs of the Pasal 21/26 return: rows 1 to 14 with their totals, and
 // the final rows, the attachments and the report date.
-#include "frmF113201.h"
+#include "pph21/frmF113201.h"
 
 #include "library/pph21/cF113201.h"
 
@@ -25,8 +25,9 @@ QString caption(int row)
     case 7:
         return QStringLiteral("7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus");
     case 15:
-        return QStringLiteral("1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari "
-                              "Tua yang dibayarkan sekaligus");
+        return QStringLiteral(
+            "1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari "
+            "Tua yang dibayarkan sekaligus");
     case 16:
         return QStringLiteral("2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan      yang "
                               "menerima Honorium dan Imbalan lain yang dibebankan kepada                 Keuangan "
@@ -126,13 +127,15 @@ void frmF113201::buildFirstTab(QWidget *page)
         tabs()->setCurrentIndex(1);
         return txtFld(52);
     };
-    grid->addWidget(label(QStringLiteral("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"), section), 17, 0, 1, 4);
+    grid->addWidget(label(QStringLiteral("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"), section), 17, 0, 1,
+                    4);
     grid->addWidget(addBox(49, forward, section), 17, 4);
     total.field = QStringLiteral("JmlB185");
-    grid->addWidget(label(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan "
-                                         "sebelumnya yang belum diperhitungkan"),
-                          section),
-                    18, 0, 1, 4);
+    grid->addWidget(
+        label(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan "
+                             "sebelumnya yang belum diperhitungkan"),
+              section),
+        18, 0, 1, 4);
     grid->addWidget(addBox(50, total, section), 18, 4);
     grid->addWidget(label(QStringLiteral("Terbilang"), section), 19, 0);
     grid->addWidget(addWords(QStringLiteral("txtTerbilang"), 50, section), 19, 1, 1, 4);

@@ -1,7 +1,7 @@
-#include "frmF113301.h"
+#include "pph21/frmF113301.h"
 
 #include "common/CellGrid.h"
-#include "frmInputPTKP.h"
+#include "pph21/frmInputPTKP.h"
 
 #include "common/KeyAction.h"
 #include "common/NpwpEdit.h"
@@ -28,10 +28,21 @@ QStringList kinds8()
 
 CertificateWindow::Design windowDesign()
 {
-    return {.windowName = "frmF113301", .caption = "BUKTI PEMOTONGAN PPH PASAL 21", .formCode = "F113301",
+    return {.windowName = "frmF113301",
+            .caption = "BUKTI PEMOTONGAN PPH PASAL 21",
+            .formCode = "F113301",
             .helpContext = 10043,
-            .boxes = {.npwp = 0, .nama = 1, .alamat = 29, .masa = 63, .tahun = 64, .pemb = 28,
-                      .nameLT = 4, .addressLT = 5, .number = 2, .total = 25, .totalField = QStringLiteral("JmlB6")}};
+            .boxes = {.npwp = 0,
+                      .nama = 1,
+                      .alamat = 29,
+                      .masa = 63,
+                      .tahun = 64,
+                      .pemb = 28,
+                      .nameLT = 4,
+                      .addressLT = 5,
+                      .number = 2,
+                      .total = 25,
+                      .totalField = QStringLiteral("JmlB6")}};
 }
 
 const QString Progressive = QStringLiteral("Perhitungan Tarif PPh Pasal 17 (Progressif)");
@@ -93,7 +104,12 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c.next = to(10);
     addBox(7, c, this);
     // Rows 2 to 4: typed gross, the rate and tax from the library.
-    const struct { int gross, rate, taxBox; const char *g, *r, *t; int next; } typed[] = {
+    const struct
+    {
+        int gross, rate, taxBox;
+        const char *g, *r, *t;
+        int next;
+    } typed[] = {
         {10, 33, 11, "B33", "B35", "B36", 12},
         {12, 34, 13, "B43", "B45", "B46", 14},
         {14, 35, 15, "B53", "B55", "B56", -1},
@@ -201,10 +217,29 @@ frmF113301::frmF113301(QWidget *parent) : CertificateWindow(windowDesign(), pare
         Validation::setValidator(combo, [this, which] { return Combo_Validate(which); });
         KeyAction::onEnterOrTab(combo, [] { Validation::validatePending(); });
     }
-    QList<QWidget *> order{static_cast<QWidget *>(mskNPWPLT), txtFld(4), txtFld(5), txtFld(2), datePicker, Combo1, cmdPerhitungan[0],
-                           txtFld(10), txtFld(12), txtFld(14), cmdPerhitungan[1], txtFld(18), txtFld(19), Combo2,
-                           cmdPerhitungan[2], txtFld(22), txtFld(23), txtFld(39), txtFld(24), txtFld(49), cmdSimpan,
-                           closeButton, helpButton};
+    QList<QWidget *> order{static_cast<QWidget *>(mskNPWPLT),
+                           txtFld(4),
+                           txtFld(5),
+                           txtFld(2),
+                           datePicker,
+                           Combo1,
+                           cmdPerhitungan[0],
+                           txtFld(10),
+                           txtFld(12),
+                           txtFld(14),
+                           cmdPerhitungan[1],
+                           txtFld(18),
+                           txtFld(19),
+                           Combo2,
+                           cmdPerhitungan[2],
+                           txtFld(22),
+                           txtFld(23),
+                           txtFld(39),
+                           txtFld(24),
+                           txtFld(49),
+                           cmdSimpan,
+                           closeButton,
+                           helpButton};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -273,4 +308,3 @@ void frmF113301::cmdPerhitungan_Click(int index)
     refreshTerbilang();
     cmdPerhitungan[index]->setFocus();
 }
-

@@ -1,4 +1,4 @@
-#include "frmF113302.h"
+#include "pph21/frmF113302.h"
 
 #include "common/CellGrid.h"
 
@@ -11,10 +11,21 @@
 namespace {
 CertificateWindow::Design windowDesign()
 {
-    return {.windowName = "frmF113302", .caption = "BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)", .formCode = "F113302",
+    return {.windowName = "frmF113302",
+            .caption = "BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)",
+            .formCode = "F113302",
             .helpContext = 10046,
-            .boxes = {.npwp = 11, .nama = 10, .alamat = 12, .masa = 63, .tahun = 64, .pemb = 28,
-                      .nameLT = 1, .addressLT = 0, .number = 2, .total = 9, .totalField = QStringLiteral("JmlB5")}};
+            .boxes = {.npwp = 11,
+                      .nama = 10,
+                      .alamat = 12,
+                      .masa = 63,
+                      .tahun = 64,
+                      .pemb = 28,
+                      .nameLT = 1,
+                      .addressLT = 0,
+                      .number = 2,
+                      .total = 9,
+                      .totalField = QStringLiteral("JmlB5")}};
 }
 } // namespace
 
@@ -62,4 +73,3 @@ QWidget *frmF113302::afterDate() const
 {
     return txtFld(4);
 }
-

@@ -1,4 +1,4 @@
-#include "frmF113308_A.h"
+#include "pph21/frmF113308_A.h"
 
 #include "common/CellGrid.h"
 #include "common/MsgBox.h"
@@ -13,10 +13,21 @@
 namespace {
 CertificateWindow::Design windowDesign()
 {
-    return {.windowName = "frmF113308_A", .caption = "BUKTI PEMOTONGAN PPH PASAL 26", .formCode = "F113308_A",
+    return {.windowName = "frmF113308_A",
+            .caption = "BUKTI PEMOTONGAN PPH PASAL 26",
+            .formCode = "F113308_A",
             .helpContext = 10049,
-            .boxes = {.npwp = 40, .nama = 41, .alamat = 44, .masa = 63, .tahun = 64, .pemb = 38,
-                      .nameLT = 37, .addressLT = 2, .number = 39, .total = 36, .totalField = QStringLiteral("JmlA5")}};
+            .boxes = {.npwp = 40,
+                      .nama = 41,
+                      .alamat = 44,
+                      .masa = 63,
+                      .tahun = 64,
+                      .pemb = 38,
+                      .nameLT = 37,
+                      .addressLT = 2,
+                      .number = 39,
+                      .total = 36,
+                      .totalField = QStringLiteral("JmlA5")}};
 }
 
 struct Row
@@ -32,7 +43,11 @@ const Row Rows[] = {
     {"3. Royalti", 10, -1, 11, 12, {}},
     {"4. Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
      "penghasilan atas pengalihan tanah dan atau bangunan",
-     13, -1, 14, 15, {}},
+     13,
+     -1,
+     14,
+     15,
+     {}},
     {"5. Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan", 16, -1, 17, 18, {"A52", "A54", "A55"}},
     {"6. Hadiah dan penghargaan", 19, -1, 20, 21, {"A62", "A64", "A65"}},
     {"7. Pensiun dan pembayaran berkala", 22, -1, 23, 24, {"A72", "A74", "A75"}},
@@ -53,8 +68,8 @@ frmF113308_A::frmF113308_A(QWidget *parent) : CertificateWindow(windowDesign(), 
     for (const Row &r : Rows) {
         label(grid, line, 1, r.label);
         if (!r.fields[0]) {
-            for (auto [index, column] : {std::pair{r.bruto, 2}, std::pair{r.neto, 3}, std::pair{r.tarif, 4},
-                                         std::pair{r.pph, 5}})
+            for (auto [index, column] :
+                 {std::pair{r.bruto, 2}, std::pair{r.neto, 3}, std::pair{r.tarif, 4}, std::pair{r.pph, 5}})
                 if (index >= 0)
                     grid->addWidget(addBox(index, shaded(), this), line, column);
         } else {
@@ -97,4 +112,3 @@ void frmF113308_A::boxEntered(int index)
     if ((index == 17 || index == 20 || index == 23) && amountOf(index - 1) > 0)
         ShowInfo(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }
-

@@ -1,4 +1,4 @@
-#include "frmInputPTKP.h"
+#include "pph21/frmInputPTKP.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -36,8 +36,8 @@ qint64 field(const Recordset &rs, const char *name)
 } // namespace
 
 frmInputPTKP::frmInputPTKP(QWidget *parent)
-    : ChildWindow(QStringLiteral("frmInputPTKP"), QStringLiteral("Perhitungan PTKP PPh Pasal 21 dan/atau 26 (Form F.1.1.33.01)"),
-                  0, parent)
+    : ChildWindow(QStringLiteral("frmInputPTKP"),
+                  QStringLiteral("Perhitungan PTKP PPh Pasal 21 dan/atau 26 (Form F.1.1.33.01)"), 0, parent)
 {
     setLocksMenus(false);
     auto *top = new QVBoxLayout(this);
@@ -190,7 +190,8 @@ void frmInputPTKP::setUp()
         Frame1->setTitle(QStringLiteral("Pegawai Honorer :"));
     } else {
         if (m_kind == 1)
-            Frame1->setTitle(QStringLiteral("Mantan Pegawai yang Menerima Jasa Produksi, Tantiem, Gratifikasi, dan Bonus :"));
+            Frame1->setTitle(
+                QStringLiteral("Mantan Pegawai yang Menerima Jasa Produksi, Tantiem, Gratifikasi, dan Bonus :"));
         else if (m_kind == 2)
             Frame1->setTitle(QStringLiteral("Penerima Honorarium atau Imbalan Lainnya :"));
         for (QRadioButton *b : optPTKP)
@@ -233,8 +234,8 @@ void frmInputPTKP::computeTax()
     } else if (iOptCase == 0 && m_gross * 12 <= m_ptkp && m_gross * 120 <= m_ptkp * m_days) {
         m_tax = 0; // a month's and a day's wage within the allowance: both bounds inclusive
     } else {
-        m_tax = objF113301->GetPPhPTKP(m_statusPtkp, m_gross, m_ump, iOptCase == 0 ? m_days : 0, iOptCase, m_kind,
-                                       m_ptkp);
+        m_tax =
+            objF113301->GetPPhPTKP(m_statusPtkp, m_gross, m_ump, iOptCase == 0 ? m_days : 0, iOptCase, m_kind, m_ptkp);
     }
     show(2, m_gross);
     show(4, m_tax);
@@ -302,7 +303,7 @@ bool frmInputPTKP::txtFld_Validate(int index)
         const int n = first.isValid() ? first.daysInMonth() : 31;
         if (v > n) {
             ShowInfo(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah ") + QString::number(n) +
-                      QStringLiteral(" Hari"));
+                     QStringLiteral(" Hari"));
             return false;
         }
         m_days = int(v);

@@ -1,4 +1,4 @@
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
@@ -46,9 +46,18 @@ bool CollectorHeader::collector()
     return App().strJnsWP == QLatin1String("Pemungut");
 }
 
-QString CollectorHeader::digits() const { return mskNPWP->digits(); }
-QString CollectorHeader::name() const { return m_name->text().trimmed(); }
-QString CollectorHeader::address() const { return m_address->text().trimmed(); }
+QString CollectorHeader::digits() const
+{
+    return mskNPWP->digits();
+}
+QString CollectorHeader::name() const
+{
+    return m_name->text().trimmed();
+}
+QString CollectorHeader::address() const
+{
+    return m_address->text().trimmed();
+}
 
 bool CollectorHeader::validate()
 {
@@ -100,10 +109,15 @@ QString CollectorHeader::problem() const
         return Nil;
     // A collector's NPWP that its own check refused is not stored either.
     switch (CounterpartyCheck::classify(mskNPWP->digits())) {
-    case CounterpartyCheck::Result::Nil: return Nil;
-    case CounterpartyCheck::Result::WrongLength: return QStringLiteral("Data NPWP Pemungut Harus 15 Karakter");
-    case CounterpartyCheck::Result::KppInvalid: return QStringLiteral("Kode KPP Tidak Valid");
-    case CounterpartyCheck::Result::Invalid: return QStringLiteral("NPWP Pemungut Tersebut Tidak Valid");
-    default: return QString();
+    case CounterpartyCheck::Result::Nil:
+        return Nil;
+    case CounterpartyCheck::Result::WrongLength:
+        return QStringLiteral("Data NPWP Pemungut Harus 15 Karakter");
+    case CounterpartyCheck::Result::KppInvalid:
+        return QStringLiteral("Kode KPP Tidak Valid");
+    case CounterpartyCheck::Result::Invalid:
+        return QStringLiteral("NPWP Pemungut Tersebut Tidak Valid");
+    default:
+        return QString();
     }
 }

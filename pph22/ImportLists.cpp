@@ -1,6 +1,6 @@
-#include "ImportLists.h"
+#include "pph22/ImportLists.h"
 
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"

@@ -1,4 +1,4 @@
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include <QLineEdit>
 
@@ -12,4 +12,3 @@ CertificateWindow::Design Pph22Window::design(const char *windowName, const char
     d.cancelToNpwp = true;
     return d;
 }
-

@@ -1,6 +1,6 @@
-#include "frmD113202.h"
+#include "pph22/frmD113202.h"
 
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/ListKeys.h"
@@ -27,14 +27,15 @@ ListSectionDesign sectionDesign(int i)
     const bool a = i == 0;
     const QString x = a ? QStringLiteral("Final") : QStringLiteral("TdFinal");
     const QString form = MigasPayment::formOf(i).kdForm;
-    ListSectionDesign s = ListSectionDesign::standard(
-        i, a ? QStringLiteral("A. Final") : QStringLiteral("B. Tidak Final"),
-        a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"), x, x, 0, QString());
+    ListSectionDesign s =
+        ListSectionDesign::standard(i, a ? QStringLiteral("A. Final") : QStringLiteral("B. Tidak Final"),
+                                    a ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"), x, x, 0, QString());
     s.searchCaption = a ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampil&kan");
     s.startSort = 1; // by the buyer's NPWP
     s.ownButtons(x, form, a ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal"),
                  a ? ListButtonCaptions{.remove = QStringLiteral("Ha&pus")}
-                   : ListButtonCaptions{.add = QStringLiteral("B&aru"), .edit = QStringLiteral("Uba&h"),
+                   : ListButtonCaptions{.add = QStringLiteral("B&aru"),
+                                        .edit = QStringLiteral("Uba&h"),
                                         .remove = QStringLiteral("Hapu&s")});
     return s;
 }
@@ -44,8 +45,8 @@ ListWindow::Design frmD113202::makeDesign()
 {
     Design d = designOf(
         cD113202::KdForm,
-        QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA SELAIN PERTAMINA)"), 10084,
-        MigasPayment::Pasal);
+        QStringLiteral("DAFTAR SURAT SETORAN PPH ATAS PENJUALAN MIGAS (OLEH PERTAMINA/BADAN USAHA SELAIN PERTAMINA)"),
+        10084, MigasPayment::Pasal);
     d.columns = {{Col::RowNumber, QStringLiteral("No.")},
                  {Col::Npwp, QStringLiteral("NPWP")},
                  {Col::Nama, QStringLiteral("Nama Pembeli")},
@@ -70,7 +71,8 @@ ListWindow::Design frmD113202::makeDesign()
                 {5, QStringLiteral("II6"), QString(), Format::Amount, 1}};
     d.listPrintOption = 0;
     d.listPrintName = QStringLiteral("optPrintLvFinal");
-    d.listPrintCaption = QStringLiteral("&Daftar Surat Setoran Pajak Peghasilan Migas Oleh Pertamina/Badan Usaha Selain Pertamina");
+    d.listPrintCaption =
+        QStringLiteral("&Daftar Surat Setoran Pajak Peghasilan Migas Oleh Pertamina/Badan Usaha Selain Pertamina");
     d.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
     return d;
 }
@@ -163,7 +165,8 @@ bool frmD113202::findRow(int section, const CertificateListRow &row)
 {
     const AppState &s = App();
     const PaymentForm &f = MigasPayment::formOf(section);
-    const Recordset rs = PaymentRecord::find(f, s.strNPWP, month(), year(), revision(), row.noBukti, commodity(), row.seq);
+    const Recordset rs =
+        PaymentRecord::find(f, s.strNPWP, month(), year(), revision(), row.noBukti, commodity(), row.seq);
     return rs.RecordCount() == 1 && rs.text(QStringLiteral("KD_FORM")) == f.kdForm;
 }
 

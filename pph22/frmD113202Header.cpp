@@ -1,9 +1,9 @@
 // The header of the oil-and-gas payment list: the collector, looked up or
 // picked when the taxpayer is not one itself, and the rate; checked and
 // saved when the list closes.
-#include "frmD113202.h"
+#include "pph22/frmD113202.h"
 
-#include "CollectorHeader.h"
+#include "pph22/CollectorHeader.h"
 
 #include "common/AppState.h"
 #include "common/CounterpartyCheck.h"
@@ -117,4 +117,3 @@ void frmD113202::SimpanHeader()
     list.LetTARIF(QStringLiteral("%1.%2").arg(r / 100).arg(r % 100, 2, 10, QLatin1Char('0')));
     list.SaveList();
 }
-

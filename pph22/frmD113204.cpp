@@ -1,4 +1,4 @@
-#include "frmD113204.h"
+#include "pph22/frmD113204.h"
 
 namespace {
 using Col = ListPageModel::Column;
@@ -18,12 +18,12 @@ ListWindow::Design listDesign()
                                          {QStringLiteral("Nama WP"), QStringLiteral("NmWPdetails")},
                                          {QStringLiteral("Alamat WP"), QStringLiteral("ALMdetails")},
                                          {QStringLiteral("Nomor Bukti"), QStringLiteral("NoBukti")}});
-    ListSectionDesign only = ListSectionDesign::standard(
-        0, QString(), QStringLiteral("lvFinal"), QStringLiteral("Final"), QStringLiteral("Final"), 4,
-        QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22"),
-        {{QStringLiteral("F113303"), QStringLiteral("frmF113303")},
-         {QStringLiteral("F113304"), QStringLiteral("frmF113304")},
-         {QStringLiteral("F113305"), QStringLiteral("frmF113305")}});
+    ListSectionDesign only = ListSectionDesign::standard(0, QString(), QStringLiteral("lvFinal"),
+                                                         QStringLiteral("Final"), QStringLiteral("Final"), 4,
+                                                         QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22"),
+                                                         {{QStringLiteral("F113303"), QStringLiteral("frmF113303")},
+                                                          {QStringLiteral("F113304"), QStringLiteral("frmF113304")},
+                                                          {QStringLiteral("F113305"), QStringLiteral("frmF113305")}});
     only.searchCaption = QStringLiteral("Ta&mpilkan");
     d.sections = {only};
     d.headerTitle = QStringLiteral("Pemungut Pajak :");

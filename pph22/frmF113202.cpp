@@ -1,4 +1,4 @@
-#include "frmF113202.h"
+#include "pph22/frmF113202.h"
 
 #include "common/AppState.h"
 
@@ -25,15 +25,18 @@ constexpr int DescriptionBox = 22, TotalBox = 27, SheetsBox = 28, OwnSheetsBox =
 // The label number of each row's account code.
 constexpr int CodeLabels[8] = {15, 17, 19, 20, 21, 36, 37, 38};
 
-bool typedRow(int row) { return row == 3 || row == 6; }
+bool typedRow(int row)
+{
+    return row == 3 || row == 6;
+}
 
 // Where Enter leads from each cell; a negative number is the first attachment.
 int nextBox(int box)
 {
-    static const QMap<int, int> next = {
-        {22, 4},  {3, 4},   {4, 7},   {5, 6},   {6, 7},   {7, 9},   {8, 9},   {9, 10},  {10, 11},
-        {11, 13}, {12, 13}, {13, 16}, {14, 15}, {15, 16}, {16, 18}, {17, 18}, {18, 19}, {19, 20},
-        {20, -1}, {21, 23}, {23, 24}, {24, 26}, {26, SheetsBox}};
+    static const QMap<int, int> next = {{22, 4},  {3, 4},   {4, 7},   {5, 6},   {6, 7},         {7, 9},
+                                        {8, 9},   {9, 10},  {10, 11}, {11, 13}, {12, 13},       {13, 16},
+                                        {14, 15}, {15, 16}, {16, 18}, {17, 18}, {18, 19},       {19, 20},
+                                        {20, -1}, {21, 23}, {23, 24}, {24, 26}, {26, SheetsBox}};
     return next.value(box, -2);
 }
 

@@ -1,6 +1,6 @@
-#include "frmF113303.h"
+#include "pph22/frmF113303.h"
 
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include "common/CellGrid.h"
 
@@ -36,8 +36,17 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113303", "BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)", "F113303", 10072);
-    d.boxes = {.npwp = 33, .nama = 32, .alamat = 1, .masa = 63, .tahun = 64, .pemb = 34,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = Total, .totalField = QStringLiteral("JmlB5")};
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 1,
+               .masa = 63,
+               .tahun = 64,
+               .pemb = 34,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = Total,
+               .totalField = QStringLiteral("JmlB5")};
     d.titles = {QStringLiteral("Pemungut Pajak :"), QStringLiteral("Wajib Pajak Dipungut")};
     d.afterNumber = Kind; // its own number again: straight on to the goods
     return d;
@@ -115,4 +124,3 @@ QWidget *frmF113303::afterDate() const
 {
     return txtFld(Kind);
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113304.h"
+#include "pph22/frmF113304.h"
 
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include "common/CellGrid.h"
 
@@ -27,8 +27,17 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113304", "BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )", "F113304",
         10075);
-    d.boxes = {.npwp = 30, .nama = 29, .alamat = 1, .masa = 63, .tahun = 64, .pemb = 38,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = Total, .totalField = QStringLiteral("JmlB5")};
+    d.boxes = {.npwp = 30,
+               .nama = 29,
+               .alamat = 1,
+               .masa = 63,
+               .tahun = 64,
+               .pemb = 38,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = Total,
+               .totalField = QStringLiteral("JmlB5")};
     d.names.close = QStringLiteral("cmdClose");
     return d;
 }
@@ -108,4 +117,3 @@ QWidget *frmF113304::afterDate() const
 {
     return txtFld(Rows[0].amounts.gross);
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113305.h"
+#include "pph22/frmF113305.h"
 
-#include "Pph22Window.h"
+#include "pph22/Pph22Window.h"
 
 #include "common/CellGrid.h"
 
@@ -16,8 +16,17 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph22Window::design(
         "frmF113305", "BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)", "F113305", 10078);
-    d.boxes = {.npwp = 33, .nama = 32, .alamat = 1, .masa = 10, .tahun = 11, .pemb = 12,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = Tax, .totalField = QStringLiteral("B3")};
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 1,
+               .masa = 10,
+               .tahun = 11,
+               .pemb = 12,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = Tax,
+               .totalField = QStringLiteral("B3")};
     // Left, the date is refused as a withholding's (at the save the record
     // refuses it as a collection's).
     d.dateRefused = QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid");
@@ -46,4 +55,3 @@ QWidget *frmF113305::afterDate() const
 {
     return txtFld(Sales);
 }
-

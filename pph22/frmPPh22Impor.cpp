@@ -1,4 +1,4 @@
-#include "frmPPh22Impor.h"
+#include "pph22/frmPPh22Impor.h"
 
 #include "common/AppState.h"
 
@@ -12,8 +12,9 @@ PaymentWindow::Design collectedDesign()
 {
     PaymentWindow::Design d;
     d.windowName = QStringLiteral("frmPPh22Impor");
-    d.caption = QStringLiteral("Input SSP Atas PPh Pasal 22 Impor Oleh Bank Devisa dan Bendaharawan/Badan Usaha Tertentu "
-                               "Yang Ditunjuk");
+    d.caption =
+        QStringLiteral("Input SSP Atas PPh Pasal 22 Impor Oleh Bank Devisa dan Bendaharawan/Badan Usaha Tertentu "
+                       "Yang Ditunjuk");
     d.helpContext = 10092;
     d.callerCode = d.windowName;
     d.listWindow = QStringLiteral("frmD113203");
@@ -75,7 +76,8 @@ void ImportEntry::openRecord(ImportPayment &r, const QString &noBukti, double se
 void ImportEntry::checkList(PaymentRecord &record)
 {
     if (m_selfPaid)
-        cDImporDbyrSdr().UpdList(cDImporDbyrSdr::KdForm, month(), year(), revision(), record.key().noBukti, 0, dSeqNumber);
+        cDImporDbyrSdr().UpdList(cDImporDbyrSdr::KdForm, month(), year(), revision(), record.key().noBukti, 0,
+                                 dSeqNumber);
     else
         cD113203().UpdList(cD113203::KdForm, month(), year(), revision(), record.key().noBukti, 0, dSeqNumber);
 }

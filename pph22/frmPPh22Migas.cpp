@@ -1,4 +1,4 @@
-#include "frmPPh22Migas.h"
+#include "pph22/frmPPh22Migas.h"
 
 #include "common/AppState.h"
 

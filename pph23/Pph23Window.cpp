@@ -1,6 +1,6 @@
-#include "Pph23Window.h"
+#include "pph23/Pph23Window.h"
 
-#include "frmF113318.h"
+#include "pph23/frmF113318.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"
@@ -26,8 +26,16 @@ CertificateWindow::Design familyDesign(const char *windowName, const char *capti
 {
     CertificateWindow::Design d = CertificateWindow::Design::of(windowName, caption, formCode, help, 23,
                                                                 QStringLiteral("frmD113205"), QStringLiteral("-"));
-    d.boxes = {.npwp = 1, .nama = 2, .alamat = 3, .masa = 4, .tahun = 5, .pemb = 6,
-               .nameLT = 9, .addressLT = 10, .number = 7, .total = form.total,
+    d.boxes = {.npwp = 1,
+               .nama = 2,
+               .alamat = 3,
+               .masa = 4,
+               .tahun = 5,
+               .pemb = 6,
+               .nameLT = 9,
+               .addressLT = 10,
+               .number = 7,
+               .total = form.total,
                .totalField = QString::fromLatin1(form.field)};
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdCari");
@@ -46,7 +54,7 @@ Pph23Window::Pph23Window(const char *windowName, const char *caption, const char
 {
     if (hasAttachment()) {
         cmdLampiran = new QPushButton(m_article == 0 ? QStringLiteral("&Lampiran Bukti Potong Pasal 23")
-                                                      : QStringLiteral("&Lampiran Bukti Potong Pasal 26"),
+                                                     : QStringLiteral("&Lampiran Bukti Potong Pasal 26"),
                                       this);
         cmdLampiran->setObjectName(QStringLiteral("cmdLampiran"));
         cmdLampiran->setAutoDefault(false);
@@ -126,7 +134,9 @@ CertificateWindow::Cell Pph23Window::net(int self, const char *field, int grossB
     Cell c = CellGrid::number(QString::fromLatin1(field), CellKind::Percent, true);
     c.next = to(next);
     c.overMessage = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
-    c.rule = [this, self, grossBox] { return hundredthsOf(self) <= 0 && amountOf(grossBox) > 0 ? NetTooLow : QString(); };
+    c.rule = [this, self, grossBox] {
+        return hundredthsOf(self) <= 0 && amountOf(grossBox) > 0 ? NetTooLow : QString();
+    };
     return c;
 }
 
@@ -186,11 +196,10 @@ void Pph23Window::cmdLampiran_Click()
     if (!m_attachment)
         m_attachment = std::make_unique<cF113318>(); // an older revision without a draft: viewing only
     // The attachment shows the certificate's counterparty as it stands.
-    m_attachment->InitLampiran(QStringLiteral("F113318"), s.strNPWP, s.strNamaWP, s.strAlamatWP,
-                               counterpartyNpwp()->digits(), txtFld(counterpartyName())->text().trimmed(),
-                               txtFld(counterpartyAddress())->text().trimmed(), month(), year(), revision(),
-                               s.strNoBukti, datePicker->date(), QStringLiteral("06"), QStringLiteral("114"),
-                               m_article, 0);
+    m_attachment->InitLampiran(
+        QStringLiteral("F113318"), s.strNPWP, s.strNamaWP, s.strAlamatWP, counterpartyNpwp()->digits(),
+        txtFld(counterpartyName())->text().trimmed(), txtFld(counterpartyAddress())->text().trimmed(), month(), year(),
+        revision(), s.strNoBukti, datePicker->date(), QStringLiteral("06"), QStringLiteral("114"), m_article, 0);
     frmF113318 dialog(this);
     dialog.showModal(this);
     cmdLampiran->setFocus();

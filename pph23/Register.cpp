@@ -1,11 +1,11 @@
-#include "Register.h"
+#include "pph23/Register.h"
 
-#include "frmD113205.h"
-#include "frmF113203.h"
-#include "frmListJasa.h"
-#include "frmF113306.h"
-#include "frmF113307.h"
-#include "frmF113308.h"
+#include "pph23/frmD113205.h"
+#include "pph23/frmF113203.h"
+#include "pph23/frmF113306.h"
+#include "pph23/frmF113307.h"
+#include "pph23/frmF113308.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "frmD113205.h"
+#include "pph23/frmD113205.h"
 
 namespace {
 using Col = ListPageModel::Column;

@@ -1,6 +1,6 @@
-#include "frmF113203.h"
+#include "pph23/frmF113203.h"
 
-#include "frmListJasa.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
@@ -9,9 +9,9 @@
 
 #include "library/core/Scaled.h"
 #include "library/core/cDataGateway.h"
-#include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
+#include "library/pph23/cF113203.h"
 #include "library/pph23/cF113306.h"
 
 #include <QCheckBox>
@@ -33,32 +33,39 @@ struct RowBoxes
     int kind, code, gross, net, rate, tax;
 };
 constexpr RowBoxes P23[] = {
-    {"1", -1, -1, 7, -1, 26, 8},     {"2", -1, -1, 9, -1, 31, 10},    {"3", -1, -1, 11, -1, 36, 12},
-    {"4", -1, -1, 13, -1, 41, 14},   {"5", -1, -1, 15, -1, 85, 16},   {"6", -1, -1, 17, -1, 86, 18},
-    {"7", -1, -1, 19, 20, 87, 21},   {"8", -1, -1, 22, 23, 88, 24},   {"9A", 38, 91, 27, 28, 89, 29},
-    {"9B", 39, 92, 30, 32, 0, 25},   {"9C", 90, 93, 35, 37, 33, 34},  {"10", 40, 94, 42, 43, 44, 45},
+    {"1", -1, -1, 7, -1, 26, 8},   {"2", -1, -1, 9, -1, 31, 10},   {"3", -1, -1, 11, -1, 36, 12},
+    {"4", -1, -1, 13, -1, 41, 14}, {"5", -1, -1, 15, -1, 85, 16},  {"6", -1, -1, 17, -1, 86, 18},
+    {"7", -1, -1, 19, 20, 87, 21}, {"8", -1, -1, 22, 23, 88, 24},  {"9A", 38, 91, 27, 28, 89, 29},
+    {"9B", 39, 92, 30, 32, 0, 25}, {"9C", 90, 93, 35, 37, 33, 34}, {"10", 40, 94, 42, 43, 44, 45},
 };
 constexpr RowBoxes P26[] = {
-    {"1", -1, -1, 48, -1, 49, 50}, {"2", -1, -1, 51, -1, 52, 53}, {"3", -1, -1, 54, -1, 55, 56},
-    {"4", -1, -1, 57, -1, 58, 59}, {"5", -1, -1, 60, -1, 61, 62}, {"6", -1, -1, 63, -1, 64, 65},
-    {"7", -1, -1, 66, -1, 67, 68}, {"8", -1, -1, 69, 70, 71, 72}, {"9", -1, -1, 73, 74, 75, 76},
+    {"1", -1, -1, 48, -1, 49, 50},  {"2", -1, -1, 51, -1, 52, 53}, {"3", -1, -1, 54, -1, 55, 56},
+    {"4", -1, -1, 57, -1, 58, 59},  {"5", -1, -1, 60, -1, 61, 62}, {"6", -1, -1, 63, -1, 64, 65},
+    {"7", -1, -1, 66, -1, 67, 68},  {"8", -1, -1, 69, 70, 71, 72}, {"9", -1, -1, 73, 74, 75, 76},
     {"10", -1, -1, 77, -1, 78, 79},
 };
 constexpr int Total23 = 46, Words23 = 47, Total26 = 80, Words26 = 81, CountC1 = 82, CountC4 = 83, CountC5 = 84;
 // Captions of the rows with their account-code labels.
-const char *const Captions23[] = {"1.         Dividen", "2.         Bunga",
-                                  "3.         Bunga Simpanan yang dibayarkan oleh Koperasi",
-                                  "4.         Bunga/Diskonto Obligasi", "5.         Royalti",
-                                  "6.         Hadiah dan Penghargaan",
-                                  "7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-                                  ("8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\n"
-                                   "konsultan konstruksi")};
+const char *const Captions23[] = {
+    "1.         Dividen",
+    "2.         Bunga",
+    "3.         Bunga Simpanan yang dibayarkan oleh Koperasi",
+    "4.         Bunga/Diskonto Obligasi",
+    "5.         Royalti",
+    "6.         Hadiah dan Penghargaan",
+    "7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
+    ("8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\n"
+     "konsultan konstruksi")};
 constexpr int CodeLabels23[] = {9, 10, 11, 25, 26, 27, 18, 28};
-const char *const Captions26[] = {"1.         Dividen", "2.         Bunga", "3.         Royalti",
+const char *const Captions26[] = {"1.         Dividen",
+                                  "2.         Bunga",
+                                  "3.         Royalti",
                                   "4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta",
                                   "5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan",
-                                  "6.         Hadiah dan Penghargaan", "7.         Pensiun dan pembayaran berkala",
-                                  "8.         Penjualan harta di Indonesia", "9.         Premi asuransi / reasuransi",
+                                  "6.         Hadiah dan Penghargaan",
+                                  "7.         Pensiun dan pembayaran berkala",
+                                  "8.         Penjualan harta di Indonesia",
+                                  "9.         Premi asuransi / reasuransi",
                                   "10.       Penghasilan kena pajak BUT setelah pajak"};
 constexpr int CodeLabels26[] = {71, 70, 69, 56, 55, 54, 62, 53, 50, 48};
 constexpr int RowNineLabel = 34;
@@ -67,7 +74,7 @@ const QString CodeMissing = QStringLiteral("Kode Map/Kode Jenis Setoran Harus Di
 // The typed cells in the order of the tab: Pasal 23, then Pasal 26.
 const QList<int> &typedPath()
 {
-    static const QList<int> p = {26, 31, 36, 41, 85, 86, 20, 87, 23, 88, 91, 28, 89, 92, 32, 0, 93, 37, 33,
+    static const QList<int> p = {26, 31, 36, 41, 85, 86, 20, 87, 23, 88, 91, 28, 89, 92, 32, 0,  93, 37, 33,
                                  40, 94, 42, 43, 44, 45, 49, 52, 55, 58, 61, 64, 67, 70, 71, 74, 75, 78};
     return p;
 }
@@ -121,7 +128,9 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
          "C5", finals},
         {"Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung "
          "berdasarkan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)",
-         -1, nullptr, {}},
+         -1,
+         nullptr,
+         {}},
     };
     int i = 1;
     for (const auto &l : lines) {
@@ -182,7 +191,8 @@ void frmF113203::buildPasal23(QWidget *page)
     };
     auto rate = [this](int box) {
         return [this, box] {
-            return hundredthsOf(box) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %") : QString();
+            return hundredthsOf(box) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %")
+                                          : QString();
         };
     };
     // A row without an amount may keep its code empty: the clerk passes it by.
@@ -323,7 +333,8 @@ void frmF113203::buildPasal26(QWidget *page)
         r.typed = true;
         const int rb = b.rate;
         r.rule = [this, rb] {
-            return hundredthsOf(rb) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %") : QString();
+            return hundredthsOf(rb) <= 0 ? QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %")
+                                         : QString();
         };
         r.next = nextTyped(b.rate);
         grid->addWidget(addBox(b.rate, r, section), i + 1, 4);
@@ -392,8 +403,6 @@ std::unique_ptr<ReturnRecord> frmF113203::openRecord() const
                   qint16(revision()), QStringLiteral("-"), QStringLiteral("114"));
     return r;
 }
-
-
 
 void frmF113203::beforeOpen()
 {

@@ -1,4 +1,4 @@
-#include "frmF113306.h"
+#include "pph23/frmF113306.h"
 
 #include "common/AppState.h"
 #include "common/CellGrid.h"
@@ -45,7 +45,8 @@ const struct
 
 frmF113306::frmF113306(QWidget *parent)
     : Pph23Window("frmF113306", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23", "F113306", 10098,
-                  {.article = 0, .total = 39, .field = "JMLA6", .remarks = 52, .words = 40, .bondInterest = "A33"}, parent)
+                  {.article = 0, .total = 39, .field = "JMLA6", .remarks = 52, .words = 40, .bondInterest = "A33"},
+                  parent)
 {
     using namespace CellGrid;
     QGridLayout *grid = incomeGrid({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
@@ -169,8 +170,8 @@ void frmF113306::Isi_Combo(int index)
                                    rsTarifJasa.text(QStringLiteral("TARIF_NETTO")).trimmed()});
     // The record's service; a code the date's list does not hold shows none
     // (the record keeps it).
-    const QString code = record() ? record()->get(QString::fromLatin1(Services[index].codeField)).toString()
-                                  : QStringLiteral("00");
+    const QString code =
+        record() ? record()->get(QString::fromLatin1(Services[index].codeField)).toString() : QStringLiteral("00");
     int at = -1;
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemData(i).toStringList().value(0) == code)

@@ -1,4 +1,4 @@
-#include "frmF113307.h"
+#include "pph23/frmF113307.h"
 
 #include "common/CellGrid.h"
 #include "common/Formats.h"
@@ -25,9 +25,10 @@ frmF113307::frmF113307(QWidget *parent)
     interest.rule = [this] {
         // Interest up to the minimum is accepted, with a notice: it bears no tax.
         if (amountOf(11) <= m_minimum)
-            ShowInfo(QStringLiteral("Bunga Simpanan Koperasi Yang Dikenakan Pemotongan PPh Pasal 23 Minimal Lebih Besar "
-                                "Dari Rp. ") +
-                 Fmt::amount(m_minimum));
+            ShowInfo(
+                QStringLiteral("Bunga Simpanan Koperasi Yang Dikenakan Pemotongan PPh Pasal 23 Minimal Lebih Besar "
+                               "Dari Rp. ") +
+                Fmt::amount(m_minimum));
         return QString();
     };
     Cell rateCell = rate(14, "TARIFPHSL", 12);

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Window.h"
+#include "pph23/Pph23Window.h"
 
 class cF113307;
 

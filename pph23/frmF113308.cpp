@@ -1,4 +1,4 @@
-#include "frmF113308.h"
+#include "pph23/frmF113308.h"
 
 #include "common/CellGrid.h"
 #include "common/MsgBox.h"
@@ -34,7 +34,8 @@ const Row Rows[] = {
 
 frmF113308::frmF113308(QWidget *parent)
     : Pph23Window("frmF113308", "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26", "F113308", 10104,
-                  {.article = 1, .total = 43, .field = "JMLA5", .remarks = 46, .words = 44, .bondInterest = "A22"}, parent)
+                  {.article = 1, .total = 43, .field = "JMLA5", .remarks = 46, .words = 44, .bondInterest = "A22"},
+                  parent)
 {
     using namespace CellGrid;
     QGridLayout *grid = incomeGrid({"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp)", "Perkiraan Penghasilan Neto (%)",
@@ -72,5 +73,6 @@ void frmF113308::boxEntered(int index)
     // The rate boxes: a treaty may set a lower rate than article 26's own.
     for (const Row &r : Rows)
         if (r.rate == index && amountOf(r.gross) > 0)
-            ShowInfo(QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
+            ShowInfo(
+                QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Window.h"
+#include "pph23/Pph23Window.h"
 
 // "BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26": tax withheld from a foreign
 // recipient, ten income rows at the article 26 rates or a treaty rate, the

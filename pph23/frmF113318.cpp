@@ -1,6 +1,6 @@
-#include "frmF113318.h"
+#include "pph23/frmF113318.h"
 
-#include "Pph23Window.h"
+#include "pph23/Pph23Window.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -9,9 +9,9 @@
 #include "common/NamedButton.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/printing/cReportPrinter.h"
 #include "library/core/cTerbilang.h"
 #include "library/pph23/cF113318.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,10 +44,21 @@ frmF113318::frmF113318(Pph23Window *certificate)
     // The header: agent, counterparty, period and number, all shown only.
     auto *header = new QGroupBox(this);
     auto *hl = new QGridLayout(header);
-    const struct { int index; const char *field, *label; int row, column; } shown[] = {
-        {1, "NPWP", "N.P.W.P", 1, 0}, {2, "NmWP", "Nama", 2, 0},   {3, "ALM", "Alamat", 3, 0},
-        {4, "NPWPLT", "N.P.W.P", 1, 2}, {5, "NmWPLT", "Nama", 2, 2}, {6, "ALMLT", "Alamat", 3, 2},
-        {7, "MS_PAJAK", "Zuzo Pajak", 4, 0}, {8, "TH_PAJAK", "", 4, 2}, {9, "KD_PEMBETULAN_KE", "Kode Pembetulan", 5, 0},
+    const struct
+    {
+        int index;
+        const char *field, *label;
+        int row, column;
+    } shown[] = {
+        {1, "NPWP", "N.P.W.P", 1, 0},
+        {2, "NmWP", "Nama", 2, 0},
+        {3, "ALM", "Alamat", 3, 0},
+        {4, "NPWPLT", "N.P.W.P", 1, 2},
+        {5, "NmWPLT", "Nama", 2, 2},
+        {6, "ALMLT", "Alamat", 3, 2},
+        {7, "MS_PAJAK", "Zuzo Pajak", 4, 0},
+        {8, "TH_PAJAK", "", 4, 2},
+        {9, "KD_PEMBETULAN_KE", "Kode Pembetulan", 5, 0},
         {10, "NOBUKTI", "Nomor Bukti", 5, 2},
     };
     hl->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), header), 0, 0, 1, 2);
@@ -99,7 +110,16 @@ frmF113318::frmF113318(Pph23Window *certificate)
         moveOn(p, txtFld(15));
         return true;
     });
-    const struct { const char *letter, *label; int index; const char *field; K kind; const char *refusal; int next; QDateEdit *picker; } rows[] = {
+    const struct
+    {
+        const char *letter, *label;
+        int index;
+        const char *field;
+        K kind;
+        const char *refusal;
+        int next;
+        QDateEdit *picker;
+    } rows[] = {
         {"a.", "Nama obligasi", 11, "a1", K::Text, "Nama Obligasi Harus Diisi", 12, nullptr},
         {"b.", "Jumlah nilai nominal", 12, "b1", K::Amount, nullptr, 13, nullptr},
         {"c.", "Nomor seri", 13, "c1", K::Text, "Nomor Seri Obligasi Harus Diisi", 14, nullptr},
@@ -157,8 +177,8 @@ frmF113318::frmF113318(Pph23Window *certificate)
     grid->addWidget(txtFld(22), line, 2);
     top->addLayout(grid);
 
-    Check1 = new QCheckBox(QStringLiteral("PPh Pasal 23/tidak dipotong (Pasal 23 Ayat (4) Huruf a dan d Undang-Undang PPh)"),
-                           this);
+    Check1 = new QCheckBox(
+        QStringLiteral("PPh Pasal 23/tidak dipotong (Pasal 23 Ayat (4) Huruf a dan d Undang-Undang PPh)"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     top->addWidget(Check1);
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -188,9 +208,9 @@ frmF113318::frmF113318(Pph23Window *certificate)
     connect(cmdTutup, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
 
-    const QList<QWidget *> order{DTPicker6, txtFld(11), txtFld(12), txtFld(13), txtFld(14), DTPicker3, DTPicker1,
-                                 DTPicker2, txtFld(15), txtFld(16), txtFld(17), txtFld(18), txtFld(22), Check1,
-                                 cmdSimpan, cmdCetak, cmdTutup, cmdHelp};
+    const QList<QWidget *> order{DTPicker6,  txtFld(11), txtFld(12), txtFld(13), txtFld(14), DTPicker3,
+                                 DTPicker1,  DTPicker2,  txtFld(15), txtFld(16), txtFld(17), txtFld(18),
+                                 txtFld(22), Check1,     cmdSimpan,  cmdCetak,   cmdTutup,   cmdHelp};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -273,7 +293,7 @@ void frmF113318::onActivate()
     Trap([this] { load(); });
     cmdCetak->setVisible(s.intDariDaftar == 1);
     DTPicker6->setFocus(Qt::TabFocusReason); // its first part selected for typing
-    clearTypedChanges(); // what the opening showed is nobody's typing
+    clearTypedChanges();                     // what the opening showed is nobody's typing
 }
 
 void frmF113318::load()
@@ -356,7 +376,8 @@ bool frmF113318::txtFld_Validate(int index)
     }
     if (moveTo)
         moveTo->setFocus(Qt::TabFocusReason);
-    else if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focus && m_boxes.key(focus, -1) >= 11)
+    else if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+             focus && m_boxes.key(focus, -1) >= 11)
         CellBoxes::enter(focus, m_cells.value(m_boxes.key(focus)).kind);
     return true;
 }
@@ -383,8 +404,8 @@ bool frmF113318::checkBeforeSave()
     if (!Trap([&] {
             // Nothing, zero or below zero withheld only with "tidak dipotong".
             const QString total = txtFld(19)->text().trimmed();
-            refused = !Check1->isChecked() &&
-                      (total.isEmpty() || total == QLatin1String("0") || record()->GetJML() < 0);
+            refused =
+                !Check1->isChecked() && (total.isEmpty() || total == QLatin1String("0") || record()->GetJML() < 0);
         }))
         return false;
     if (refused) {

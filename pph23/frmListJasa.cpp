@@ -1,4 +1,4 @@
-#include "frmListJasa.h"
+#include "pph23/frmListJasa.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -7,8 +7,8 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 
-#include "library/printing/cReportPrinter.h"
 #include "library/pph23/cJasaLain.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,12 +33,12 @@ QLineEdit *totalBox(const QString &name, QWidget *parent)
 } // namespace
 
 frmListJasa::frmListJasa(QWidget *parent)
-    : ChildWindow(QStringLiteral("frmListJasa"), QStringLiteral("Daftar Jasa lain ex. PER Norvadi No. PER-178/QV./2006"),
-                  10110, parent)
+    : ChildWindow(QStringLiteral("frmListJasa"),
+                  QStringLiteral("Daftar Jasa lain ex. PER Norvadi No. PER-178/QV./2006"), 10110, parent)
 {
     auto *top = new QVBoxLayout(this);
-    m_model = new TextRowsModel({QStringLiteral("No."), QStringLiteral("Uraian Jasa"), QStringLiteral("Jumlah Penghasilan (Rp)"),
-                                 QStringLiteral("Jumlah Objek Pajak (Rp)")},
+    m_model = new TextRowsModel({QStringLiteral("No."), QStringLiteral("Uraian Jasa"),
+                                 QStringLiteral("Jumlah Penghasilan (Rp)"), QStringLiteral("Jumlah Objek Pajak (Rp)")},
                                 false, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lvJasa"));

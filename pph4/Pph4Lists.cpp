@@ -1,4 +1,4 @@
-#include "Pph4Lists.h"
+#include "pph4/Pph4Lists.h"
 
 #include "common/AppState.h"
 #include "library/core/cDataGateway.h"

@@ -1,4 +1,4 @@
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "library/pph4/cD113206.h"
 
@@ -40,4 +40,3 @@ QString Pph4Window::required(const CertificateWindow *w, int index, const QStrin
 {
     return w->txtFld(index)->text().trimmed().isEmpty() ? text : QString();
 }
-

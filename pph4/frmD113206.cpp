@@ -1,6 +1,6 @@
-#include "frmD113206.h"
+#include "pph4/frmD113206.h"
 
-#include "Pph4Lists.h"
+#include "pph4/Pph4Lists.h"
 
 namespace {
 using Col = ListPageModel::Column;
@@ -30,7 +30,8 @@ ListWindow::Design listDesign()
     d.sections = {
         ListSectionDesign::standard(0, QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"), QStringLiteral("lvFinal"),
                                     QStringLiteral("Final"), QStringLiteral("Final"), 3,
-                                    QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong"), every),
+                                    QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong"),
+                                    every),
         ListSectionDesign::standard(1, QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"), QStringLiteral("LvFinal2"),
                                     QStringLiteral("TdFinal"), QStringLiteral("Final2"), 4,
                                     QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain"),

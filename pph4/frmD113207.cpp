@@ -1,4 +1,4 @@
-#include "frmD113207.h"
+#include "pph4/frmD113207.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"
@@ -8,8 +8,8 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "library/core/cDataGateway.h"
-#include "library/printing/cReportPrinter.h"
 #include "library/pph4/cD113207.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,9 +37,10 @@ struct Box
     const char *field;
     bool amount;
 };
-const Box Boxes[] = {{11, "NPWP", false}, {1, "NmWP", false},      {10, "ALM", false},        {0, "MS_PAJAK", false},
-                     {6, "TH_PAJAK", false}, {7, "KD_PEMBETULAN_KE", false}, {2, "TotShmPdr", true},
-                     {3, "TotBkShmPdr", true}, {4, "TotObl", true},   {5, "Total", true}};
+const Box Boxes[] = {{11, "NPWP", false},    {1, "NmWP", false},       {10, "ALM", false},
+                     {0, "MS_PAJAK", false}, {6, "TH_PAJAK", false},   {7, "KD_PEMBETULAN_KE", false},
+                     {2, "TotShmPdr", true}, {3, "TotBkShmPdr", true}, {4, "TotObl", true},
+                     {5, "Total", true}};
 
 // A day's amounts right-aligned.
 class DaysModel : public TextRowsModel
@@ -51,7 +52,8 @@ protected:
     QVariant roleData(const QModelIndex &index, int role) const override
     {
         if (role == Qt::TextAlignmentRole)
-            return int((index.column() >= 1 && index.column() <= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return int((index.column() >= 1 && index.column() <= 4 ? Qt::AlignRight : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
         return TextRowsModel::roleData(index, role);
     }
 };
@@ -59,8 +61,8 @@ protected:
 
 frmD113207::frmD113207(QWidget *parent)
     : ChildWindow(QStringLiteral("frmD113207"),
-                  QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"), 10147,
-                  parent)
+                  QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"),
+                  10147, parent)
 {
     auto *top = new QVBoxLayout(this);
     auto *head = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
@@ -146,9 +148,18 @@ frmD113207::frmD113207(QWidget *parent)
     resize(960, 640);
 }
 
-int frmD113207::month() const { return App().strMasaPajak4.toInt(); }
-int frmD113207::year() const { return App().strTahunPajak4.toInt(); }
-int frmD113207::revision() const { return App().strKdPemb4.toInt(); }
+int frmD113207::month() const
+{
+    return App().strMasaPajak4.toInt();
+}
+int frmD113207::year() const
+{
+    return App().strTahunPajak4.toInt();
+}
+int frmD113207::revision() const
+{
+    return App().strKdPemb4.toInt();
+}
 
 void frmD113207::onActivate()
 {

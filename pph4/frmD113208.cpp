@@ -1,6 +1,6 @@
-#include "frmD113208.h"
+#include "pph4/frmD113208.h"
 
-#include "Pph4Lists.h"
+#include "pph4/Pph4Lists.h"
 
 #include "common/AppState.h"
 #include "library/pph4/cD113208.h"
@@ -41,8 +41,9 @@ ListWindow::Design frmD113208::makeDesign()
              << HeaderBox{4, QStringLiteral("TotBSP"), QStringLiteral("Jumlah Bukan Saham Pendiri"), Format::Amount, 0}
              << HeaderBox{5, QStringLiteral("TotObl"), QStringLiteral("Jumlah Obligasi"), Format::Amount, 0}
              << HeaderBox{6, QStringLiteral("TotPPh"), QStringLiteral("Jumlah PPh"), Format::Amount, 0};
-    d.listPrintCaption = QStringLiteral("&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari "
-                                        "Penjualan Saham dan atau Obligasi yang Diperdagangkan");
+    d.listPrintCaption =
+        QStringLiteral("&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari "
+                       "Penjualan Saham dan atau Obligasi yang Diperdagangkan");
     d.findRow = Pph4ListSteps::findRow;
     return d;
 }

@@ -1,4 +1,4 @@
-#include "frmF113204.h"
+#include "pph4/frmF113204.h"
 
 #include "common/AppState.h"
 
@@ -40,14 +40,17 @@ ReturnWindow::Design windowDesign(frmF113204 *w)
         {QStringLiteral("Check5"), QStringLiteral("Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau "
                                                   "Obligasi Per Hari")},
     };
-    auto certificates = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); };
+    auto certificates = [w] {
+        return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year());
+    };
     for (int i = 0; i < lines.size(); ++i) {
         ReturnWindow::Attachment a;
         a.checkName = lines.at(i).first;
         a.caption = lines.at(i).second;
         a.box = Flags[i];
         if (Flags[i] == 1)
-            a.setCount(PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+            a.setCount(
+                PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
         else if (Flags[i] == 4)
             a.setCount(CertificatesBox, QStringLiteral("C4"), certificates, sheets);
         d.attachments << a;

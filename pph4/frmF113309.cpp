@@ -1,6 +1,6 @@
-#include "frmF113309.h"
+#include "pph4/frmF113309.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "library/pph4/cF113309.h"
@@ -20,10 +20,19 @@ const Row Rows[] = {{4, {5, 40, 6}},    {7, {8, 34, 9}},    {10, {11, 36, 12}},
 
 CertificateWindow::Design windowDesign()
 {
-    CertificateWindow::Design d = Pph4Window::design("frmF113309", "BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN",
-                                                     "F113309", 10114);
-    d.boxes = {.npwp = 33, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = 22, .totalField = QStringLiteral("JmlB5")};
+    CertificateWindow::Design d =
+        Pph4Window::design("frmF113309", "BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN", "F113309", 10114);
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = 22,
+               .totalField = QStringLiteral("JmlB5")};
     d.remarks = 24;
     d.wordsBox = 31;
     d.cancelToNpwp = true;
@@ -34,15 +43,16 @@ CertificateWindow::Design windowDesign()
 frmF113309::frmF113309(QWidget *parent) : CertificateWindow(windowDesign(), parent)
 {
     using namespace CellGrid;
-    QGridLayout *grid =
-        headers({"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong/dipungut (Rp.)"});
+    QGridLayout *grid = headers(
+        {"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong/dipungut (Rp.)"});
     QList<QWidget *> order;
     for (int r = 0; r < 6; ++r) {
         const Row &row = Rows[r];
         const QByteArray n = QByteArray::number(r + 1);
         Cell kind = text(QByteArray("B" + n + "2").constData(), 50);
         kind.next = to(this, row.amounts.gross);
-        TaxCells cells = taxCells(row.amounts, numberedRow(QString::fromLatin1(n)), to(this, r < 5 ? Rows[r + 1].kind : 24));
+        TaxCells cells =
+            taxCells(row.amounts, numberedRow(QString::fromLatin1(n)), to(this, r < 5 ? Rows[r + 1].kind : 24));
         cells.tax.divert = [this, row] {
             // A tax without its kind of prize: the kind first, the tax waits.
             if (txtFld(row.kind)->text().isEmpty() && amountOf(row.amounts.tax) > 0)
@@ -67,4 +77,3 @@ QWidget *frmF113309::afterDate() const
 {
     return txtFld(Rows[0].kind);
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113310.h"
+#include "pph4/frmF113310.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "common/ChildWindow.h"
@@ -39,8 +39,17 @@ const QString Caption = QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABU
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design("frmF113310", Caption.toLatin1().constData(), "F113310", 10117);
-    d.boxes = {.npwp = 1, .nama = 0, .alamat = 3, .masa = 9, .tahun = 10, .pemb = 8,
-               .nameLT = 5, .addressLT = 4, .number = 11, .total = 29, .totalField = QStringLiteral("JmlB5")};
+    d.boxes = {.npwp = 1,
+               .nama = 0,
+               .alamat = 3,
+               .masa = 9,
+               .tahun = 10,
+               .pemb = 8,
+               .nameLT = 5,
+               .addressLT = 4,
+               .number = 11,
+               .total = 29,
+               .totalField = QStringLiteral("JmlB5")};
     d.remarks = 15;
     d.wordsBox = 12;
     d.kindFrom = CertificateWindow::KindFrom::JenisBukti;
@@ -72,8 +81,9 @@ frmF113310::frmF113310(QWidget *parent) : CertificateWindow(windowDesign(), pare
 void frmF113310::buildRows()
 {
     using namespace CellGrid;
-    QGridLayout *grid = headers({"No.", "Jenis Penghasilan", "Tempat Penyimpanan",
-                                 "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)", "Tarif (%)", "PPh Yang Dipotong (Rp.)"});
+    QGridLayout *grid =
+        headers({"No.", "Jenis Penghasilan", "Tempat Penyimpanan", "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)",
+                 "Tarif (%)", "PPh Yang Dipotong (Rp.)"});
     const int count = int(std::size(Rows));
     for (int r = 0; r < count; ++r) {
         const Row &row = Rows[r];
@@ -103,7 +113,9 @@ void frmF113310::buildRows()
             places[size_t(row.place)] = group;
             for (bool domestic : {true, false}) {
                 auto *o = new QRadioButton(domestic ? QStringLiteral("DN") : QStringLiteral("LN"), this);
-                o->setObjectName(QStringLiteral("%1(%2)").arg(domestic ? QStringLiteral("OptDN") : QStringLiteral("OptLN")).arg(row.place));
+                o->setObjectName(QStringLiteral("%1(%2)")
+                                     .arg(domestic ? QStringLiteral("OptDN") : QStringLiteral("OptLN"))
+                                     .arg(row.place));
                 group->addButton(o);
                 pair->addWidget(o);
                 (domestic ? OptDN : OptLN)[size_t(row.place)] = o;
@@ -238,4 +250,3 @@ void frmF113310::Opt_Click(int row, bool domestic)
     r->set((domestic ? QStringLiteral("DN") : QStringLiteral("LN")) + name, chosen);
     r->set((domestic ? QStringLiteral("LN") : QStringLiteral("DN")) + name, 1 - chosen);
 }
-

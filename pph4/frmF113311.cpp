@@ -1,6 +1,6 @@
-#include "frmF113311.h"
+#include "pph4/frmF113311.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "common/KeyAction.h"
@@ -23,10 +23,20 @@ namespace {
 CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design(
-        "frmF113311", "BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG DIPERDAGANGKAN DI BURSA EFEK",
-        "F113311", 10120, "frmD113208");
-    d.boxes = {.npwp = 33, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = 8, .totalField = QStringLiteral("JmlB5")};
+        "frmF113311",
+        "BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG DIPERDAGANGKAN DI BURSA EFEK", "F113311",
+        10120, "frmD113208");
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = 8,
+               .totalField = QStringLiteral("JmlB5")};
     d.remarks = 13;
     d.wordsBox = 9;
     d.cancelToNpwp = true;
@@ -169,4 +179,3 @@ void frmF113311::Command1_Click()
     Combo1->setCurrentIndex(at >= 0 ? at : (Combo1->count() > 0 ? 0 : -1));
     Combo1->setFocus();
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113312.h"
+#include "pph4/frmF113312.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "library/pph4/cF113312.h"
@@ -13,8 +13,17 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113312", "BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)", "F113312", 10123);
-    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
-               .nameLT = 37, .addressLT = 0, .number = 1, .total = 7, .totalField = QStringLiteral("PPhDiptg")};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 37,
+               .addressLT = 0,
+               .number = 1,
+               .total = 7,
+               .totalField = QStringLiteral("PPhDiptg")};
     d.names = {.picker = "Command1(1)", .ownPicker = "Command1(2)", .close = "cmdClose", .newDraft = "CmdNew"};
     d.remarks = 2;
     Pph4Window::swappedKinds(d, CertificateWindow::KindFrom::JenisBukti);
@@ -41,7 +50,8 @@ frmF113312::frmF113312(QWidget *parent) : CertificateWindow(windowDesign(), pare
     Cell tax = number("PPhDiptg", K::Amount, true);
     tax.divert = [this] {
         if (amountOf(5) == 0 && amountOf(7) == 0)
-            return Divert{QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"), txtFld(5)};
+            return Divert{QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"),
+                          txtFld(5)};
         return Divert();
     };
     tax.rule = [this, rule = formTaxRule(QStringLiteral("PPhDiptg"))] { return rule(amountOf(5), amountOf(7)); };
@@ -73,4 +83,3 @@ QWidget *frmF113312::afterDate() const
 {
     return txtFld(4);
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113316.h"
+#include "pph4/frmF113316.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "library/pph4/cF113316.h"
@@ -23,10 +23,23 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d =
         Pph4Window::design("frmF113316", "BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)", "F113316", 10132);
-    d.boxes = {.npwp = CertificateWindow::Boxes::Masked, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = 11, .totalField = QStringLiteral("JmlB5")};
-    d.names = {.datePicker = "DTPicker3", .picker = "cmdNext(1)", .ownPicker = "cmdNext(2)", .close = "cmd_tutup",
-               .help = "cmd_help", .newDraft = "CmdNew"};
+    d.boxes = {.npwp = CertificateWindow::Boxes::Masked,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = 11,
+               .totalField = QStringLiteral("JmlB5")};
+    d.names = {.datePicker = "DTPicker3",
+               .picker = "cmdNext(1)",
+               .ownPicker = "cmdNext(2)",
+               .close = "cmd_tutup",
+               .help = "cmd_help",
+               .newDraft = "CmdNew"};
     d.remarks = 12;
     Pph4Window::swappedKinds(d, CertificateWindow::KindFrom::JenisBukti2);
     return d;
@@ -60,4 +73,3 @@ QWidget *frmF113316::afterDate() const
 {
     return txtFld(4);
 }
-

@@ -1,6 +1,6 @@
-#include "frmF113317.h"
+#include "pph4/frmF113317.h"
 
-#include "Pph4Window.h"
+#include "pph4/Pph4Window.h"
 
 #include "common/CellGrid.h"
 #include "common/Formats.h"
@@ -23,10 +23,24 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113317", "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN",
         "F113317", 10141);
-    d.boxes = {.npwp = 33, .nama = 32, .alamat = 35, .masa = 26, .tahun = 27, .pemb = 28,
-               .nameLT = 2, .addressLT = 3, .number = 0, .total = 13, .totalField = QStringLiteral("PPhFinal")};
-    d.names = {.array = "txtfld", .datePicker = "DTPicker4", .picker = "cmdNext", .close = "cmd_tutup",
-               .help = "cmd_help", .newDraft = "CmdNew", .words = "txtterbilang"};
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = 13,
+               .totalField = QStringLiteral("PPhFinal")};
+    d.names = {.array = "txtfld",
+               .datePicker = "DTPicker4",
+               .picker = "cmdNext",
+               .close = "cmd_tutup",
+               .help = "cmd_help",
+               .newDraft = "CmdNew",
+               .words = "txtterbilang"};
     d.remarks = 14;
     return d;
 }
@@ -66,9 +80,7 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
     c1.next = to(this, 7);
     Cell d1 = number("d1", K::Rate3, true);
     d1.maxLength = 6;
-    d1.rule = [this] {
-        return rateAboveZero(Scaled::readIndonesian(txtFld(7)->text().trimmed(), 3).value);
-    };
+    d1.rule = [this] { return rateAboveZero(Scaled::readIndonesian(txtFld(7)->text().trimmed(), 3).value); };
     d1.next = [this]() -> QWidget * { return DTPicker2; };
     Cell h1 = number("h1", K::Amount, true);
     h1.next = to(this, 9);
@@ -148,7 +160,8 @@ frmF113317::frmF113317(QWidget *parent) : CertificateWindow(windowDesign(), pare
     cellsLayout()->addLayout(grid);
     cellsLayout()->addLayout(final);
     finishLayout();
-    Check12 = new QCheckBox(QStringLiteral("PPh Final tidak dipotong (Pasal 5 Peraturan Pemerintah Nomor 6 Tahun 2002)"), this);
+    Check12 = new QCheckBox(
+        QStringLiteral("PPh Final tidak dipotong (Pasal 5 Peraturan Pemerintah Nomor 6 Tahun 2002)"), this);
     Check12->setObjectName(QStringLiteral("Check12"));
     cellsLayout()->addWidget(Check12);
     cell(14).next = [this]() -> QWidget * { return Check12; };
@@ -176,7 +189,8 @@ void frmF113317::recordOpened(bool)
     {
         QDateEdit *picker;
         QDate date;
-    } dates[] = {{DTPicker2, r->GetTglJatuhTempo()}, {DTPicker1, r->GetTglPerolehan()}, {DTPicker3, r->GetTglPenjualan()}};
+    } dates[] = {
+        {DTPicker2, r->GetTglJatuhTempo()}, {DTPicker1, r->GetTglPerolehan()}, {DTPicker3, r->GetTglPenjualan()}};
     for (const auto &d : dates)
         d.picker->setDate(d.date.isValid() ? d.date : day);
     Check12->setChecked(r->GetTidakDipotong().toInt() != 0);
@@ -200,4 +214,3 @@ void frmF113317::handOver()
     r->LetTglPerolehan(DTPicker1->date());
     r->LetTglPenjualan(DTPicker3->date());
 }
-

@@ -1,4 +1,4 @@
-#include "PrintListModel.h"
+#include "printing/PrintListModel.h"
 
 PrintListModel::PrintListModel(QObject *parent)
     : CheckedRowsModel({QStringLiteral("Uraian"), QStringLiteral("Zuzo Pajak"), QStringLiteral("Thn. Pajak"),
@@ -27,13 +27,20 @@ QString PrintListModel::cell(int r, int column) const
 {
     const PrintedRow &d = row(r).doc;
     switch (column) {
-    case 0: return description(r);
-    case 1: return QString::number(d.masa);
-    case 2: return QString::number(d.tahun);
-    case 3: return d.noBukti;
-    case 4: return QString::number(d.pembetulan);
-    case 5: return d.kdForm;
-    default: return QString();
+    case 0:
+        return description(r);
+    case 1:
+        return QString::number(d.masa);
+    case 2:
+        return QString::number(d.tahun);
+    case 3:
+        return d.noBukti;
+    case 4:
+        return QString::number(d.pembetulan);
+    case 5:
+        return d.kdForm;
+    default:
+        return QString();
     }
 }
 

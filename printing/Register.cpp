@@ -1,7 +1,7 @@
-#include "Register.h"
+#include "printing/Register.h"
 
-#include "frmCetakPPh.h"
-#include "frmLaporData.h"
+#include "printing/frmCetakPPh.h"
+#include "printing/frmLaporData.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "frmCetakPPh.h"
+#include "printing/frmCetakPPh.h"
 
-#include "PrintListModel.h"
+#include "printing/PrintListModel.h"
 
 #include "common/AppState.h"
 #include "common/Grid.h"
@@ -36,8 +36,10 @@ struct FamilyOption
     const char *kdJenisPajak;
 };
 const FamilyOption Families[] = {
-    {"Pasal 2&1 dan/atau Pasal 26", "F113201", "111"}, {"Pasal 2&2", "F113202", "112"},
-    {"Pasal 2&3 dan/atau Pasal 26", "F113203", "114"}, {"Pasal &4 ayat (2)", "F113204", "113"},
+    {"Pasal 2&1 dan/atau Pasal 26", "F113201", "111"},
+    {"Pasal 2&2", "F113202", "112"},
+    {"Pasal 2&3 dan/atau Pasal 26", "F113203", "114"},
+    {"Pasal &4 ayat (2)", "F113204", "113"},
     {"Pasal 1&5", "F113205", "118"},
 };
 
@@ -46,10 +48,15 @@ const FamilyOption Families[] = {
 // return's payment rows print from their own windows, never from this list.
 const QSet<QString> &skipped()
 {
-    static const QSet<QString> s = {
-        QStringLiteral("PPh24"),           QStringLiteral("FSewaTnhBgn"),        QStringLiteral("FJasaKonstruksi"),
-        QStringLiteral("PPh22Impor"),      QStringLiteral("PPh22MigasFinal"),    QStringLiteral("PPh22MigasTdkFinal"),
-        QStringLiteral("PPh22ImporDbyrSdr"), QStringLiteral("FImblnPelPenLN"),   QStringLiteral("FWklDagang")};
+    static const QSet<QString> s = {QStringLiteral("PPh24"),
+                                    QStringLiteral("FSewaTnhBgn"),
+                                    QStringLiteral("FJasaKonstruksi"),
+                                    QStringLiteral("PPh22Impor"),
+                                    QStringLiteral("PPh22MigasFinal"),
+                                    QStringLiteral("PPh22MigasTdkFinal"),
+                                    QStringLiteral("PPh22ImporDbyrSdr"),
+                                    QStringLiteral("FImblnPelPenLN"),
+                                    QStringLiteral("FWklDagang")};
     return s;
 }
 
@@ -384,7 +391,8 @@ void frmCetakPPh::cmdCetak_Click()
         bool ok = false;
         const int revision = txtKdPemb->text().trimmed().toInt(&ok);
         if (!ok)
-            throw LibraryError(QStringLiteral("Kode pembetulan \"%1\" bukan bilangan bulat").arg(txtKdPemb->text()), 13);
+            throw LibraryError(QStringLiteral("Kode pembetulan \"%1\" bukan bilangan bulat").arg(txtKdPemb->text()),
+                               13);
         const QDate period = dtMsPjk->date();
         const bool direct = chkPrint->isChecked();
         const QString family = familyCode();
@@ -417,13 +425,13 @@ void frmCetakPPh::cmdCetak_Click()
                     printer.PrintReport(App().strNPWP, d.kdForm, period.month(), period.year(), d.noBukti, revision,
                                         keterangan);
                 else
-                    printer.PreviewReport(App().strNPWP, d.kdForm, period.month(), period.year(), d.noBukti,
-                                          revision, keterangan, true, 1);
+                    printer.PreviewReport(App().strNPWP, d.kdForm, period.month(), period.year(), d.noBukti, revision,
+                                          keterangan, true, 1);
             } catch (const LibraryError &e) {
                 // The rows after the failing one are not printed.
-                throw LibraryError(QStringLiteral("%1\r\n(No Bukti %2, Kode Form %3)")
-                                       .arg(e.description(), d.noBukti, d.kdForm),
-                                   e.number());
+                throw LibraryError(
+                    QStringLiteral("%1\r\n(No Bukti %2, Kode Form %3)").arg(e.description(), d.noBukti, d.kdForm),
+                    e.number());
             }
         }
     });

@@ -61,7 +61,7 @@ private:
     QHash<QString, QString> m_rsRefJenisPajak;
     bool m_hasRefRows = false;
     QStringList m_arrJnsDokumen;
-    int m_ruleDepth = 0;    // filter rules run inside one another
+    int m_ruleDepth = 0; // filter rules run inside one another
     bool m_refreshDue = false;
-    bool m_ready = false;   // the list refreshes once the window is set up
+    bool m_ready = false; // the list refreshes once the window is set up
 };

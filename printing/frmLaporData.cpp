@@ -1,4 +1,4 @@
-#include "frmLaporData.h"
+#include "printing/frmLaporData.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"
@@ -6,8 +6,8 @@
 #include "common/RowsModel.h"
 #include "common/Services.h"
 #include "common/Validation.h"
-#include "library/printing/ReturnReporting.h"
 #include "library/core/cDataGateway.h"
+#include "library/printing/ReturnReporting.h"
 #include "library/printing/cLaporExporter.h"
 
 #include <QComboBox>
@@ -137,8 +137,8 @@ void frmLaporData::build()
     connect(cmbSPT, &QComboBox::currentIndexChanged, this, refresh);
     connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, refresh);
     connect(DtThPajak, &QDateEdit::dateChanged, this, refresh);
-    for (QWidget *w : {static_cast<QWidget *>(cmbSPT), static_cast<QWidget *>(cmbMsPajak),
-                       static_cast<QWidget *>(DtThPajak)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmbSPT), static_cast<QWidget *>(cmbMsPajak), static_cast<QWidget *>(DtThPajak)}) {
         w->installEventFilter(this);
         Validation::setValidator(w, [this] {
             IsiDaftarSPT();
@@ -262,16 +262,15 @@ void frmLaporData::HitungSPT(int row, bool ticked)
         if (!family || !family->amounts)
             throw LibraryError(QStringLiteral("Pelaporan Data SPT Belum Tersedia"));
         const auto branch = family->amounts();
-        const ReturnAmounts a =
-            ReturnAmounts::compute(*branch, App().strNPWP, r.value(1).trimmed().toInt(), r.value(2).trimmed().toInt(),
-                                   r.value(3).trimmed().toInt(), cmbMsPajak->currentText(),
-                                   QString::number(DtThPajak->date().year()));
+        const ReturnAmounts a = ReturnAmounts::compute(
+            *branch, App().strNPWP, r.value(1).trimmed().toInt(), r.value(2).trimmed().toInt(),
+            r.value(3).trimmed().toInt(), cmbMsPajak->currentText(), QString::number(DtThPajak->date().year()));
         m_statusLapor = a.status;
         m_jmlPPhTerutang = a.absTaxDue();
         m_amounts[0]->setText(Fmt::amount(a.taxDue));
         m_amounts[1]->setText(Fmt::amount(a.ssp));
         m_amounts[2]->setText(Fmt::amount(a.pbk));
-        m_amounts[3]->setText(a.total > 0   ? Fmt::amount(a.total)
+        m_amounts[3]->setText(a.total > 0    ? Fmt::amount(a.total)
                               : a.total == 0 ? QStringLiteral("0")
                                              : QLatin1Char('(') + Fmt::amount(-a.total) + QLatin1Char(')'));
         m_bolehLapor = a.reportable;
@@ -287,8 +286,10 @@ void frmLaporData::HitungSPT(int row, bool ticked)
 QString frmLaporData::reportName(int row) const
 {
     const QStringList &r = m_model->row(row);
-    return App().strNPWP + cmbMsPajak->currentText() + QStringLiteral("%1").arg(DtThPajak->date().year(), 4, 10, QLatin1Char('0')) +
-           QString::number(r.value(3).trimmed().toInt()) + QString::fromLatin1(Families[qMax(0, cmbSPT->currentIndex())].kdForm);
+    return App().strNPWP + cmbMsPajak->currentText() +
+           QStringLiteral("%1").arg(DtThPajak->date().year(), 4, 10, QLatin1Char('0')) +
+           QString::number(r.value(3).trimmed().toInt()) +
+           QString::fromLatin1(Families[qMax(0, cmbSPT->currentIndex())].kdForm);
 }
 
 QString frmLaporData::AmbilFolder(const QString &path)
@@ -309,24 +310,24 @@ void frmLaporData::cmdEkspor_Click()
     Trap([this] {
         const bool others22 = nonCollector22();
         if (m_model->rowCount() == 0) {
-            ShowInfo(others22
-                     ? QStringLiteral("Tidak Ada Data SSP RAr Ivad Pasal 22 Yang Dapat Dilaporkan Ke KPP")
-                     : QStringLiteral("Tidak Ada Data SPT RAr Ivad Yang Dapat Dilaporkan Ke KPP"));
+            ShowInfo(others22 ? QStringLiteral("Tidak Ada Data SSP RAr Ivad Pasal 22 Yang Dapat Dilaporkan Ke KPP")
+                              : QStringLiteral("Tidak Ada Data SPT RAr Ivad Yang Dapat Dilaporkan Ke KPP"));
             return;
         }
         const QList<int> ticked = m_model->checkedRows();
         if (ticked.isEmpty()) {
             ShowInfo(others22 ? QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuzo Yang Akan Dilaporkan Ke KPP")
-                          : QStringLiteral("Pilih Data SPT RAr Ivad Yang Akan Dilaporkan Ke KPP"));
+                              : QStringLiteral("Pilih Data SPT RAr Ivad Yang Akan Dilaporkan Ke KPP"));
             return;
         }
         const int row = ticked.constFirst();
-        const bool others22Row = m_model->row(row).value(4) == QLatin1String("F113202") &&
-                                 App().strJnsWP != QLatin1String("Pemungut");
+        const bool others22Row =
+            m_model->row(row).value(4) == QLatin1String("F113202") && App().strJnsWP != QLatin1String("Pemungut");
         if (!others22Row && !m_bolehLapor) {
-            ShowInfo(QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
-                                "Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\nProses Pelaporan Data "
-                                "SPT Tidak Dapat Dilakukan"));
+            ShowInfo(
+                QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
+                               "Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\nProses Pelaporan Data "
+                               "SPT Tidak Dapat Dilakukan"));
             return;
         }
         const quint8 status = others22Row ? 0 : m_statusLapor;
@@ -373,10 +374,20 @@ void frmLaporData::report(int family, const QString &file, quint8 status, qint64
     WaitCursor wait;
     cLaporExporter writer;
     switch (family) {
-    case 0: writer.TulisLapor21(masa, tahun, revision, file, status, npwp, amount); break;
-    case 1: writer.TulisLapor22(masa, tahun, revision, file, App().strJnsWP, status, npwp, amount); break;
-    case 2: writer.TulisLapor23(masa, tahun, revision, file, status, npwp, amount); break;
-    case 3: writer.TulisLapor4(masa, tahun, revision, file, status, npwp, amount); break;
-    default: writer.TulisLapor15(masa, tahun, revision, file, status, npwp, amount); break;
+    case 0:
+        writer.TulisLapor21(masa, tahun, revision, file, status, npwp, amount);
+        break;
+    case 1:
+        writer.TulisLapor22(masa, tahun, revision, file, App().strJnsWP, status, npwp, amount);
+        break;
+    case 2:
+        writer.TulisLapor23(masa, tahun, revision, file, status, npwp, amount);
+        break;
+    case 3:
+        writer.TulisLapor4(masa, tahun, revision, file, status, npwp, amount);
+        break;
+    default:
+        writer.TulisLapor15(masa, tahun, revision, file, status, npwp, amount);
+        break;
     }
 }

@@ -1,4 +1,4 @@
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"

@@ -1,6 +1,6 @@
 // Typing rules of the profile window: key filters, the NPWP check, the
 // running-number boxes and the jumps of the pickers.
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"
@@ -80,9 +80,9 @@ void FrmProfile::setupFieldRules()
     KeyRules::enterAsTab(mskNPWP);
     KeyRules::enterAsTab(mskNPPKP);
     Validation::setValidator(mskNPWP, [this] { return validateNpwp(); });
-    for (QWidget *w : {static_cast<QWidget *>(CB_Aktivasi14), static_cast<QWidget *>(DTPicker1),
-                       static_cast<QWidget *>(DTPicker2), static_cast<QWidget *>(DTPicker3),
-                       static_cast<QWidget *>(DTPicker4)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(CB_Aktivasi14), static_cast<QWidget *>(DTPicker1), static_cast<QWidget *>(DTPicker2),
+          static_cast<QWidget *>(DTPicker3), static_cast<QWidget *>(DTPicker4)})
         w->installEventFilter(this);
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { bookYearStartChanged(); });
 }

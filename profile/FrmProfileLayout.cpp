@@ -1,5 +1,5 @@
 // The controls of the profile window and their tab order.
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/NpwpEdit.h"
 #include "library/profile/ProfileColumns.h"
@@ -247,9 +247,9 @@ void FrmProfile::buildLayout()
 
 void FrmProfile::setTabOrder()
 {
-    QList<QWidget *> order = {mskNPWP, m_txt[2], m_txt[3], mskNPPKP, DTPicker4, m_txt[4], m_txt[5], m_txt[6],
-                              m_txt[18], m_txt[7], m_txt[8], DTPicker3, m_txt[19], m_txt[9], m_txt[10],
-                              CB_Aktivasi14, DTPicker1, DTPicker2};
+    QList<QWidget *> order = {mskNPWP,   m_txt[2], m_txt[3],  mskNPPKP,      DTPicker4, m_txt[4],
+                              m_txt[5],  m_txt[6], m_txt[18], m_txt[7],      m_txt[8],  DTPicker3,
+                              m_txt[19], m_txt[9], m_txt[10], CB_Aktivasi14, DTPicker1, DTPicker2};
     for (const SignerRow &r : SignerRows)
         if (!r.annual)
             order << m_txt[r.name] << m_txt[r.title];

@@ -1,5 +1,5 @@
 // Saving the profile: the question, the checks, the store, and back to viewing.
-#include "FrmProfile.h"
+#include "profile/FrmProfile.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

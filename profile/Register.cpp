@@ -1,9 +1,9 @@
-#include "Register.h"
+#include "profile/Register.h"
 
-#include "FrmProfile.h"
-#include "frmHapusSPT.h"
-#include "frmPindahKPP.h"
-#include "frmSettingSPT.h"
+#include "profile/FrmProfile.h"
+#include "profile/frmHapusSPT.h"
+#include "profile/frmPindahKPP.h"
+#include "profile/frmSettingSPT.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,12 +1,12 @@
-#include "ReturnCalls.h"
+#include "profile/ReturnCalls.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnFamily.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph21/cF113201.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph23/cF113203.h"
 #include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
 
 #include <memory>
 
@@ -22,16 +22,14 @@ void finish(ReturnRecord &o, bool initNew = true)
 }
 
 // AddNew and OpenRecord of the returns that take the whole document key.
-template <class Record>
-void addNewByKey(Record &o, const ReturnCalls::NewReturn &r)
+template <class Record> void addNewByKey(Record &o, const ReturnCalls::NewReturn &r)
 {
     const DocumentKey &k = r.key;
     o.AddNew(k.npwp, k.kdForm, k.jenisDokumen, qint16(k.msPajak), qint16(k.thPajak), qint16(k.pembetulan), k.noBukti,
              k.kdJenisPajak, r.namaWP, r.alamatWP, r.awalMasaBerikut, r.tglSetting);
 }
 
-template <class Record>
-void openByKey(Record &o, const DocumentKey &k)
+template <class Record> void openByKey(Record &o, const DocumentKey &k)
 {
     o.OpenRecord(k.npwp, k.kdForm, k.jenisDokumen, qint16(k.msPajak), qint16(k.thPajak), qint16(k.pembetulan),
                  k.noBukti, k.kdJenisPajak);
@@ -80,7 +78,8 @@ void ReturnCalls::create(int pasal, const NewReturn &r)
         finish(o);
         break;
     }
-    default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
+    default:
+        throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
     }
 }
 
@@ -90,12 +89,25 @@ void ReturnCalls::copy(int pasal, const QString &npwpLama, const QString &npwp, 
     std::unique_ptr<ReturnRecord> o;
     bool twoSteps = true;
     switch (pasal) {
-    case 4: o = std::make_unique<cF113204>(); break;
-    case 15: o = std::make_unique<cF113205>(); break;
-    case 21: o = std::make_unique<cF113201>(); twoSteps = false; break;
-    case 22: o = std::make_unique<cF113202>(); break;
-    case 23: o = std::make_unique<cF113203>(); twoSteps = false; break;
-    default: throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
+    case 4:
+        o = std::make_unique<cF113204>();
+        break;
+    case 15:
+        o = std::make_unique<cF113205>();
+        break;
+    case 21:
+        o = std::make_unique<cF113201>();
+        twoSteps = false;
+        break;
+    case 22:
+        o = std::make_unique<cF113202>();
+        break;
+    case 23:
+        o = std::make_unique<cF113203>();
+        twoSteps = false;
+        break;
+    default:
+        throw LibraryError(QStringLiteral("Jenis pajak %1 tidak dikenal").arg(pasal));
     }
     const QString family = ReturnFamily::byPasal(pasal)->kdJenisPajak;
     if (npwpLama.isEmpty()) {

@@ -1,6 +1,6 @@
-#include "ReturnSetting.h"
+#include "profile/ReturnSetting.h"
 
-#include "ReturnCalls.h"
+#include "profile/ReturnCalls.h"
 
 #include "common/AppState.h"
 #include "common/MainWindowHost.h"
@@ -8,10 +8,10 @@
 #include "common/Services.h"
 
 #include "library/core/Clock.h"
+#include "library/core/TransactionGuard.h"
 #include "library/documents/DocumentKey.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/documents/ReturnIndex.h"
-#include "library/core/TransactionGuard.h"
 
 #include <algorithm>
 
@@ -182,12 +182,14 @@ void SetMasaPajak(SettingWizard &wizard, qint16 &iPasal)
 
 QString ReturnSettingText::notFound(int month, int year, int revision)
 {
-    return Prefix + period(month, year) + suffix(revision) + QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain");
+    return Prefix + period(month, year) + suffix(revision) +
+           QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain");
 }
 
 QString ReturnSettingText::alreadyThere(int month, int year, int revision)
 {
-    return Prefix + period(month, year) + suffix(revision) + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain");
+    return Prefix + period(month, year) + suffix(revision) +
+           QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain");
 }
 
 QString ReturnSettingText::created(int month, int year, int revision)
@@ -197,17 +199,17 @@ QString ReturnSettingText::created(int month, int year, int revision)
 
 QString ReturnSettingText::missingPrevious(int month, int year, int revision)
 {
-    return Prefix + period(month, year) + QStringLiteral(" & Pembetulan Ke: %1 Belum Ada. ").arg(revision - 1)
-         + QStringLiteral("\r\n")
-         + QStringLiteral("Untuk Dapat Membuat SPT PPh Dengan Pembetulan Ke: %1, ").arg(revision)
-         + QStringLiteral("Anda Harus Membuat SPT PPh Dengan Pembetulan ke: %1 Terlebih Dahulu").arg(revision - 1);
+    return Prefix + period(month, year) + QStringLiteral(" & Pembetulan Ke: %1 Belum Ada. ").arg(revision - 1) +
+           QStringLiteral("\r\n") +
+           QStringLiteral("Untuk Dapat Membuat SPT PPh Dengan Pembetulan Ke: %1, ").arg(revision) +
+           QStringLiteral("Anda Harus Membuat SPT PPh Dengan Pembetulan ke: %1 Terlebih Dahulu").arg(revision - 1);
 }
 
 QString ReturnSettingText::notLatest(int latest)
 {
-    return QStringLiteral("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir ")
-         + QStringLiteral("(Pembetulan Terakhir Adalah : %1), ").arg(latest) + QStringLiteral("\r\n")
-         + QStringLiteral("Apakah Proses Akan Dilanjutkan? (Jika Ya Anda Tidak Dapat Mengubah Data SPT Tersebut)");
+    return QStringLiteral("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir ") +
+           QStringLiteral("(Pembetulan Terakhir Adalah : %1), ").arg(latest) + QStringLiteral("\r\n") +
+           QStringLiteral("Apakah Proses Akan Dilanjutkan? (Jika Ya Anda Tidak Dapat Mengubah Data SPT Tersebut)");
 }
 
 QString ReturnSettingText::noFamily()

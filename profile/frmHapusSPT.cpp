@@ -1,4 +1,4 @@
-#include "frmHapusSPT.h"
+#include "profile/frmHapusSPT.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"
@@ -29,7 +29,8 @@ frmHapusSPT::frmHapusSPT(QWidget *parent)
 {
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
-    const PeriodChoice::Boxes period = PeriodChoice::boxes(this, QStringLiteral("cmbBln"), QStringLiteral("dtpThPajak"));
+    const PeriodChoice::Boxes period =
+        PeriodChoice::boxes(this, QStringLiteral("cmbBln"), QStringLiteral("dtpThPajak"));
     cmbBln = period.month;
     dtpThPajak = period.year;
     lvData = new QTreeWidget(this);
@@ -66,7 +67,8 @@ frmHapusSPT::frmHapusSPT(QWidget *parent)
     layout->addLayout(buttons);
     resize(560, 360);
 
-    for (QWidget *w : {static_cast<QWidget *>(cmbSPT), static_cast<QWidget *>(cmbBln), static_cast<QWidget *>(dtpThPajak)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmbSPT), static_cast<QWidget *>(cmbBln), static_cast<QWidget *>(dtpThPajak)})
         w->installEventFilter(this);
     m_keys.lead(cmbSPT, cmbBln);
     m_keys.lead(cmbBln, dtpThPajak);
@@ -169,8 +171,8 @@ void frmHapusSPT::TampilDaftarSPT()
     cDataGateway gw;
     const int latest = gw.GetPembetulanAkhir(App().strNPWP, f.kdJenisPajak, qint16(month), f.kdForm, qint16(year));
     for (int n = latest; n >= 0; --n) {
-        auto *item = new QTreeWidgetItem(lvData, {f.listText, QString::number(month), QString::number(year),
-                                                  QString::number(n), f.kdForm});
+        auto *item = new QTreeWidgetItem(
+            lvData, {f.listText, QString::number(month), QString::number(year), QString::number(n), f.kdForm});
         // The ticks are the window's own: a click ticks one row (lvData_Click).
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Uraian, Qt::Unchecked);
@@ -221,12 +223,13 @@ bool frmHapusSPT::deleteTicked()
     const QString monthText = cmbBln->currentText();
     const int month = monthText.toInt();
     const int year = dtpThPajak->date().year();
-    const QString suffix = QStringLiteral("(") + cmbSPT->currentText() + QStringLiteral(" Untuk Zuzo Pajak: ") + monthText
-                         + QStringLiteral("/") + QString::number(year);
+    const QString suffix = QStringLiteral("(") + cmbSPT->currentText() + QStringLiteral(" Untuk Zuzo Pajak: ") +
+                           monthText + QStringLiteral("/") + QString::number(year);
 
     const int rows = lvData->topLevelItemCount();
     if (rows == 0) {
-        ShowInfo(QStringLiteral("Tidak Ada Data %1 Yang Dapat Dihapus").arg(data) + Crlf + suffix + QStringLiteral(" )"));
+        ShowInfo(QStringLiteral("Tidak Ada Data %1 Yang Dapat Dihapus").arg(data) + Crlf + suffix +
+                 QStringLiteral(" )"));
         return true;
     }
     bool anyTicked = false;
@@ -244,20 +247,23 @@ bool frmHapusSPT::deleteTicked()
         cDataGateway gw;
         const int latest = gw.GetPembetulanAkhir(s.strNPWP, f.kdJenisPajak, qint16(month), f.kdForm, qint16(year));
         if (rev != latest) {
-            ShowInfo(QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, ").arg(data).arg(rev)
-                       + Crlf + QStringLiteral("Pilih Data %1 Yang Akan Dihapus Dengan Kode Pembetulan Terakhir").arg(data)
-                       + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
+            ShowInfo(QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, ")
+                         .arg(data)
+                         .arg(rev) +
+                     Crlf +
+                     QStringLiteral("Pilih Data %1 Yang Akan Dihapus Dengan Kode Pembetulan Terakhir").arg(data) +
+                     Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
             return true;
         }
         if (MsgBox(QStringLiteral("Apakah Data %1 Pembetulan Ke: %2 Tersebut Akan Dihapus?").arg(data).arg(rev),
-                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI"))
-            != MsgResult::Yes)
+                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("KONFIRMASI")) != MsgResult::Yes)
             continue;
         {
             WaitCursor wait;
             gw.HapusSPT(s.strNPWP, f.kdJenisPajak, qint16(month), qint16(year), qint16(rev));
         }
-        ShowInfo(QStringLiteral("Data Berhasil Dihapus") + Crlf + suffix + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
+        ShowInfo(QStringLiteral("Data Berhasil Dihapus") + Crlf + suffix +
+                 QStringLiteral(" Dan Pembetulan Ke: %1)").arg(rev));
         const AppState::Period p = s.period(f.pasal);
         if (p.masa->toInt() == month && p.tahun->toInt() == year) {
             if (MainWindowHost *h = mainWindowHost())

@@ -1,4 +1,4 @@
-#include "frmPindahKPP.h"
+#include "profile/frmPindahKPP.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

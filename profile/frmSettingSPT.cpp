@@ -1,4 +1,4 @@
-#include "frmSettingSPT.h"
+#include "profile/frmSettingSPT.h"
 
 #include "common/AppState.h"
 #include "common/KeyRules.h"
@@ -149,10 +149,11 @@ void frmSettingSPT::buildSecondTab(QWidget *page)
     frame->setObjectName(QStringLiteral("Frame2"));
     auto *image = label("Image2", QString(), frame);
     image->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
-    auto *instruction = label("Label7",
-                              QStringLiteral("Tentukan Zuzo Pajak dan Tahun Pajak Yang Diinginkan. Untuk Zuzo Pajak Hanya "
-                                             "Bila Anda Telah Memilih Jenis Pajak Penghasilan Zuzo"),
-                              frame);
+    auto *instruction =
+        label("Label7",
+              QStringLiteral("Tentukan Zuzo Pajak dan Tahun Pajak Yang Diinginkan. Untuk Zuzo Pajak Hanya "
+                             "Bila Anda Telah Memilih Jenis Pajak Penghasilan Zuzo"),
+              frame);
     instruction->setWordWrap(true);
     auto *top = new QHBoxLayout;
     top->addWidget(image);
@@ -193,7 +194,8 @@ void frmSettingSPT::Form_Load()
         Option12->setChecked(true);
         // The month before today's.
         const QDate today = Clock::today();
-        const QDate previous = today.month() == 1 ? QDate(today.year() - 1, 12, 1) : QDate(today.year(), today.month() - 1, 1);
+        const QDate previous =
+            today.month() == 1 ? QDate(today.year() - 1, 12, 1) : QDate(today.year(), today.month() - 1, 1);
         DTPicker4->setDate(previous);
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ReturnSetting.h"
+#include "profile/ReturnSetting.h"
 
 #include "common/ChildWindow.h"
 

@@ -1,8 +1,8 @@
-#include "Register.h"
+#include "selfpaid/Register.h"
 
-#include "SelfPaidEntry.h"
-#include "SelfPaidListWindow.h"
-#include "frmDWklDagang.h"
+#include "selfpaid/SelfPaidEntry.h"
+#include "selfpaid/SelfPaidListWindow.h"
+#include "selfpaid/frmDWklDagang.h"
 
 #include "common/WindowRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "SelfPaidEntry.h"
+#include "selfpaid/SelfPaidEntry.h"
 
-#include "SelfPaidListWindow.h"
+#include "selfpaid/SelfPaidListWindow.h"
 
 #include "common/AppState.h"
 
@@ -25,8 +25,9 @@ PaymentWindow::Design makeDesign(Kind kind)
         d.helpContext = 10214;
         break;
     case Kind::Shipping:
-        d.caption = QStringLiteral("Input PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan Pelayaran "
-                                   "dan/atau Penerbangan LN");
+        d.caption =
+            QStringLiteral("Input PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan Pelayaran "
+                           "dan/atau Penerbangan LN");
         d.helpContext = 10173;
         break;
     case Kind::TradeOffice:

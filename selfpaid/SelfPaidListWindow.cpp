@@ -1,4 +1,4 @@
-#include "SelfPaidListWindow.h"
+#include "selfpaid/SelfPaidListWindow.h"
 
 #include "common/AppState.h"
 
@@ -43,8 +43,8 @@ Member member(Kind kind)
     case Kind::TradeOffice:
         break;
     }
-    return {"frmDWklDagang", "SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia", "DWklDagang",
-            0, 15};
+    return {"frmDWklDagang", "SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia",
+            "DWklDagang", 0, 15};
 }
 
 ListSectionDesign sectionDesign(Kind kind)
@@ -64,16 +64,28 @@ std::vector<ListPageModel::ColumnDef> columns(Kind kind)
     const ListPageModel::ColumnDef seq{Col::Seq, QStringLiteral("Sequence"), Click::None};
     switch (kind) {
     case Kind::Rent:
-        return {no, {Col::Alamat, QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)"), Click::None},
+        return {no,
+                {Col::Alamat, QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)"), Click::None},
                 {Col::Objek, QStringLiteral("Jumlah Penghasilan (Rp.)"), Click::None},
-                {Col::Pph, QStringLiteral("Jumlah PPh (Rp.)"), Click::None}, date, ntpp, seq};
+                {Col::Pph, QStringLiteral("Jumlah PPh (Rp.)"), Click::None},
+                date,
+                ntpp,
+                seq};
     case Kind::TradeOffice:
-        return {no, {Col::NamaAlamat, QStringLiteral("Nama / Alamat Importir Di Indonesia"), Click::None},
+        return {no,
+                {Col::NamaAlamat, QStringLiteral("Nama / Alamat Importir Di Indonesia"), Click::None},
                 {Col::Objek, QStringLiteral("Nilai Ekspor Bruto (Rp.)"), Click::None},
-                {Col::Pph, QStringLiteral("PPh Terutang (Rp.)"), Click::None}, date, ntpp, seq};
+                {Col::Pph, QStringLiteral("PPh Terutang (Rp.)"), Click::None},
+                date,
+                ntpp,
+                seq};
     default:
-        return {no, {Col::Objek, QStringLiteral("Jumlah Penghasilan (Rp.)"), Click::None},
-                {Col::Pph, QStringLiteral("Jumlah PPh (Rp.)"), Click::None}, date, ntpp, seq};
+        return {no,
+                {Col::Objek, QStringLiteral("Jumlah Penghasilan (Rp.)"), Click::None},
+                {Col::Pph, QStringLiteral("Jumlah PPh (Rp.)"), Click::None},
+                date,
+                ntpp,
+                seq};
     }
 }
 } // namespace
@@ -81,10 +93,14 @@ std::vector<ListPageModel::ColumnDef> columns(Kind kind)
 QString SelfPaidListWindow::entryWindow(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return QStringLiteral("frmFSewaTanahBangunan");
-    case Kind::Construction: return QStringLiteral("frmFJasaKonstruksi");
-    case Kind::Shipping: return QStringLiteral("frmFImbalanPelPenLN");
-    case Kind::TradeOffice: break;
+    case Kind::Rent:
+        return QStringLiteral("frmFSewaTanahBangunan");
+    case Kind::Construction:
+        return QStringLiteral("frmFJasaKonstruksi");
+    case Kind::Shipping:
+        return QStringLiteral("frmFImbalanPelPenLN");
+    case Kind::TradeOffice:
+        break;
     }
     return QStringLiteral("frmFWklDagang");
 }
@@ -92,10 +108,14 @@ QString SelfPaidListWindow::entryWindow(Kind kind)
 std::unique_ptr<SelfPaidList> SelfPaidListWindow::listOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return std::make_unique<cDSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cDJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cDImblnPelPenLN>();
-    case Kind::TradeOffice: break;
+    case Kind::Rent:
+        return std::make_unique<cDSewaTnhBgn>();
+    case Kind::Construction:
+        return std::make_unique<cDJasaKonstruksi>();
+    case Kind::Shipping:
+        return std::make_unique<cDImblnPelPenLN>();
+    case Kind::TradeOffice:
+        break;
     }
     return std::make_unique<cDWklDagang>();
 }
@@ -103,10 +123,14 @@ std::unique_ptr<SelfPaidList> SelfPaidListWindow::listOf(Kind kind)
 std::unique_ptr<SelfPaidPayment> SelfPaidListWindow::recordOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
-    case Kind::TradeOffice: break;
+    case Kind::Rent:
+        return std::make_unique<cFSewaTnhBgn>();
+    case Kind::Construction:
+        return std::make_unique<cFJasaKonstruksi>();
+    case Kind::Shipping:
+        return std::make_unique<cFImblnPelPenLN>();
+    case Kind::TradeOffice:
+        break;
     }
     return std::make_unique<cFWklDagang>();
 }

@@ -1,4 +1,4 @@
-#include "frmDWklDagang.h"
+#include "selfpaid/frmDWklDagang.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "SelfPaidListWindow.h"
+#include "selfpaid/SelfPaidListWindow.h"
 
 class QDateEdit;
 class QRadioButton;

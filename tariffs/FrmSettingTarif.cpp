@@ -1,6 +1,6 @@
-#include "FrmSettingTarif.h"
-#include "TariffLayout.h"
-#include "frmNettoPPh23.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/TariffLayout.h"
+#include "tariffs/frmNettoPPh23.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "NumberBox.h"
+#include "tariffs/NumberBox.h"
 
 #include "common/ChildWindow.h"
 #include "library/tariffs/NetIncomeList.h"

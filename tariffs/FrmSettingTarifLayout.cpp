@@ -1,8 +1,8 @@
 // The tariff window's layout: seven tabs laid out from the caption table, each
 // in a scroll area so that the window fits a small screen with its buttons in
 // view.
-#include "FrmSettingTarif.h"
-#include "TariffLayout.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/TariffLayout.h"
 
 #include "common/Validation.h"
 
@@ -92,9 +92,9 @@ QWidget *FrmSettingTarif::buildTab(int tab)
     if (t.pasal == 17) {
         grid->addWidget(label(QStringLiteral("Perhitungan Pasal 17 UU PPh :"), page, true), row++, 0, 1, 4);
         addLadder(grid, row, 17);
-        grid->addWidget(label(QStringLiteral("Penghasilan Dalam Pasal 21 Yang Diberlakukan Perhitungan Pasal 17 :"),
-                              page, true),
-                        row++, 0, 1, 4);
+        grid->addWidget(
+            label(QStringLiteral("Penghasilan Dalam Pasal 21 Yang Diberlakukan Perhitungan Pasal 17 :"), page, true),
+            row++, 0, 1, 4);
         heads(grid, row, {QStringLiteral("No."), QStringLiteral("Jenis Penghasilan")}, page);
         for (const TariffLayout::Line &l : t.computedBy17) {
             grid->addWidget(label(l.no, page), row, 0);
@@ -114,9 +114,9 @@ QWidget *FrmSettingTarif::buildTab(int tab)
             cmdJasaPs23Per170Th2002 = button(
                 "cmdJasaPs23Per170Th2002",
                 QStringLiteral("&Perkiraan Penghasilan Netto Jasa Lain ex. SK. Norvadi No. KEP-170/QV./2002"), page);
-            cmdJasaPs23 = button("cmdJasaPs23",
-                                 QStringLiteral("P&erkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-178/QV./2006"),
-                                 page);
+            cmdJasaPs23 = button(
+                "cmdJasaPs23",
+                QStringLiteral("P&erkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-178/QV./2006"), page);
             cmdJasaPs23Per70Th2007 = button(
                 "cmdJasaPs23Per70Th2007",
                 QStringLiteral("Pe&rkiraan Penghasilan Netto Jasa Lain ex. PER. Norvadi No. PER-70/QV./2007"), page);

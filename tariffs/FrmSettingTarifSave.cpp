@@ -1,12 +1,12 @@
 // The tariff window's checks on leaving a box and its save: each article is
 // read whole from its boxes, then stored in one transaction.
-#include "FrmSettingTarif.h"
-#include "TariffLayout.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/TariffLayout.h"
 
 #include "common/Services.h"
+#include "library/core/TransactionGuard.h"
 #include "library/tariffs/TariffRows.h"
 #include "library/tariffs/TariffSettings.h"
-#include "library/core/TransactionGuard.h"
 
 #include <QLineEdit>
 #include <QPushButton>

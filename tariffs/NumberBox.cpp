@@ -1,4 +1,4 @@
-#include "NumberBox.h"
+#include "tariffs/NumberBox.h"
 
 #include "common/BoxWidth.h"
 #include "common/Formats.h"

@@ -11,9 +11,9 @@ class QLineEdit;
 // window is viewing the box is read-only and none of this happens.
 namespace NumberBox {
 enum Kind {
-    Rate,    // percent, "0.00", at most 5 characters
-    Bound,   // rupiah, "#,##0", 15 characters while entered, 19 otherwise
-    Amount,  // rupiah like Bound (the cooperative minimum)
+    Rate,   // percent, "0.00", at most 5 characters
+    Bound,  // rupiah, "#,##0", 15 characters while entered, 19 otherwise
+    Amount, // rupiah like Bound (the cooperative minimum)
 };
 
 // Sets the box up; `editing` tells whether the window is editing.

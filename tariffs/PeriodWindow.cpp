@@ -1,5 +1,5 @@
-#include "PeriodWindow.h"
-#include "NumberBox.h"
+#include "tariffs/PeriodWindow.h"
+#include "tariffs/NumberBox.h"
 
 #include "common/AppState.h"
 #include "common/BoxWidth.h"

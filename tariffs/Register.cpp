@@ -1,9 +1,9 @@
-#include "Register.h"
+#include "tariffs/Register.h"
 
-#include "FrmSettingTarif.h"
-#include "frmNettoPPh23.h"
-#include "frmSettingPTKP.h"
-#include "frmSettingUMP.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/frmNettoPPh23.h"
+#include "tariffs/frmSettingPTKP.h"
+#include "tariffs/frmSettingUMP.h"
 
 #include "common/WindowRegistry.h"
 
@@ -13,7 +13,8 @@ void registerTariffWindows()
     WindowRegistry::add(QStringLiteral("frmNettoPPh23"), [] { return new frmNettoPPh23(NetIncomeList::Kep170); });
     WindowRegistry::add(QStringLiteral("frmNettoPPh23Per1782006"),
                         [] { return new frmNettoPPh23(NetIncomeList::Per178); });
-    WindowRegistry::add(QStringLiteral("frmNettoPPh23Per702007"), [] { return new frmNettoPPh23(NetIncomeList::Per70); });
+    WindowRegistry::add(QStringLiteral("frmNettoPPh23Per702007"),
+                        [] { return new frmNettoPPh23(NetIncomeList::Per70); });
     WindowRegistry::add(QStringLiteral("frmSettingPTKP"), [] { return new frmSettingPTKP; });
     WindowRegistry::add(QStringLiteral("frmSettingUMP"), [] { return new frmSettingUMP; });
 }

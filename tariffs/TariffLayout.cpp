@@ -1,4 +1,4 @@
-#include "TariffLayout.h"
+#include "tariffs/TariffLayout.h"
 
 namespace {
 using TariffLayout::Layer;
@@ -52,20 +52,20 @@ QList<Tab> make()
                {"8", "Honorarium Atau Imbalan Lainnya", -1},
                {"9", "Komisi Petugas Dinas Luar Asuransi", -1},
                {"10", "Komisi Petugas Penjaja Barang Dagangan", -1}}});
-    t.append({21,
-              QStringLiteral("Pasal 2&1"),
-              QStringLiteral("txtPs21"),
-              {{"1", "Upah Harian, Mingguan, Satuan, Borongan, Uang Saku Harian", 0},
-               {"2", "Honorarium Atau Imbalan Lainnya Yang Dibayarkan Kepada Tenaga Ahli", 3},
-               {"3",
-                "Honor Dan Imbalan Lain Yang Dibebankan Kepada APBN Atau APBD Yang Diterima Oleh PNS, Anggota "
-                "TNI/POLRI, dan Pensiunan",
-                4},
-               {"4",
-                "Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua Yang Dibayarkan Sekaligus",
-                -1}},
-              {{10, 11, 5}, {12, 13, 6}, {14, 15, 7}, {16, 17, 8}, {18, -1, 9}},
-              {}});
+    t.append(
+        {21,
+         QStringLiteral("Pasal 2&1"),
+         QStringLiteral("txtPs21"),
+         {{"1", "Upah Harian, Mingguan, Satuan, Borongan, Uang Saku Harian", 0},
+          {"2", "Honorarium Atau Imbalan Lainnya Yang Dibayarkan Kepada Tenaga Ahli", 3},
+          {"3",
+           "Honor Dan Imbalan Lain Yang Dibebankan Kepada APBN Atau APBD Yang Diterima Oleh PNS, Anggota "
+           "TNI/POLRI, dan Pensiunan",
+           4},
+          {"4", "Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua Yang Dibayarkan Sekaligus",
+           -1}},
+         {{10, 11, 5}, {12, 13, 6}, {14, 15, 7}, {16, 17, 8}, {18, -1, 9}},
+         {}});
     t.append({22,
               QStringLiteral("Pasal &22"),
               QStringLiteral("txtPs22"),

@@ -1,5 +1,5 @@
 #pragma once
-#include "NumberBox.h"
+#include "tariffs/NumberBox.h"
 
 #include <QList>
 #include <QString>
@@ -31,8 +31,8 @@ struct Tab
     QString caption; // "Pasal &4 (2)"
     QString group;   // "txtPs4"
     QList<Line> lines;
-    QList<Layer> ladder;            // Pasal 17 and Pasal 21
-    QList<Line> computedBy17;       // the list under the Pasal 17 scale
+    QList<Layer> ladder;      // Pasal 17 and Pasal 21
+    QList<Line> computedBy17; // the list under the Pasal 17 scale
 };
 
 const QList<Tab> &tabs(); // tab order: 4, 15, 17, 21, 22, 23, 26

@@ -1,6 +1,6 @@
-#include "frmNettoPPh23.h"
-#include "FrmSettingTarif.h"
-#include "NumberBox.h"
+#include "tariffs/frmNettoPPh23.h"
+#include "tariffs/FrmSettingTarif.h"
+#include "tariffs/NumberBox.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"
@@ -30,7 +30,10 @@ QPushButton *button(const char *name, const char *text, QWidget *parent)
 class EnterMoves : public QObject
 {
 public:
-    EnterMoves(QLineEdit *cell, const bool *editing) : QObject(cell), m_editing(editing) { cell->installEventFilter(this); }
+    EnterMoves(QLineEdit *cell, const bool *editing) : QObject(cell), m_editing(editing)
+    {
+        cell->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -25,7 +25,7 @@ public:
     bool bModeUbah = false;
 
     QList<QLineEdit *> txtKodeJasa, txtNamaJasa, txtNetto; // index i - 1 for service i
-    QTabWidget *SSTab1 = nullptr; // the two-page designs only
+    QTabWidget *SSTab1 = nullptr;                          // the two-page designs only
     QPushButton *cmdUbah = nullptr, *cmdSimpan = nullptr, *cmdCetak = nullptr, *cmdTutup = nullptr;
 
 protected:
@@ -38,7 +38,7 @@ private:
     {
         const char *name;
         const char *caption;
-        int firstPage; // services on the first page; all of them for a one-page design
+        int firstPage;         // services on the first page; all of them for a one-page design
         bool percentagesFirst; // tab order: percentages, buttons, then names and codes upwards
         int previewMonth, previewYear;
     };

@@ -1,4 +1,4 @@
-#include "frmSettingPTKP.h"
+#include "tariffs/frmSettingPTKP.h"
 
 #include "common/Formats.h"
 #include "common/KeyAction.h"

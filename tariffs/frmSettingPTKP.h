@@ -1,5 +1,5 @@
 #pragma once
-#include "PeriodWindow.h"
+#include "tariffs/PeriodWindow.h"
 
 #include "library/tariffs/cPTKP.h"
 

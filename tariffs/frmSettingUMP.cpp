@@ -1,4 +1,4 @@
-#include "frmSettingUMP.h"
+#include "tariffs/frmSettingUMP.h"
 
 #include "common/Formats.h"
 #include "common/KeyAction.h"
@@ -18,23 +18,24 @@
 #include <QTableView>
 
 frmSettingUMP::frmSettingUMP(QWidget *parent)
-    : PeriodWindow({QStringLiteral("frmSettingUMP"),
-                    QStringLiteral("Setting Upah Minimum Provinsi"),
-                    10195,
-                    {QStringLiteral("Kode UMP                      :"), QStringLiteral("UMP Per Bulan               :")},
-                    QStringLiteral("Tanggal Awal Berlaku   :"),
-                    QStringLiteral("Tanggal Akhir Berlaku  :"),
-                    QStringLiteral("Daftar Upah Minimum Provinsi"),
-                    QStringLiteral("Pilih Semua"),
-                    {QStringLiteral("Kode UMP."), QStringLiteral("UMP (Rp.)"), QStringLiteral("Tgl Awal Berlaku"),
-                     QStringLiteral("Tgl Akhir Berlaku")},
-                    {600, 3000, 2000, 2000},
-                    {1},
-                    true,
-                    10196,
-                    10197,
-                    10198},
-                   parent)
+    : PeriodWindow(
+          {QStringLiteral("frmSettingUMP"),
+           QStringLiteral("Setting Upah Minimum Provinsi"),
+           10195,
+           {QStringLiteral("Kode UMP                      :"), QStringLiteral("UMP Per Bulan               :")},
+           QStringLiteral("Tanggal Awal Berlaku   :"),
+           QStringLiteral("Tanggal Akhir Berlaku  :"),
+           QStringLiteral("Daftar Upah Minimum Provinsi"),
+           QStringLiteral("Pilih Semua"),
+           {QStringLiteral("Kode UMP."), QStringLiteral("UMP (Rp.)"), QStringLiteral("Tgl Awal Berlaku"),
+            QStringLiteral("Tgl Akhir Berlaku")},
+           {600, 3000, 2000, 2000},
+           {1},
+           true,
+           10196,
+           10197,
+           10198},
+          parent)
 {
     txtFields.at(1)->setMaxLength(15);
     KosongkanData();

@@ -1,5 +1,5 @@
 #pragma once
-#include "PeriodWindow.h"
+#include "tariffs/PeriodWindow.h"
 
 // The provincial minimum wages as a chain of validity periods: a period may
 // start on the last day of the one before it (the code one less), and ends

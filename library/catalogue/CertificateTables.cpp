@@ -3,6 +3,8 @@
 #include "library/catalogue/CertificateEntries.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/Schema.h"
+#include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph21/cF113302.h"
 #include "library/pph21/cF113308_A.h"
@@ -19,24 +21,20 @@
 #include "library/pph4/cF113312.h"
 #include "library/pph4/cF113316.h"
 #include "library/pph4/cF113317.h"
-#include "library/pph15/Pph15Certificate.h"
-#include "library/pph15/cPPh24.h"
 
 #include <algorithm>
 
 namespace {
 using Role = CertificateEntry::Role;
 
-template <class Record>
-CertificateEntry entry(int pasal, ReportLayouts::Layout print, Role role = Role::Listed)
+template <class Record> CertificateEntry entry(int pasal, ReportLayouts::Layout print, Role role = Role::Listed)
 {
     return {pasal, &Record::Form(), [] { return std::unique_ptr<CertificateRecord>(std::make_unique<Record>()); },
             print, role};
 }
 
 // An attachment is made by its certificate's class, never by its form code.
-template <class Record>
-CertificateEntry attachment(int pasal, ReportLayouts::Layout print)
+template <class Record> CertificateEntry attachment(int pasal, ReportLayouts::Layout print)
 {
     return {pasal, &Record::Form(), nullptr, print, Role::Attachment};
 }

@@ -1,7 +1,7 @@
 #include "library/core/DocumentCatalog.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/DuplicateRowError.h"
+#include "library/documents/CertificateTables.h"
 #include "library/documents/PaymentRecord.h"
 #include "library/payments/cPBK.h"
 #include "library/pph22/ImportPayment.h"

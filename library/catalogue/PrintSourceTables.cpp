@@ -2,6 +2,7 @@
 
 #include "library/documents/CertificateTables.h"
 
+#include "library/pph15/Pph15Totals.h"
 #include "library/pph21/Pph21Totals.h"
 #include "library/pph22/ImportPrintSource.h"
 #include "library/pph22/MigasPrintSource.h"
@@ -10,7 +11,6 @@
 #include "library/pph23/Pph23Totals.h"
 #include "library/pph4/Pph4Totals.h"
 #include "library/pph4/cF113311.h"
-#include "library/pph15/Pph15Totals.h"
 #include "library/selfpaid/SelfPaidPrintSource.h"
 
 namespace {
@@ -40,24 +40,24 @@ const QList<PrintSource> &PrintSources::all()
 
         // Pasal 21/26
         l << certificatesOf(21)
-          << PrintSource::listHeader(QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("111"),
-                                     {Pph21Totals::notFinal().table(), Pph21Totals::final().table(),
-                                      Pph21Totals::pasal26().table()});
+          << PrintSource::listHeader(
+                 QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("111"),
+                 {Pph21Totals::notFinal().table(), Pph21Totals::final().table(), Pph21Totals::pasal26().table()});
 
         // Pasal 22
         l << certificatesOf(22)
-          << PrintSource::listHeader(QStringLiteral("D113204"), QStringLiteral("06"), QStringLiteral("112"),
-                                     {Pph22Totals::imports().table(), Pph22Totals::industry().table(),
-                                      Pph22Totals::cigarettes().table()})
+          << PrintSource::listHeader(
+                 QStringLiteral("D113204"), QStringLiteral("06"), QStringLiteral("112"),
+                 {Pph22Totals::imports().table(), Pph22Totals::industry().table(), Pph22Totals::cigarettes().table()})
           << MigasPrintSource::lists() << ImportPrintSource::collected() << ImportPrintSource::selfPaid();
 
         // Pasal 23/26: the list of other services beside the return, the
         // certificates and their bond attachments, the certificate list while
         // one of its sections has a row.
         l << Pph23PrintSource::serviceList() << certificatesOf(23)
-          << PrintSource::listHeader(QStringLiteral("D113205"), QStringLiteral("08"), QStringLiteral("114"),
-                                     {Pph23Totals::pasal23().table(), Pph23Totals::pasal23Final().table(),
-                                      Pph23Totals::pasal26().table()});
+          << PrintSource::listHeader(
+                 QStringLiteral("D113205"), QStringLiteral("08"), QStringLiteral("114"),
+                 {Pph23Totals::pasal23().table(), Pph23Totals::pasal23Final().table(), Pph23Totals::pasal26().table()});
 
         // Pasal 4 ayat (2): the certificates, the certificate list while one of
         // its sections has a row, the daily list of each exchange a share sale

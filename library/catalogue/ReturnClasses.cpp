@@ -1,13 +1,13 @@
 #include "library/documents/ReturnClasses.h"
 
 #include "library/core/LibraryError.h"
-#include "library/documents/PaymentPeriod.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/PaymentPeriod.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph21/cF113201.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph23/cF113203.h"
 #include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
 
 namespace {
 int pasalOf(const QString &kdForm)

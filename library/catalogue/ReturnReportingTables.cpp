@@ -1,10 +1,10 @@
 #include "library/printing/ReturnReporting.h"
 
+#include "library/pph15/Pph15Reporting.h"
 #include "library/pph21/Pph21Reporting.h"
 #include "library/pph22/Pph22Reporting.h"
 #include "library/pph23/Pph23Reporting.h"
 #include "library/pph4/Pph4Reporting.h"
-#include "library/pph15/Pph15Reporting.h"
 
 // The families whose returns can be reported to the tax office, one line each.
 const QList<ReturnReporting> &ReturnReporting::all()

@@ -1,33 +1,33 @@
 #include "library/core/Schema.h"
 
 #include "library/core/BoundQuery.h"
-#include "library/core/EngineFailure.h"
-#include "library/counterparties/CounterpartySchema.h"
 #include "library/core/DocumentCatalog.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/CertificateTables.h"
-#include "library/documents/PaymentTotals.h"
-#include "library/profile/ProfileColumns.h"
 #include "library/core/ReferenceSync.h"
 #include "library/core/SchemaCheck.h"
-#include "library/pph21/SchemaPph21.h"
-#include "library/printing/SchemaPrinting.h"
-#include "library/pph21/Pph21Totals.h"
-#include "library/pph21/SchemaReturn21.h"
+#include "library/core/TransactionGuard.h"
+#include "library/counterparties/CounterpartySchema.h"
+#include "library/documents/CertificateTables.h"
+#include "library/documents/PaymentTotals.h"
+#include "library/documents/StoredPayments.h"
 #include "library/payments/PBKList.h"
 #include "library/payments/SSPList.h"
-#include "library/documents/StoredPayments.h"
-#include "library/core/TransactionGuard.h"
+#include "library/pph15/SchemaPph15.h"
+#include "library/pph21/Pph21Totals.h"
+#include "library/pph21/SchemaPph21.h"
+#include "library/pph21/SchemaReturn21.h"
 #include "library/pph22/MigasTotals.h"
-#include "library/pph22/SspPph22Totals.h"
 #include "library/pph22/SchemaPph22.h"
+#include "library/pph22/SspPph22Totals.h"
 #include "library/pph23/Pph23Totals.h"
 #include "library/pph23/SchemaPph23.h"
 #include "library/pph23/SchemaReturn23.h"
 #include "library/pph4/Pph4Totals.h"
 #include "library/pph4/SchemaPph4.h"
 #include "library/pph4/SchemaReturn4.h"
-#include "library/pph15/SchemaPph15.h"
+#include "library/printing/SchemaPrinting.h"
+#include "library/profile/ProfileColumns.h"
 #include "library/selfpaid/SchemaSelfPaid.h"
 
 #include <QFileInfo>
@@ -62,26 +62,26 @@ void v1(QSqlDatabase db)
                  "CREATE TABLE DS_FORM_INDUK (NPWP TEXT NOT NULL, KD_FORM TEXT NOT NULL, JENIS_DOKUMEN TEXT NOT NULL,"
                  " MS_PAJAK INTEGER NOT NULL, TH_PAJAK INTEGER NOT NULL, KD_PEMBETULAN_KE INTEGER NOT NULL,"
                  " NOBUKTI TEXT NOT NULL DEFAULT '-', KD_JENIS_PAJAK TEXT NOT NULL, TGL_SETTING DATE,"
-                 " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK))"));
-    exec(db, QStringLiteral(
-                 "CREATE TABLE tGroupsRArIvad (KDGROUPS TEXT NOT NULL PRIMARY KEY,"
-                 " URAIAN TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
+                 " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+                 "KD_JENIS_PAJAK))"));
+    exec(db, QStringLiteral("CREATE TABLE tGroupsRArIvad (KDGROUPS TEXT NOT NULL PRIMARY KEY,"
+                            " URAIAN TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
     exec(db, QStringLiteral(
                  "CREATE TABLE tUserRArIvad (UNAME TEXT NOT NULL COLLATE NOCASE UNIQUE, UPWD TEXT, NIP_USER TEXT,"
                  " NM_USER TEXT, Alamat TEXT, Kota TEXT, KDGROUP TEXT, TGL_INPUT TEXT, UAKTIF TEXT)"));
-    exec(db, QStringLiteral(
-                 "CREATE TABLE tMenuRArIvad (ID_MENU INTEGER NOT NULL PRIMARY KEY, MENU_PARENT TEXT,"
-                 " MENU_CHILD TEXT NOT NULL UNIQUE, MENU_DESC TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
-    exec(db, QStringLiteral(
-                 "CREATE TABLE tHakMenuRArIvad (UNAME TEXT NOT NULL COLLATE NOCASE, ID_MENU INTEGER NOT NULL,"
-                 " UNIQUE (UNAME, ID_MENU))"));
-    exec(db, QStringLiteral(
-                 "CREATE TABLE REF_SSP (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL, KD_JENIS_PAJAK TEXT,"
-                 " URAIAN TEXT, PRIMARY KEY (KD_MAP, KD_JNS_SETOR))"));
+    exec(db, QStringLiteral("CREATE TABLE tMenuRArIvad (ID_MENU INTEGER NOT NULL PRIMARY KEY, MENU_PARENT TEXT,"
+                            " MENU_CHILD TEXT NOT NULL UNIQUE, MENU_DESC TEXT NOT NULL COLLATE NOCASE UNIQUE)"));
+    exec(db,
+         QStringLiteral("CREATE TABLE tHakMenuRArIvad (UNAME TEXT NOT NULL COLLATE NOCASE, ID_MENU INTEGER NOT NULL,"
+                        " UNIQUE (UNAME, ID_MENU))"));
+    exec(db,
+         QStringLiteral("CREATE TABLE REF_SSP (KD_MAP TEXT NOT NULL, KD_JNS_SETOR TEXT NOT NULL, KD_JENIS_PAJAK TEXT,"
+                        " URAIAN TEXT, PRIMARY KEY (KD_MAP, KD_JNS_SETOR))"));
     for (const char *t : {"REF_JASA_PER178_2006", "REF_JASA_PER70_2007"})
-        exec(db, QStringLiteral("CREATE TABLE %1 (KODE_KOMODITI TEXT NOT NULL, NAMA_KOMODITI TEXT,"
-                                " TARIF_NETTO TEXT, PASAL INTEGER NOT NULL DEFAULT 23, PRIMARY KEY (PASAL, KODE_KOMODITI))")
-                     .arg(QString::fromLatin1(t)));
+        exec(db,
+             QStringLiteral("CREATE TABLE %1 (KODE_KOMODITI TEXT NOT NULL, NAMA_KOMODITI TEXT,"
+                            " TARIF_NETTO TEXT, PASAL INTEGER NOT NULL DEFAULT 23, PRIMARY KEY (PASAL, KODE_KOMODITI))")
+                 .arg(QString::fromLatin1(t)));
 }
 
 // Version 3: the returns' own rows, the tax-office history, and the index by
@@ -94,10 +94,12 @@ void v3(QSqlDatabase db)
                      " MS_PAJAK INTEGER NOT NULL, TH_PAJAK INTEGER NOT NULL, KD_PEMBETULAN_KE INTEGER NOT NULL,"
                      " NOBUKTI TEXT NOT NULL DEFAULT '-', KD_JENIS_PAJAK TEXT NOT NULL, NAMA_WP TEXT, ALAMAT_WP TEXT,"
                      " JENIS_WP TEXT, TGL_AWAL_MASA_BERIKUT DATE, TGL_SETTING DATE,"
-                     " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK))")
+                     " PRIMARY KEY (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+                     "KD_JENIS_PAJAK))")
                      .arg(QString::fromLatin1(t)));
-    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
-                            " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY AUTOINCREMENT))"));
+    exec(db,
+         QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
+                        " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY AUTOINCREMENT))"));
     exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_INDUK_REVISI ON DS_FORM_INDUK"
                             " (NPWP, KD_JENIS_PAJAK, TH_PAJAK, MS_PAJAK, KD_PEMBETULAN_KE)"));
 }

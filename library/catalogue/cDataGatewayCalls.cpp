@@ -9,12 +9,30 @@
 // The gateway's calls that the rooms above the core answer: reference lists,
 // certificate numbers, the PTKP and minimum-wage periods, the services' rates.
 
-bool cDataGateway::IsRefJasa178Ada() { return RefJasa::isPresent(RefJasa::Per178); }
-void cDataGateway::ResetRefJasa178() { RefJasa::reset(RefJasa::Per178); }
-void cDataGateway::AddRefJasa178(const QString &line) { RefJasa::addLine(RefJasa::Per178, line); }
-bool cDataGateway::IsRefJasa70Ada() { return RefJasa::isPresent(RefJasa::Per70); }
-void cDataGateway::ResetRefJasa70() { RefJasa::reset(RefJasa::Per70); }
-void cDataGateway::AddRefJasa70(const QString &line) { RefJasa::addLine(RefJasa::Per70, line); }
+bool cDataGateway::IsRefJasa178Ada()
+{
+    return RefJasa::isPresent(RefJasa::Per178);
+}
+void cDataGateway::ResetRefJasa178()
+{
+    RefJasa::reset(RefJasa::Per178);
+}
+void cDataGateway::AddRefJasa178(const QString &line)
+{
+    RefJasa::addLine(RefJasa::Per178, line);
+}
+bool cDataGateway::IsRefJasa70Ada()
+{
+    return RefJasa::isPresent(RefJasa::Per70);
+}
+void cDataGateway::ResetRefJasa70()
+{
+    RefJasa::reset(RefJasa::Per70);
+}
+void cDataGateway::AddRefJasa70(const QString &line)
+{
+    RefJasa::addLine(RefJasa::Per70, line);
+}
 
 QStringList cDataGateway::GetSettingNoBukti(int pasal)
 {
@@ -31,7 +49,8 @@ bool cDataGateway::IsKomoditiBaru(const QString &strKomoditi)
     return KomoditiMigas::isNew(strKomoditi);
 }
 
-void cDataGateway::SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit, const QString &strLama)
+void cDataGateway::SimpanKomoditi(const QString &strKomoditi, const QString &strTarif, bool bAdEdit,
+                                  const QString &strLama)
 {
     KomoditiMigas::save(strKomoditi, strTarif, bAdEdit, strLama);
 }

@@ -115,8 +115,8 @@ QString DataSource::databaseFile()
 
 bool DataSource::isOpen()
 {
-    return QSqlDatabase::contains(QString::fromLatin1(ConnectionName))
-        && QSqlDatabase::database(QString::fromLatin1(ConnectionName), false).isOpen();
+    return QSqlDatabase::contains(QString::fromLatin1(ConnectionName)) &&
+           QSqlDatabase::database(QString::fromLatin1(ConnectionName), false).isOpen();
 }
 
 namespace {
@@ -168,8 +168,8 @@ QSqlDatabase DataSource::connection()
             throw LibraryError(QStringLiteral("File database tidak dapat dibaca: %1").arg(e.dbq), 6);
     }
 
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(e.driver, name);
+    QSqlDatabase db =
+        QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false) : QSqlDatabase::addDatabase(e.driver, name);
     db.setDatabaseName(e.dbq);
     if (sqlite)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_openingWait));

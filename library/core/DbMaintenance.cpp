@@ -65,7 +65,7 @@ void requireNoSideFiles(const QString &database)
     for (const char *suffix : {"-wal", "-journal"}) {
         const QFileInfo side(database + QString::fromLatin1(suffix));
         const bool inUse = QString::fromLatin1(suffix) == QLatin1String("-journal") ? liveJournal(side.filePath())
-                                                                                   : side.exists() && side.size() > 0;
+                                                                                    : side.exists() && side.size() > 0;
         if (inUse)
             throw LibraryError(QStringLiteral("Database sedang dipakai (ada file [%1]). Tutup program lain yang "
                                               "membuka database tersebut, lalu ulangi.")
@@ -158,8 +158,7 @@ const QString RestoreKind = QStringLiteral("restore");
 bool isRegularFile(const QString &path)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(
-        std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), ec));
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), ec));
 }
 
 // A complete database of this program: intact and with the program's tables.

@@ -2,4 +2,7 @@
 
 #include "library/core/Scaled.h"
 
-QString Decimal::formatHundredths(qint64 hundredths) { return Scaled::text2(hundredths); }
+QString Decimal::formatHundredths(qint64 hundredths)
+{
+    return Scaled::text2(hundredths);
+}

@@ -140,16 +140,16 @@ void DocumentCatalog::revisionIndexes(QSqlDatabase db)
             upper << c.toUpper();
         bool indexed = false;
         for (const QString &index : column(QStringLiteral("SELECT name FROM pragma_index_list(?)"), t.name))
-            indexed = indexed ||
-                      column(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), index)
-                              .mid(0, key.size()) == upper;
+            indexed = indexed || column(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), index)
+                                         .mid(0, key.size()) == upper;
         if (indexed)
             continue;
         QStringList cols;
         for (const QString &c : key)
             cols << q(c);
-        exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                     .arg(q(QStringLiteral("IX_%1_REVISI").arg(t.name)), q(t.name), cols.join(QStringLiteral(", "))),
+        exec(db,
+             QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                 .arg(q(QStringLiteral("IX_%1_REVISI").arg(t.name)), q(t.name), cols.join(QStringLiteral(", "))),
              {});
     }
 }

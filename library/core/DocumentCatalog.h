@@ -47,8 +47,8 @@ const DocumentTable *table(const QString &name);
 // as revision + 1 under toNpwp (the same NPWP for an ordinary copy): its stored
 // documents, never a draft. Refused when any table already holds a row of
 // revision + 1 under toNpwp.
-void copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString &kdJenisPajak, int month,
-                  int year, int revision);
+void copyRevision(const QString &fromNpwp, const QString &toNpwp, const QString &kdJenisPajak, int month, int year,
+                  int revision);
 // Every row of the revision, in every catalogued table.
 void deleteRevision(const QString &npwp, const QString &kdJenisPajak, int month, int year, int revision);
 // The schema upkeep step that gives every catalogued table an index on its

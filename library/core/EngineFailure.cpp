@@ -18,10 +18,10 @@ namespace {
 // One failure as the engine reported it.
 struct Failure
 {
-    int code = -1;   // the engine's result code, extended where known; -1: another driver's
-    int system = 0;  // the system error of the engine's last file operation
-    QString file;    // the database file of the connection
-    QString engine;  // the engine's own words: read for a duplicate's table, never shown
+    int code = -1;  // the engine's result code, extended where known; -1: another driver's
+    int system = 0; // the system error of the engine's last file operation
+    QString file;   // the database file of the connection
+    QString engine; // the engine's own words: read for a duplicate's table, never shown
 };
 
 bool duplicateCode(int code)

@@ -24,11 +24,23 @@ QStringList ImportLines::FieldSplitter::split(const QString &text)
 
 namespace {
 // A character of either kind of line as UTF-16.
-inline char16_t unit(char16_t c) { return c; }
-inline char16_t unit(char c) { return char16_t(uchar(c)); }
+inline char16_t unit(char16_t c)
+{
+    return c;
+}
+inline char16_t unit(char c)
+{
+    return char16_t(uchar(c));
+}
 
-inline QString textOf(const char16_t *p, qsizetype n) { return QString(reinterpret_cast<const QChar *>(p), n); }
-inline QString textOf(const char *p, qsizetype n) { return QString::fromLatin1(p, n); }
+inline QString textOf(const char16_t *p, qsizetype n)
+{
+    return QString(reinterpret_cast<const QChar *>(p), n);
+}
+inline QString textOf(const char *p, qsizetype n)
+{
+    return QString::fromLatin1(p, n);
+}
 
 template <typename Char> void splitInto(const Char *p, const Char *const end, QStringList &fields)
 {

@@ -1,9 +1,9 @@
 #include "library/core/ImportReader.h"
 
+#include "library/core/AmountText.h"
 #include "library/core/Ansi.h"
 #include "library/core/ImportLines.h"
 #include "library/core/LibraryError.h"
-#include "library/core/AmountText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -40,7 +40,10 @@ qint64 ownSizeLimit()
 }
 
 // A control character other than the tab: C0, DEL and C1.
-inline bool isControl(char16_t u) { return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); }
+inline bool isControl(char16_t u)
+{
+    return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F));
+}
 
 // Whether bytes fed in pieces are well-formed UTF-8: no stray continuation
 // byte, no overlong form, no surrogate, nothing past U+10FFFF, nothing cut
@@ -114,11 +117,20 @@ template <typename Char> QString controlRefusal(int number, const Char *p, qsize
 }
 
 // The file refused or not opened (53), or not read to its end (57).
-[[noreturn]] void refuse(const QString &text, int number = 53) { throw LibraryError(text, number); }
+[[noreturn]] void refuse(const QString &text, int number = 53)
+{
+    throw LibraryError(text, number);
+}
 } // namespace
 
-qint64 ImportLines::sizeLimit() { return g_sizeLimit > 0 ? g_sizeLimit : ownSizeLimit(); }
-void ImportLines::setSizeLimit(qint64 bytes) { g_sizeLimit = bytes; }
+qint64 ImportLines::sizeLimit()
+{
+    return g_sizeLimit > 0 ? g_sizeLimit : ownSizeLimit();
+}
+void ImportLines::setSizeLimit(qint64 bytes)
+{
+    g_sizeLimit = bytes;
+}
 
 ImportLines::Reader::Reader(const QString &path) : m_name(path)
 {
@@ -361,7 +373,8 @@ void ImportLines::Reader::take(qsizetype begin, qsizetype end)
     if (m_encoding == Encoding::Utf8) {
         // Each line alone and every byte-order mark kept: only the file's
         // first one is dropped.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         m_textSize = utf8.appendToBuffer(out, QByteArrayView(p, n)) - out;
         if (m_number == 1 && m_textSize > 0 && out[0] == QChar(0xFEFF)) {
             std::memmove(out, out + 1, size_t(m_textSize - 1) * sizeof(QChar));

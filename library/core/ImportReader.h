@@ -96,8 +96,8 @@ private:
 
     QString m_name;
     std::unique_ptr<QIODevice> m_device;
-    qint64 m_size = 0;  // bytes the file held when it was opened; no more are read
-    qint64 m_left = 0;  // of them, still to be read into the buffer
+    qint64 m_size = 0; // bytes the file held when it was opened; no more are read
+    qint64 m_left = 0; // of them, still to be read into the buffer
     qsizetype m_lines = 0;
     Encoding m_encoding = Encoding::Ascii;
 

@@ -60,8 +60,7 @@ char *putUnits(char *out, const QString &s)
 }
 } // namespace
 
-template <class Put>
-ListSortKeys ListSortKeys::written(int count, size_t room, const Put &put)
+template <class Put> ListSortKeys ListSortKeys::written(int count, size_t room, const Put &put)
 {
     ListSortKeys k;
     k.m_bytes.resize(room);
@@ -84,8 +83,7 @@ ListSortKeys ListSortKeys::texts(int count, const std::function<const QString &(
     size_t room = 0;
     for (int p = 0; p < count; ++p)
         room += size_t(text(p).size()) * 4;
-    return written(count, room,
-                   [&](int p, char *at) { return fold ? putFolded(at, text(p)) : putUnits(at, text(p)); });
+    return written(count, room, [&](int p, char *at) { return fold ? putFolded(at, text(p)) : putUnits(at, text(p)); });
 }
 
 ListSortKeys ListSortKeys::texts(const ListTexts &texts, bool fold)

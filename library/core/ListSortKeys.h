@@ -34,8 +34,7 @@ public:
 private:
     // Room for the longest form of the keys first, then each key written in
     // place by put(p, at), which gives the end of what it wrote.
-    template <class Put>
-    static ListSortKeys written(int count, size_t room, const Put &put);
+    template <class Put> static ListSortKeys written(int count, size_t room, const Put &put);
     void makeHeads();
     std::string m_bytes;
     std::vector<quint32> m_start; // row i's key: [m_start[i], m_start[i + 1])

@@ -7,16 +7,16 @@
 // window is built from it, and the rights table tMenuRArIvad is filled from it.
 struct MenuItemDef
 {
-    int level = 0;       // 0 = top menu
-    QString name;        // item name, e.g. "mnuBP21"
-    QString caption;     // "&" marks the access key; "-" is a separator
-    QString shortcut;    // e.g. "Ctrl+L", "F2"; empty for none
-    QString rightKey;    // menu-rights key, empty when the item has none
-    int rightNo = 0;     // 1..61 in the fixed order of the rights keys; 0 when none
-    QString code;        // written into strKdForm, empty for none
-    QString subKindVar;  // "intJenisBukti" or "intJenisBukti2", empty for none
+    int level = 0;      // 0 = top menu
+    QString name;       // item name, e.g. "mnuBP21"
+    QString caption;    // "&" marks the access key; "-" is a separator
+    QString shortcut;   // e.g. "Ctrl+L", "F2"; empty for none
+    QString rightKey;   // menu-rights key, empty when the item has none
+    int rightNo = 0;    // 1..61 in the fixed order of the rights keys; 0 when none
+    QString code;       // written into strKdForm, empty for none
+    QString subKindVar; // "intJenisBukti" or "intJenisBukti2", empty for none
     int subKindValue = 0;
-    QString opens;       // window name, empty for none
+    QString opens; // window name, empty for none
     bool modal = false;
     bool isSeparator() const { return caption == QLatin1String("-"); }
 };

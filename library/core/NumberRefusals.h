@@ -5,9 +5,15 @@
 // says of the same value: one text for both.
 namespace NumberRefusals {
 // Empty, not a number, or a sign the box does not take.
-inline QString notNumber() { return QStringLiteral("Invalid Number Format"); }
+inline QString notNumber()
+{
+    return QStringLiteral("Invalid Number Format");
+}
 // A rate of 100 % or more.
-inline QString rate100() { return QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"); }
+inline QString rate100()
+{
+    return QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
+}
 // A certificate's net-income percentage above 100 %.
 inline QString netPercent100()
 {

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QtEndian>
 #include <QStringList>
+#include <QtEndian>
 
 namespace {
 const QLatin1String Prefix("pbkdf2-sha256");

@@ -6,8 +6,7 @@
 // Sorts items by a 64-bit unsigned key, stably (items with equal keys keep
 // their order): byte by byte from the lowest, a byte every key shares
 // skipped, so that a sort of many rows by a short key makes few passes.
-template <class T, class Key>
-void radixSortBy(std::vector<T> &items, Key key)
+template <class T, class Key> void radixSortBy(std::vector<T> &items, Key key)
 {
     const size_t n = items.size();
     if (n < 2)

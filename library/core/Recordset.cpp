@@ -29,7 +29,8 @@ struct Row
 bool singleTable(const QString &sql, QString *table, QString *rewritten)
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(.+?)\s+FROM\s+("?[A-Za-z_][A-Za-z0-9_$]*"?)(\s+(?:AS\s+)?(?!WHERE\b|ORDER\b|LIMIT\b)[A-Za-z_]\w*)?(\s+(?:WHERE|ORDER|LIMIT)\b.*)?\s*;?\s*$)"),
+        QStringLiteral(
+            R"(^\s*SELECT\s+(?!DISTINCT\b)(.+?)\s+FROM\s+("?[A-Za-z_][A-Za-z0-9_$]*"?)(\s+(?:AS\s+)?(?!WHERE\b|ORDER\b|LIMIT\b)[A-Za-z_]\w*)?(\s+(?:WHERE|ORDER|LIMIT)\b.*)?\s*;?\s*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = re.match(sql);
     if (!m.hasMatch())
@@ -395,11 +396,13 @@ void Recordset::UpdateBatch()
             }
         }
         if (r.added) {
-            const QString sql = cols.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, cols.join(QStringLiteral(", ")),
-                           QStringList(QList<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
+            const QString sql =
+                cols.isEmpty()
+                    ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(
+                              table, cols.join(QStringLiteral(", ")),
+                              QStringList(QList<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
             newIds[i] = exec(sql, vals).toLongLong();
         } else if (!cols.isEmpty()) {
             QStringList sets;

@@ -25,7 +25,10 @@ Reading tooLarge(bool negative)
     return r;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // A number's text read from left to right, as both readers read it: trimmed,
 // its optional sign first; `p` is where the reading stands.
@@ -265,7 +268,10 @@ QString fixedText(qint64 scaled, int places)
 }
 } // namespace
 
-QString Scaled::text2(qint64 hundredths) { return fixedText(hundredths, 2); }
+QString Scaled::text2(qint64 hundredths)
+{
+    return fixedText(hundredths, 2);
+}
 
 QString Scaled::text(qint64 scaled, int places)
 {

@@ -24,8 +24,10 @@ int SqliteEngine::bind(sqlite3_stmt *stmt, int i, const QVariant &value)
 {
     switch (value.typeId()) {
     // The whole numbers a row mostly holds, read where they stand.
-    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, *static_cast<const qlonglong *>(value.constData()));
-    case QMetaType::Int: return sqlite3_bind_int64(stmt, i, *static_cast<const int *>(value.constData()));
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, i, *static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::Int:
+        return sqlite3_bind_int64(stmt, i, *static_cast<const int *>(value.constData()));
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Short:

@@ -46,8 +46,8 @@ int engineErrno(const QSqlDatabase &db)
 QRegularExpression leftoverPattern(const QString &kind, const QString &finalName)
 {
     const QString name = finalName.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(finalName);
-    return QRegularExpression(QStringLiteral("^\\.(%1)\\.%2-[0-9a-f]{12}\\.tmp(-journal)?$")
-                                  .arg(name, QRegularExpression::escape(kind)));
+    return QRegularExpression(
+        QStringLiteral("^\\.(%1)\\.%2-[0-9a-f]{12}\\.tmp(-journal)?$").arg(name, QRegularExpression::escape(kind)));
 }
 
 } // namespace

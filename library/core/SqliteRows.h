@@ -1,7 +1,7 @@
 #pragma once
-#include <QSqlDatabase>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <functional>

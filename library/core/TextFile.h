@@ -23,6 +23,9 @@ QStringList readLines(const QString &path); // throws LibraryError when unreadab
 QString lineRefusal(const QString &fileName, int line);
 // A control character other than the tab (C0, DEL, C1), which no line of the
 // program's files holds: a line with one is refused by its reader.
-inline bool isControl(char16_t u) { return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); }
+inline bool isControl(char16_t u)
+{
+    return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F));
+}
 bool hasControl(QStringView text);
 } // namespace TextFile

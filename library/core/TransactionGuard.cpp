@@ -50,8 +50,7 @@ void TransactionGuard::commit()
         if (EngineFailure::isDamaged(file))
             throw DatabaseError(EngineFailure::text(EngineFailure::Kind::Damaged, file));
         run(m_db, QStringLiteral("COMMIT"));
-    }
-    else
+    } else
         run(m_db, QStringLiteral("RELEASE zz_sp%1").arg(m_level));
     m_done = true;
     g_depth = m_level - 1;

@@ -98,8 +98,8 @@ int CertificateBulkStore::table(const QString &name, const QStringList &columns)
     s->table = name;
     if (sqlite3 *h = SqliteEngine::handle(db)) {
         const QByteArray u = sql.toUtf8();
-        if (const int rc = sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt,
-                                              nullptr);
+        if (const int rc =
+                sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s->stmt, nullptr);
             rc != SQLITE_OK)
             throwSqliteError(h, rc);
     } else {

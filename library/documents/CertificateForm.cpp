@@ -61,8 +61,14 @@ QDate readDate(const QVariant &v)
 }
 } // namespace
 
-FieldDef Fields::amount(const char *name) { return make(name, FieldKind::Amount, 0, MaxAmount); }
-FieldDef Fields::signedAmount(const char *name) { return make(name, FieldKind::Amount, -MaxAmount, MaxAmount); }
+FieldDef Fields::amount(const char *name)
+{
+    return make(name, FieldKind::Amount, 0, MaxAmount);
+}
+FieldDef Fields::signedAmount(const char *name)
+{
+    return make(name, FieldKind::Amount, -MaxAmount, MaxAmount);
+}
 
 FieldDef Fields::rate(const char *name, int places)
 {
@@ -97,8 +103,14 @@ FieldDef Fields::derived(FieldDef f)
     f.settable = false;
     return f;
 }
-FieldDef Fields::percent(const char *name) { return make(name, FieldKind::Percent, 0, 10000); }
-FieldDef Fields::count(const char *name, int min, int max) { return make(name, FieldKind::Count, min, max); }
+FieldDef Fields::percent(const char *name)
+{
+    return make(name, FieldKind::Percent, 0, 10000);
+}
+FieldDef Fields::count(const char *name, int min, int max)
+{
+    return make(name, FieldKind::Count, min, max);
+}
 
 FieldDef Fields::text(const char *name, int maxLength, bool settable)
 {
@@ -111,8 +123,14 @@ QList<FieldDef> Fields::certificateCommon()
 {
     FieldDef number = text("NOBUKTI", 30);
     number.key = true;
-    return {text("NmWP", 255, false), text("ALM", 255, false), make("NPWPLT", FieldKind::Digits, 0, 15),
-            text("NmWPLT", 255), text("ALMLT", 255), make("Dtp", FieldKind::Date, 0, 0), text("INVOICE", 100), number};
+    return {text("NmWP", 255, false),
+            text("ALM", 255, false),
+            make("NPWPLT", FieldKind::Digits, 0, 15),
+            text("NmWPLT", 255),
+            text("ALMLT", 255),
+            make("Dtp", FieldKind::Date, 0, 0),
+            text("INVOICE", 100),
+            number};
 }
 
 QVariant Fields::accept(const FieldDef &f, const QVariant &value)
@@ -149,8 +167,8 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
             refuse(f, QStringLiteral("harus 0 atau 1"));
         }
         // A check box's state may come as true/false or as the platform's -1.
-        const Scaled::Reading r = value.typeId() == QMetaType::Bool ? Scaled::readStored(int(value.toBool()), 0)
-                                                                    : readCell(value, 0);
+        const Scaled::Reading r =
+            value.typeId() == QMetaType::Bool ? Scaled::readStored(int(value.toBool()), 0) : readCell(value, 0);
         if (!r.ok() || r.rounded || (r.value != 0 && r.value != 1 && r.value != -1))
             refuse(f, QStringLiteral("harus 0 atau 1"));
         return QVariant(int(r.value != 0));
@@ -258,10 +276,11 @@ const FieldDef *CertificateForm::find(const QString &name) const
 
 QStringList CertificateForm::createSql() const
 {
-    QStringList cols = {QStringLiteral("NPWP TEXT NOT NULL"), QStringLiteral("KD_FORM TEXT NOT NULL"),
-                        QStringLiteral("JENIS_DOKUMEN TEXT NOT NULL"), QStringLiteral("MS_PAJAK INTEGER NOT NULL"),
-                        QStringLiteral("TH_PAJAK INTEGER NOT NULL"), QStringLiteral("KD_PEMBETULAN_KE INTEGER NOT NULL"),
-                        QStringLiteral("NOBUKTI TEXT NOT NULL"), QStringLiteral("KD_JENIS_PAJAK TEXT NOT NULL")};
+    QStringList cols = {
+        QStringLiteral("NPWP TEXT NOT NULL"),          QStringLiteral("KD_FORM TEXT NOT NULL"),
+        QStringLiteral("JENIS_DOKUMEN TEXT NOT NULL"), QStringLiteral("MS_PAJAK INTEGER NOT NULL"),
+        QStringLiteral("TH_PAJAK INTEGER NOT NULL"),   QStringLiteral("KD_PEMBETULAN_KE INTEGER NOT NULL"),
+        QStringLiteral("NOBUKTI TEXT NOT NULL"),       QStringLiteral("KD_JENIS_PAJAK TEXT NOT NULL")};
     for (const FieldDef &f : fields) {
         if (f.key)
             continue;
@@ -284,7 +303,8 @@ QStringList CertificateForm::createSql() const
             cols << QStringLiteral("\"%1\" TEXT").arg(f.name);
         }
     }
-    QString key = QStringLiteral("NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK");
+    QString key =
+        QStringLiteral("NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK");
     if (!extraKey.isEmpty()) {
         cols << QStringLiteral("\"%1\" INTEGER NOT NULL").arg(extraKey);
         key += QStringLiteral(", \"%1\"").arg(extraKey);
@@ -294,7 +314,8 @@ QStringList CertificateForm::createSql() const
             // The number check of every save looks a number up per taxpayer, tax
             // year and revision; the number leads so that this index wins.
             QStringLiteral("CREATE INDEX \"IX_%1_NOBUKTI\" ON \"%1\" (NOBUKTI, NPWP, TH_PAJAK, KD_PEMBETULAN_KE,"
-                           " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)").arg(table)};
+                           " KD_FORM, JENIS_DOKUMEN, MS_PAJAK, KD_JENIS_PAJAK)")
+                .arg(table)};
 }
 
 QString CertificateForm::shown(const QString &stored) const

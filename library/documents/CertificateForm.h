@@ -26,9 +26,9 @@ struct FieldDef
     FieldKind kind = FieldKind::Amount;
     qint64 min = 0;
     qint64 max = 0;
-    bool settable = true; // false: filled by the record itself (AddNew)
-    bool key = false;     // part of the document key (the number)
-    int places = 2;       // decimals of a rate
+    bool settable = true;  // false: filled by the record itself (AddNew)
+    bool key = false;      // part of the document key (the number)
+    int places = 2;        // decimals of a rate
     bool nullable = false; // a flag that may be Null
 };
 
@@ -69,9 +69,9 @@ struct CertificateForm
     QString kdForm;
     QString jenisDokumen;
     QString kdJenisPajak;
-    int pasal = 0;            // the family's article, for the number setting
-    QString draftNumber;      // the key under which a draft is kept
-    QList<FieldDef> fields;   // certificateCommon() first, then the cells
+    int pasal = 0;          // the family's article, for the number setting
+    QString draftNumber;    // the key under which a draft is kept
+    QList<FieldDef> fields; // certificateCommon() first, then the cells
     // The cell in which AddNew keeps the certificate's kind (empty: no kinds);
     // its field says which kinds there are.
     QString kindField;

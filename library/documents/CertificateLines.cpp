@@ -1,9 +1,9 @@
 #include "library/documents/CertificateLines.h"
 
-#include "library/documents/CertificateForm.h"
 #include "library/core/DataSource.h"
 #include "library/core/ExchangeText.h"
 #include "library/core/SqliteRows.h"
+#include "library/documents/CertificateForm.h"
 
 #include <charconv>
 
@@ -35,9 +35,15 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
 
 QStringList CertificateLine::leading(const QString &dateColumn)
 {
-    return {QStringLiteral("KD_FORM"), QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),
-            QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NPWPLT"), QStringLiteral("NmWPLT"),
-            QStringLiteral("ALMLT"), QStringLiteral("NOBUKTI"), dateColumn};
+    return {QStringLiteral("KD_FORM"),
+            QStringLiteral("MS_PAJAK"),
+            QStringLiteral("TH_PAJAK"),
+            QStringLiteral("KD_PEMBETULAN_KE"),
+            QStringLiteral("NPWPLT"),
+            QStringLiteral("NmWPLT"),
+            QStringLiteral("ALMLT"),
+            QStringLiteral("NOBUKTI"),
+            dateColumn};
 }
 
 QStringList CertificateLine::filled(int last, const std::function<QString(int)> &fixed,
@@ -148,9 +154,9 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             .arg(columns.join(QStringLiteral(", ")), form->table,
                  condition.isEmpty() ? QString() : QStringLiteral(" AND (") + condition + QLatin1Char(')'),
                  form->find(QStringLiteral("Dtp")) ? QStringLiteral("Dtp, ") : QString());
-    SqliteRows r(DataSource::connection(), sql,
-                 {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak,
-                  form->draftNumber});
+    SqliteRows r(
+        DataSource::connection(), sql,
+        {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak, form->draftNumber});
     int n = 0;
     while (r.next()) {
         for (qsizetype i = 0; i < layout.size(); ++i) {
@@ -164,18 +170,29 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             if (r.isNull(p.column))
                 continue; // Null: empty
             switch (p.kind) {
-            case Kind::Fixed: break;
-            case Kind::Text: ExchangeText::appendText(out, r.utf8(p.column)); break;
+            case Kind::Fixed:
+                break;
+            case Kind::Text:
+                ExchangeText::appendText(out, r.utf8(p.column));
+                break;
             case Kind::Amount:
                 if (r.isInteger(p.column))
                     appendWhole(out, r.integer(p.column));
                 else
                     ExchangeText::appendAnsi(out, ExchangeText::amount(r.text(p.column)));
                 break;
-            case Kind::Rate: ExchangeText::appendRate(out, r.utf8(p.column), p.places); break;
-            case Kind::Date: ExchangeText::appendDate(out, r.utf8(p.column)); break;
-            case Kind::Month: out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1()); break;
-            case Kind::Whole: appendWhole(out, r.integer(p.column)); break;
+            case Kind::Rate:
+                ExchangeText::appendRate(out, r.utf8(p.column), p.places);
+                break;
+            case Kind::Date:
+                ExchangeText::appendDate(out, r.utf8(p.column));
+                break;
+            case Kind::Month:
+                out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1());
+                break;
+            case Kind::Whole:
+                appendWhole(out, r.integer(p.column));
+                break;
             }
         }
         out.append("\r\n", 2);

@@ -1,8 +1,8 @@
 #include "library/documents/CertificateList.h"
 
+#include "library/core/cDataGateway.h"
 #include "library/documents/CertificateTables.h"
 #include "library/profile/ProfileStore.h"
-#include "library/core/cDataGateway.h"
 
 CertificateList::CertificateList(Kind kind) : ListRecord(kind.notOpen), m_kind(std::move(kind)) {}
 
@@ -56,7 +56,8 @@ QHash<QString, QVariant> CertificateList::periodHeader(const QString &npwp, int 
     QHash<QString, QVariant> h;
     const auto profile = ProfileStore::load();
     h.insert(QStringLiteral("NPWP"), npwp);
-    h.insert(QStringLiteral("NmWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
+    h.insert(QStringLiteral("NmWP"),
+             profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString() : QString());
     h.insert(alamatField, profile ? profile->value(QStringLiteral("ALAMAT")).toString() : QString());
     h.insert(QStringLiteral("MS_PAJAK"), QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0')));
     h.insert(QStringLiteral("TH_PAJAK"), QString::number(tahun));
@@ -72,10 +73,11 @@ int CertificateList::storedKind(int pasal, const QString &npwp, const QString &n
         return 0;
     cDataGateway gw;
     // The table and the field are the form's own, never the caller's.
-    const QVariant v = gw.Scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                                " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                                " AND KD_JENIS_PAJAK = ?")
-                                     .arg(f->kindField, f->table),
-                                 {npwp.trimmed(), f->kdForm, month, year, revision, noBukti.trimmed(), f->kdJenisPajak});
+    const QVariant v =
+        gw.Scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                 " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
+                                 " AND KD_JENIS_PAJAK = ?")
+                      .arg(f->kindField, f->table),
+                  {npwp.trimmed(), f->kdForm, month, year, revision, noBukti.trimmed(), f->kdJenisPajak});
     return v.isValid() ? v.toInt() : 0;
 }

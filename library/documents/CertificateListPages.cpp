@@ -5,10 +5,10 @@
 #include "library/documents/CertificateListQuery.h"
 
 #include "library/core/DataSource.h"
-#include "library/documents/PeriodTotals.h"
-#include "library/documents/RowidListSource.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
+#include "library/documents/PeriodTotals.h"
+#include "library/documents/RowidListSource.h"
 
 #include <QHash>
 #include <algorithm>
@@ -74,10 +74,11 @@ bool haveTotals(const QList<Form> &forms)
 // The sums of a form's rows of the period from its running totals.
 void addTotals(const Form &f, const QString &npwp, int m, int y, int r, CertificateListSource::Summary &s)
 {
-    QString sql = QStringLiteral("SELECT IFNULL(SUM(%1), 0), IFNULL(SUM(%2), 0) FROM \"%3\" WHERE NPWP = ? AND KD_FORM = ?"
-                                 " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
-                                 " AND KD_JENIS_PAJAK = ?")
-                      .arg(f.totals.objek, f.totals.pph, f.totals.table->table());
+    QString sql =
+        QStringLiteral("SELECT IFNULL(SUM(%1), 0), IFNULL(SUM(%2), 0) FROM \"%3\" WHERE NPWP = ? AND KD_FORM = ?"
+                       " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                       " AND KD_JENIS_PAJAK = ?")
+            .arg(f.totals.objek, f.totals.pph, f.totals.table->table());
     if (!f.totals.where.isEmpty())
         sql += QStringLiteral(" AND (%1)").arg(f.totals.where);
     SqliteRows q(DataSource::connection(), sql, {npwp, f.table, f.jenisDokumen, m, y, r, f.kdJenisPajak});
@@ -118,7 +119,8 @@ public:
         const ReadTogether once;
         std::vector<TableRows> tables;
         for (const Form &f : m_forms)
-            tables.push_back(numbered(f, totals ? QString() : QStringLiteral(", %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r));
+            tables.push_back(
+                numbered(f, totals ? QString() : QStringLiteral(", %OBJEK%, %PPH%"), m_npwp, m_m, m_y, m_r));
         Summary s;
         std::vector<Key> keys;
         merged(tables, [&](size_t t, const SqliteRows &q) {
@@ -148,17 +150,27 @@ protected:
     }
     QString rowColumns(int) const override { return CertificateListQuery::ListColumns; }
     int rowColumnCount() const override { return 10; }
-    CertificateListRow rowOf(const SqliteRows &q, int) const override { return CertificateListQuery::rowOf(q, m_codes); }
+    CertificateListRow rowOf(const SqliteRows &q, int) const override
+    {
+        return CertificateListQuery::rowOf(q, m_codes);
+    }
     QString fieldColumn(int place, int field) const override
     {
         switch (field) {
-        case ListField::Npwp: return QStringLiteral("NPWPLT");
-        case ListField::Alamat: return QStringLiteral("ALMLT");
-        case ListField::Nama: return QStringLiteral("NmWPLT");
-        case ListField::Nomor: return QStringLiteral("NOBUKTI");
-        case ListField::Tanggal: return QStringLiteral("Dtp");
-        case ListField::Remark: return m_forms.at(place).remark;
-        default: return QString();
+        case ListField::Npwp:
+            return QStringLiteral("NPWPLT");
+        case ListField::Alamat:
+            return QStringLiteral("ALMLT");
+        case ListField::Nama:
+            return QStringLiteral("NmWPLT");
+        case ListField::Nomor:
+            return QStringLiteral("NOBUKTI");
+        case ListField::Tanggal:
+            return QStringLiteral("Dtp");
+        case ListField::Remark:
+            return m_forms.at(place).remark;
+        default:
+            return QString();
         }
     }
     std::vector<CertificateListRow> every() override
@@ -218,8 +230,9 @@ std::vector<Listed> tablesOf(const QList<QList<Form>> &sections)
 }
 } // namespace
 
-std::vector<std::shared_ptr<CertificateListRows>> CertificateListQuery::openSections(
-    const QList<QList<Form>> &sections, const QString &npwp, int m, int y, int r, const CertificateListRows::Names &names)
+std::vector<std::shared_ptr<CertificateListRows>>
+CertificateListQuery::openSections(const QList<QList<Form>> &sections, const QString &npwp, int m, int y, int r,
+                                   const CertificateListRows::Names &names)
 {
     const std::vector<Listed> tables = tablesOf(sections);
     std::vector<std::shared_ptr<CertificateListRows>> out;

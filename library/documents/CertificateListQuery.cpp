@@ -1,19 +1,19 @@
 #include "library/documents/CertificateListQuery.h"
 
-#include "library/documents/CertificateRecord.h"
-#include "library/documents/CertificateTables.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ReturnFamily.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
+#include "library/documents/CertificateTables.h"
+#include "library/documents/ReturnFamily.h"
 
 #include <QStringList>
 #include <algorithm>
 
-const QString CertificateListQuery::ListColumns = QStringLiteral(
-    "KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%, %REMARK%");
+const QString CertificateListQuery::ListColumns =
+    QStringLiteral("KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%, %REMARK%");
 
 namespace {
 // The list's columns of one form; the ninth is the form's place among the
@@ -23,7 +23,8 @@ QString select(const CertificateListQuery::Form &f, int place, const QString &co
     QString where = CertificateListQuery::periodWhere();
     if (!f.condition.isEmpty())
         where += QStringLiteral(" AND (%1)").arg(f.condition);
-    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, where)
+    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3")
+        .arg(columns, f.table, where)
         .replace(QStringLiteral("%OBJEK%"), f.objek)
         .replace(QStringLiteral("%PPH%"), f.pph)
         .replace(QStringLiteral("%PLACE%"), QString::number(place))
@@ -73,8 +74,7 @@ CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStrin
 
 namespace {
 // "yyyy-MM-dd…" by the characters' codes; anything else is no date.
-template <class Text, class Code>
-QDate isoDayOf(const Text &t, Code code)
+template <class Text, class Code> QDate isoDayOf(const Text &t, Code code)
 {
     if (t.size() < 10 || code(t, 4) != '-' || code(t, 7) != '-')
         return QDate();
@@ -143,8 +143,9 @@ int CertificateListQuery::remove(const QList<Form> &forms, int pasal, const QStr
             if (no == f.draftNumber)
                 continue;
             const QVariantList key = {npwp, f.table, f.jenisDokumen, m, y, r, no, f.kdJenisPajak};
-            if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(f.table, DocumentKey::whereClause()),
-                          key)
+            if (gw.Scalar(
+                      QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(f.table, DocumentKey::whereClause()),
+                      key)
                     .toInt() == 0)
                 continue;
             const std::unique_ptr<CertificateRecord> record = CertificateTables::make(f.table);

@@ -1,6 +1,6 @@
 #pragma once
-#include <QByteArrayView>
 #include "library/documents/CertificateListRows.h"
+#include <QByteArrayView>
 
 #include <QList>
 #include <QString>
@@ -18,14 +18,14 @@ struct PeriodTotals;
 namespace CertificateListQuery {
 struct Form
 {
-    QString table;        // the form's table, also its KD_FORM
+    QString table; // the form's table, also its KD_FORM
     QString jenisDokumen;
     QString kdJenisPajak;
-    QString draftNumber;  // the key of a draft, never listed
-    QString objek;        // expression of the gross subject to the tax
-    QString pph;          // expression of the tax
+    QString draftNumber;                   // the key of a draft, never listed
+    QString objek;                         // expression of the gross subject to the tax
+    QString pph;                           // expression of the tax
     QString remark = QStringLiteral("''"); // expression of the remark shown beside the amounts
-    QString condition{};  // a further condition on the form's rows (our own text), or empty
+    QString condition{};                   // a further condition on the form's rows (our own text), or empty
     // Where the running totals hold the form's sums: the totals of its table,
     // the expressions over their columns that sum what `objek` and `pph` give
     // row by row, and a condition over their grouping columns that picks the

@@ -18,12 +18,18 @@ using namespace ListField;
 const QString &text(const CertificateListRow &r, int f)
 {
     switch (f) {
-    case Npwp: return r.npwp;
-    case Alamat: return r.alamat;
-    case Nama: return r.nama;
-    case Remark: return r.remark;
-    case Bursa: return r.bursa;
-    default: return r.noBukti;
+    case Npwp:
+        return r.npwp;
+    case Alamat:
+        return r.alamat;
+    case Nama:
+        return r.nama;
+    case Remark:
+        return r.remark;
+    case Bursa:
+        return r.bursa;
+    default:
+        return r.noBukti;
     }
 }
 
@@ -200,16 +206,30 @@ QVariant CertificateListRows::field(int index, int position) const
 {
     const CertificateListRow &r = row(index);
     switch (position) {
-    case Npwp: case Alamat: case Nama: case Nomor: case Remark: return text(r, position);
-    case Tanggal: return dayText(r.tanggal);
-    case Objek: return r.objek;
-    case Pph: return r.pph;
-    case Bursa: return r.bursa;
-    case Founder: return r.founder;
-    case NonFounder: return r.nonFounder;
-    case Bonds: return r.bonds;
-    case Form: return r.kdForm;
-    default: return QString();
+    case Npwp:
+    case Alamat:
+    case Nama:
+    case Nomor:
+    case Remark:
+        return text(r, position);
+    case Tanggal:
+        return dayText(r.tanggal);
+    case Objek:
+        return r.objek;
+    case Pph:
+        return r.pph;
+    case Bursa:
+        return r.bursa;
+    case Founder:
+        return r.founder;
+    case NonFounder:
+        return r.nonFounder;
+    case Bonds:
+        return r.bonds;
+    case Form:
+        return r.kdForm;
+    default:
+        return QString();
     }
 }
 
@@ -280,9 +300,10 @@ const ListSortKeys &CertificateListRows::sortKeys(int field, bool fold) const
     if (it == m_sortKeys.end()) {
         const int n = totalCount();
         ListSortKeys k = field == Tanggal ? ListSortKeys::days(n, [&](int p) { return keyDay(p); })
-                         : m_source      ? ListSortKeys::texts(m_keyTexts.at(field), fold)
-                                         : ListSortKeys::texts(
-                                          n, [&](int p) -> const QString & { return text(m_rows[size_t(p)], field); }, fold);
+                         : m_source
+                             ? ListSortKeys::texts(m_keyTexts.at(field), fold)
+                             : ListSortKeys::texts(
+                                   n, [&](int p) -> const QString & { return text(m_rows[size_t(p)], field); }, fold);
         it = m_sortKeys.emplace(id, std::make_shared<ListSortKeys>(std::move(k))).first;
     }
     return *it->second;

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
-#include <memory>
 #include <vector>
 
 class ListSortKeys;
@@ -18,11 +18,11 @@ class ListSortOrder;
 struct CertificateListRow
 {
     QString kdForm;
-    QString npwp;    // the counterparty's NPWP, digits only
-    QString alamat;  // the counterparty's address
-    QString nama;    // the counterparty's name
-    QString noBukti; // the certificate number
-    QDate tanggal;   // the certificate date
+    QString npwp;     // the counterparty's NPWP, digits only
+    QString alamat;   // the counterparty's address
+    QString nama;     // the counterparty's name
+    QString noBukti;  // the certificate number
+    QDate tanggal;    // the certificate date
     qint64 objek = 0; // gross amount subject to the tax
     qint64 pph = 0;   // tax withheld
     int seq = 0;      // a payment's sequence number (payments share an NTPP)
@@ -40,8 +40,21 @@ struct CertificateListRow
 // A list row's fields by their position in the list's layout (see
 // CertificateListRows::field).
 namespace ListField {
-enum : int { Form = 0, Npwp = 3, Alamat = 4, Nama = 5, Nomor = 6, Tanggal = 7, Objek = 8, Pph = 9, Bursa = 10,
-             Founder = 11, NonFounder = 12, Bonds = 13, Remark = 14 };
+enum : int {
+    Form = 0,
+    Npwp = 3,
+    Alamat = 4,
+    Nama = 5,
+    Nomor = 6,
+    Tanggal = 7,
+    Objek = 8,
+    Pph = 9,
+    Bursa = 10,
+    Founder = 11,
+    NonFounder = 12,
+    Bonds = 13,
+    Remark = 14
+};
 }
 
 // Where a list section's rows come from when they are read on demand: the
@@ -97,7 +110,7 @@ public:
         QString noBuktiAlias; // another name of the number field, if any
         QString date;
         QString remark; // the remark's name (empty: the rows have none by name)
-        QString bursa; // the exchange's field, for lists that have one
+        QString bursa;  // the exchange's field, for lists that have one
         // The field the rows arrive sorted by (empty: the number).
         QString sortedBy;
         // A field every sort orders by next, always ascending (empty: none).
@@ -128,10 +141,7 @@ public:
 
     int totalCount() const { return m_source ? m_summary.count : int(m_rows.size()); }
     // Rows that pass the filter, in the current order.
-    int RecordCount() const
-    {
-        return m_identity ? totalCount() : int(m_filtered ? m_order.size() : m_sorted.size());
-    }
+    int RecordCount() const { return m_identity ? totalCount() : int(m_filtered ? m_order.size() : m_sorted.size()); }
     const CertificateListRow &row(int index) const;
     // Field 3..9 of the row in the list's layout; the date as "dd/MM/yyyy".
     // A share-sale list adds 10 the exchange, 11 founder shares, 12 other

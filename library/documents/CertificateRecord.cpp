@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "library/documents/CertificateTables.h"
+#include "library/core/AmountText.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
-#include "library/core/AmountText.h"
-#include "library/documents/ReturnFamily.h"
 #include "library/core/Scaled.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 QString quoted(const QString &name)
@@ -23,7 +23,8 @@ const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemu
 
 CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form) {}
 
-DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const
+DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti,
+                                     int revision) const
 {
     return DocumentKey::ofForm(m_form, npwp, month, year, revision, noBukti);
 }
@@ -55,18 +56,21 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
     if (k.noBukti == m_form.draftNumber) {
         gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
         postDraftDropped(k);
-    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values()).toInt() > 0)
+    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where),
+                         k.values())
+                   .toInt() > 0)
         throw LibraryError(DuplicateRowError::numberInUse());
     QVariantList values = k.values();
     values << extra;
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << quoted(c);
-    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-                              " KD_JENIS_PAJAK, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
-                   .arg(quoted(m_form.table), quotedColumns.join(QStringLiteral(", ")),
-                        QStringLiteral(", ?").repeated(columns.size())),
-               values);
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
+                       " KD_JENIS_PAJAK, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+            .arg(quoted(m_form.table), quotedColumns.join(QStringLiteral(", ")),
+                 QStringLiteral(", ?").repeated(columns.size())),
+        values);
     tx.commit();
 }
 
@@ -76,8 +80,9 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
     QString columns = QStringLiteral("*");
     if (!m_form.shownAs.isEmpty()) {
         // The stored columns, some under the names the row shows them by.
-        QStringList list = {QStringLiteral("NPWP"), QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"),
-                            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
+        QStringList list = {QStringLiteral("NPWP"),          QStringLiteral("KD_FORM"),
+                            QStringLiteral("JENIS_DOKUMEN"), QStringLiteral("MS_PAJAK"),
+                            QStringLiteral("TH_PAJAK"),      QStringLiteral("KD_PEMBETULAN_KE"),
                             QStringLiteral("KD_JENIS_PAJAK")};
         for (const FieldDef &f : m_form.fields)
             list << quoted(f.name) + QStringLiteral(" AS ") + quoted(m_form.shown(f.name));
@@ -147,7 +152,8 @@ void CertificateRecord::InitNew()
 {
     requireOpen();
     for (const FieldDef &f : m_form.fields) {
-        if (f.settable && !f.key && f.kind != FieldKind::Text && f.kind != FieldKind::Digits && f.kind != FieldKind::Date)
+        if (f.settable && !f.key && f.kind != FieldKind::Text && f.kind != FieldKind::Digits &&
+            f.kind != FieldKind::Date)
             put(f.name, Fields::initial(f));
     }
     m_counter = 0;
@@ -247,7 +253,10 @@ void CertificateRecord::markSet(int slot)
         m_setAt[size_t(slot)] = m_counter;
 }
 
-void CertificateRecord::clearSet() { std::fill(m_setAt.begin(), m_setAt.end(), 0); }
+void CertificateRecord::clearSet()
+{
+    std::fill(m_setAt.begin(), m_setAt.end(), 0);
+}
 
 int CertificateRecord::columnOfField(qsizetype i) const
 {
@@ -293,10 +302,22 @@ QDate CertificateRecord::GetTanggal() const
     return QDate::fromString(get(QStringLiteral("Dtp")).toString().left(10), Qt::ISODate);
 }
 
-qint64 CertificateRecord::amount(const QString &field) const { return Scaled::readOr0(get(field), 0); }
-qint64 CertificateRecord::hundredths(const QString &field) const { return Scaled::readOr0(get(field), 2); }
-int CertificateRecord::count(const QString &field) const { return int(Scaled::readOr0(get(field), 0)); }
-int CertificateRecord::kind() const { return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField); }
+qint64 CertificateRecord::amount(const QString &field) const
+{
+    return Scaled::readOr0(get(field), 0);
+}
+qint64 CertificateRecord::hundredths(const QString &field) const
+{
+    return Scaled::readOr0(get(field), 2);
+}
+int CertificateRecord::count(const QString &field) const
+{
+    return int(Scaled::readOr0(get(field), 0));
+}
+int CertificateRecord::kind() const
+{
+    return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField);
+}
 
 void CertificateRecord::put(const QString &field, const QVariant &stored)
 {
@@ -400,9 +421,10 @@ void CertificateRecord::SaveRecord()
         const int last = gw.GetPembetulanAkhir(m_key.npwp, family->kdJenisPajak, qint16(m_key.msPajak), family->kdForm,
                                                qint16(m_key.thPajak));
         if (last > m_key.pembetulan)
-            throw LibraryError(QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
-                                   .arg(m_key.pembetulan)
-                                   .arg(last));
+            throw LibraryError(
+                QStringLiteral("SPT Pembetulan Ke-%1 Telah Digantikan Pembetulan Ke-%2, Data Tidak Dapat Disimpan")
+                    .arg(m_key.pembetulan)
+                    .arg(last));
     }
     if (numberTaken(no))
         throw LibraryError(DuplicateRowError::numberInUse());
@@ -435,7 +457,8 @@ void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int 
     const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
     cDataGateway gw;
     TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()),
+               k.values());
     postDraftDropped(k);
     tx.commit();
     if (m_open && m_key == k)
@@ -451,7 +474,8 @@ void CertificateRecord::DeleteRecord(const QString &npwp, const QString &kdForm,
     k.kdJenisPajak = kdJenisPajak.trimmed();
     cDataGateway gw;
     TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()),
+               k.values());
     postDeleted(k);
     tx.commit();
     if (m_open && m_key == k)
@@ -472,7 +496,8 @@ Recordset CertificateRecord::CekNoBukti(const QString &npwp, int year, const QSt
     return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
 }
 
-void CertificateRecord::requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const
+void CertificateRecord::requireOwn(const QString &kdForm, const QString &jenisDokumen,
+                                   const QString &kdJenisPajak) const
 {
     if (kdForm.trimmed() != m_form.kdForm || jenisDokumen.trimmed() != m_form.jenisDokumen ||
         kdJenisPajak.trimmed() != m_form.kdJenisPajak)

@@ -1,8 +1,8 @@
 #pragma once
-#include "library/documents/CertificateForm.h"
-#include "library/documents/DocumentKey.h"
 #include "library/core/NameCache.h"
 #include "library/core/Recordset.h"
+#include "library/documents/CertificateForm.h"
+#include "library/documents/DocumentKey.h"
 
 #include <initializer_list>
 #include <vector>
@@ -13,8 +13,8 @@
 
 // The long key the certificate windows pass to their record calls:
 // NPWP, KD_FORM, JENIS_DOKUMEN, month, year, revision, NOBUKTI, KD_JENIS_PAJAK.
-#define ZZ_CERT_KEY                                                                                                   \
-    const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year, int revision,     \
+#define ZZ_CERT_KEY                                                                                                    \
+    const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year, int revision,        \
         const QString &noBukti, const QString &kdJenisPajak
 #define ZZ_CERT_KEY_VALUES npwp, kdForm, jenisDokumen, month, year, revision, noBukti, kdJenisPajak
 
@@ -37,8 +37,8 @@ public:
     // `kind`: the certificate's kind, for a form that has kinds (refused when it
     // is not one of them); `tglSetting`: the day the return was set up, for a
     // form whose drafts start dated.
-    void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti,
-                int revision, const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
+    void AddNew(const QString &npwp, const QString &namaWP, int month, int year, const QString &noBukti, int revision,
+                const QString &alamatWP, int kind = 0, const QDate &tglSetting = QDate());
     void OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     void OpenRecord(const QString &npwp, int month, int year, const QString &noBukti, int revision);
     // A new certificate of the period under the draft number held in memory
@@ -139,7 +139,7 @@ protected:
     // The tax cell of a row from its gross and rate, when it is to be derived.
     void deriveTax(const QString &tax, const QString &gross, const QString &rate, const QStringList &moreInputs = {});
 
-    qint64 amount(const QString &field) const;    // whole rupiah
+    qint64 amount(const QString &field) const;     // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;
     // Writes a value the record derived; it does not count as set by hand. A
@@ -182,7 +182,7 @@ private:
     // are looked up once.
     std::vector<int> m_setAt;
     mutable QHash<QString, int> m_slotOfName;
-    mutable NameCache<int> m_slotCache; // the names asked most, found again without a hash
+    mutable NameCache<int> m_slotCache;   // the names asked most, found again without a hash
     mutable NameCache<int> m_columnCache; // get()'s names and their columns in the open row
     int slotOfName(const QString &name) const;
     void markSet(int slot);
@@ -210,11 +210,17 @@ private:
 };
 
 // Thin setters and getters for the cells of a form.
-#define ZZ_LET(Name) \
-    void Let##Name(const QVariant &v) { set(QStringLiteral(#Name), v); }
-#define ZZ_CELL(Name) \
-    ZZ_LET(Name)      \
-    QVariant Get##Name() const { return get(QStringLiteral(#Name)); }
+#define ZZ_LET(Name)                                                                                                   \
+    void Let##Name(const QVariant &v)                                                                                  \
+    {                                                                                                                  \
+        set(QStringLiteral(#Name), v);                                                                                 \
+    }
+#define ZZ_CELL(Name)                                                                                                  \
+    ZZ_LET(Name)                                                                                                       \
+    QVariant Get##Name() const                                                                                         \
+    {                                                                                                                  \
+        return get(QStringLiteral(#Name));                                                                             \
+    }
 // The same over a list of cells: ZZ_CELLS(B13, B15) stands for ZZ_CELL(B13)
 // ZZ_CELL(B15), ZZ_LETS(B13, B15) for ZZ_LET(B13) ZZ_LET(B15).
 #define ZZ_CELLS(...) ZZ_FOR_EACH(ZZ_CELL, __VA_ARGS__)

@@ -1,14 +1,15 @@
 #include "library/documents/CertificateRules.h"
 
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Scaled.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDate>
 
 TaxWords TaxWords::of(const QString &verb, const QString &against, bool checkZero)
 {
     const QString above = QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Besar Atau Sama Dengan %2").arg(verb, against);
-    return {checkZero ? QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb) : QString(),
+    return {checkZero ? QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(verb)
+                      : QString(),
             above, above};
 }
 
@@ -52,7 +53,7 @@ CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecor
         if (!rule.gross.isEmpty() && amountOf(Role::Gross) == 0)
             return {};
         return Scaled::readOr0(value(Role::Field, 0), ratePlaces) > 0 ? CertificateRefusal()
-                                                                       : CertificateRefusal{rule.text, rule.field};
+                                                                      : CertificateRefusal{rule.text, rule.field};
     case Kind::Required:
         return textOf(Role::Field).isEmpty() ? CertificateRefusal{rule.text, rule.field} : CertificateRefusal();
     case Kind::Complete:
@@ -168,7 +169,8 @@ QString CertificateRules::rateAboveZero(qint64 rate)
 
 QString CertificateRules::incompleteIdentity()
 {
-    return QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
+    return QStringLiteral(
+        "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
 }
 
 QString CertificateRules::incompleteWithTax()

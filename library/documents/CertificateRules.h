@@ -47,8 +47,9 @@ struct TaxWords
 struct CertificateRule
 {
     enum class Kind {
-        Date,     // `field` is a day of the certificate's month and year
-        Tax,      // the tax `tax` against the gross `gross`, in `words`; lifted while the text `field` (unless empty) is not blank
+        Date, // `field` is a day of the certificate's month and year
+        Tax, // the tax `tax` against the gross `gross`, in `words`; lifted while the text `field` (unless empty) is not
+             // blank
         Rate,     // the rate `field` above 0 while the gross `gross` is not 0 (always when `gross` is empty)
         Required, // the text `field` not blank
         Complete, // the texts `cells` not blank and the amount `total` (unless empty) above 0

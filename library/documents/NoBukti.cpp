@@ -1,8 +1,8 @@
 #include "library/documents/NoBukti.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/Digits.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
 
 #include <algorithm>
 
@@ -17,7 +17,8 @@ QString NoBukti::padRunning(const QString &text)
 QStringList NoBukti::settingFor(int pasal)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"), {pasal});
+    Recordset rs = gw.OpenRecordset(
+        QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"), {pasal});
     qint64 last = 0;
     QString suffix;
     if (!rs.IsEOF()) {

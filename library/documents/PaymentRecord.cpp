@@ -2,9 +2,9 @@
 
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/LatestRevision.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/LatestRevision.h"
 
 namespace {
 QString quoted(const QString &name)
@@ -81,10 +81,11 @@ void PaymentRecord::keepNilParty(const QString &npwp, const QString &nama, const
     if (!npwp.startsWith(QLatin1String("000000000")))
         return;
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                              " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
-                              " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
+    gw.ExecSQL(QStringLiteral(
+                   "INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
+                   " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
+                   " SELECT ?, ?, '-', 2, ?, '', '', '' WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO"
+                   " WHERE NPWP_PARTNER = ? AND IFNULL(NAMA_WP_PARTNER, '') = ? AND IFNULL(ALAMAT_PARTNER, '') = ?)"),
                {npwp, nama, alamat, npwp, nama, alamat});
 }
 
@@ -97,7 +98,8 @@ void PaymentRecord::requireOwn(const QString &kdForm, const QString &jenisDokume
 {
     if (kdForm.trimmed() != m_form.kdForm || jenisDokumen.trimmed() != m_form.jenisDokumen ||
         kdJenisPajak.trimmed() != m_form.kdJenisPajak)
-        throw LibraryError(QStringLiteral("Dokumen %1/%2/%3 bukan SSP %4").arg(kdForm, jenisDokumen, kdJenisPajak, m_form.kdForm));
+        throw LibraryError(
+            QStringLiteral("Dokumen %1/%2/%3 bukan SSP %4").arg(kdForm, jenisDokumen, kdJenisPajak, m_form.kdForm));
 }
 
 void PaymentRecord::requireEditable(int pasal, int month, int year, int revision)
@@ -126,11 +128,13 @@ void PaymentRecord::addDraft(const DocumentKey &k, const QString &penjualan,
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), paymentWhere()),
                paymentValues(k, penjualan.trimmed(), 0));
-    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-                              " KD_JENIS_PAJAK, PENJUALAN, SEQ%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?%3)")
-                   .arg(quoted(m_form.table), columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", ")),
-                        QStringLiteral(", ?").repeated(columns.size())),
-               row);
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
+                       " KD_JENIS_PAJAK, PENJUALAN, SEQ%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?%3)")
+            .arg(quoted(m_form.table),
+                 columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", ")),
+                 QStringLiteral(", ?").repeated(columns.size())),
+        row);
     tx.commit();
 }
 
@@ -223,11 +227,12 @@ double PaymentRecord::NewSeqNumber(int month, int year, int revision, int sectio
 qint64 PaymentRecord::nextSeq(const PaymentForm &form, const QString &npwp, int month, int year, int revision)
 {
     cDataGateway gw;
-    const QVariant top = gw.Scalar(QStringLiteral("SELECT MAX(SEQ) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                                  " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"
-                                                  " AND NOBUKTI <> ?")
-                                       .arg(quoted(form.table)),
-                                   {npwp.trimmed(), form.kdForm, month, year, revision, form.kdJenisPajak, Draft});
+    const QVariant top =
+        gw.Scalar(QStringLiteral("SELECT MAX(SEQ) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                 " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"
+                                 " AND NOBUKTI <> ?")
+                      .arg(quoted(form.table)),
+                  {npwp.trimmed(), form.kdForm, month, year, revision, form.kdJenisPajak, Draft});
     return top.isNull() ? 1 : top.toLongLong() + 1;
 }
 
@@ -256,7 +261,9 @@ void PaymentRecord::SaveRecord()
     if (penjualan.isEmpty() && hasColumn(Penjualan))
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
     const bool draft = isDraft();
-    const int seq = !draft ? m_seq : m_newSeq > 0 ? m_newSeq : int(NewSeqNumber(m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.section));
+    const int seq = !draft         ? m_seq
+                    : m_newSeq > 0 ? m_newSeq
+                                   : int(NewSeqNumber(m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.section));
 
     cDataGateway gw;
     TransactionGuard tx(gw.database());
@@ -265,8 +272,8 @@ void PaymentRecord::SaveRecord()
     {
         // The sequence number tells the section's payments apart: one in use
         // by another payment is refused.
-        QVariantList p = {m_key.npwp, m_form.kdForm, m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.kdJenisPajak,
-                          seq, group(m_penjualan), m_seq};
+        QVariantList p = {m_key.npwp,          m_form.kdForm, m_key.msPajak,      m_key.thPajak, m_key.pembetulan,
+                          m_form.kdJenisPajak, seq,           group(m_penjualan), m_seq};
         if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
                                      " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND SEQ = ?"
                                      " AND NOBUKTI <> '-' AND NOT (PENJUALAN = ? AND SEQ = ?)")
@@ -278,7 +285,8 @@ void PaymentRecord::SaveRecord()
     sets.prepend(QStringLiteral("NOBUKTI = ?, PENJUALAN = ?, SEQ = ?"));
     values = QVariantList{no, group(penjualan), seq} + values;
     values += paymentValues(m_key, m_penjualan, m_seq);
-    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
+    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
                values);
     if (gw.RowsAffected() != 1)
         throw LibraryError(NotFound);
@@ -308,7 +316,8 @@ void PaymentRecord::dropDraft(const DocumentKey &k, const QString &penjualan)
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     if (penjualan.isNull())
-        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()), k.values());
+        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()),
+                   k.values());
     else
         gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), paymentWhere()),
                    paymentValues(k, penjualan.trimmed(), 0));
@@ -337,9 +346,10 @@ Recordset PaymentRecord::find(const PaymentForm &form, const QString &npwp, int 
                               const QString &noBukti, const QString &penjualan, int seq)
 {
     cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT KD_FORM, NOBUKTI, PENJUALAN, SEQ FROM %1 WHERE NPWP = ? AND MS_PAJAK = ?"
-                                           " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_FORM = ?"
-                                           " AND PENJUALAN = ? AND SEQ = ? AND NOBUKTI <> '-'")
-                                .arg(quoted(form.table)),
-                            {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, group(penjualan.trimmed()), seq});
+    return gw.OpenRecordset(
+        QStringLiteral("SELECT KD_FORM, NOBUKTI, PENJUALAN, SEQ FROM %1 WHERE NPWP = ? AND MS_PAJAK = ?"
+                       " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_FORM = ?"
+                       " AND PENJUALAN = ? AND SEQ = ? AND NOBUKTI <> '-'")
+            .arg(quoted(form.table)),
+        {npwp.trimmed(), month, year, revision, noBukti.trimmed(), form.kdForm, group(penjualan.trimmed()), seq});
 }

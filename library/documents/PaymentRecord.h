@@ -1,8 +1,8 @@
 #pragma once
+#include "library/core/Recordset.h"
 #include "library/documents/CertificateForm.h"
 #include "library/documents/CertificateRecord.h"
 #include "library/documents/DocumentKey.h"
-#include "library/core/Recordset.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "library/documents/PaymentTotals.h"
 
+#include "library/core/AmountText.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/core/AmountText.h"
 #include "library/core/Schema.h"
 #include "library/core/SqliteRows.h"
 

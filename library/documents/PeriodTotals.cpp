@@ -38,8 +38,8 @@ QString onRow(const QString &expr, const QString &row, const QSet<QString> &colu
 
 QStringList PeriodTotals::periodKey()
 {
-    return {QStringLiteral("NPWP"),     QStringLiteral("KD_FORM"),          QStringLiteral("JENIS_DOKUMEN"),
-            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),         QStringLiteral("KD_PEMBETULAN_KE"),
+    return {QStringLiteral("NPWP"),          QStringLiteral("KD_FORM"),  QStringLiteral("JENIS_DOKUMEN"),
+            QStringLiteral("MS_PAJAK"),      QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
             QStringLiteral("KD_JENIS_PAJAK")};
 }
 
@@ -94,7 +94,8 @@ void PeriodTotals::install(QSqlDatabase db) const
         QStringList upd;
         for (const QString &n : totalNames)
             upd << QStringLiteral("%1 = %1 + excluded.%1").arg(n);
-        return QStringLiteral("INSERT INTO %1 (%2, N, %3) VALUES (%4, 1, %5) ON CONFLICT (%2) DO UPDATE SET N = N + 1, %6;")
+        return QStringLiteral(
+                   "INSERT INTO %1 (%2, N, %3) VALUES (%4, 1, %5) ON CONFLICT (%2) DO UPDATE SET N = N + 1, %6;")
             .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
                  rowValues(row).join(QStringLiteral(", ")), rowExprs(row).join(QStringLiteral(", ")),
                  upd.join(QStringLiteral(", ")));
@@ -129,14 +130,15 @@ void PeriodTotals::install(QSqlDatabase db) const
     for (const QString &k : keys)
         keyExprs << (groupBy.contains(k) ? QStringLiteral("IFNULL(%1, '')").arg(k) : k);
     Schema::exec(db, QStringLiteral("INSERT INTO %1 (%2, N, %3) SELECT %7, COUNT(*), %4 FROM %5%6 GROUP BY %7")
-                         .arg(table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
-                              [&] {
-                                  QStringList s;
-                                  for (const QString &e : exprs)
-                                      s << QStringLiteral("SUM(%1)").arg(e);
-                                  return s.join(QStringLiteral(", "));
-                              }(),
-                              source, where, keyExprs.join(QStringLiteral(", "))));
+                         .arg(
+                             table(), keys.join(QStringLiteral(", ")), totalNames.join(QStringLiteral(", ")),
+                             [&] {
+                                 QStringList s;
+                                 for (const QString &e : exprs)
+                                     s << QStringLiteral("SUM(%1)").arg(e);
+                                 return s.join(QStringLiteral(", "));
+                             }(),
+                             source, where, keyExprs.join(QStringLiteral(", "))));
 }
 
 PeriodTotals PeriodTotals::without(std::initializer_list<const char *> names) const

@@ -13,8 +13,8 @@
 // imported, copied into a revision, deleted with its return.
 struct PeriodTotals
 {
-    QString source;        // the document table
-    QStringList groupBy;   // grouping columns beyond the period key
+    QString source;      // the document table
+    QStringList groupBy; // grouping columns beyond the period key
     // (total column, expression over the document's columns)
     std::vector<std::pair<QString, QString>> sums;
     // The columns that name a period and revision in the source table; by

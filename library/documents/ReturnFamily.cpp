@@ -3,10 +3,8 @@
 const QList<ReturnFamily> &ReturnFamily::all()
 {
     static const QList<ReturnFamily> list = {
-        {21, QStringLiteral("F113201"), QStringLiteral("111")},
-        {22, QStringLiteral("F113202"), QStringLiteral("112")},
-        {23, QStringLiteral("F113203"), QStringLiteral("114")},
-        {4, QStringLiteral("F113204"), QStringLiteral("113")},
+        {21, QStringLiteral("F113201"), QStringLiteral("111")}, {22, QStringLiteral("F113202"), QStringLiteral("112")},
+        {23, QStringLiteral("F113203"), QStringLiteral("114")}, {4, QStringLiteral("F113204"), QStringLiteral("113")},
         {15, QStringLiteral("F113205"), QStringLiteral("118")},
     };
     return list;

@@ -2,8 +2,8 @@
 
 #include "library/core/cDataGateway.h"
 
-bool ReturnIndex::exists(const QString &npwp, const QString &kdForm, const QString &kdJenisPajak, int month,
-                         int year, int revision)
+bool ReturnIndex::exists(const QString &npwp, const QString &kdForm, const QString &kdJenisPajak, int month, int year,
+                         int revision)
 {
     cDataGateway gw;
     Recordset rs = gw.OpenRecordset(

@@ -4,12 +4,12 @@
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/LatestRevision.h"
 #include "library/core/NumberRefusals.h"
-#include "library/documents/ReturnFamily.h"
 #include "library/core/Scaled.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/LatestRevision.h"
+#include "library/documents/ReturnFamily.h"
 
 #include <QStringList>
 
@@ -18,10 +18,8 @@ namespace {
 const QList<ReturnCell> &headerCells()
 {
     static const QList<ReturnCell> cells = {
-        {QStringLiteral("NAMA_WP"), ReturnCell::Text},
-        {QStringLiteral("ALAMAT_WP"), ReturnCell::Text},
-        {QStringLiteral("JENIS_WP"), ReturnCell::Text},
-        {QStringLiteral("TGL_AWAL_MASA_BERIKUT"), ReturnCell::Date},
+        {QStringLiteral("NAMA_WP"), ReturnCell::Text},     {QStringLiteral("ALAMAT_WP"), ReturnCell::Text},
+        {QStringLiteral("JENIS_WP"), ReturnCell::Text},    {QStringLiteral("TGL_AWAL_MASA_BERIKUT"), ReturnCell::Date},
         {QStringLiteral("TGL_SETTING"), ReturnCell::Date},
     };
     return cells;
@@ -53,12 +51,17 @@ QList<ReturnCell> ReturnRecord::allCells() const
 QVariant ReturnRecord::emptyValue(ReturnCell::Type type)
 {
     switch (type) {
-    case ReturnCell::Text: return QString();
-    case ReturnCell::Amount: return qint64(0);
-    case ReturnCell::Integer: return 0;
-    case ReturnCell::Date: return QDate();
+    case ReturnCell::Text:
+        return QString();
+    case ReturnCell::Amount:
+        return qint64(0);
+    case ReturnCell::Integer:
+        return 0;
+    case ReturnCell::Date:
+        return QDate();
     case ReturnCell::Rate:
-    case ReturnCell::Percent: return Scaled::text2(0);
+    case ReturnCell::Percent:
+        return Scaled::text2(0);
     }
     return QVariant();
 }
@@ -66,12 +69,17 @@ QVariant ReturnRecord::emptyValue(ReturnCell::Type type)
 QString ReturnCell::sqlType(Type t)
 {
     switch (t) {
-    case Amount: return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
-    case Integer: return QStringLiteral("INTEGER");
-    case Date: return QStringLiteral("DATE");
+    case Amount:
+        return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+    case Integer:
+        return QStringLiteral("INTEGER");
+    case Date:
+        return QStringLiteral("DATE");
     case Rate:
-    case Percent: return QStringLiteral("TEXT NOT NULL DEFAULT '0.00'");
-    case Text: break;
+    case Percent:
+        return QStringLiteral("TEXT NOT NULL DEFAULT '0.00'");
+    case Text:
+        break;
     }
     return QStringLiteral("TEXT");
 }
@@ -104,7 +112,8 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
         if (c.column.compare(column, Qt::CaseInsensitive) == 0) {
             if (c.type == ReturnCell::Rate || c.type == ReturnCell::Percent) {
                 const bool typed = value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(','));
-                const Scaled::Reading r = typed ? Scaled::readIndonesian(value.toString(), 2) : Scaled::readStored(value, 2);
+                const Scaled::Reading r =
+                    typed ? Scaled::readIndonesian(value.toString(), 2) : Scaled::readStored(value, 2);
                 // What the box refuses, the setter refuses with the box's text.
                 const qint64 limit = c.type == ReturnCell::Rate ? 9999 : 10000;
                 if (!r.ok() || r.value < 0)
@@ -118,7 +127,8 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
             if (c.type == ReturnCell::Amount && value.typeId() == QMetaType::QString) {
                 // An amount given as text: Indonesian with a comma, else the stored form.
                 const QString t = value.toString();
-                const Scaled::Reading r = t.contains(QLatin1Char(',')) ? Scaled::readIndonesian(t, 0) : Scaled::readStored(t, 0);
+                const Scaled::Reading r =
+                    t.contains(QLatin1Char(',')) ? Scaled::readIndonesian(t, 0) : Scaled::readStored(t, 0);
                 if (!r.ok() || r.rounded)
                     throw LibraryError(NumberRefusals::notNumber());
                 m_values.insert(c.column.toUpper(), r.value);
@@ -146,15 +156,14 @@ void ReturnRecord::checkForm(const QString &kdForm, const QString &jenisDokumen,
 void ReturnRecord::checkFamily(const QString &kdJenisPajak) const
 {
     if (kdJenisPajak != m_form.kdJenisPajak)
-        throw LibraryError(
-            QStringLiteral("Jenis pajak %1 bukan jenis pajak SPT %2").arg(kdJenisPajak, m_form.kdForm));
+        throw LibraryError(QStringLiteral("Jenis pajak %1 bukan jenis pajak SPT %2").arg(kdJenisPajak, m_form.kdForm));
 }
 
-DocumentKey ReturnRecord::keyFor(const QString &npwp, int masa, int tahun, int pembetulan,
-                                 const QString &noBukti) const
+DocumentKey ReturnRecord::keyFor(const QString &npwp, int masa, int tahun, int pembetulan, const QString &noBukti) const
 {
     if (masa < 1 || masa > 12 || tahun < 1900 || pembetulan < 0)
-        throw LibraryError(QStringLiteral("Masa pajak %1/%2 pembetulan %3 tidak valid").arg(masa).arg(tahun).arg(pembetulan));
+        throw LibraryError(
+            QStringLiteral("Masa pajak %1/%2 pembetulan %3 tidak valid").arg(masa).arg(tahun).arg(pembetulan));
     DocumentKey k;
     k.npwp = npwp.trimmed();
     k.kdForm = m_form.kdForm;
@@ -186,14 +195,14 @@ void ReturnRecord::startNew(const DocumentKey &key, const QString &namaWP, const
 void ReturnRecord::open(const DocumentKey &key)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_form.kdForm, keyWhere()),
-                                    key.values());
+    Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_form.kdForm, keyWhere()), key.values());
     if (rs.isEmpty()) {
         if (m_new && key == m_key)
             return; // the return just started, not stored yet
-        const bool indexed = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(keyWhere()),
-                                       key.values())
-                                 .toInt() > 0;
+        const bool indexed =
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(keyWhere()), key.values())
+                .toInt() > 0;
         if (!indexed)
             throw LibraryError(QStringLiteral("SPT %1 masa %2 tidak ditemukan").arg(m_form.kdForm, periodText(key)));
         // Indexed but without its own row: the cells start empty.
@@ -210,14 +219,23 @@ void ReturnRecord::open(const DocumentKey &key)
             continue;
         const QVariant v = rs.value(c.column);
         switch (c.type) {
-        case ReturnCell::Text: m_values.insert(c.column.toUpper(), rs.text(c.column)); break;
-        case ReturnCell::Amount: m_values.insert(c.column.toUpper(), v.isNull() ? qint64(0) : v.toLongLong()); break;
-        case ReturnCell::Integer: m_values.insert(c.column.toUpper(), v.isNull() ? 0 : v.toInt()); break;
+        case ReturnCell::Text:
+            m_values.insert(c.column.toUpper(), rs.text(c.column));
+            break;
+        case ReturnCell::Amount:
+            m_values.insert(c.column.toUpper(), v.isNull() ? qint64(0) : v.toLongLong());
+            break;
+        case ReturnCell::Integer:
+            m_values.insert(c.column.toUpper(), v.isNull() ? 0 : v.toInt());
+            break;
         case ReturnCell::Date:
-            m_values.insert(c.column.toUpper(), v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate));
+            m_values.insert(c.column.toUpper(),
+                            v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate));
             break;
         case ReturnCell::Rate:
-        case ReturnCell::Percent: m_values.insert(c.column.toUpper(), Scaled::text2(Scaled::readOr0(v, 2))); break;
+        case ReturnCell::Percent:
+            m_values.insert(c.column.toUpper(), Scaled::text2(Scaled::readOr0(v, 2)));
+            break;
         }
     }
     m_new = false;
@@ -269,8 +287,9 @@ void ReturnRecord::saveNow()
     gw.ExecSQL(QStringLiteral("UPDATE DS_FORM_INDUK SET TGL_SETTING = ? WHERE %1").arg(keyWhere()),
                QVariantList{tglSetting} + key);
     if (gw.RowsAffected() == 0)
-        gw.ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                  " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, TGL_SETTING) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        gw.ExecSQL(QStringLiteral(
+                       "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, TGL_SETTING) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    key + QVariantList{tglSetting});
 
     QStringList columns, sets;
@@ -281,8 +300,9 @@ void ReturnRecord::saveNow()
         const QVariant v = get(c.column);
         values << (c.type == ReturnCell::Date && !v.toDate().isValid() ? QVariant() : v);
     }
-    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_form.kdForm, sets.join(QStringLiteral(", ")), keyWhere()),
-               values + key);
+    gw.ExecSQL(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_form.kdForm, sets.join(QStringLiteral(", ")), keyWhere()),
+        values + key);
     if (gw.RowsAffected() == 0) {
         QStringList marks;
         for (int i = 0; i < 8 + columns.size(); ++i)

@@ -95,10 +95,10 @@ public:
                          qint16 pembetulanSebelum);
     // The same from revision n−1 stored under the NPWP held before a move to
     // another tax office; the copy is stored under the current NPWP.
-    void CopyPembetulanNPWPLama(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak,
-                                qint16 masa, qint16 tahun, qint16 pembetulanSebelum);
-    void CopyPembetulanNPWPLama2(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak,
-                                 qint16 masa, qint16 tahun, qint16 pembetulanSebelum);
+    void CopyPembetulanNPWPLama(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak, qint16 masa,
+                                qint16 tahun, qint16 pembetulanSebelum);
+    void CopyPembetulanNPWPLama2(const QString &npwpLama, const QString &npwp, const QString &kdJenisPajak, qint16 masa,
+                                 qint16 tahun, qint16 pembetulanSebelum);
 
 protected:
     ReturnRecord(const ReturnForm &form, const char *className);
@@ -112,8 +112,8 @@ protected:
                        const QString &noBukti = QString()) const;
 
     // A new return in memory under key; nothing is stored before SaveRecord.
-    void startNew(const DocumentKey &key, const QString &namaWP, const QString &alamatWP,
-                  const QDate &awalMasaBerikut, const QDate &tglSetting, const QString &jenisWP = QString());
+    void startNew(const DocumentKey &key, const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut,
+                  const QDate &tglSetting, const QString &jenisWP = QString());
     // Loads a stored return; the new return just started under the same key is
     // kept as it is. A return neither stored nor new is an error.
     void open(const DocumentKey &key);
@@ -124,14 +124,13 @@ protected:
     void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
                 const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
-    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+    void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
+                    qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
     // The checks and start of AddNew by the whole key, without its log entry
     // and starting values.
-    void startByKey(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
-                    qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak,
-                    const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut,
-                    const QDate &tglSetting);
+    void startByKey(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
+                    qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
+                    const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
     // OpenRecord of a return addressed by its period and revision.
     void openPeriod(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
     // The starting dates of a new return: payment no earlier than the tax

@@ -7,8 +7,9 @@
 void ReturnForm::addColumns(QSqlDatabase db) const
 {
     for (const ReturnCell &c : cells)
-        Schema::exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" %3")
-                             .arg(kdForm, c.column, ReturnCell::sqlType(c.type)));
+        Schema::exec(
+            db,
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" %3").arg(kdForm, c.column, ReturnCell::sqlType(c.type)));
 }
 
 void ReturnRecord::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,

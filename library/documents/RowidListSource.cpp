@@ -1,9 +1,9 @@
 #include "library/documents/RowidListSource.h"
 
-#include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/RadixSort.h"
 #include "library/core/SqliteRows.h"
+#include "library/documents/CertificateListQuery.h"
 
 #include <algorithm>
 #include <limits>
@@ -127,7 +127,8 @@ bool RowidListSource::readField(int field, FieldValues &values)
         if (places.dense.empty() && places.sorted.empty())
             continue;
         QVariantList params;
-        SqliteRows q(DataSource::connection(), select(table, QStringLiteral("rowid, ") + column, params, false), params);
+        SqliteRows q(DataSource::connection(), select(table, QStringLiteral("rowid, ") + column, params, false),
+                     params);
         // The rows often come in rowid order: the place after the last one
         // found is tried first.
         size_t hint = 0;

@@ -1,9 +1,9 @@
 #include "library/documents/StoredPayments.h"
 
-#include "library/core/EngineFailure.h"
-#include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/SqliteRows.h"
+#include "library/documents/CertificateListQuery.h"
 
 #include "library/core/LibraryError.h"
 
@@ -18,7 +18,8 @@ namespace {
 // list's index alone.
 QString rowColumns(const QString &address)
 {
-    return QStringLiteral("NPWPLT, ") + address + QStringLiteral(", NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
+    return QStringLiteral("NPWPLT, ") + address +
+           QStringLiteral(", NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN");
 }
 const QString SectionWhere = QStringLiteral(" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
                                             " AND KD_PEMBETULAN_KE = ? AND PENJUALAN = ? AND SEQ > 0");
@@ -43,8 +44,9 @@ CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
 StoredPayments::StoredPayments(const QString &npwp, const QString &kdForm, int month, int year, int revision,
                                const QString &penjualan, const QString &orderBy, qint64 objek, qint64 pph,
                                const QString &addressColumn)
-    : m_kdForm(kdForm), m_orderBy(orderBy), m_address(addressColumn),
-      m_params{npwp, kdForm, month, year, revision, penjualan.isEmpty() ? QStringLiteral("") : penjualan},
+    : m_kdForm(kdForm), m_orderBy(orderBy),
+      m_address(addressColumn), m_params{npwp, kdForm,   month,
+                                         year, revision, penjualan.isEmpty() ? QStringLiteral("") : penjualan},
       m_objek(objek), m_pph(pph)
 {
 }
@@ -52,7 +54,8 @@ StoredPayments::StoredPayments(const QString &npwp, const QString &kdForm, int m
 CertificateListSource::Summary StoredPayments::summary()
 {
     SqliteRows q(DataSource::connection(),
-                 QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere + QStringLiteral(" ORDER BY ") + m_orderBy,
+                 QStringLiteral("SELECT rowid FROM DAT_SSP_PPh22") + SectionWhere + QStringLiteral(" ORDER BY ") +
+                     m_orderBy,
                  m_params);
     std::vector<Key> keys;
     while (q.next())
@@ -70,8 +73,8 @@ std::vector<CertificateListRow> StoredPayments::every()
     std::vector<CertificateListRow> out;
     out.reserve(size_t(keyCount()));
     SqliteRows q(DataSource::connection(),
-                 QStringLiteral("SELECT ") + ::rowColumns(m_address) + QStringLiteral(" FROM DAT_SSP_PPh22") + SectionWhere +
-                     QStringLiteral(" ORDER BY ") + m_orderBy,
+                 QStringLiteral("SELECT ") + ::rowColumns(m_address) + QStringLiteral(" FROM DAT_SSP_PPh22") +
+                     SectionWhere + QStringLiteral(" ORDER BY ") + m_orderBy,
                  m_params);
     while (q.next())
         out.push_back(paymentRow(q, m_kdForm));
@@ -98,21 +101,28 @@ CertificateListRow StoredPayments::rowOf(const SqliteRows &q, int) const
 QString StoredPayments::fieldColumn(int, int field) const
 {
     switch (field) {
-    case ListField::Npwp: return QStringLiteral("NPWPLT");
-    case ListField::Alamat: return m_address;
-    case ListField::Nama: return QStringLiteral("NMWPLT");
-    case ListField::Nomor: return QStringLiteral("NOBUKTI");
-    case ListField::Tanggal: return QStringLiteral("TGL_PUNGUT");
-    case ListField::Remark: return QStringLiteral("KETERANGAN");
-    default: return QString();
+    case ListField::Npwp:
+        return QStringLiteral("NPWPLT");
+    case ListField::Alamat:
+        return m_address;
+    case ListField::Nama:
+        return QStringLiteral("NMWPLT");
+    case ListField::Nomor:
+        return QStringLiteral("NOBUKTI");
+    case ListField::Tanggal:
+        return QStringLiteral("TGL_PUNGUT");
+    case ListField::Remark:
+        return QStringLiteral("KETERANGAN");
+    default:
+        return QString();
     }
 }
 
 CertificateListRows::Names StoredPayments::names(const QString &remark, bool sortedByNpwp)
 {
-    CertificateListRows::Names n = CertificateListRows::Names::of(QStringLiteral("NPWPLT"), QStringLiteral("ALMLT"),
-                                                                  QStringLiteral("NMWPLT"), QStringLiteral("NTPP"),
-                                                                  QStringLiteral("TGL_PUNGUT"), remark);
+    CertificateListRows::Names n =
+        CertificateListRows::Names::of(QStringLiteral("NPWPLT"), QStringLiteral("ALMLT"), QStringLiteral("NMWPLT"),
+                                       QStringLiteral("NTPP"), QStringLiteral("TGL_PUNGUT"), remark);
     n.noBuktiAlias = QStringLiteral("NTTP");
     if (sortedByNpwp)
         n.sortedBy = n.npwp;

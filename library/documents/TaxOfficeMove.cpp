@@ -38,10 +38,11 @@ QString TaxOfficeMove::apply(const QString &npwp, const QString &kdKpp)
     TransactionGuard tx(gw.database());
     Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NPWP, KODE_FAKTUR FROM PROFILE WHERE NPWP = ?"), {npwp});
     if (rs.RecordCount() != 1)
-        throw LibraryError(QStringLiteral("Profil Wajib Pajak dengan NPWP %1 tidak ditemukan tepat satu kali (%2 baris);"
-                                          " Kode KPP tidak diubah")
-                               .arg(npwp)
-                               .arg(rs.RecordCount()));
+        throw LibraryError(
+            QStringLiteral("Profil Wajib Pajak dengan NPWP %1 tidak ditemukan tepat satu kali (%2 baris);"
+                           " Kode KPP tidak diubah")
+                .arg(npwp)
+                .arg(rs.RecordCount()));
     const QString kodeFaktur = rs.text(QStringLiteral("KODE_FAKTUR")).trimmed();
     const QString series = kodeFaktur.left(qMax(0, int(kodeFaktur.size()) - 3));
 

@@ -50,11 +50,17 @@ bool CekBarisPasal15(QStringList &fields, ImportContext &ctx, QString &reasons)
 bool CekBaris(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     switch (ctx.pasal) {
-    case 21: return CekBarisPasal21(fields, ctx, reasons);
-    case 23: return CekBarisPasal23(fields, ctx, reasons);
-    case 4: return CekBarisPasal4(fields, ctx, reasons);
-    case 22: return CekBarisPasal22(fields, ctx, reasons);
-    case 15: return CekBarisPasal15(fields, ctx, reasons);
-    default: return false;
+    case 21:
+        return CekBarisPasal21(fields, ctx, reasons);
+    case 23:
+        return CekBarisPasal23(fields, ctx, reasons);
+    case 4:
+        return CekBarisPasal4(fields, ctx, reasons);
+    case 22:
+        return CekBarisPasal22(fields, ctx, reasons);
+    case 15:
+        return CekBarisPasal15(fields, ctx, reasons);
+    default:
+        return false;
     }
 }

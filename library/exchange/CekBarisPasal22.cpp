@@ -3,9 +3,18 @@
 #include "library/exchange/ImportRules.h"
 
 namespace {
-bool isCertificate(const ImportRules &r) { return r.is("F113303") || r.is("F113304") || r.is("F113305"); }
-bool isOilGas(const ImportRules &r) { return r.is("PPh22MigasFinal") || r.is("PPh22MigasTdkFinal"); }
-bool isPayment(const ImportRules &r) { return isOilGas(r) || r.is("PPh22Impor") || r.is("PPh22ImporDbyrSdr"); }
+bool isCertificate(const ImportRules &r)
+{
+    return r.is("F113303") || r.is("F113304") || r.is("F113305");
+}
+bool isOilGas(const ImportRules &r)
+{
+    return r.is("PPh22MigasFinal") || r.is("PPh22MigasTdkFinal");
+}
+bool isPayment(const ImportRules &r)
+{
+    return isOilGas(r) || r.is("PPh22Impor") || r.is("PPh22ImporDbyrSdr");
+}
 
 void industries(ImportRules &r)
 {

@@ -3,7 +3,10 @@
 #include "library/exchange/ImportRules.h"
 
 namespace {
-bool selfPaid(const ImportRules &r) { return r.is("FSewaTnhBgn") || r.is("FJasaKonstruksi"); }
+bool selfPaid(const ImportRules &r)
+{
+    return r.is("FSewaTnhBgn") || r.is("FJasaKonstruksi");
+}
 
 void dated(ImportRules &r, int p, const char *empty, const char *invalid)
 {
@@ -67,7 +70,8 @@ void nameField(ImportRules &r)
     else
         return;
     if (!r.empty(9))
-        r.maxLength(9, 50, [&] { return QStringLiteral("Panjang ") + label + QStringLiteral("Maksimal 50 Karakter; "); });
+        r.maxLength(9, 50,
+                    [&] { return QStringLiteral("Panjang ") + label + QStringLiteral("Maksimal 50 Karakter; "); });
     else if (!r.is("F113309"))
         r.fail(9, label + QStringLiteral("Harus Diisi (Tidak Boleh Kosong); "));
 }
@@ -106,7 +110,8 @@ bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
     }
     if (r.is("F113310"))
         for (int n = 1; n <= 6; ++n)
-            r.maxLength(52 + n, 100, [n] { return QStringLiteral("Panjang Nomor SKB%1 Maksimal 100 Karakter; ").arg(n); });
+            r.maxLength(52 + n, 100,
+                        [n] { return QStringLiteral("Panjang Nomor SKB%1 Maksimal 100 Karakter; ").arg(n); });
     if (!paid) {
         r.name();
         r.address();

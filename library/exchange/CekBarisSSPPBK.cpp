@@ -22,8 +22,8 @@ const std::vector<Codes> &codes()
         {"23", {"0114", "0117", "0119", "0171", "0172", "0173"}, {}},
         {"4",
          {"0118", "0171", "0172", "0173"},
-         {"100", "199", "300", "310", "312", "320", "322", "401", "402", "403", "404", "405", "406", "407", "408", "409",
-          "416"}},
+         {"100", "199", "300", "310", "312", "320", "322", "401", "402", "403", "404", "405", "406", "407", "408",
+          "409", "416"}},
         {"15",
          {"0118", "0171", "0172", "0173"},
          {"100", "199", "300", "311", "312", "321", "322", "410", "411", "412", "413", "414", "415", "416"}},
@@ -56,7 +56,10 @@ bool plainDigits(const QString &f)
     return true;
 }
 
-bool numeric(const QString &f) { return plainDigits(f) || ImportText::isNumeric(f); }
+bool numeric(const QString &f)
+{
+    return plainDigits(f) || ImportText::isNumeric(f);
+}
 
 // A code field (account code, deposit type): empty, not numeric, wrong length,
 // not accepted; the first failing step gives the message.
@@ -100,7 +103,10 @@ const QStringList &SSPPBKCodes::kdJnsStr(const QString &article)
     return c ? c->kdJnsStr : none;
 }
 
-bool SSPPBKCodes::isArticle(const QString &article) { return codesOf(article) != nullptr; }
+bool SSPPBKCodes::isArticle(const QString &article)
+{
+    return codesOf(article) != nullptr;
+}
 
 std::optional<qint64> SSPPBKCodes::rupiah(const QString &text)
 {

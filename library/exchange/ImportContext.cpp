@@ -14,7 +14,10 @@ void NameList::addStored(const QString &id, const QString &name)
     m_rows << r;
 }
 
-int NameList::find(const QString &name) const { return m_byKey.value(name.toCaseFolded(), -1); }
+int NameList::find(const QString &name) const
+{
+    return m_byKey.value(name.toCaseFolded(), -1);
+}
 
 int NameList::take(const QString &name)
 {

@@ -44,7 +44,7 @@ private:
     };
     friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.npwp, k.nama, k.alamat); }
     QList<PartnerBaru> m_entries;
-    QList<quint32> m_order;     // the entry of each line
+    QList<quint32> m_order;      // the entry of each line
     QHash<Key, quint32> m_byKey; // each entry
 };
 
@@ -125,10 +125,10 @@ struct ImportContext : ImportRequest
     // first, so that no load reads the numbers of the whole year.
     QSet<QString> storedNoBukti;
     std::function<QSet<QString>(const QStringList &)> storedAmong;
-    QSet<QString> storedNtpp;    // the period's stored payments
-    QSet<QString> partners;      // NPWP_PARTNER of the register
-    NameList bursa;              // Pasal 4 ayat (2) loads
-    NameList komoditi;           // Pasal 22 loads
+    QSet<QString> storedNtpp; // the period's stored payments
+    QSet<QString> partners;   // NPWP_PARTNER of the register
+    NameList bursa;           // Pasal 4 ayat (2) loads
+    NameList komoditi;        // Pasal 22 loads
 
     // Collected counterparties, in line order.
     PartnerBaruList partnerBaru;

@@ -23,64 +23,184 @@ QStringList rows(QStringList h, const char *const *cols, int n)
     return h;
 }
 
-const char *const Cols21[] = {
-    "Kode Pegawai", "Option PTKP 1", "Jumlah Tanggungan 1 (Orang)", "Jumlah Hari Kerja", "Penghasilan Bruto 1 (Rp.)",
-    "Tarif 1 (%)", "PPh Dipotong 1 (Rp.)", "Penghasilan Bruto 2 (Rp.)", "Tarif 2 (%)", "PPh Dipotong 2 (Rp.)",
-    "Penghasilan Bruto 3 (Rp.)", "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Penghasilan Bruto 4 (Rp.)", "Tarif 4 (%)",
-    "PPh Dipotong 4 (Rp.)", "Option PTKP 5", "Jumlah Tanggungan 5", "Penghasilan Bruto 5 (Rp.)", "Tarif 5 (%)",
-    "PPh Dipotong 5 (Rp.)", "Penghasilan Bruto 6 (Rp.)", "Tarif 6 (%)", "PPh Dipotong 6 (Rp.)", "Option PTKP 7",
-    "Jumlah Tanggungan 7", "Kode 7", "Penghasilan Bruto 7 (Rp.)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)",
-    "Penghasilan Bruto 8 (Rp.)", "Perkiraan Penghasilan Netto 8 (%)", "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)",
-    "Penghasilan Bruto 9 (Rp.)", "Perkiraan Penghasilan Netto 9 (%)", "Tarif 9 (%)", "PPh Dipotong 9 (Rp.)",
-    "Penghasilan Bruto 10 (Rp.)", "Tarif 10 (%)", "PPh Dipotong 10 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice"};
+const char *const Cols21[] = {"Kode Pegawai",
+                              "Option PTKP 1",
+                              "Jumlah Tanggungan 1 (Orang)",
+                              "Jumlah Hari Kerja",
+                              "Penghasilan Bruto 1 (Rp.)",
+                              "Tarif 1 (%)",
+                              "PPh Dipotong 1 (Rp.)",
+                              "Penghasilan Bruto 2 (Rp.)",
+                              "Tarif 2 (%)",
+                              "PPh Dipotong 2 (Rp.)",
+                              "Penghasilan Bruto 3 (Rp.)",
+                              "Tarif 3 (%)",
+                              "PPh Dipotong 3 (Rp.)",
+                              "Penghasilan Bruto 4 (Rp.)",
+                              "Tarif 4 (%)",
+                              "PPh Dipotong 4 (Rp.)",
+                              "Option PTKP 5",
+                              "Jumlah Tanggungan 5",
+                              "Penghasilan Bruto 5 (Rp.)",
+                              "Tarif 5 (%)",
+                              "PPh Dipotong 5 (Rp.)",
+                              "Penghasilan Bruto 6 (Rp.)",
+                              "Tarif 6 (%)",
+                              "PPh Dipotong 6 (Rp.)",
+                              "Option PTKP 7",
+                              "Jumlah Tanggungan 7",
+                              "Kode 7",
+                              "Penghasilan Bruto 7 (Rp.)",
+                              "Tarif 7 (%)",
+                              "PPh Dipotong 7 (Rp.)",
+                              "Penghasilan Bruto 8 (Rp.)",
+                              "Perkiraan Penghasilan Netto 8 (%)",
+                              "Tarif 8 (%)",
+                              "PPh Dipotong 8 (Rp.)",
+                              "Penghasilan Bruto 9 (Rp.)",
+                              "Perkiraan Penghasilan Netto 9 (%)",
+                              "Tarif 9 (%)",
+                              "PPh Dipotong 9 (Rp.)",
+                              "Penghasilan Bruto 10 (Rp.)",
+                              "Tarif 10 (%)",
+                              "PPh Dipotong 10 (Rp.)",
+                              "Total PPh Dipotong (Rp.)",
+                              "Invoice"};
 
-const char *const Cols23[] = {
-    "Nama Obligasi", "Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)",
-    "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)", "PPh Dipotong 1 (Rp.)", "Nomor Seri Obligasi",
-    "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)", "Tarif 2 (%)",
-    "PPh Dipotong 2 (Rp.)", "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
-    "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)", "Tarif 4 (%)",
-    "PPh Dipotong 4 (Rp.)", "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)", "Tarif 5 (%)",
-    "PPh Dipotong 5 (Rp.)", "Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)",
-    "Perkiraan Penghasilan Netto 6 (%)", "Tarif 6 (%)", "PPh Dipotong 6 (Rp.)", "Jumlah Bruto 7 (Rp.)",
-    "Perkiraan Penghasilan Netto 7 (%)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)", "Kode Jenis Jasa 8a",
-    "Jumlah Bruto 8 (Rp.)", "Perkiraan Penghasilan Netto 8 (%)", "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)",
-    "Kode Jenis Jasa 8b", "Jumlah Bruto 9 (Rp.)", "Perkiraan Penghasilan Netto 9 (%)", "Tarif 9 (%)",
-    "PPh Dipotong 9 (Rp.)", "Kode Jenis Jasa 8c", "Jumlah Bruto 10 (Rp.)", "Perkiraan Penghasilan Netto 10 (%)",
-    "Tarif 10 (%)", "PPh Dipotong 10 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice",
-    "Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
-    "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
-    "Tanggal Jatuh Tempo Obligasi", "Tanggal Perolehan Obligasi", "Tanggal Penjualan Obligasi"};
+const char *const Cols23[] = {"Nama Obligasi",
+                              "Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)",
+                              "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)",
+                              "PPh Dipotong 1 (Rp.)",
+                              "Nomor Seri Obligasi",
+                              "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
+                              "Tarif 2 (%)",
+                              "PPh Dipotong 2 (Rp.)",
+                              "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
+                              "Tarif 3 (%)",
+                              "PPh Dipotong 3 (Rp.)",
+                              "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)",
+                              "Tarif 4 (%)",
+                              "PPh Dipotong 4 (Rp.)",
+                              "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)",
+                              "Tarif 5 (%)",
+                              "PPh Dipotong 5 (Rp.)",
+                              "Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)",
+                              "Perkiraan Penghasilan Netto 6 (%)",
+                              "Tarif 6 (%)",
+                              "PPh Dipotong 6 (Rp.)",
+                              "Jumlah Bruto 7 (Rp.)",
+                              "Perkiraan Penghasilan Netto 7 (%)",
+                              "Tarif 7 (%)",
+                              "PPh Dipotong 7 (Rp.)",
+                              "Kode Jenis Jasa 8a",
+                              "Jumlah Bruto 8 (Rp.)",
+                              "Perkiraan Penghasilan Netto 8 (%)",
+                              "Tarif 8 (%)",
+                              "PPh Dipotong 8 (Rp.)",
+                              "Kode Jenis Jasa 8b",
+                              "Jumlah Bruto 9 (Rp.)",
+                              "Perkiraan Penghasilan Netto 9 (%)",
+                              "Tarif 9 (%)",
+                              "PPh Dipotong 9 (Rp.)",
+                              "Kode Jenis Jasa 8c",
+                              "Jumlah Bruto 10 (Rp.)",
+                              "Perkiraan Penghasilan Netto 10 (%)",
+                              "Tarif 10 (%)",
+                              "PPh Dipotong 10 (Rp.)",
+                              "Total PPh Dipotong (Rp.)",
+                              "Invoice",
+                              "Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
+                              "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
+                              "Tanggal Jatuh Tempo Obligasi",
+                              "Tanggal Perolehan Obligasi",
+                              "Tanggal Penjualan Obligasi"};
 
 const char *const Cols4[] = {
-    "Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa", "Kode Wajib Pajak",
+    "Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa",
+    "Kode Wajib Pajak",
     "Kode Tempat Penyimpanan 1 / Kode Jenis BP / Kode Option PPh Final Tidak Dipotong (untuk Obligasi)",
     "Jumlah Bruto 1 / Jumlah Nominal Obligasi / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)",
-    "Tarif 1 / Tingkat Bunga per Tahun (%)", "PPh Dipotong 1 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)",
-    "Jenis Hadiah 2 / Nomor Seri Obligasi", "Kode Tempat Penyimpanan 2",
-    "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Rp.)", "Tarif 2 (%)", "PPh Dipotong 2 (Rp.)",
-    "Jenis Hadiah 3", "Kode Tempat Penyimpanan 3", "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Rp.)",
-    "Tarif 3 (%)", "PPh Dipotong 3 (Rp.)", "Jenis Hadiah 4", "Kode Tempat Penyimpanan 4",
-    "Jumlah Bruto 4 / Jumlah Diskonto (Rp.)", "Tarif 4 (%)", "PPh Dipotong 4 (Rp.)", "Jenis Hadiah 5",
-    "Kode Tempat Penyimpanan 5", "Jumlah Bruto 5 / Jumlah Bunga (Rp.)", "Tarif 5 (%)", "PPh Dipotong 5 (Rp.)",
-    "Jenis Hadiah 6", "Jumlah Bruto 6 (Rp.)", "Tarif 6 / Tarif PPh Final Obligasi (%)", "PPh Dipotong 6 (Rp.)",
-    "Jumlah Bruto 7 (Rp.)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)", "Jenis Penghasilan 8", "jumlah Bruto 8 (Rp.)",
-    "Tarif 8 (%)", "PPh Dipotong 8 (Rp.)", "Total PPh Dipotong (Rp.)", "Invoice / Keterangan",
-    "Tanggal Jatuh Tempo Obligasi", "Tanggal Perolehan Obligasi", "Tanggal Penjualan Obligasi",
-    "Holding Periode Obligasi (Hari)", "Time Periode Obligasi (Hari)", "Nomor SKB1", "Nomor SKB2", "Nomor SKB3",
-    "Nomor SKB4", "Nomor SKB5", "Nomor SKB6"};
+    "Tarif 1 / Tingkat Bunga per Tahun (%)",
+    "PPh Dipotong 1 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)",
+    "Jenis Hadiah 2 / Nomor Seri Obligasi",
+    "Kode Tempat Penyimpanan 2",
+    "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Rp.)",
+    "Tarif 2 (%)",
+    "PPh Dipotong 2 (Rp.)",
+    "Jenis Hadiah 3",
+    "Kode Tempat Penyimpanan 3",
+    "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Rp.)",
+    "Tarif 3 (%)",
+    "PPh Dipotong 3 (Rp.)",
+    "Jenis Hadiah 4",
+    "Kode Tempat Penyimpanan 4",
+    "Jumlah Bruto 4 / Jumlah Diskonto (Rp.)",
+    "Tarif 4 (%)",
+    "PPh Dipotong 4 (Rp.)",
+    "Jenis Hadiah 5",
+    "Kode Tempat Penyimpanan 5",
+    "Jumlah Bruto 5 / Jumlah Bunga (Rp.)",
+    "Tarif 5 (%)",
+    "PPh Dipotong 5 (Rp.)",
+    "Jenis Hadiah 6",
+    "Jumlah Bruto 6 (Rp.)",
+    "Tarif 6 / Tarif PPh Final Obligasi (%)",
+    "PPh Dipotong 6 (Rp.)",
+    "Jumlah Bruto 7 (Rp.)",
+    "Tarif 7 (%)",
+    "PPh Dipotong 7 (Rp.)",
+    "Jenis Penghasilan 8",
+    "jumlah Bruto 8 (Rp.)",
+    "Tarif 8 (%)",
+    "PPh Dipotong 8 (Rp.)",
+    "Total PPh Dipotong (Rp.)",
+    "Invoice / Keterangan",
+    "Tanggal Jatuh Tempo Obligasi",
+    "Tanggal Perolehan Obligasi",
+    "Tanggal Penjualan Obligasi",
+    "Holding Periode Obligasi (Hari)",
+    "Time Periode Obligasi (Hari)",
+    "Nomor SKB1",
+    "Nomor SKB2",
+    "Nomor SKB3",
+    "Nomor SKB4",
+    "Nomor SKB5",
+    "Nomor SKB6"};
 
 const char *const Cols22[] = {
-    "Jenis Barang / Nama Penjualan Produk", "Banyak Barang", "Satuan Barang", "Nilai Impor",
+    "Jenis Barang / Nama Penjualan Produk",
+    "Banyak Barang",
+    "Satuan Barang",
+    "Nilai Impor",
     "Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan Bruto SSP RAr Ivad Pasal 22 (Rp.)",
-    "Tarif 1 (%)", "PPh Yang Dipungut 1 (Rp.)", "Nilai Impor Non-API / Harga 2 (Rp.)", "Tarif 2 (%)",
-    "PPh Yang Dipungut 2 (Rp.)", "Harga 3 (Rp.)", "Tarif 3 (%)", "PPh Yang Dipungut 3 (Rp.)", "Harga 4 (Rp.)",
-    "Tarif 4 (%)", "PPh Yang Dipungut 4 (Rp.)", "Jenis Industri 5", "Harga 5 (Rp.)", "Tarif 5 (%)",
-    "PPh Yang Dipungut 5 (Rp.)", "Sektor Industri/Eksportir 6", "Harga 6 (Rp.)", "Tarif 6 (%)",
-    "PPh Yang Dipungut 6 (Rp.)", "Sektor Industri/Eksportir 7", "Harga 7", "Tarif 7 (%)", "PPh Yang Dipungut 7 (Rp.)",
-    "Total PPh Yang Dipungut (Rp.)", "Invoice / Keterangan / Nomor PIB"};
+    "Tarif 1 (%)",
+    "PPh Yang Dipungut 1 (Rp.)",
+    "Nilai Impor Non-API / Harga 2 (Rp.)",
+    "Tarif 2 (%)",
+    "PPh Yang Dipungut 2 (Rp.)",
+    "Harga 3 (Rp.)",
+    "Tarif 3 (%)",
+    "PPh Yang Dipungut 3 (Rp.)",
+    "Harga 4 (Rp.)",
+    "Tarif 4 (%)",
+    "PPh Yang Dipungut 4 (Rp.)",
+    "Jenis Industri 5",
+    "Harga 5 (Rp.)",
+    "Tarif 5 (%)",
+    "PPh Yang Dipungut 5 (Rp.)",
+    "Sektor Industri/Eksportir 6",
+    "Harga 6 (Rp.)",
+    "Tarif 6 (%)",
+    "PPh Yang Dipungut 6 (Rp.)",
+    "Sektor Industri/Eksportir 7",
+    "Harga 7",
+    "Tarif 7 (%)",
+    "PPh Yang Dipungut 7 (Rp.)",
+    "Total PPh Yang Dipungut (Rp.)",
+    "Invoice / Keterangan / Nomor PIB"};
 
-const char *const Cols15[] = {"Negara Sumber Penghasilan", "Kode Penghasilan",
+const char *const Cols15[] = {"Negara Sumber Penghasilan",
+                              "Kode Penghasilan",
                               "Jumlah Bruto / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)",
                               "Tarif / Pajak Terutang Yang Dibayar Di LN",
                               "PPh Yang Dipotong / PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)",
@@ -90,12 +210,18 @@ const char *const Cols15[] = {"Negara Sumber Penghasilan", "Kode Penghasilan",
 int ImportFamilies::fieldCount(int pasal)
 {
     switch (pasal) {
-    case 21: return 52;
-    case 22: return 39;
-    case 23: return 56;
-    case 4: return 59;
-    case 15: return 15;
-    default: return 0;
+    case 21:
+        return 52;
+    case 22:
+        return 39;
+    case 23:
+        return 56;
+    case 4:
+        return 59;
+    case 15:
+        return 15;
+    default:
+        return 0;
     }
 }
 
@@ -122,12 +248,18 @@ QStringList ImportFamilies::formCodes(int pasal)
         codesOf(22, {"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"});
     static const QStringList c15 = codesOf(15, {"FImblnPelPenLN"});
     switch (pasal) {
-    case 21: return c21;
-    case 23: return c23;
-    case 4: return c4;
-    case 22: return c22;
-    case 15: return c15;
-    default: return {};
+    case 21:
+        return c21;
+    case 23:
+        return c23;
+    case 4:
+        return c4;
+    case 22:
+        return c22;
+    case 15:
+        return c15;
+    default:
+        return {};
     }
 }
 
@@ -149,7 +281,8 @@ QStringList ImportFamilies::headers(int pasal, bool pemungut)
         return rows(lead(pemungut ? QStringLiteral("Dipungut") : QStringLiteral("Pemungut"),
                          "Nomor Bukti Pungut / NTTP", "Tanggal Bukti Pungut / Tanggal SSP"),
                     Cols22, int(std::size(Cols22)));
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -162,11 +295,17 @@ int ImportFamilies::pasalOfOption(int option)
 QString ImportFamilies::noReturnLine(int pasal)
 {
     switch (pasal) {
-    case 21: return QStringLiteral("SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ");
-    case 22: return QStringLiteral("SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ");
-    case 23: return QStringLiteral("SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ");
-    case 4: return QStringLiteral("SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ");
-    case 15: return QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ");
-    default: return QString();
+    case 21:
+        return QStringLiteral("SPT RAr Ivad Pasal 21/26 Tidak Ada Pada Basis Data, ");
+    case 22:
+        return QStringLiteral("SPT RAr Ivad Pasal 22 Tidak Ada Pada Basis Data, ");
+    case 23:
+        return QStringLiteral("SPT RAr Ivad Pasal 23/26 Tidak Ada Pada Basis Data, ");
+    case 4:
+        return QStringLiteral("SPT RAr Ivad Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, ");
+    case 15:
+        return QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, ");
+    default:
+        return QString();
     }
 }

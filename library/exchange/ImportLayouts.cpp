@@ -1,11 +1,11 @@
 #include "library/exchange/ImportLayouts.h"
 
-#include "library/exchange/ImportFamilies.h"
-#include "library/exchange/ImportText.h"
 #include "library/core/Scaled.h"
 #include "library/documents/CertificateLines.h"
-#include "library/pph21/Pph21Reporting.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportText.h"
 #include "library/pph15/Pph15Reporting.h"
+#include "library/pph21/Pph21Reporting.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph22/Pph22Reporting.h"
@@ -153,12 +153,16 @@ std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
         if (f.places)
             return QVariant(Scaled::text(p.value, f.places));
         return QVariant(int(p.value));
-    case FieldKind::Amount: return QVariant(p.value);
+    case FieldKind::Amount:
+        return QVariant(p.value);
     case FieldKind::Count:
-    case FieldKind::Flag: return QVariant(int(p.value));
-    case FieldKind::Date: return QVariant(Fields::isoDate(p.date));
+    case FieldKind::Flag:
+        return QVariant(int(p.value));
+    case FieldKind::Date:
+        return QVariant(Fields::isoDate(p.date));
     case FieldKind::Digits:
-    case FieldKind::Text: return QVariant(t);
+    case FieldKind::Text:
+        return QVariant(t);
     }
     return std::nullopt;
 }

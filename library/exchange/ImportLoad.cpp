@@ -1,13 +1,16 @@
 #include "library/exchange/ImportLoad.h"
 
+#include "library/core/ImportLines.h"
 #include "library/exchange/ImportChecks.h"
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
-#include "library/core/ImportLines.h"
 
 #include <vector>
 
-QString lineMark(int line) { return QStringLiteral("(Baris Ke: %1)").arg(line); }
+QString lineMark(int line)
+{
+    return QStringLiteral("(Baris Ke: %1)").arg(line);
+}
 
 namespace {
 // Lines a block holds at most, and characters: enough that the database is
@@ -233,8 +236,9 @@ ImportLoad ImportLoad::certificates(ImportLines::Reader &file, ImportContext &ct
         return run(file, fieldCount, check);
     // Which numbers of a block's lines are stored, asked once for the block
     // before its lines are checked.
-    return run(file, fieldCount, check, [&ctx](const QStringList &numbers) { ctx.storedNoBukti = ctx.storedAmong(numbers); },
-               7);
+    return run(
+        file, fieldCount, check, [&ctx](const QStringList &numbers) { ctx.storedNoBukti = ctx.storedAmong(numbers); },
+        7);
 }
 
 ImportLoad ImportLoad::run(const QByteArray &bytes, int fieldCount, const Check &check)

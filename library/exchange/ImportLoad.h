@@ -1,7 +1,7 @@
 #pragma once
+#include "library/core/ImportReader.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportRows.h"
-#include "library/core/ImportReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,11 +20,11 @@ QString lineMark(int line);
 // the line mark). Only the rows are kept, never the file.
 struct ImportLoad
 {
-    bool emptyFile = false;   // zero bytes
-    int formatErrorLine = 0;  // the line whose field count was wrong
+    bool emptyFile = false;  // zero bytes
+    int formatErrorLine = 0; // the line whose field count was wrong
     ImportRows valid;
     ImportRows refused;
-    QString encodingNote;     // the reader's, for the closing summary
+    QString encodingNote; // the reader's, for the closing summary
 
     // A file that holds no line after its header.
     bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refused.isEmpty(); }

@@ -1,12 +1,12 @@
 #include "library/exchange/ImportPaymentStore.h"
 
 #include "library/core/LibraryError.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
 #include "library/pph22/cPPh22Impor.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 const QString Ntpp = QStringLiteral("NOBUKTI");
@@ -49,8 +49,8 @@ ImportPaymentStore::Slot &ImportPaymentStore::slot(const PaymentForm &form)
     if (it != m_slots.end())
         return it->second;
     Slot s;
-    QStringList columns = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",  "TH_PAJAK",
-                           "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN", "SEQ"};
+    QStringList columns = {"NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+                           "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN",     "SEQ"};
     for (const PaymentField &f : form.fields)
         if (f.def.settable && f.column != Ntpp && f.column != Penjualan) {
             columns << f.column;
@@ -96,8 +96,15 @@ void ImportPaymentStore::row(const ImportLayouts::Layout &layout, const QStringL
     }
     if (form.find(Penjualan) && penjualan.isEmpty())
         throw LibraryError(QStringLiteral("Jenis Penjualan Harus Diisi"));
-    QVariantList row = {m_npwp, form.kdForm, form.jenisDokumen, m_masa, m_tahun, m_pembetulan,
-                        fields.at(7).trimmed(), form.kdJenisPajak, penjualan.isEmpty() ? QStringLiteral("") : penjualan,
+    QVariantList row = {m_npwp,
+                        form.kdForm,
+                        form.jenisDokumen,
+                        m_masa,
+                        m_tahun,
+                        m_pembetulan,
+                        fields.at(7).trimmed(),
+                        form.kdJenisPajak,
+                        penjualan.isEmpty() ? QStringLiteral("") : penjualan,
                         s.nextSeq++};
     for (const QString &f : s.fields)
         row << v.value(f);

@@ -1,7 +1,7 @@
 #pragma once
+#include "library/documents/CertificateBulkStore.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
-#include "library/documents/CertificateBulkStore.h"
 
 #include <QSet>
 #include <map>

@@ -65,8 +65,8 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
                 text = bursa.rows().at(at).name; // the list's spelling
         }
         Last &last = m_last[size_t(p)];
-        if (last.known && (last.text.constData() == text.constData() ? last.text.size() == text.size()
-                                                                      : last.text == text)) {
+        if (last.known &&
+            (last.text.constData() == text.constData() ? last.text.size() == text.size() : last.text == text)) {
             rec.setStored(*cell, last.stored);
         } else {
             last.stored = rec.set(*cell, cellValue(*cell, text));

@@ -1,8 +1,8 @@
 #pragma once
-#include "library/exchange/ImportContext.h"
-#include "library/exchange/ImportLayouts.h"
 #include "library/documents/CertificateRecord.h"
 #include "library/documents/CertificateRules.h"
+#include "library/exchange/ImportContext.h"
+#include "library/exchange/ImportLayouts.h"
 
 #include <map>
 #include <memory>

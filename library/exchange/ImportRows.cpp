@@ -220,8 +220,8 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
 
 void ImportRows::addUtf16(Row &row, const QStringView *fields, qsizetype n, size_t length)
 {
-    auto *at = static_cast<quint32 *>(m_blocks.take(size_t(n + 1) * sizeof(quint32) + length * sizeof(char16_t),
-                                                    alignof(quint32)));
+    auto *at = static_cast<quint32 *>(
+        m_blocks.take(size_t(n + 1) * sizeof(quint32) + length * sizeof(char16_t), alignof(quint32)));
     auto *text = reinterpret_cast<char16_t *>(at + n + 1);
     quint32 end = 0;
     for (qsizetype i = 0; i < n; ++i) {

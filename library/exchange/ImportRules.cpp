@@ -1,9 +1,9 @@
 #include "library/exchange/ImportRules.h"
 
-#include "library/exchange/ImportFamilies.h"
-#include "library/exchange/ImportLayouts.h"
 #include "library/core/ImportLines.h"
 #include "library/documents/CertificateTables.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
 
 #include <QHash>
 #include <algorithm>
@@ -124,10 +124,10 @@ void ImportRules::noBukti(const NumberWords &w)
         // line above must hold: an F113306 for article 0, an F113308 for 1.
         const auto it = m_ctx.parents.constFind(n);
         const QString art = f(51);
-        const bool wanted = it != m_ctx.parents.cend()
-                            && (art == QLatin1String("0")   ? it->kdForm == QLatin1String("F113306")
-                                : art == QLatin1String("1") ? it->kdForm == QLatin1String("F113308")
-                                                            : true);
+        const bool wanted =
+            it != m_ctx.parents.cend() && (art == QLatin1String("0")   ? it->kdForm == QLatin1String("F113306")
+                                           : art == QLatin1String("1") ? it->kdForm == QLatin1String("F113308")
+                                                                       : true);
         if (!wanted)
             return fail(7, "Bukti Potong Induk Untuk Lampiran BP F113318 Tidak Ditemukan; ");
         if (it->attached)

@@ -1,24 +1,24 @@
 #include "library/exchange/ImportStore.h"
 
+#include "library/core/LibraryError.h"
+#include "library/counterparties/KomoditiMigas.h"
 #include "library/exchange/ImportPaymentStore.h"
 #include "library/exchange/ImportText.h"
-#include "library/counterparties/KomoditiMigas.h"
-#include "library/core/LibraryError.h"
-#include "library/profile/ProfileStore.h"
+#include "library/pph15/cF113205.h"
+#include "library/pph15/cPPh24.h"
 #include "library/pph21/cF113201.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph23/cF113203.h"
-#include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
-#include "library/pph15/cPPh24.h"
 #include "library/pph23/cF113318.h"
+#include "library/pph4/cF113204.h"
 #include "library/pph4/cF113311.h"
+#include "library/profile/ProfileStore.h"
 
 #include <iterator>
 
 namespace {
-const char *const KeyColumns[] = {"NPWP",     "KD_FORM",  "JENIS_DOKUMEN",    "MS_PAJAK",
-                                  "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI", "KD_JENIS_PAJAK"};
+const char *const KeyColumns[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
+                                  "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
 constexpr size_t KeyCount = std::size(KeyColumns);
 } // namespace
 
@@ -44,8 +44,8 @@ ImportStore::ImportStore(int pasal, const QString &npwp, int masa, int tahun, in
                 KomoditiMigas::save(ctx.komoditi.rows().at(i).name, QStringLiteral("0,30"), false, QString());
     }
     m_bulk = std::make_unique<CertificateBulkStore>();
-    m_payments = std::make_unique<ImportPaymentStore>(*m_bulk, npwp, masa, tahun, pembetulan, m_nama, m_alamat,
-                                                      collector, ctx);
+    m_payments =
+        std::make_unique<ImportPaymentStore>(*m_bulk, npwp, masa, tahun, pembetulan, m_nama, m_alamat, collector, ctx);
 }
 
 ImportStore::~ImportStore()
@@ -201,4 +201,7 @@ void ImportStore::updateReturn()
     }
 }
 
-void ImportStore::commit() { m_tx.commit(); }
+void ImportStore::commit()
+{
+    m_tx.commit();
+}

@@ -1,10 +1,10 @@
 #pragma once
+#include "library/core/TransactionGuard.h"
+#include "library/documents/CertificateBulkStore.h"
+#include "library/documents/CertificateRecord.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportRecordFill.h"
-#include "library/documents/CertificateBulkStore.h"
-#include "library/documents/CertificateRecord.h"
-#include "library/core/TransactionGuard.h"
 
 #include <QHash>
 #include <QSet>

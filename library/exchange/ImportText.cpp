@@ -3,7 +3,6 @@
 #include "library/core/Digits.h"
 #include "library/core/ImportLines.h"
 
-
 namespace {
 qint64 pow10(int n)
 {
@@ -110,7 +109,10 @@ qint64 valueOf(const char *digits, int from, int to)
 }
 } // namespace
 
-bool ImportText::Number::isWhole() const { return exponent >= 0; }
+bool ImportText::Number::isWhole() const
+{
+    return exponent >= 0;
+}
 
 std::optional<qint64> ImportText::Number::scaled(int places, bool halfEven) const
 {
@@ -207,4 +209,7 @@ QDate ImportText::date(QStringView text)
     return QDate(part[2], part[1], part[0]);
 }
 
-bool ImportText::digitsOnly(QStringView text) { return Digits::only(ImportLines::trimmedView(text)); }
+bool ImportText::digitsOnly(QStringView text)
+{
+    return Digits::only(ImportLines::trimmedView(text));
+}

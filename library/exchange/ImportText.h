@@ -33,7 +33,10 @@ struct Number
 };
 
 std::optional<Number> number(QStringView text);
-inline bool isNumeric(QStringView text) { return number(text).has_value(); }
+inline bool isNumeric(QStringView text)
+{
+    return number(text).has_value();
+}
 // The numeric value equals one of the codes (exactly: "01" is 1, "1,5" none).
 bool isCode(QStringView text, std::initializer_list<int> codes);
 // d/M/yyyy, a real calendar day; invalid otherwise.

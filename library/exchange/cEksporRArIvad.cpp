@@ -2,12 +2,12 @@
 
 #include "library/exchange/ImportFamilies.h"
 
-#include "library/documents/CertificateLines.h"
 #include "library/core/ExchangeText.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SafeWrite.h"
+#include "library/documents/CertificateLines.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/printing/ReturnReporting.h"
-#include "library/core/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,8 +54,8 @@ QString cEksporRArIvad::fileName(const QString &npwp, int pasal, const QString &
                                  qint16 pembetulan)
 {
     const Period p = check(npwp, pasal, masa, tahun, pembetulan);
-    return p.npwp + p.masa + p.tahun + QString::number(pembetulan) + QStringLiteral("BP") + QString::number(pasal)
-           + QStringLiteral(".csv");
+    return p.npwp + p.masa + p.tahun + QString::number(pembetulan) + QStringLiteral("BP") + QString::number(pasal) +
+           QStringLiteral(".csv");
 }
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "library/core/ExchangeText.h"
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportFile.h"
-#include "library/documents/ReturnFamily.h"
 #include "library/core/SafeWrite.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/printing/ReportFile.h"
 
 QByteArray cEksporSSPPBK::content(const QString &npwp, int pasal, int masa, int tahun, Counts *counts)
 {

@@ -1,41 +1,48 @@
 #include "library/exchange/cImporRArIvad.h"
 
+#include "library/core/DuplicateRowError.h"
+#include "library/core/LibraryError.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
+#include "library/counterparties/PartnerImport.h"
+#include "library/counterparties/cPartnerInfo.h"
+#include "library/documents/CertificateTables.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/documents/ReturnIndex.h"
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportRecordFill.h"
 #include "library/exchange/ImportStore.h"
 #include "library/exchange/ImportText.h"
-#include "library/documents/CertificateTables.h"
-#include "library/core/DuplicateRowError.h"
-#include "library/core/LibraryError.h"
-#include "library/counterparties/PartnerImport.h"
-#include "library/documents/ReturnFamily.h"
-#include "library/documents/ReturnIndex.h"
-#include "library/core/TransactionGuard.h"
-#include "library/core/cDataGateway.h"
-#include "library/counterparties/cPartnerInfo.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
-
 #include <memory>
 
 namespace {
-QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
 
 // The text positions of each family from position 10 on; on Pasal 23/26
 // attachments also the bond dates.
 bool textPosition(int pasal, int p, bool attachment)
 {
     switch (pasal) {
-    case 21: return p == 51;
-    case 23: return p == 13 || p == 50 || (attachment && p >= 53 && p <= 55);
+    case 21:
+        return p == 51;
+    case 23:
+        return p == 13 || p == 50 || (attachment && p >= 53 && p <= 55);
     case 4:
         return p == 15 || p == 20 || p == 25 || p == 30 || p == 35 || p == 42 || (p >= 47 && p <= 50) || p >= 53;
-    case 22: return p == 11 || p == 25 || p == 29 || p == 33 || p == 38;
-    case 15: return p == 14;
-    default: return true;
+    case 22:
+        return p == 11 || p == 25 || p == 29 || p == 33 || p == 38;
+    case 15:
+        return p == 14;
+    default:
+        return true;
     }
 }
 } // namespace
@@ -43,7 +50,10 @@ bool textPosition(int pasal, int p, bool attachment)
 cImporRArIvad::cImporRArIvad() = default;
 cImporRArIvad::~cImporRArIvad() = default;
 
-Recordset cImporRArIvad::GetDaftarBursa() { return cF113311().GetDaftarBursa(); }
+Recordset cImporRArIvad::GetDaftarBursa()
+{
+    return cF113311().GetDaftarBursa();
+}
 
 Recordset cImporRArIvad::GetDaftarKomoditiMigas()
 {
@@ -184,8 +194,9 @@ Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa,
     QStringList parts;
     QVariantList params;
     for (const PaymentForm *f : forms) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? AND NOBUKTI <> ?")
+        parts << QStringLiteral(
+                     "SELECT NOBUKTI FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                     " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? AND NOBUKTI <> ?")
                      .arg(quoted(f->table));
         params << npwp << f->kdForm << masa << tahun << pembetulan << f->kdJenisPajak << PaymentRecord::Draft
                << MigasPayment::NilNtpp;

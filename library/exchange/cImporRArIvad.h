@@ -1,7 +1,7 @@
 #pragma once
+#include "library/core/Recordset.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLoad.h"
-#include "library/core/Recordset.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +22,9 @@ public:
     cImporRArIvad();
     ~cImporRArIvad();
 
-    Recordset GetDaftarBursa();          // ID, BURSA
-    Recordset GetDaftarKomoditiMigas();  // KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL (22)
-    Recordset GetDaftarPartner();        // NPWP_PARTNER
+    Recordset GetDaftarBursa();         // ID, BURSA
+    Recordset GetDaftarKomoditiMigas(); // KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL (22)
+    Recordset GetDaftarPartner();       // NPWP_PARTNER
     // The numbers of the family's stored certificates of the NPWP, tax year and
     // revision (drafts left out), as the certificate windows check them; for
     // Pasal 15 also the sequences of the period's Pasal 24 rows. With `among`

@@ -1,13 +1,13 @@
 #include "library/exchange/cImporSSPPBK.h"
 
-#include "library/exchange/ImportFamilies.h"
-#include "library/exchange/ImportText.h"
-#include "library/documents/CertificateBulkStore.h"
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
+#include "library/documents/CertificateBulkStore.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/documents/PaymentTotals.h"
 #include "library/documents/ReturnIndex.h"
-#include "library/core/cDataGateway.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportText.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
 
@@ -16,10 +16,18 @@
 #include <tuple>
 
 namespace {
-const QStringList SspColumns = {
-    QStringLiteral("KODEPASAL"), QStringLiteral("NPWP"),    QStringLiteral("MS_PAJAK"),   QStringLiteral("TH_PAJAK"),
-    QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("KdMAP"), QStringLiteral("NTPP"), QStringLiteral("KdJnsStr"),
-    QStringLiteral("TglSSP"),    QStringLiteral("TableKey"), QStringLiteral("JmlByr"),  QStringLiteral("KD_JENIS_PAJAK")};
+const QStringList SspColumns = {QStringLiteral("KODEPASAL"),
+                                QStringLiteral("NPWP"),
+                                QStringLiteral("MS_PAJAK"),
+                                QStringLiteral("TH_PAJAK"),
+                                QStringLiteral("KD_PEMBETULAN_KE"),
+                                QStringLiteral("KdMAP"),
+                                QStringLiteral("NTPP"),
+                                QStringLiteral("KdJnsStr"),
+                                QStringLiteral("TglSSP"),
+                                QStringLiteral("TableKey"),
+                                QStringLiteral("JmlByr"),
+                                QStringLiteral("KD_JENIS_PAJAK")};
 
 // Whole rupiah, half up, as the row check took it.
 qint64 rupiah(const QString &text)
@@ -161,8 +169,9 @@ void cImporSSPPBK::ImporBaris(const QStringList &fields, const QString &npwp, in
 
     if (b.pbk < 0) {
         b.pbkStart = cPBK::StartValues(d);
-        QStringList columns = {QStringLiteral("NPWP_WP"),  QStringLiteral("KODEPASAL"),        QStringLiteral("MsPjkPBK"),
-                               QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
+        QStringList columns = {QStringLiteral("NPWP_WP"),          QStringLiteral("KODEPASAL"),
+                               QStringLiteral("MsPjkPBK"),         QStringLiteral("ThPjkPBK"),
+                               QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
                                QStringLiteral("KD_JENIS_PAJAK")};
         for (const auto &cv : b.pbkStart)
             columns << cv.first;

@@ -1,7 +1,7 @@
 #pragma once
+#include "library/core/Recordset.h"
 #include "library/exchange/CekBarisSSPPBK.h"
 #include "library/exchange/ImportLoad.h"
-#include "library/core/Recordset.h"
 
 #include <QString>
 #include <QStringList>

@@ -53,8 +53,8 @@ const PBKRow &PBKList::row(int index) const
         // NOT INDEXED: the rows are found by rowid; the terms leave out one
         // that no longer passes them.
         SqliteRows::byRowid(DataSource::connection(),
-                            QStringLiteral("SELECT ") + Columns + QStringLiteral(", rowid FROM DATPBK NOT INDEXED WHERE ") +
-                                Where,
+                            QStringLiteral("SELECT ") + Columns +
+                                QStringLiteral(", rowid FROM DATPBK NOT INDEXED WHERE ") + Where,
                             m_params, {m_rowids.begin() + from, m_rowids.begin() + to}, 5,
                             [&](size_t i, const SqliteRows &q) { rows[i] = rowOf(q); });
         return rows;

@@ -40,6 +40,6 @@ private:
     qint64 m_total = 0;
     std::vector<qint64> m_rowids; // the order, when rows are read on demand
     std::vector<PBKRow> m_all;    // every row, when they were read at open
-    RowBlocks<PBKRow> m_blocks; // the rows read on demand
+    RowBlocks<PBKRow> m_blocks;   // the rows read on demand
     PBKRow m_none;
 };

@@ -1,9 +1,9 @@
 #include "library/payments/SSPDibayar.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/Scaled.h"
 #include "library/documents/ReturnClasses.h"
 #include "library/documents/ReturnFamily.h"
-#include "library/core/Scaled.h"
 
 #include <algorithm>
 

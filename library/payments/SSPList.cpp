@@ -3,18 +3,18 @@
 #include "library/core/DataSource.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/PaymentTotals.h"
 #include "library/core/SharedTexts.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
+#include "library/documents/PaymentTotals.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <utility>
 
 namespace {
-const QString PeriodWhere = QStringLiteral(
-    "s.KODEPASAL = ? AND s.NPWP = ? AND s.MS_PAJAK = ? AND s.TH_PAJAK = ? AND s.KD_PEMBETULAN_KE = ?");
+const QString PeriodWhere =
+    QStringLiteral("s.KODEPASAL = ? AND s.NPWP = ? AND s.MS_PAJAK = ? AND s.TH_PAJAK = ? AND s.KD_PEMBETULAN_KE = ?");
 const QString Order = QStringLiteral(" ORDER BY s.TglSSP, s.NTPP, s.TableKey");
 // The columns of a row (RowReader); the six-digit account codes are looked up
 // once for the list.
@@ -130,7 +130,8 @@ void SSPList::open(bool sum)
         return;
     }
     // Without the amount the period's pass reads its index alone.
-    SqliteRows q(DataSource::connection(), (sum ? QStringLiteral("SELECT s.rowid, s.JmlByr") : QStringLiteral("SELECT s.rowid")) + from,
+    SqliteRows q(DataSource::connection(),
+                 (sum ? QStringLiteral("SELECT s.rowid, s.JmlByr") : QStringLiteral("SELECT s.rowid")) + from,
                  m_params);
     while (q.next()) {
         m_rowids.push_back(q.integer(0));
@@ -151,7 +152,8 @@ const SSPRow &SSPList::row(int index) const
         // that no longer passes them.
         SqliteRows::byRowid(DataSource::connection(),
                             QStringLiteral("SELECT ") + Columns +
-                                QStringLiteral(", s.rowid FROM DATSSP s NOT INDEXED WHERE (") + m_where + QLatin1Char(')'),
+                                QStringLiteral(", s.rowid FROM DATSSP s NOT INDEXED WHERE (") + m_where +
+                                QLatin1Char(')'),
                             m_params, {m_rowids.begin() + from, m_rowids.begin() + to}, 8,
                             [&](size_t i, const SqliteRows &q) { rows[i] = read(q); });
         return rows;
@@ -163,8 +165,8 @@ SSPRows SSPList::every(int pasal, const QString &npwp, int month, int year, int 
     SSPRows rows;
     const NewMapCodes newMaps;
     RowReader read(newMaps);
-    SqliteRows q(DataSource::connection(), QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM DATSSP s WHERE ") +
-                                               PeriodWhere + Order,
+    SqliteRows q(DataSource::connection(),
+                 QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM DATSSP s WHERE ") + PeriodWhere + Order,
                  {pasal, npwp, month, year, revision});
     while (q.next())
         rows.push_back(read(q));

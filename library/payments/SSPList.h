@@ -51,6 +51,6 @@ private:
     std::vector<qint64> m_rowids; // the order, when rows are read on demand
     SSPRows m_all;                // every row, when they were read at open
     std::unique_ptr<NewMapCodes> m_newMaps;
-    RowBlocks<SSPRow> m_blocks;   // the rows read on demand
+    RowBlocks<SSPRow> m_blocks; // the rows read on demand
     SSPRow m_none;
 };

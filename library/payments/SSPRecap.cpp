@@ -1,9 +1,9 @@
 #include "library/payments/SSPRecap.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/payments/SSPList.h"
-#include "library/core/cDataGateway.h"
 
 namespace {
 struct Sets

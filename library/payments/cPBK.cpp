@@ -1,15 +1,15 @@
 #include "library/payments/cPBK.h"
 
-#include "library/payments/PBKList.h"
 #include "library/core/Clock.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/PaymentPeriod.h"
-#include "library/documents/PaymentTotals.h"
-#include "library/profile/ProfileStore.h"
-#include "library/documents/ReturnClasses.h"
 #include "library/core/Scaled.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/PaymentPeriod.h"
+#include "library/documents/PaymentTotals.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/payments/PBKList.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QRegularExpression>
 
@@ -141,8 +141,8 @@ QVariant accept(const Field &f, const QVariant &value)
         // Digits, an optional decimal comma: half up to whole rupiah.
         if (!isWhole(value) && !QRegularExpression(QStringLiteral("^\\d+(,\\d*)?$")).match(t).hasMatch())
             refuse(f, QStringLiteral("jumlah harus angka"));
-        const Scaled::Reading r = isWhole(value) ? Scaled::Reading{value.toLongLong(), Scaled::Fault::None}
-                                                 : Scaled::readIndonesian(t, 0);
+        const Scaled::Reading r =
+            isWhole(value) ? Scaled::Reading{value.toLongLong(), Scaled::Fault::None} : Scaled::readIndonesian(t, 0);
         if (!r.ok() || r.value < 0 || r.value > 999999999999999LL)
             refuse(f, QStringLiteral("jumlah tidak valid"));
         const qint64 v = r.value;
@@ -239,8 +239,8 @@ std::vector<std::pair<QString, QVariant>> cPBK::StartValues(const QDate &day)
         add(c, empty);
     add("MsPjkTertuju", 0);
     add("ThPjkTertuju", 0);
-    for (const char *c : {"OptSKPKB", "NomorSKPKBTertuju", "KodeJnsSetoranTertuju", "UraianLainTertuju",
-                          "KetUraianLainTertuju"})
+    for (const char *c :
+         {"OptSKPKB", "NomorSKPKBTertuju", "KodeJnsSetoranTertuju", "UraianLainTertuju", "KetUraianLainTertuju"})
         add(c, empty);
     add("TanggalBerlaku", date);
     add("JumlahPBK", 0);
@@ -260,8 +260,9 @@ void cPBK::AddNew(int pasal, const QString &noBukti, int masa, int tahun)
     const QString no = noBukti.trimmed();
     if (no != Draft)
         throw LibraryError(QStringLiteral("PBK baru dibuat dengan nomor \"-\""));
-    QStringList columns = {QStringLiteral("NPWP_WP"), QStringLiteral("KODEPASAL"), QStringLiteral("MsPjkPBK"),
-                           QStringLiteral("ThPjkPBK"), QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
+    QStringList columns = {QStringLiteral("NPWP_WP"),          QStringLiteral("KODEPASAL"),
+                           QStringLiteral("MsPjkPBK"),         QStringLiteral("ThPjkPBK"),
+                           QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
                            QStringLiteral("KD_JENIS_PAJAK")};
     QVariantList values = p.values() + QVariantList{Draft, p.family->kdJenisPajak};
     for (const auto &[column, value] : start) {

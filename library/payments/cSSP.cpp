@@ -2,9 +2,9 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/TextFile.h"
+#include "library/core/cDataGateway.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/documents/ReturnClasses.h"
-#include "library/core/cDataGateway.h"
 
 #include <QRegularExpression>
 
@@ -32,13 +32,14 @@ void cSSP::AddRefSSP(const QString &line)
         return; // the header line
     static const QStringList families = {QStringLiteral("111"), QStringLiteral("112"), QStringLiteral("113"),
                                          QStringLiteral("114"), QStringLiteral("118")};
-    if (f.size() != 4 || !map.match(kdMap).hasMatch() || !setor.match(f.at(1).trimmed()).hasMatch()
-        || !families.contains(f.at(2).trimmed()) || TextFile::hasControl(line))
+    if (f.size() != 4 || !map.match(kdMap).hasMatch() || !setor.match(f.at(1).trimmed()).hasMatch() ||
+        !families.contains(f.at(2).trimmed()) || TextFile::hasControl(line))
         throw LibraryError(QStringLiteral("Baris referensi kode MAP tidak sesuai format: %1").arg(line));
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO REF_SSP (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN) VALUES (?, ?, ?, ?)"
-                              " ON CONFLICT (KD_JENIS_PAJAK, KD_MAP, KD_JNS_SETOR) DO UPDATE SET URAIAN = excluded.URAIAN"),
-               {kdMap, f.at(1).trimmed(), f.at(2).trimmed(), f.at(3).trimmed()});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO REF_SSP (KD_MAP, KD_JNS_SETOR, KD_JENIS_PAJAK, URAIAN) VALUES (?, ?, ?, ?)"
+                       " ON CONFLICT (KD_JENIS_PAJAK, KD_MAP, KD_JNS_SETOR) DO UPDATE SET URAIAN = excluded.URAIAN"),
+        {kdMap, f.at(1).trimmed(), f.at(2).trimmed(), f.at(3).trimmed()});
 }
 
 Recordset cSSP::GetRefSSP(const QString &kdForm)
@@ -57,7 +58,8 @@ Recordset cSSP::GetRefSSP(const QString &kdForm)
             " SELECT r.KD_MAP, m.KD_MAP_LAMA, r.KD_JNS_SETOR FROM REF_SSP r"
             " JOIN REF_MAP m ON m.KD_MAP_BARU = r.KD_MAP WHERE r.KD_JENIS_PAJAK = ? AND length(r.KD_MAP) = 6)"
             " SELECT p.baru AS KDMAP_Baru, p.lama AS KDMAP_LAMA, p.jns AS KD_JNS_BYR, m.NM_MAP AS NMMAP,"
-            " COALESCE((SELECT URAIAN FROM REF_SSP WHERE KD_JENIS_PAJAK = ? AND KD_MAP = p.baru AND KD_JNS_SETOR = p.jns),"
+            " COALESCE((SELECT URAIAN FROM REF_SSP WHERE KD_JENIS_PAJAK = ? AND KD_MAP = p.baru AND KD_JNS_SETOR = "
+            "p.jns),"
             " (SELECT URAIAN FROM REF_SSP WHERE KD_JENIS_PAJAK = ? AND KD_MAP = p.lama AND KD_JNS_SETOR = p.jns))"
             " AS NMJNSBYR"
             " FROM pairs p JOIN REF_MAP m ON m.KD_MAP_LAMA = p.lama ORDER BY p.baru, p.jns, p.lama"),

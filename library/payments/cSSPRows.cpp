@@ -2,11 +2,11 @@
 #include "library/payments/cSSP.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/documents/PaymentTotals.h"
 #include "library/payments/SSPList.h"
-#include "library/core/TransactionGuard.h"
-#include "library/core/cDataGateway.h"
 
 #include <QRegularExpression>
 #include <optional>

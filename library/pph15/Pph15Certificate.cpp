@@ -28,9 +28,10 @@ CertificateForm Pph15Certificate::familyForm(const char *kdForm, const char *jen
         f.kindField = Kind;
     }
     using namespace CertificateRules;
-    f.rules << date(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid")) << rate(QStringLiteral("Tarif"), QStringLiteral("JmlBruto"))
+    f.rules << date(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"))
+            << rate(QStringLiteral("Tarif"), QStringLiteral("JmlBruto"))
             << CertificateRules::tax(QStringLiteral("JmlBruto"), QStringLiteral("PPhDiptg"),
-                   TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto Imbalan")))
+                                     TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Bruto Imbalan")))
             << complete(QStringLiteral("PPhDiptg"), incomplete());
     return f;
 }
@@ -160,7 +161,8 @@ const CertificateForm &cF113315::Form()
 {
     static const CertificateForm f = [] {
         CertificateForm form = familyForm("F113315", "04", 0);
-        form.shownAs = {{QStringLiteral("ALM"), QStringLiteral("ALMP")}, {QStringLiteral("ALMLT"), QStringLiteral("ALM")}};
+        form.shownAs = {{QStringLiteral("ALM"), QStringLiteral("ALMP")},
+                        {QStringLiteral("ALMLT"), QStringLiteral("ALM")}};
         return form;
     }();
     return f;

@@ -4,14 +4,14 @@
 #include "library/pph15/cPPh24.h"
 
 #include "library/core/ExchangeText.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph15/cF113205.h"
+#include "library/printing/ReturnReportFamily.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
-const char *const SptCells[] = {"B13",  "B14",  "B15",  "B2A3", "B2A4", "B2A5", "B2B3", "B2B4", "B2B5", "B2C5", "B2D5",
-                                "B2D1", "B33",  "B34",  "B35",  "B4A3", "B4A4", "B4A5", "B4B3", "B4B4", "B4B5", "B53",
-                                "B54",  "B55",  "JmlB5"};
+const char *const SptCells[] = {"B13",  "B14",  "B15",  "B2A3", "B2A4", "B2A5", "B2B3", "B2B4", "B2B5",
+                                "B2C5", "B2D5", "B2D1", "B33",  "B34",  "B35",  "B4A3", "B4A4", "B4A5",
+                                "B4B3", "B4B4", "B4B5", "B53",  "B54",  "B55",  "JmlB5"};
 
 // The return's cells after the leading ten, then the attachment states
 // (texts).
@@ -62,9 +62,20 @@ ReturnReportFamily<cF113205> Pph15Reporting::table()
 
 QStringList Pph15Reporting::certificateHeaders()
 {
-    return {"Kode Form",          "Masa Pajak",         "Tahun Pajak", "Pembetulan",    "NPWP WP Dipotong",
-            "Nama WP Dipotong",   "Alamat WP Dipotong", "Nomor Bukti", "Tanggal Bukti", "Negara Sumber Penghasilan",
-            "Jenis Bukti",        "Jumlah Bruto",       "Tarif/Pajak Terutang di LN",   "PPh Dipotong/PPh Pasal 24",
+    return {"Kode Form",
+            "Masa Pajak",
+            "Tahun Pajak",
+            "Pembetulan",
+            "NPWP WP Dipotong",
+            "Nama WP Dipotong",
+            "Alamat WP Dipotong",
+            "Nomor Bukti",
+            "Tanggal Bukti",
+            "Negara Sumber Penghasilan",
+            "Jenis Bukti",
+            "Jumlah Bruto",
+            "Tarif/Pajak Terutang di LN",
+            "PPh Dipotong/PPh Pasal 24",
             "Invoice"};
 }
 
@@ -77,8 +88,9 @@ const QList<CertificateLine> &Pph15Reporting::certificateLines()
                                                        QStringLiteral("JmlBruto"), QStringLiteral("Tarif"),
                                                        QStringLiteral("PPhDiptg"), QStringLiteral("INVOICE")}};
         };
-        const QStringList credit = {"KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "=", "=", "=", "NOBUKTI", "=",
-                                    "NegSP",   "=0",       "JmlBruto", "JmlPjkLN",         "PPh24", "INVOICE"};
+        const QStringList credit = {
+            "KD_FORM", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "=",        "=",     "=",      "NOBUKTI",
+            "=",       "NegSP",    "=0",       "JmlBruto",         "JmlPjkLN", "PPh24", "INVOICE"};
         return QList<CertificateLine>{certificate(cF113313::Form(), "JENIS_BUKTI"),
                                       certificate(cF113314::Form(), "JENIS_BUKTI"), certificate(cF113315::Form(), "=0"),
                                       CertificateLine{&cPPh24::Form(), credit}};

@@ -1,7 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph15/cF113205.h"
+#include "library/printing/ReturnReportFamily.h"
 
 // The Pasal 15 family in the report to the tax office ("TulisLapor15"):
 // cF113205 opened and recomputed, nothing saved; D = JmlB5 plus the trade

@@ -16,7 +16,8 @@ PeriodTotals make(const char *table, QStringList groupBy, std::vector<std::pair<
                         PeriodTotals::dashDraft()};
 }
 
-const char *const Where = "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'";
+const char *const Where =
+    "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'";
 
 void add(Pph15Totals::Sums &to, const Pph15Totals::Sums &s)
 {
@@ -28,15 +29,17 @@ void add(Pph15Totals::Sums &to, const Pph15Totals::Sums &s)
 
 const PeriodTotals &Pph15Totals::shipping()
 {
-    static const PeriodTotals t = make("F113313", {QStringLiteral("JENIS_BUKTI")},
-                                       {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
+    static const PeriodTotals t =
+        make("F113313", {QStringLiteral("JENIS_BUKTI")},
+             {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
     return t;
 }
 
 const PeriodTotals &Pph15Totals::foreign()
 {
-    static const PeriodTotals t = make("F113314", {QStringLiteral("JENIS_BUKTI")},
-                                       {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
+    static const PeriodTotals t =
+        make("F113314", {QStringLiteral("JENIS_BUKTI")},
+             {{QStringLiteral("JmlBruto"), v("JmlBruto")}, {QStringLiteral("PPhDiptg"), v("PPhDiptg")}});
     return t;
 }
 
@@ -99,7 +102,8 @@ Pph15Totals::Period Pph15Totals::read(const QString &npwp, int masa, int tahun, 
         }
     }
     Recordset a = gw.OpenRecordset(
-        QStringLiteral("SELECT JmlBruto, PPhDiptg, N FROM %1 WHERE %2").arg(airline().table(), QLatin1String(Where)), key);
+        QStringLiteral("SELECT JmlBruto, PPhDiptg, N FROM %1 WHERE %2").arg(airline().table(), QLatin1String(Where)),
+        key);
     for (; !a.IsEOF(); a.MoveNext()) {
         p.airline.gross += a.value(QStringLiteral("JmlBruto")).toLongLong();
         p.airline.tax += a.value(QStringLiteral("PPhDiptg")).toLongLong();

@@ -8,10 +8,10 @@
 // drafts under "-" left out: the certificates of F113313 and F113314 by their
 // kind JENIS_BUKTI, those of F113315, and the Pasal 24 rows.
 namespace Pph15Totals {
-const PeriodTotals &shipping();  // F113313: JmlBruto, PPhDiptg by JENIS_BUKTI
-const PeriodTotals &foreign();   // F113314: the same
-const PeriodTotals &airline();   // F113315: JmlBruto, PPhDiptg
-const PeriodTotals &credits();   // PPH24: JmlBruto, JmlPjkLN, PPh24
+const PeriodTotals &shipping(); // F113313: JmlBruto, PPhDiptg by JENIS_BUKTI
+const PeriodTotals &foreign();  // F113314: the same
+const PeriodTotals &airline();  // F113315: JmlBruto, PPhDiptg
+const PeriodTotals &credits();  // PPH24: JmlBruto, JmlPjkLN, PPh24
 void install(QSqlDatabase db);
 
 struct Sums

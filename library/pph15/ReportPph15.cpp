@@ -3,9 +3,9 @@
 // pay of row 2, the total in words, the attachments and the dates).
 #include "library/pph15/cD113209.h"
 
+#include "library/pph15/cF113205.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph15/cF113205.h"
 
 using namespace ReportHtml;
 
@@ -45,7 +45,8 @@ TableReport ReportLayouts::d113209(const ReportRequest &r)
                   withholder(r.npwp, list.rsData(QStringLiteral("NmWP")).toString(),
                              list.rsData(QStringLiteral("ALM")).toString(), 15);
     report.tables << side(QStringLiteral("A. PPh yang dipotong pihak lain"), list.rsListA(), total("I4A"), total("I5A"))
-                  << side(QStringLiteral("B. PPh pihak lain yang dipotong"), list.rsListB(), total("I4B"), total("I5B"));
+                  << side(QStringLiteral("B. PPh pihak lain yang dipotong"), list.rsListB(), total("I4B"),
+                          total("I5B"));
     TableReport::Table credits;
     credits.before = QStringLiteral("<p><b>C. Perhitungan PPh Pasal 24</b></p>");
     credits.setColumns({{"No.", 5},
@@ -73,37 +74,48 @@ QString ReportLayouts::f113205(const ReportRequest &r)
     const auto code = [&](int row) { return cell(cF113205::accountCode(row, r.tahun)); };
     const QString none;
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15"), true);
-    body += withholder(r.npwp, ret.get(QStringLiteral("NAMA_WP")).toString(), ret.get(QStringLiteral("ALAMAT_WP")).toString(), 15);
+    body += withholder(r.npwp, ret.get(QStringLiteral("NAMA_WP")).toString(),
+                       ret.get(QStringLiteral("ALAMAT_WP")).toString(), 15);
     const QList<QStringList> rows = {
-        {cell("1."), cell("Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri"), code(1), a("B13"), p("B14"), a("B15")},
-        {cell("2."), cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
-                          "Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"), none, none, none, none},
+        {cell("1."), cell("Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri"), code(1),
+         a("B13"), p("B14"), a("B15")},
+        {cell("2."),
+         cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
+              "Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"),
+         none, none, none, none},
         {none, cell("a. Penghasilan dari Indonesia"), none, a("B2A3"), p("B2A4"), a("B2A5")},
         {none, cell("b. Penghasilan dari luar Indonesia"), none, a("B2B3"), p("B2B4"), a("B2B5")},
         {none, cell("c. PPh Pasal 24 yang dapat diperhitungkan"), none, none, none, a("B2C5")},
         {none, cell("d. PPh yang dipotong pihak lain"), none, none, none, a("B2D5")},
         {none, cell("PPh yang harus dibayar sendiri : ( a + b ) - ( c + d )"), code(2), none, none,
          right(bracketed(ret.GetB2D1()))},
-        {cell("3."), cell("Imbalan Charter Kapal Laut Dan/Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
-                          "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri"), code(3), a("B33"), p("B34"), a("B35")},
-        {cell("4."), cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
-                          "Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau Penerbangan Luar "
-                          "Negeri"), none, none, none, none},
+        {cell("3."),
+         cell("Imbalan Charter Kapal Laut Dan/Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
+              "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri"),
+         code(3), a("B33"), p("B34"), a("B35")},
+        {cell("4."),
+         cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
+              "Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau Penerbangan Luar "
+              "Negeri"),
+         none, none, none, none},
         {none, cell("a. PPh yang disetor sendiri"), code(4), a("B4A3"), p("B4A4"), a("B4A5")},
         {none, cell("b. PPh yang dipotong pihak lain"), none, a("B4B3"), p("B4B4"), a("B4B5")},
-        {cell("5."), cell("Imbalan Charter Pesawat Udara Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan Dalam "
-                          "Negeri"), code(5), a("B53"), p("B54"), a("B55")},
+        {cell("5."),
+         cell("Imbalan Charter Pesawat Udara Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan Dalam "
+              "Negeri"),
+         code(5), a("B53"), p("B54"), a("B55")},
         {none, cell("Jumlah"), none, none, none, a("JmlB5")},
     };
-    body += table({"No.", "U r a i a n", "MAP/KJS", "Jumlah Bruto Imbalan (Rp)", "Tarif (%)", "PPh yang dipotong/terutang (Rp)"},
-                  rows);
+    body += table(
+        {"No.", "U r a i a n", "MAP/KJS", "Jumlah Bruto Imbalan (Rp)", "Tarif (%)", "PPh yang dipotong/terutang (Rp)"},
+        rows);
     // The total in words stands alone, without "Rupiah", as the window shows it.
     QString spelled = words(ret.get(QStringLiteral("JmlB5")).toLongLong());
     if (spelled.endsWith(QStringLiteral("Rupiah")))
         spelled.chop(6);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(spelled.trimmed()));
-    const char *const attachments[] = {"Surat Setoran Pajak", "Surat Kuasa Khusus", "Daftar Bukti Pemotongan PPh Pasal 15",
-                                       "Bukti Pemotongan PPh Pasal 15",
+    const char *const attachments[] = {"Surat Setoran Pajak", "Surat Kuasa Khusus",
+                                       "Daftar Bukti Pemotongan PPh Pasal 15", "Bukti Pemotongan PPh Pasal 15",
                                        "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR)"};
     QList<QStringList> lines;
     for (int i = 1; i <= 5; ++i) {

@@ -102,7 +102,8 @@ QString ReportLayouts::pph24(const ReportRequest &r)
     QString body = head(r, QStringLiteral("PERHITUNGAN PPh PASAL 24"), false);
     body += block("Pemotong Pajak :", r.npwp, text(c, "NmWP"), text(c, "ALMP"));
     body += table({"No.", "Negara Sumber Penghasilan", "Jumlah Bruto (Rp.)",
-                   "Jumlah Pajak Terutang Yang Dibayar Diluar Negeri (Rp.)", "PPh Pasal 24 Yang Dapat Diperhitungkan (Rp.)"},
+                   "Jumlah Pajak Terutang Yang Dibayar Diluar Negeri (Rp.)",
+                   "PPh Pasal 24 Yang Dapat Diperhitungkan (Rp.)"},
                   {{cell(QStringLiteral("1.")), cell(text(c, "NegSP")), right(amount(c.GetJmlBruto().toLongLong())),
                     right(amount(c.GetJmlPjkLN().toLongLong())), right(amount(c.GetPPh24().toLongLong()))}});
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(c.GetPPh24().toLongLong())));

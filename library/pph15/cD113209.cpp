@@ -4,10 +4,10 @@
 #include "library/pph15/Pph15Totals.h"
 #include "library/pph15/cPPh24.h"
 
-#include "library/documents/CertificateListQuery.h"
-#include "library/documents/CertificateTables.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/documents/CertificateTables.h"
 
 namespace {
 using Form = CertificateListQuery::Form;
@@ -19,8 +19,12 @@ const QString Tax = QStringLiteral("IFNULL(PPhDiptg, 0)");
 // reads, so the condition picks their rows as it picks the certificates.
 Form listed(const char *table, const char *jenis, const QString &condition, const PeriodTotals &totals)
 {
-    Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), Pph15Certificate::KdJenisPajak,
-           Pph15Certificate::Draft, Gross, Tax};
+    Form f{QString::fromLatin1(table),
+           QString::fromLatin1(jenis),
+           Pph15Certificate::KdJenisPajak,
+           Pph15Certificate::Draft,
+           Gross,
+           Tax};
     f.condition = condition;
     f.totals = {&totals, QStringLiteral("JmlBruto"), QStringLiteral("PPhDiptg"), condition};
     return f;
@@ -49,11 +53,12 @@ std::shared_ptr<CertificateListRows> certificates(int side, const QString &npwp,
 std::shared_ptr<CertificateListRows> credits(const QString &npwp, int m, int y, int r)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI, SEQ, NegSP, JmlBruto, JmlPjkLN, PPh24 FROM PPH24"
-                                                   " WHERE NPWP = ? AND KD_FORM = 'PPh24' AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                                   " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> ?"
-                                                   " ORDER BY SEQ"),
-                                    {npwp, m, y, r, cPPh24::Draft});
+    Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT NOBUKTI, SEQ, NegSP, JmlBruto, JmlPjkLN, PPh24 FROM PPH24"
+                                        " WHERE NPWP = ? AND KD_FORM = 'PPh24' AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                        " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> ?"
+                                        " ORDER BY SEQ"),
+                         {npwp, m, y, r, cPPh24::Draft});
     std::vector<CertificateListRow> rows;
     rows.reserve(size_t(rs.RecordCount()));
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -81,8 +86,8 @@ void cD113209::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 p
 
 std::vector<std::shared_ptr<CertificateListRows>> cD113209::readSections()
 {
-    return {certificates(0, m_npwp, m_masa, m_tahun, m_pembetulan), certificates(1, m_npwp, m_masa, m_tahun, m_pembetulan),
-            credits(m_npwp, m_masa, m_tahun, m_pembetulan)};
+    return {certificates(0, m_npwp, m_masa, m_tahun, m_pembetulan),
+            certificates(1, m_npwp, m_masa, m_tahun, m_pembetulan), credits(m_npwp, m_masa, m_tahun, m_pembetulan)};
 }
 
 void cD113209::addTotals(QHash<QString, QVariant> &header) const
@@ -115,10 +120,11 @@ bool cD113209::Holds(const QString &npwp, const QString &noBukti, int month, int
             return false;
         cDataGateway gw;
         // The table's name is the form's own, never the caller's.
-        return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?")
-                             .arg(f->table),
-                         {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak})
+        return gw.Scalar(
+                     QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                    " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?")
+                         .arg(f->table),
+                     {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak})
                    .toInt() > 0;
     }
     return false;
@@ -128,7 +134,11 @@ int cD113209::Delete(const QStringList &keys, bool pph24)
 {
     if (pph24) {
         // The table's name is also the rows' KD_FORM (names are not case-sensitive).
-        const Form f{cPPh24::KdForm, QStringLiteral("05"), Pph15Certificate::KdJenisPajak, cPPh24::Draft, Gross,
+        const Form f{cPPh24::KdForm,
+                     QStringLiteral("05"),
+                     Pph15Certificate::KdJenisPajak,
+                     cPPh24::Draft,
+                     Gross,
                      QStringLiteral("IFNULL(PPh24, 0)")};
         return removeStored({f}, Pph15Certificate::Pasal, keys);
     }

@@ -4,11 +4,11 @@
 #include "library/core/Scaled.h"
 #include "library/tariffs/Tariffs.h"
 
-#include <cmath>
 #include "library/selfpaid/cDWklDagang.h"
+#include <cmath>
 
 namespace {
-const char *const Rates[][2] = {{"B14", "F113313"}, {"B2A4", "F113313"}, {"B2B4", "F113313"}, {"B34", "F113314"},
+const char *const Rates[][2] = {{"B14", "F113313"},  {"B2A4", "F113313"}, {"B2B4", "F113313"}, {"B34", "F113314"},
                                 {"B4A4", "F113314"}, {"B4B4", "F113314"}, {"B54", "F113315"}};
 
 QList<ReturnCell> makeCells()
@@ -16,7 +16,8 @@ QList<ReturnCell> makeCells()
     QList<ReturnCell> cells;
     for (const char *row : {"B1", "B2A", "B2B", "B3", "B4A", "B4B", "B5"}) {
         const QString r = QString::fromLatin1(row);
-        cells << ReturnCell{r + QLatin1Char('3'), ReturnCell::Amount} << ReturnCell{r + QLatin1Char('4'), ReturnCell::Rate}
+        cells << ReturnCell{r + QLatin1Char('3'), ReturnCell::Amount}
+              << ReturnCell{r + QLatin1Char('4'), ReturnCell::Rate}
               << ReturnCell{r + QLatin1Char('5'), ReturnCell::Amount};
     }
     for (const char *c : {"B2C5", "B2D5", "B2D1", "JmlB5"})
@@ -50,7 +51,8 @@ void cF113205::initNew()
 {
     ReturnRecord::initNew();
     for (const auto &r : Rates)
-        set(QString::fromLatin1(r[0]), Scaled::text2(Tariffs::rate(15, QString::fromLatin1(r[1]), QStringLiteral("Tarif"))));
+        set(QString::fromLatin1(r[0]),
+            Scaled::text2(Tariffs::rate(15, QString::fromLatin1(r[1]), QStringLiteral("Tarif"))));
     startDates(QStringLiteral("DtB"), QStringLiteral("DtL"));
 }
 

@@ -11,7 +11,8 @@ void cF113205::recalc(int)
     const Pph15Totals::Period p = Pph15Totals::read(k.npwp, k.msPajak, k.thPajak, k.pembetulan);
     const auto put = [this](const char *cell, qint64 v) { set(QString::fromLatin1(cell), v); };
     const Pph15Totals::Sums none;
-    const Pph15Totals::Sums s1 = p.shipping.value(1, none), s2 = p.shipping.value(2, none), s3 = p.shipping.value(3, none);
+    const Pph15Totals::Sums s1 = p.shipping.value(1, none), s2 = p.shipping.value(2, none),
+                            s3 = p.shipping.value(3, none);
     const Pph15Totals::Sums f1 = p.foreign.value(1, none), f2 = p.foreign.value(2, none);
     qint64 shippingOther = 0, foreignOtherGross = 0, foreignOtherTax = 0;
     for (auto it = p.shipping.cbegin(); it != p.shipping.cend(); ++it)
@@ -37,8 +38,8 @@ void cF113205::recalc(int)
     put("B35", f1.tax);
     // Row 4a: the certificates the taxpayer paid itself and its self-paid
     // foreign shipping and airline payments.
-    const SelfPaidList::Sums paid = SelfPaidList::sums(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping),
-                                                       k.npwp, k.msPajak, k.thPajak, k.pembetulan);
+    const SelfPaidList::Sums paid = SelfPaidList::sums(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping), k.npwp,
+                                                       k.msPajak, k.thPajak, k.pembetulan);
     put("B4A3", f2.gross + paid.gross);
     put("B4A5", f2.tax + paid.tax);
     put("B4B3", foreignOtherGross);

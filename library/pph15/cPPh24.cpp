@@ -1,8 +1,8 @@
 #include "library/pph15/cPPh24.h"
 
 #include "library/core/LibraryError.h"
-#include "library/documents/LatestRevision.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/LatestRevision.h"
 
 #include <limits>
 
@@ -24,9 +24,15 @@ CertificateForm makeForm()
     FieldDef seq = Fields::count("SEQ", 0, 0);
     seq.max = std::numeric_limits<qint64>::max();
     seq.settable = false;
-    f.fields = {Fields::text("NmWP", 255, false), Fields::text("ALM", 255, false), Fields::text("NegSP", 50),
-                Fields::amount("JmlBruto"), Fields::amount("JmlPjkLN"), Fields::amount("PPh24"),
-                Fields::text("INVOICE", 100), seq, number};
+    f.fields = {Fields::text("NmWP", 255, false),
+                Fields::text("ALM", 255, false),
+                Fields::text("NegSP", 50),
+                Fields::amount("JmlBruto"),
+                Fields::amount("JmlPjkLN"),
+                Fields::amount("PPh24"),
+                Fields::text("INVOICE", 100),
+                seq,
+                number};
     f.shownAs = {{QStringLiteral("ALM"), QStringLiteral("ALMP")}};
     return f;
 }
@@ -103,9 +109,10 @@ void cPPh24::DeleteRow(ZZ_CERT_KEY)
 void cPPh24::NewSeqNumber(int masa, int tahun, int pembetulan, int, qint64 &seq) const
 {
     cDataGateway gw;
-    const QVariant top = gw.Scalar(QStringLiteral("SELECT MAX(SEQ) FROM PPH24 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                                  " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"),
-                                   {key().npwp, masa, tahun, pembetulan, Draft});
+    const QVariant top =
+        gw.Scalar(QStringLiteral("SELECT MAX(SEQ) FROM PPH24 WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                 " AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"),
+                  {key().npwp, masa, tahun, pembetulan, Draft});
     seq = (top.isNull() ? 0 : top.toLongLong()) + 1;
 }
 

@@ -19,8 +19,8 @@ struct PtkpInput
     qint64 ump = 0;        // U, read but not used by any rule
     int days = 0;          // D, working days of the month (wages row)
     int row = RowWages;
-    int kind = 0;          // kind of recipient of the honorary row
-    qint64 ptkp = 0;       // P, the annual allowance per person
+    int kind = 0;    // kind of recipient of the honorary row
+    qint64 ptkp = 0; // P, the annual allowance per person
 };
 
 // The tax withheld of a PTKP row. rateWages is the wages row's own rate;

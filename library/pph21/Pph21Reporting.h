@@ -1,7 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/ReturnReportFamily.h"
 
 // The Pasal 21/26 family in the report to the tax office ("TulisLapor21"):
 // cF113201 opened and recomputed as the return window shows it, nothing

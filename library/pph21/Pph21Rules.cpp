@@ -8,7 +8,8 @@ CertificateRule Pph21Rules::date()
 TaxWords Pph21Rules::withheld(bool checkZero, bool blank)
 {
     return TaxWords::of(QStringLiteral("Dipotong"),
-                        QStringLiteral("Jumlah Penghasilan Bruto") + (blank ? QStringLiteral(" ") : QString()), checkZero);
+                        QStringLiteral("Jumlah Penghasilan Bruto") + (blank ? QStringLiteral(" ") : QString()),
+                        checkZero);
 }
 
 QString Pph21Rules::noTax()

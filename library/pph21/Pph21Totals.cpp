@@ -6,8 +6,8 @@ const PeriodTotals &Pph21Totals::notFinal()
 {
     static const PeriodTotals t{QStringLiteral("F113301"),
                                 {QStringLiteral("Cmb1"), QStringLiteral("Cmb8")},
-                                same({"B13", "B16", "B33", "B36", "B43", "B46", "B53", "B56", "B63", "B66", "B73", "B76",
-                                      "B83", "B86", "B93", "B96", "JmlB6"})};
+                                same({"B13", "B16", "B33", "B36", "B43", "B46", "B53", "B56", "B63", "B66", "B73",
+                                      "B76", "B83", "B86", "B93", "B96", "JmlB6"})};
     return t;
 }
 

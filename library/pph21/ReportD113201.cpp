@@ -1,9 +1,9 @@
 // The printed list of the Pasal 21/26 certificates of a period.
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportHtml.h"
-#include "library/printing/ReportLayouts.h"
 #include "library/pph21/cD113201.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/ReportHtml.h"
+#include "library/printing/ReportLayouts.h"
 
 using namespace ReportHtml;
 
@@ -20,8 +20,12 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
                   {"Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ", 15, true},
                   {"PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)", 14, true}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, row.noBukti, date(row.tanggal),
-                           amount(row.objek), amount(row.pph)};
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
+                           row.nama,
+                           row.noBukti,
+                           date(row.tanggal),
+                           amount(row.objek),
+                           amount(row.pph)};
     });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(objek)), right(amount(pph))}});
     return t;
@@ -41,12 +45,12 @@ TableReport ReportLayouts::d113201(const ReportRequest &r)
     TableReport report;
     report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"), true) +
                   withholder(r.npwp, field("NmWP").toString(), field("ALMWP").toString());
-    report.tables << section(QStringLiteral("A. Tidak Final"), a, field("TotA6").toLongLong(), field("TotA7").toLongLong())
+    report.tables << section(QStringLiteral("A. Tidak Final"), a, field("TotA6").toLongLong(),
+                             field("TotA7").toLongLong())
                   << section(QStringLiteral("B. Final"), b, field("TotB6").toLongLong(), field("TotB7").toLongLong());
-    report.tail = table({}, {{cell(QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)")),
-                              right(amount(field("TotAB6").toLongLong()))},
-                             {cell(QStringLiteral("Jumlah Total PPh  (A  +  B)")),
-                              right(amount(field("TotAB7").toLongLong()))}});
+    report.tail = table(
+        {}, {{cell(QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)")), right(amount(field("TotAB6").toLongLong()))},
+             {cell(QStringLiteral("Jumlah Total PPh  (A  +  B)")), right(amount(field("TotAB7").toLongLong()))}});
     // Signed on the report date of the period's return, when there is one.
     QDate signedOn;
     try {

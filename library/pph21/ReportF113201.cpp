@@ -1,7 +1,7 @@
 // The printed Pasal 21/26 return.
+#include "library/pph21/cF113201.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph21/cF113201.h"
 
 using namespace ReportHtml;
 
@@ -32,24 +32,29 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     for (int row = 1; row <= 14; ++row)
         first << line(row);
     const QString none;
-    first << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB164"))), right(amount(ret.amount("JmlB165")))}
+    first << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB164"))),
+                         right(amount(ret.amount("JmlB165")))}
           // The two long captions run over the empty columns, as in the window.
           << QStringList{spanning("Diperhitungkan kelebihan setor tahun/bulan sebelumnya", 4),
                          right(amount(ret.amount("JmlB175")))}
-          << QStringList{spanning("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
-                                  " yang belum diperhitungkan",
-                                  4),
-                         right(amount(ret.amount("JmlB185")))};
+          << QStringList{
+                 spanning("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
+                          " yang belum diperhitungkan",
+                          4),
+                 right(amount(ret.amount("JmlB185")))};
     QList<QStringList> final{line(15), line(16)};
-    final << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB214"))), right(amount(ret.amount("JmlB215")))};
+    final << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB214"))),
+                         right(amount(ret.amount("JmlB215")))};
 
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString());
     body += QStringLiteral("<p>Tanggal Setor : %1</p>").arg(esc(date(ret.GetDtB())));
-    body += QStringLiteral("<p><b>A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong</b></p>") + table(headings, first);
+    body +=
+        QStringLiteral("<p><b>A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong</b></p>") + table(headings, first);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB185"))));
     // Part B starts a page of its own: no row of it is split at the foot of the first.
-    body += QStringLiteral("<p style=\"page-break-before: always\"><b>B. Pajak Penghasilan Pasal 21 final yang dipotong</b></p>") +
+    body += QStringLiteral(
+                "<p style=\"page-break-before: always\"><b>B. Pajak Penghasilan Pasal 21 final yang dipotong</b></p>") +
             table({"Penerima Penghasilan", "MAP/KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
                    "PPh yang dipotong (Rp)"},
                   final);
@@ -59,7 +64,8 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     body += attachment(ticked(1), QStringLiteral("Surat Setoran Pajak sebanyak"), ret.GetC1());
     body += attachment(ticked(2), QStringLiteral("Surat Kuasa Khusus/Surat Keterangan Kematian"), QVariant());
     body += attachment(ticked(3), QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26"), QVariant());
-    body += attachment(ticked(4), QStringLiteral("Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"), ret.GetC4());
+    body +=
+        attachment(ticked(4), QStringLiteral("Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"), ret.GetC4());
     body += QStringLiteral("<p>Tanggal SPT : %1</p>").arg(esc(date(ret.GetTglLapor())));
     body += signature(ret.GetTglLapor(), 21);
     return page(body);

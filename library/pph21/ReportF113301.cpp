@@ -1,7 +1,7 @@
 // The printed Pasal 21 certificate (not final).
+#include "library/pph21/cF113301.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph21/cF113301.h"
 
 using namespace ReportHtml;
 

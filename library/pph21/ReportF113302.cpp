@@ -1,7 +1,7 @@
 // The printed final Pasal 21 certificate.
+#include "library/pph21/cF113302.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph21/cF113302.h"
 
 using namespace ReportHtml;
 
@@ -24,8 +24,8 @@ QString ReportLayouts::f113302(const ReportRequest &r)
     QString body = head(r, QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"), false);
     body += withholder(r.npwp, text("NmWP"), text("ALM"));
     body += counterparty(text("NPWPLT"), text("NmWPLT"), text("ALMLT"), text("NOBUKTI"), c.GetTanggal());
-    body += table({"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"},
-                  rows);
+    body += table(
+        {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"}, rows);
     body += total(QStringLiteral("Jumlah"), c.GetJmlB5().toLongLong());
     body += signature(c.GetTanggal(), 21);
     return page(body);

@@ -1,7 +1,7 @@
 // The printed Pasal 26 certificate of the Pasal 21/26 return.
+#include "library/pph21/cF113308_A.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph21/cF113308_A.h"
 
 using namespace ReportHtml;
 
@@ -14,7 +14,8 @@ QString ReportLayouts::f113308A(const ReportRequest &r)
     auto pct = [&](const char *f) { return right(rate(c.get(QString::fromLatin1(f)))); };
     const QString none;
     QList<QStringList> rows = {
-        {cell("1."), cell("Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan"), money("A52"), none, pct("A54"), money("A55")},
+        {cell("1."), cell("Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan"), money("A52"), none, pct("A54"),
+         money("A55")},
         {cell("2."), cell("Hadiah dan penghargaan"), money("A62"), none, pct("A64"), money("A65")},
         {cell("3."), cell("Pensiun dan pembayaran berkala"), money("A72"), none, pct("A74"), money("A75")},
     };

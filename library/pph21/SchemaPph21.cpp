@@ -1,8 +1,8 @@
 #include "library/pph21/SchemaPph21.h"
 
-#include "library/documents/CertificateTables.h"
-#include "library/core/Schema.h"
 #include "library/core/Scaled.h"
+#include "library/core/Schema.h"
+#include "library/documents/CertificateTables.h"
 #include "library/tariffs/TariffRows.h"
 
 #include <QVariantList>
@@ -30,10 +30,8 @@ const Period PtkpPeriods[] = {
 
 // DKI Jakarta, per month.
 const Period UmpPeriods[] = {
-    {"2006-01-01", "2006-12-31", "819100.00", nullptr},
-    {"2007-01-01", "2007-12-31", "900560.00", nullptr},
-    {"2008-01-01", "2008-12-31", "972604.80", nullptr},
-    {"2009-01-01", "2009-12-31", "1069865.00", nullptr},
+    {"2006-01-01", "2006-12-31", "819100.00", nullptr},  {"2007-01-01", "2007-12-31", "900560.00", nullptr},
+    {"2008-01-01", "2008-12-31", "972604.80", nullptr},  {"2009-01-01", "2009-12-31", "1069865.00", nullptr},
     {"2010-01-01", "2010-12-31", "1118009.00", nullptr},
 };
 } // namespace
@@ -43,7 +41,8 @@ void SchemaPph21::migrate(QSqlDatabase db)
     // Rates are exact decimal text ("0.25"), bounds and minimum amounts whole rupiah.
     exec(db, QStringLiteral("CREATE TABLE SETTING_TARIF_PPH (PASAL INTEGER NOT NULL, ITEM_PENGHASILAN TEXT,"
                             " TARIF_JML_BRUTO TEXT, TARIF_PERKIRAAN_NETTO INTEGER, KODE_FORM TEXT, KETERANGAN TEXT)"));
-    exec(db, QStringLiteral("CREATE INDEX IX_SETTING_TARIF_PPH ON SETTING_TARIF_PPH (PASAL, KODE_FORM, ITEM_PENGHASILAN)"));
+    exec(db,
+         QStringLiteral("CREATE INDEX IX_SETTING_TARIF_PPH ON SETTING_TARIF_PPH (PASAL, KODE_FORM, ITEM_PENGHASILAN)"));
     QStringList bounds;
     for (int i = 0; i < 10; ++i)
         bounds << QStringLiteral("LAPISAN_%1 INTEGER").arg(i);
@@ -51,13 +50,15 @@ void SchemaPph21::migrate(QSqlDatabase db)
     // Amounts two-place decimal text, dates ISO calendar days ("2008-01-01").
     exec(db, QStringLiteral("CREATE TABLE SETTING_PTKP_PPH_MASA (KodePTKP INTEGER NOT NULL PRIMARY KEY, PTKP TEXT,"
                             " PTKPTanggungan TEXT, TglAwal TEXT, TglAkhir TEXT)"));
-    exec(db, QStringLiteral("CREATE TABLE SETTING_UMP_PPH_MASA (KODE_UMP INTEGER NOT NULL PRIMARY KEY, UMP_PER_BULAN TEXT,"
-                            " TANGGAL_AWAL TEXT, TANGGAL_AKHIR TEXT)"));
+    exec(db,
+         QStringLiteral("CREATE TABLE SETTING_UMP_PPH_MASA (KODE_UMP INTEGER NOT NULL PRIMARY KEY, UMP_PER_BULAN TEXT,"
+                        " TANGGAL_AWAL TEXT, TANGGAL_AKHIR TEXT)"));
     CertificateTables::createFamilyTables(db, 21);
 
     for (const TariffRows::Row &r : TariffRows::all())
-        exec(db, QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO,"
-                                " TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (?, ?, ?, ?, ?, ?)"),
+        exec(db,
+             QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO,"
+                            " TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (?, ?, ?, ?, ?, ?)"),
              {r.pasal, r.item, Scaled::text2(r.shippedRate),
               TariffRows::isKoperasi(r) ? TariffRows::ShippedKoperasiMinimum : 0, r.form, r.keterangan});
     QVariantList shipped;

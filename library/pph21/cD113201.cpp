@@ -19,7 +19,8 @@ CertificateListQuery::Form listed(const char *table, const char *jenis, const ch
 const char *const Wages = "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93";
 const CertificateListQuery::Form F1 = listed("F113301", "02", Wages, "JmlB6", Pph21Totals::notFinal(), Wages);
 const CertificateListQuery::Form F2 = listed("F113302", "03", "B13 + B23", "JmlB5", Pph21Totals::final(), "B13 + B23");
-const CertificateListQuery::Form F8 = listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5", Pph21Totals::pasal26(), "A5");
+const CertificateListQuery::Form F8 =
+    listed("F113308_A", "04", "A52 + A62 + A72", "JmlA5", Pph21Totals::pasal26(), "A5");
 
 CertificateListRows::Names datedBy(const char *dateField)
 {
@@ -30,8 +31,9 @@ CertificateListRows::Names datedBy(const char *dateField)
 } // namespace
 
 cD113201::cD113201()
-    : CertificateList({QStringLiteral("ALMWP"),
-                       {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
+    : CertificateList(
+          {QStringLiteral("ALMWP"),
+           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
 {
 }
 

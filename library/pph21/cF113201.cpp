@@ -53,7 +53,8 @@ QList<ReturnCell> makeCells()
     }
     for (const char *c : {"JmlB164", "JmlB165", "JmlB175", "JmlB185", "JmlB214", "JmlB215"})
         cells << ReturnCell{QString::fromLatin1(c), ReturnCell::Amount};
-    cells << ReturnCell{QStringLiteral("DtB"), ReturnCell::Date} << ReturnCell{QStringLiteral("tgl_lapor"), ReturnCell::Date};
+    cells << ReturnCell{QStringLiteral("DtB"), ReturnCell::Date}
+          << ReturnCell{QStringLiteral("tgl_lapor"), ReturnCell::Date};
     // Attachment states and counts stay empty until the window sets them.
     for (const char *c : {"chkC1", "chkC2", "chkC3", "chkC4", "C1", "C4"})
         cells << ReturnCell{QString::fromLatin1(c), ReturnCell::Text};
@@ -67,9 +68,18 @@ const ReturnForm &cF113201::form()
     return f;
 }
 
-QString cF113201::countCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 3); }
-QString cF113201::grossCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 4); }
-QString cF113201::taxCell(int row) { return QStringLiteral("B%1").arg(cellRow(row) * 10 + 5); }
+QString cF113201::countCell(int row)
+{
+    return QStringLiteral("B%1").arg(cellRow(row) * 10 + 3);
+}
+QString cF113201::grossCell(int row)
+{
+    return QStringLiteral("B%1").arg(cellRow(row) * 10 + 4);
+}
+QString cF113201::taxCell(int row)
+{
+    return QStringLiteral("B%1").arg(cellRow(row) * 10 + 5);
+}
 
 cF113201::cF113201() : ReturnRecord(form(), "cF113201") {}
 

@@ -1,8 +1,8 @@
 // The computation of the Pasal 21/26 return and its attachment counts.
 #include "library/pph21/cF113201.h"
 
-#include "library/pph21/Pph21Totals.h"
 #include "library/core/cDataGateway.h"
+#include "library/pph21/Pph21Totals.h"
 
 #include <array>
 
@@ -55,16 +55,16 @@ void cF113201::recalc(int)
         add(a, cmb8 == 0 ? 6 : cmb8 == 1 ? 7 : 13, "B83", "B86");
         add(a, 12, "B93", "B96");
     }
-    Recordset f = gw.OpenRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::final().table(), periodWhere()),
-        periodValues(k, "F113302", "03"));
+    Recordset f =
+        gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::final().table(), periodWhere()),
+                         periodValues(k, "F113302", "03"));
     for (f.MoveFirst(); !f.IsEOF(); f.MoveNext()) {
         add(f, 15, "B13", "B15");
         add(f, 16, "B23", "B25");
     }
-    Recordset p = gw.OpenRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::pasal26().table(), periodWhere()),
-        periodValues(k, "F113308_A", "04"));
+    Recordset p =
+        gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::pasal26().table(), periodWhere()),
+                         periodValues(k, "F113308_A", "04"));
     for (p.MoveFirst(); !p.IsEOF(); p.MoveNext())
         add(p, 14, "A5", "JmlA5");
 

@@ -1,9 +1,9 @@
 #include "library/pph21/cF113301.h"
 
+#include "library/core/Scaled.h"
 #include "library/pph21/Pph21Computation.h"
 #include "library/pph21/Pph21Rules.h"
 #include "library/pph21/PtkpTables.h"
-#include "library/core/Scaled.h"
 
 namespace {
 CertificateForm makeForm()
@@ -13,7 +13,8 @@ CertificateForm makeForm()
                                           QStringLiteral("TempleteKodeNoBukti"));
     for (const char *row : {"1", "3", "4", "5", "6", "7", "8"}) {
         const QByteArray r(row);
-        f.fields << Fields::amount(QByteArray("B" + r + "3").constData()) << Fields::rate(QByteArray("B" + r + "5").constData())
+        f.fields << Fields::amount(QByteArray("B" + r + "3").constData())
+                 << Fields::rate(QByteArray("B" + r + "5").constData())
                  << Fields::amount(QByteArray("B" + r + "6").constData());
     }
     f.fields << Fields::amount("B93") << Fields::percent("B94") << Fields::rate("B95") << Fields::amount("B96");
@@ -31,9 +32,9 @@ CertificateForm makeForm()
     f.rules << Pph21Rules::date() << tax("B13", "B16", withheld(false, false))
             << tax("B33", "B36", withheld(true, true)) << tax("B43", "B46", withheld(true, false))
             << tax("B53", "B56", withheld(true, false)) << tax("B63", "B66", withheld(false, false))
-            << rate("B75", "B73") << tax("B73", "B76", withheld(true, false)) << tax("B83", "B86", withheld(false, false))
-            << rate("B94", "B93") << rate("B95", "B93") << tax("B93", "B96", withheld(true, false))
-            << complete(QString(), incompleteIdentity())
+            << rate("B75", "B73") << tax("B73", "B76", withheld(true, false))
+            << tax("B83", "B86", withheld(false, false)) << rate("B94", "B93") << rate("B95", "B93")
+            << tax("B93", "B96", withheld(true, false)) << complete(QString(), incompleteIdentity())
             << Pph21Rules::taxOrIncome("JmlB6", {"B13", "B63", "B83"});
     return f;
 }
@@ -106,7 +107,8 @@ void cF113301::Recalc(int)
             putAmount(row.tax, Tariffs::tax(scale(), amount(row.gross)));
     }
     // MLM distributors and row 7: the rate of their base; the tax is the dialog's.
-    if (derive(QStringLiteral("B65"), {QStringLiteral("B63"), QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"), QStringLiteral("Dtp")})) {
+    if (derive(QStringLiteral("B65"), {QStringLiteral("B63"), QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"),
+                                       QStringLiteral("Dtp")})) {
         Pph21::PtkpInput in;
         in.row = Pph21::RowMlm;
         in.gross = amount(QStringLiteral("B63"));
@@ -126,7 +128,8 @@ void cF113301::Recalc(int)
     }
     // Experts: gross × net estimate × rate.
     if (derive(QStringLiteral("B96"), {QStringLiteral("B93"), QStringLiteral("B94"), QStringLiteral("B95")})) {
-        const __int128 p = __int128(amount(QStringLiteral("B93"))) * hundredths(QStringLiteral("B94")) * hundredths(QStringLiteral("B95"));
+        const __int128 p = __int128(amount(QStringLiteral("B93"))) * hundredths(QStringLiteral("B94")) *
+                           hundredths(QStringLiteral("B95"));
         putAmount(QStringLiteral("B96"), Scaled::divRound(p, 100000000));
     }
     qint64 total = 0;

@@ -15,7 +15,8 @@ CertificateForm makeForm()
                                           QStringLiteral("TempleteKodeNoBukti"));
     for (const char *row : Rows) {
         const QByteArray r(row);
-        f.fields << Fields::amount(QByteArray("A" + r + "2").constData()) << Fields::rate(QByteArray("A" + r + "4").constData())
+        f.fields << Fields::amount(QByteArray("A" + r + "2").constData())
+                 << Fields::rate(QByteArray("A" + r + "4").constData())
                  << Fields::amount(QByteArray("A" + r + "5").constData());
     }
     FieldDef total = Fields::amount("JmlA5");

@@ -6,8 +6,7 @@
 // A Pasal 22 payment list whose header names the collector the person types:
 // its setters, each taking the field as Pph22Payments reads it. Refused while
 // the list is not open.
-template <class List>
-class CollectorFields : public List
+template <class List> class CollectorFields : public List
 {
 public:
     void LetNPWP(const QString &v) { let("NPWP", v, Pph22Payments::collectorNpwp); }
@@ -18,8 +17,7 @@ protected:
     using List::List;
 
 private:
-    template <class Read>
-    void let(const char *field, const QString &v, Read read)
+    template <class Read> void let(const char *field, const QString &v, Read read)
     {
         this->requireOpen();
         this->m_header.insert(QString::fromLatin1(field), QVariant(read(v)));

@@ -7,8 +7,8 @@
 #include "library/pph22/cPPh22ImporDbyrSdr.h"
 
 #include "library/core/LibraryError.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/Tariffs.h"
 
 const PaymentForm &ImportPayment::collected()
 {

@@ -2,11 +2,11 @@
 
 #include "library/documents/StoredPayments.h"
 
+#include "library/core/TransactionGuard.h"
+#include "library/core/cDataGateway.h"
 #include "library/documents/ListUpdate.h"
 #include "library/documents/PaymentRecord.h"
 #include "library/profile/ProfileStore.h"
-#include "library/core/TransactionGuard.h"
-#include "library/core/cDataGateway.h"
 
 #include <memory>
 
@@ -36,7 +36,7 @@ QString ImportPaymentList::headerWhere()
 
 QVariantList ImportPaymentList::headerKey() const
 {
-    return {m_npwp, QString::fromLatin1(m_kind.kdForm), QString::fromLatin1(m_kind.jenisDokumen), m_masa, m_tahun,
+    return {m_npwp,      QString::fromLatin1(m_kind.kdForm), QString::fromLatin1(m_kind.jenisDokumen), m_masa, m_tahun,
             m_pembetulan};
 }
 
@@ -124,11 +124,13 @@ void ImportPaymentList::postHeader(const char *kdForm, const char *jenisDokumen,
                                    const QVariant &alamat)
 {
     cDataGateway gw;
-    const QVariantList key = {npwp, QString::fromLatin1(kdForm), QString::fromLatin1(jenisDokumen), month, year, revision};
+    const QVariantList key = {npwp,    QString::fromLatin1(kdForm), QString::fromLatin1(jenisDokumen), month, year,
+                              revision};
     if (gw.Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE ") + headerWhere(), key).isValid())
         return;
-    gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWP_PMG, NAMA_PMG, ALAMAT_PMG)"
-                              " VALUES (?, ?, ?, ?, ?, ?, '-', '112', '', 0, ?, ?, ?)"),
-               key + QVariantList{collector, nama, alamat});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWP_PMG, NAMA_PMG, ALAMAT_PMG)"
+                       " VALUES (?, ?, ?, ?, ?, ?, '-', '112', '', 0, ?, ?, ?)"),
+        key + QVariantList{collector, nama, alamat});
 }

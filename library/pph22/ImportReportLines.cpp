@@ -17,11 +17,12 @@ QList<QStringList> records(const QString &npwp, int masa, int tahun, int pembetu
     const QString collected = ImportPayment::collected().kdForm;
     cDataGateway gw;
     Recordset rs = gw.OpenRecordset(
-        QStringLiteral("SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWP_PMG, NAMA_PMG, ALAMAT_PMG, NPWPLT,"
-                       " NMWPLT, ALMLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, KETERANGAN FROM DAT_SSP_PPh22"
-                       " WHERE NPWP = ? AND KD_FORM IN (?, ?) AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
-                       " AND KD_JENIS_PAJAK = ? AND NOBUKTI <> '-'"
-                       " ORDER BY CASE KD_FORM WHEN ? THEN 0 ELSE 1 END, TGL_PUNGUT, NOBUKTI, SEQ"),
+        QStringLiteral(
+            "SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NPWP_PMG, NAMA_PMG, ALAMAT_PMG, NPWPLT,"
+            " NMWPLT, ALMLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, KETERANGAN FROM DAT_SSP_PPh22"
+            " WHERE NPWP = ? AND KD_FORM IN (?, ?) AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+            " AND KD_JENIS_PAJAK = ? AND NOBUKTI <> '-'"
+            " ORDER BY CASE KD_FORM WHEN ? THEN 0 ELSE 1 END, TGL_PUNGUT, NOBUKTI, SEQ"),
         {taxpayer, collected, ImportPayment::selfPaid().kdForm, masa, tahun, pembetulan, ImportPayment::KdJenisPajak,
          collected});
     QList<QStringList> out;

@@ -1,8 +1,8 @@
 #include "library/pph22/Pph22ListPrint.h"
 
 #include "library/core/LibraryError.h"
-#include "library/printing/ReportHtml.h"
 #include "library/pph22/cF113202.h"
+#include "library/printing/ReportHtml.h"
 
 QString Pph22ListPrint::closing(const ReportRequest &r)
 {

@@ -4,8 +4,8 @@
 #include "library/pph22/SspPph22Totals.h"
 
 #include "library/core/LibraryError.h"
-#include "library/documents/PaymentRecord.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/PaymentRecord.h"
 
 #include <vector>
 
@@ -63,7 +63,8 @@ void Pph22Payments::requireFreeNtpp(const PaymentRecord &r)
     const DocumentKey k = r.key();
     Recordset used = ntppUsers(k.npwp, k.thPajak, ntpp, k.msPajak, k.pembetulan);
     for (used.MoveFirst(); !used.IsEOF(); used.MoveNext())
-        if (r.isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != r.seq())
+        if (r.isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm ||
+            used.value(QStringLiteral("SEQ")).toInt() != r.seq())
             throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }
 

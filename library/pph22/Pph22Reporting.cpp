@@ -1,13 +1,13 @@
 #include "library/pph22/Pph22Reporting.h"
 
+#include "library/pph22/ImportReportLines.h"
+#include "library/pph22/MigasReportLines.h"
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"
-#include "library/pph22/ImportReportLines.h"
-#include "library/pph22/MigasReportLines.h"
 
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph22/cF113202.h"
+#include "library/printing/ReturnReportFamily.h"
 
 namespace {
 const QString Collector = QStringLiteral("Pemungut");
@@ -76,18 +76,36 @@ QStringList Pph22Reporting::certificateHeaders(bool collector)
     QStringList h = {"Kode Form", "Zuzo Pajak", "Tahun Pajak", "Pembetulan"};
     h << QStringLiteral("NPWP WP %1").arg(party) << QStringLiteral("Nama WP %1").arg(party)
       << QStringLiteral("Alamat WP %1").arg(party);
-    h << "Nomor Bukti Pungut / NTTP" << "Tanggal Bukti Pungut / Tanggal SSP" << "Jenis Barang / Nama Penjualan Produk"
-      << "Banyak Barang" << "Satuan Barang" << "Nilai Impor"
-      << "Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan Bruto SSP RAr Ivad Pasal 22 (Rp.)"
-      << "Tarif 1 (%)" << "PPh Yang Dipungut 1 (Rp.)" << "Nilai Impor Non-API / Harga 2 (Rp.)" << "Tarif 2 (%)"
+    h << "Nomor Bukti Pungut / NTTP"
+      << "Tanggal Bukti Pungut / Tanggal SSP"
+      << "Jenis Barang / Nama Penjualan Produk"
+      << "Banyak Barang"
+      << "Satuan Barang"
+      << "Nilai Impor"
+      << "Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan Bruto SSP RAr Ivad Pasal 22 "
+         "(Rp.)"
+      << "Tarif 1 (%)"
+      << "PPh Yang Dipungut 1 (Rp.)"
+      << "Nilai Impor Non-API / Harga 2 (Rp.)"
+      << "Tarif 2 (%)"
       << "PPh Yang Dipungut 2 (Rp.)";
     for (int row = 3; row <= 4; ++row)
         h << QStringLiteral("Harga %1 (Rp.)").arg(row) << QStringLiteral("Tarif %1 (%)").arg(row)
           << QStringLiteral("PPh Yang Dipungut %1 (Rp.)").arg(row);
-    h << "Jenis Industri 5" << "Harga 5 (Rp.)" << "Tarif 5 (%)" << "PPh Yang Dipungut 5 (Rp.)"
-      << "Sektor Industri/Eksportir 6" << "Harga 6 (Rp.)" << "Tarif 6 (%)" << "PPh Yang Dipungut 6 (Rp.)"
-      << "Sektor Industri/Eksportir 7" << "Harga 7" << "Tarif 7 (%)" << "PPh Yang Dipungut 7 (Rp.)"
-      << "Total PPh Yang Dipungut (Rp.)" << "Invoice / Keterangan / Nomor PIB";
+    h << "Jenis Industri 5"
+      << "Harga 5 (Rp.)"
+      << "Tarif 5 (%)"
+      << "PPh Yang Dipungut 5 (Rp.)"
+      << "Sektor Industri/Eksportir 6"
+      << "Harga 6 (Rp.)"
+      << "Tarif 6 (%)"
+      << "PPh Yang Dipungut 6 (Rp.)"
+      << "Sektor Industri/Eksportir 7"
+      << "Harga 7"
+      << "Tarif 7 (%)"
+      << "PPh Yang Dipungut 7 (Rp.)"
+      << "Total PPh Yang Dipungut (Rp.)"
+      << "Invoice / Keterangan / Nomor PIB";
     return h;
 }
 
@@ -95,8 +113,8 @@ const QList<CertificateLine> &Pph22Reporting::certificateLines()
 {
     static const QList<CertificateLine> lines = [] {
         // The import lines only: value added tax and luxury goods do not travel.
-        QList<std::pair<int, QString>> imports = run(9, {"JnsBrg", "BykBrg", "SatBrg", "Nil_Impor", "B3a3", "B3a4",
-                                                         "B3a5", "B3b3", "B3b4", "B3b5"});
+        QList<std::pair<int, QString>> imports =
+            run(9, {"JnsBrg", "BykBrg", "SatBrg", "Nil_Impor", "B3a3", "B3a4", "B3a5", "B3b3", "B3b4", "B3b5"});
         imports.append({37, "JmlB5"});
         // Rows 1 to 4 at 13 to 24; rows 5 to 7 each with its name first.
         QList<std::pair<int, QString>> industry;

@@ -1,7 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph22/cF113202.h"
+#include "library/printing/ReturnReportFamily.h"
 
 // The Pasal 22 family in the report to the tax office ("TulisLapor22"):
 // cF113202 opened and recomputed as the return window shows it, nothing

@@ -7,8 +7,8 @@ constexpr auto same = &PeriodTotals::same;
 
 const PeriodTotals &Pph22Totals::imports()
 {
-    static const PeriodTotals t{QStringLiteral("F113303"), {}, same({"B3a3", "B3a5", "B3b3", "B3b5"}), PeriodTotals::periodKey(),
-                                Draft};
+    static const PeriodTotals t{
+        QStringLiteral("F113303"), {}, same({"B3a3", "B3a5", "B3b3", "B3b5"}), PeriodTotals::periodKey(), Draft};
     return t;
 }
 

@@ -2,9 +2,9 @@
 #include "library/pph22/Pph22ListPrint.h"
 #include "library/pph22/cD113202.h"
 
+#include "library/core/Scaled.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/core/Scaled.h"
 
 using namespace ReportHtml;
 
@@ -21,7 +21,8 @@ TableReport::Table section(const QString &heading, std::shared_ptr<CertificateLi
                   {"PPh yang dipungut (Rp.)", 14, true},
                   {"NTPP", 14, false, TableReport::Ntpps}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp), row.nama, date(row.tanggal), amount(row.objek), amount(row.pph), row.noBukti};
+        return QStringList{npwp(row.npwp),    row.nama,        date(row.tanggal),
+                           amount(row.objek), amount(row.pph), row.noBukti};
     });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
     return t;
@@ -50,7 +51,8 @@ TableReport ReportLayouts::d113202(const ReportRequest &r)
     report.head += QStringLiteral("<p>%1</p>")
                        .arg(esc(QStringLiteral("Dengan Tarif %1 % dari Penjualan Bruto").arg(rate(field("TARIF")))));
     // By the buyer's NPWP, then the sequence number: the order the list opens in.
-    report.tables << section(QStringLiteral("A. Final"), list.rsListA(), field("I5").toLongLong(), field("I6").toLongLong())
+    report.tables << section(QStringLiteral("A. Final"), list.rsListA(), field("I5").toLongLong(),
+                             field("I6").toLongLong())
                   << section(QStringLiteral("B. Tidak Final"), list.rsListB(), field("II5").toLongLong(),
                              field("II6").toLongLong());
     report.tail = Pph22ListPrint::closing(r);

@@ -28,8 +28,12 @@ TableReport ReportLayouts::d113204(const ReportRequest &r)
                   {"Jumlah Obyek PPh Ps 22 (Rp.)", 15, true},
                   {"PPh Ps 22 yang dipungut (Rp).", 14, true}});
     t.setNumberedRows(rows, [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, row.noBukti, date(row.tanggal),
-                           amount(row.objek), amount(row.pph)};
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
+                           row.nama,
+                           row.noBukti,
+                           date(row.tanggal),
+                           amount(row.objek),
+                           amount(row.pph)};
     });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
     report.tables << t;

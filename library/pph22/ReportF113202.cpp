@@ -1,7 +1,7 @@
 // The printed Pasal 22 return.
+#include "library/pph22/cF113202.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph22/cF113202.h"
 
 using namespace ReportHtml;
 
@@ -13,13 +13,15 @@ QString ReportLayouts::f113202(const ReportRequest &r)
     QList<QStringList> rows;
     const QString none;
     for (const cF113202::Line &l : cF113202::lines()) {
-        const QString caption = l.row == 1 ? l.caption + QLatin1Char(' ') + ret.GetB11().toString().trimmed() : l.caption;
+        const QString caption =
+            l.row == 1 ? l.caption + QLatin1Char(' ') + ret.GetB11().toString().trimmed() : l.caption;
         if (l.row == 0) {
             rows << QStringList{cell(l.number), cell(caption), none, none, none, none};
             continue;
         }
         const QString rate = cF113202::rateCell(l.row);
-        rows << QStringList{cell(l.number), cell(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+        rows << QStringList{cell(l.number),
+                            cell(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' '))),
                             cell(cF113202::accountCode(l.row, r.tahun)),
                             right(amount(ret.amount(cF113202::valueCell(l.row)))),
                             rate.isEmpty() ? none : right(ReportHtml::rate(ret.get(rate))),
@@ -37,11 +39,13 @@ QString ReportLayouts::f113202(const ReportRequest &r)
     const QList<cF113202::Attachment> &lines = cF113202::attachments();
     for (int box = 0; box < lines.size(); ++box) {
         const cF113202::Attachment &a = lines.at(box);
-        QString line = QStringLiteral("[%1] %2").arg(ret.GetLampiran(box).toInt() == 1 ? QStringLiteral("X") : QStringLiteral(" "),
-                                                     a.caption);
+        QString line = QStringLiteral("[%1] %2").arg(
+            ret.GetLampiran(box).toInt() == 1 ? QStringLiteral("X") : QStringLiteral(" "), a.caption);
         if (!a.countCell.isEmpty()) {
             const QVariant n = a.countCell == QLatin1String("C2") ? ret.GetC2() : ret.GetC3();
-            line += QStringLiteral(" %1 %2").arg(n.isValid() ? n.toInt() : 0).arg(QString(a.afterCount).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            line += QStringLiteral(" %1 %2")
+                        .arg(n.isValid() ? n.toInt() : 0)
+                        .arg(QString(a.afterCount).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         }
         body += QStringLiteral("<p>%1</p>").arg(esc(line));
     }

@@ -52,8 +52,8 @@ TableReport ReportLayouts::d113203(const ReportRequest &r)
                   {"PPh yang dipungut (Rp.)", 14, true},
                   {"Keterangan", 17}});
     t.setNumberedRows(list.rsListA(), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti,
-                           amount(row.pph), row.remark};
+        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti, amount(row.pph),
+                           row.remark};
     });
     t.after = table({}, {{cell(QStringLiteral("Total PPh Yang Dipungut")), right(amount(tax))}});
     report.tables << t;

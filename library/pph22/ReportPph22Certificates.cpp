@@ -54,9 +54,11 @@ QString ReportLayouts::f113304(const ReportRequest &r)
         if (row >= 6)
             caption = QStringLiteral("Sektor ") + caption;
         if (row == 1)
-            rows << QStringList{QString(), cell(QStringLiteral("JENIS INDUSTRI: (PENJUALAN BRUTO)")), QString(), QString(), QString()};
+            rows << QStringList{QString(), cell(QStringLiteral("JENIS INDUSTRI: (PENJUALAN BRUTO)")), QString(),
+                                QString(), QString()};
         if (row == 6)
-            rows << QStringList{QString(), cell(QStringLiteral("INDUSTRI/EKSPORTIR (PEMBELIAN BRUTO)")), QString(), QString(), QString()};
+            rows << QStringList{QString(), cell(QStringLiteral("INDUSTRI/EKSPORTIR (PEMBELIAN BRUTO)")), QString(),
+                                QString(), QString()};
         rows << QStringList{cell(QString::number(row)), cell(caption), p.money(cF113304::cell(row, 3)),
                             p.pct(cF113304::cell(row, 4)), p.money(cF113304::cell(row, 5))};
     }

@@ -2,8 +2,8 @@
 
 #include "library/pph22/Pph22Totals.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/Schema.h"
+#include "library/documents/CertificateTables.h"
 #include "library/pph22/cF113202.h"
 
 void SchemaPph22::migrate(QSqlDatabase db)

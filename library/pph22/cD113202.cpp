@@ -1,20 +1,20 @@
 #include "library/pph22/cD113202.h"
 
+#include "library/documents/StoredPayments.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph22/cPPh22MigasFinal.h"
 #include "library/pph22/cPPh22MigasTdkFinal.h"
-#include "library/documents/StoredPayments.h"
 
-#include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListUpdate.h"
-#include "library/profile/ProfileStore.h"
-#include "library/documents/RowidListSource.h"
-#include "library/core/SqliteRows.h"
 #include "library/core/Scaled.h"
+#include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/documents/ListUpdate.h"
+#include "library/documents/RowidListSource.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,10 +66,10 @@ void cD113202::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
     m_open = false;
     auto section = [this](int s) {
         const QString sums = s == 0 ? QStringLiteral("I") : QStringLiteral("II");
-        auto source = std::make_shared<StoredPayments>(
-            m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun, m_pembetulan, m_penjualan,
-            QStringLiteral("NPWPLT, SEQ"), m_header.value(sums + QLatin1Char('5')).toLongLong(),
-            m_header.value(sums + QLatin1Char('6')).toLongLong());
+        auto source = std::make_shared<StoredPayments>(m_npwp, MigasPayment::formOf(s).kdForm, m_masa, m_tahun,
+                                                       m_pembetulan, m_penjualan, QStringLiteral("NPWPLT, SEQ"),
+                                                       m_header.value(sums + QLatin1Char('5')).toLongLong(),
+                                                       m_header.value(sums + QLatin1Char('6')).toLongLong());
         return StoredPayments::section(source, StoredPayments::names(QString(), true));
     };
     m_a = section(0);
@@ -190,11 +190,12 @@ void cD113202::post(const QString &npwp, int month, int year, int revision, cons
         pAlamat = p->value(QStringLiteral("ALAMAT")).toString().trimmed();
     }
     const QString rate = commodityRate(gw, penjualan);
-    gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWP_PMG, NAMA_PMG, ALAMAT_PMG,"
-                              " TARIF) VALUES (?, 'D113202', '07', ?, ?, ?, '-', '112', ?, 0, ?, ?, ?, ?)"),
-               {npwp, month, year, revision, penjualan, pNpwp, pNama, pAlamat,
-                rate.isEmpty() ? QStringLiteral("0.00") : rate});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWP_PMG, NAMA_PMG, ALAMAT_PMG,"
+                       " TARIF) VALUES (?, 'D113202', '07', ?, ?, ?, '-', '112', ?, 0, ?, ?, ?, ?)"),
+        {npwp, month, year, revision, penjualan, pNpwp, pNama, pAlamat,
+         rate.isEmpty() ? QStringLiteral("0.00") : rate});
 }
 
 int cD113202::Delete(int section, const QList<std::pair<QString, int>> &payments)

@@ -2,10 +2,10 @@
 
 #include "library/pph22/ImportPayment.h"
 
-#include "library/documents/StoredPayments.h"
-#include "library/documents/PaymentRecord.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/PaymentRecord.h"
+#include "library/documents/StoredPayments.h"
 
 namespace {
 bool isCollector(const QHash<QString, QVariant> &taxpayer)
@@ -15,12 +15,12 @@ bool isCollector(const QHash<QString, QVariant> &taxpayer)
 } // namespace
 
 cD113203::cD113203()
-    : CollectorFields({"D113203", "08", &ImportPayment::collected(), "NPWPLT, SEQ", StoredPayments::names(QStringLiteral("Keterangan"), true)})
+    : CollectorFields({"D113203", "08", &ImportPayment::collected(), "NPWPLT, SEQ",
+                       StoredPayments::names(QStringLiteral("Keterangan"), true)})
 {
 }
 
-void cD113203::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVariant> &stored, qint64,
-                          qint64 pph) const
+void cD113203::fillHeader(QHash<QString, QVariant> &h, const QHash<QString, QVariant> &stored, qint64, qint64 pph) const
 {
     const QHash<QString, QVariant> t = taxpayer();
     // A collector's list always names the taxpayer itself.
@@ -40,7 +40,8 @@ void cD113203::SaveList()
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     post(m_npwp, m_masa, m_tahun, m_pembetulan);
-    gw.ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NPWP_PMG = ?, NAMA_PMG = ?, ALAMAT_PMG = ? WHERE ") + headerWhere(),
+    gw.ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NPWP_PMG = ?, NAMA_PMG = ?, ALAMAT_PMG = ? WHERE ") +
+                   headerWhere(),
                QVariantList{c.value(QStringLiteral("NPWP")), c.value(QStringLiteral("NMWP")).toString(),
                             c.value(QStringLiteral("ALM")).toString()} +
                    headerKey());

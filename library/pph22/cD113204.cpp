@@ -11,7 +11,7 @@ CertificateListQuery::Form listed(const char *table, const char *jenis, const ch
                                   const PeriodTotals &totals, const char *totalObjek)
 {
     CertificateListQuery::Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), Pph22Certificate::KdJenisPajak,
-                                 Pph22Certificate::Draft, QString::fromLatin1(objek), QString::fromLatin1(pph)};
+                                 Pph22Certificate::Draft,    QString::fromLatin1(objek), QString::fromLatin1(pph)};
     f.totals = {&totals, QString::fromLatin1(totalObjek), f.pph};
     return f;
 }
@@ -29,7 +29,8 @@ const QList<CertificateListQuery::Form> &forms()
 } // namespace
 
 cD113204::cD113204()
-    : CertificateList({QStringLiteral("ALM"), {{QStringLiteral("TotObjPPh22"), QStringLiteral("TotPPh22")}},
+    : CertificateList({QStringLiteral("ALM"),
+                       {{QStringLiteral("TotObjPPh22"), QStringLiteral("TotPPh22")}},
                        QStringLiteral("Daftar bukti pungut belum dibuka")})
 {
 }

@@ -18,7 +18,8 @@ QList<ReturnCell> makeCells()
         cells << ReturnCell{QLatin1Char('B') + row + QLatin1Char('5'), ReturnCell::Amount};
     }
     cells << ReturnCell{QStringLiteral("TotB"), ReturnCell::Amount}
-          << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date} << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
+          << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date}
+          << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
     // Attachment states and counts stay empty until the window sets them.
     for (int i = 0; i < 8; ++i)
         cells << ReturnCell{QStringLiteral("Lampiran%1").arg(i), ReturnCell::Text};
@@ -47,10 +48,10 @@ const QStringList &cF113202::rowCells()
 
 cF113202::cF113202() : ReturnRecord(form(), "cF113202") {}
 
-void cF113202::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
-                      qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                      const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting,
-                      const QString &jenisWP)
+void cF113202::AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa,
+                      qint16 tahun, qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak,
+                      const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut,
+                      const QDate &tglSetting, const QString &jenisWP)
 {
     note("AddNew", {npwp, kdForm, jenisDokumen, masa, tahun, pembetulan, noBukti, kdJenisPajak, namaWP, alamatWP,
                     awalMasaBerikut, tglSetting, jenisWP});
@@ -72,8 +73,8 @@ void cF113202::initNew()
 void cF113202::OpenRecord(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan)
 {
     note("OpenRecord", {npwp, masa, tahun, pembetulan});
-    const DocumentKey k = DocumentKey::fromTexts(npwp, form().kdForm, QStringLiteral("01"), QString::number(masa), tahun,
-                                                 pembetulan, QStringLiteral("-"), form().kdJenisPajak);
+    const DocumentKey k = DocumentKey::fromTexts(npwp, form().kdForm, QStringLiteral("01"), QString::number(masa),
+                                                 tahun, pembetulan, QStringLiteral("-"), form().kdJenisPajak);
     open(keyFor(k.npwp, k.msPajak, k.thPajak, k.pembetulan));
 }
 
@@ -131,9 +132,11 @@ QString cF113202::taxCell(int row)
 const QList<cF113202::Attachment> &cF113202::attachments()
 {
     static const QList<Attachment> a = {
-        {QStringLiteral("Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu "
-                        "Yang Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)"),
-         {}, {}},
+        {QStringLiteral(
+             "Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu "
+             "Yang Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)"),
+         {},
+         {}},
         {QStringLiteral("Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak"),
          QStringLiteral("C2"),
          QStringLiteral("lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk,\n"
@@ -141,15 +144,20 @@ const QList<cF113202::Attachment> &cF113202::attachments()
         {QStringLiteral("SSP yang disetor oleh Pemungut Pajak sebanyak"), QStringLiteral("C3"),
          QStringLiteral("lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)")},
         {QStringLiteral("Surat Kuasa Khusus"), {}, {}},
-        {QStringLiteral("Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan "
-                        "Ditjen Bea dan Cukai)"),
-         {}, {}},
-        {QStringLiteral("Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
-                        "Bea dan Cukai)"),
-         {}, {}},
+        {QStringLiteral(
+             "Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan "
+             "Ditjen Bea dan Cukai)"),
+         {},
+         {}},
+        {QStringLiteral(
+             "Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
+             "Bea dan Cukai)"),
+         {},
+         {}},
         {QStringLiteral("Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur "
                         "penjualan"),
-         {}, {}},
+         {},
+         {}},
         {QStringLiteral("Risalah Lelang dalam hal pelaksanaan lelang"), {}, {}},
     };
     return a;

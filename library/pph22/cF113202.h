@@ -45,32 +45,83 @@ public:
 
     void AddNew(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QString &namaWP,
-                const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting,
-                const QString &jenisWP);
+                const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting, const QString &jenisWP);
     // Year and revision as the period texts ("2007", "1").
     void OpenRecord(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
 
-#define ZZ_RET_CELL(Name)                                                                                             \
-    void Let##Name(const QVariant &v) { set(QStringLiteral(#Name), v); }                                              \
-    QVariant Get##Name() const { return get(QStringLiteral(#Name)); }
-    ZZ_RET_CELL(B11) ZZ_RET_CELL(B13) ZZ_RET_CELL(B14) ZZ_RET_CELL(B15) ZZ_RET_CELL(B23) ZZ_RET_CELL(B24)
-    ZZ_RET_CELL(B25) ZZ_RET_CELL(B33) ZZ_RET_CELL(B34) ZZ_RET_CELL(B35) ZZ_RET_CELL(B4a3) ZZ_RET_CELL(B4a4)
-    ZZ_RET_CELL(B4a5) ZZ_RET_CELL(B4b3) ZZ_RET_CELL(B4b4) ZZ_RET_CELL(B4b5) ZZ_RET_CELL(B53) ZZ_RET_CELL(B54)
-    ZZ_RET_CELL(B55) ZZ_RET_CELL(B6a3) ZZ_RET_CELL(B6a5) ZZ_RET_CELL(B6b3) ZZ_RET_CELL(B6b5)
+#define ZZ_RET_CELL(Name)                                                                                              \
+    void Let##Name(const QVariant &v)                                                                                  \
+    {                                                                                                                  \
+        set(QStringLiteral(#Name), v);                                                                                 \
+    }                                                                                                                  \
+    QVariant Get##Name() const                                                                                         \
+    {                                                                                                                  \
+        return get(QStringLiteral(#Name));                                                                             \
+    }
+    ZZ_RET_CELL(B11)
+    ZZ_RET_CELL(B13)
+    ZZ_RET_CELL(B14)
+    ZZ_RET_CELL(B15)
+    ZZ_RET_CELL(B23)
+    ZZ_RET_CELL(B24)
+    ZZ_RET_CELL(B25)
+    ZZ_RET_CELL(B33)
+    ZZ_RET_CELL(B34)
+    ZZ_RET_CELL(B35)
+    ZZ_RET_CELL(B4a3)
+    ZZ_RET_CELL(B4a4)
+    ZZ_RET_CELL(B4a5)
+    ZZ_RET_CELL(B4b3)
+    ZZ_RET_CELL(B4b4)
+    ZZ_RET_CELL(B4b5)
+    ZZ_RET_CELL(B53)
+    ZZ_RET_CELL(B54)
+    ZZ_RET_CELL(B55)
+    ZZ_RET_CELL(B6a3)
+    ZZ_RET_CELL(B6a5)
+    ZZ_RET_CELL(B6b3)
+    ZZ_RET_CELL(B6b5)
 #undef ZZ_RET_CELL
-    QVariant GetTotB() const { return get(QStringLiteral("TotB")); }
+    QVariant GetTotB() const
+    {
+        return get(QStringLiteral("TotB"));
+    }
 
     // Payment date and report date; an invalid QDate when none is set.
-    void LetTglSetor(const QDate &d) { set(QStringLiteral("TGL_SETOR"), d); }
-    QDate GetTglSetor() const { return get(QStringLiteral("TGL_SETOR")).toDate(); }
-    void LetTglLapor(const QDate &d) { set(QStringLiteral("TGL_LAPOR"), d); }
-    QDate GetTglLapor() const { return get(QStringLiteral("TGL_LAPOR")).toDate(); }
+    void LetTglSetor(const QDate &d)
+    {
+        set(QStringLiteral("TGL_SETOR"), d);
+    }
+    QDate GetTglSetor() const
+    {
+        return get(QStringLiteral("TGL_SETOR")).toDate();
+    }
+    void LetTglLapor(const QDate &d)
+    {
+        set(QStringLiteral("TGL_LAPOR"), d);
+    }
+    QDate GetTglLapor() const
+    {
+        return get(QStringLiteral("TGL_LAPOR")).toDate();
+    }
     // Attachments 0..7 (LetLampiran, GetLampiran); the sheet counts beside
     // attachments 1 and 2.
-    void LetC2(const QVariant &count) { setCount(QStringLiteral("C2"), count); }
-    QVariant GetC2() const { return nullable(QStringLiteral("C2")); }
-    void LetC3(const QVariant &count) { setCount(QStringLiteral("C3"), count); }
-    QVariant GetC3() const { return nullable(QStringLiteral("C3")); }
+    void LetC2(const QVariant &count)
+    {
+        setCount(QStringLiteral("C2"), count);
+    }
+    QVariant GetC2() const
+    {
+        return nullable(QStringLiteral("C2"));
+    }
+    void LetC3(const QVariant &count)
+    {
+        setCount(QStringLiteral("C3"), count);
+    }
+    QVariant GetC3() const
+    {
+        return nullable(QStringLiteral("C3"));
+    }
 
     // Sheets of the payment forms paid by importers and buyers of the period
     // and revision (the count beside attachment 1).
@@ -78,7 +129,10 @@ public:
 
     // For the report on returns: the tax due TotB; line 1..8 the value of rows
     // 1, 2, 3, 4a, 4b, 5, 6a and 6b.
-    qint64 GetPPhTerutang() const { return amount(QStringLiteral("TotB")); }
+    qint64 GetPPhTerutang() const
+    {
+        return amount(QStringLiteral("TotB"));
+    }
     qint64 GetNilaiBaris(int line) const;
     // The period's article-22 SSPs and the tax the importers and buyers of
     // rows 4a, 4b, 6a and 6b paid themselves.

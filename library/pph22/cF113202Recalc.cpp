@@ -1,8 +1,8 @@
 // The computation of the Pasal 22 return, its counts and its payments.
 #include "library/pph22/cF113202.h"
 
-#include "library/documents/PaymentPeriod.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/PaymentPeriod.h"
 #include "library/pph22/Pph22Payments.h"
 #include "library/pph22/Pph22Totals.h"
 
@@ -62,10 +62,12 @@ qint64 cF113202::GetJumlahSSP(const QString &npwp, const QString &masa, const QS
 {
     const qint64 ssp = ReturnRecord::GetJumlahSSP(npwp, masa, tahun);
     int m = 0, y = 0;
-    if (!PaymentPeriod::parse(QStringLiteral("%1%2").arg(masa.trimmed().rightJustified(2, QLatin1Char('0')), tahun.trimmed()), &m, &y))
+    if (!PaymentPeriod::parse(
+            QStringLiteral("%1%2").arg(masa.trimmed().rightJustified(2, QLatin1Char('0')), tahun.trimmed()), &m, &y))
         return ssp;
     // The open return's revision; another period's current one.
     const bool own = isLoaded() && key().msPajak == m && key().thPajak == y;
-    const int revision = own ? key().pembetulan : PaymentPeriod::currentRevision(npwp, PaymentPeriod::ofPasal(22), m, y);
+    const int revision =
+        own ? key().pembetulan : PaymentPeriod::currentRevision(npwp, PaymentPeriod::ofPasal(22), m, y);
     return ssp + Pph22Payments::of(npwp, m, y, revision).tax();
 }

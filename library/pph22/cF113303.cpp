@@ -22,10 +22,18 @@ QList<cF113303::Line> makeLines()
         lines << cF113303::Line{b(n), b(n + 1), b(n + 2), QString::fromUtf8(t.label), t.start, false};
         n += 3;
     }
-    lines << cF113303::Line{QStringLiteral("B3a3"), QStringLiteral("B3a4"), QStringLiteral("B3a5"), QStringLiteral("2,5 %"),
-                            0, true}
-          << cF113303::Line{QStringLiteral("B3b3"), QStringLiteral("B3b4"), QStringLiteral("B3b5"), QStringLiteral("7,5 %"),
-                            0, true};
+    lines << cF113303::Line{QStringLiteral("B3a3"),
+                            QStringLiteral("B3a4"),
+                            QStringLiteral("B3a5"),
+                            QStringLiteral("2,5 %"),
+                            0,
+                            true}
+          << cF113303::Line{QStringLiteral("B3b3"),
+                            QStringLiteral("B3b4"),
+                            QStringLiteral("B3b5"),
+                            QStringLiteral("7,5 %"),
+                            0,
+                            true};
     return lines;
 }
 
@@ -42,16 +50,17 @@ CertificateForm makeForm()
     const QString quantity = QStringLiteral("BykBrg"), unit = QStringLiteral("SatBrg");
     // The goods: a kind is counted, a counted good has its unit, and a good
     // with its unit its import value.
-    f.rules << Pph22Certificate::dateRule() << custom([quantity, unit](const CertificateRecord &r) -> CertificateRefusal {
-        const qint64 count = amount(r, quantity);
-        if (!text(r, QStringLiteral("JnsBrg")).isEmpty() && count <= 0)
-            return {QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"), quantity};
-        if (text(r, unit).isEmpty() && count > 0)
-            return {QStringLiteral("Data Satuan Barang Harus Diisi"), unit};
-        if (!text(r, unit).isEmpty() && count > 0 && amount(r, QStringLiteral("Nil_Impor")) <= 0)
-            return {QStringLiteral("Data Nilai Impor Harus Diisi"), QStringLiteral("Nil_Impor")};
-        return {};
-    });
+    f.rules << Pph22Certificate::dateRule()
+            << custom([quantity, unit](const CertificateRecord &r) -> CertificateRefusal {
+                   const qint64 count = amount(r, quantity);
+                   if (!text(r, QStringLiteral("JnsBrg")).isEmpty() && count <= 0)
+                       return {QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"), quantity};
+                   if (text(r, unit).isEmpty() && count > 0)
+                       return {QStringLiteral("Data Satuan Barang Harus Diisi"), unit};
+                   if (!text(r, unit).isEmpty() && count > 0 && amount(r, QStringLiteral("Nil_Impor")) <= 0)
+                       return {QStringLiteral("Data Nilai Impor Harus Diisi"), QStringLiteral("Nil_Impor")};
+                   return {};
+               });
     const TaxWords words = TaxWords::of(QStringLiteral("Dipungut"), QStringLiteral("Nilai Impor "));
     for (const cF113303::Line &l : cF113303::Lines())
         f.rules << rate(l.rate, l.base) << tax(l.base, l.tax, words);

@@ -22,13 +22,15 @@ void Pph23Certificate::addRowFields(CertificateForm &form, std::span<const Row> 
 void Pph23Certificate::addRowRules(CertificateForm &form, std::span<const Row> rows)
 {
     using namespace CertificateRules;
-    const QString netTooLow = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    const QString netTooLow =
+        QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
     const TaxWords words = TaxWords::of(QStringLiteral("Dipotong"), QStringLiteral("Jumlah Penghasilan Bruto"));
     for (const Row &r : rows) {
         const QString gross = QString::fromLatin1(r.gross);
         if (r.net)
             form.rules << rate(QString::fromLatin1(r.net), gross, netTooLow);
-        form.rules << rate(QString::fromLatin1(r.rate), gross) << CertificateRules::tax(gross, QString::fromLatin1(r.tax), words);
+        form.rules << rate(QString::fromLatin1(r.rate), gross)
+                   << CertificateRules::tax(gross, QString::fromLatin1(r.tax), words);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "library/pph23/cF113308.h"
 #include "library/pph23/cF113318.h"
 
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph23/cF113203.h"
+#include "library/printing/ReturnReportFamily.h"
 
 #include <QHash>
 
@@ -78,20 +78,40 @@ ReturnReportFamily<cF113203> Pph23Reporting::table()
 
 QStringList Pph23Reporting::certificateHeaders()
 {
-    QStringList h = {"Kode Form", "Zuzo Pajak", "Tahun Pajak", "Pembetulan", "NPWP WP Dipotong", "Nama WP Dipotong",
-                     "Alamat WP Dipotong", "Nomor Bukti Potong", "Tanggal Bukti Potong", "Nama Obligasi",
+    QStringList h = {"Kode Form",
+                     "Zuzo Pajak",
+                     "Tahun Pajak",
+                     "Pembetulan",
+                     "NPWP WP Dipotong",
+                     "Nama WP Dipotong",
+                     "Alamat WP Dipotong",
+                     "Nomor Bukti Potong",
+                     "Tanggal Bukti Potong",
+                     "Nama Obligasi",
                      "Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)",
-                     "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)", "PPh Dipotong 1 (Rp.)",
+                     "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)",
+                     "PPh Dipotong 1 (Rp.)",
                      "Nomor Seri Obligasi",
-                     "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)", "Tarif 2 (%)",
+                     "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
+                     "Tarif 2 (%)",
                      "PPh Dipotong 2 (Rp.)",
-                     "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)", "Tarif 3 (%)",
-                     "PPh Dipotong 3 (Rp.)", "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)", "Tarif 4 (%)",
-                     "PPh Dipotong 4 (Rp.)", "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)", "Tarif 5 (%)",
+                     "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
+                     "Tarif 3 (%)",
+                     "PPh Dipotong 3 (Rp.)",
+                     "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)",
+                     "Tarif 4 (%)",
+                     "PPh Dipotong 4 (Rp.)",
+                     "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)",
+                     "Tarif 5 (%)",
                      "PPh Dipotong 5 (Rp.)",
                      "Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)",
-                     "Perkiraan Penghasilan Netto 6 (%)", "Tarif 6 (%)", "PPh Dipotong 6 (Rp.)", "Jumlah Bruto 7 (Rp.)",
-                     "Perkiraan Penghasilan Netto 7 (%)", "Tarif 7 (%)", "PPh Dipotong 7 (Rp.)"};
+                     "Perkiraan Penghasilan Netto 6 (%)",
+                     "Tarif 6 (%)",
+                     "PPh Dipotong 6 (Rp.)",
+                     "Jumlah Bruto 7 (Rp.)",
+                     "Perkiraan Penghasilan Netto 7 (%)",
+                     "Tarif 7 (%)",
+                     "PPh Dipotong 7 (Rp.)"};
     for (const char *sub : {"8a", "8b", "8c"}) {
         const int row = sub[1] - 'a' + 8;
         h << QStringLiteral("Kode Jenis Jasa %1").arg(QLatin1String(sub))
@@ -99,10 +119,13 @@ QStringList Pph23Reporting::certificateHeaders()
           << QStringLiteral("Perkiraan Penghasilan Netto %1 (%)").arg(row) << QStringLiteral("Tarif %1 (%)").arg(row)
           << QStringLiteral("PPh Dipotong %1 (Rp.)").arg(row);
     }
-    h << "Total PPh Dipotong (Rp.)" << "Invoice"
+    h << "Total PPh Dipotong (Rp.)"
+      << "Invoice"
       << "Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"
       << "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"
-      << "Tanggal Jatuh Tempo Obligasi" << "Tanggal Perolehan Obligasi" << "Tanggal Penjualan Obligasi";
+      << "Tanggal Jatuh Tempo Obligasi"
+      << "Tanggal Perolehan Obligasi"
+      << "Tanggal Penjualan Obligasi";
     return h;
 }
 
@@ -139,9 +162,9 @@ const QList<CertificateLine> &Pph23Reporting::certificateLines()
         f8 << std::pair{49, QStringLiteral("JMLA5")};
         // The bond attachment: its fields under the bond headers, its parent's
         // article, whether the tax was withheld and the bond's dates.
-        QList<std::pair<int, QString>> f18 = {{9, "a1"},  {10, "b1"}, {11, "d1"}, {13, "c1"}, {14, "h1"},
-                                              {17, "i1"}, {20, "j2"}, {23, "k2"}, {26, "JML"}, {51, "KODE_PASAL"},
-                                              {52, "optPPhPs23"}};
+        QList<std::pair<int, QString>> f18 = {{9, "a1"},   {10, "b1"},         {11, "d1"},        {13, "c1"},
+                                              {14, "h1"},  {17, "i1"},         {20, "j2"},        {23, "k2"},
+                                              {26, "JML"}, {51, "KODE_PASAL"}, {52, "optPPhPs23"}};
         f18 << run(53, {"e1", "f1", "g1"});
         return QList<CertificateLine>{{&cF113306::Form(), line(f6)},
                                       {&cF113307::Form(), line(f7)},

@@ -1,7 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph23/cF113203.h"
+#include "library/printing/ReturnReportFamily.h"
 
 // The Pasal 23/26 return in the report to the tax office ("TulisLapor23"):
 // its amounts (the tax due of both parts against the period's SSP and PBK of

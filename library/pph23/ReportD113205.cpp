@@ -2,9 +2,9 @@
 #include "library/pph23/cD113205.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 
@@ -22,8 +22,13 @@ TableReport::Table section(const QString &title, std::shared_ptr<CertificateList
                   {"PPh yang dipotong", 11, true},
                   {"Keterangan", 10}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat, row.nama, row.noBukti,
-                           date(row.tanggal), amount(row.objek), amount(row.pph), row.remark};
+        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat,
+                           row.nama,
+                           row.noBukti,
+                           date(row.tanggal),
+                           amount(row.objek),
+                           amount(row.pph),
+                           row.remark};
     });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
     return t;
@@ -36,8 +41,9 @@ TableReport ReportLayouts::d113205(const ReportRequest &r)
     list.OpenList(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     const auto field = [&](const char *f) { return list.rsData(QString::fromLatin1(f)); };
     TableReport report;
-    report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"), true) +
-                  withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 23);
+    report.head =
+        head(r, QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"), true) +
+        withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 23);
     report.tables << section(QStringLiteral("A.  PPh Pasal 23"), list.rsListA(), field("TotA6").toLongLong(),
                              field("TotA7").toLongLong())
                   << section(QStringLiteral("B.  PPh Pasal 26"), list.rsListB(), field("TotB6").toLongLong(),

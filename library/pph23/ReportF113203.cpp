@@ -2,26 +2,37 @@
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
 
+#include "library/pph23/cF113203.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph23/cF113203.h"
 
 using namespace ReportHtml;
 
 namespace {
-const char *const Captions23[] = {"1. Dividen", "2. Bunga", "3. Bunga Simpanan yang dibayarkan oleh Koperasi",
-                                  "4. Bunga/Diskonto Obligasi", "5. Royalti", "6. Hadiah dan Penghargaan",
-                                  "7. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-                                  ("8. Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali konsultan"
-                                   " konstruksi")};
-const char *const Captions26[] = {"1. Dividen", "2. Bunga", "3. Royalti",
+const char *const Captions23[] = {
+    "1. Dividen",
+    "2. Bunga",
+    "3. Bunga Simpanan yang dibayarkan oleh Koperasi",
+    "4. Bunga/Diskonto Obligasi",
+    "5. Royalti",
+    "6. Hadiah dan Penghargaan",
+    "7. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
+    ("8. Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali konsultan"
+     " konstruksi")};
+const char *const Captions26[] = {"1. Dividen",
+                                  "2. Bunga",
+                                  "3. Royalti",
                                   "4. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
                                   "5. Imbalan sehubungan dengan jasa, pekerjaan, dan kegiatan",
-                                  "6. Hadiah dan Penghargaan", "7. Pensiun dan pembayaran berkala",
-                                  "8. Penjualan harta di Indonesia", "9. Premi asuransi / reasuransi",
+                                  "6. Hadiah dan Penghargaan",
+                                  "7. Pensiun dan pembayaran berkala",
+                                  "8. Penjualan harta di Indonesia",
+                                  "9. Premi asuransi / reasuransi",
                                   "10. Penghasilan kena pajak BUT setelah pajak"};
 const char *const Attachments[] = {
-    "Surat Setoran Pajak sebanyak", "Surat Kuasa Khusus", "Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26",
+    "Surat Setoran Pajak sebanyak",
+    "Surat Kuasa Khusus",
+    "Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26",
     "Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26 sebanyak",
     "Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak",
     ("Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung berdasarkan"
@@ -49,17 +60,26 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     ret.OpenRecord(r.npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
                    qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("114"));
     ret.Recalc(1);
-    const QStringList headings = {"Jenis Penghasilan", "MAP/KJS", "Jumlah Penghasilan Bruto (Rp)",
-                                  "Perkiraan Penghasilan Neto (%)", "Tarif (%)", "PPh yang dipotong (Rp)"};
+    const QStringList headings = {"Jenis Penghasilan",
+                                  "MAP/KJS",
+                                  "Jumlah Penghasilan Bruto (Rp)",
+                                  "Perkiraan Penghasilan Neto (%)",
+                                  "Tarif (%)",
+                                  "PPh yang dipotong (Rp)"};
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26"), true);
-    body += withholder(r.npwp, ret.get(QStringLiteral("NAMA_WP")).toString(), ret.get(QStringLiteral("ALAMAT_WP")).toString(),
-                       23);
+    body += withholder(r.npwp, ret.get(QStringLiteral("NAMA_WP")).toString(),
+                       ret.get(QStringLiteral("ALAMAT_WP")).toString(), 23);
     body += QStringLiteral("<p><b>1. PPh Pasal 23 yang telah dipotong :</b></p>");
     QList<QStringList> rows;
     for (int i = 0; i < 8; ++i)
-        rows << line(ret, 1, QString::number(i + 1), QString::fromLatin1(Captions23[i]), cF113203::accountCode(i + 1, r.tahun));
-    rows << QStringList{cell(Pph23Regulations::forPeriod(r.masa, r.tahun).captionText().simplified()), QString(), QString(),
-                        QString(), QString(), QString()};
+        rows << line(ret, 1, QString::number(i + 1), QString::fromLatin1(Captions23[i]),
+                     cF113203::accountCode(i + 1, r.tahun));
+    rows << QStringList{cell(Pph23Regulations::forPeriod(r.masa, r.tahun).captionText().simplified()),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString()};
     const QString kinds[] = {ret.GetJenisJasaA(), ret.GetJenisJasaB(), ret.GetJenisJasaC()};
     const char *const subRows[] = {"9A", "9B", "9C"};
     for (int i = 0; i < 3; ++i) {
@@ -70,7 +90,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     }
     rows << line(ret, 1, QStringLiteral("10"), QStringLiteral("10. ") + ret.get(QStringLiteral("B1101")).toString(),
                  ret.get(QStringLiteral("B1102")).toString());
-    rows << QStringList{cell(QStringLiteral("Jumlah")), QString(), QString(), QString(), QString(),
+    rows << QStringList{cell(QStringLiteral("Jumlah")),     QString(), QString(), QString(), QString(),
                         right(amount(ret.GetPPhTerutang()))};
     body += table(headings, rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
@@ -78,8 +98,9 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     body += QStringLiteral("<p><b>2. PPh Pasal 26 yang telah dipotong :</b></p>");
     rows.clear();
     for (int i = 0; i < 10; ++i)
-        rows << line(ret, 2, QString::number(i + 1), QString::fromLatin1(Captions26[i]), cF113203::accountCode(i + 9, r.tahun));
-    rows << QStringList{cell(QStringLiteral("Jumlah")), QString(), QString(), QString(), QString(),
+        rows << line(ret, 2, QString::number(i + 1), QString::fromLatin1(Captions26[i]),
+                     cF113203::accountCode(i + 9, r.tahun));
+    rows << QStringList{cell(QStringLiteral("Jumlah")),      QString(), QString(), QString(), QString(),
                         right(amount(ret.GetPPhTerutang2()))};
     QStringList headings26 = headings;
     headings26[0] = QStringLiteral("Uraian");

@@ -1,9 +1,9 @@
 // The printed list of the other services of a Pasal 23/26 return.
 #include "library/pph23/cJasaLain.h"
 
+#include "library/core/cDataGateway.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 

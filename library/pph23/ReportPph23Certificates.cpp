@@ -5,17 +5,18 @@
 #include "library/pph23/cF113308.h"
 #include "library/pph23/cF113318.h"
 
+#include "library/core/Scaled.h"
+#include "library/core/cDataGateway.h"
 #include "library/printing/PrintedCertificate.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/core/Scaled.h"
-#include "library/core/cDataGateway.h"
 
 using namespace ReportHtml;
 
 namespace {
-const QStringList Headings = {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
-                              "Perkiraan Penghasilan Neto (%)", "Tarif (%)", "PPh yang dipotong (Rp)"};
+const QStringList Headings = {
+    "No.",       "Jenis Penghasilan",     "Jumlah Penghasilan Bruto (Rp)", "Perkiraan Penghasilan Neto (%)",
+    "Tarif (%)", "PPh yang dipotong (Rp)"};
 
 // Service code → name in the list valid at the date.
 QHash<QString, QString> serviceNames(const QDate &d)
@@ -25,7 +26,8 @@ QHash<QString, QString> serviceNames(const QDate &d)
         return names;
     Recordset rs = cDataGateway().GetTarifJasa(d.day(), d.month(), d.year());
     for (; !rs.IsEOF(); rs.MoveNext())
-        names.insert(rs.text(QStringLiteral("KODE_KOMODITI")).trimmed(), rs.text(QStringLiteral("NAMA_KOMODITI")).trimmed());
+        names.insert(rs.text(QStringLiteral("KODE_KOMODITI")).trimmed(),
+                     rs.text(QStringLiteral("NAMA_KOMODITI")).trimmed());
     return names;
 }
 
@@ -57,8 +59,8 @@ QString ReportLayouts::f113306(const ReportRequest &r)
         row("4.", "Royalti", "A43", nullptr, "A45", "A46"),
         row("5.", "Hadiah dan Penghargaan", "A53", nullptr, "A55", "A56"),
         row("6.", "Sewa dan Penghasilan lain sehubungan dengan penggunaan harta", "A63", "A64", "A65", "A66"),
-        row("7.", "Jasa Teknik, Jasa Konstruksi, Jasa Manajemen dan Jasa Konsultan kecuali Konsultan Konstruksi",
-            "A73", "A74", "A75", "A76"),
+        row("7.", "Jasa Teknik, Jasa Konstruksi, Jasa Manajemen dan Jasa Konsultan kecuali Konsultan Konstruksi", "A73",
+            "A74", "A75", "A76"),
     };
     const QDate d = c.GetTanggal();
     const QString regulation = d.isValid() ? cDataGateway().RegulationAt(d) : QString();
@@ -67,11 +69,13 @@ QString ReportLayouts::f113306(const ReportRequest &r)
     for (const char *sub : {"a", "b", "c"}) {
         const QString base = QStringLiteral("A8") + QLatin1String(sub);
         const QString code = p.text(base + QLatin1Char('2')).trimmed();
-        const QString service = code.isEmpty() || code == QLatin1String("00")
-                                    ? QString()
-                                    : code + QStringLiteral(" ") + names.value(code);
-        rows << QStringList{cell(QLatin1String(sub) + QLatin1Char('.')), cell(service), p.money(base + QLatin1Char('3')),
-                            p.pct(base + QLatin1Char('4')), p.pct(base + QLatin1Char('5')),
+        const QString service =
+            code.isEmpty() || code == QLatin1String("00") ? QString() : code + QStringLiteral(" ") + names.value(code);
+        rows << QStringList{cell(QLatin1String(sub) + QLatin1Char('.')),
+                            cell(service),
+                            p.money(base + QLatin1Char('3')),
+                            p.pct(base + QLatin1Char('4')),
+                            p.pct(base + QLatin1Char('5')),
                             p.money(base + QLatin1Char('6'))};
     }
     return p.page(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"), table(Headings, rows),
@@ -115,7 +119,7 @@ QString ReportLayouts::f113308(const ReportRequest &r)
     int no = 0;
     for (const auto &row : Rows)
         rows << QStringList{cell(QStringLiteral("%1.").arg(++no)), cell(row.caption), p.money(row.g),
-                            row.n ? p.pct(row.n) : QString(), p.pct(row.t), p.money(row.x)};
+                            row.n ? p.pct(row.n) : QString(),      p.pct(row.t),      p.money(row.x)};
     QStringList headings = Headings;
     headings[1] = QStringLiteral("Uraian");
     return p.page(QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26"), table(headings, rows),
@@ -134,8 +138,9 @@ QString ReportLayouts::f113318(const ReportRequest &r)
     const bool notWithheld = value("optPPhPs23").toInt() != 0;
     const QDate withheld = dateOf("TGL_POTONG");
 
-    QString body = head(r, QStringLiteral("LAMPIRAN BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23/26 ATAS BUNGA & DISKONTO "
-                                          "OBLIGASI YANG TIDAK DIPERDAGANGKAN"),
+    QString body = head(r,
+                        QStringLiteral("LAMPIRAN BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23/26 ATAS BUNGA & DISKONTO "
+                                       "OBLIGASI YANG TIDAK DIPERDAGANGKAN"),
                         false);
     body += withholder(r.npwp, text("NmWP"), text("ALM"), 23);
     body += counterparty(text("NPWPLT"), text("NmWPLT"), text("ALMLT"), text("NOBUKTI"), withheld, 23);
@@ -143,7 +148,8 @@ QString ReportLayouts::f113318(const ReportRequest &r)
                 .arg(esc(QStringLiteral("Pemotongan PPh  : ") + marked(parent == 0, QStringLiteral("Pasal 23")) +
                          QStringLiteral("   ") + marked(parent == 1, QStringLiteral("Pasal 26"))));
     const qint64 rate3 = Scaled::readOr0(value("d1"), 3);
-    const QString d1 = QStringLiteral("%1,%2").arg(amount(rate3 / 1000)).arg(qAbs(rate3 % 1000), 3, 10, QLatin1Char('0'));
+    const QString d1 =
+        QStringLiteral("%1,%2").arg(amount(rate3 / 1000)).arg(qAbs(rate3 % 1000), 3, 10, QLatin1Char('0'));
     body += table({"No.", "Uraian", "Bunga/Diskonto"},
                   {{cell("a."), cell("Nama obligasi"), cell(text("a1"))},
                    {cell("b."), cell("Jumlah nilai nominal"), right(amount(whole("b1")))},
@@ -157,11 +163,12 @@ QString ReportLayouts::f113318(const ReportRequest &r)
                    {cell("j."), cell("Diskonto (i - h)"), right(bracketed(whole("j2")))},
                    {cell("k."), cell("Bunga"), right(amount(whole("k2")))}});
     const qint64 total = whole("JML");
-    body += QStringLiteral("<p><b>Jumlah : %1</b></p><p>Terbilang : %2</p>")
-                .arg(esc(bracketed(total)), esc(words(total)));
+    body +=
+        QStringLiteral("<p><b>Jumlah : %1</b></p><p>Terbilang : %2</p>").arg(esc(bracketed(total)), esc(words(total)));
     body += QStringLiteral("<p>Keterangan : %1</p>").arg(esc(text("INVOICE")));
-    body += QStringLiteral("<p>%1</p>")
-                .arg(esc(marked(notWithheld, QStringLiteral("PPh Pasal 23/tidak dipotong (Pasal 23 Ayat (4) Huruf a dan "
-                                                            "d Undang-Undang PPh)"))));
+    body +=
+        QStringLiteral("<p>%1</p>")
+            .arg(esc(marked(notWithheld, QStringLiteral("PPh Pasal 23/tidak dipotong (Pasal 23 Ayat (4) Huruf a dan "
+                                                        "d Undang-Undang PPh)"))));
     return page(body + signature(withheld, 23));
 }

@@ -1,7 +1,7 @@
 #include "library/pph23/SchemaPph23.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/Schema.h"
+#include "library/documents/CertificateTables.h"
 
 void SchemaPph23::migrate(QSqlDatabase db)
 {

@@ -8,4 +8,4 @@ void migrate(QSqlDatabase db);
 // The index by which the highest running number of the numbering's suffix is
 // read without a scan of every stored number.
 void numberIndex(QSqlDatabase db);
-}
+} // namespace SchemaPph23

@@ -10,7 +10,7 @@ CertificateListQuery::Form listed(const char *table, const char *jenis, const ch
                                   const PeriodTotals &totals)
 {
     CertificateListQuery::Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("114"),
-                                 QStringLiteral("-"), QString::fromLatin1(objek), QString::fromLatin1(pph)};
+                                 QStringLiteral("-"),        QString::fromLatin1(objek), QString::fromLatin1(pph)};
     f.remark = QStringLiteral("INVOICE");
     f.totals = {&totals, f.objek, f.pph};
     return f;
@@ -44,8 +44,9 @@ CertificateListRows::Names names()
 } // namespace
 
 cD113205::cD113205()
-    : CertificateList({QStringLiteral("ALM"),
-                       {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
+    : CertificateList(
+          {QStringLiteral("ALM"),
+           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
 {
 }
 

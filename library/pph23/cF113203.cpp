@@ -14,11 +14,13 @@ bool hasColumn(int section, const QString &row, int column)
     const bool typedRow = section == 1 && row == QLatin1String("10");
     switch (column) {
     case 1:
-    case 2: return services || typedRow;
+    case 2:
+        return services || typedRow;
     case 4:
         return section == 1 ? (row == QLatin1String("7") || row == QLatin1String("8") || services || typedRow)
                             : (row == QLatin1String("8") || row == QLatin1String("9"));
-    default: return column == 3 || column == 5 || column == 6;
+    default:
+        return column == 3 || column == 5 || column == 6;
     }
 }
 
@@ -26,10 +28,14 @@ ReturnCell::Type typeOf(int column)
 {
     switch (column) {
     case 1:
-    case 2: return ReturnCell::Text;
-    case 4: return ReturnCell::Percent;
-    case 5: return ReturnCell::Rate;
-    default: return ReturnCell::Amount;
+    case 2:
+        return ReturnCell::Text;
+    case 4:
+        return ReturnCell::Percent;
+    case 5:
+        return ReturnCell::Rate;
+    default:
+        return ReturnCell::Amount;
     }
 }
 
@@ -43,7 +49,8 @@ QList<ReturnCell> makeCells()
                     cells << ReturnCell{cF113203::cell(section, row, column), typeOf(column)};
         cells << ReturnCell{QStringLiteral("JMLB") + QString::number(section) + QLatin1Char('6'), ReturnCell::Amount};
     }
-    cells << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date} << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
+    cells << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date}
+          << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
     // Attachment states and counts stay empty until the window sets them.
     for (int i = 1; i <= 6; ++i)
         cells << ReturnCell{QStringLiteral("CHKC%1").arg(i), ReturnCell::Text};

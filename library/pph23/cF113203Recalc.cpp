@@ -4,11 +4,11 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
 #include "library/pph23/Pph23Totals.h"
+#include "library/tariffs/Tariffs.h"
 
 namespace {
 // The sums of one certificate form's running totals of the period and
@@ -26,12 +26,12 @@ Sums sumsOf(const PeriodTotals &t, const char *jenis, const DocumentKey &k)
     for (const auto &[name, expr] : t.sums)
         columns << QStringLiteral("SUM(%1)").arg(name);
     cDataGateway gw;
-    const Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE NPWP = ? AND KD_FORM = ?"
-                                                         " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                                         " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '114'")
-                                              .arg(columns.join(QStringLiteral(", ")), t.table()),
-                                          {k.npwp, t.source, QString::fromLatin1(jenis), k.msPajak, k.thPajak,
-                                           k.pembetulan});
+    const Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE NPWP = ? AND KD_FORM = ?"
+                                        " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                        " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '114'")
+                             .arg(columns.join(QStringLiteral(", ")), t.table()),
+                         {k.npwp, t.source, QString::fromLatin1(jenis), k.msPajak, k.thPajak, k.pembetulan});
     Sums s;
     if (rs.isEmpty())
         return s;
@@ -145,7 +145,8 @@ void cF113203::initNew()
         set(cell(1, row, 5), rate(23, "F113306", "A85"));
     }
     for (int i = 1; i <= 10; ++i)
-        set(cell(2, QString::number(i), 5), rate(26, "F113308", qPrintable(QLatin1Char('A') + QString::number(i) + QLatin1Char('4'))));
+        set(cell(2, QString::number(i), 5),
+            rate(26, "F113308", qPrintable(QLatin1Char('A') + QString::number(i) + QLatin1Char('4'))));
     startDates(QStringLiteral("TGL_SETOR"), QStringLiteral("TGL_LAPOR"));
     recalc(1);
 }
@@ -155,15 +156,19 @@ void cF113203::saveAlso()
     // The period's list of other services goes with the return while it has any.
     const DocumentKey &k = key();
     const bool present = !Pph23Services::of(k.npwp, k.msPajak, k.thPajak, k.pembetulan).isEmpty();
-    const QVariantList listKey = {k.npwp, QStringLiteral("frmListJasa"), QStringLiteral("02"), k.msPajak, k.thPajak,
-                                  k.pembetulan, QStringLiteral("-"), QStringLiteral("114")};
+    const QVariantList listKey = {
+        k.npwp,       QStringLiteral("frmListJasa"), QStringLiteral("02"), k.msPajak, k.thPajak,
+        k.pembetulan, QStringLiteral("-"),           QStringLiteral("114")};
     cDataGateway gw;
-    const QString where = QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                         " AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
-    const bool stored = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(where), listKey).toInt() > 0;
+    const QString where =
+        QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                       " AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+    const bool stored =
+        gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(where), listKey).toInt() > 0;
     if (present && !stored)
-        gw.ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                  " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, TGL_SETTING) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        gw.ExecSQL(QStringLiteral(
+                       "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, TGL_SETTING) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    listKey + QVariantList{get(QStringLiteral("TGL_SETTING"))});
     else if (!present && stored)
         gw.ExecSQL(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE %1").arg(where), listKey);
@@ -186,7 +191,8 @@ int cF113203::GetJmlBuktiPotong2(const QString &npwp, int masa, int tahun, int p
 
 int cF113203::GetJmlSSPPBK(const QString &npwp, int masa, int tahun) const
 {
-    return GetJmlLembarSSP(npwp, QString::number(masa), QString::number(tahun)) + GetJmlLembarPBK(npwp, 23, masa, tahun);
+    return GetJmlLembarSSP(npwp, QString::number(masa), QString::number(tahun)) +
+           GetJmlLembarPBK(npwp, 23, masa, tahun);
 }
 
 qint64 cF113203::GetNilaiBaris(int line) const

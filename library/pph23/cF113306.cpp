@@ -8,9 +8,9 @@ namespace {
 // Rows 1 to 5 taxed on the gross; 6, 7 and the three other services on the
 // net income.
 const Pph23Certificate::Row Rows[] = {
-    {"A13", nullptr, "A15", "A16"}, {"A23", nullptr, "A25", "A26"},  {"A33", nullptr, "A35", "A36"},
-    {"A43", nullptr, "A45", "A46"}, {"A53", nullptr, "A55", "A56"},  {"A63", "A64", "A65", "A66"},
-    {"A73", "A74", "A75", "A76"},   {"A8a3", "A8a4", "A8a5", "A8a6"}, {"A8b3", "A8b4", "A8b5", "A8b6"},
+    {"A13", nullptr, "A15", "A16"},   {"A23", nullptr, "A25", "A26"},   {"A33", nullptr, "A35", "A36"},
+    {"A43", nullptr, "A45", "A46"},   {"A53", nullptr, "A55", "A56"},   {"A63", "A64", "A65", "A66"},
+    {"A73", "A74", "A75", "A76"},     {"A8a3", "A8a4", "A8a5", "A8a6"}, {"A8b3", "A8b4", "A8b5", "A8b6"},
     {"A8c3", "A8c4", "A8c5", "A8c6"},
 };
 const char *const ServiceCodes[] = {"A8a2", "A8b2", "A8c2"};

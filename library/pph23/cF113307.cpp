@@ -3,8 +3,8 @@
 #include "library/pph23/Pph23Certificate.h"
 
 #include "library/core/Scaled.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/Tariffs.h"
 
 const CertificateForm &cF113307::Form()
 {
@@ -12,7 +12,8 @@ const CertificateForm &cF113307::Form()
         CertificateForm f = CertificateForm::withCommonFields(QStringLiteral("F113307"), QStringLiteral("04"),
                                                               QStringLiteral("114"), 23, QStringLiteral("-"));
         f.fields << Fields::amount("JMLPHSL") << Fields::rate("TARIFPHSL") << Fields::amount("PPHDIPTG");
-        f.rules << Pph23Certificate::dateRule() << CertificateRules::rate(QStringLiteral("TARIFPHSL"), QStringLiteral("JMLPHSL"))
+        f.rules << Pph23Certificate::dateRule()
+                << CertificateRules::rate(QStringLiteral("TARIFPHSL"), QStringLiteral("JMLPHSL"))
                 << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
                        const QString tax = QStringLiteral("PPHDIPTG");
                        const QString why = taxRefusal(CertificateRules::amount(r, QStringLiteral("JMLPHSL")),
@@ -46,9 +47,10 @@ qint64 cF113307::GetBungaMinimal() const
 {
     if (!m_minimum) {
         cDataGateway gw;
-        const QVariant v = gw.Scalar(QStringLiteral("SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE PASAL = 23"
-                                                    " AND KODE_FORM = 'F113307' AND ITEM_PENGHASILAN = 'TARIFPHSL'"
-                                                    " ORDER BY rowid DESC LIMIT 1"));
+        const QVariant v =
+            gw.Scalar(QStringLiteral("SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE PASAL = 23"
+                                     " AND KODE_FORM = 'F113307' AND ITEM_PENGHASILAN = 'TARIFPHSL'"
+                                     " ORDER BY rowid DESC LIMIT 1"));
         m_minimum = Scaled::readOr0(v, 0);
     }
     return *m_minimum;

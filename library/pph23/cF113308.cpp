@@ -4,9 +4,9 @@
 
 namespace {
 const Pph23Certificate::Row Rows[] = {
-    {"A12", nullptr, "A14", "A15"}, {"A22", nullptr, "A24", "A25"}, {"A32", nullptr, "A34", "A35"},
-    {"A42", nullptr, "A44", "A45"}, {"A52", nullptr, "A54", "A55"}, {"A62", nullptr, "A64", "A65"},
-    {"A72", nullptr, "A74", "A75"}, {"A82", "A83", "A84", "A85"},   {"A92", "A93", "A94", "A95"},
+    {"A12", nullptr, "A14", "A15"},    {"A22", nullptr, "A24", "A25"}, {"A32", nullptr, "A34", "A35"},
+    {"A42", nullptr, "A44", "A45"},    {"A52", nullptr, "A54", "A55"}, {"A62", nullptr, "A64", "A65"},
+    {"A72", nullptr, "A74", "A75"},    {"A82", "A83", "A84", "A85"},   {"A92", "A93", "A94", "A95"},
     {"A102", nullptr, "A104", "A105"},
 };
 } // namespace

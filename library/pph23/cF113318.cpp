@@ -81,7 +81,8 @@ void cF113318::InitLampiran(const QString &kdForm, const QString &npwp, const QS
         throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
     const bool again = m_confirmed && m_key == k && m_parent == parent;
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(k, parent));
+    Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(k, parent));
     m_new = rs.IsEOF() && !again; // confirmed values count as stored ones
     if (again || m_new) {
         // A row of the object alone until SaveRecord.
@@ -89,8 +90,8 @@ void cF113318::InitLampiran(const QString &kdForm, const QString &npwp, const QS
         rs.AddNew();
         const auto put = [&rs](const char *f, const QVariant &v) { rs.setValue(QString::fromLatin1(f), v); };
         const QVariantList keyValues = k.values();
-        const char *keyColumns[] = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
-                                    "NOBUKTI", "KD_JENIS_PAJAK"};
+        const char *keyColumns[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
+                                    "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
         for (int i = 0; i < 8; ++i)
             put(keyColumns[i], keyValues.at(i));
         put("KODE_PASAL", parent);
@@ -191,9 +192,10 @@ void cF113318::SaveRecord()
     k.noBukti = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (k.noBukti.isEmpty())
         throw LibraryError(QStringLiteral("Nomor Bukti Pemotongan Harus Diisi"));
-    QStringList columns = {QStringLiteral("NPWP"), QStringLiteral("KD_FORM"), QStringLiteral("JENIS_DOKUMEN"),
-                           QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"), QStringLiteral("KD_PEMBETULAN_KE"),
-                           QStringLiteral("NOBUKTI"), QStringLiteral("KD_JENIS_PAJAK"), QStringLiteral("KODE_PASAL")};
+    QStringList columns = {
+        QStringLiteral("NPWP"),     QStringLiteral("KD_FORM"),        QStringLiteral("JENIS_DOKUMEN"),
+        QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),       QStringLiteral("KD_PEMBETULAN_KE"),
+        QStringLiteral("NOBUKTI"),  QStringLiteral("KD_JENIS_PAJAK"), QStringLiteral("KODE_PASAL")};
     QVariantList values = whereValues(k, m_parent);
     for (const FieldDef &f : Form().fields) {
         if (f.key)

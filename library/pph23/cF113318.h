@@ -1,7 +1,7 @@
 #pragma once
+#include "library/core/Recordset.h"
 #include "library/documents/CertificateForm.h"
 #include "library/documents/DocumentKey.h"
-#include "library/core/Recordset.h"
 
 #include <QDate>
 #include <QHash>

@@ -4,18 +4,19 @@
 #include "library/pph23/Pph23Services.h"
 #include "library/pph23/TarifJasa.h"
 
-#include "library/tariffs/NetIncomeList.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/NetIncomeList.h"
 
 namespace {
 QVariantList listKey(const DocumentKey &k)
 {
-    return {k.npwp, QStringLiteral("frmListJasa"), QStringLiteral("02"), k.msPajak, k.thPajak, k.pembetulan,
-            QStringLiteral("-"), QStringLiteral("114")};
+    return {k.npwp,       QStringLiteral("frmListJasa"), QStringLiteral("02"), k.msPajak, k.thPajak,
+            k.pembetulan, QStringLiteral("-"),           QStringLiteral("114")};
 }
 
-const QString KeyWhere = QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
-                                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+const QString KeyWhere =
+    QStringLiteral("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
+                   " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
 } // namespace
 
 Recordset cJasaLain::GetTarifJasa(int day, int month, int year) const
@@ -26,7 +27,8 @@ Recordset cJasaLain::GetTarifJasa(int day, int month, int year) const
 bool cJasaLain::IsJasaAda(const DocumentKey &ret) const
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(KeyWhere), listKey(ret)).toInt() > 0;
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(KeyWhere), listKey(ret))
+               .toInt() > 0;
 }
 
 void cJasaLain::OpenJasa(const DocumentKey &ret)
@@ -82,5 +84,6 @@ QList<cJasaLain::Row> cJasaLain::rows(const DocumentKey &ret) const
 QString cJasaLain::caption(int month, int year)
 {
     const Pph23Regulations::Regulation &r = Pph23Regulations::forPeriod(month, year);
-    return QStringLiteral("Daftar ") + r.genericText().replace(QStringLiteral("Jasa Lain"), QStringLiteral("Jasa lain"));
+    return QStringLiteral("Daftar ") +
+           r.genericText().replace(QStringLiteral("Jasa Lain"), QStringLiteral("Jasa lain"));
 }

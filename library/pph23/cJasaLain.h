@@ -1,6 +1,6 @@
 #pragma once
-#include "library/documents/DocumentKey.h"
 #include "library/core/Recordset.h"
+#include "library/documents/DocumentKey.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 // The gateway's look-ups of the Pasal 4 ayat (2) lists.
 #include "library/pph4/Pph4Certificate.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
 
 QString cDataGateway::GetKdFormBukti(const QString &npwp, const QString &noBukti, int month, int year, int revision,
                                      int pasal)
@@ -12,11 +12,12 @@ QString cDataGateway::GetKdFormBukti(const QString &npwp, const QString &noBukti
         if (no.isEmpty() || no == f->draftNumber)
             return QString();
         // The table name is the form's own, never the caller's.
-        const QVariant hit = Scalar(QStringLiteral("SELECT KD_FORM FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
-                                                   " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
-                                                   " AND KD_JENIS_PAJAK = ? LIMIT 1")
-                                        .arg(f->table),
-                                    {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak});
+        const QVariant hit =
+            Scalar(QStringLiteral("SELECT KD_FORM FROM \"%1\" WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ?"
+                                  " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"
+                                  " AND KD_JENIS_PAJAK = ? LIMIT 1")
+                       .arg(f->table),
+                   {npwp.trimmed(), f->kdForm, month, year, revision, no, f->kdJenisPajak});
         if (hit.isValid())
             return hit.toString().trimmed();
     }

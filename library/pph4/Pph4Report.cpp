@@ -44,7 +44,8 @@ QString Pph4Report::kindSuffix(int kind)
     }
 }
 
-QString Pph4Report::opening(const ReportRequest &r, const CertificateRecord &c, const QString &caption, bool otherWithheld)
+QString Pph4Report::opening(const ReportRequest &r, const CertificateRecord &c, const QString &caption,
+                            bool otherWithheld)
 {
     const auto block = [](const char *title, const QString &npwpDigits, const QString &nama, const QString &alamat) {
         return QStringLiteral("<p><b>%1</b></p>").arg(QString::fromLatin1(title)) +

@@ -7,8 +7,8 @@
 #include "library/pph4/cF113316.h"
 #include "library/pph4/cF113317.h"
 
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph4/cF113204.h"
+#include "library/printing/ReturnReportFamily.h"
 #include "library/selfpaid/SelfPaidReportLines.h"
 
 namespace {
@@ -21,8 +21,8 @@ QStringList line(QList<std::pair<int, QString>> cells, const char *totalTax)
     cells.append({46, QString::fromLatin1(totalTax)});
     cells.append({47, QStringLiteral("INVOICE")});
     const auto fixed = [](int i) {
-        const bool unused = i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 ||
-                            (i >= 48 && i <= 50) || i >= 53;
+        const bool unused =
+            i == 9 || i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 || (i >= 48 && i <= 50) || i >= 53;
         return unused ? QStringLiteral("=") : QStringLiteral("=0");
     };
     return CertificateLine::filled(LastPosition, fixed, cells);
@@ -68,11 +68,13 @@ ReturnReportFamily<cF113204> Pph4Reporting::table()
 
 QStringList Pph4Reporting::certificateHeaders()
 {
-    QStringList h = {"Kode Form", "Zuzo Pajak", "Tahun Pajak", "Pembetulan", "NPWP WP Dipotong", "Nama WP Dipotong",
+    QStringList h = {"Kode Form",          "Zuzo Pajak",         "Tahun Pajak",
+                     "Pembetulan",         "NPWP WP Dipotong",   "Nama WP Dipotong",
                      "Alamat WP Dipotong", "Nomor Bukti Potong", "Tanggal Bukti Potong"};
     for (int i = 9; i <= LastPosition; ++i)
-        h << (i == 46 ? QStringLiteral("Total PPh Dipotong (Rp.)")
-                      : i == 47 ? QStringLiteral("Invoice") : QStringLiteral("Kolom %1").arg(i));
+        h << (i == 46   ? QStringLiteral("Total PPh Dipotong (Rp.)")
+              : i == 47 ? QStringLiteral("Invoice")
+                        : QStringLiteral("Kolom %1").arg(i));
     return h;
 }
 
@@ -89,7 +91,7 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
         // Deposits: the holder's residency, each place flag of rows 1a–3, the
         // rows, row 6 with its description, the exemption letters.
         QList<std::pair<int, QString>> f10 = {{10, "OPTWP"}, {11, "LN1A"}, {16, "LN1B"}, {21, "LN1C"},
-                                              {26, "LN2"},   {31, "LN3"},   {42, "B62"}};
+                                              {26, "LN2"},   {31, "LN3"},  {42, "B62"}};
         const char *const rows10[] = {"1A", "1B", "1C", "2", "3", "4", "5"};
         const int at10[] = {12, 17, 22, 27, 32, 36, 39};
         for (int i = 0; i < 7; ++i)
@@ -103,14 +105,15 @@ const QList<CertificateLine> &Pph4Reporting::certificateLines()
         QList<std::pair<int, QString>> f16 = {{11, "JenisBukti"}};
         f16 << run(12, cells(QStringLiteral("1"))) << run(17, cells(QStringLiteral("2")))
             << run(22, cells(QStringLiteral("3")));
-        QList<std::pair<int, QString>> f17 = {{9, "a1"},  {11, "TidakDipotong"}, {12, "b1"}, {13, "d1"},
-                                              {15, "c1"}, {17, "h1"},            {22, "i1"}, {27, "j2"},
-                                              {32, "k2"}};
+        QList<std::pair<int, QString>> f17 = {
+            {9, "a1"}, {11, "TidakDipotong"}, {12, "b1"}, {13, "d1"}, {15, "c1"}, {17, "h1"}, {22, "i1"}, {27, "j2"},
+            {32, "k2"}};
         f17 << run(36, {"Jml", "TARIF", "PPhFinal"})
             << run(48, {"TglJatuhTempo", "TglPerolehan", "TglPenjualan", "HoldingPeriode", "TimePeriode"});
-        return QList<CertificateLine>{{&cF113309::Form(), line(f9, "JmlB5")},   {&cF113310::Form(), line(f10, "JmlB5")},
-                                      {&cF113311::Form(), line(f11, "JmlB5")},  {&cF113312::Form(), line(f12, "PPhDiptg")},
-                                      {&cF113316::Form(), line(f16, "JmlB5")},  {&cF113317::Form(), line(f17, "PPhFinal")}};
+        return QList<CertificateLine>{
+            {&cF113309::Form(), line(f9, "JmlB5")},  {&cF113310::Form(), line(f10, "JmlB5")},
+            {&cF113311::Form(), line(f11, "JmlB5")}, {&cF113312::Form(), line(f12, "PPhDiptg")},
+            {&cF113316::Form(), line(f16, "JmlB5")}, {&cF113317::Form(), line(f17, "PPhFinal")}};
     }();
     return lines;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
-#include "library/printing/ReturnReportFamily.h"
 #include "library/pph4/cF113204.h"
+#include "library/printing/ReturnReportFamily.h"
 
 // The Pasal 4 ayat (2) family in the report to the tax office
 // ("TulisLapor4"): cF113204 opened and recomputed, nothing saved; D = JmlB5

@@ -8,8 +8,8 @@ QString v(const QString &column)
 
 PeriodTotals make(const char *table, std::vector<std::pair<QString, QString>> sums)
 {
-    return PeriodTotals{QString::fromLatin1(table), {}, std::move(sums), PeriodTotals::periodKey(),
-                        PeriodTotals::dashDraft()};
+    return PeriodTotals{
+        QString::fromLatin1(table), {}, std::move(sums), PeriodTotals::periodKey(), PeriodTotals::dashDraft()};
 }
 
 // Rows 1a–3 of a deposit certificate go abroad by their LN flag; rows 4–6 stay.
@@ -46,10 +46,10 @@ QString ofKinds(const QString &expr, Kinds kinds)
 
 const PeriodTotals &Pph4Totals::prizes()
 {
-    static const PeriodTotals t = make(
-        "F113309", {{QStringLiteral("Objek"), QStringLiteral("IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0) + "
-                                                             "IFNULL(B43, 0) + IFNULL(B53, 0) + IFNULL(B63, 0)")},
-                    {QStringLiteral("JmlB5"), v(QStringLiteral("JmlB5"))}});
+    static const PeriodTotals t =
+        make("F113309", {{QStringLiteral("Objek"), QStringLiteral("IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0) + "
+                                                                  "IFNULL(B43, 0) + IFNULL(B53, 0) + IFNULL(B63, 0)")},
+                         {QStringLiteral("JmlB5"), v(QStringLiteral("JmlB5"))}});
     return t;
 }
 

@@ -14,13 +14,14 @@ QString ReportLayouts::f113309(const ReportRequest &r)
     QList<QStringList> rows;
     for (int n = 1; n <= 6; ++n) {
         const QString b = QStringLiteral("B%1").arg(n);
-        rows << QStringList{ReportHtml::cell(QStringLiteral("%1.").arg(n)), ReportHtml::cell(text(c, b + QLatin1Char('2'))),
-                            money(c, b + QLatin1Char('3')), rate(c, b + QLatin1Char('4')), money(c, b + QLatin1Char('5'))};
+        rows << QStringList{ReportHtml::cell(QStringLiteral("%1.").arg(n)),
+                            ReportHtml::cell(text(c, b + QLatin1Char('2'))), money(c, b + QLatin1Char('3')),
+                            rate(c, b + QLatin1Char('4')), money(c, b + QLatin1Char('5'))};
     }
     QString body = opening(r, c, QStringLiteral("BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN"));
-    body += ReportHtml::table({"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)",
-                               "PPh yang dipotong/dipungut (Rp.)"},
-                              rows);
+    body += ReportHtml::table(
+        {"No", "Jenis Hadiah Undian", "Jumlah Nilai Bruto (Rp.)", "Tarif (%)", "PPh yang dipotong/dipungut (Rp.)"},
+        rows);
     body += total(c.GetJmlB5().toLongLong());
     body += closing(c);
     return ReportHtml::page(body);

@@ -10,9 +10,14 @@ using namespace Pph4Report;
 
 QString ReportLayouts::f113310(const ReportRequest &r)
 {
-    static const char *const Captions[] = {"1. Deposito Berjangka a. Rupiah", "   b. Valuta Asing dengan Premi Forward",
-                                           "   c. Valuta Asing tanpa Premi Forward", "2. Sertifikat Deposito",
-                                           "3. Tabungan", "4. Sertifikat Bank Indonesia", "5. Jasa Giro", "6. "};
+    static const char *const Captions[] = {"1. Deposito Berjangka a. Rupiah",
+                                           "   b. Valuta Asing dengan Premi Forward",
+                                           "   c. Valuta Asing tanpa Premi Forward",
+                                           "2. Sertifikat Deposito",
+                                           "3. Tabungan",
+                                           "4. Sertifikat Bank Indonesia",
+                                           "5. Jasa Giro",
+                                           "6. "};
     cF113310 c;
     open(c, r);
     QList<QStringList> rows;
@@ -33,14 +38,16 @@ QString ReportLayouts::f113310(const ReportRequest &r)
                             rate(c, b + QLatin1Char('4')), money(c, b + QLatin1Char('5'))};
     }
     const int kind = c.GetOPTWP().toInt();
-    const QString caption = QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABUNGAN, DISKONTO SBI, JASA GIRO (FINAL)") +
-                            (kind == 1   ? QStringLiteral("(WAJIB PAJAK DALAM NEGERI)")
-                             : kind == 2 ? QStringLiteral("(WAJIB PAJAK LUAR NEGERI)")
-                                         : QString());
+    const QString caption =
+        QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABUNGAN, DISKONTO SBI, JASA GIRO (FINAL)") +
+        (kind == 1   ? QStringLiteral("(WAJIB PAJAK DALAM NEGERI)")
+         : kind == 2 ? QStringLiteral("(WAJIB PAJAK LUAR NEGERI)")
+                     : QString());
     QString body = opening(r, c, caption);
-    body += ReportHtml::table({"Jenis Penghasilan", "Tempat Penyimpanan", "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)",
-                               "Tarif (%)", "PPh Yang Dipotong (Rp.)"},
-                              rows);
+    body +=
+        ReportHtml::table({"Jenis Penghasilan", "Tempat Penyimpanan", "Jumlah Bruto Bunga / Diskonto / Jasa Giro (Rp.)",
+                           "Tarif (%)", "PPh Yang Dipotong (Rp.)"},
+                          rows);
     body += total(c.GetJmlB5().toLongLong());
     body += closing(c);
     return ReportHtml::page(body);

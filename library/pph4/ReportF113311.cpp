@@ -13,12 +13,15 @@ QString ReportLayouts::f113311(const ReportRequest &r)
     open(c, r);
     const QList<QStringList> rows = {
         {ReportHtml::cell("1."), ReportHtml::cell("Saham Pendiri"), money(c, "B13"), rate(c, "B14"), money(c, "B15")},
-        {ReportHtml::cell("2."), ReportHtml::cell("Bukan Saham Pendiri"), money(c, "B23"), rate(c, "B24"), money(c, "B25")},
+        {ReportHtml::cell("2."), ReportHtml::cell("Bukan Saham Pendiri"), money(c, "B23"), rate(c, "B24"),
+         money(c, "B25")},
     };
-    QString body = opening(r, c, QStringLiteral("BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG"
-                                                " DIPERDAGANGKAN DI BURSA EFEK"));
+    QString body = opening(r, c,
+                           QStringLiteral("BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG"
+                                          " DIPERDAGANGKAN DI BURSA EFEK"));
     body += QStringLiteral("<p>Nama Bursa : %1</p>").arg(ReportHtml::esc(text(c, "BURSA")));
-    body += ReportHtml::table({"No.", "Uraian", "Nilai Transaksi Penjualan (Rp.)", "Tarif  (%)", "PPh Yang Dipotong (Rp.)"}, rows);
+    body += ReportHtml::table(
+        {"No.", "Uraian", "Nilai Transaksi Penjualan (Rp.)", "Tarif  (%)", "PPh Yang Dipotong (Rp.)"}, rows);
     body += total(c.GetJmlB5().toLongLong());
     body += closing(c);
     return ReportHtml::page(body);

@@ -18,8 +18,9 @@ QString ReportLayouts::f113312(const ReportRequest &r)
         {ReportHtml::cell("1."), ReportHtml::cell(text(c, "Lokasi")), money(c, "JmlBruto"), rate(c, "Tarif"),
          money(c, "PPhDiptg")},
     };
-    QString body = opening(r, c, QStringLiteral("BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)") + kindSuffix(kind),
-                           other);
+    QString body = opening(
+        r, c, QStringLiteral("BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)") + kindSuffix(kind),
+        other);
     body += ReportHtml::table({"No.", "Lokasi Tanah Dan/Atau Bangunan", "Jumlah Bruto Nilai Sewa (Rp.)", "Tarif (%)",
                                "PPh yang dipotong (Rp.)"},
                               rows);

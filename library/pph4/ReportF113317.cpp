@@ -3,9 +3,9 @@
 #include "library/pph4/Pph4Report.h"
 #include "library/pph4/cF113317.h"
 
+#include "library/core/Scaled.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/core/Scaled.h"
 
 using namespace Pph4Report;
 
@@ -15,8 +15,11 @@ QString ReportLayouts::f113317(const ReportRequest &r)
     open(c, r);
     using ReportHtml::cell;
     using ReportHtml::right;
-    const auto signedMoney = [&](const char *f) { return right(bracketed(c.get(QString::fromLatin1(f)).toLongLong())); };
-    const QString interest = Scaled::text(Scaled::readOr0(c.get(QStringLiteral("d1")), 3), 3).replace(QLatin1Char('.'), QLatin1Char(','));
+    const auto signedMoney = [&](const char *f) {
+        return right(bracketed(c.get(QString::fromLatin1(f)).toLongLong()));
+    };
+    const QString interest =
+        Scaled::text(Scaled::readOr0(c.get(QStringLiteral("d1")), 3), 3).replace(QLatin1Char('.'), QLatin1Char(','));
     const QList<QStringList> rows = {
         {cell("a."), cell("Nama obligasi"), cell(text(c, "a1"))},
         {cell("b."), cell("Jumlah nilai nominal"), money(c, "b1")},
@@ -32,14 +35,16 @@ QString ReportLayouts::f113317(const ReportRequest &r)
         {cell(""), cell("Jumlah"), signedMoney("Jml")},
     };
     const qint64 tax = c.GetPPhFinal().toLongLong();
-    QString body = opening(r, c, QStringLiteral("BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG"
-                                                " DIPERDAGANGKAN"));
+    QString body = opening(r, c,
+                           QStringLiteral("BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG"
+                                          " DIPERDAGANGKAN"));
     body += ReportHtml::table({"", "Uraian", "Bunga / Diskonto"}, rows);
-    body += QStringLiteral("<p>PPh Final = %1 %   X  (Holding Periode %2)  /  (Time Periode %3)  X  (jumlah bunga/diskonto"
-                           " obligasi) = %4</p>")
-                .arg(ReportHtml::esc(ReportHtml::rate(c.get(QStringLiteral("TARIF")))),
-                     ReportHtml::amount(c.GetHoldingPeriode().toLongLong()),
-                     ReportHtml::amount(c.GetTimePeriode().toLongLong()), bracketed(tax));
+    body +=
+        QStringLiteral("<p>PPh Final = %1 %   X  (Holding Periode %2)  /  (Time Periode %3)  X  (jumlah bunga/diskonto"
+                       " obligasi) = %4</p>")
+            .arg(ReportHtml::esc(ReportHtml::rate(c.get(QStringLiteral("TARIF")))),
+                 ReportHtml::amount(c.GetHoldingPeriode().toLongLong()),
+                 ReportHtml::amount(c.GetTimePeriode().toLongLong()), bracketed(tax));
     body += QStringLiteral("<p>[%1] PPh Final tidak dipotong (Pasal 5 Peraturan Pemerintah Nomor 6 Tahun 2002)</p>")
                 .arg(c.GetTidakDipotong().toInt() == 1 ? QStringLiteral("X") : QStringLiteral(" "));
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(ReportHtml::esc(ReportHtml::words(tax)));

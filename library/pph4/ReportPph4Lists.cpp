@@ -4,9 +4,9 @@
 #include "library/pph4/cD113208.h"
 
 #include "library/core/LibraryError.h"
+#include "library/pph4/cF113204.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
-#include "library/pph4/cF113204.h"
 
 using namespace ReportHtml;
 
@@ -25,7 +25,7 @@ QDate reportDate(const ReportRequest &r)
 }
 
 TableReport::Table certificates(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross,
-                               qint64 tax)
+                                qint64 tax)
 {
     TableReport::Table t;
     t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
@@ -37,8 +37,12 @@ TableReport::Table certificates(const QString &title, std::shared_ptr<Certificat
                   {"Nilai Objek pajak", 15, true},
                   {"PPh yang dipotong/dipungut", 14, true}});
     t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat, row.nama, date(row.tanggal), row.noBukti,
-                           amount(row.objek), amount(row.pph)};
+        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
+                           row.nama,
+                           date(row.tanggal),
+                           row.noBukti,
+                           amount(row.objek),
+                           amount(row.pph)};
     });
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
     return t;
@@ -57,10 +61,11 @@ QString ReportLayouts::f113204(const ReportRequest &r)
         const cF113204::Line &l = cF113204::lines().at(n - 1);
         if (!l.heading.isEmpty())
             rows << QStringList{cell(l.number), cell(QString(l.heading).replace(QLatin1Char('\n'), QLatin1Char(' '))),
-                                none, none, none, none};
+                                none,           none,
+                                none,           none};
         rows << QStringList{l.heading.isEmpty() ? cell(l.number) : none, cell(l.caption),
-                            cell(cF113204::accountCode(n, r.tahun)), right(amount(ret.amount(l.base))),
-                            right(ReportHtml::rate(ret.get(l.rate))), right(amount(ret.amount(l.tax)))};
+                            cell(cF113204::accountCode(n, r.tahun)),     right(amount(ret.amount(l.base))),
+                            right(ReportHtml::rate(ret.get(l.rate))),    right(amount(ret.amount(l.tax)))};
     }
     rows << QStringList{none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))};
 
@@ -73,20 +78,26 @@ QString ReportLayouts::f113204(const ReportRequest &r)
                   rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
     body += QStringLiteral("<p><b>Lampiran :</b></p>");
-    const struct { int box; const char *caption; const char *count; } lines[] = {
+    const struct
+    {
+        int box;
+        const char *caption;
+        const char *count;
+    } lines[] = {
         {1, "Surat Setoran Pajak Sebanyak", "C1"},
         {2, "Surat Kuasa Khusus", nullptr},
         {4, "Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2) Sebanyak", "C4"},
         {3, "Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 ayat (2)", nullptr},
-        {6, "Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari Penjualan Saham dan atau "
-            "Obligasi Yang Diperdagangkan di Bursa Efek",
+        {6,
+         "Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari Penjualan Saham dan atau "
+         "Obligasi Yang Diperdagangkan di Bursa Efek",
          nullptr},
         {5, "Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau Obligasi Per Hari", nullptr},
     };
     for (const auto &a : lines) {
-        QString line = QStringLiteral("[%1] %2").arg(ret.GetCHKC(a.box).toInt() == 1 ? QStringLiteral("X")
-                                                                                     : QStringLiteral(" "),
-                                                     QString::fromLatin1(a.caption));
+        QString line =
+            QStringLiteral("[%1] %2").arg(ret.GetCHKC(a.box).toInt() == 1 ? QStringLiteral("X") : QStringLiteral(" "),
+                                          QString::fromLatin1(a.caption));
         if (a.count) {
             const QVariant n = QLatin1String(a.count) == QLatin1String("C1") ? ret.GetC1() : ret.GetC4();
             line += QStringLiteral(" %1 Lembar").arg(n.isValid() ? n.toInt() : 0);
@@ -122,8 +133,8 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
     list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), exchange);
     const QHash<QString, QVariant> &h = list.rsData();
     TableReport report;
-    report.head = head(r, QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"),
-                       true);
+    report.head =
+        head(r, QStringLiteral("DAFTAR JUMLAH BRUTO NILAI TRANSAKSI PENJUALAN SAHAM DAN ATAU OBLIGASI PER HARI"), true);
     report.head += QStringLiteral("<p>Bursa : %1</p>").arg(esc(exchange));
     const QHash<QString, QVariant> p = profile();
     report.head += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),

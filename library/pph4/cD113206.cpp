@@ -11,8 +11,12 @@ using Form = CertificateListQuery::Form;
 Form listed(const char *table, const char *jenis, const QString &objek, const QString &pph, const PeriodTotals &totals,
             const char *totalObjek, const char *totalPph, const QString &condition = QString())
 {
-    Form f{QString::fromLatin1(table), QString::fromLatin1(jenis), QStringLiteral("113"), Pph4Certificate::Draft,
-           objek, pph};
+    Form f{QString::fromLatin1(table),
+           QString::fromLatin1(jenis),
+           QStringLiteral("113"),
+           Pph4Certificate::Draft,
+           objek,
+           pph};
     f.condition = condition;
     f.totals = {&totals, QString::fromLatin1(totalObjek), QString::fromLatin1(totalPph)};
     return f;
@@ -37,19 +41,19 @@ QList<Form> formsOf(bool otherParty)
     if (otherParty)
         return {listed("F113312", "05", rentObjek, rentPph, Pph4Totals::rent(), "Bruto3", "PPh3", OtherParty),
                 listed("F113316", "06", buildObjek, jml, Pph4Totals::construction(), "Bruto3", "PPh3", OtherParty)};
-    return {listed("F113309", "02",
-                   sumOf({QStringLiteral("B13"), QStringLiteral("B23"), QStringLiteral("B33"), QStringLiteral("B43"),
-                          QStringLiteral("B53"), QStringLiteral("B63")}),
-                   jml, Pph4Totals::prizes(), "Objek", "JmlB5"),
-            listed("F113310", "03",
-                   sumOf({QStringLiteral("B1A3"), QStringLiteral("B1B3"), QStringLiteral("B1C3"), QStringLiteral("B23"),
-                          QStringLiteral("B33"), QStringLiteral("B43"), QStringLiteral("B53"), QStringLiteral("B63")}),
-                   jml, Pph4Totals::deposits(), "Objek", "JmlB5"),
-            listed("F113312", "05", rentObjek, rentPph, Pph4Totals::rent(), "BrutoNot3", "PPhNot3", OwnWithholding),
-            listed("F113316", "06", buildObjek, jml, Pph4Totals::construction(), "BrutoNot3", "PPhNot3",
-                   OwnWithholding),
-            listed("F113317", "07", QStringLiteral("MAX(IFNULL(Jml, 0), 0)"), QStringLiteral("IFNULL(PPhFinal, 0)"),
-                   Pph4Totals::bonds(), "Jml", "PPhFinal")};
+    return {
+        listed("F113309", "02",
+               sumOf({QStringLiteral("B13"), QStringLiteral("B23"), QStringLiteral("B33"), QStringLiteral("B43"),
+                      QStringLiteral("B53"), QStringLiteral("B63")}),
+               jml, Pph4Totals::prizes(), "Objek", "JmlB5"),
+        listed("F113310", "03",
+               sumOf({QStringLiteral("B1A3"), QStringLiteral("B1B3"), QStringLiteral("B1C3"), QStringLiteral("B23"),
+                      QStringLiteral("B33"), QStringLiteral("B43"), QStringLiteral("B53"), QStringLiteral("B63")}),
+               jml, Pph4Totals::deposits(), "Objek", "JmlB5"),
+        listed("F113312", "05", rentObjek, rentPph, Pph4Totals::rent(), "BrutoNot3", "PPhNot3", OwnWithholding),
+        listed("F113316", "06", buildObjek, jml, Pph4Totals::construction(), "BrutoNot3", "PPhNot3", OwnWithholding),
+        listed("F113317", "07", QStringLiteral("MAX(IFNULL(Jml, 0), 0)"), QStringLiteral("IFNULL(PPhFinal, 0)"),
+               Pph4Totals::bonds(), "Jml", "PPhFinal")};
 }
 
 CertificateListRows::Names names()

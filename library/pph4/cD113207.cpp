@@ -3,8 +3,8 @@
 #include "library/pph4/Pph4Certificate.h"
 #include "library/pph4/Pph4Lists.h"
 
-#include "library/documents/CertificateList.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateList.h"
 
 void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &bursa)
@@ -19,12 +19,13 @@ void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
         return; // no exchange, no rows
     cDataGateway gw;
     m_rows = gw.OpenRecordset(
-        QStringLiteral("SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10) AS TGL_POTONG, NOBUKTI, TRIM(BURSA) AS BURSA,"
-                       " IFNULL(B13, 0) AS SahamPendiri, IFNULL(B23, 0) AS BukanSahamPendiri, 0 AS Obligasi,"
-                       " IFNULL(B13, 0) + IFNULL(B23, 0) AS Jumlah, IFNULL(INVOICE, '') AS Keterangan"
-                       " FROM F113311 WHERE NPWP = ? AND KD_FORM = 'F113311' AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                       " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '113' AND NOBUKTI <> ?"
-                       " AND UPPER(TRIM(BURSA)) = UPPER(?) ORDER BY 4, NOBUKTI"),
+        QStringLiteral(
+            "SELECT KD_FORM, NPWPLT, NmWPLT, substr(Dtp, 1, 10) AS TGL_POTONG, NOBUKTI, TRIM(BURSA) AS BURSA,"
+            " IFNULL(B13, 0) AS SahamPendiri, IFNULL(B23, 0) AS BukanSahamPendiri, 0 AS Obligasi,"
+            " IFNULL(B13, 0) + IFNULL(B23, 0) AS Jumlah, IFNULL(INVOICE, '') AS Keterangan"
+            " FROM F113311 WHERE NPWP = ? AND KD_FORM = 'F113311' AND MS_PAJAK = ? AND TH_PAJAK = ?"
+            " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '113' AND NOBUKTI <> ?"
+            " AND UPPER(TRIM(BURSA)) = UPPER(?) ORDER BY 4, NOBUKTI"),
         {np, int(masa), year, revision, Pph4Certificate::Draft, exchange});
     if (m_rows.RecordCount() == 0)
         return;

@@ -4,11 +4,11 @@
 #include "library/pph4/Pph4Lists.h"
 #include "library/pph4/cF113311.h"
 
-#include "library/documents/CertificateListQuery.h"
 #include "library/core/DataSource.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
 
 cD113208::cD113208() : CertificateList({QStringLiteral("ALM"), {}, QStringLiteral("Daftar perantara belum dibuka")}) {}
 

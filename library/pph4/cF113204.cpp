@@ -16,14 +16,15 @@ QList<ReturnCell> makeCells()
     for (int i = 1; i <= 6; ++i)
         cells << ReturnCell{QStringLiteral("CHKC%1").arg(i), ReturnCell::Text};
     cells << ReturnCell{QStringLiteral("C1"), ReturnCell::Text} << ReturnCell{QStringLiteral("C4"), ReturnCell::Text}
-          << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date} << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
+          << ReturnCell{QStringLiteral("TGL_SETOR"), ReturnCell::Date}
+          << ReturnCell{QStringLiteral("TGL_LAPOR"), ReturnCell::Date};
     return cells;
 }
 
 cF113204::Line line(const char *base, const char *rate, const char *tax, const char *number, const char *heading,
                     const char *caption)
 {
-    return {QString::fromLatin1(base), QString::fromLatin1(rate),    QString::fromLatin1(tax),
+    return {QString::fromLatin1(base),   QString::fromLatin1(rate),    QString::fromLatin1(tax),
             QString::fromLatin1(number), QString::fromLatin1(heading), QString::fromLatin1(caption)};
 }
 } // namespace
@@ -103,9 +104,20 @@ QString cF113204::accountCode(int n, int year)
     if (n < 1 || n > 13)
         throw LibraryError(QStringLiteral("Baris %1 tidak ada pada SPT F113204").arg(n));
     // Lines 1a DN, 1a LN, 1b, 2a, 2b, 3, 4, 5, 6a, 6b, 7, 8a, 8b.
-    static const char *const fromYear2007[] = {"411128/404", "", "", "411128/407", "411128/407", "411128/401", "411128/405",
-                                               "411128/403", "411128/403", "", "411128/409", "411128/409", ""};
-    static const char *const upTo2006[] = {"0118/404", "", "", "0118/406", "0118/406", "0118/406", "0118/405",
+    static const char *const fromYear2007[] = {"411128/404",
+                                               "",
+                                               "",
+                                               "411128/407",
+                                               "411128/407",
+                                               "411128/401",
+                                               "411128/405",
+                                               "411128/403",
+                                               "411128/403",
+                                               "",
+                                               "411128/409",
+                                               "411128/409",
+                                               ""};
+    static const char *const upTo2006[] = {"0118/404", "",         "", "0118/406", "0118/406", "0118/406", "0118/405",
                                            "0118/403", "0118/403", "", "0118/409", "0118/409", ""};
     return QString::fromLatin1(year > 2006 ? fromYear2007[n - 1] : upTo2006[n - 1]);
 }

@@ -19,7 +19,7 @@ QVariantList keyOf(const DocumentKey &k, const PeriodTotals &t, const char *jeni
 }
 
 const char *const Where = ("NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                     " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '113'");
+                           " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '113'");
 
 // One form's totals of the period and revision; absent columns read 0.
 class Totals
@@ -40,8 +40,8 @@ private:
 
 const QList<Form> &forms()
 {
-    static const QList<Form> f = {{&Pph4Totals::prizes(), "02"}, {&Pph4Totals::deposits(), "03"},
-                                  {&Pph4Totals::shares(), "04"}, {&Pph4Totals::rent(), "05"},
+    static const QList<Form> f = {{&Pph4Totals::prizes(), "02"},       {&Pph4Totals::deposits(), "03"},
+                                  {&Pph4Totals::shares(), "04"},       {&Pph4Totals::rent(), "05"},
                                   {&Pph4Totals::construction(), "06"}, {&Pph4Totals::bonds(), "07"}};
     return f;
 }
@@ -91,6 +91,7 @@ int cF113204::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, i
     note("GetJmlBuktiPotong", {npwp, pembetulan, masa, tahun});
     int n = 0;
     for (const Form &f : forms())
-        n += f.totals->count(npwp.trimmed(), QString::fromLatin1(f.jenis), masa, tahun, pembetulan, QStringLiteral("113"));
+        n += f.totals->count(npwp.trimmed(), QString::fromLatin1(f.jenis), masa, tahun, pembetulan,
+                             QStringLiteral("113"));
     return n;
 }

@@ -17,12 +17,14 @@ CertificateForm makeForm()
     }
     f.fields << Fields::derived(Fields::amount("JmlB5"));
     // Every prize taxed names its kind; then each row's rate and tax.
-    f.rules << Pph4Certificate::dateRule() << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
-        for (int row = 1; row <= 6; ++row)
-            if (CertificateRules::text(r, cell(row, 2)).isEmpty() && CertificateRules::amount(r, cell(row, 5)) > 0)
-                return {cF113309::noKind(), cell(row, 2)};
-        return {};
-    });
+    f.rules << Pph4Certificate::dateRule()
+            << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
+                   for (int row = 1; row <= 6; ++row)
+                       if (CertificateRules::text(r, cell(row, 2)).isEmpty() &&
+                           CertificateRules::amount(r, cell(row, 5)) > 0)
+                           return {cF113309::noKind(), cell(row, 2)};
+                   return {};
+               });
     for (int r = 1; r <= 6; ++r)
         Pph4Certificate::addRowRules(f, QString::number(r), Pph4Certificate::withheldOrCollected());
     f.rules << Pph4Certificate::completeRule(QStringLiteral("JmlB5"));

@@ -1,8 +1,8 @@
 #include "library/pph4/cF113311.h"
 
+#include "library/core/TransactionGuard.h"
 #include "library/documents/DocumentKey.h"
 #include "library/documents/ReturnFamily.h"
-#include "library/core/TransactionGuard.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
@@ -14,10 +14,11 @@ CertificateForm makeForm()
     f.fields << Fields::text("BURSA", 50) << Fields::amount("B13") << Fields::rate("B14") << Fields::amount("B15")
              << Fields::amount("B23") << Fields::rate("B24") << Fields::amount("B25")
              << Fields::derived(Fields::amount("JmlB5"));
-    const TaxWords words{QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
-                         QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Transaksi "
-                                        "Penjualan "),
-                         QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")};
+    const TaxWords words{
+        QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+        QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Transaksi "
+                       "Penjualan "),
+        QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")};
     f.rules << Pph4Certificate::dateRule();
     Pph4Certificate::addRowRules(f, QStringLiteral("1"), words);
     Pph4Certificate::addRowRules(f, QStringLiteral("2"), words);

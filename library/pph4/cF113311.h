@@ -1,6 +1,6 @@
 #pragma once
-#include "library/pph4/Pph4Certificate.h"
 #include "library/core/Recordset.h"
+#include "library/pph4/Pph4Certificate.h"
 
 // Share sales on a stock exchange: the exchange, founder shares (row 1) and
 // other shares (row 2), each with its sale value, rate and tax. The class also

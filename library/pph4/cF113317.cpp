@@ -25,12 +25,14 @@ CertificateForm makeForm()
              << Fields::signedAmount("PPhFinal") << Fields::flag("TidakDipotong");
     using namespace CertificateRules;
     const QString holding = QStringLiteral("HoldingPeriode"), time = QStringLiteral("TimePeriode");
-    f.rules << Pph4Certificate::dateRule() << required(QStringLiteral("a1"), QStringLiteral("Nama Obligasi Harus Diisi"))
+    f.rules << Pph4Certificate::dateRule()
+            << required(QStringLiteral("a1"), QStringLiteral("Nama Obligasi Harus Diisi"))
             << required(QStringLiteral("c1"), QStringLiteral("Nomor Seri Obligasi Harus Diisi"))
             << rate(QStringLiteral("d1"), QString()) << rate(QStringLiteral("TARIF"), QString())
             << custom([holding, time](const CertificateRecord &r) -> CertificateRefusal {
                    if (amount(r, holding) <= 0)
-                       return {QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), holding};
+                       return {QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"),
+                               holding};
                    if (amount(r, time) <= 0)
                        return {QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), time};
                    if (amount(r, time) < amount(r, holding))
@@ -44,7 +46,8 @@ CertificateForm makeForm()
                                          !text(r, QStringLiteral("ALMLT")).isEmpty() &&
                                          cF113317::taxAccepted(amount(r, QStringLiteral("TidakDipotong")) == 1,
                                                                amount(r, QStringLiteral("PPhFinal")));
-                   return complete ? CertificateRefusal() : CertificateRefusal{Pph4Certificate::incomplete(), QString(), true};
+                   return complete ? CertificateRefusal()
+                                   : CertificateRefusal{Pph4Certificate::incomplete(), QString(), true};
                });
     return f;
 }
@@ -75,7 +78,8 @@ void cF113317::InitNew()
 
 void cF113317::Recalc(int)
 {
-    const QString h = QStringLiteral("h1"), i = QStringLiteral("i1"), j = QStringLiteral("j2"), k = QStringLiteral("k2");
+    const QString h = QStringLiteral("h1"), i = QStringLiteral("i1"), j = QStringLiteral("j2"),
+                  k = QStringLiteral("k2");
     if (derive(j, {h, i}))
         putAmount(j, amount(i) - amount(h));
     const qint64 sum = amount(j) + amount(k);
@@ -88,7 +92,8 @@ void cF113317::Recalc(int)
             putAmount(tax, 0);
         } else {
             // rate × holding × sum / (10,000 × time), rounded half away from zero once.
-            const __int128 n = __int128(hundredths(QStringLiteral("TARIF"))) * amount(QStringLiteral("HoldingPeriode")) * sum;
+            const __int128 n =
+                __int128(hundredths(QStringLiteral("TARIF"))) * amount(QStringLiteral("HoldingPeriode")) * sum;
             putAmount(tax, Scaled::divRound(n, 10000 * time));
         }
     }

@@ -2,8 +2,8 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
-#include "library/printing/PageNumber.h"
 #include "library/core/SafeWrite.h"
+#include "library/printing/PageNumber.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -148,8 +148,7 @@ class DocumentPages : public PageSequence
 {
 public:
     DocumentPages(const QTextDocument &source, QPaintDevice &device)
-        : m_doc(source.clone()), m_body(0, 0, device.width(), device.height()),
-          m_number(m_doc->defaultFont(), device)
+        : m_doc(source.clone()), m_body(0, 0, device.width(), device.height()), m_number(m_doc->defaultFont(), device)
     {
         m_doc->documentLayout()->setPaintDevice(&device);
         const qreal dpiX = sourceDpi(false), dpiY = sourceDpi(true);
@@ -160,10 +159,10 @@ public:
         fmt.setBottomMargin(int((2 / 2.54) * dpiY));
         m_doc->rootFrame()->setFrameFormat(fmt);
         const qreal scaleX = device.logicalDpiX() / dpiX, scaleY = device.logicalDpiY() / dpiY;
-        m_numberAt = QPointF(m_body.width() - fmt.rightMargin() * scaleX,
-                             m_body.height() - fmt.bottomMargin() * scaleY
-                                 + QFontMetrics(m_doc->defaultFont(), &device).ascent()
-                                 + 5 * device.logicalDpiY() / 72.0);
+        m_numberAt =
+            QPointF(m_body.width() - fmt.rightMargin() * scaleX,
+                    m_body.height() - fmt.bottomMargin() * scaleY +
+                        QFontMetrics(m_doc->defaultFont(), &device).ascent() + 5 * device.logicalDpiY() / 72.0);
         m_doc->setPageSize(m_body.size());
         m_count = m_doc->pageCount();
         m_complete = true;
@@ -195,8 +194,7 @@ private:
 };
 } // namespace
 
-DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document)
-    : m_owned(std::move(document)), m_document(*m_owned)
+DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document) : m_owned(std::move(document)), m_document(*m_owned)
 {
 }
 

@@ -86,6 +86,5 @@ QString firstHeading(const QTextDocument &document);
 // failed run leaves the file as it was (or no file). False when stopped; a
 // failure throws LibraryError.
 // The pages are A4 unless a layout is given.
-bool writePdf(const PrintJob &job, const QString &fileName, const QString &title,
-              const QPageLayout *layout = nullptr);
+bool writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout = nullptr);
 } // namespace PrintJobs

@@ -25,9 +25,9 @@ struct PrintFamily
     // number (%V) and its KD_FORM (%F); a family that tells its kinds by form
     // code uses %L for its list forms. All three kinds, or none, add nothing.
     std::array<QString, ChoiceCount> kinds;
-    QStringList listForms;          // %L for a collector (or every taxpayer)
-    QStringList listFormsOthers;    // %L for any other taxpayer, when it differs
-    QString collectorOwnPayments;   // a collector's payment form never listed
+    QStringList listForms;        // %L for a collector (or every taxpayer)
+    QStringList listFormsOthers;  // %L for any other taxpayer, when it differs
+    QString collectorOwnPayments; // a collector's payment form never listed
 
     static const PrintFamily *byKdForm(const QString &kdForm);
     // The choice of the three boxes; -1 when every row of the family counts.

@@ -2,14 +2,11 @@
 
 #include "library/core/Clock.h"
 #include "library/core/ExchangeText.h"
-#include "library/profile/ProfileStore.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
+#include "library/profile/ProfileStore.h"
 
-ReportFile::ReportFile(const ReportBytes &out)
-    : m_drain(m_bytes, [out](const QByteArray &piece) { out(piece); })
-{
-}
+ReportFile::ReportFile(const ReportBytes &out) : m_drain(m_bytes, [out](const QByteArray &piece) { out(piece); }) {}
 
 void ReportFile::first(const LaporRequest &r, const Head &h)
 {
@@ -19,12 +16,26 @@ void ReportFile::first(const LaporRequest &r, const Head &h)
     m_bytes.clear();
     m_lines = 0;
     m_counts.clear();
-    m_bytes += line({QStringLiteral("SPT"), QStringLiteral("1"), h.kdForm, h.kdJenisPajak, text(r.npwp),
-                     text(column(QStringLiteral("NAMA_WP_PROFILE"))), text(column(QStringLiteral("ALAMAT"))),
-                     text(r.masa), text(r.tahun), QString::number(r.pembetulan), QString::number(r.status),
-                     QString::number(h.taxDue), text(h.jenisWP), date(h.tglSetor), date(h.tglLapor),
-                     text(column(h.signerColumn)), text(column(h.titleColumn)), QString::number(h.ssp),
-                     QString::number(h.pbk), Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
+    m_bytes += line({QStringLiteral("SPT"),
+                     QStringLiteral("1"),
+                     h.kdForm,
+                     h.kdJenisPajak,
+                     text(r.npwp),
+                     text(column(QStringLiteral("NAMA_WP_PROFILE"))),
+                     text(column(QStringLiteral("ALAMAT"))),
+                     text(r.masa),
+                     text(r.tahun),
+                     QString::number(r.pembetulan),
+                     QString::number(r.status),
+                     QString::number(h.taxDue),
+                     text(h.jenisWP),
+                     date(h.tglSetor),
+                     date(h.tglLapor),
+                     text(column(h.signerColumn)),
+                     text(column(h.titleColumn)),
+                     QString::number(h.ssp),
+                     QString::number(h.pbk),
+                     Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
     m_lines = 1;
 }
 
@@ -90,8 +101,9 @@ QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const Q
     const QString pbk = QStringLiteral("PBK") + QString::number(pasal);
     const auto ssps = cSSP().DaftarSSP(npwp, month(masa) + QString::number(tahun), kdForm);
     for (const SSPRow &s : *ssps)
-        out << QStringList{ssp,          month(masa),           QString::number(tahun), text(s.ntpp),
-                           date(s.tglSSP), QString::number(s.jmlByr), text(s.kdMAP),      text(s.kdJnsStr)};
+        out << QStringList{ssp,           month(masa),     QString::number(tahun),
+                           text(s.ntpp),  date(s.tglSSP),  QString::number(s.jmlByr),
+                           text(s.kdMAP), text(s.kdJnsStr)};
     cPBK list;
     list.OpenList(npwp, pasal, masa, tahun);
     Recordset rs = list.rsData();

@@ -24,10 +24,10 @@ public:
     struct Head
     {
         QString kdForm, kdJenisPajak;
-        QString jenisWP;           // the collector kind written
-        QVariant tglSetor, tglLapor; // the return's payment and report dates
+        QString jenisWP;                   // the collector kind written
+        QVariant tglSetor, tglLapor;       // the return's payment and report dates
         QString signerColumn, titleColumn; // the family's signer in PROFILE
-        qint64 taxDue = 0;         // the amount written as tax due
+        qint64 taxDue = 0;                 // the amount written as tax due
         qint64 ssp = 0, pbk = 0;
     };
 

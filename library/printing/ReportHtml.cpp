@@ -2,9 +2,9 @@
 
 #include "library/core/AmountText.h"
 #include "library/core/Digits.h"
-#include "library/profile/ProfileStore.h"
 #include "library/core/Scaled.h"
 #include "library/core/cTerbilang.h"
+#include "library/profile/ProfileStore.h"
 
 namespace ReportHtml {
 
@@ -42,10 +42,10 @@ QString date(const QDate &d)
     if (y < 0 || y > 9999)
         return d.toString(QStringLiteral("dd/MM/yyyy"));
     // dd/MM/yyyy without a format to read: a long list prints one per row.
-    const char16_t text[10] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'/',
-                               char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),   u'/',
-                               char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
-                               char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    const char16_t text[10] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10),     u'/',
+                               char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),       u'/',
+                               char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                               char16_t(u'0' + y % 10)};
     return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
@@ -108,7 +108,8 @@ QString counterparty(const QString &npwpDigits, const QString &nama, const QStri
                      const QDate &tanggal, int family)
 {
     return QStringLiteral("<p><b>%1</b></p>")
-               .arg(collects(family) ? QStringLiteral("Wajib Pajak Dipungut :") : QStringLiteral("Wajib Pajak Yang Dipotong :")) +
+               .arg(collects(family) ? QStringLiteral("Wajib Pajak Dipungut :")
+                                     : QStringLiteral("Wajib Pajak Yang Dipotong :")) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                       {cell(QStringLiteral("Nama")), cell(nama)},
                       {cell(QStringLiteral("Alamat")), cell(alamat)},
@@ -159,7 +160,8 @@ QString table(const QStringList &headings, const QList<QStringList> &rows)
 
 QString total(const QString &label, qint64 rupiah)
 {
-    return QStringLiteral("<p><b>%1 : %2</b></p><p>Terbilang : %3</p>").arg(esc(label), amount(rupiah), esc(words(rupiah)));
+    return QStringLiteral("<p><b>%1 : %2</b></p><p>Terbilang : %3</p>")
+        .arg(esc(label), amount(rupiah), esc(words(rupiah)));
 }
 
 QString signature(const QDate &d, int family, bool withSigner)
@@ -167,7 +169,7 @@ QString signature(const QDate &d, int family, bool withSigner)
     const QHash<QString, QVariant> p = profile();
     const QString place = p.value(QStringLiteral("KOTA_WP")).toString();
     // The profile's columns carry the family in their names: NmPjSPT2126 …
-    const QString suffix = family == 21 ? QStringLiteral("2126")
+    const QString suffix = family == 21   ? QStringLiteral("2126")
                            : family == 23 ? QStringLiteral("2326")
                                           : QString::number(family);
     const QString name = withSigner ? p.value(QStringLiteral("NmPjSPT") + suffix).toString() : QString();

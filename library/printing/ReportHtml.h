@@ -13,13 +13,13 @@
 // Indonesian notation (group ".", decimal ",") and dates are dd/MM/yyyy.
 namespace ReportHtml {
 QString esc(const QString &text);
-QString amount(qint64 rupiah);           // "#,##0": 1.500.000
-QString rate(const QVariant &stored);    // "0.00" from "5.00" or hundredths text: 5,00
-QString npwp(const QString &digits);     // "@@.@@@.@@@.@-@@@.@@@"
-QString date(const QDate &d);            // dd/MM/yyyy, "" for no date
+QString amount(qint64 rupiah);                 // "#,##0": 1.500.000
+QString rate(const QVariant &stored);          // "0.00" from "5.00" or hundredths text: 5,00
+QString npwp(const QString &digits);           // "@@.@@@.@@@.@-@@@.@@@"
+QString date(const QDate &d);                  // dd/MM/yyyy, "" for no date
 QString formNumber(const QString &kdForm);     // "F113201" → "F.1.1.32.01"; "" for a report that is no form
 QString formNumberLine(const QString &kdForm); // the form number right-aligned above the caption, or nothing
-QString words(qint64 rupiah);            // the amount in words followed by "Rupiah"
+QString words(qint64 rupiah);                  // the amount in words followed by "Rupiah"
 
 // The taxpayer's profile row (column → value); empty when none is stored.
 QHash<QString, QVariant> profile();
@@ -43,8 +43,8 @@ QString table(const QStringList &headings, const QList<QStringList> &rows);
 // table.
 constexpr int RowsPerTable = 200;
 QString rowTables(const QStringList &headings, int count, const std::function<QStringList(int)> &row);
-QString cell(const QString &text);  // escaped
-QString right(const QString &text); // escaped, right-aligned
+QString cell(const QString &text);                  // escaped
+QString right(const QString &text);                 // escaped, right-aligned
 QString spanning(const QString &text, int columns); // escaped, over that many columns
 // "Jumlah" and "Terbilang" lines.
 QString total(const QString &label, qint64 rupiah);

@@ -51,11 +51,11 @@ TableReport d113206(const ReportRequest &r);
 TableReport d113207(const ReportRequest &r); // the daily list of the exchange named in r.keterangan
 TableReport d113208(const ReportRequest &r);
 TableReport d113204(const ReportRequest &r);
-TableReport d113202(const ReportRequest &r); // the oil-and-gas payments of one commodity (keterangan)
+TableReport d113202(const ReportRequest &r);       // the oil-and-gas payments of one commodity (keterangan)
 TableReport d113203(const ReportRequest &r);       // the import payments collected by banks and treasurers
 TableReport dImporDbyrSdr(const ReportRequest &r); // the importer's own import payments
 TableReport d113205(const ReportRequest &r);
-TableReport listJasa(const ReportRequest &r); // the other services of the period's Pasal 23/26 return
+TableReport listJasa(const ReportRequest &r);  // the other services of the period's Pasal 23/26 return
 TableReport jenisJasa(const ReportRequest &r); // the other-services list of the period (month, year)
 TableReport d113209(const ReportRequest &r);
 // The self-paid payment lists.

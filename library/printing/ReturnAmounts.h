@@ -36,6 +36,6 @@ struct ReturnAmounts
 
     // Opens the return through the branch and sums its payments: the row's
     // month, year and revision; the period texts of the SSP sum ("05", "2007").
-    static ReturnAmounts compute(ReturnAmountsBranch &branch, const QString &npwp, int masa, int tahun,
-                                 int pembetulan, const QString &masaText, const QString &tahunText);
+    static ReturnAmounts compute(ReturnAmountsBranch &branch, const QString &npwp, int masa, int tahun, int pembetulan,
+                                 const QString &masaText, const QString &tahunText);
 };

@@ -63,8 +63,8 @@ void ReturnReportFile::write(const LaporRequest &q, const ReportBytes &out) cons
 
 QStringList ReturnReportFile::leadingColumns()
 {
-    return {QStringLiteral("KD_FORM"), QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),
-            QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NPWP"), QStringLiteral("NAMA"),
-            QStringLiteral("ALAMAT"), QStringLiteral("NOBUKTI"), QStringLiteral("TGL_SETOR"),
+    return {QStringLiteral("KD_FORM"),          QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),
+            QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NPWP"),     QStringLiteral("NAMA"),
+            QStringLiteral("ALAMAT"),           QStringLiteral("NOBUKTI"),  QStringLiteral("TGL_SETOR"),
             QStringLiteral("TGL_LAPOR")};
 }

@@ -9,7 +9,8 @@
 void SchemaPrinting::migrate(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("CREATE TABLE DS_REF_JENIS_PAJAK (KD_JENIS_PAJAK TEXT NOT NULL, KD_DOK_SPT TEXT NOT NULL,"
-                               " URAIAN TEXT, PRIMARY KEY (KD_JENIS_PAJAK, KD_DOK_SPT))")))
+    if (!q.exec(
+            QStringLiteral("CREATE TABLE DS_REF_JENIS_PAJAK (KD_JENIS_PAJAK TEXT NOT NULL, KD_DOK_SPT TEXT NOT NULL,"
+                           " URAIAN TEXT, PRIMARY KEY (KD_JENIS_PAJAK, KD_DOK_SPT))")))
         throwSqlError(q);
 }

@@ -55,8 +55,7 @@ struct Part
 class Pages : public PageSequence
 {
 public:
-    Pages(const TableReport &report, QPaintDevice &device)
-        : m_device(device), m_number(QGuiApplication::font(), device)
+    Pages(const TableReport &report, QPaintDevice &device) : m_device(device), m_number(QGuiApplication::font(), device)
     {
         const qreal mx = 2 / 2.54 * device.logicalDpiX(), my = 2 / 2.54 * device.logicalDpiY();
         m_body = QRectF(mx, my, device.width() - 2 * mx, device.height() - 2 * my);
@@ -86,8 +85,8 @@ public:
             ++m_count;
             // A page too small to hold anything would never end the list.
             const Cursor &before = m_starts.back();
-            const bool stuck = c.part == before.part && c.from == before.from && c.row == before.row &&
-                               c.inTable == before.inTable;
+            const bool stuck =
+                c.part == before.part && c.from == before.from && c.row == before.row && c.inTable == before.inTable;
             if (stuck)
                 m_overflowed = true;
             if (c.part >= int(m_parts.size()) || stuck)

@@ -42,13 +42,13 @@ struct TableReport : PrintJob
     {
         QString before; // HTML above the table
         QStringList headings;
-        QList<int> widths;       // relative widths of the columns
-        QList<bool> rightAlign;  // per column
-        QStringList fits;        // per column, see Column::fit
-        bool numbered = false;   // the first column holds the row's number
+        QList<int> widths;      // relative widths of the columns
+        QList<bool> rightAlign; // per column
+        QStringList fits;       // per column, see Column::fit
+        bool numbered = false;  // the first column holds the row's number
         int rowCount = 0;
         std::function<QStringList(int)> row; // the cells of row i, plain text
-        QString after; // HTML below the table
+        QString after;                       // HTML below the table
 
         void setColumns(const QList<Column> &columns);
         // The rows of a list section in its current order, each numbered from

@@ -2,9 +2,9 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
-#include "library/printing/PrintKinds.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/cDataGateway.h"
+#include "library/printing/PrintKinds.h"
 
 #include <QHash>
 
@@ -71,8 +71,8 @@ void addArm(Query &q, const PrintSource &s, const Period &p, const QString &kind
     } else if (s.presentWhile.isEmpty()) {
         select = QStringLiteral("SELECT %1 AS NPWP, KD_JENIS_PAJAK, %2 AS MS_PAJAK, %3 AS TH_PAJAK,"
                                 " %4 AS KD_PEMBETULAN_KE, JENIS_DOKUMEN, KD_FORM, %5 AS NOBUKTI FROM %6")
-                     .arg(quoted(s.npwpColumn), quoted(s.monthColumn), quoted(s.yearColumn),
-                          quoted(s.revisionColumn), quoted(s.numberColumn), quoted(s.table));
+                     .arg(quoted(s.npwpColumn), quoted(s.monthColumn), quoted(s.yearColumn), quoted(s.revisionColumn),
+                          quoted(s.numberColumn), quoted(s.table));
         where << quoted(s.npwpColumn) + QStringLiteral(" = ?") << QStringLiteral("KD_JENIS_PAJAK = ?")
               << quoted(s.monthColumn) + QStringLiteral(" = ?") << quoted(s.yearColumn) + QStringLiteral(" = ?")
               << quoted(s.revisionColumn) + QStringLiteral(" = ?");
@@ -242,8 +242,8 @@ std::optional<PrintedRows> cCetakPPh::aListMasaPajak(const QString &strJnsPajak,
         }
         if (q.arms.isEmpty())
             throw LibraryError(QStringLiteral("Tidak ada tabel dokumen untuk SPT %1").arg(strJnsPajak), NoTable);
-        const QString sql =
-            q.arms.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + family->order.join(QStringLiteral(", "));
+        const QString sql = q.arms.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") +
+                            family->order.join(QStringLiteral(", "));
         PrintedRows rows;
         SqliteRows r(DataSource::connection(), sql, q.params);
         // Form codes and kinds are few: the rows share one copy of each.

@@ -1,6 +1,6 @@
 #pragma once
-#include "library/printing/PrintSource.h"
 #include "library/core/Recordset.h"
+#include "library/printing/PrintSource.h"
 
 #include <QStringList>
 #include <functional>

@@ -124,8 +124,8 @@ bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
     return PrintJobs::writePdf(*j, fileName, titleOf(*j, r));
 }
 
-void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun, const QString &noBukti,
-                                 int pembetulan, const QString &keterangan)
+void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun,
+                                 const QString &noBukti, int pembetulan, const QString &keterangan)
 {
     LibraryCallLog::note("cReportPrinter", "PrintReport", {npwp, kdForm, masa, tahun, noBukti, pembetulan, keterangan});
     ReportSink &s = requireSink();

@@ -1,9 +1,9 @@
 #include "library/profile/ProfileStore.h"
 
 #include "library/core/LibraryError.h"
-#include "library/profile/ProfileColumns.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/profile/ProfileColumns.h"
 
 namespace {
 // An empty box stores an empty text, never Null.
@@ -75,9 +75,9 @@ void writeNumbering(cDataGateway &gw, const ProfileStore::Input &in)
 {
     gw.ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH"));
     for (int i = 0; i < int(ProfileStore::NumberingPasal.size()); ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
-                   {ProfileStore::NumberingPasal[i], notNull(in.noUrut[i].trimmed()),
-                    notNull(in.formatString[i].trimmed())});
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
+            {ProfileStore::NumberingPasal[i], notNull(in.noUrut[i].trimmed()), notNull(in.formatString[i].trimmed())});
 }
 } // namespace
 

@@ -20,12 +20,12 @@ int indexOfPasal(int pasal);      // -1 for a family that is none of the five
 // What the window hands to the save.
 struct Input
 {
-    QString npwp;                // the 15 digits of the NPWP box
-    QHash<int, QString> boxes;   // Txt_Aktivasi index → text as typed
-    QString jenisWp;             // the collector kind as chosen
+    QString npwp;              // the 15 digits of the NPWP box
+    QHash<int, QString> boxes; // Txt_Aktivasi index → text as typed
+    QString jenisWp;           // the collector kind as chosen
     QDate tahunBukuAwal, tahunBukuAkhir, tglIjin, tglPengukuhan;
-    std::array<QString, 5> noUrut;        // running numbers, by box index
-    std::array<QString, 5> formatString;  // suffixes, by box index
+    std::array<QString, 5> noUrut;       // running numbers, by box index
+    std::array<QString, 5> formatString; // suffixes, by box index
 };
 
 // The taxpayer as stored by the save, for the application state. The NPWP is

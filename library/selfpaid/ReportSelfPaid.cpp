@@ -93,8 +93,8 @@ QString signer(const QDate &d, const QString &nameColumn, const QString &titleCo
 {
     const QHash<QString, QVariant> p = profile();
     return QStringLiteral("<p align=\"right\">%1, %2</p><br/><br/><p align=\"right\">%3</p><p align=\"right\">%4</p>")
-        .arg(esc(p.value(QStringLiteral("KOTA_WP")).toString()), esc(date(d)),
-             esc(p.value(nameColumn).toString()), esc(p.value(titleColumn).toString()));
+        .arg(esc(p.value(QStringLiteral("KOTA_WP")).toString()), esc(date(d)), esc(p.value(nameColumn).toString()),
+             esc(p.value(titleColumn).toString()));
 }
 
 TableReport selfPaidList(const ReportRequest &r, Kind kind)
@@ -115,9 +115,18 @@ TableReport selfPaidList(const ReportRequest &r, Kind kind)
 }
 } // namespace
 
-TableReport ReportLayouts::dSewaTnhBgn(const ReportRequest &r) { return selfPaidList(r, Kind::Rent); }
-TableReport ReportLayouts::dJasaKonstruksi(const ReportRequest &r) { return selfPaidList(r, Kind::Construction); }
-TableReport ReportLayouts::dImblnPelPenLN(const ReportRequest &r) { return selfPaidList(r, Kind::Shipping); }
+TableReport ReportLayouts::dSewaTnhBgn(const ReportRequest &r)
+{
+    return selfPaidList(r, Kind::Rent);
+}
+TableReport ReportLayouts::dJasaKonstruksi(const ReportRequest &r)
+{
+    return selfPaidList(r, Kind::Construction);
+}
+TableReport ReportLayouts::dImblnPelPenLN(const ReportRequest &r)
+{
+    return selfPaidList(r, Kind::Shipping);
+}
 
 TableReport ReportLayouts::dWklDagang(const ReportRequest &r)
 {

@@ -2,13 +2,13 @@
 
 #include "library/selfpaid/cDWklDagang.h"
 
-#include "library/documents/CertificateListQuery.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ListUpdate.h"
-#include "library/profile/ProfileStore.h"
-#include "library/documents/StoredPayments.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateListQuery.h"
+#include "library/documents/ListUpdate.h"
+#include "library/documents/StoredPayments.h"
+#include "library/profile/ProfileStore.h"
 
 namespace {
 using Kind = SelfPaidPayment::Kind;
@@ -35,9 +35,10 @@ CertificateListRows::Names rowNames(Kind kind)
     return n;
 }
 
-const QString HeaderWhere = QStringLiteral("NPWP = ? AND KD_FORM = 'DWklDagang' AND JENIS_DOKUMEN = '09' AND MS_PAJAK = ?"
-                                           " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-'"
-                                           " AND KD_JENIS_PAJAK = '118' AND PENJUALAN = '' AND SEQ = 0");
+const QString HeaderWhere =
+    QStringLiteral("NPWP = ? AND KD_FORM = 'DWklDagang' AND JENIS_DOKUMEN = '09' AND MS_PAJAK = ?"
+                   " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-'"
+                   " AND KD_JENIS_PAJAK = '118' AND PENJUALAN = '' AND SEQ = 0");
 } // namespace
 
 SelfPaidList::SelfPaidList(Kind kind, QString listCode)
@@ -48,12 +49,12 @@ SelfPaidList::SelfPaidList(Kind kind, QString listCode)
 SelfPaidList::Sums SelfPaidList::sums(const PaymentForm &form, const QString &npwp, int month, int year, int revision)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT COALESCE(SUM(N), 0) AS N, COALESCE(SUM(JMLBRUTO), 0) AS B,"
-                                                   " COALESCE(SUM(PPH), 0) AS P FROM DAT_SSP_PPh22_TOTAL WHERE NPWP = ?"
-                                                   " AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
-                                                   " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"),
-                                    {npwp.trimmed(), form.kdForm, form.jenisDokumen, month, year, revision,
-                                     form.kdJenisPajak});
+    Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT COALESCE(SUM(N), 0) AS N, COALESCE(SUM(JMLBRUTO), 0) AS B,"
+                                        " COALESCE(SUM(PPH), 0) AS P FROM DAT_SSP_PPh22_TOTAL WHERE NPWP = ?"
+                                        " AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+                                        " AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"),
+                         {npwp.trimmed(), form.kdForm, form.jenisDokumen, month, year, revision, form.kdJenisPajak});
     Sums s;
     if (!rs.isEmpty()) {
         s.count = rs.value(QStringLiteral("N")).toInt();
@@ -77,8 +78,10 @@ void SelfPaidList::openHeader(const QString &npwp, qint16 masa, const QString &t
     QHash<QString, QVariant> h;
     const auto profile = ProfileStore::load();
     h.insert(QStringLiteral("NPWP"), m_npwp);
-    h.insert(QStringLiteral("NMWP"), profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed() : QString());
-    h.insert(QStringLiteral("ALM"), profile ? profile->value(QStringLiteral("ALAMAT")).toString().trimmed() : QString());
+    h.insert(QStringLiteral("NMWP"),
+             profile ? profile->value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed() : QString());
+    h.insert(QStringLiteral("ALM"),
+             profile ? profile->value(QStringLiteral("ALAMAT")).toString().trimmed() : QString());
     h.insert(QStringLiteral("MS_PAJAK"), m_masa);
     h.insert(QStringLiteral("TH_PAJAK"), m_tahun);
     h.insert(QStringLiteral("KD_PEMBETULAN_KE"), m_pembetulan);
@@ -122,10 +125,11 @@ QVariant SelfPaidList::rsData(const QString &field) const
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada daftar %2").arg(field, m_listCode));
 }
 
-void SelfPaidList::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section,
-                           double)
+void SelfPaidList::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti,
+                           int section, double)
 {
-    ListUpdate::check(listCode, m_listCode.toLatin1().constData(), m_form.pasal, month, year, revision, noBukti, section, 0);
+    ListUpdate::check(listCode, m_listCode.toLatin1().constData(), m_form.pasal, month, year, revision, noBukti,
+                      section, 0);
 }
 
 // The trade office's return.
@@ -138,13 +142,13 @@ void cDWklDagang::OpenRecord(const QString &npwp, qint16 masa, const QString &ta
 void cDWklDagang::readMore()
 {
     cDataGateway gw;
-    const Recordset stored = gw.OpenRecordset(QStringLiteral("SELECT TGL_SETOR, TGL_LAPOR FROM DAT_SSP_PPh22 WHERE ") +
-                                                  HeaderWhere,
-                                              {m_npwp, m_masa, m_tahun, m_pembetulan});
+    const Recordset stored =
+        gw.OpenRecordset(QStringLiteral("SELECT TGL_SETOR, TGL_LAPOR FROM DAT_SSP_PPh22 WHERE ") + HeaderWhere,
+                         {m_npwp, m_masa, m_tahun, m_pembetulan});
     const QDate first(m_tahun, m_masa, 1);
     auto day = [&](const char *column, const QDate &otherwise) {
-        const QDate d = stored.isEmpty() ? QDate()
-                                         : CertificateListQuery::isoDay(stored.text(QString::fromLatin1(column)));
+        const QDate d =
+            stored.isEmpty() ? QDate() : CertificateListQuery::isoDay(stored.text(QString::fromLatin1(column)));
         return d.isValid() ? d : otherwise;
     };
     m_header.insert(QStringLiteral("TGL_SETOR"), day("TGL_SETOR", first));
@@ -207,9 +211,10 @@ double cDWklDagang::GetJmlSetor() const
 bool cDWklDagang::exists(const QString &npwp, int month, int year, int revision)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM IN ('DWklDagang', 'FWklDagang')"
-                                    " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'"
-                                    " AND (KD_FORM = 'DWklDagang' OR NOBUKTI <> '-') LIMIT 1"),
-                     {npwp.trimmed(), month, year, revision})
+    return gw
+        .Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM IN ('DWklDagang', 'FWklDagang')"
+                               " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '118'"
+                               " AND (KD_FORM = 'DWklDagang' OR NOBUKTI <> '-') LIMIT 1"),
+                {npwp.trimmed(), month, year, revision})
         .isValid();
 }

@@ -44,10 +44,14 @@ const PaymentForm &SelfPaidPayment::formOf(Kind kind)
     static const PaymentForm shipping = makeForm(Kind::Shipping, "FImblnPelPenLN", "08", "118", 15);
     static const PaymentForm trade = makeForm(Kind::TradeOffice, "FWklDagang", "10", "118", 15);
     switch (kind) {
-    case Kind::Rent: return rent;
-    case Kind::Construction: return construction;
-    case Kind::Shipping: return shipping;
-    case Kind::TradeOffice: return trade;
+    case Kind::Rent:
+        return rent;
+    case Kind::Construction:
+        return construction;
+    case Kind::Shipping:
+        return shipping;
+    case Kind::TradeOffice:
+        return trade;
     }
     return rent;
 }
@@ -163,13 +167,15 @@ void SelfPaidPayment::checkSave() const
     const DocumentKey k = key();
     Recordset used = CekNTPP(k.npwp, k.thPajak, ntpp, k.msPajak, k.pembetulan);
     for (used.MoveFirst(); !used.IsEOF(); used.MoveNext())
-        if (isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm || used.value(QStringLiteral("SEQ")).toInt() != seq())
+        if (isDraft() || used.text(QStringLiteral("KD_FORM")) != k.kdForm ||
+            used.value(QStringLiteral("SEQ")).toInt() != seq())
             throw LibraryError(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
 }
 
 void SelfPaidPayment::postSaved()
 {
     if (kind() == Kind::TradeOffice)
-        keepNilParty(get(QStringLiteral("NPWPLT")).toString().trimmed(), get(QStringLiteral("NMWPLT")).toString().trimmed(),
+        keepNilParty(get(QStringLiteral("NPWPLT")).toString().trimmed(),
+                     get(QStringLiteral("NMWPLT")).toString().trimmed(),
                      get(QStringLiteral("ALMLT")).toString().trimmed());
 }

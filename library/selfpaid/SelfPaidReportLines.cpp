@@ -4,8 +4,8 @@
 #include "library/selfpaid/cDWklDagang.h"
 
 #include "library/core/ExchangeText.h"
-#include "library/profile/ProfileStore.h"
 #include "library/core/cDataGateway.h"
+#include "library/profile/ProfileStore.h"
 
 namespace SelfPaidReportLines {
 namespace {
@@ -25,13 +25,14 @@ Recordset payments(const QStringList &forms, const QString &npwp, int masa, int 
         p << forms.at(i);
     }
     cDataGateway gw;
-    return gw.OpenRecordset(QStringLiteral("SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, TGL_PUNGUT,"
-                                           " LOKASI, JMLBRUTO, PPH, KETERANGAN, NPWPLT, NMWPLT, ALMLT FROM DAT_SSP_PPh22"
-                                           " WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
-                                           " AND NOBUKTI <> '-' AND KD_FORM IN (%1)"
-                                           " ORDER BY %2 END, TGL_PUNGUT, NOBUKTI, SEQ")
-                                .arg(marks.join(QStringLiteral(", ")), order),
-                            p);
+    return gw.OpenRecordset(
+        QStringLiteral("SELECT KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, TGL_PUNGUT,"
+                       " LOKASI, JMLBRUTO, PPH, KETERANGAN, NPWPLT, NMWPLT, ALMLT FROM DAT_SSP_PPh22"
+                       " WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
+                       " AND NOBUKTI <> '-' AND KD_FORM IN (%1)"
+                       " ORDER BY %2 END, TGL_PUNGUT, NOBUKTI, SEQ")
+            .arg(marks.join(QStringLiteral(", ")), order),
+        p);
 }
 
 QStringList neutral(int width, const QSet<int> &textPositions)
@@ -76,7 +77,8 @@ QSet<int> textPositions4()
 
 QList<QStringList> records4(const QString &npwp, int masa, int tahun, int pembetulan)
 {
-    const QStringList forms = {SelfPaidPayment::formOf(Kind::Rent).kdForm, SelfPaidPayment::formOf(Kind::Construction).kdForm};
+    const QStringList forms = {SelfPaidPayment::formOf(Kind::Rent).kdForm,
+                               SelfPaidPayment::formOf(Kind::Construction).kdForm};
     return linesOf(payments(forms, npwp, masa, tahun, pembetulan), 59, textPositions4(),
                    [](QStringList &line, const Recordset &rs) {
                        line[7] = ExchangeText::text(rs.value(QStringLiteral("NOBUKTI")));
@@ -108,9 +110,19 @@ QList<QStringList> records15(const QString &npwp, int masa, int tahun, int pembe
 
 QStringList tradeOfficeHeaders()
 {
-    return {"Kode Form",     "Zuzo Pajak",    "Tahun Pajak",   "Pembetulan",         "NPWP",        "Nama",
-            "Alamat",        "Nomor",         "Tanggal Setor", "Tanggal Lapor",      "Total Nilai Ekspor Bruto",
-            "Total PPh Terutang", "Jumlah Setor"};
+    return {"Kode Form",
+            "Zuzo Pajak",
+            "Tahun Pajak",
+            "Pembetulan",
+            "NPWP",
+            "Nama",
+            "Alamat",
+            "Nomor",
+            "Tanggal Setor",
+            "Tanggal Lapor",
+            "Total Nilai Ekspor Bruto",
+            "Total PPh Terutang",
+            "Jumlah Setor"};
 }
 
 QList<QStringList> tradeOffice(const QString &npwp, int masa, int tahun, int pembetulan)
@@ -130,9 +142,9 @@ QList<QStringList> tradeOffice(const QString &npwp, int masa, int tahun, int pem
 
 QStringList tradeOfficePaymentHeaders()
 {
-    return {"Kode Form", "Zuzo Pajak", "Tahun Pajak", "Pembetulan", "NPWP Importir", "Nama Importir",
-            "Alamat Importir", "NTPP", "Tanggal SSP", "Kolom 9", "Kolom 10", "Nilai Ekspor Bruto", "Kolom 12",
-            "PPh Terutang", "Keterangan"};
+    return {"Kode Form",     "Zuzo Pajak",         "Tahun Pajak", "Pembetulan",   "NPWP Importir",
+            "Nama Importir", "Alamat Importir",    "NTPP",        "Tanggal SSP",  "Kolom 9",
+            "Kolom 10",      "Nilai Ekspor Bruto", "Kolom 12",    "PPh Terutang", "Keterangan"};
 }
 
 QList<QStringList> tradeOfficePayments(const QString &npwp, int masa, int tahun, int pembetulan)

@@ -121,9 +121,10 @@ NetIncomeList::Repaired NetIncomeList::Repair()
         const int i = c.toInt();
         const QString name = i == 0 ? QString() : defaults.at(i - 1).name;
         const qint64 percent = i == 0 ? 0 : defaults.at(i - 1).percent;
-        gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)")
-                       .arg(tableName()),
-                   {c, name, Scaled::text2(percent)});
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)")
+                .arg(tableName()),
+            {c, name, Scaled::text2(percent)});
     }
     tx.commit();
     return r;
@@ -131,8 +132,8 @@ NetIncomeList::Repaired NetIncomeList::Repair()
 
 Recordset NetIncomeList::inForce() const
 {
-    QString sql = QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = 23")
-                      .arg(tableName());
+    QString sql =
+        QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = 23").arg(tableName());
     QVariantList shipped;
     const QStringList missing = missingCodes();
     for (const QString &c : missing) {
@@ -178,7 +179,8 @@ void NetIncomeList::SavePercentages(const QList<qint64> &percentages)
     Repair();
     cDataGateway gw;
     for (int i = 1; i <= serviceCount(); ++i)
-        gw.ExecSQL(QStringLiteral("UPDATE %1 SET TARIF_NETTO = ? WHERE PASAL = 23 AND KODE_KOMODITI = ?").arg(tableName()),
-                   {Scaled::text2(percentages.at(i - 1)), code(i)});
+        gw.ExecSQL(
+            QStringLiteral("UPDATE %1 SET TARIF_NETTO = ? WHERE PASAL = 23 AND KODE_KOMODITI = ?").arg(tableName()),
+            {Scaled::text2(percentages.at(i - 1)), code(i)});
     tx.commit();
 }

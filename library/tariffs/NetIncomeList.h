@@ -47,7 +47,7 @@ public:
     int serviceCount() const; // N
     // The regulation as the tariff window's buttons name it ("SK. Norvadi No. KEP-170/QV./2002").
     QString regulationName() const;
-    QString fileName() const; // the shipped file in the program folder
+    QString fileName() const;         // the shipped file in the program folder
     static QString code(int service); // "00" … two digits
 
     // The built-in services 1 to N from the shipped file; throws LibraryError

@@ -2,10 +2,10 @@
 
 #include "library/core/Decimal.h"
 #include "library/core/LibraryError.h"
-#include "library/core/TextFile.h"
-#include "library/tariffs/NetIncomeList.h"
 #include "library/core/Scaled.h"
+#include "library/core/TextFile.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/NetIncomeList.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +38,8 @@ void RefJasa::reset(Which which)
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE PASAL = 23").arg(tableName(which)));
-    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES ('00', '', '0.00', 23)")
+    gw.ExecSQL(QStringLiteral(
+                   "INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES ('00', '', '0.00', 23)")
                    .arg(tableName(which)));
 }
 
@@ -70,9 +71,10 @@ void RefJasa::addLine(Which which, const QString &line)
     if (!s)
         return;
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"
-                              " ON CONFLICT (PASAL, KODE_KOMODITI) DO UPDATE SET NAMA_KOMODITI = excluded.NAMA_KOMODITI,"
-                              " TARIF_NETTO = excluded.TARIF_NETTO")
-                   .arg(tableName(which)),
-               {s->code, s->name, Decimal::formatHundredths(s->percent)});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO, PASAL) VALUES (?, ?, ?, 23)"
+                       " ON CONFLICT (PASAL, KODE_KOMODITI) DO UPDATE SET NAMA_KOMODITI = excluded.NAMA_KOMODITI,"
+                       " TARIF_NETTO = excluded.TARIF_NETTO")
+            .arg(tableName(which)),
+        {s->code, s->name, Decimal::formatHundredths(s->percent)});
 }

@@ -10,8 +10,8 @@ namespace RefJasa {
 enum Which { Per178, Per70 };
 QString tableName(Which which);
 int serviceCount(Which which); // 18 and 33
-bool isPresent(Which which); // any PASAL 23 row is stored
-void reset(Which which);                        // empties the table and puts in the hidden "00" row
+bool isPresent(Which which);   // any PASAL 23 row is stored
+void reset(Which which);       // empties the table and puts in the hidden "00" row
 // One line of a services file, taken as the net-income window takes a
 // percentage: nothing for the header line ("KODE;…") or a blank one; else a
 // service of a two-digit code, its name and a percentage in the stored form

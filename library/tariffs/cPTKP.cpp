@@ -40,10 +40,10 @@ void cPTKP::Save(qint16 code, qint64 ptkp, qint64 tanggungan, const QDate &start
     if (!start.isValid() || !end.isValid())
         throw LibraryError(QStringLiteral("Tanggal Berlaku Tidak Valid"));
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT OR REPLACE INTO SETTING_PTKP_PPH_MASA (KodePTKP, PTKP, PTKPTanggungan, TglAwal,"
-                              " TglAkhir) VALUES (?, ?, ?, ?, ?)"),
-               {code, Scaled::text2(ptkp), Scaled::text2(tanggungan), start.toString(Qt::ISODate),
-                end.toString(Qt::ISODate)});
+    gw.ExecSQL(
+        QStringLiteral("INSERT OR REPLACE INTO SETTING_PTKP_PPH_MASA (KodePTKP, PTKP, PTKPTanggungan, TglAwal,"
+                       " TglAkhir) VALUES (?, ?, ?, ?, ?)"),
+        {code, Scaled::text2(ptkp), Scaled::text2(tanggungan), start.toString(Qt::ISODate), end.toString(Qt::ISODate)});
 }
 
 bool cPTKP::DeleteRecord(qint16 code)

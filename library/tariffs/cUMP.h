@@ -10,10 +10,10 @@ class cUMP
 public:
     struct Period
     {
-        qint16 code = 0;    // KODE_UMP
-        qint64 amount = 0;  // UMP_PER_BULAN
-        QDate start;        // TANGGAL_AWAL
-        QDate end;          // TANGGAL_AKHIR
+        qint16 code = 0;   // KODE_UMP
+        qint64 amount = 0; // UMP_PER_BULAN
+        QDate start;       // TANGGAL_AWAL
+        QDate end;         // TANGGAL_AKHIR
     };
 
     // Every stored period, by code.

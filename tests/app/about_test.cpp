@@ -1,6 +1,6 @@
-#include "LoginTestDrive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/app/LoginTestDrive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/SysInfo.h"
 #include "app/frmAbout.h"

@@ -1,12 +1,11 @@
-#include "support/DamagedFile.h"
-#include "support/FullDisk.h"
-#include "support/OtherUser.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
-#include "library/documents/CertificateTables.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"
@@ -14,6 +13,7 @@
 #include "library/core/SqliteFileCopy.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -315,8 +315,9 @@ private slots:
         }
         if (kind == QStringLiteral("newer")) {
             DbMaintenance::backup(db.dbFile(), source, false);
-            scalarIn(source, QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (%1)")
-                                 .arg(Schema::latestVersion() + 1));
+            scalarIn(
+                source,
+                QStringLiteral("INSERT INTO SCHEMA_VERSION (VERSION) VALUES (%1)").arg(Schema::latestVersion() + 1));
         }
         if (kind == QStringLiteral("live"))
             source = db.dbFile();
@@ -338,9 +339,9 @@ private slots:
     }
     void compactionClearsLeftovers_data()
     {
-        QTest::addColumn<QString>("left");  // what an earlier run left as "Backup.mdb"
-        QTest::addColumn<bool>("marked");   // with the mark a running compaction holds
-        QTest::addColumn<bool>("noticed");  // the user is told before it goes
+        QTest::addColumn<QString>("left"); // what an earlier run left as "Backup.mdb"
+        QTest::addColumn<bool>("marked");  // with the mark a running compaction holds
+        QTest::addColumn<bool>("noticed"); // the user is told before it goes
         QTest::newRow("own, killed mid-copy") << "part" << true << false;
         QTest::newRow("own, empty") << "empty" << true << false;
         QTest::newRow("own, complete copy") << "database" << true << false;
@@ -381,7 +382,8 @@ private slots:
         if (noticed)
             QVERIFY2(notices.first().contains(work), qPrintable(notices.first()));
         QStringList after = filesIn(db.dir());
-        QVERIFY2(!after.contains(QStringLiteral("Backup.mdb")) && !after.contains(QStringLiteral("Backup.mdb-journal")) &&
+        QVERIFY2(!after.contains(QStringLiteral("Backup.mdb")) &&
+                     !after.contains(QStringLiteral("Backup.mdb-journal")) &&
                      !after.contains(QFileInfo(mark).fileName()),
                  qPrintable(after.join(u' ')));
         QVERIFY(before.contains(QFileInfo(db.dbFile()).fileName()));
@@ -415,11 +417,10 @@ private slots:
                                      QStringLiteral(".arsip.mdb.backup-00000000ffff.tmp")};
         const QStringList restores = {QStringLiteral(".%1.restore-0123456789ab.tmp").arg(name),
                                       QStringLiteral(".%1.restore-0123456789ab.tmp-journal").arg(name)};
-        const QStringList strangers = {QStringLiteral(".copy.mdb.backup-0123.tmp"),
-                                       QStringLiteral(".copy.mdb.backup-0123456789ab.tmp.bak"),
-                                       QStringLiteral(".lain.db.restore-0123456789ab.tmp"),
-                                       QStringLiteral("copy.mdb.backup-0123456789ab.tmp"),
-                                       QStringLiteral("catatan.tmp")};
+        const QStringList strangers = {
+            QStringLiteral(".copy.mdb.backup-0123.tmp"), QStringLiteral(".copy.mdb.backup-0123456789ab.tmp.bak"),
+            QStringLiteral(".lain.db.restore-0123456789ab.tmp"), QStringLiteral("copy.mdb.backup-0123456789ab.tmp"),
+            QStringLiteral("catatan.tmp")};
         for (const QStringList &group : {backups, restores, strangers})
             for (const QString &f : group)
                 writeText(QDir(dir).filePath(f), QByteArray(2048, 'x'));
@@ -450,13 +451,20 @@ private slots:
     {
         QTest::addColumn<QString>("change"); // made to a good copy before the restore
         QTest::addColumn<QString>("named");  // in the refusal; empty: restored
-        QTest::newRow("a table dropped") << "DROP TABLE DS_FORM_INDUK" << "DS_FORM_INDUK";
-        QTest::newRow("a column dropped") << "ALTER TABLE KPP DROP COLUMN NM_KPP" << "KPP.NM_KPP";
-        QTest::newRow("a later step's table dropped") << "DROP TABLE F113203" << "F113203";
-        QTest::newRow("first step not recorded") << "DELETE FROM SCHEMA_VERSION WHERE VERSION = 1" << "langkah skema 1";
-        QTest::newRow("own tables beside") << "CREATE TABLE CATATAN (ID INTEGER)" << "";
-        QTest::newRow("older copy without a later step") << "older" << "";
-        QTest::newRow("just the two marker tables") << "" << "DS_FORM_INDUK";
+        QTest::newRow("a table dropped") << "DROP TABLE DS_FORM_INDUK"
+                                         << "DS_FORM_INDUK";
+        QTest::newRow("a column dropped") << "ALTER TABLE KPP DROP COLUMN NM_KPP"
+                                          << "KPP.NM_KPP";
+        QTest::newRow("a later step's table dropped") << "DROP TABLE F113203"
+                                                      << "F113203";
+        QTest::newRow("first step not recorded") << "DELETE FROM SCHEMA_VERSION WHERE VERSION = 1"
+                                                 << "langkah skema 1";
+        QTest::newRow("own tables beside") << "CREATE TABLE CATATAN (ID INTEGER)"
+                                           << "";
+        QTest::newRow("older copy without a later step") << "older"
+                                                         << "";
+        QTest::newRow("just the two marker tables") << ""
+                                                    << "DS_FORM_INDUK";
     }
 
     void restoreChecksTheTablesItNeeds()
@@ -513,13 +521,21 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("said");
-        QTest::newRow("backup, disk full") << "backup" << "full" << "Ruang Disk Tidak Cukup";
-        QTest::newRow("restore, disk full") << "restore" << "full" << "Ruang Disk Tidak Cukup";
-        QTest::newRow("backup, folder read-only") << "backup" << "readonly" << "tidak dapat dibuat";
-        QTest::newRow("backup, database held by another program")
-            << "backup" << "held" << "sedang dipakai program lain, silahkan ulangi";
-        QTest::newRow("restore, another user amid a change")
-            << "restore" << "change" << "sedang dipakai program lain, silahkan ulangi";
+        QTest::newRow("backup, disk full") << "backup"
+                                           << "full"
+                                           << "Ruang Disk Tidak Cukup";
+        QTest::newRow("restore, disk full") << "restore"
+                                            << "full"
+                                            << "Ruang Disk Tidak Cukup";
+        QTest::newRow("backup, folder read-only") << "backup"
+                                                  << "readonly"
+                                                  << "tidak dapat dibuat";
+        QTest::newRow("backup, database held by another program") << "backup"
+                                                                  << "held"
+                                                                  << "sedang dipakai program lain, silahkan ulangi";
+        QTest::newRow("restore, another user amid a change") << "restore"
+                                                             << "change"
+                                                             << "sedang dipakai program lain, silahkan ulangi";
     }
 
     void failuresNameTheUsersFile()
@@ -534,8 +550,8 @@ private slots:
         const QString copy = QDir(out).filePath(QStringLiteral("copy.mdb"));
         if (operation == QStringLiteral("restore"))
             DbMaintenance::backup(db.dbFile(), copy, false);
-        const QString named = operation == QStringLiteral("backup") && obstacle != QStringLiteral("held") ? copy
-                                                                                                           : db.dbFile();
+        const QString named =
+            operation == QStringLiteral("backup") && obstacle != QStringLiteral("held") ? copy : db.dbFile();
         const QByteArray live = digest(db.dbFile());
 
         QString error;

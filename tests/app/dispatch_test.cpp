@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "app/frmMenu.h"
@@ -42,8 +42,8 @@ protected:
     void onLoad() override
     {
         const AppState &s = App();
-        g_seen << Seen{objectName(), s.strKdForm, s.strNoBukti, s.strNPWPLT, s.intJenisBukti,
-                       s.intJenisBukti2, s.intBaru, s.intUbah, s.intDariDaftar};
+        g_seen << Seen{objectName(),     s.strKdForm, s.strNoBukti, s.strNPWPLT,    s.intJenisBukti,
+                       s.intJenisBukti2, s.intBaru,   s.intUbah,    s.intDariDaftar};
     }
     void onActivate() override
     {
@@ -58,9 +58,10 @@ protected:
 
 QList<QPointer<ProbeWindow>> g_probes;
 
-const QStringList kProbed = {"frmF113310", "frmF113316", "frmF113308_A", "frmF113308", "frmSSP", "frmDaftarPBK",
-                             "frmTabelWP", "frmMaintainBursa", "frmDPPh22DbyrSdr", "frmSettingSPT", "FrmProfile",
-                             "frmAbout", "FrmSettingTarif", "frmCetakPPh", "frmImportWP", "frmHapusSPT"};
+const QStringList kProbed = {"frmF113310",       "frmF113316",    "frmF113308_A", "frmF113308",
+                             "frmSSP",           "frmDaftarPBK",  "frmTabelWP",   "frmMaintainBursa",
+                             "frmDPPh22DbyrSdr", "frmSettingSPT", "FrmProfile",   "frmAbout",
+                             "FrmSettingTarif",  "frmCetakPPh",   "frmImportWP",  "frmHapusSPT"};
 
 ProbeWindow *probe(const QString &name)
 {
@@ -103,8 +104,9 @@ private slots:
                 g_probes << w;
                 return w;
             });
-        WindowRegistry::add(QStringLiteral("frmRekafSSP"),
-                            []() -> ChildWindow * { throw LibraryError(QStringLiteral("Tabel SSP tidak dapat dibaca")); });
+        WindowRegistry::add(QStringLiteral("frmRekafSSP"), []() -> ChildWindow * {
+            throw LibraryError(QStringLiteral("Tabel SSP tidak dapat dibaca"));
+        });
     }
 
     void init()
@@ -124,20 +126,48 @@ private slots:
         QTest::addColumn<int>("jenisBukti");
         QTest::addColumn<int>("jenisBukti2");
         // 9 is what the previous item left in a sub-kind
-        QTest::newRow("resident deposit") << "sMnuPs4_6WPDN" << "frmF113310" << "F113310" << 1 << 9;
-        QTest::newRow("non-resident deposit") << "sMnuPs4_6WPLN" << "frmF113310" << "F113310" << 2 << 9;
-        QTest::newRow("construction, withheld by others") << "mnuBPJasaKonstruksi2" << "frmF113316" << "F113316" << 9 << 3;
-        QTest::newRow("Pasal 26 under 21") << "mnuBP26On21" << "frmF113308_A" << "F113308_A" << 9 << 9;
-        QTest::newRow("Pasal 26 under 23") << "mnuBP26On23" << "frmF113308" << "F113308" << 9 << 9;
-        QTest::newRow("SSP 21") << "sMnuSSP21" << "frmSSP" << "F113201" << 9 << 9;
-        QTest::newRow("SSP 22") << "sMnuSSP22" << "frmSSP" << "F113202" << 9 << 9;
-        QTest::newRow("SSP 23") << "sMnuSSP23" << "frmSSP" << "F113203" << 9 << 9;
-        QTest::newRow("SSP 4") << "sMnuSSP4" << "frmSSP" << "F113204" << 9 << 9;
-        QTest::newRow("SSP 15") << "sMnuSSP15" << "frmSSP" << "F113205" << 9 << 9;
-        QTest::newRow("PBK 15") << "sMnuPBK15" << "frmDaftarPBK" << "F113205" << 9 << 9;
-        QTest::newRow("self-paid import") << "mnuDaftarSSPImporDbyrSdr" << "frmDPPh22DbyrSdr" << "DImporDbyrSdr" << 9 << 9;
-        QTest::newRow("utility keeps the code") << "mnuTabelWP" << "frmTabelWP" << "PREV" << 9 << 9;
-        QTest::newRow("setting keeps the code") << "MnuSettingSPT" << "frmSettingSPT" << "PREV" << 9 << 9;
+        QTest::newRow("resident deposit") << "sMnuPs4_6WPDN"
+                                          << "frmF113310"
+                                          << "F113310" << 1 << 9;
+        QTest::newRow("non-resident deposit") << "sMnuPs4_6WPLN"
+                                              << "frmF113310"
+                                              << "F113310" << 2 << 9;
+        QTest::newRow("construction, withheld by others") << "mnuBPJasaKonstruksi2"
+                                                          << "frmF113316"
+                                                          << "F113316" << 9 << 3;
+        QTest::newRow("Pasal 26 under 21") << "mnuBP26On21"
+                                           << "frmF113308_A"
+                                           << "F113308_A" << 9 << 9;
+        QTest::newRow("Pasal 26 under 23") << "mnuBP26On23"
+                                           << "frmF113308"
+                                           << "F113308" << 9 << 9;
+        QTest::newRow("SSP 21") << "sMnuSSP21"
+                                << "frmSSP"
+                                << "F113201" << 9 << 9;
+        QTest::newRow("SSP 22") << "sMnuSSP22"
+                                << "frmSSP"
+                                << "F113202" << 9 << 9;
+        QTest::newRow("SSP 23") << "sMnuSSP23"
+                                << "frmSSP"
+                                << "F113203" << 9 << 9;
+        QTest::newRow("SSP 4") << "sMnuSSP4"
+                               << "frmSSP"
+                               << "F113204" << 9 << 9;
+        QTest::newRow("SSP 15") << "sMnuSSP15"
+                                << "frmSSP"
+                                << "F113205" << 9 << 9;
+        QTest::newRow("PBK 15") << "sMnuPBK15"
+                                << "frmDaftarPBK"
+                                << "F113205" << 9 << 9;
+        QTest::newRow("self-paid import") << "mnuDaftarSSPImporDbyrSdr"
+                                          << "frmDPPh22DbyrSdr"
+                                          << "DImporDbyrSdr" << 9 << 9;
+        QTest::newRow("utility keeps the code") << "mnuTabelWP"
+                                                << "frmTabelWP"
+                                                << "PREV" << 9 << 9;
+        QTest::newRow("setting keeps the code") << "MnuSettingSPT"
+                                                << "frmSettingSPT"
+                                                << "PREV" << 9 << 9;
     }
 
     void handOver()
@@ -233,9 +263,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         EnableMainMenu(false);
 
-        const QList<QKeyCombination> locked = {
-            Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_W,
-            Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_H, Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_U};
+        const QList<QKeyCombination> locked = {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_C,
+                                               Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_H,
+                                               Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_U};
         fillState();
         for (const QKeyCombination k : locked)
             QTest::keyClick(&w, k.key(), k.keyboardModifiers());

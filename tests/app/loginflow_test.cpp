@@ -1,7 +1,7 @@
-#include "LoginTestDrive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/app/LoginTestDrive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/LoginMenu.h"
 #include "app/MenuRights.h"

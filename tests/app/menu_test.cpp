@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/StatusPanels.h"
 #include "app/frmLogo.h"
@@ -240,14 +240,15 @@ private slots:
         QWidget *client = w.mdiArea()->viewport();
         QCOMPARE(logo->parentWidget(), client);
         auto centred = [&] {
-            return logo->x() == (client->width() - logo->width()) / 2
-                   && logo->y() == (client->height() - logo->height()) / 2;
+            return logo->x() == (client->width() - logo->width()) / 2 &&
+                   logo->y() == (client->height() - logo->height()) / 2;
         };
         QVERIFY(centred());
         w.resize(1400, 900);
         QTRY_VERIFY(centred());
         QVERIFY(logo->isVisible());
-        QCOMPARE(logo->findChild<QLabel *>(QStringLiteral("lblJudul"))->text(), QStringLiteral("Pajak Penghasilan Zuzo"));
+        QCOMPARE(logo->findChild<QLabel *>(QStringLiteral("lblJudul"))->text(),
+                 QStringLiteral("Pajak Penghasilan Zuzo"));
         QCOMPARE(logo->findChild<QLabel *>(QStringLiteral("lblVersi"))->text(), QStringLiteral("Version 2.0"));
 
         // A working window opens in front of it.

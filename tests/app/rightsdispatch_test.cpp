@@ -1,6 +1,6 @@
-#include "LoginTestDrive.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/app/LoginTestDrive.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "app/frmMenu.h"

@@ -1,10 +1,10 @@
-#include "support/DamagedFile.h"
-#include "support/FakeHost.h"
-#include "support/FullDisk.h"
-#include "support/OtherUser.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Startup.h"
 #include "common/AppState.h"
@@ -193,9 +193,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("read-only file") << "file" << "File database tidak dapat ditulis";
-        QTest::newRow("read-only folder") << "folder" << "Folder database tidak dapat ditulis";
-        QTest::newRow("folder as DBQ") << "dbq" << "DBQ menunjuk sebuah folder, bukan file database";
+        QTest::newRow("read-only file") << "file"
+                                        << "File database tidak dapat ditulis";
+        QTest::newRow("read-only folder") << "folder"
+                                          << "Folder database tidak dapat ditulis";
+        QTest::newRow("folder as DBQ") << "dbq"
+                                       << "DBQ menunjuk sebuah folder, bukan file database";
     }
     void unwritableDatabaseIsAConnectionError()
     {
@@ -219,7 +222,7 @@ private slots:
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join('|')));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("CONNECTION ERROR"));
-        const QString named = kind == QLatin1String("file") ? db.dbFile()
+        const QString named = kind == QLatin1String("file")  ? db.dbFile()
                               : kind == QLatin1String("dbq") ? db.dir()
                                                              : QFileInfo(db.dbFile()).absolutePath();
         QVERIFY2(script.shown().first().text.contains(named), qPrintable(script.shown().first().text));
@@ -277,11 +280,12 @@ private slots:
         QTest::newRow("text file") << "text" << true << damaged;
         QTest::newRow("cut at half") << "half" << true << damaged;
         QTest::newRow("reference table damaged")
-            << "table" << false << damaged + "Serahkan File Tersebut Kepada Admin Anda, Atau Ganti Dengan Backup Sebelumnya";
+            << "table" << false
+            << damaged + "Serahkan File Tersebut Kepada Admin Anda, Atau Ganti Dengan Backup Sebelumnya";
         QTest::newRow("held by another program")
             << "held" << true << "Database %1 Sedang Dipakai Program Lain, Silahkan Ulangi (26)";
-        QTest::newRow("another user's change") << "change" << false
-                                               << "Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi";
+        QTest::newRow("another user's change")
+            << "change" << false << "Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi";
         QTest::newRow("disk full") << "full" << false
                                    << "Ruang Disk Tidak Cukup, Data Tidak Disimpan\nKosongkan Sebagian Isi Disk "
                                       "Tempat File Database %1, Lalu Ulangi";
@@ -357,7 +361,8 @@ private slots:
         const QString ssp = QStringLiteral("Referensi Kode Map SSP Baru Belum Ada.\nSilahkan Hubungi Admin Anda.");
         QTest::newRow("account codes missing") << "REF_SSP_NEW.csv" << QString() << ssp;
         QTest::newRow("account codes, bad last line")
-            << "REF_SSP_NEW.csv" << "0111;100;199;Pasal tak dikenal"
+            << "REF_SSP_NEW.csv"
+            << "0111;100;199;Pasal tak dikenal"
             << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
                "Silahkan Hubungi Admin Anda.";
         QTest::newRow("PER-178 missing")
@@ -373,15 +378,19 @@ private slots:
                                              "Belum Ada.\nFile REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 35)\n"
                                              "Silahkan Hubungi Admin Anda.");
         QTest::newRow("account codes, control character")
-            << "REF_SSP_NEW.csv" << "0111;100;111;PPh\x01 Pasal 21"
+            << "REF_SSP_NEW.csv"
+            << "0111;100;111;PPh\x01 Pasal 21"
             << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
                "Silahkan Hubungi Admin Anda.";
-        QTest::newRow("PER-70, control character") << "REF_JASA_PER70_2007.csv" << "34;Jasa\x1b baru;30" << per70;
-        QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv" << "34;Jasa baru;tiga puluh" << per70;
-        QTest::newRow("PER-70, lowest 64-bit value")
-            << "REF_JASA_PER70_2007.csv" << "01;Jasa;-92233720368547758.08" << per70;
+        QTest::newRow("PER-70, control character") << "REF_JASA_PER70_2007.csv"
+                                                   << "34;Jasa\x1b baru;30" << per70;
+        QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv"
+                                                << "34;Jasa baru;tiga puluh" << per70;
+        QTest::newRow("PER-70, lowest 64-bit value") << "REF_JASA_PER70_2007.csv"
+                                                     << "01;Jasa;-92233720368547758.08" << per70;
         QTest::newRow("PER-178, zero")
-            << "REF_JASA_PER178_2006.csv" << "01;Jasa teknik;0"
+            << "REF_JASA_PER178_2006.csv"
+            << "01;Jasa teknik;0"
             << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
                "File REF_JASA_PER178_2006.csv Tidak Valid (Baris Ke: 20)\nSilahkan Hubungi Admin Anda.";
     }

@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/PasswordHash.h"
@@ -91,9 +91,9 @@ private slots:
                                  << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
         QTest::newRow("sha1, 4096") << sha1 << QByteArray("password") << QByteArray("salt") << 4096
                                     << QByteArray("4b007901b765489abead49d926f721d065a429c1");
-        QTest::newRow("sha1, two blocks") << sha1 << QByteArray("passwordPASSWORDpassword")
-                                          << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
-                                          << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+        QTest::newRow("sha1, two blocks")
+            << sha1 << QByteArray("passwordPASSWORDpassword") << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt")
+            << 4096 << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
         QTest::newRow("sha1, NUL bytes") << sha1 << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
                                          << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
         QTest::newRow("sha256, 1") << sha256 << QByteArray("passwd") << QByteArray("salt") << 1

@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/UserRights.h"
 #include "library/core/cDataGateway.h"

@@ -1,4 +1,4 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"

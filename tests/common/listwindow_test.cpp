@@ -1,8 +1,8 @@
 // The list-window pattern on rows held in memory: paging and the caption,
 // search, sort, selection, Ubah and Hapus.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ListWindow.h"
@@ -58,9 +58,13 @@ ListWindow::Design probeDesign()
     d.family = 21;
     d.listForm = QStringLiteral("DLIST");
     d.columns = {{Col::RowNumber, "No."}, {Col::NpwpAlamat, "NPWP / Alamat"}, {Col::Nama, "Nama"},
-                 {Col::NoBukti, "Nomor"}, {Col::Tanggal, "Tanggal"}, {Col::Objek, "Objek"}, {Col::Pph, "PPh"}};
-    d.criteria = {{"Semua Data", {}}, {"N P W P", "NPWPdetails"}, {"Nama WP", "NmWPdetails"},
-                  {"Alamat WP", "ALMdetails"}, {"Nomor Bukti", "NoBukti"}};
+                 {Col::NoBukti, "Nomor"}, {Col::Tanggal, "Tanggal"},          {Col::Objek, "Objek"},
+                 {Col::Pph, "PPh"}};
+    d.criteria = {{"Semua Data", {}},
+                  {"N P W P", "NPWPdetails"},
+                  {"Nama WP", "NmWPdetails"},
+                  {"Alamat WP", "ALMdetails"},
+                  {"Nomor Bukti", "NoBukti"}};
     d.sections = {sectionDesign("A", 1), sectionDesign("B", 2)};
     d.header = {{1, "Tot", "Jumlah", ListWindow::HeaderBox::Format::Amount, 0},
                 {2, "NPWP", "NPWP", ListWindow::HeaderBox::Format::Npwp}};
@@ -79,7 +83,9 @@ std::vector<CertificateListRow> makeRows(const QString &prefix, int count)
         r.noBukti = QStringLiteral("%1-%2").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
         r.npwp = i % 7 == 3 ? QString() : QStringLiteral("%1").arg(100000000000000LL + i);
         // One name stored in mixed case: the search ignores the letter case.
-        r.nama = (i == 10 ? QStringLiteral("Toko %1") : i % 10 == 0 ? QStringLiteral("TOKO %1") : QStringLiteral("WP %1"))
+        r.nama = (i == 10       ? QStringLiteral("Toko %1")
+                  : i % 10 == 0 ? QStringLiteral("TOKO %1")
+                                : QStringLiteral("WP %1"))
                      .arg(i, 3, 10, QLatin1Char('0'));
         r.alamat = i < 5 ? QStringLiteral("JL. MAWAR") : QStringLiteral("JL. MELATI");
         r.tanggal = QDate(2007, 5, 1 + (count - i) % 28);
@@ -125,7 +131,14 @@ public:
     static inline QString openedWith;
 
 protected:
-    void onLoad() override { openedWith = QStringLiteral("%1 %2%3%4").arg(App().strNoBukti).arg(App().intBaru).arg(App().intUbah).arg(App().intDariDaftar); }
+    void onLoad() override
+    {
+        openedWith = QStringLiteral("%1 %2%3%4")
+                         .arg(App().strNoBukti)
+                         .arg(App().intBaru)
+                         .arg(App().intUbah)
+                         .arg(App().intDariDaftar);
+    }
 };
 
 void period(bool editable)
@@ -231,10 +244,11 @@ private slots:
         QTest::addColumn<QStringList>("steps"); // button or "size N"
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QList<int>>("shown"); // rows on the page after each step
-        const QStringList walk = {"cmdPrevNextA(0)", "cmdPrevNextA(1)", "cmdPrevNextA(1)", "cmdPrevNextA(1)",
-                                  "cmdFirstLastA(0)", "cmdFirstLastA(1)"};
+        const QStringList walk = {"cmdPrevNextA(0)", "cmdPrevNextA(1)",  "cmdPrevNextA(1)",
+                                  "cmdPrevNextA(1)", "cmdFirstLastA(0)", "cmdFirstLastA(1)"};
         QTest::newRow("empty") << 0 << walk << QStringList(6, "Halaman 1 Dari 1 Halaman") << QList<int>(6, 0);
-        QTest::newRow("100 rows, one page") << 100 << walk << QStringList(6, "Halaman 1 Dari 1 Halaman") << QList<int>(6, 100);
+        QTest::newRow("100 rows, one page")
+            << 100 << walk << QStringList(6, "Halaman 1 Dari 1 Halaman") << QList<int>(6, 100);
         QTest::newRow("250 rows, three pages")
             << 250 << walk
             << QStringList{"Halaman 1 Dari 3 Halaman", "Halaman 2 Dari 3 Halaman", "Halaman 3 Dari 3 Halaman",
@@ -253,8 +267,8 @@ private slots:
         QFETCH(QList<int>, shown);
         open(count, 3);
         ListSection *a = w->section(0);
-        QCOMPARE(a->pageLabel()->text(), count > 100 ? QStringLiteral("Halaman 1 Dari 3 Halaman")
-                                                     : QStringLiteral("Halaman 1 Dari 1 Halaman"));
+        QCOMPARE(a->pageLabel()->text(),
+                 count > 100 ? QStringLiteral("Halaman 1 Dari 3 Halaman") : QStringLiteral("Halaman 1 Dari 1 Halaman"));
         QCOMPARE(a->model()->rowCount(), qMin(count, 100));
         for (int i = 0; i < steps.size(); ++i) {
             if (steps[i].startsWith("size ")) {
@@ -271,7 +285,8 @@ private slots:
             QCOMPARE(a->model()->text(49, 0), QStringLiteral("50"));
             QCOMPARE(a->model()->row(49).noBukti, QStringLiteral("A-249"));
         }
-        QCOMPARE(w->section(1)->pageLabel()->text(), QStringLiteral("Halaman 1 Dari 1 Halaman")); // the other section stays
+        QCOMPARE(w->section(1)->pageLabel()->text(),
+                 QStringLiteral("Halaman 1 Dari 1 Halaman")); // the other section stays
     }
 
     void pageSizeRefusesZeroAndEmpty_data()
@@ -399,8 +414,8 @@ private slots:
         QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorSection(), 3); // the number, ascending
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
-        Drive::click(header->viewport(), QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2,
-                                                header->height() / 2));
+        Drive::click(header->viewport(),
+                     QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
         QCOMPARE(header->sortIndicatorSection(), 2);
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(w->section(0)->model()->row(0).noBukti, QStringLiteral("A-029"));
@@ -477,7 +492,8 @@ private slots:
             WindowRegistry::add(n, [n] { return new ProbeEditor(n); });
         open(10, 5);
         MsgBoxScript script;
-        script.answer(MsgResult::Ok, "Pilih Data Yang Akan Diubah").answer(MsgResult::Ok, "Pilih Salah Satu Data Yang Akan Diubah");
+        script.answer(MsgResult::Ok, "Pilih Data Yang Akan Diubah")
+            .answer(MsgResult::Ok, "Pilih Salah Satu Data Yang Akan Diubah");
         click(w, "cmdUbah");
         Drive::click(w->section(0)->selectAll());
         click(w, "cmdUbah");
@@ -543,11 +559,21 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("keyword: capitals, refused punctuation") << "txtCariA" << "toko!\"#$%&'()*+,a:;<=>?@[\\]^_`{|}~b" << "TOKOAB";
-        QTest::newRow("keyword: blanks, digits - . /") << "txtCariA" << "jl. 1-2/3" << "JL. 1-2/3";
-        QTest::newRow("page size: digits and the comma, 4 at most") << "txtDataA" << "2a,5x99" << "2,59";
-        QTest::newRow("range: digits, 5 at most") << "txtFromA" << "1,2a345678" << "12345";
-        QTest::newRow("criterion: typing discarded") << "cmbCariA" << "nama" << "Semua Data";
+        QTest::newRow("keyword: capitals, refused punctuation") << "txtCariA"
+                                                                << "toko!\"#$%&'()*+,a:;<=>?@[\\]^_`{|}~b"
+                                                                << "TOKOAB";
+        QTest::newRow("keyword: blanks, digits - . /") << "txtCariA"
+                                                       << "jl. 1-2/3"
+                                                       << "JL. 1-2/3";
+        QTest::newRow("page size: digits and the comma, 4 at most") << "txtDataA"
+                                                                    << "2a,5x99"
+                                                                    << "2,59";
+        QTest::newRow("range: digits, 5 at most") << "txtFromA"
+                                                  << "1,2a345678"
+                                                  << "12345";
+        QTest::newRow("criterion: typing discarded") << "cmbCariA"
+                                                     << "nama"
+                                                     << "Semua Data";
     }
     void keysOfTheBoxes()
     {

@@ -1,6 +1,6 @@
-#include "support/Drive.h"
-#include "support/PageText.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/PageText.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/PageView.h"
 #include "common/PreviewWindow.h"
@@ -30,7 +30,9 @@ TableReport list(int rows)
     table.widths = {1, 4, 2};
     table.rightAlign = {true, false, true};
     table.rowCount = rows;
-    table.row = [](int i) { return QStringList{QString::number(i + 1), QStringLiteral("PEGAWAI %1").arg(i + 1), "1.000"}; };
+    table.row = [](int i) {
+        return QStringList{QString::number(i + 1), QStringLiteral("PEGAWAI %1").arg(i + 1), "1.000"};
+    };
     table.after = QStringLiteral("<p>Jumlah seluruhnya</p>");
     t.tables << table;
     t.tail = QStringLiteral("<p>Pemotong Pajak,</p>");
@@ -75,7 +77,8 @@ private slots:
             QVERIFY2(w->width() >= area.width() * 8 / 10 && w->height() >= area.height() * 8 / 10,
                      qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
             QVERIFY2(w->minimumSizeHint().width() <= 1366 && w->minimumSizeHint().height() <= 700,
-                     qPrintable(QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
+                     qPrintable(
+                         QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
             QCOMPARE(w->view()->fit(), PageView::Fit::Width);
             QCOMPARE(countText(w), QStringLiteral("dari 1"));
             QVERIFY(PageText::of(w->pages(), 1).join(' ').contains("SURAT SETORAN PAJAK"));

@@ -1,6 +1,6 @@
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/ProgressService.h"
 #include "library/core/LibraryError.h"
@@ -155,8 +155,7 @@ private slots:
         QCOMPARE(clicks, 1);
         QCOMPARE(after, 0); // nothing more was painted after the click
         QCOMPARE(contents(file), earlierFile ? QByteArray("earlier list") : QByteArray("(none)"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-                 earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), earlierFile ? QStringList{"daftar.pdf"} : QStringList{});
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QProgressDialog *>(w) || !w->isVisible());
     }

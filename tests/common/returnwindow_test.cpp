@@ -1,12 +1,12 @@
 // The return-window pattern, driven through a small return window of its own
 // over the Pasal 21/26 return: one tab, a typed row with a rule, a shown row,
 // a total, and two attachment lines (one with a count).
-#include "pph21/ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -51,8 +51,9 @@ public:
         d.paymentPickerName = QStringLiteral("payment");
         d.reportPickerName = QStringLiteral("report");
         d.afterPaymentBox = 1;
-        d.attachments = {{QStringLiteral("chk1"), QStringLiteral("Lembar"), 9, QStringLiteral("C1"), [] { return ++g_counted; }},
-                         {QStringLiteral("chk2"), QStringLiteral("Daftar"), -1, {}, {}}};
+        d.attachments = {
+            {QStringLiteral("chk1"), QStringLiteral("Lembar"), 9, QStringLiteral("C1"), [] { return ++g_counted; }},
+            {QStringLiteral("chk2"), QStringLiteral("Daftar"), -1, {}, {}}};
         return d;
     }
 
@@ -113,7 +114,10 @@ void period(int month = Month, bool editable = true)
     s.bEdit21 = editable;
 }
 
-QLineEdit *box(QWidget *w, int i) { return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i));
+}
 
 // Clicks into a cell, types over its text and presses Enter; true when the
 // cell let the focus go.
@@ -191,7 +195,7 @@ private slots:
         QVERIFY(enter(w, 2, QStringLiteral("500")));
         QCOMPARE(QApplication::focusWidget(), box(w, 4));
         QCOMPARE(box(w, 2)->text(), QStringLiteral("500"));
-        QCOMPARE(box(w, 2)->maxLength(), 21); // "(999.999.999.999.999)" shows whole
+        QCOMPARE(box(w, 2)->maxLength(), 21);                   // "(999.999.999.999.999)" shows whole
         QCOMPARE(box(w, 4)->text(), QStringLiteral("6874333")); // it has the focus now
         // An emptied cell stores 0; a fraction is rounded to the rupiah.
         QVERIFY(enter(w, 2, QString()));
@@ -244,17 +248,23 @@ private slots:
         QTest::addColumn<QDate>("report");
         QTest::addColumn<QString>("refusal");
         const QString late = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid");
-        const QString before = late + QStringLiteral("\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
+        const QString before =
+            late + QStringLiteral("\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
         QTest::newRow("payment before the month") << 5 << QDate(2007, 4, 30) << false << QDate(2007, 6, 1) << QString();
         QTest::newRow("report before payment") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 9) << before;
-        QTest::newRow("report at the month after, before payment") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 1) << before;
-        QTest::newRow("report on the payment day") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10) << QString();
+        QTest::newRow("report at the month after, before payment")
+            << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 1) << before;
+        QTest::newRow("report on the payment day")
+            << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10) << QString();
         QTest::newRow("report in the tax month") << 5 << QDate(2007, 5, 20) << true << QDate(2007, 5, 25) << late;
         QTest::newRow("report the month after") << 5 << QDate(2007, 5, 20) << true << QDate(2007, 6, 1) << QString();
         QTest::newRow("payment a year later") << 5 << QDate(2008, 3, 15) << true << QDate(2008, 3, 15) << QString();
-        QTest::newRow("december: payment in november") << 12 << QDate(2007, 11, 30) << false << QDate(2008, 1, 1) << QString();
-        QTest::newRow("december: report in december") << 12 << QDate(2007, 12, 1) << true << QDate(2007, 12, 31) << late;
-        QTest::newRow("december: report in january") << 12 << QDate(2007, 12, 1) << true << QDate(2008, 1, 1) << QString();
+        QTest::newRow("december: payment in november")
+            << 12 << QDate(2007, 11, 30) << false << QDate(2008, 1, 1) << QString();
+        QTest::newRow("december: report in december")
+            << 12 << QDate(2007, 12, 1) << true << QDate(2007, 12, 31) << late;
+        QTest::newRow("december: report in january")
+            << 12 << QDate(2007, 12, 1) << true << QDate(2008, 1, 1) << QString();
     }
     void paymentAndReportDates()
     {
@@ -268,7 +278,8 @@ private slots:
         all();
         {
             cF113201 r; // a return of December as well
-            r.AddNew(Npwp, "F113201", "01", 12, Year, 0, "-", "111", "PT ZUZO", "JL", QDate(2008, 1, 1), QDate(2007, 12, 1));
+            r.AddNew(Npwp, "F113201", "01", 12, Year, 0, "-", "111", "PT ZUZO", "JL", QDate(2008, 1, 1),
+                     QDate(2007, 12, 1));
             r.SaveRecord();
         }
         period(month);

@@ -1,5 +1,5 @@
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/RowsModel.h"
 #include "library/core/LibraryError.h"

@@ -1,6 +1,6 @@
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
 #include "common/Services.h"
@@ -66,7 +66,9 @@ private slots:
         QTest::newRow("none typed") << "/tmp/cadangan" << backup << "/tmp/cadangan.mdb";
         QTest::newRow("a dot at the end") << "/tmp/cadangan." << backup << "/tmp/cadangan.mdb";
         QTest::newRow("one of its own") << "/tmp/cadangan.bak" << backup << "/tmp/cadangan.bak";
-        QTest::newRow("filter without one") << "/tmp/cadangan" << "Semua File (*)" << "/tmp/cadangan";
+        QTest::newRow("filter without one") << "/tmp/cadangan"
+                                            << "Semua File (*)"
+                                            << "/tmp/cadangan";
         QTest::newRow("cancelled") << "" << backup << "";
         QTest::newRow("blank name") << "  " << backup << "  ";
     }

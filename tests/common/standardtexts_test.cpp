@@ -1,7 +1,7 @@
 // The buttons Qt draws itself read in Indonesian: every kind of message box
 // the program shows, shown for real, and the file and print dialogs.
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/StandardTexts.h"
@@ -55,8 +55,8 @@ private slots:
         QTest::newRow("OK") << int(MsgButtons::Ok) << int(MsgResult::Ok) << QStringList{"OK"};
         QTest::newRow("OK, Batal") << int(MsgButtons::OkCancel) << int(MsgResult::Cancel) << QStringList{"OK", "Batal"};
         QTest::newRow("Ya, Tidak") << int(MsgButtons::YesNo) << int(MsgResult::No) << QStringList{"Ya", "Tidak"};
-        QTest::newRow("Ya, Tidak, Batal") << int(MsgButtons::YesNoCancel) << int(MsgResult::Yes)
-                                          << QStringList{"Ya", "Tidak", "Batal"};
+        QTest::newRow("Ya, Tidak, Batal")
+            << int(MsgButtons::YesNoCancel) << int(MsgResult::Yes) << QStringList{"Ya", "Tidak", "Batal"};
         QTest::newRow("to all") << int(MsgButtons::YesNoToAll) << int(MsgResult::YesToAll)
                                 << QStringList{"Ya", "Tidak", "Ya Untuk Semua", "Tidak Untuk Semua"};
     }
@@ -77,8 +77,8 @@ private slots:
                 Qt::QueuedConnection);
         };
         boxes.answer(MsgResult(answer), QStringLiteral("Lanjutkan"));
-        const MsgResult got = MsgBox(QStringLiteral("Lanjutkan ?"), MsgButtons(buttons), MsgIcon::Question,
-                                     QStringLiteral("KONFIRMASI"));
+        const MsgResult got =
+            MsgBox(QStringLiteral("Lanjutkan ?"), MsgButtons(buttons), MsgIcon::Question, QStringLiteral("KONFIRMASI"));
         MsgBoxScript::presenter() = nullptr;
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(got, MsgResult(answer));
@@ -97,8 +97,9 @@ private slots:
             dialog.show();
             Drive::settle();
             const QStringList shown = captions(&dialog);
-            QVERIFY2(shown.contains(mode == QFileDialog::AcceptOpen ? QStringLiteral("Buka") : QStringLiteral("Simpan")),
-                     qPrintable(shown.join(QLatin1Char('|'))));
+            QVERIFY2(
+                shown.contains(mode == QFileDialog::AcceptOpen ? QStringLiteral("Buka") : QStringLiteral("Simpan")),
+                qPrintable(shown.join(QLatin1Char('|'))));
             QCOMPARE(english(shown), QStringList());
             dialog.reject();
         }

@@ -1,9 +1,9 @@
 // Closing a window that holds typed work: the question, its three answers and
 // every way of closing, driven by keys and clicks on a small window of the
 // framework.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
@@ -94,10 +94,7 @@ protected:
         stores << amount->text() + QLatin1Char('|') + name->text();
         return true;
     }
-    bool onQueryUnload() override
-    {
-        return refusedClose.isEmpty() || closeWithoutSaving(refusedClose, amount);
-    }
+    bool onQueryUnload() override { return refusedClose.isEmpty() || closeWithoutSaving(refusedClose, amount); }
 
 private:
     QLineEdit *box(const char *objectName, QFormLayout *form)
@@ -115,12 +112,24 @@ enum class Way { TutupClick, AltT, Escape, CloseBox, WidgetClose, MainExit };
 bool closeBy(Way way, const QPointer<TypedWindow> &w, FakeHost &host)
 {
     switch (way) {
-    case Way::TutupClick: Drive::click(Drive::find(w, "cmdTutup")); break;
-    case Way::AltT: Drive::alt('T'); break;
-    case Way::Escape: Drive::escape(); break;
-    case Way::CloseBox: w->subWindow()->close(); break;
-    case Way::WidgetClose: w->close(); break;
-    case Way::MainExit: host.closeMain(); break;
+    case Way::TutupClick:
+        Drive::click(Drive::find(w, "cmdTutup"));
+        break;
+    case Way::AltT:
+        Drive::alt('T');
+        break;
+    case Way::Escape:
+        Drive::escape();
+        break;
+    case Way::CloseBox:
+        w->subWindow()->close();
+        break;
+    case Way::WidgetClose:
+        w->close();
+        break;
+    case Way::MainExit:
+        host.closeMain();
+        break;
     }
     Drive::settle();
     return !w || w->isClosed();
@@ -171,10 +180,17 @@ private slots:
         QPointer<TypedWindow> w = shown();
         Drive::click(w->name); // in the window, nothing typed
         switch (what) {
-        case 0: break;
-        case 1: w->amount->setText(QStringLiteral("9.999")); break; // the program writes
-        case 2: Drive::typeIn(w->name, QStringLiteral("PT ZUZO")); break; // the same text again
-        case 3: Drive::typeIn(w->amount, QStringLiteral("1500000")); break; // the same number, ungrouped
+        case 0:
+            break;
+        case 1:
+            w->amount->setText(QStringLiteral("9.999"));
+            break; // the program writes
+        case 2:
+            Drive::typeIn(w->name, QStringLiteral("PT ZUZO"));
+            break; // the same text again
+        case 3:
+            Drive::typeIn(w->amount, QStringLiteral("1500000"));
+            break; // the same number, ungrouped
         }
         QVERIFY(closeBy(Way(way), w, host));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
@@ -236,9 +252,15 @@ private slots:
         Drive::Boxes boxes;
         QPointer<TypedWindow> w = shown();
         switch (what) {
-        case 0: Drive::typeDate(w->date, QDate(2007, 5, 20)); break;
-        case 1: Drive::click(w->tick, QPoint(6, w->tick->height() / 2)); break; // on its box
-        case 2: Drive::click(Drive::find(w, "cmdPick")); break;
+        case 0:
+            Drive::typeDate(w->date, QDate(2007, 5, 20));
+            break;
+        case 1:
+            Drive::click(w->tick, QPoint(6, w->tick->height() / 2));
+            break; // on its box
+        case 2:
+            Drive::click(Drive::find(w, "cmdPick"));
+            break;
         case 3: {
             auto *dialog = new TypedWindow;
             dialog->editable = false; // it stores nothing of its own: it hands its work over
@@ -265,8 +287,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the box being left") << "txtName" << "SALAH" << "Nama Salah";
-        QTest::newRow("the save's check") << "txtAmount" << "" << "Jumlah Harus Diisi";
+        QTest::newRow("the box being left") << "txtName"
+                                            << "SALAH"
+                                            << "Nama Salah";
+        QTest::newRow("the save's check") << "txtAmount"
+                                          << ""
+                                          << "Jumlah Harus Diisi";
     }
     void yesRefusedKeepsTheWindow()
     {
@@ -308,10 +334,7 @@ private slots:
     // A closing refused for incomplete data offers to close without storing
     // it: Ya closes with the menus unlocked, Tidak stays with the focus on the
     // box the refusal names.
-    void refusedCloseOffersToLeave_data()
-    {
-        caseByWayRows({QStringLiteral("incomplete")});
-    }
+    void refusedCloseOffersToLeave_data() { caseByWayRows({QStringLiteral("incomplete")}); }
     void refusedCloseOffersToLeave()
     {
         QFETCH(int, way);

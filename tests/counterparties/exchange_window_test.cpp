@@ -1,24 +1,24 @@
-#include "PartnerFixtures.h"
-#include "support/RefusedImportFile.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/WriteFault.h"
+#include "tests/counterparties/PartnerFixtures.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RefusedImportFile.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/MsgBox.h"
 #include "common/Services.h"
-#include "library/core/cDataGateway.h"
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
+#include "library/core/cDataGateway.h"
 
 #include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -255,9 +255,10 @@ private slots:
         TestDb db;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("wp.csv"));
-        writeBytes(file, Header + realNpwp(1).toLatin1() + ";PT M\xDCLLER;;1;JL. A;;;\r\n" +
-                             realNpwp(2).toLatin1() + QByteArray(";PT N\0UL;;1;JL. B;;;\r\n", 22) +
-                             realNpwp(3).toLatin1() + ";PT C;;1;JL.\x01" "C;;;\r\n");
+        writeBytes(file, Header + realNpwp(1).toLatin1() + ";PT M\xDCLLER;;1;JL. A;;;\r\n" + realNpwp(2).toLatin1() +
+                             QByteArray(";PT N\0UL;;1;JL. B;;;\r\n", 22) + realNpwp(3).toLatin1() +
+                             ";PT C;;1;JL.\x01"
+                             "C;;;\r\n");
         frmImportWP w;
         w.showChild();
         MsgBoxScript boxes;
@@ -285,10 +286,18 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("reason"); // empty: the record is valid
-        QTest::newRow("NUL in the name") << 1 << QByteArray("PT N\0UL", 7) << "Baris 2 Kolom 2 Berisi Karakter Kontrol; ";
-        QTest::newRow("SOH in the address") << 4 << QByteArray("JL.\x01" "A") << "Baris 2 Kolom 5 Berisi Karakter Kontrol; ";
-        QTest::newRow("ESC in the invoice code") << 2 << QByteArray("\x1B" "01") << "Baris 2 Kolom 3 Berisi Karakter Kontrol; ";
-        QTest::newRow("DEL in the brand") << 7 << QByteArray("MEREK\x7F") << "Baris 2 Kolom 8 Berisi Karakter Kontrol; ";
+        QTest::newRow("NUL in the name") << 1 << QByteArray("PT N\0UL", 7)
+                                         << "Baris 2 Kolom 2 Berisi Karakter Kontrol; ";
+        QTest::newRow("SOH in the address") << 4
+                                            << QByteArray("JL.\x01"
+                                                          "A")
+                                            << "Baris 2 Kolom 5 Berisi Karakter Kontrol; ";
+        QTest::newRow("ESC in the invoice code") << 2
+                                                 << QByteArray("\x1B"
+                                                               "01")
+                                                 << "Baris 2 Kolom 3 Berisi Karakter Kontrol; ";
+        QTest::newRow("DEL in the brand")
+            << 7 << QByteArray("MEREK\x7F") << "Baris 2 Kolom 8 Berisi Karakter Kontrol; ";
         QTest::newRow("tab in the name") << 1 << QByteArray("PT\tTAB") << QString();
     }
     void everyControlByteIsRefused()
@@ -312,10 +321,13 @@ private slots:
     void aMostlyUtf8FileIsNamed()
     {
         ImportWindow t;
-        t.load(t.file(Header + realNpwp(1).toLatin1() + ";ANDI \xC3\x9C" "BER;;1;JL. A;;;\r\n" +
+        t.load(t.file(Header + realNpwp(1).toLatin1() +
+                      ";ANDI \xC3\x9C"
+                      "BER;;1;JL. A;;;\r\n" +
                       realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n"));
         QCOMPARE(t.w.validModel()->rowCount(), 2);
-        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ" "BER"));
+        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ"
+                                                                "BER"));
         t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
                                                      "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
                                                      "Dibaca Sebagai Windows-1252"));
@@ -369,19 +381,20 @@ private slots:
         QCOMPARE(w.validModel()->rowCount(), 202);
         bool otherWrote = false;
         QString otherError;
-        boxes.answer(MsgResult::YesToAll,
-                     QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: 1 Dari 199)")
-                         .arg(realNpwp(1)),
-                     [&] {
-                         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-                         other.setDatabaseName(db.dbFile());
-                         other.open();
-                         QSqlQuery q(other);
-                         q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-                         otherWrote = q.exec(QStringLiteral("CREATE TABLE OTHER_WRITER (x)")) &&
-                                      q.exec(QStringLiteral("INSERT INTO OTHER_WRITER VALUES (1)"));
-                         otherError = q.lastError().text();
-                     });
+        boxes.answer(
+            MsgResult::YesToAll,
+            QStringLiteral("NPWP: %1  Sudah Ada , Lanjutkan Proses Selanjutnya??\r\n(NPWP Yang Sudah Ada: 1 Dari 199)")
+                .arg(realNpwp(1)),
+            [&] {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                other.setDatabaseName(db.dbFile());
+                other.open();
+                QSqlQuery q(other);
+                q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+                otherWrote = q.exec(QStringLiteral("CREATE TABLE OTHER_WRITER (x)")) &&
+                             q.exec(QStringLiteral("INSERT INTO OTHER_WRITER VALUES (1)"));
+                otherError = q.lastError().text();
+            });
         boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 3\r\nJumlah Data Yang Dilewati : 199"
                                                    "\r\nJumlah Data Yang Ditolak : 0"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
@@ -395,8 +408,9 @@ private slots:
         // "Tidak Untuk Semua" stores nothing, and the summary says the user stopped.
         TestDb fresh;
         boxes.answer(MsgResult::NoToAll, QStringLiteral("1 Dari 199"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 0\r\nJumlah Data Yang Dilewati : 0"
-                                                   "\r\nJumlah Data Yang Ditolak : 0\r\nProses Impor Dihentikan Oleh Pengguna"));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("Jumlah Data Yang Disimpan : 0\r\nJumlah Data Yang Dilewati : 0"
+                                    "\r\nJumlah Data Yang Ditolak : 0\r\nProses Impor Dihentikan Oleh Pengguna"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(boxes.pending(), 0);

@@ -1,6 +1,6 @@
-#include "PartnerFixtures.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/counterparties/PartnerFixtures.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "library/core/Ansi.h"
@@ -223,11 +223,13 @@ private slots:
         TestDb db;
         cPartnerInfo t;
         t.insert(partner(realNpwp(2), QStringLiteral("OLD"), QStringLiteral("X")));
-        const std::vector<Partner> rows = {
-            partner(realNpwp(1), QStringLiteral("A"), QStringLiteral("X")), partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X")),
-            partner(realNpwp(3), QStringLiteral("C"), QStringLiteral("X")), partner(realNpwp(1), QStringLiteral("A2"), QStringLiteral("X")),
-            partner(realNpwp(4), QStringLiteral("D"), QStringLiteral("X")), partner(realNpwp(1), QStringLiteral("A3"), QStringLiteral("X")),
-            partner(realNpwp(5), QStringLiteral("E"), QStringLiteral("X"))};
+        const std::vector<Partner> rows = {partner(realNpwp(1), QStringLiteral("A"), QStringLiteral("X")),
+                                           partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X")),
+                                           partner(realNpwp(3), QStringLiteral("C"), QStringLiteral("X")),
+                                           partner(realNpwp(1), QStringLiteral("A2"), QStringLiteral("X")),
+                                           partner(realNpwp(4), QStringLiteral("D"), QStringLiteral("X")),
+                                           partner(realNpwp(1), QStringLiteral("A3"), QStringLiteral("X")),
+                                           partner(realNpwp(5), QStringLiteral("E"), QStringLiteral("X"))};
         const std::vector<size_t> repeated = PartnerImport::duplicates(PartnerImport::Registered(t), rows);
         QCOMPARE(repeated, (std::vector<size_t>{1, 3, 5}));
         QList<int> counts;
@@ -252,7 +254,8 @@ private slots:
         cPartnerInfo t;
         const std::vector<Partner> rows = {partner(realNpwp(1), QStringLiteral("A"), QStringLiteral("X")),
                                            partner(realNpwp(2), QStringLiteral("B"), QStringLiteral("X"))};
-        const PartnerImport::Plan plan = PartnerImport::plan(rows, PartnerImport::duplicates(PartnerImport::Registered(t), rows), {});
+        const PartnerImport::Plan plan =
+            PartnerImport::plan(rows, PartnerImport::duplicates(PartnerImport::Registered(t), rows), {});
         t.insert(partner(realNpwp(2), QStringLiteral("OTHER"), QStringLiteral("Y")));
         const PartnerImport::StoreResult r = PartnerImport::store(t, rows, plan);
         QCOMPARE(r.stored, 1);

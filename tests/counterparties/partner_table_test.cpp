@@ -1,6 +1,6 @@
-#include "PartnerFixtures.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/counterparties/PartnerFixtures.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DuplicateRowError.h"
 #include "library/core/cDataGateway.h"

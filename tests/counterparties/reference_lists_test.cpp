@@ -1,9 +1,9 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "library/counterparties/KomoditiMigas.h"
 #include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
+#include "library/counterparties/KomoditiMigas.h"
 #include "library/pph4/cF113311.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
-#include "ImportDb.h"
-#include "ImportFixtures.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFixtures.h"
 
 #include "library/core/Recordset.h"
 #include "library/core/cDataGateway.h"

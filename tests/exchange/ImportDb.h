@@ -1,12 +1,12 @@
 #pragma once
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include "library/core/cDataGateway.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph21/cF113201.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph23/cF113203.h"
 #include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
 
 #include <QDate>
 
@@ -20,9 +20,10 @@ inline void profile()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
-                QStringLiteral("Pemungut")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+         QStringLiteral("Pemungut")});
 }
 
 inline void returns(int revision = 0)
@@ -69,8 +70,9 @@ inline void references()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (ID, BURSA) VALUES (1, 'BURSA EFEK JAKARTA')"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER, JENIS_WP_PARTNER)"
-                              " VALUES ('010000131093000', 'PT LAMA', 'JL. LAMA', 2)"));
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER, JENIS_WP_PARTNER)"
+                       " VALUES ('010000131093000', 'PT LAMA', 'JL. LAMA', 2)"));
 }
 
 inline void all()

@@ -1,6 +1,6 @@
 #pragma once
-#include "ImportDb.h"
-#include "support/ValidCertificate.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
@@ -21,8 +21,15 @@ inline QByteArray line(int n, const QMap<int, QString> &given)
 
 inline QMap<int, QString> lead(const char *form, const char *number, const char *npwp = "013121660091000")
 {
-    return {{0, form}, {1, "05"}, {2, "2007"}, {3, "0"}, {4, npwp}, {5, "ANDI WIJAYA"}, {6, "JL. MELATI 1 BANDUNG"},
-            {7, number}, {8, "10/05/2007"}};
+    return {{0, form},
+            {1, "05"},
+            {2, "2007"},
+            {3, "0"},
+            {4, npwp},
+            {5, "ANDI WIJAYA"},
+            {6, "JL. MELATI 1 BANDUNG"},
+            {7, number},
+            {8, "10/05/2007"}};
 }
 
 // The positions of a taxed row of the form that its record takes.

@@ -1,7 +1,7 @@
 #pragma once
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportFamilies.h"
-#include "support/ValidCertificate.h"
+#include "tests/support/ValidCertificate.h"
 
 #include <QMap>
 #include <QStringList>
@@ -22,7 +22,10 @@ inline ImportContext context(int pasal)
     return c;
 }
 
-inline QStringList blank(int pasal) { return QStringList(ImportFamilies::fieldCount(pasal), QString()); }
+inline QStringList blank(int pasal)
+{
+    return QStringList(ImportFamilies::fieldCount(pasal), QString());
+}
 
 // A line valid in its family but for `changes`.
 inline QStringList line(const QString &kdForm, const QMap<int, QString> &changes = {})
@@ -32,9 +35,9 @@ inline QStringList line(const QString &kdForm, const QMap<int, QString> &changes
         if (ImportFamilies::formCodes(p).contains(kdForm))
             pasal = p;
     QStringList f = blank(pasal);
-    const bool payment = kdForm.startsWith(QLatin1String("PPh22M")) || kdForm.startsWith(QLatin1String("PPh22I"))
-                         || kdForm == QLatin1String("FSewaTnhBgn") || kdForm == QLatin1String("FJasaKonstruksi")
-                         || kdForm == QLatin1String("FImblnPelPenLN");
+    const bool payment = kdForm.startsWith(QLatin1String("PPh22M")) || kdForm.startsWith(QLatin1String("PPh22I")) ||
+                         kdForm == QLatin1String("FSewaTnhBgn") || kdForm == QLatin1String("FJasaKonstruksi") ||
+                         kdForm == QLatin1String("FImblnPelPenLN");
     f[0] = kdForm;
     f[1] = QStringLiteral("05");
     f[2] = QStringLiteral("2007");

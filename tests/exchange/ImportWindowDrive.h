@@ -2,10 +2,10 @@
 // An import window shown over the import fixture and driven as a person drives
 // it: the family option clicked, the period chosen by keys, files picked in the
 // file dialog, the buttons clicked.
-#include "ImportDb.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
 
 #include "common/ImportRowsModel.h"
 #include "common/Services.h"
@@ -27,8 +27,7 @@ inline void pick(QWidget *w, int option)
     Drive::click(o, QPoint(8, o->height() / 2));
 }
 
-template <class W>
-struct Window
+template <class W> struct Window
 {
     TestDb db;
     FakeHost host;

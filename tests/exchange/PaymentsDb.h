@@ -1,5 +1,5 @@
 #pragma once
-#include "ImportDb.h"
+#include "tests/exchange/ImportDb.h"
 
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"

@@ -1,17 +1,17 @@
 // The certificate export: its file name and checks, its lines, and the round
 // trip through the certificate import.
-#include "ExportFixture.h"
-#include "pph15/Pph15Period.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestRegistry.h"
 
-#include "library/documents/CertificateLines.h"
-#include "library/core/LibraryError.h"
 #include "library/core/ExchangeText.h"
-#include "library/printing/ReturnReporting.h"
+#include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
-#include "library/pph22/cF113202.h"
-#include "library/printing/cLaporExporter.h"
+#include "library/documents/CertificateLines.h"
 #include "library/exchange/cEksporRArIvad.h"
+#include "library/pph22/cF113202.h"
+#include "library/printing/ReturnReporting.h"
+#include "library/printing/cLaporExporter.h"
 
 #include <QDir>
 #include <QSet>
@@ -23,11 +23,12 @@ using ImportFixtures::line;
 namespace {
 const QString Pemungut = QStringLiteral("Pemungut");
 // Line 1 of a Pasal 15 file: the import window's headers of the family.
-const char *const Pasal15Headers = "Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
-                                   "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
-                                   "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
-                                   "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
-                                   "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n";
+const char *const Pasal15Headers =
+    "Kode Form;Zuzo Pajak;Tahun Pajak;Pembetulan;NPWP WP Dipotong;Nama WP Dipotong;"
+    "Alamat WP Dipotong;Nomor Bukti Potong / NTTP;Tanggal Bukti Dipotong / Tanggal SSP;"
+    "Negara Sumber Penghasilan;Kode Penghasilan;Jumlah Bruto / Jumlah Penghasilan Form Input "
+    "PPh Dibayar Sendiri (Rp.);Tarif / Pajak Terutang Yang Dibayar Di LN;PPh Yang Dipotong / "
+    "PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.);Invoice / Keterangan\r\n";
 
 QStringList andi()
 {
@@ -42,14 +43,35 @@ QStringList andi()
 // self-paid payment.
 QList<QStringList> pasal15()
 {
-    return {line("F113313", {{5, "PT PELAYARAN NUSA"}, {6, "JL. PELABUHAN 9 JAKARTA"}, {7, "000001/PPH15"},
-                             {8, "15/05/2007"}, {11, "10000000"}, {12, "1,20"}, {13, "120000"}, {14, "INV-77"}}),
+    return {line("F113313", {{5, "PT PELAYARAN NUSA"},
+                             {6, "JL. PELABUHAN 9 JAKARTA"},
+                             {7, "000001/PPH15"},
+                             {8, "15/05/2007"},
+                             {11, "10000000"},
+                             {12, "1,20"},
+                             {13, "120000"},
+                             {14, "INV-77"}}),
             line("F113314", {{7, "000002/PPH15"}, {11, "20000000"}, {12, "2,64"}, {13, "528000"}}),
             line("F113315", {{7, "000003/PPH15"}, {11, "5000000"}, {12, "1,80"}, {13, "90000"}, {14, "INV-3"}}),
-            line("PPh24", {{4, ""}, {5, ""}, {6, ""}, {7, "1"}, {8, ""}, {10, "0"}, {11, "50000000"},
-                           {12, "8500000"}, {13, "4000000"}}),
-            line("FImblnPelPenLN", {{4, ""}, {5, ""}, {6, ""}, {7, "1111222233334444"}, {8, "31/05/2007"},
-                                    {10, "0"}, {11, "500000000"}, {12, "0"}, {13, "13200000"}, {14, "SETOR 1"}}),
+            line("PPh24", {{4, ""},
+                           {5, ""},
+                           {6, ""},
+                           {7, "1"},
+                           {8, ""},
+                           {10, "0"},
+                           {11, "50000000"},
+                           {12, "8500000"},
+                           {13, "4000000"}}),
+            line("FImblnPelPenLN", {{4, ""},
+                                    {5, ""},
+                                    {6, ""},
+                                    {7, "1111222233334444"},
+                                    {8, "31/05/2007"},
+                                    {10, "0"},
+                                    {11, "500000000"},
+                                    {12, "0"},
+                                    {13, "13200000"},
+                                    {14, "SETOR 1"}}),
             // Every other kind of the two shipping certificates.
             line("F113313", {{7, "000004/PPH15"}, {10, "2"}, {11, "1000000"}, {12, "1,20"}, {13, "12000"}}),
             line("F113313", {{7, "000005/PPH15"}, {10, "3"}, {11, "2000000"}, {12, "1,20"}, {13, "24000"}}),
@@ -77,39 +99,55 @@ QList<QStringList> family(int pasal)
         return {andi(), line("F113302", {{7, "BP21-102"}, {13, "2000000"}, {14, "15,00"}, {15, "300000"}}),
                 line("F113308_A", {{7, "BP21-103"}, {13, "5000000"}})};
     case 23:
-        return {line("F113306", {{7, "000007/PPH23"}, {17, "4750000"}, {18, "15,00"}, {19, "712500"}, {34, "5"},
-                                 {35, "5000000"}, {36, "26,66"}, {37, "15,00"}, {38, "199950"}, {39, ""}, {44, ""},
+        return {line("F113306", {{7, "000007/PPH23"},
+                                 {17, "4750000"},
+                                 {18, "15,00"},
+                                 {19, "712500"},
+                                 {34, "5"},
+                                 {35, "5000000"},
+                                 {36, "26,66"},
+                                 {37, "15,00"},
+                                 {38, "199950"},
+                                 {39, ""},
+                                 {44, ""},
                                  {49, "0"}}),
-                line("F113318", {{7, "000007/PPH23"}, {9, "OBLIGASI X"}, {13, "SERI-1"}, {14, "95000000"},
-                                 {17, "98500000"}, {20, "3500000"}, {23, "1250000"}, {26, "4000000"},
-                                 {53, "01/01/2010"}, {54, "01/01/2006"}, {55, "10/05/2007"}}),
-                line("F113307", {{7, "BP23-2"}, {5, "JOHN SMITH"}}),
-                line("F113308", {{7, "BP23-3"}})};
+                line("F113318", {{7, "000007/PPH23"},
+                                 {9, "OBLIGASI X"},
+                                 {13, "SERI-1"},
+                                 {14, "95000000"},
+                                 {17, "98500000"},
+                                 {20, "3500000"},
+                                 {23, "1250000"},
+                                 {26, "4000000"},
+                                 {53, "01/01/2010"},
+                                 {54, "01/01/2006"},
+                                 {55, "10/05/2007"}}),
+                line("F113307", {{7, "BP23-2"}, {5, "JOHN SMITH"}}), line("F113308", {{7, "BP23-3"}})};
     case 4:
-        return {line("F113309", {{7, "BP4-9"}}),
-                line("F113310", {{7, "BP4-10"}}),
+        return {line("F113309", {{7, "BP4-9"}}), line("F113310", {{7, "BP4-10"}}),
                 line("F113311", {{7, "BP4-11"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}),
                 line("F113312", {{7, "BP4-12"}, {12, "40000000"}, {13, "5,00"}, {14, "2000000"}}),
-                line("F113316", {{7, "BP4-16"}}),
-                line("F113317", {{7, "BP4-17"}}),
+                line("F113316", {{7, "BP4-16"}}), line("F113317", {{7, "BP4-17"}}),
                 // Every other kind of the forms that have kinds.
                 line("F113310", {{7, "BP4-10B"}, {10, "2"}}),
                 line("F113312", {{7, "BP4-12B"}, {11, "2"}, {12, "10000000"}, {13, "10,00"}, {14, "1000000"}}),
-                line("F113312", {{7, "BP4-12C"}, {11, "3"}}),
-                line("F113316", {{7, "BP4-16B"}, {11, "2"}}),
+                line("F113312", {{7, "BP4-12C"}, {11, "3"}}), line("F113316", {{7, "BP4-16B"}, {11, "2"}}),
                 line("F113316", {{7, "BP4-16C"}, {11, "3"}})};
     case 22:
-        return {line("F113303", {{7, "BP22-3"}, {13, "10000000"}, {14, "2,50"}, {15, "250000"}}),
-                line("F113304", {{7, "BP22-4"}, {13, "4000000"}}),
-                line("F113305", {{7, "BP22-5"}}),
-                line("PPh22MigasFinal", {{7, "1111111111111111"}, {13, "40000000"}, {15, "100000"}, {38, "SPBU 1"}}),
-                line("PPh22MigasFinal", {{7, "0000000000000000"}, {13, "20000000"}, {15, "50000"}}),
-                line("PPh22MigasTdkFinal", {{7, "2222222222222222"}, {13, "8000000"}, {15, "20000"}}),
-                line("PPh22Impor", {{7, "3333333333333333"}, {13, "100000000"}, {15, "2500000"}, {38, "BANK X"}}),
-                line("PPh22ImporDbyrSdr", {{4, ""}, {5, ""}, {6, ""}, {7, "4444444444444444"}, {13, "5000000"},
-                                           {15, "375000"}, {38, "PIB-9"}})};
-    case 15: return pasal15();
-    default: return {};
+        return {
+            line("F113303", {{7, "BP22-3"}, {13, "10000000"}, {14, "2,50"}, {15, "250000"}}),
+            line("F113304", {{7, "BP22-4"}, {13, "4000000"}}),
+            line("F113305", {{7, "BP22-5"}}),
+            line("PPh22MigasFinal", {{7, "1111111111111111"}, {13, "40000000"}, {15, "100000"}, {38, "SPBU 1"}}),
+            line("PPh22MigasFinal", {{7, "0000000000000000"}, {13, "20000000"}, {15, "50000"}}),
+            line("PPh22MigasTdkFinal", {{7, "2222222222222222"}, {13, "8000000"}, {15, "20000"}}),
+            line("PPh22Impor", {{7, "3333333333333333"}, {13, "100000000"}, {15, "2500000"}, {38, "BANK X"}}),
+            line("PPh22ImporDbyrSdr",
+                 {{4, ""}, {5, ""}, {6, ""}, {7, "4444444444444444"}, {13, "5000000"}, {15, "375000"}, {38, "PIB-9"}})};
+    case 15:
+        return pasal15();
+    default:
+        return {};
     }
 }
 
@@ -129,9 +167,12 @@ QString sectionOfReportFile(const QString &kdForm)
 QString kdFormOf(int pasal)
 {
     switch (pasal) {
-    case 21: return QStringLiteral("F113201");
-    case 23: return QStringLiteral("F113203");
-    default: return QStringLiteral("F113204");
+    case 21:
+        return QStringLiteral("F113201");
+    case 23:
+        return QStringLiteral("F113203");
+    default:
+        return QStringLiteral("F113204");
     }
 }
 } // namespace
@@ -166,19 +207,35 @@ private slots:
         QTest::addColumn<int>("pembetulan");
         QTest::addColumn<QString>("folder"); // "" the temporary folder
         QTest::addColumn<QString>("error");
-        QTest::newRow("short npwp") << "09254294340700" << 21 << "05" << "2007" << 0 << "" << "NPWP Tidak Valid";
-        QTest::newRow("npwp with a path") << "../../../../etc" << 21 << "05" << "2007" << 0 << ""
+        QTest::newRow("short npwp") << "09254294340700" << 21 << "05"
+                                    << "2007" << 0 << ""
+                                    << "NPWP Tidak Valid";
+        QTest::newRow("npwp with a path") << "../../../../etc" << 21 << "05"
+                                          << "2007" << 0 << ""
                                           << "NPWP Tidak Valid";
-        QTest::newRow("npwp not ascii digits") << QString::fromUtf8("٠٩٢٥٤٢٩٤٣٤٠٧٠٠٠") << 21 << "05" << "2007" << 0
-                                               << "" << "NPWP Tidak Valid";
-        QTest::newRow("month 13") << ImportDb::Npwp << 21 << "13" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
-        QTest::newRow("month 00") << ImportDb::Npwp << 21 << "00" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
-        QTest::newRow("month 5") << ImportDb::Npwp << 21 << "5" << "2007" << 0 << "" << "Zuzo Pajak Tidak Valid";
-        QTest::newRow("year 07") << ImportDb::Npwp << 21 << "05" << "07" << 0 << "" << "Tahun Pajak Tidak Valid";
-        QTest::newRow("revision -1") << ImportDb::Npwp << 21 << "05" << "2007" << -1 << ""
+        QTest::newRow("npwp not ascii digits") << QString::fromUtf8("٠٩٢٥٤٢٩٤٣٤٠٧٠٠٠") << 21 << "05"
+                                               << "2007" << 0 << ""
+                                               << "NPWP Tidak Valid";
+        QTest::newRow("month 13") << ImportDb::Npwp << 21 << "13"
+                                  << "2007" << 0 << ""
+                                  << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("month 00") << ImportDb::Npwp << 21 << "00"
+                                  << "2007" << 0 << ""
+                                  << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("month 5") << ImportDb::Npwp << 21 << "5"
+                                 << "2007" << 0 << ""
+                                 << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("year 07") << ImportDb::Npwp << 21 << "05"
+                                 << "07" << 0 << ""
+                                 << "Tahun Pajak Tidak Valid";
+        QTest::newRow("revision -1") << ImportDb::Npwp << 21 << "05"
+                                     << "2007" << -1 << ""
                                      << "Kode Pembetulan Tidak Valid";
-        QTest::newRow("family 24") << ImportDb::Npwp << 24 << "05" << "2007" << 0 << "" << "Jenis Pasal Tidak Valid";
-        QTest::newRow("no folder") << ImportDb::Npwp << 21 << "05" << "2007" << 0 << "/tidak/ada"
+        QTest::newRow("family 24") << ImportDb::Npwp << 24 << "05"
+                                   << "2007" << 0 << ""
+                                   << "Jenis Pasal Tidak Valid";
+        QTest::newRow("no folder") << ImportDb::Npwp << 21 << "05"
+                                   << "2007" << 0 << "/tidak/ada"
                                    << "Lokasi Penyimpanan /tidak/ada Tidak Ditemukan";
     }
     void wrongArgumentsWriteNothing()
@@ -254,11 +311,15 @@ private slots:
             QByteArray out, drained, other;
             int pieces = 0;
             {
-                CertificateLine::Drain outer(other, [](const QByteArray &) { QFAIL("another buffer drained"); }, 1);
-                CertificateLine::Drain drain(out, [&](const QByteArray &piece) {
-                    drained += piece;
-                    ++pieces;
-                }, 1);
+                CertificateLine::Drain outer(
+                    other, [](const QByteArray &) { QFAIL("another buffer drained"); }, 1);
+                CertificateLine::Drain drain(
+                    out,
+                    [&](const QByteArray &piece) {
+                        drained += piece;
+                        ++pieces;
+                    },
+                    1);
                 QCOMPARE(writer->certificates(out, ImportDb::Npwp, 5, 2007, 0), n);
                 drain.finish();
             }
@@ -294,9 +355,9 @@ private slots:
         };
         ReturnReporting::replace(QStringLiteral("F113201"), failing);
         const QByteArray before = ExportFixture::read(path);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cEksporRArIvad().EksporData(ImportDb::Npwp, 21, QStringLiteral("05"),
-                                                                           QStringLiteral("2007"), 0, dir.path(),
-                                                                           Pemungut));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cEksporRArIvad().EksporData(ImportDb::Npwp, 21, QStringLiteral("05"),
+                                                             QStringLiteral("2007"), 0, dir.path(), Pemungut));
         ReturnReporting::replace(QStringLiteral("F113201"), ReturnReporting{});
         QCOMPARE(ExportFixture::read(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

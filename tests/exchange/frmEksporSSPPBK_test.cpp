@@ -1,10 +1,10 @@
 // The SSP and PBK export window, driven by keys and clicks.
-#include "ExportFixture.h"
-#include "PaymentsDb.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/exchange/PaymentsDb.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "common/RowsModel.h"
@@ -51,10 +51,7 @@ struct Window
             w->closeWindow();
         Clock::reset();
     }
-    QString ssp(int row, int column) const
-    {
-        return w->sspModel()->index(row, column).data().toString();
-    }
+    QString ssp(int row, int column) const { return w->sspModel()->index(row, column).data().toString(); }
     QString pbk(int row, int column) const { return w->pbkModel()->row(row).at(column); }
     int ssps() const { return w->sspModel()->rowCount(); }
     int pbks() const { return w->pbkModel()->rowCount(); }
@@ -80,8 +77,7 @@ private slots:
         QCOMPARE(paid, QStringList({"2", "15/05/2007", "01/05/2007", "0111", "100", "1.500.000", "1234567890123456"}));
         QCOMPARE(x.ssp(0, 6), QStringLiteral("0000000000000000"));
         QCOMPARE(x.ssp(0, 5), QStringLiteral("0"));
-        QCOMPARE(x.w->pbkModel()->row(0),
-                 QStringList({"1", "PBK-001/2007", "5", "2007", "20/04/2007", "250.000"}));
+        QCOMPARE(x.w->pbkModel()->row(0), QStringList({"1", "PBK-001/2007", "5", "2007", "20/04/2007", "250.000"}));
         QCOMPARE(Drive::find<QTableView>(x.w, "lstSSP")->model()->headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("Zuzo Pajak"));
 
@@ -146,7 +142,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
         x.files.answer(path);
         x.boxes.answer(MsgResult::Yes, Ask);
-        x.boxes.answer(MsgResult::Ok, QStringLiteral("Data Berhasil Diekspor (SSP = 2 Record Data Dan PBK = 1 Record Data)"));
+        x.boxes.answer(MsgResult::Ok,
+                       QStringLiteral("Data Berhasil Diekspor (SSP = 2 Record Data Dan PBK = 1 Record Data)"));
         x.exportClick();
         QCOMPARE(ExportFixture::read(path), PaymentsDb::File);
         QCOMPARE(x.files.shown(), QStringList({Caption, Caption, Caption}));

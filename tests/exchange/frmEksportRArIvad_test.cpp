@@ -1,9 +1,9 @@
 // The certificate export window, driven by keys and clicks.
-#include "ExportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "exchange/frmEksportRArIvad.h"
@@ -33,8 +33,9 @@ struct Writers
         for (const char *code : Codes) {
             ReturnReporting entry = *ReturnReporting::find(QString::fromLatin1(code));
             const auto own = entry.certificates;
-            const int pasal = code == QLatin1String("F113204") ? 4 : code == QLatin1String("F113205") ? 15
-                                                                                                     : 20 + code[6] - '0';
+            const int pasal = code == QLatin1String("F113204")   ? 4
+                              : code == QLatin1String("F113205") ? 15
+                                                                 : 20 + code[6] - '0';
             entry.certificates = [this, own, pasal, failing](QByteArray &out, const QString &npwp, int m, int y,
                                                              int r) {
                 calls << pasal;

@@ -1,9 +1,9 @@
 // The SSP and PBK import window, driven by clicks and keys.
-#include "ImportDb.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"
@@ -55,8 +55,7 @@ private slots:
     {
         Window t;
         QCOMPARE(t.buttons(), QStringLiteral("100"));
-        QCOMPARE(t.w->windowTitle(),
-                 QStringLiteral("Impor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"));
+        QCOMPARE(t.w->windowTitle(), QStringLiteral("Impor Surat Setoran Pajak (SSP) Dan Bukti Pemindah Bukuan (PBK)"));
         QCOMPARE(t.w->validModel()->columnCount(), 9);
         QCOMPARE(t.w->errorModel()->columnCount(), 10);
         QCOMPARE(t.w->errorModel()->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -177,7 +176,8 @@ private slots:
     {
         Window t;
         pick(t.w, 1);
-        t.choose(t.file(QByteArray(Three).replace("SSP21", "SSP22").replace("PBK21", "PBK22").replace(";0111;", ";0112;")));
+        t.choose(
+            t.file(QByteArray(Three).replace("SSP21", "SSP22").replace("PBK21", "PBK22").replace(";0111;", ";0112;")));
         t.load();
         QCOMPARE(t.valid(), 3);
         Drive::Boxes boxes;

@@ -1,9 +1,9 @@
 // The certificate import window, driven by clicks and keys.
-#include "ImportDb.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"
@@ -127,8 +127,9 @@ private slots:
                                 final21("A-4", "013121660091000", "13") + "\r\n";
         for (const QByteArray &sixth : {QByteArray("\r\n"), final21("A-6") + ";\r\n"}) {
             t.choose(t.file(five + sixth + final21("A-7") + "\r\n"));
-            boxes.answer(MsgResult::Ok, QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan "
-                                                       "DiImpor !! (Baris Ke: 6)\r\n\r\nProses Impor Bukti Potong Dibatalkan"));
+            boxes.answer(MsgResult::Ok,
+                         QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan "
+                                        "DiImpor !! (Baris Ke: 6)\r\n\r\nProses Impor Bukti Potong Dibatalkan"));
             t.load();
             QCOMPARE(t.valid() + t.refused(), 0);
             QCOMPARE(t.buttons(), QStringLiteral("100"));
@@ -266,8 +267,9 @@ private slots:
         QCOMPARE(t.valid(), 1);
         Drive::Boxes boxes;
         boxes.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, \r\n"
-                                                   "Proses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("SPT RAr Ivad Pasal 15 Tidak Ada Pada Basis Data, \r\n"
+                                    "Proses Impor Bukti Potong Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
         Drive::click(Drive::find(t.w, "cmdInsert"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(t.valid(), 1);

@@ -1,11 +1,11 @@
 // What both exchange import windows make of the file they read: control
 // characters, the code page, a header alone, a name that is no regular file
 // and a file past the size limit. Driven by clicks as a person drives them.
-#include "ImportDb.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/RefusedImportFile.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/RefusedImportFile.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/ImportRowsModel.h"
@@ -103,22 +103,22 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("reason"); // empty: the line is valid
         const QByteArray nul("PT N\0UL", 7);
-        QTest::newRow("certificates: NUL in the name") << int(Certificates) << 5 << nul
-                                                       << "Baris 3 Kolom 6 Berisi Karakter Kontrol; (Baris Ke: 3)";
+        QTest::newRow("certificates: NUL in the name")
+            << int(Certificates) << 5 << nul << "Baris 3 Kolom 6 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("certificates: SOH in the address") << int(Certificates) << 6 << QByteArray("JL.\x01 A")
                                                           << "Baris 3 Kolom 7 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("certificates: ESC in the number") << int(Certificates) << 7 << QByteArray("BP\x1B-2")
                                                          << "Baris 3 Kolom 8 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("certificates: DEL in the name") << int(Certificates) << 5 << QByteArray("ANDI\x7F")
                                                        << "Baris 3 Kolom 6 Berisi Karakter Kontrol; (Baris Ke: 3)";
-        QTest::newRow("certificates: tab in the name") << int(Certificates) << 5 << QByteArray("ANDI\tWIJAYA")
-                                                       << QString();
+        QTest::newRow("certificates: tab in the name")
+            << int(Certificates) << 5 << QByteArray("ANDI\tWIJAYA") << QString();
         QTest::newRow("payments: NUL in the PBK number") << int(Payments) << 3 << QByteArray("PBK\0-2", 6)
                                                          << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: SOH in the PBK number") << int(Payments) << 3 << QByteArray("\x01PBK-2")
                                                          << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
-        QTest::newRow("payments: ESC in the account code") << int(Payments) << 6 << QByteArray("01\x1B")
-                                                           << "Baris 3 Kolom 7 Berisi Karakter Kontrol; (Baris Ke: 3)";
+        QTest::newRow("payments: ESC in the account code")
+            << int(Payments) << 6 << QByteArray("01\x1B") << "Baris 3 Kolom 7 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: DEL in the PBK number") << int(Payments) << 3 << QByteArray("PBK-2\x7F")
                                                          << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: tab in the PBK number") << int(Payments) << 3 << QByteArray("PBK\t2") << QString();
@@ -169,8 +169,11 @@ private slots:
         const QString note = QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252");
         inWindow(kind, [&](auto &t) {
             const int p = kind == Certificates ? 5 : 3;
-            t.choose(t.file(twoLines(kind, line(kind, p, "ANDI \xC3\x9C" "BER"), p,
-                                     mixed ? QByteArray("M\xDCLLER") : QByteArray("M\xC3\x9CLLER"))));
+            t.choose(t.file(twoLines(kind,
+                                     line(kind, p,
+                                          "ANDI \xC3\x9C"
+                                          "BER"),
+                                     p, mixed ? QByteArray("M\xDCLLER") : QByteArray("M\xC3\x9CLLER"))));
             Drive::Boxes boxes;
             if (mixed)
                 boxes.answer(MsgResult::Ok, note);
@@ -179,7 +182,9 @@ private slots:
             QCOMPARE(boxes.shown().size(), mixed ? 1 : 0);
             QCOMPARE(t.valid(), 2);
             const ImportRowsModel *m = t.w->validModel();
-            QCOMPARE(m->cell(0, p + 1), mixed ? QStringLiteral("ANDI Ãœ" "BER") : QStringLiteral("ANDI ÜBER"));
+            QCOMPARE(m->cell(0, p + 1), mixed ? QStringLiteral("ANDI Ãœ"
+                                                               "BER")
+                                              : QStringLiteral("ANDI ÜBER"));
             QCOMPARE(m->cell(1, p + 1), QStringLiteral("MÜLLER"));
             // The clerk who stops at the question stores nothing.
             boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
@@ -232,7 +237,8 @@ private slots:
         QTest::addColumn<QString>("what");
         for (int kind : {int(Certificates), int(Payments)})
             for (const QString &what : RefusedImportFile::kinds())
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind == Certificates ? "certificates" : "payments", what)))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(kind == Certificates ? "certificates" : "payments", what)))
                     << kind << what;
     }
     void filesThatAreNotRead()

@@ -1,5 +1,5 @@
-#include "ImportFixtures.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Ansi.h"
 #include "library/exchange/ImportFamilies.h"
@@ -38,10 +38,10 @@ private slots:
     void validAndRefusedLines()
     {
         ImportContext c = ImportFixtures::context(21);
-        const ImportLoad l = ImportLoad::certificates(
-            fileOf({numbered(1), numbered(2, {{1, "13"}}), numbered(3, {{5, "  PT  SATU  "}}), numbered(4, {{5, ""}}),
-                    numbered(5)}),
-            c);
+        const ImportLoad l =
+            ImportLoad::certificates(fileOf({numbered(1), numbered(2, {{1, "13"}}), numbered(3, {{5, "  PT  SATU  "}}),
+                                             numbered(4, {{5, ""}}), numbered(5)}),
+                                     c);
         QVERIFY(!l.emptyFile);
         QCOMPARE(l.formatErrorLine, 0);
         QCOMPARE(l.valid.size(), 3);
@@ -87,9 +87,10 @@ private slots:
         ImportContext c = ImportFixtures::context(21);
         QList<QStringList> lines;
         for (int i = 0; i < 700; ++i) {
-            QMap<int, QString> changes = {{5, QStringLiteral("PT %1").arg(QString(i % 7 + 1, QLatin1Char('A')))},
-                                          {6, i % 3 ? QStringLiteral("JL. MAWAR") : QStringLiteral(" JL. MELATI %1 ").arg(i)},
-                                          {15, QStringLiteral("150")}};
+            QMap<int, QString> changes = {
+                {5, QStringLiteral("PT %1").arg(QString(i % 7 + 1, QLatin1Char('A')))},
+                {6, i % 3 ? QStringLiteral("JL. MAWAR") : QStringLiteral(" JL. MELATI %1 ").arg(i)},
+                {15, QStringLiteral("150")}};
             if (i == 300)
                 changes.insert(51, QString(2000, QLatin1Char('X'))); // refused: too long
             if (i == 400 || i == 401)
@@ -154,8 +155,8 @@ private slots:
     void aLineLongerThanAnyValidOneIsRefusedUnread_data()
     {
         QTest::addColumn<QString>("kdForm");
-        QTest::addColumn<int>("over");     // bytes past the longest
-        QTest::addColumn<int>("extra");    // fields more than the family's
+        QTest::addColumn<int>("over");        // bytes past the longest
+        QTest::addColumn<int>("extra");       // fields more than the family's
         QTest::addColumn<QString>("verdict"); // "valid", "refused" or "stops"
         for (const char *code : {"F113302", "F113306", "F113310", "F113303", "F113313"}) {
             const QString c = QString::fromLatin1(code);

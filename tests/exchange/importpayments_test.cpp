@@ -1,10 +1,10 @@
-#include "ImportDb.h"
-#include "ImportFile.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/support/TestRegistry.h"
 
+#include "library/pph15/cF113205.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
 
 #include <QTest>
 
@@ -53,13 +53,14 @@ private slots:
     {
         QByteArray body;
         body += line(39, plus(lead("F113303", "BP22-1"), {{13, "10000000"}, {14, "2,50"}, {15, "250000"}}));
-        body += line(39, plus(lead("PPh22MigasFinal", Ntpp1), {{9, "avtur"}, {13, "40.000.000"}, {15, "100000"},
-                                                               {38, "SPBU 1"}}));
-        body += line(39, plus(lead("PPh22MigasFinal", "0000000000000000"), {{9, "AVTUR"}, {13, "20000000"}, {15, "50000"}}));
+        body += line(39, plus(lead("PPh22MigasFinal", Ntpp1),
+                              {{9, "avtur"}, {13, "40.000.000"}, {15, "100000"}, {38, "SPBU 1"}}));
+        body += line(
+            39, plus(lead("PPh22MigasFinal", "0000000000000000"), {{9, "AVTUR"}, {13, "20000000"}, {15, "50000"}}));
         body += line(39, plus(lead("PPh22MigasTdkFinal", Ntpp2), {{9, "premium"}, {13, "8000000"}, {15, "20000"}}));
         body += line(39, plus(lead("PPh22Impor", Ntpp3), {{13, "100000000"}, {15, "2500000"}, {38, "BANK X"}}));
-        body += line(39, plus(lead("PPh22ImporDbyrSdr", Ntpp4, ""), {{5, ""}, {6, ""}, {13, "5000000"}, {15, "375000"},
-                                                                      {38, "PIB-9"}}));
+        body += line(39, plus(lead("PPh22ImporDbyrSdr", Ntpp4, ""),
+                              {{5, ""}, {6, ""}, {13, "5000000"}, {15, "375000"}, {38, "PIB-9"}}));
         Imported i = loadFile(22, body);
         QCOMPARE(refusals(i), QStringList());
         store(i);
@@ -85,7 +86,8 @@ private slots:
         // The lists' headers: one per commodity, the two import lists.
         QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'D113202'"), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM IN ('D113203', 'DImporDbyrSdr')"), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND SEQ = 0 AND KD_FORM LIKE 'PPh%'"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND SEQ = 0 AND KD_FORM LIKE 'PPh%'"),
+                 0);
 
         cF113202 r;
         r.OpenRecord(ImportDb::Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
@@ -96,9 +98,9 @@ private slots:
         // The same file again: every NTPP but the nil one and the self-paid
         // import's is in use; the self-paid one takes the next number.
         Imported again = loadFile(22, body);
-        QCOMPARE(refusals(again), QStringList({"Nomor Bukti Pungut Telah Dipakai; (Baris Ke: 2)",
-                                               "NTPP Telah Dipakai; (Baris Ke: 3)", "NTPP Telah Dipakai; (Baris Ke: 5)",
-                                               "NTPP Telah Dipakai; (Baris Ke: 6)"}));
+        QCOMPARE(refusals(again),
+                 QStringList({"Nomor Bukti Pungut Telah Dipakai; (Baris Ke: 2)", "NTPP Telah Dipakai; (Baris Ke: 3)",
+                              "NTPP Telah Dipakai; (Baris Ke: 5)", "NTPP Telah Dipakai; (Baris Ke: 6)"}));
         QCOMPARE(again.load.valid.size(), 2);
         store(again);
         QCOMPARE(payment("PPh22MigasFinal", 3, "NOBUKTI").toString(), QStringLiteral("0000000000000000"));
@@ -127,12 +129,33 @@ private slots:
         body += line(15, plus(lead("F113313", "S-1"), {{10, "1"}, {11, "10.000.000"}, {12, "1,20"}, {13, "120000"}}));
         body += line(15, plus(lead("F113314", "S-2"), {{10, "1"}, {11, "20000000"}, {12, "2,64"}, {13, "528000"}}));
         body += line(15, plus(lead("F113315", "S-3"), {{11, "5000000"}, {12, "1,80"}, {13, "90000"}, {14, "INV-3"}}));
-        body += line(15, {{0, "PPh24"}, {1, "05"}, {2, "2007"}, {3, "0"}, {7, "1"}, {9, "SINGAPURA"},
-                          {11, "50000000"}, {12, "8500000"}, {13, "4000000"}});
-        body += line(15, {{0, "PPh24"}, {1, "05"}, {2, "2007"}, {3, "0"}, {7, "A-7"}, {9, "JEPANG"},
-                          {11, "20000000"}, {12, "3000000"}, {13, "2000000"}});
-        body += line(15, {{0, "FImblnPelPenLN"}, {1, "05"}, {2, "2007"}, {3, "0"}, {7, Ntpp1}, {8, "15/05/2007"},
-                          {11, "30000000"}, {13, "792000"}, {14, "KAPAL A"}});
+        body += line(15, {{0, "PPh24"},
+                          {1, "05"},
+                          {2, "2007"},
+                          {3, "0"},
+                          {7, "1"},
+                          {9, "SINGAPURA"},
+                          {11, "50000000"},
+                          {12, "8500000"},
+                          {13, "4000000"}});
+        body += line(15, {{0, "PPh24"},
+                          {1, "05"},
+                          {2, "2007"},
+                          {3, "0"},
+                          {7, "A-7"},
+                          {9, "JEPANG"},
+                          {11, "20000000"},
+                          {12, "3000000"},
+                          {13, "2000000"}});
+        body += line(15, {{0, "FImblnPelPenLN"},
+                          {1, "05"},
+                          {2, "2007"},
+                          {3, "0"},
+                          {7, Ntpp1},
+                          {8, "15/05/2007"},
+                          {11, "30000000"},
+                          {13, "792000"},
+                          {14, "KAPAL A"}});
         Imported i = loadFile(15, body);
         QCOMPARE(refusals(i), QStringList());
         store(i);
@@ -163,11 +186,11 @@ private slots:
         // Again: the numbers, the Pasal 24 sequence 1 and the NTPP are in
         // use; a Pasal 24 row without a sequence takes the next one.
         Imported again = loadFile(15, body);
-        QCOMPARE(refusals(again), QStringList({"Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)",
-                                               "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 3)",
-                                               "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 4)",
-                                               "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 5)",
-                                               "NTPP Telah Dipakai; (Baris Ke: 7)"}));
+        QCOMPARE(refusals(again),
+                 QStringList({"Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)",
+                              "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 3)",
+                              "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 4)",
+                              "Nomor Bukti Potong Telah Dipakai; (Baris Ke: 5)", "NTPP Telah Dipakai; (Baris Ke: 7)"}));
         store(again);
         QCOMPARE(ImportDb::cell("PPH24", "3", "NegSP").toString(), QStringLiteral("JEPANG"));
     }
@@ -175,10 +198,13 @@ private slots:
     void pasal4SelfPaidPayments()
     {
         QByteArray body;
-        body += line(59, plus(lead("FSewaTnhBgn", Ntpp1, ""), {{5, ""}, {6, ""}, {9, "JL. SUDIRMAN 5"},
-                                                               {12, "60.000.000"}, {14, "6000000"}, {47, "SEWA"}}));
-        body += line(59, plus(lead("FJasaKonstruksi", Ntpp2, ""), {{5, ""}, {6, ""}, {12, "40000000"}, {14, "1600000"}}));
-        body += line(59, plus(lead("FJasaKonstruksi", Ntpp3, ""), {{5, ""}, {6, ""}, {12, "10000000"}, {14, "400000"}}));
+        body += line(
+            59, plus(lead("FSewaTnhBgn", Ntpp1, ""),
+                     {{5, ""}, {6, ""}, {9, "JL. SUDIRMAN 5"}, {12, "60.000.000"}, {14, "6000000"}, {47, "SEWA"}}));
+        body +=
+            line(59, plus(lead("FJasaKonstruksi", Ntpp2, ""), {{5, ""}, {6, ""}, {12, "40000000"}, {14, "1600000"}}));
+        body +=
+            line(59, plus(lead("FJasaKonstruksi", Ntpp3, ""), {{5, ""}, {6, ""}, {12, "10000000"}, {14, "400000"}}));
         Imported i = loadFile(4, body);
         QCOMPARE(refusals(i), QStringList());
         store(i);

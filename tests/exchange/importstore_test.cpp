@@ -1,12 +1,12 @@
-#include "ImportDb.h"
-#include "ImportFile.h"
-#include "ImportFixtures.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
-#include "library/pph21/cF113201.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
+#include "library/pph21/cF113201.h"
 
 #include <QTest>
 
@@ -59,8 +59,12 @@ private slots:
     void theReturnIsBroughtUpToDate()
     {
         QByteArray body = QByteArray(Andi) + "\r\n";
-        body += line(52, plus(lead("F113302", "BP21F-1"), {{13, "150.000.000"}, {14, "15,00"}, {15, "13750000"},
-                                                           {16, "2000000"}, {17, "15,00"}, {18, "300000"}}));
+        body += line(52, plus(lead("F113302", "BP21F-1"), {{13, "150.000.000"},
+                                                           {14, "15,00"},
+                                                           {15, "13750000"},
+                                                           {16, "2000000"},
+                                                           {17, "15,00"},
+                                                           {18, "300000"}}));
         body += line(52, plus(lead("F113308_A", "BP26-1", "000000000000000"),
                               {{27, "10000000"}, {28, "20,00"}, {29, "2000000"}}));
         Imported i = loadFile(21, body);
@@ -70,12 +74,13 @@ private slots:
         QCOMPARE(cell("F113308_A", "BP26-1", "JmlA5").toLongLong(), 2000000);
         cF113201 r;
         r.OpenRecord(ImportDb::Npwp, 5, 2007, 0);
-        const QHash<QString, qint64> want = {{"B44", 1650000},     {"B45", 34833},     {"B134", 10000000},
-                                             {"B135", 750000},     {"B144", 30000000}, {"B145", 1750000},
-                                             {"B154", 10000000},   {"B155", 2000000},  {"JmlB164", 51650000},
+        const QHash<QString, qint64> want = {{"B44", 1650000},     {"B45", 34833},         {"B134", 10000000},
+                                             {"B135", 750000},     {"B144", 30000000},     {"B145", 1750000},
+                                             {"B154", 10000000},   {"B155", 2000000},      {"JmlB164", 51650000},
                                              {"JmlB165", 4534833}, {"JmlB214", 152000000}, {"JmlB215", 14050000}};
         for (auto it = want.cbegin(); it != want.cend(); ++it)
-            QVERIFY2(r.amount(it.key()) == it.value(), qPrintable(it.key() + " " + QString::number(r.amount(it.key()))));
+            QVERIFY2(r.amount(it.key()) == it.value(),
+                     qPrintable(it.key() + " " + QString::number(r.amount(it.key()))));
     }
 
     // A deposit row keeps the line's tax while its exemption letter is left
@@ -83,8 +88,8 @@ private slots:
     // after one with it holds none of the line before's.
     void aDepositRowKeepsItsTaxUnlessExempt()
     {
-        const QMap<int, QString> row = {{10, "1"}, {11, "0"}, {16, "0"}, {21, "0"}, {26, "0"}, {31, "0"},
-                                        {12, "1000000"}, {13, "20,00"}, {14, "199999"}};
+        const QMap<int, QString> row = {{10, "1"}, {11, "0"},       {16, "0"},     {21, "0"},     {26, "0"},
+                                        {31, "0"}, {12, "1000000"}, {13, "20,00"}, {14, "199999"}};
         const QMap<int, QString> rowB = {{17, "500000"}, {18, "20,00"}, {19, "100000"}};
         QByteArray body = line(59, plus(lead("F113310", "D-1"), row));
         body += line(59, plus(plus(plus(lead("F113310", "D-2"), row), rowB), {{53, "KEP-1/2007"}}));
@@ -155,9 +160,12 @@ private slots:
     void exchangesAreStoredOnceInTheListsSpelling()
     {
         QByteArray body;
-        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Efek Surabaya"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
-        body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Efek Surabaya"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
-        body += line(59, plus(lead("F113311", "S-3"), {{9, "bursa efek jakarta"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
+        body += line(59, plus(lead("F113311", "S-1"),
+                              {{9, "Bursa Efek Surabaya"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
+        body += line(
+            59, plus(lead("F113311", "S-2"), {{9, "Bursa Efek Surabaya"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
+        body += line(
+            59, plus(lead("F113311", "S-3"), {{9, "bursa efek jakarta"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
         body += line(59, plus(lead("F113311", "S-4", "12"), {{9, "Bursa Ditolak"}}));
         Imported i = loadFile(4, body);
         QCOMPARE(i.load.valid.size(), 3);
@@ -172,13 +180,29 @@ private slots:
     void aBondAttachmentJoinsItsCertificate()
     {
         QByteArray body;
-        body += line(56, plus(lead("F113306", "000007/PPH23"),
-                              {{17, "4750000"}, {18, "15,00"}, {19, "712500"}, {34, "5"}, {35, "5000000"},
-                               {36, "26,66"}, {37, "15,00"}, {38, "199950"}, {39, ""}, {44, ""}, {49, "0"}}));
-        body += line(56, plus(lead("F113318", "000007/PPH23"),
-                              {{9, "OBLIGASI X"}, {13, "SERI-1"}, {14, "95000000"}, {17, "98500000"}, {20, "3500000"},
-                               {23, "1250000"}, {26, "4000000"}, {51, "0"}, {52, "0"}, {53, "01/01/2010"},
-                               {54, "01/01/2006"}, {55, "10/05/2007"}}));
+        body += line(56, plus(lead("F113306", "000007/PPH23"), {{17, "4750000"},
+                                                                {18, "15,00"},
+                                                                {19, "712500"},
+                                                                {34, "5"},
+                                                                {35, "5000000"},
+                                                                {36, "26,66"},
+                                                                {37, "15,00"},
+                                                                {38, "199950"},
+                                                                {39, ""},
+                                                                {44, ""},
+                                                                {49, "0"}}));
+        body += line(56, plus(lead("F113318", "000007/PPH23"), {{9, "OBLIGASI X"},
+                                                                {13, "SERI-1"},
+                                                                {14, "95000000"},
+                                                                {17, "98500000"},
+                                                                {20, "3500000"},
+                                                                {23, "1250000"},
+                                                                {26, "4000000"},
+                                                                {51, "0"},
+                                                                {52, "0"},
+                                                                {53, "01/01/2010"},
+                                                                {54, "01/01/2006"},
+                                                                {55, "10/05/2007"}}));
         Imported i = loadFile(23, body);
         QCOMPARE(i.load.refused.size(), 0);
         QCOMPARE(i.load.valid.size(), 2);
@@ -198,7 +222,8 @@ private slots:
                                   " BEGIN SELECT RAISE(ABORT, 'penyimpanan gagal'); END"));
         const QVariant before = count("SELECT COUNT(*) FROM DS_FORM_INDUK");
         QByteArray body;
-        body += line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Baru"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
+        body +=
+            line(59, plus(lead("F113311", "S-1"), {{9, "Bursa Baru"}, {12, "1000000"}, {13, "0,10"}, {14, "1000"}}));
         body += line(59, plus(lead("F113311", "S-2"), {{9, "Bursa Baru"}, {17, "500000"}, {18, "0,10"}, {19, "500"}}));
         Imported i = loadFile(4, body);
         cImporRArIvad lib;
@@ -242,12 +267,12 @@ private slots:
             const char *form, *jenis, *npwp, *number;
             int masa, tahun, revision;
         } stored[] = {
-            {"F113301", "02", "092542943407000", "N-1", 4, 2007, 0}, // another month and form: in use
-            {"F113302", "03", "092542943407000", "N-2", 5, 2006, 0}, // another year
-            {"F113302", "03", "092542943407000", "N-3", 5, 2007, 1}, // another revision
-            {"F113302", "03", "010000131093000", "N-4", 5, 2007, 0}, // another taxpayer
+            {"F113301", "02", "092542943407000", "N-1", 4, 2007, 0},    // another month and form: in use
+            {"F113302", "03", "092542943407000", "N-2", 5, 2006, 0},    // another year
+            {"F113302", "03", "092542943407000", "N-3", 5, 2007, 1},    // another revision
+            {"F113302", "03", "010000131093000", "N-4", 5, 2007, 0},    // another taxpayer
             {"F113302", "03", "092542943407000", "Q\"1\\", 5, 2007, 0}, // quote and backslash
-            {"F113301", "02", "092542943407000", "N-9", 5, 2007, 0},   // far down the file
+            {"F113301", "02", "092542943407000", "N-9", 5, 2007, 0},    // far down the file
         };
         for (const auto &c : stored)
             gw.ExecSQL(QStringLiteral("INSERT INTO \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
@@ -298,7 +323,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO"), 5);
         QCOMPARE(count("SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"
-                       " AND NAMA_WP_PARTNER = 'ANDI WIJAYA'"), 1);
+                       " AND NAMA_WP_PARTNER = 'ANDI WIJAYA'"),
+                 1);
         QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '000000000456000'"), 2);
     }
 

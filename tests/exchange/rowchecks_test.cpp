@@ -1,5 +1,5 @@
-#include "ImportFixtures.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/exchange/ImportChecks.h"
 #include "library/exchange/ImportText.h"
@@ -10,7 +10,10 @@ using ImportFixtures::line;
 using M = QMap<int, QString>;
 
 namespace {
-QString repeat(int n) { return QString(n, QLatin1Char('x')); }
+QString repeat(int n)
+{
+    return QString(n, QLatin1Char('x'));
+}
 
 ImportContext storedContext(int pasal)
 {
@@ -39,8 +42,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("numeric");
-        QTest::addColumn<qint64>("whole");  // half to even
-        QTest::addColumn<qint64>("cents");  // two places, half up
+        QTest::addColumn<qint64>("whole"); // half to even
+        QTest::addColumn<qint64>("cents"); // two places, half up
         QTest::newRow("grouped") << "1.500.000" << true << qint64(1500000) << qint64(150000000);
         QTest::newRow("decimal comma") << "15,00" << true << qint64(15) << qint64(1500);
         QTest::newRow("exponent") << "1,5E+07" << true << qint64(15000000) << qint64(1500000000);
@@ -64,7 +67,8 @@ private slots:
         QTest::newRow("zeros inside") << "1.000.001,000" << true << qint64(1000001) << qint64(100000100);
         QTest::newRow("leading zeros count") << (QString(30, '0') + '1') << false << qint64(0) << qint64(0);
         QTest::newRow("negative exponent") << "125E-2" << true << qint64(1) << qint64(125);
-        QTest::newRow("NPWP with comma") << "1234567890123,4" << true << qint64(1234567890123) << qint64(123456789012340);
+        QTest::newRow("NPWP with comma") << "1234567890123,4" << true << qint64(1234567890123)
+                                         << qint64(123456789012340);
     }
     void numbers()
     {
@@ -134,12 +138,13 @@ private slots:
         QTest::addColumn<QString>("reasons");
 
         // Shared rules, on Pasal 21/26 lines.
-        QTest::newRow("52 empty fields") << 21 << ImportFixtures::blank(21)
-                                         << "Zuzo Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; "
-                                            "Kode Pembetulan Tidak Boleh Kosong; Kode Formulir Tidak Boleh Kosong; "
-                                            "NPWP Tidak Boleh Kosong; Nomor Bukti Potong Tidak Boleh Kosong; "
-                                            "Tanggal Pemotongan Tidak Boleh Kosong; Nama WP Dipotong Tidak Boleh Kosong; "
-                                            "Alamat WP Dipotong Tidak Boleh Kosong; ";
+        QTest::newRow("52 empty fields")
+            << 21 << ImportFixtures::blank(21)
+            << "Zuzo Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; "
+               "Kode Pembetulan Tidak Boleh Kosong; Kode Formulir Tidak Boleh Kosong; "
+               "NPWP Tidak Boleh Kosong; Nomor Bukti Potong Tidak Boleh Kosong; "
+               "Tanggal Pemotongan Tidak Boleh Kosong; Nama WP Dipotong Tidak Boleh Kosong; "
+               "Alamat WP Dipotong Tidak Boleh Kosong; ";
         QTest::newRow("valid F113301") << 21 << line("F113301") << "";
         QTest::newRow("F113302 without income fields") << 21 << line("F113302") << "";
         QTest::newRow("month 5") << 21 << line("F113301", {{1, "5"}}) << "";
@@ -149,18 +154,18 @@ private slots:
         QTest::newRow("year 2006 passes") << 21 << line("F113301", {{2, "2006"}}) << "";
         QTest::newRow("revision 10") << 21 << line("F113301", {{3, "10"}}) << "";
         QTest::newRow("revision 100") << 21 << line("F113301", {{3, "100"}}) << "Kode Pembetulan Tidak Valid; ";
-        QTest::newRow("form code lower case") << 21 << line("F113301", {{0, "f113301"}, {9, ""}})
-                                              << "Kode Formulir Tidak Valid; ";
+        QTest::newRow("form code lower case")
+            << 21 << line("F113301", {{0, "f113301"}, {9, ""}}) << "Kode Formulir Tidak Valid; ";
         QTest::newRow("nil NPWP") << 21 << line("F113301", {{4, "000000000000000"}}) << "";
         QTest::newRow("nil NPWP with office") << 21 << line("F113301", {{4, "000000000123000"}}) << "";
         QTest::newRow("office 000") << 21 << line("F113301", {{4, "000000000000123"}})
                                     << "Kode KPP WP Dipotong Tidak Valid; ";
-        QTest::newRow("check digit refused") << 21 << line("F113301", {{4, "991216600910000"}})
-                                             << "NPWP WP Dipotong Tidak Valid; ";
+        QTest::newRow("check digit refused")
+            << 21 << line("F113301", {{4, "991216600910000"}}) << "NPWP WP Dipotong Tidak Valid; ";
         QTest::newRow("display form") << 21 << line("F113301", {{4, "01.312.166.0-091.000"}})
                                       << "NPWP Harus Berupa Digit Angka; ";
-        QTest::newRow("comma is no digit") << 21 << line("F113301", {{4, "1234567890123,4"}})
-                                           << "NPWP Harus Berupa Digit Angka; ";
+        QTest::newRow("comma is no digit")
+            << 21 << line("F113301", {{4, "1234567890123,4"}}) << "NPWP Harus Berupa Digit Angka; ";
         QTest::newRow("NPWP 14 digits") << 21 << line("F113301", {{4, "01312166009100"}})
                                         << "NPWP WP Dipotong Harus 15 Digit; ";
         QTest::newRow("number of 31") << 21 << line("F113301", {{7, repeat(31)}})
@@ -168,12 +173,16 @@ private slots:
         QTest::newRow("number stored") << 21 << line("F113301", {{7, "BP-STORED"}})
                                        << "Nomor Bukti Potong Telah Dipakai; ";
         // The numbers the families keep their drafts under: the store could never take them.
-        QTest::newRow("Pasal 21 draft's number") << 21 << line("F113302", {{7, "TempleteKodeNoBukti"}})
-                                                 << "Nomor Bukti Potong Telah Dipakai; ";
-        QTest::newRow("Pasal 15 draft's number") << 15 << line("F113315", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
-        QTest::newRow("Pasal 22 draft's number") << 22 << line("F113303", {{7, "-"}}) << "Nomor Bukti Pungut Telah Dipakai; ";
-        QTest::newRow("Pasal 4 draft's number") << 4 << line("F113309", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
-        QTest::newRow("Pasal 23 draft's number") << 23 << line("F113307", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 21 draft's number")
+            << 21 << line("F113302", {{7, "TempleteKodeNoBukti"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 15 draft's number")
+            << 15 << line("F113315", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 22 draft's number")
+            << 22 << line("F113303", {{7, "-"}}) << "Nomor Bukti Pungut Telah Dipakai; ";
+        QTest::newRow("Pasal 4 draft's number")
+            << 4 << line("F113309", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
+        QTest::newRow("Pasal 23 draft's number")
+            << 23 << line("F113307", {{7, "-"}}) << "Nomor Bukti Potong Telah Dipakai; ";
         QTest::newRow("Pasal 24 row numbered by the store") << 15 << line("PPh24", {{7, "-"}}) << "";
         QTest::newRow("31 May") << 21 << line("F113301", {{8, "31/05/2007"}}) << "";
         QTest::newRow("1 June") << 21 << line("F113301", {{8, "01/06/2007"}}) << "Tanggal Pemotongan Tidak Valid; ";
@@ -205,26 +214,26 @@ private slots:
         QTest::newRow("month 13 and days 40") << 21 << line("F113301", {{1, "13"}, {12, "40"}})
                                               << "Zuzo Pajak Tidak Valid; Jumlah Hari Kerja Pegawai Tidak Valid; ";
         // Cells that cannot hold the value, after the family's rules.
-        QTest::newRow("cells refuse")
-            << 21 << line("F113301", {{13, "abc"}, {14, "100"}, {16, "-5"}, {26, "x"}})
-            << "Penghasilan Bruto 1 (Rp.) Tidak Valid; Tarif 1 (%) Tidak Valid; "
-               "Penghasilan Bruto 2 (Rp.) Tidak Valid; Jumlah Tanggungan 5 Tidak Valid; ";
+        QTest::newRow("cells refuse") << 21 << line("F113301", {{13, "abc"}, {14, "100"}, {16, "-5"}, {26, "x"}})
+                                      << "Penghasilan Bruto 1 (Rp.) Tidak Valid; Tarif 1 (%) Tidak Valid; "
+                                         "Penghasilan Bruto 2 (Rp.) Tidak Valid; Jumlah Tanggungan 5 Tidak Valid; ";
         QTest::newRow("total is not read") << 21 << line("F113301", {{50, "abc"}}) << "";
         QTest::newRow("F113302 neutral position") << 21 << line("F113302", {{9, "abc"}}) << "";
 
         // Pasal 23/26.
-        QTest::newRow("56 empty fields") << 23 << ImportFixtures::blank(23)
-                                         << "Zuzo Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; "
-                                            "Kode Pembetulan Tidak Boleh Kosong; Kode Formulir Tidak Boleh Kosong; "
-                                            "NPWP Tidak Boleh Kosong; Nomor Bukti Potong Tidak Boleh Kosong; "
-                                            "Tanggal Pemotongan Tidak Boleh Kosong; Nama WP Dipotong Tidak Boleh Kosong; "
-                                            "Alamat WP Dipotong Tidak Boleh Kosong; ";
+        QTest::newRow("56 empty fields")
+            << 23 << ImportFixtures::blank(23)
+            << "Zuzo Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; "
+               "Kode Pembetulan Tidak Boleh Kosong; Kode Formulir Tidak Boleh Kosong; "
+               "NPWP Tidak Boleh Kosong; Nomor Bukti Potong Tidak Boleh Kosong; "
+               "Tanggal Pemotongan Tidak Boleh Kosong; Nama WP Dipotong Tidak Boleh Kosong; "
+               "Alamat WP Dipotong Tidak Boleh Kosong; ";
         QTest::newRow("bound 33 in May 2007") << 23 << line("F113306", {{34, "1"}, {39, "2"}, {44, "33"}}) << "";
-        QTest::newRow("code 34 in May 2007") << 23 << line("F113306", {{34, "1"}, {39, "2"}, {44, "34"}})
-                                             << "Kode Jasa Untuk BP F113306 Tidak Valid; ";
+        QTest::newRow("code 34 in May 2007")
+            << 23 << line("F113306", {{34, "1"}, {39, "2"}, {44, "34"}}) << "Kode Jasa Untuk BP F113306 Tidak Valid; ";
         QTest::newRow("own year 2006 bounds at 37") << 23 << line("F113306", {{2, "2006"}, {44, "37"}}) << "";
-        QTest::newRow("own year 2006, 38") << 23 << line("F113306", {{2, "2006"}, {44, "38"}})
-                                           << "Kode Jasa Untuk BP F113306 Tidak Valid; ";
+        QTest::newRow("own year 2006, 38")
+            << 23 << line("F113306", {{2, "2006"}, {44, "38"}}) << "Kode Jasa Untuk BP F113306 Tidak Valid; ";
         QTest::newRow("code -1") << 23 << line("F113306", {{34, "-1"}}) << "Kode Jasa Untuk BP F113306 Tidak Valid; ";
         QTest::newRow("code missing for an amount")
             << 23 << line("F113306", {{34, ""}, {39, "7"}, {44, ""}, {35, ""}, {40, "0"}, {45, "2500000"}})
@@ -236,20 +245,22 @@ private slots:
         QTest::newRow("F113307 judged by shared rules") << 23 << line("F113307", {{34, "zz"}, {51, "9"}}) << "";
 
         // Pasal 4 ayat (2).
-        QTest::newRow("self-paid rent") << 4 << line("FSewaTnhBgn", {{4, ""}, {5, ""}, {6, ""}, {7, "0000000000000000"}})
+        QTest::newRow("self-paid rent") << 4
+                                        << line("FSewaTnhBgn", {{4, ""}, {5, ""}, {6, ""}, {7, "0000000000000000"}})
                                         << "";
-        QTest::newRow("self-paid 30 April") << 4 << line("FJasaKonstruksi", {{8, "30/04/2007"}})
-                                            << "Tanggal SSP Tidak Valid; ";
+        QTest::newRow("self-paid 30 April")
+            << 4 << line("FJasaKonstruksi", {{8, "30/04/2007"}}) << "Tanggal SSP Tidak Valid; ";
         QTest::newRow("self-paid August") << 4 << line("FJasaKonstruksi", {{8, "15/08/2007"}}) << "";
-        QTest::newRow("certificate August") << 4 << line("F113309", {{8, "15/08/2007"}})
-                                            << "Tanggal Pemotongan Tidak Valid; ";
-        QTest::newRow("self-paid NTPP stored") << 4 << line("FSewaTnhBgn", {{7, "9999999999999999"}})
-                                               << "NTPP Telah Dipakai; ";
+        QTest::newRow("certificate August")
+            << 4 << line("F113309", {{8, "15/08/2007"}}) << "Tanggal Pemotongan Tidak Valid; ";
+        QTest::newRow("self-paid NTPP stored")
+            << 4 << line("FSewaTnhBgn", {{7, "9999999999999999"}}) << "NTPP Telah Dipakai; ";
         QTest::newRow("NTPP letters") << 4 << line("FSewaTnhBgn", {{7, "12345678901234AB"}})
                                       << "Input NTPP Harus Berupa Digit Angka 0 - 9; ";
         QTest::newRow("NTPP five") << 4 << line("FSewaTnhBgn", {{7, "12345"}}) << "Panjang NTPP Harus 16 Karakter; ";
-        QTest::newRow("holding 31 time 30") << 4 << line("F113317", {{51, "31"}})
-                                            << "Time Periode Obligasi Tidak Boleh Lebih Kecil Dari Holding Periode Obligasi; ";
+        QTest::newRow("holding 31 time 30")
+            << 4 << line("F113317", {{51, "31"}})
+            << "Time Periode Obligasi Tidak Boleh Lebih Kecil Dari Holding Periode Obligasi; ";
         QTest::newRow("holding 1000 time 365")
             << 4 << line("F113317", {{51, "1000"}, {52, "365"}})
             << "Holding Periode Obligasi Maksimal 3 Digit Angka; "
@@ -261,7 +272,8 @@ private slots:
             << 4 << line("F113317", {{8, ""}, {48, ""}, {15, ""}})
             << "Tanggal Pemotongan/SSP Tidak Boleh Kosong; Tanggal Jatuh Tempo Obligasi Tidak Boleh Kosong; "
                "Nomor Seri Obligasi Tidak Boleh Kosong; ";
-        QTest::newRow("storage 4 empty") << 4 << line("F113310", {{26, ""}}) << "Kode Tempat Penyimpanan 4 Tidak Boleh Kosong; ";
+        QTest::newRow("storage 4 empty") << 4 << line("F113310", {{26, ""}})
+                                         << "Kode Tempat Penyimpanan 4 Tidak Boleh Kosong; ";
         QTest::newRow("storage 4 is 2, kind 3") << 4 << line("F113310", {{26, "2"}, {10, "3"}})
                                                 << "Kode Jenis WP Tidak Valid; Kode Tempat Penyimpanan 4 Tidak Valid; ";
         QTest::newRow("SKB5 of 101") << 4 << line("F113310", {{57, repeat(101)}})
@@ -281,23 +293,24 @@ private slots:
                                          "Kode Pembetulan Tidak Boleh Kosong; Kode Formulir Tidak Boleh Kosong; "
                                          "Tanggal Pemungutan Tidak Boleh Kosong; NPWP Tidak Boleh Kosong; "
                                          "Nama WP Tidak Boleh Kosong; Alamat WP Tidak Boleh Kosong; ";
-        QTest::newRow("self-paid import") << 22 << line("PPh22ImporDbyrSdr", {{4, ""}, {5, ""}, {6, ""}, {7, "9999999999999999"}})
-                                          << "";
-        QTest::newRow("self-paid import without PIB") << 22 << line("PPh22ImporDbyrSdr", {{38, ""}})
-                                                      << "Nomor PIB Harus Diisi (Tidak Boleh Kosong); ";
-        QTest::newRow("import NTPP stored") << 22 << line("PPh22Impor", {{7, "9999999999999999"}}) << "NTPP Telah Dipakai; ";
+        QTest::newRow("self-paid import")
+            << 22 << line("PPh22ImporDbyrSdr", {{4, ""}, {5, ""}, {6, ""}, {7, "9999999999999999"}}) << "";
+        QTest::newRow("self-paid import without PIB")
+            << 22 << line("PPh22ImporDbyrSdr", {{38, ""}}) << "Nomor PIB Harus Diisi (Tidak Boleh Kosong); ";
+        QTest::newRow("import NTPP stored")
+            << 22 << line("PPh22Impor", {{7, "9999999999999999"}}) << "NTPP Telah Dipakai; ";
         QTest::newRow("nil NTPP") << 22 << line("PPh22Impor", {{7, "0000000000000000"}}) << "";
-        QTest::newRow("payment 30 April") << 22 << line("PPh22Impor", {{8, "30/04/2007"}}) << "Tanggal SSP Tidak Valid; ";
-        QTest::newRow("certificate June") << 22 << line("F113303", {{8, "01/06/2007"}})
-                                          << "Tanggal Pemungutan Tidak Valid; ";
-        QTest::newRow("certificate number stored") << 22 << line("F113305", {{7, "BP-STORED"}})
-                                                   << "Nomor Bukti Pungut Telah Dipakai; ";
+        QTest::newRow("payment 30 April")
+            << 22 << line("PPh22Impor", {{8, "30/04/2007"}}) << "Tanggal SSP Tidak Valid; ";
+        QTest::newRow("certificate June")
+            << 22 << line("F113303", {{8, "01/06/2007"}}) << "Tanggal Pemungutan Tidak Valid; ";
+        QTest::newRow("certificate number stored")
+            << 22 << line("F113305", {{7, "BP-STORED"}}) << "Nomor Bukti Pungut Telah Dipakai; ";
         QTest::newRow("other code") << 22 << line("F113303", {{0, "F113309"}, {4, "123"}, {9, repeat(60)}})
                                     << "Kode Formulir Tidak Valid; NPWP WP Harus 15 Digit; ";
-        QTest::newRow("oil and gas without name") << 22 << line("PPh22MigasFinal", {{9, ""}})
-                                                  << "Nama Komoditi Migas Harus Diisi (Tidak Boleh Kosong); ";
-        QTest::newRow("industry 5 missing") << 22 << line("F113304", {{26, "100"}})
-                                            << "Jenis Industri 5 Harus Diisi; ";
+        QTest::newRow("oil and gas without name")
+            << 22 << line("PPh22MigasFinal", {{9, ""}}) << "Nama Komoditi Migas Harus Diisi (Tidak Boleh Kosong); ";
+        QTest::newRow("industry 5 missing") << 22 << line("F113304", {{26, "100"}}) << "Jenis Industri 5 Harus Diisi; ";
         QTest::newRow("sector 6 of 51") << 22 << line("F113304", {{29, repeat(51)}})
                                         << "Panjang Sektor Industri/Eksportir 6 Maksimal 50 Karakter; ";
         QTest::newRow("unit of 51") << 22 << line("PPh22Impor", {{11, repeat(51)}})
@@ -305,26 +318,29 @@ private slots:
 
         // Pasal 15.
         QTest::newRow("PPh24 without party or date") << 15 << line("PPh24", {{4, ""}, {5, ""}, {6, ""}, {8, ""}}) << "";
-        QTest::newRow("PPh24 without country") << 15 << line("PPh24", {{9, ""}})
-                                               << "Negara Sumber Penghasilan PPh 24 Tidak Boleh Kosong; ";
-        QTest::newRow("PPh24 country of 51") << 15 << line("PPh24", {{9, repeat(51)}})
-                                             << "Negara Sumber Penghasilan PPh 24 Maksimal 50 Karakter; ";
-        QTest::newRow("self-paid first day") << 15 << line("FImblnPelPenLN", {{4, ""}, {5, ""}, {6, ""}, {8, "01/05/2007"}})
-                                             << "";
-        QTest::newRow("self-paid day before") << 15 << line("FImblnPelPenLN", {{8, "30/04/2007"}})
-                                              << "Tanggal SSP Tidak Valid; ";
+        QTest::newRow("PPh24 without country")
+            << 15 << line("PPh24", {{9, ""}}) << "Negara Sumber Penghasilan PPh 24 Tidak Boleh Kosong; ";
+        QTest::newRow("PPh24 country of 51")
+            << 15 << line("PPh24", {{9, repeat(51)}}) << "Negara Sumber Penghasilan PPh 24 Maksimal 50 Karakter; ";
+        QTest::newRow("self-paid first day")
+            << 15 << line("FImblnPelPenLN", {{4, ""}, {5, ""}, {6, ""}, {8, "01/05/2007"}}) << "";
+        QTest::newRow("self-paid day before")
+            << 15 << line("FImblnPelPenLN", {{8, "30/04/2007"}}) << "Tanggal SSP Tidak Valid; ";
         QTest::newRow("F113313 option 4") << 15 << line("F113313", {{10, "4"}}) << "";
-        QTest::newRow("F113313 option 5") << 15 << line("F113313", {{10, "5"}}) << "Kode Option Penghasilan Tidak Valid; ";
+        QTest::newRow("F113313 option 5")
+            << 15 << line("F113313", {{10, "5"}}) << "Kode Option Penghasilan Tidak Valid; ";
         QTest::newRow("F113314 option 2") << 15 << line("F113314", {{10, "2"}}) << "";
-        QTest::newRow("F113314 option 4") << 15 << line("F113314", {{10, "4"}}) << "Kode Option Penghasilan Tidak Valid; ";
+        QTest::newRow("F113314 option 4")
+            << 15 << line("F113314", {{10, "4"}}) << "Kode Option Penghasilan Tidak Valid; ";
         QTest::newRow("F113315 any option") << 15 << line("F113315", {{10, "zz"}}) << "";
         // Another family's attachment, in a line of this family's count.
         QTest::newRow("F113318 in Pasal 15")
             << 15 << QString("F113318;05;2007;0;013121660091000;A;B;X1;10/05/2007;;;;;;").split(';')
             << "Kode Formulir Tidak Valid; ";
-        QTest::newRow("F113316 in Pasal 15") << 15 << line("F113315", {{0, "F113316"}, {8, "01/06/2007"}, {14, repeat(101)}})
-                                             << "Kode Formulir Tidak Valid; Tanggal Pemotongan Tidak Valid; "
-                                                "Panjang Invoice / Keterangan Maksimal 100 Karakter; ";
+        QTest::newRow("F113316 in Pasal 15")
+            << 15 << line("F113315", {{0, "F113316"}, {8, "01/06/2007"}, {14, repeat(101)}})
+            << "Kode Formulir Tidak Valid; Tanggal Pemotongan Tidak Valid; "
+               "Panjang Invoice / Keterangan Maksimal 100 Karakter; ";
     }
     void messages()
     {
@@ -393,14 +409,22 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("last"); // the third code; the others 0
         QTest::addColumn<bool>("ok");
-        QTest::newRow("03/2007, 18") << 3 << 2007 << "10/03/2007" << "18" << true;
-        QTest::newRow("03/2007, 19") << 3 << 2007 << "10/03/2007" << "19" << false;
-        QTest::newRow("8 April 2007, 30") << 4 << 2007 << "08/04/2007" << "30" << false;
-        QTest::newRow("9 April 2007, 30") << 4 << 2007 << "09/04/2007" << "30" << true;
-        QTest::newRow("12/2006, 37") << 12 << 2006 << "01/12/2006" << "37" << true;
-        QTest::newRow("12/2006, 38") << 12 << 2006 << "01/12/2006" << "38" << false;
-        QTest::newRow("01/2008, 33") << 1 << 2008 << "01/01/2008" << "33" << true;
-        QTest::newRow("01/2008, 34") << 1 << 2008 << "01/01/2008" << "34" << false;
+        QTest::newRow("03/2007, 18") << 3 << 2007 << "10/03/2007"
+                                     << "18" << true;
+        QTest::newRow("03/2007, 19") << 3 << 2007 << "10/03/2007"
+                                     << "19" << false;
+        QTest::newRow("8 April 2007, 30") << 4 << 2007 << "08/04/2007"
+                                          << "30" << false;
+        QTest::newRow("9 April 2007, 30") << 4 << 2007 << "09/04/2007"
+                                          << "30" << true;
+        QTest::newRow("12/2006, 37") << 12 << 2006 << "01/12/2006"
+                                     << "37" << true;
+        QTest::newRow("12/2006, 38") << 12 << 2006 << "01/12/2006"
+                                     << "38" << false;
+        QTest::newRow("01/2008, 33") << 1 << 2008 << "01/01/2008"
+                                     << "33" << true;
+        QTest::newRow("01/2008, 34") << 1 << 2008 << "01/01/2008"
+                                     << "34" << false;
     }
     void serviceBounds()
     {
@@ -412,8 +436,9 @@ private slots:
         ImportContext c = storedContext(23);
         c.masa = masa;
         c.tahun = tahun;
-        const QStringList f = line("F113306", {{1, QString::number(masa)}, {2, QString::number(tahun)}, {8, date},
-                                               {34, "0"}, {39, "0"}, {44, last}});
+        const QStringList f = line(
+            "F113306",
+            {{1, QString::number(masa)}, {2, QString::number(tahun)}, {8, date}, {34, "0"}, {39, "0"}, {44, last}});
         QCOMPARE(check(f, c), ok ? QString() : QStringLiteral("Kode Jasa Untuk BP F113306 Tidak Valid; "));
     }
 
@@ -459,9 +484,10 @@ private slots:
                                 "Kode Option PPh Pasal 23 Tidak Dipotong Tidak Boleh Kosong; "));
         QCOMPARE(check(line("F113318", {{7, "C-1"}, {9, ""}, {13, ""}, {26, "0"}}), c), QString());
         QCOMPARE(check(line("F113306", {{7, "D-1"}}), c), QString());
-        QCOMPARE(check(line("F113318", {{7, "D-1"}, {9, ""}, {26, "0,00"}, {8, "01/06/2007"}, {53, ""}, {5, ""}}), c),
-                 QStringLiteral("Tanggal Pemotongan Tidak Valid; Tanggal Jatuh Tempo Obligasi Tidak Boleh Kosong; "
-                                "Nama WP Dipotong Tidak Boleh Kosong; Nama Obligasi Harus Diisi (Tidak Boleh Kosong); "));
+        QCOMPARE(
+            check(line("F113318", {{7, "D-1"}, {9, ""}, {26, "0,00"}, {8, "01/06/2007"}, {53, ""}, {5, ""}}), c),
+            QStringLiteral("Tanggal Pemotongan Tidak Valid; Tanggal Jatuh Tempo Obligasi Tidak Boleh Kosong; "
+                           "Nama WP Dipotong Tidak Boleh Kosong; Nama Obligasi Harus Diisi (Tidak Boleh Kosong); "));
     }
 
     // Branch 2 of the service codes writes "0" into empty gross amounts.
@@ -511,18 +537,37 @@ private slots:
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("alamat");
         QTest::addColumn<bool>("collected");
-        QTest::newRow("new") << "013121660091000" << "A" << "B" << true;
-        QTest::newRow("own NPWP") << "092542943407000" << "A" << "B" << false;
-        QTest::newRow("registered") << "010000131093000" << "A" << "B" << false;
-        QTest::newRow("nil with office") << "000000000123000" << "A" << "B" << true;
-        QTest::newRow("registered nil") << "000000000000000" << "X" << "Y" << false;
-        QTest::newRow("office 000") << "000000000000123" << "A" << "B" << false;
-        QTest::newRow("check digit") << "991216600910000" << "A" << "B" << false;
-        QTest::newRow("not digits") << "01312166009100A" << "A" << "B" << false;
-        QTest::newRow("no name") << "013121660091000" << "" << "B" << false;
+        QTest::newRow("new") << "013121660091000"
+                             << "A"
+                             << "B" << true;
+        QTest::newRow("own NPWP") << "092542943407000"
+                                  << "A"
+                                  << "B" << false;
+        QTest::newRow("registered") << "010000131093000"
+                                    << "A"
+                                    << "B" << false;
+        QTest::newRow("nil with office") << "000000000123000"
+                                         << "A"
+                                         << "B" << true;
+        QTest::newRow("registered nil") << "000000000000000"
+                                        << "X"
+                                        << "Y" << false;
+        QTest::newRow("office 000") << "000000000000123"
+                                    << "A"
+                                    << "B" << false;
+        QTest::newRow("check digit") << "991216600910000"
+                                     << "A"
+                                     << "B" << false;
+        QTest::newRow("not digits") << "01312166009100A"
+                                    << "A"
+                                    << "B" << false;
+        QTest::newRow("no name") << "013121660091000"
+                                 << ""
+                                 << "B" << false;
         QTest::newRow("name 50, address 255") << "013121660091000" << repeat(50) << repeat(255) << true;
         QTest::newRow("name 51") << "013121660091000" << repeat(51) << "B" << false;
-        QTest::newRow("address 256") << "013121660091000" << "A" << repeat(256) << false;
+        QTest::newRow("address 256") << "013121660091000"
+                                     << "A" << repeat(256) << false;
     }
     void collected()
     {

@@ -1,7 +1,7 @@
 // The SSP and PBK export writer.
-#include "ExportFixture.h"
-#include "PaymentsDb.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/exchange/PaymentsDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/exchange/ImportLoad.h"
@@ -46,11 +46,16 @@ private slots:
         QTest::addColumn<int>("masa");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no family") << 0 << 5 << "a.csv" << "Jenis Pasal Tidak Valid";
-        QTest::newRow("month 0") << 21 << 0 << "a.csv" << "Zuzo Pajak Tidak Valid";
-        QTest::newRow("month 13") << 21 << 13 << "a.csv" << "Zuzo Pajak Tidak Valid";
-        QTest::newRow("no name") << 21 << 5 << "" << "Nama File Masih Kosong";
-        QTest::newRow("no folder") << 21 << 5 << "tidak/ada/a.csv" << "tidak dapat dibuat";
+        QTest::newRow("no family") << 0 << 5 << "a.csv"
+                                   << "Jenis Pasal Tidak Valid";
+        QTest::newRow("month 0") << 21 << 0 << "a.csv"
+                                 << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("month 13") << 21 << 13 << "a.csv"
+                                  << "Zuzo Pajak Tidak Valid";
+        QTest::newRow("no name") << 21 << 5 << ""
+                                 << "Nama File Masih Kosong";
+        QTest::newRow("no folder") << 21 << 5 << "tidak/ada/a.csv"
+                                   << "tidak dapat dibuat";
     }
     void wrongArgumentsWriteNothing()
     {
@@ -83,8 +88,8 @@ private slots:
         ImportDb::all();
         cImporSSPPBK lib;
         SSPPBKContext ctx = lib.context(ImportDb::Npwp, 21, 5, 2007);
-        const ImportLoad load = ImportLoad::run(
-            file, 8, [&](QStringList &f, QString &reasons) { return CekBarisSSPPBK(f, ctx, reasons); });
+        const ImportLoad load =
+            ImportLoad::run(file, 8, [&](QStringList &f, QString &reasons) { return CekBarisSSPPBK(f, ctx, reasons); });
         QCOMPARE(load.refused.size(), 0);
         QCOMPARE(load.valid.size(), 3);
         lib.store(ImportDb::Npwp, 21, 5, 2007, load.valid);

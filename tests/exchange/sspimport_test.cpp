@@ -1,6 +1,6 @@
 // The SSP and PBK import: the row check, and storing the valid lines.
-#include "ImportDb.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnClasses.h"
@@ -87,8 +87,8 @@ private slots:
         QTest::newRow("PBK of seven fields") << 21 << 5 << Pbk.section(';', 0, 6) << format;
         QTest::newRow("SSP of nine fields") << 21 << 5 << Ssp + ";" << format;
         QTest::newRow("one empty field") << 21 << 5 << "" << format;
-        QTest::newRow("code of family 22") << 21 << 5 << with(with(Ssp, 0, "SSP22"), 6, "0112")
-                                           << "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; ";
+        QTest::newRow("code of family 22")
+            << 21 << 5 << with(with(Ssp, 0, "SSP22"), 6, "0112") << "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; ";
         QTest::newRow("lower case") << 21 << 5 << with(with(Ssp, 0, "ssp21"), 5, "x")
                                     << "Kode Impor SSP/PBK Tidak Valid; Jumlah ssp Harus Berupa Digit Angka; ";
         QTest::newRow("SSP alone") << 21 << 5 << with(with(Ssp, 0, "SSP"), 6, "x")
@@ -116,11 +116,11 @@ private slots:
             QTest::newRow(d) << 21 << 5 << with(Ssp, 4, d) << none;
         QTest::newRow("December, 1 Dec") << 21 << 12 << with(with(Ssp, 1, "12"), 4, "01/12/2007") << none;
         QTest::newRow("December, 10 Jan") << 21 << 12 << with(with(Ssp, 1, "12"), 4, "10/01/2008") << none;
-        QTest::newRow("December, 30 Nov") << 21 << 12 << with(with(Ssp, 1, "12"), 4, "30/11/2007")
-                                          << "Tanggal SSP Tidak Valid; ";
+        QTest::newRow("December, 30 Nov")
+            << 21 << 12 << with(with(Ssp, 1, "12"), 4, "30/11/2007") << "Tanggal SSP Tidak Valid; ";
         QTest::newRow("no date") << 21 << 5 << with(Ssp, 4, "31/02/2007") << "Tanggal Tidak Valid; ";
-        QTest::newRow("wrong month and date") << 21 << 5 << with(with(Ssp, 1, "6"), 4, "x")
-                                              << "Zuzo Pajak Tidak Valid; Tanggal Tidak Valid; ";
+        QTest::newRow("wrong month and date")
+            << 21 << 5 << with(with(Ssp, 1, "6"), 4, "x") << "Zuzo Pajak Tidak Valid; Tanggal Tidak Valid; ";
         QTest::newRow("amount -1") << 21 << 5 << with(Ssp, 5, "-1")
                                    << "Jumlah SSP Harus Lebih Besar Atau Sama Dengan Nol; ";
         QTest::newRow("amount word") << 21 << 5 << with(Ssp, 5, "satu") << "Jumlah SSP Harus Berupa Digit Angka; ";
@@ -132,10 +132,11 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("amount %1").arg(fits))) << 21 << 5 << with(Ssp, 5, fits) << none;
         for (const char *past : {"1000000000000000", "999999999999999,5", "123456789012345678901234567890", "1e30",
                                  "1.000.000.000.000.000", "1E15"})
-            QTest::newRow(qPrintable(QStringLiteral("amount %1").arg(past))) << 21 << 5 << with(Ssp, 5, past) << tooLarge;
+            QTest::newRow(qPrintable(QStringLiteral("amount %1").arg(past)))
+                << 21 << 5 << with(Ssp, 5, past) << tooLarge;
         QTest::newRow("PBK amount 1e30") << 21 << 5 << with(Pbk, 5, "1e30") << "Jumlah PBK Melebihi 15 Digit; ";
-        QTest::newRow("amount of 31 digits") << 21 << 5 << with(Ssp, 5, QString(31, '9'))
-                                             << "Jumlah SSP Harus Berupa Digit Angka; ";
+        QTest::newRow("amount of 31 digits")
+            << 21 << 5 << with(Ssp, 5, QString(31, '9')) << "Jumlah SSP Harus Berupa Digit Angka; ";
         QTest::newRow("411121") << 21 << 5 << with(Ssp, 6, "411121") << "Panjang Kode MAP SSP Harus 4 Digit; ";
         QTest::newRow("0118 for 21") << 21 << 5 << with(Ssp, 6, "0118") << "Kode MAP SSP Tidak Valid; ";
         QTest::newRow("MAP letter") << 21 << 5 << with(Ssp, 6, "01A1") << "Kode MAP SSP Harus Berupa Digit Angka; ";
@@ -312,7 +313,8 @@ private slots:
         try {
             cImporSSPPBK().store(Npwp, 21, 5, 2007, rows(lines));
             QVERIFY2(reason.isEmpty(), "stored past fifteen digits");
-            QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"), before + lines.size());
+            QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"),
+                     before + lines.size());
         } catch (const LibraryError &e) {
             QVERIFY2(!reason.isEmpty() && e.description().contains(reason), qPrintable(e.description()));
             QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"), before);

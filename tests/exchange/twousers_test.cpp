@@ -1,12 +1,12 @@
 // Two users importing into one database: an import that meets the other
 // user's write lock, or numbers the other user stored after the file was
 // loaded, stores nothing, says what happened and can be done again.
-#include "ImportDb.h"
-#include "ImportFile.h"
-#include "ImportWindowDrive.h"
-#include "support/Drive.h"
-#include "support/OtherUser.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/exchange/ImportWindowDrive.h"
+#include "tests/support/Drive.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "exchange/frmImportRArIvad.h"

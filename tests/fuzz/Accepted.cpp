@@ -1,6 +1,6 @@
-#include "Accepted.h"
+#include "tests/fuzz/Accepted.h"
 
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/Formats.h"
 #include "library/core/ExchangeText.h"
@@ -26,11 +26,12 @@ void Accepted::checkRows(const ImportRows &valid, const ImportRows &refused, int
                               QStringLiteral("line %1 refused without its mark: %2").arg(line).arg(rows.reasons(r)));
                 continue;
             }
-            ZZ_FUZZ_CHECK(f.size() == fieldCount, QStringLiteral("line %1 accepted with %2 fields").arg(line).arg(f.size()));
+            ZZ_FUZZ_CHECK(f.size() == fieldCount,
+                          QStringLiteral("line %1 accepted with %2 fields").arg(line).arg(f.size()));
             const int control = Fuzz::controlField(f);
-            ZZ_FUZZ_CHECK(control < 0, QStringLiteral("line %1 accepted with a control character in field %2")
-                                           .arg(line)
-                                           .arg(control));
+            ZZ_FUZZ_CHECK(
+                control < 0,
+                QStringLiteral("line %1 accepted with a control character in field %2").arg(line).arg(control));
             for (qsizetype p = 0; p < f.size(); ++p)
                 ZZ_FUZZ_CHECK(f.at(p) == f.at(p).trimmed(),
                               QStringLiteral("line %1 field %2 kept untrimmed").arg(line).arg(p));
@@ -66,9 +67,10 @@ void Accepted::checkNumber(const FieldDef &cell, const QVariant &value)
     }
     for (const QString &text : std::as_const(written)) {
         const auto again = ImportLayouts::read(cell, text);
-        ZZ_FUZZ_CHECK(again && sameStored(cell, value, *again),
-                      QStringLiteral("cell %1 took %2, but its text \"%3\" reads as %4")
-                          .arg(cell.name, value.toString(), text, again ? again->toString() : QStringLiteral("nothing")));
+        ZZ_FUZZ_CHECK(
+            again && sameStored(cell, value, *again),
+            QStringLiteral("cell %1 took %2, but its text \"%3\" reads as %4")
+                .arg(cell.name, value.toString(), text, again ? again->toString() : QStringLiteral("nothing")));
     }
 }
 
@@ -89,14 +91,16 @@ bool Accepted::sameStored(const FieldDef &cell, const QVariant &taken, const QVa
         const Scaled::Reading a = Scaled::readStored(taken, cell.places), b = Scaled::readStored(stored, cell.places);
         return a.ok() && b.ok() && a.value == b.value;
     }
-    case FieldKind::Date: return taken.toString().left(10) == stored.toString().left(10);
+    case FieldKind::Date:
+        return taken.toString().left(10) == stored.toString().left(10);
     case FieldKind::Digits:
         // A code of a fixed width ("05") is kept with its leading zeros.
         if (cell.min == cell.max && cell.max > 0)
             return taken.toString().rightJustified(int(cell.max), u'0') ==
                    stored.toString().rightJustified(int(cell.max), u'0');
         return taken.toString() == stored.toString();
-    case FieldKind::Text: return taken.toString() == stored.toString();
+    case FieldKind::Text:
+        return taken.toString() == stored.toString();
     }
     return false;
 }

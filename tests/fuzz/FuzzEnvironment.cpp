@@ -1,7 +1,7 @@
-#include "FuzzEnvironment.h"
+#include "tests/fuzz/FuzzEnvironment.h"
 
-#include "exchange/ImportDb.h"
-#include "support/TestDb.h"
+#include "tests/exchange/ImportDb.h"
+#include "tests/support/TestDb.h"
 
 #include <QApplication>
 #include <QDir>

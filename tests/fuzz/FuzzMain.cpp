@@ -1,6 +1,6 @@
 // libFuzzer's entry: the one target this program was built for.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include <cstdint>
 #include <cstring>

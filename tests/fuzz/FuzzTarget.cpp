@@ -1,4 +1,4 @@
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "library/core/LibraryError.h"
 
@@ -74,7 +74,10 @@ void Fuzz::fail(const QString &what)
     std::abort();
 }
 
-bool Fuzz::isControl(char16_t u) { return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); }
+bool Fuzz::isControl(char16_t u)
+{
+    return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F));
+}
 
 bool Fuzz::hasControl(const QString &text)
 {

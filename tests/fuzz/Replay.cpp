@@ -1,7 +1,7 @@
 // Every target fed every file of its corpus (tests/fuzz/corpus/<target>/:
 // the seeds and the inputs that once broke a property), as CI runs them.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include <QDir>
 #include <QFile>

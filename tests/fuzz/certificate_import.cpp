@@ -1,11 +1,10 @@
 // The certificate import of each family: the load (lines, fields, encoding),
 // the family's row checks, the store of the accepted lines and what the
 // database then holds.
-#include "Accepted.h"
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/Accepted.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-#include "exchange/ImportDb.h"
 #include "library/core/Recordset.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
@@ -14,12 +13,16 @@
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
 #include "library/pph15/cPPh24.h"
+#include "tests/exchange/ImportDb.h"
 
 #include <QHash>
 
 namespace {
 // Every real NPWP passes the check-digit test but those starting "99".
-bool cekNpwp(const QString &n) { return !n.startsWith(QLatin1String("99")); }
+bool cekNpwp(const QString &n)
+{
+    return !n.startsWith(QLatin1String("99"));
+}
 
 struct Stored
 {
@@ -75,10 +78,11 @@ void readBack(int pasal, const ImportRows &valid)
             if (!cell)
                 continue;
             const auto value = ImportLayouts::read(*cell, f.at(p));
-            ZZ_FUZZ_CHECK(value.has_value(), QStringLiteral("line %1 field %2 \"%3\" accepted, but cell %4 cannot hold it")
-                                                 .arg(valid.line(r))
-                                                 .arg(p)
-                                                 .arg(f.at(p), cell->name));
+            ZZ_FUZZ_CHECK(value.has_value(),
+                          QStringLiteral("line %1 field %2 \"%3\" accepted, but cell %4 cannot hold it")
+                              .arg(valid.line(r))
+                              .arg(p)
+                              .arg(f.at(p), cell->name));
             Accepted::checkNumber(*cell, *value);
             const QVariant stored = rs.value(where.column(cell->name));
             const bool same = cell->name == QLatin1String("BURSA") || cell->name == QLatin1String("PENJUALAN")
@@ -119,8 +123,23 @@ void certificateImport(int pasal, QByteArrayView input)
 }
 } // namespace
 
-ZZ_FUZZ_TARGET(import_pph21) { certificateImport(21, input); }
-ZZ_FUZZ_TARGET(import_pph22) { certificateImport(22, input); }
-ZZ_FUZZ_TARGET(import_pph23) { certificateImport(23, input); }
-ZZ_FUZZ_TARGET(import_pph4) { certificateImport(4, input); }
-ZZ_FUZZ_TARGET(import_pph15) { certificateImport(15, input); }
+ZZ_FUZZ_TARGET(import_pph21)
+{
+    certificateImport(21, input);
+}
+ZZ_FUZZ_TARGET(import_pph22)
+{
+    certificateImport(22, input);
+}
+ZZ_FUZZ_TARGET(import_pph23)
+{
+    certificateImport(23, input);
+}
+ZZ_FUZZ_TARGET(import_pph4)
+{
+    certificateImport(4, input);
+}
+ZZ_FUZZ_TARGET(import_pph15)
+{
+    certificateImport(15, input);
+}

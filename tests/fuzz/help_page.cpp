@@ -1,12 +1,15 @@
 // A help topic: its title and keywords as the help window lists and searches
 // them.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/HelpTopics.h"
 
 namespace {
-bool shownWhole(const QString &s) { return !s.isEmpty() && s == s.simplified() && !Fuzz::hasControl(s); }
+bool shownWhole(const QString &s)
+{
+    return !s.isEmpty() && s == s.simplified() && !Fuzz::hasControl(s);
+}
 } // namespace
 
 ZZ_FUZZ_TARGET(help_page)

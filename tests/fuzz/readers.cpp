@@ -1,8 +1,8 @@
 // The readers of the numbers, amounts, dates and NPWPs that people type and
 // files bring: what they accept reads back the same from the program's own
 // writing of it, and agrees with the other readers of the same text.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"
@@ -16,14 +16,17 @@
 #include "library/exchange/ImportText.h"
 
 namespace {
-QString textOf(QByteArrayView input) { return QString::fromUtf8(input); }
+QString textOf(QByteArrayView input)
+{
+    return QString::fromUtf8(input);
+}
 
 // Words written here apart from cTerbilang's own, by halving the problem at
 // each scale: "seribu" and "seratus" for one thousand and one hundred.
 QString said(quint64 n)
 {
-    static const char *const small[] = {"",      "satu",  "dua",      "tiga",     "empat",  "lima",
-                                        "enam",  "tujuh", "delapan",  "sembilan", "sepuluh", "sebelas"};
+    static const char *const small[] = {"",     "satu",  "dua",     "tiga",     "empat",   "lima",
+                                        "enam", "tujuh", "delapan", "sembilan", "sepuluh", "sebelas"};
     auto join = [](QString head, quint64 rest) { return rest ? head + QLatin1Char(' ') + said(rest) : head; };
     if (n < 12)
         return QString::fromLatin1(small[n]);
@@ -38,11 +41,11 @@ QString said(quint64 n)
     if (n < 2000)
         return join(QStringLiteral("seribu"), n - 1000);
     static const std::pair<quint64, const char *> scales[] = {{1000000000000000000ULL, "kuintiliun"},
-                                                               {1000000000000000ULL, "kuadriliun"},
-                                                               {1000000000000ULL, "triliun"},
-                                                               {1000000000ULL, "miliar"},
-                                                               {1000000ULL, "juta"},
-                                                               {1000ULL, "ribu"}};
+                                                              {1000000000000000ULL, "kuadriliun"},
+                                                              {1000000000000ULL, "triliun"},
+                                                              {1000000000ULL, "miliar"},
+                                                              {1000000ULL, "juta"},
+                                                              {1000ULL, "ribu"}};
     for (const auto &[scale, name] : scales)
         if (n >= scale)
             return join(said(n / scale) + QLatin1Char(' ') + QLatin1String(name), n % scale);
@@ -95,7 +98,10 @@ ZZ_FUZZ_TARGET(number)
             for (const QString &w : std::as_const(written)) {
                 const Scaled::Reading again = Scaled::readIndonesian(w, places);
                 ZZ_FUZZ_CHECK(again.ok() && again.value == typed.value && !again.rounded,
-                              QStringLiteral("%1 at %2 places does not read back from \"%3\"").arg(typed.value).arg(places).arg(w));
+                              QStringLiteral("%1 at %2 places does not read back from \"%3\"")
+                                  .arg(typed.value)
+                                  .arg(places)
+                                  .arg(w));
             }
         }
         const Scaled::Reading stored = Scaled::readStored(text, places);
@@ -103,7 +109,10 @@ ZZ_FUZZ_TARGET(number)
             const QString w = Scaled::text(stored.value, places);
             const Scaled::Reading again = Scaled::readStored(w, places);
             ZZ_FUZZ_CHECK(again.ok() && again.value == stored.value && !again.rounded,
-                          QStringLiteral("stored %1 at %2 places does not read back from \"%3\"").arg(stored.value).arg(places).arg(w));
+                          QStringLiteral("stored %1 at %2 places does not read back from \"%3\"")
+                              .arg(stored.value)
+                              .arg(places)
+                              .arg(w));
         }
         const auto n = ImportText::number(text);
         const auto scaled = n ? n->scaled(places) : std::nullopt;
@@ -111,7 +120,10 @@ ZZ_FUZZ_TARGET(number)
             const QString w = Fmt::plain(*scaled, places);
             const auto again = ImportText::number(w);
             ZZ_FUZZ_CHECK(again && again->scaled(places) == scaled,
-                          QStringLiteral("file number %1 at %2 places does not read back from \"%3\"").arg(*scaled).arg(places).arg(w));
+                          QStringLiteral("file number %1 at %2 places does not read back from \"%3\"")
+                              .arg(*scaled)
+                              .arg(places)
+                              .arg(w));
             // Where the typed reader takes the text too, both give one value.
             if (typed.ok())
                 ZZ_FUZZ_CHECK(typed.value == *scaled, QStringLiteral("\"%1\" reads as %2 typed but %3 from a file")
@@ -133,9 +145,9 @@ ZZ_FUZZ_TARGET(amount)
             ZZ_FUZZ_CHECK(Fmt::parseAmount(w, &again) == v && again,
                           QStringLiteral("amount %1 does not read back from \"%2\"").arg(v).arg(w));
         }
-        ZZ_FUZZ_CHECK(cTerbilang::words(v) == saidSigned(v), QStringLiteral("%1 in words: \"%2\", not \"%3\"")
-                                                                 .arg(v)
-                                                                 .arg(cTerbilang::words(v), saidSigned(v)));
+        ZZ_FUZZ_CHECK(
+            cTerbilang::words(v) == saidSigned(v),
+            QStringLiteral("%1 in words: \"%2\", not \"%3\"").arg(v).arg(cTerbilang::words(v), saidSigned(v)));
     }
     QString words;
     try {
@@ -143,7 +155,8 @@ ZZ_FUZZ_TARGET(amount)
     } catch (const LibraryError &) {
         return; // refused in words of its own
     }
-    ZZ_FUZZ_CHECK(words.endsWith(QLatin1Char(' ')) && !Fuzz::hasControl(words), QStringLiteral("words \"%1\"").arg(words));
+    ZZ_FUZZ_CHECK(words.endsWith(QLatin1Char(' ')) && !Fuzz::hasControl(words),
+                  QStringLiteral("words \"%1\"").arg(words));
     if (ok && !text.trimmed().isEmpty())
         ZZ_FUZZ_CHECK(words == cTerbilang::words(v) + QLatin1Char(' '),
                       QStringLiteral("\"%1\" is %2 but reads in words as \"%3\"").arg(text).arg(v).arg(words));

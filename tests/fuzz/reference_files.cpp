@@ -1,8 +1,8 @@
 // The reference files the start-up reads from the program folder: whatever a
 // load takes lands in its table as the file's line gives it, free of control
 // characters; a refused file leaves the table as it was.
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "app/StartupSteps.h"
 #include "library/core/DataSource.h"
@@ -32,13 +32,17 @@ struct Reference
     int rateColumn = -1;     // a percentage in the stored form
 };
 
-QString rowKey(const QStringList &values, int keys) { return values.mid(0, keys).join(QChar(0x1F)); }
+QString rowKey(const QStringList &values, int keys)
+{
+    return values.mid(0, keys).join(QChar(0x1F));
+}
 
 QList<QStringList> tableRows(const Reference &r)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                        .arg(r.columns.join(QStringLiteral(", ")), QLatin1String(r.table), QLatin1String(r.where)));
+    Recordset rs = gw.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(r.columns.join(QStringLiteral(", ")), QLatin1String(r.table), QLatin1String(r.where)));
     QList<QStringList> rows;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         QStringList v;
@@ -86,8 +90,9 @@ void loadReference(const Reference &r, QByteArrayView input)
             continue;
         ZZ_FUZZ_CHECK(loaded, QStringLiteral("a refused %1 changed row %2").arg(QLatin1String(r.file), row.join(u';')));
         const int control = Fuzz::controlField(row);
-        ZZ_FUZZ_CHECK(control < 0, QStringLiteral("%1 stored a control character in %2")
-                                       .arg(QLatin1String(r.file), r.columns.value(control)));
+        ZZ_FUZZ_CHECK(
+            control < 0,
+            QStringLiteral("%1 stored a control character in %2").arg(QLatin1String(r.file), r.columns.value(control)));
         bool found = false;
         for (const QStringList &f : lines.value(key)) {
             bool same = f.size() >= row.size();
@@ -95,7 +100,8 @@ void loadReference(const Reference &r, QByteArrayView input)
                 same = sameValue(r, c, row.at(c), f.at(c));
             found = found || same;
         }
-        ZZ_FUZZ_CHECK(found, QStringLiteral("%1 stored %2, which no line holds").arg(QLatin1String(r.file), row.join(u';')));
+        ZZ_FUZZ_CHECK(found,
+                      QStringLiteral("%1 stored %2, which no line holds").arg(QLatin1String(r.file), row.join(u';')));
     }
 }
 
@@ -108,15 +114,23 @@ bool sync(void (*step)(QSqlDatabase))
 
 ZZ_FUZZ_TARGET(ref_ssp)
 {
-    loadReference({"REF_SSP_NEW.csv", "REF_SSP", {"KD_MAP", "KD_JNS_SETOR", "KD_JENIS_PAJAK", "URAIAN"}, 3, false,
+    loadReference({"REF_SSP_NEW.csv",
+                   "REF_SSP",
+                   {"KD_MAP", "KD_JNS_SETOR", "KD_JENIS_PAJAK", "URAIAN"},
+                   3,
+                   false,
                    StartupSteps::loadRefSSP},
                   input);
 }
 
 ZZ_FUZZ_TARGET(ref_jasa)
 {
-    Reference r{"REF_JASA_PER70_2007.csv", "REF_JASA_PER70_2007", {"KODE_KOMODITI", "NAMA_KOMODITI", "TARIF_NETTO"}, 1,
-                false, [] {
+    Reference r{"REF_JASA_PER70_2007.csv",
+                "REF_JASA_PER70_2007",
+                {"KODE_KOMODITI", "NAMA_KOMODITI", "TARIF_NETTO"},
+                1,
+                false,
+                [] {
                     // The start-up fills only a list that holds no service.
                     cDataGateway().ExecSQL(QStringLiteral("DELETE FROM REF_JASA_PER70_2007 WHERE PASAL = 23"));
                     return StartupSteps::loadRefJasa70();
@@ -128,19 +142,28 @@ ZZ_FUZZ_TARGET(ref_jasa)
 
 ZZ_FUZZ_TARGET(ref_kpp)
 {
-    loadReference({"kpp.csv", "KPP", {"KD_KPP", "NM_KPP"}, 1, true, [] { return sync(ReferenceSync::syncKpp); }}, input);
+    loadReference({"kpp.csv", "KPP", {"KD_KPP", "NM_KPP"}, 1, true, [] { return sync(ReferenceSync::syncKpp); }},
+                  input);
 }
 
 ZZ_FUZZ_TARGET(ref_map)
 {
-    loadReference({"REF_MAP.csv", "REF_MAP", {"KD_MAP_LAMA", "KD_MAP_BARU", "NM_MAP"}, 1, false,
+    loadReference({"REF_MAP.csv",
+                   "REF_MAP",
+                   {"KD_MAP_LAMA", "KD_MAP_BARU", "NM_MAP"},
+                   1,
+                   false,
                    [] { return sync(ReferenceSync::syncMap); }},
                   input);
 }
 
 ZZ_FUZZ_TARGET(ref_jenis_pajak)
 {
-    loadReference({"DS_REF_JENIS_PAJAK.csv", "DS_REF_JENIS_PAJAK", {"KD_JENIS_PAJAK", "KD_DOK_SPT", "URAIAN"}, 2, true,
+    loadReference({"DS_REF_JENIS_PAJAK.csv",
+                   "DS_REF_JENIS_PAJAK",
+                   {"KD_JENIS_PAJAK", "KD_DOK_SPT", "URAIAN"},
+                   2,
+                   true,
                    [] { return sync(ReferenceSync::syncRefJenisPajak); }},
                   input);
 }

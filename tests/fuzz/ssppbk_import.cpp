@@ -1,11 +1,10 @@
 // The SSP and PBK import of each family: the load, the row check, the store
 // of the accepted lines and what the payment tables then hold.
-#include "Accepted.h"
-#include "FuzzEnvironment.h"
-#include "FuzzTarget.h"
+#include "tests/fuzz/Accepted.h"
+#include "tests/fuzz/FuzzEnvironment.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 #include "common/Formats.h"
-#include "exchange/ImportDb.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Recordset.h"
 #include "library/core/TransactionGuard.h"
@@ -14,6 +13,7 @@
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/ImportText.h"
 #include "library/exchange/cImporSSPPBK.h"
+#include "tests/exchange/ImportDb.h"
 
 #include <QHash>
 
@@ -23,15 +23,17 @@ struct Payment
     const char *table, *article, *number, *amount, *account, *deposit, *day;
 };
 const Payment Ssp = {"DATSSP", "KODEPASAL", "NTPP", "JmlByr", "KdMAP", "KdJnsStr", "TglSSP"};
-const Payment Pbk = {"DATPBK", "KODEPASAL", "NoBuktiPBK", "JumlahPBK", "KodeJnsPjkTertuju", "KodeJnsSetoranTertuju",
+const Payment Pbk = {"DATPBK",    "KODEPASAL", "NoBuktiPBK", "JumlahPBK", "KodeJnsPjkTertuju", "KodeJnsSetoranTertuju",
                      "TanggalPBK"};
 
 qint64 storedCount(int pasal)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM DATSSP WHERE KODEPASAL = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007)"
-                                    " + (SELECT COUNT(*) FROM DATPBK WHERE KODEPASAL = ? AND MsPjkPBK = 5 AND ThPjkPBK = 2007)"),
-                     {pasal, pasal})
+    return gw
+        .Scalar(QStringLiteral(
+                    "SELECT (SELECT COUNT(*) FROM DATSSP WHERE KODEPASAL = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007)"
+                    " + (SELECT COUNT(*) FROM DATPBK WHERE KODEPASAL = ? AND MsPjkPBK = 5 AND ThPjkPBK = 2007)"),
+                {pasal, pasal})
         .toLongLong();
 }
 
@@ -46,10 +48,10 @@ void readBack(int pasal, const ImportRows &valid)
         const Payment &p = f.at(0).startsWith(QLatin1String("SSP")) ? Ssp : Pbk;
         const QString period = &p == &Ssp ? QStringLiteral("MS_PAJAK = 5 AND TH_PAJAK = 2007")
                                           : QStringLiteral("MsPjkPBK = 5 AND ThPjkPBK = 2007");
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 AND %4 = ? ORDER BY rowid")
-                                            .arg(QLatin1String(p.table), QLatin1String(p.article), period,
-                                                 QLatin1String(p.number)),
-                                        {pasal, f.at(3)});
+        Recordset rs = gw.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 AND %4 = ? ORDER BY rowid")
+                .arg(QLatin1String(p.table), QLatin1String(p.article), period, QLatin1String(p.number)),
+            {pasal, f.at(3)});
         int &at = taken[QLatin1String(p.table) + QLatin1Char('\n') + f.at(3)];
         ZZ_FUZZ_CHECK(at < rs.RecordCount(), QStringLiteral("line %1 accepted but not stored").arg(valid.line(r)));
         rs.MoveFirst();
@@ -57,7 +59,8 @@ void readBack(int pasal, const ImportRows &valid)
             rs.MoveNext();
         ++at;
         const auto amount = SSPPBKCodes::rupiah(f.at(5));
-        ZZ_FUZZ_CHECK(amount.has_value(), QStringLiteral("line %1: amount \"%2\" accepted").arg(valid.line(r)).arg(f.at(5)));
+        ZZ_FUZZ_CHECK(amount.has_value(),
+                      QStringLiteral("line %1: amount \"%2\" accepted").arg(valid.line(r)).arg(f.at(5)));
         const QString iso = ImportText::date(f.at(4)).toString(Qt::ISODate);
         const QString why = QStringLiteral("line %1 stored as %2;%3;%4;%5")
                                 .arg(valid.line(r))
@@ -85,7 +88,8 @@ ZZ_FUZZ_TARGET(import_ssppbk)
         const ImportLoad load = ImportLoad::run(
             bytes, 8, [&ctx](QStringList &fields, QString &reasons) { return CekBarisSSPPBK(fields, ctx, reasons); });
         if (load.emptyFile || load.formatErrorLine) {
-            ZZ_FUZZ_CHECK(load.valid.isEmpty() && load.refused.isEmpty(), QStringLiteral("rows kept from a refused file"));
+            ZZ_FUZZ_CHECK(load.valid.isEmpty() && load.refused.isEmpty(),
+                          QStringLiteral("rows kept from a refused file"));
             continue;
         }
         Accepted::checkRows(load.valid, load.refused, 8);

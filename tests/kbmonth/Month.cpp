@@ -1,4 +1,4 @@
-#include "Month.h"
+#include "tests/kbmonth/Month.h"
 
 #include "app/LoginMenu.h"
 #include "app/Register.h"
@@ -359,9 +359,10 @@ void Desk::quickAdd(const QString &name, const QString &address)
         }
         // Registered with the address as typed.
         cDataGateway gw;
-        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT ALAMAT_PARTNER FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = ?"),
-                                        {name.toUpper()});
-        QTest::qCompare(rs.IsEOF() ? QStringLiteral("(not registered)") : rs.text(QStringLiteral("ALAMAT_PARTNER")).toUpper(),
+        Recordset rs = gw.OpenRecordset(
+            QStringLiteral("SELECT ALAMAT_PARTNER FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = ?"), {name.toUpper()});
+        QTest::qCompare(rs.IsEOF() ? QStringLiteral("(not registered)")
+                                   : rs.text(QStringLiteral("ALAMAT_PARTNER")).toUpper(),
                         address.toUpper(), "stored address", "typed", __FILE__, __LINE__);
     });
 }

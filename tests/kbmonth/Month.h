@@ -2,8 +2,8 @@
 // The first steps of every typed month: an empty database, the program's own
 // main window and start-up, the profile typed at the first start, the first
 // administrator and the log-in, and the return set up in the wizard.
-#include "support/Clerk.h"
-#include "support/TestDb.h"
+#include "tests/support/Clerk.h"
+#include "tests/support/TestDb.h"
 
 #include "app/frmMenu.h"
 #include "common/Services.h"

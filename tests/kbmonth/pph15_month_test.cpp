@@ -1,8 +1,8 @@
 // A Pasal 15 month typed with the keyboard alone, with a foreign carrier's
 // tax the taxpayer paid itself.
-#include "Month.h"
+#include "tests/kbmonth/Month.h"
 
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/cDataGateway.h"
 

@@ -1,7 +1,7 @@
 // A Pasal 22 collector's month typed with the keyboard alone.
-#include "Month.h"
+#include "tests/kbmonth/Month.h"
 
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/cDataGateway.h"
 

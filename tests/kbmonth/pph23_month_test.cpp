@@ -1,7 +1,7 @@
 // A Pasal 23/26 month typed with the keyboard alone.
-#include "Month.h"
+#include "tests/kbmonth/Month.h"
 
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "library/core/cDataGateway.h"

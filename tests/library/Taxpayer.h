@@ -1,6 +1,6 @@
 #pragma once
-#include "library/documents/ReturnFamily.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/ReturnFamily.h"
 #include "profile/ReturnCalls.h"
 
 #include <QDate>

@@ -5,14 +5,14 @@
 // change, a read-only file) is said in the program's words naming the file,
 // stores nothing and leaves the file whole. A file the engine has found damaged takes no change for the
 // rest of the run.
-#include "Taxpayer.h"
-#include "exchange/ImportFile.h"
-#include "support/ValidCertificate.h"
-#include "support/DamagedFile.h"
-#include "support/FullDisk.h"
-#include "support/OtherUser.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestRegistry.h"
+#include "tests/exchange/ImportFile.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
@@ -63,7 +63,8 @@ Save sspSave()
 {
     return [] {
         cSSP().AddSSP(21, ImportDb::Npwp, QStringLiteral("052007"), QStringLiteral("0111"),
-                      QStringLiteral("1111222233334444"), 75000, QStringLiteral("100"), QStringLiteral("10/06/2007"), 0);
+                      QStringLiteral("1111222233334444"), 75000, QStringLiteral("100"), QStringLiteral("10/06/2007"),
+                      0);
     };
 }
 
@@ -71,8 +72,8 @@ Save importStore()
 {
     QByteArray lines;
     for (const char *no : {"A-1", "A-2", "A-3"})
-        lines += ImportFile::line(52, ImportFile::plus(ImportFile::lead("F113302", no, "010000131093000"),
-                                                      ImportFile::taxed("F113302")));
+        lines += ImportFile::line(
+            52, ImportFile::plus(ImportFile::lead("F113302", no, "010000131093000"), ImportFile::taxed("F113302")));
     auto i = std::make_shared<ImportFile::Imported>(ImportFile::loadFile(21, lines));
     if (i->load.valid.size() != 3)
         qFatal("the import file does not load");
@@ -82,7 +83,8 @@ Save importStore()
 Save paymentImportStore()
 {
     auto valid = std::make_shared<ImportRows>();
-    valid->add(2, QStringLiteral("SSP21;05;2007;1234567890123456;15/05/2007;1.500.000;0111;100").split(QLatin1Char(';')));
+    valid->add(2,
+               QStringLiteral("SSP21;05;2007;1234567890123456;15/05/2007;1.500.000;0111;100").split(QLatin1Char(';')));
     return [valid] { cImporSSPPBK().store(ImportDb::Npwp, 21, 5, 2007, *valid); };
 }
 
@@ -159,8 +161,14 @@ private:
 };
 
 // The engine's own words, none of which may reach a person.
-const QStringList EngineWords = {"database or disk is full", "malformed", "not a database", "is locked",
-                                 "readonly",                 "Unable to",  "constraint",     "no such"};
+const QStringList EngineWords = {"database or disk is full",
+                                 "malformed",
+                                 "not a database",
+                                 "is locked",
+                                 "readonly",
+                                 "Unable to",
+                                 "constraint",
+                                 "no such"};
 
 // The period's fixture (ImportDb::all) made once and copied into each test's database.
 void periodFixture(const TestDb &db)
@@ -206,8 +214,9 @@ private slots:
             {Obstacle::OtherUsersChange, "Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi"},
             {Obstacle::ReadOnly, "File Database %1 Tidak Dapat Ditulis, Data Tidak Disimpan\n"},
         };
-        const QStringList names = {"disk full", "damaged table", "no database", "held by another program",
-                                   "another user's change", "read-only file"};
+        const QStringList names = {
+            "disk full",     "damaged table", "no database", "held by another program", "another user's change",
+            "read-only file"};
         for (int p = 0; p < int(paths().size()); ++p)
             for (int o = 0; o < obstacles.size(); ++o)
                 QTest::addRow("%s, %s", paths()[size_t(p)].name, qPrintable(names[o]))
@@ -264,7 +273,8 @@ private slots:
         DataSource::close();
         DamagedFile::overwriteTable(db.dbFile(), QStringLiteral("F113201"));
         const QByteArray damaged = DamagedFile::digest(db.dbFile());
-        const QString said = QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n").arg(db.dbFile());
+        const QString said =
+            QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n").arg(db.dbFile());
 
         // Opens, and reads what the damage does not touch.
         QCOMPARE(Taxpayer::count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), 1);

@@ -1,4 +1,4 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/ImportLines.h"
 #include "library/core/ImportReader.h"
@@ -23,32 +23,38 @@ private slots:
         QTest::newRow("one blank line") << QByteArray("\r\n") << QStringList{""} << QStringList{none} << false;
         QTest::newRow("LF and CR LF") << QByteArray("A;B\nC;D\r\nE") << QStringList{"A;B", "C;D", "E"}
                                       << QStringList{none, none, none} << false;
-        QTest::newRow("NUL inside a name") << QByteArray("H\r\n1;PT N\0UL;X\r\n", 16) << QStringList{"H", QString("1;PT N") + QChar(0) + "UL;X"}
-                                           << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; "} << false;
-        QTest::newRow("escape in the third field") << QByteArray("1;2;A\x1B" "B\r\n") << QStringList{"1;2;A\x1B" "B"}
+        QTest::newRow("NUL inside a name")
+            << QByteArray("H\r\n1;PT N\0UL;X\r\n", 16) << QStringList{"H", QString("1;PT N") + QChar(0) + "UL;X"}
+            << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; "} << false;
+        QTest::newRow("escape in the third field") << QByteArray("1;2;A\x1B"
+                                                                 "B\r\n")
+                                                   << QStringList{"1;2;A\x1B"
+                                                                  "B"}
                                                    << QStringList{"Baris 1 Kolom 3 Berisi Karakter Kontrol; "} << false;
         QTest::newRow("delete") << QByteArray("\x7F;") << QStringList{"\x7F;"}
                                 << QStringList{"Baris 1 Kolom 1 Berisi Karakter Kontrol; "} << false;
         QTest::newRow("C1 control in UTF-8") << QByteArray("A;\xC2\x85") << QStringList{QStringLiteral("A;\u0085")}
                                              << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << false;
-        QTest::newRow("byte the code page leaves undefined") << QByteArray("A;\x81") << QStringList{QStringLiteral("A;\u0081")}
-                                                             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << true;
+        QTest::newRow("byte the code page leaves undefined")
+            << QByteArray("A;\x81") << QStringList{QStringLiteral("A;\u0081")}
+            << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << true;
         QTest::newRow("tab is text") << QByteArray("A\tB;C") << QStringList{"A\tB;C"} << QStringList{none} << false;
-        QTest::newRow("carriage return inside reads as a blank") << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"}
-                                                                 << QStringList{none} << false;
-        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFM\xC3\x9CLLER") << QStringList{QStringLiteral("MÜLLER")}
-                                             << QStringList{none} << false;
+        QTest::newRow("carriage return inside reads as a blank")
+            << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"} << QStringList{none} << false;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFM\xC3\x9CLLER")
+                                             << QStringList{QStringLiteral("MÜLLER")} << QStringList{none} << false;
         QTest::newRow("Windows-1252") << QByteArray("M\xDCLLER") << QStringList{QStringLiteral("MÜLLER")}
                                       << QStringList{none} << true;
         // Mostly UTF-8 with one stray byte: the whole file is read in the code
         // page, and the reader says so.
-        QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF") << QStringList{QStringLiteral("MÃœLLER"), QStringLiteral("Aÿ")}
+        QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF")
+                               << QStringList{QStringLiteral("MÃœLLER"), QStringLiteral("Aÿ")}
                                << QStringList{none, none} << true;
         // Not well-formed UTF-8 in subtler ways: read in the code page too.
-        QTest::newRow("UTF-8 cut off at the end") << QByteArray("A;\xC3") << QStringList{QStringLiteral("A;Ã")}
-                                                  << QStringList{none} << true;
-        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("À¯")} << QStringList{none}
-                                       << true;
+        QTest::newRow("UTF-8 cut off at the end")
+            << QByteArray("A;\xC3") << QStringList{QStringLiteral("A;Ã")} << QStringList{none} << true;
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("À¯")}
+                                       << QStringList{none} << true;
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("í\u00A0€")}
                                    << QStringList{none} << true;
     }
@@ -93,15 +99,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("texts"); // "#n": passed over, n fields
         const QByteArray ten("12345;7890");
-        QTest::newRow("at the limit, LF and CR LF") << ten + "\n" + ten + "\r\n" + ten
-                                                    << QStringList{"12345;7890", "12345;7890", "12345;7890"};
-        QTest::newRow("one byte over, LF and CR LF") << ten + "1\n" + ten + "1\r\nA\r\n" + ten + ";"
-                                                     << QStringList{"#2", "#2", "A", "#3"};
+        QTest::newRow("at the limit, LF and CR LF")
+            << ten + "\n" + ten + "\r\n" + ten << QStringList{"12345;7890", "12345;7890", "12345;7890"};
+        QTest::newRow("one byte over, LF and CR LF")
+            << ten + "1\n" + ten + "1\r\nA\r\n" + ten + ";" << QStringList{"#2", "#2", "A", "#3"};
         QTest::newRow("a CR inside counts") << ten + "\r1\r\nB" << QStringList{"#2", "B"};
         QTest::newRow("far past the buffer") << "A;B\r\n" + QByteArray(3 << 20, ';') + "\r\nC;D"
                                              << QStringList{"A;B", QStringLiteral("#%1").arg((3 << 20) + 1), "C;D"};
-        QTest::newRow("far past the buffer, no line end") << "A;B\r\n" + QByteArray(3 << 20, 'x')
-                                                          << QStringList{"A;B", "#1"};
+        QTest::newRow("far past the buffer, no line end")
+            << "A;B\r\n" + QByteArray(3 << 20, 'x') << QStringList{"A;B", "#1"};
         QTest::newRow("UTF-8") << QByteArray("\xC3\x9C;3456789\r\n\xC3\x9C;34567890\r\n")
                                << QStringList{QStringLiteral("Ü;3456789"), "#2"};
         QTest::newRow("Windows-1252") << QByteArray("\xDC;34567890\r\n\xDC;345678901\r\n")
@@ -132,9 +138,13 @@ private slots:
     void splitterSplitsAsEveryLineAlone()
     {
         const QStringList lines = {
-            QStringLiteral("F1;05;2007;0;;ANDI;0"), QStringLiteral("F1;05;2007;0;;ANDI;0"),
-            QStringLiteral("F1;5;2007;00;x;AND;0;"), QStringLiteral(";;;"), QStringLiteral(""),
-            QStringLiteral("F1;05;2007"), QStringLiteral(" F1 ;05 ;2007;0;;ANDI WIJAYA;0;extra;"),
+            QStringLiteral("F1;05;2007;0;;ANDI;0"),
+            QStringLiteral("F1;05;2007;0;;ANDI;0"),
+            QStringLiteral("F1;5;2007;00;x;AND;0;"),
+            QStringLiteral(";;;"),
+            QStringLiteral(""),
+            QStringLiteral("F1;05;2007"),
+            QStringLiteral(" F1 ;05 ;2007;0;;ANDI WIJAYA;0;extra;"),
         };
         ImportLines::FieldSplitter splitter;
         for (const QString &l : lines) {
@@ -151,9 +161,13 @@ private slots:
     void splitterInPlaceLeavesHeldTextsAlone()
     {
         const QStringList lines = {
-            QStringLiteral("F1;05;2007;0;;ANDI;0"), QStringLiteral(" F1 ;05;2007;0;;ANDI WIJAYA ;0"),
-            QStringLiteral("F1;5;2007;00;x;AND;0;"), QStringLiteral(";;;"), QStringLiteral(""),
-            QStringLiteral("F2;06;2008;1;y;BUDI;\t1\t;extra;more"), QStringLiteral("F1;05;2007;0;;ANDI;0"),
+            QStringLiteral("F1;05;2007;0;;ANDI;0"),
+            QStringLiteral(" F1 ;05;2007;0;;ANDI WIJAYA ;0"),
+            QStringLiteral("F1;5;2007;00;x;AND;0;"),
+            QStringLiteral(";;;"),
+            QStringLiteral(""),
+            QStringLiteral("F2;06;2008;1;y;BUDI;\t1\t;extra;more"),
+            QStringLiteral("F1;05;2007;0;;ANDI;0"),
         };
         for (bool bytes : {false, true}) {
             QStringList fields, heldList;

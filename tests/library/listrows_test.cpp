@@ -1,6 +1,6 @@
 // A list section read on demand against the same rows held in memory: what a
 // filter and a sort show, and how much of the rows they read.
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/CertificateListRows.h"
 
@@ -40,7 +40,9 @@ public:
             if (field == ListField::Tanggal)
                 v.days[i] = r.tanggal;
             else
-                v.texts.set(int(i), field == ListField::Nama ? r.nama : field == ListField::Alamat ? r.alamat : r.noBukti);
+                v.texts.set(int(i), field == ListField::Nama     ? r.nama
+                                    : field == ListField::Alamat ? r.alamat
+                                                                 : r.noBukti);
         }
         return true;
     }
@@ -55,12 +57,14 @@ private:
 std::vector<CertificateListRow> fixture(int count)
 {
     const QStringList names = {"andi", "ANDI", "Budi", "straße", "STRASSE", "Émile", "emile", "İlhan", "ılgaz",
-                               QString::fromUtf8("\xF0\x90\x90\x80 deseret"), QString::fromUtf8("\xF0\x90\x90\xA8 deseret"),
-                               QString::fromUtf8("\xEF\xBC\xA1 wide"), QString::fromUtf8("\xF0\x9F\x98\x80"), "", "zed",
+                               QString::fromUtf8("\xF0\x90\x90\x80 deseret"),
+                               QString::fromUtf8("\xF0\x90\x90\xA8 deseret"), QString::fromUtf8("\xEF\xBC\xA1 wide"),
+                               QString::fromUtf8("\xF0\x9F\x98\x80"), "", "zed",
                                // A Kelvin sign folds to a plain k; names alike in their first eight letters;
                                // blanks only.
-                               QString::fromUtf8("\xE2\x84\xAA" "elvin"), "PT Sumber Jaya Abadi", "pt sumber jaya abadi 2",
-                               "   ", "\t"};
+                               QString::fromUtf8("\xE2\x84\xAA"
+                                                 "elvin"),
+                               "PT Sumber Jaya Abadi", "pt sumber jaya abadi 2", "   ", "\t"};
     std::vector<CertificateListRow> rows;
     for (int i = 0; i < count; ++i) {
         CertificateListRow r;
@@ -153,9 +157,20 @@ private slots:
         CertificateListRows held(rows, names());
         auto source = std::make_shared<CountingSource>(rows, true);
         CertificateListRows lazy(source, names());
-        const QStringList keywords = {"e", "E", "KELVIN", "sumber jaya abadi", "SS", QString::fromUtf8("stra\xC3\x9F" "e"),
-                                      QString::fromUtf8("\xC4\xB0"), QString::fromUtf8("\xF0\x90\x90\x80"), "", "  ",
-                                      "mawar", "n0001", "zz"};
+        const QStringList keywords = {"e",
+                                      "E",
+                                      "KELVIN",
+                                      "sumber jaya abadi",
+                                      "SS",
+                                      QString::fromUtf8("stra\xC3\x9F"
+                                                        "e"),
+                                      QString::fromUtf8("\xC4\xB0"),
+                                      QString::fromUtf8("\xF0\x90\x90\x80"),
+                                      "",
+                                      "  ",
+                                      "mawar",
+                                      "n0001",
+                                      "zz"};
         for (const char *field : {"NmWPdetails", "ALMdetails", "NoBukti"}) {
             for (const QString &k : keywords) {
                 held.setFilter(field, k);
@@ -183,9 +198,10 @@ private slots:
     {
         std::vector<CertificateListRow> rows = fixture(300);
         std::vector<CertificateListRow> expected = rows;
-        std::stable_sort(expected.begin(), expected.end(), [](const CertificateListRow &a, const CertificateListRow &b) {
-            return QString::compare(a.nama, b.nama, Qt::CaseInsensitive) > 0;
-        });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const CertificateListRow &a, const CertificateListRow &b) {
+                             return QString::compare(a.nama, b.nama, Qt::CaseInsensitive) > 0;
+                         });
         CertificateListRows held(rows, names());
         held.sort("NmWPdetails", true);
         QStringList want;
@@ -217,14 +233,15 @@ private slots:
             for (const char *f : {"ALMdetails", "Dt", "NmWPdetails", "NPWPdetails", "NoBukti", "ALMdetails", "Dt"})
                 for (const bool descending : {true, false, true}) {
                     std::vector<CertificateListRow> want = rows;
-                    std::stable_sort(want.begin(), want.end(), [&](const CertificateListRow &a, const CertificateListRow &b) {
-                        int c = cmp(a, b, QString::fromLatin1(f));
-                        if (descending)
-                            c = -c;
-                        if (c == 0 && !then.isEmpty() && then != QLatin1String(f))
-                            c = cmp(a, b, then);
-                        return c < 0;
-                    });
+                    std::stable_sort(want.begin(), want.end(),
+                                     [&](const CertificateListRow &a, const CertificateListRow &b) {
+                                         int c = cmp(a, b, QString::fromLatin1(f));
+                                         if (descending)
+                                             c = -c;
+                                         if (c == 0 && !then.isEmpty() && then != QLatin1String(f))
+                                             c = cmp(a, b, then);
+                                         return c < 0;
+                                     });
                     held.sort(QString::fromLatin1(f), descending);
                     QStringList expected;
                     for (const CertificateListRow &r : want)

@@ -3,8 +3,8 @@
 // periods, every kind, Nulls, negative amounts, numbers two forms share) the
 // counts, sums and order at open are those of the rows the list shows, also
 // after rows change, and on a database from before the lists' sums were kept.
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Schema.h"
 #include "library/core/TransactionGuard.h"
@@ -48,16 +48,35 @@ template <class List> std::unique_ptr<CertificateList> make()
 const std::vector<Family> &families()
 {
     static const std::vector<Family> f = {
-        {"Pasal 21/26", "111", "TempleteKodeNoBukti", {{"F113301", "02"}, {"F113302", "03"}, {"F113308_A", "04"}},
-         make<cD113201>, {{"F113301"}, {"F113302", "F113308_A"}}},
-        {"Pasal 22", "112", "-", {{"F113303", "02"}, {"F113304", "03"}, {"F113305", "04"}}, make<cD113204>,
+        {"Pasal 21/26",
+         "111",
+         "TempleteKodeNoBukti",
+         {{"F113301", "02"}, {"F113302", "03"}, {"F113308_A", "04"}},
+         make<cD113201>,
+         {{"F113301"}, {"F113302", "F113308_A"}}},
+        {"Pasal 22",
+         "112",
+         "-",
+         {{"F113303", "02"}, {"F113304", "03"}, {"F113305", "04"}},
+         make<cD113204>,
          {{"F113303", "F113304", "F113305"}}},
-        {"Pasal 23/26", "114", "-", {{"F113306", "03"}, {"F113307", "04"}, {"F113308", "05"}}, make<cD113205>,
+        {"Pasal 23/26",
+         "114",
+         "-",
+         {{"F113306", "03"}, {"F113307", "04"}, {"F113308", "05"}},
+         make<cD113205>,
          {{"F113306", "F113307"}, {"F113308"}}},
-        {"Pasal 4 ayat (2)", "113", "-",
+        {"Pasal 4 ayat (2)",
+         "113",
+         "-",
          {{"F113309", "02"}, {"F113310", "03"}, {"F113312", "05"}, {"F113316", "06"}, {"F113317", "07"}},
-         make<cD113206>, {{"F113309", "F113310", "F113312", "F113316", "F113317"}, {"F113312", "F113316"}}},
-        {"Pasal 15", "118", "-", {{"F113313", "02"}, {"F113314", "03"}, {"F113315", "04"}}, make<cD113209>,
+         make<cD113206>,
+         {{"F113309", "F113310", "F113312", "F113316", "F113317"}, {"F113312", "F113316"}}},
+        {"Pasal 15",
+         "118",
+         "-",
+         {{"F113313", "02"}, {"F113314", "03"}, {"F113315", "04"}},
+         make<cD113209>,
          {{"F113313", "F113314"}, {"F113313", "F113314", "F113315"}, {}}},
     };
     return f;
@@ -68,13 +87,22 @@ const std::vector<Family> &families()
 void store(const Family &fam, const Table &t, int i, const QString &number, int month, int revision)
 {
     cDataGateway gw;
-    QStringList cols{"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",
-                     "KD_JENIS_PAJAK", "NPWPLT", "NmWPLT", "Dtp"};
-    QVariantList values{Npwp, QString::fromLatin1(t.name), QString::fromLatin1(t.jenis), month, Year, revision, number,
-                        QString::fromLatin1(fam.kdJenisPajak), QStringLiteral("0%1").arg(i), QStringLiteral("NAMA %1").arg(i),
+    QStringList cols{"NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+                     "NOBUKTI", "KD_JENIS_PAJAK", "NPWPLT",        "NmWPLT",   "Dtp"};
+    QVariantList values{Npwp,
+                        QString::fromLatin1(t.name),
+                        QString::fromLatin1(t.jenis),
+                        month,
+                        Year,
+                        revision,
+                        number,
+                        QString::fromLatin1(fam.kdJenisPajak),
+                        QStringLiteral("0%1").arg(i),
+                        QStringLiteral("NAMA %1").arg(i),
                         QStringLiteral("2007-05-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))};
-    Recordset info = gw.OpenRecordset(QStringLiteral("SELECT name, upper(type) AS t, \"notnull\" AS nn FROM pragma_table_info(?)"),
-                                      {QString::fromLatin1(t.name)});
+    Recordset info =
+        gw.OpenRecordset(QStringLiteral("SELECT name, upper(type) AS t, \"notnull\" AS nn FROM pragma_table_info(?)"),
+                         {QString::fromLatin1(t.name)});
     int c = 0;
     for (info.MoveFirst(); !info.IsEOF(); info.MoveNext(), ++c) {
         const QString name = info.text(QStringLiteral("name"));
@@ -85,7 +113,8 @@ void store(const Family &fam, const Table &t, int i, const QString &number, int 
         if (name.compare(QLatin1String("JenisBukti"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("JENIS_BUKTI"), Qt::CaseInsensitive) == 0)
             v = i % 7;
-        else if (name == QLatin1String("OPTWP") || name.startsWith(QLatin1String("Cmb")) || name.startsWith(QLatin1String("LN")))
+        else if (name == QLatin1String("OPTWP") || name.startsWith(QLatin1String("Cmb")) ||
+                 name.startsWith(QLatin1String("LN")))
             v = i % 3;
         if (nullable && i % 4 == 3)
             v = QVariant();
@@ -109,8 +138,8 @@ void storeAll()
     for (const Family &fam : families())
         for (const Table &t : fam.tables) {
             for (int i = 0; i < 14; ++i)
-                store(fam, t, i, QStringLiteral("N%1").arg(i % 9, 2, 10, QLatin1Char('0')) + (i >= 9 ? "B" : ""),
-                      Month, 0);
+                store(fam, t, i, QStringLiteral("N%1").arg(i % 9, 2, 10, QLatin1Char('0')) + (i >= 9 ? "B" : ""), Month,
+                      0);
             store(fam, t, 3, QString::fromLatin1(fam.draft), Month, 0);
             store(fam, t, 4, QStringLiteral("N50"), Month + 1, 0);
             store(fam, t, 5, QStringLiteral("N51"), Month, 1);
@@ -176,8 +205,9 @@ private slots:
                     const QString c = cols.text(QStringLiteral("name"));
                     if (c.compare(QLatin1String("JenisBukti"), Qt::CaseInsensitive) == 0 ||
                         c.compare(QLatin1String("JENIS_BUKTI"), Qt::CaseInsensitive) == 0)
-                        gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 3 - \"%2\" WHERE NOBUKTI IN ('N01', 'N02')")
-                                       .arg(table, c));
+                        gw.ExecSQL(
+                            QStringLiteral("UPDATE \"%1\" SET \"%2\" = 3 - \"%2\" WHERE NOBUKTI IN ('N01', 'N02')")
+                                .arg(table, c));
                 }
                 gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET NOBUKTI = 'N03A' WHERE NOBUKTI = ?").arg(table),
                            {QString::fromLatin1(fam.draft)});
@@ -203,9 +233,10 @@ private slots:
             gw.ExecSQL(QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE VERSION = 140"));
             tx.commit();
         }
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('F113301_TOTAL') WHERE name = 'JmlB6'"))
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('F113301_TOTAL') WHERE name = 'JmlB6'"))
+                .toInt(),
+            0);
         QString why;
         QVERIFY2(Schema::isProgramDatabase(db.dbFile(), &why), qPrintable(why));
         gw.DbUpkeep();

@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/MenuCatalog.h"
@@ -20,10 +20,10 @@ const QStringList kRightsKeys = {
     // Pasal 23/26
     "mnuPPh23", "mnuBP23", "mnuBP23Final", "mnuBP26On23", "mnuDaftarBP23", "mnuSSPPBK23", "mnuSPT23",
     // Pasal 4 ayat (2)
-    "mnuPPh4", "mnuBPHadiahUndian", "mnuBPBungaDeposito", "mnuBPSahamObligasi", "mnuBPSewaTanah1",
-    "mnuBPSewaTanah2", "mnuBPJasaKonstruksi1", "mnuBPJasaKonstruksi2", "mnuBPBungaDiskontoObligasi",
-    "mnuDaftarBP4", "mnuDaftarJmlBrutoTransSaham", "mnuDaftarBungaObligasi", "mnuSSPPBK4", "mnuSPT4",
-    "mnuDaftarSewaTanahBangunan", "mnuDaftarJasaKonstruksi",
+    "mnuPPh4", "mnuBPHadiahUndian", "mnuBPBungaDeposito", "mnuBPSahamObligasi", "mnuBPSewaTanah1", "mnuBPSewaTanah2",
+    "mnuBPJasaKonstruksi1", "mnuBPJasaKonstruksi2", "mnuBPBungaDiskontoObligasi", "mnuDaftarBP4",
+    "mnuDaftarJmlBrutoTransSaham", "mnuDaftarBungaObligasi", "mnuSSPPBK4", "mnuSPT4", "mnuDaftarSewaTanahBangunan",
+    "mnuDaftarJasaKonstruksi",
     // Pasal 15
     "mnuPPh15", "mnuBPImbalanDbyrKpdPerushPelayaranDN", "mnuBPImbalanDiprlhPerushPelayaranDN",
     "mnuBPImbalanDbyrKpdPerushPelayaranPenerbanganLN", "mnuBPImbalanDiprlhPerushPelayaranPenerbanganLN",
@@ -160,8 +160,9 @@ private slots:
         // item above the top of the tree broke the menu and the rights tree),
         // a right's number that is none of the 61 keys' places.
         for (const char *bad : {"1;mnuY;Caption; with a semicolon;;;0;;;0;;0", "-1;mnuY;Y;;mnuY;1;;;0;;0",
-                                "x;mnuY;Y;;;0;;;0;;0", ";mnuY;Y;;;0;;;0;;0", "99999999999;mnuY;Y;;;0;;;0;;0", "1;mnuY;Y\x01;;;0;;;0;;0",
-                                "1;mnuY;Y;;mnuY;62;;;0;;0", "1;mnuY;Y;;mnuY;-1;;;0;;0", "1;mnuY;Y;;mnuY;;;;0;;0", "1;mnuY;Y;;mnuY;1x;;;0;;0"}) {
+                                "x;mnuY;Y;;;0;;;0;;0", ";mnuY;Y;;;0;;;0;;0", "99999999999;mnuY;Y;;;0;;;0;;0",
+                                "1;mnuY;Y\x01;;;0;;;0;;0", "1;mnuY;Y;;mnuY;62;;;0;;0", "1;mnuY;Y;;mnuY;-1;;;0;;0",
+                                "1;mnuY;Y;;mnuY;;;;0;;0", "1;mnuY;Y;;mnuY;1x;;;0;;0"}) {
             try {
                 MenuCatalog::parse(lines + QStringList{QString::fromLatin1(bad)});
                 QFAIL(bad);

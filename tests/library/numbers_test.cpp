@@ -1,8 +1,8 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
-#include "library/documents/CertificateForm.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
+#include "library/documents/CertificateForm.h"
 
 #include <QHash>
 #include <QTest>
@@ -228,11 +228,13 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
-        const QHash<QString, FieldDef> fields = {
-            {QStringLiteral("amount"), Fields::amount("B13")},      {QStringLiteral("signed"), Fields::signedAmount("B13")},
-            {QStringLiteral("rate"), Fields::rate("B15")},          {QStringLiteral("rate3"), Fields::rate("B15", 3)},
-            {QStringLiteral("percent"), Fields::percent("B14")},    {QStringLiteral("flag"), Fields::flag("CHK")},
-            {QStringLiteral("count"), Fields::count("JMLTNGGN1", 0, 3)}};
+        const QHash<QString, FieldDef> fields = {{QStringLiteral("amount"), Fields::amount("B13")},
+                                                 {QStringLiteral("signed"), Fields::signedAmount("B13")},
+                                                 {QStringLiteral("rate"), Fields::rate("B15")},
+                                                 {QStringLiteral("rate3"), Fields::rate("B15", 3)},
+                                                 {QStringLiteral("percent"), Fields::percent("B14")},
+                                                 {QStringLiteral("flag"), Fields::flag("CHK")},
+                                                 {QStringLiteral("count"), Fields::count("JMLTNGGN1", 0, 3)}};
         const FieldDef f = fields.value(kind);
         const QString got = outcome(f, value);
         QVERIFY2(got == expected || got.endsWith(QStringLiteral(": ") + expected), qPrintable(got));

@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
@@ -61,17 +61,53 @@ private slots:
         };
         const Step steps[] = {
             {"opened", [] {}, false, false},
-            {"past the last", [&] { rs.MoveLast(); rs.MoveNext(); }, false, true},
-            {"before the first", [&] { rs.MoveFirst(); rs.MovePrevious(); }, true, false},
-            {"first deleted, moved on", [&] { rs.MoveFirst(); rs.Delete(); rs.MoveNext(); }, false, false},
-            {"a row added", [&] { rs.AddNew(); rs.setValue(QStringLiteral("A"), QStringLiteral("e")); }, false, false},
-            {"last deleted, moved past", [&] { rs.MoveLast(); rs.Delete(); rs.MoveNext(); }, false, true},
+            {"past the last",
+             [&] {
+                 rs.MoveLast();
+                 rs.MoveNext();
+             },
+             false, true},
+            {"before the first",
+             [&] {
+                 rs.MoveFirst();
+                 rs.MovePrevious();
+             },
+             true, false},
+            {"first deleted, moved on",
+             [&] {
+                 rs.MoveFirst();
+                 rs.Delete();
+                 rs.MoveNext();
+             },
+             false, false},
+            {"a row added",
+             [&] {
+                 rs.AddNew();
+                 rs.setValue(QStringLiteral("A"), QStringLiteral("e"));
+             },
+             false, false},
+            {"last deleted, moved past",
+             [&] {
+                 rs.MoveLast();
+                 rs.Delete();
+                 rs.MoveNext();
+             },
+             false, true},
             {"written", [&] { rs.UpdateBatch(); }, false, false},
             {"every row deleted", deleteAll, true, true},
             {"read again: the deletes dropped", [&] { rs.Requery(); }, false, false},
-            {"every row deleted and written", [&] { deleteAll(); rs.UpdateBatch(); }, true, true},
+            {"every row deleted and written",
+             [&] {
+                 deleteAll();
+                 rs.UpdateBatch();
+             },
+             true, true},
             {"read again, empty", [&] { rs.Requery(); }, true, true},
-            {"added to an empty set", [&] { rs.AddNew(); rs.setValue(QStringLiteral("A"), QStringLiteral("f")); },
+            {"added to an empty set",
+             [&] {
+                 rs.AddNew();
+                 rs.setValue(QStringLiteral("A"), QStringLiteral("f"));
+             },
              false, false},
         };
         const int walked[] = {4, 4, 4, 3, 4, 3, 3, 0, 3, 0, 0, 1};
@@ -140,8 +176,7 @@ private slots:
     {
         TestDb db;
         cDataGateway gw;
-        Recordset rs = gw.OpenRecordset(
-            QStringLiteral("SELECT COUNT(*) AS N FROM KPP"));
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM KPP"));
         QVERIFY(!rs.isUpdatable());
         QVERIFY_THROWS_EXCEPTION(LibraryError, rs.AddNew());
     }

@@ -1,18 +1,18 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/ReturnIndex.h"
 #include "library/core/Schema.h"
-#include "library/documents/TaxOfficeMove.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/ReturnIndex.h"
+#include "library/documents/TaxOfficeMove.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph21/cF113201.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph23/cF113203.h"
 #include "library/pph4/cF113204.h"
-#include "library/pph15/cF113205.h"
 
 #include <QTest>
 
@@ -39,9 +39,10 @@ void createPph4(const QString &npwp, qint16 rev)
 void addCertificate(const QString &npwp, int rev, const QString &noBukti)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113310', '02', 5, 2007, ?, ?, '113')"),
-               {npwp, rev, noBukti});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113310', '02', 5, 2007, ?, ?, '113')"),
+        {npwp, rev, noBukti});
 }
 
 int rowsOfRevision(const QString &npwp, const QString &family, int rev)
@@ -72,8 +73,9 @@ private slots:
         QCOMPARE(r.get(QStringLiteral("NAMA_WP")).toString(), QStringLiteral("PT MAJU"));
         QCOMPARE(r.get(QStringLiteral("TGL_AWAL_MASA_BERIKUT")).toDate(), Awal);
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TGL_SETTING FROM DS_FORM_INDUK WHERE KD_FORM = 'F113204'")).toString(),
-                 QStringLiteral("2007-06-10"));
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT TGL_SETTING FROM DS_FORM_INDUK WHERE KD_FORM = 'F113204'")).toString(),
+            QStringLiteral("2007-06-10"));
 
         // Saving again changes the row, never doubles it.
         r.SaveRecord();
@@ -91,7 +93,8 @@ private slots:
         p15.SaveRecord();
         cF113202 p22;
         p22.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 1, QStringLiteral("-"),
-                   QStringLiteral("112"), QStringLiteral("PT"), QStringLiteral("JL"), Awal, Tgl, QStringLiteral("Pemungut"));
+                   QStringLiteral("112"), QStringLiteral("PT"), QStringLiteral("JL"), Awal, Tgl,
+                   QStringLiteral("Pemungut"));
         p22.OpenRecord(Npwp, 5, QStringLiteral("2007"), QStringLiteral("01"));
         QCOMPARE(p22.key().pembetulan, 1);
         p22.SaveRecord();
@@ -101,12 +104,14 @@ private slots:
                    QStringLiteral("114"), Tgl, QStringLiteral("PT"), QStringLiteral("JL"), Awal);
         QCOMPARE(p23.get(QStringLiteral("TGL_SETTING")).toDate(), Tgl);
         QCOMPARE(p23.get(QStringLiteral("TGL_AWAL_MASA_BERIKUT")).toDate(), Awal);
-        QCOMPARE(log.calls().first(), QStringLiteral("cF113205.AddNew(012345678011000, PT, 5, 2007, 0, 2007-06-01, 2007-06-10, JL)"));
+        QCOMPARE(log.calls().first(),
+                 QStringLiteral("cF113205.AddNew(012345678011000, PT, 5, 2007, 0, 2007-06-01, 2007-06-10, JL)"));
 
         // A form or family code of another return is refused.
         cF113201 p21;
-        QVERIFY_THROWS_EXCEPTION(LibraryError, p21.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5, 2007, 0,
-                                                          QStringLiteral("-"), QStringLiteral("111"), QString(), QString(), Awal, Tgl));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, p21.AddNew(Npwp, QStringLiteral("F113202"), QStringLiteral("01"), 5,
+                                                          2007, 0, QStringLiteral("-"), QStringLiteral("111"),
+                                                          QString(), QString(), Awal, Tgl));
         QVERIFY_THROWS_EXCEPTION(LibraryError, p21.CopyPembetulan(Npwp, QStringLiteral("112"), 5, 2007, 0));
         // Opening a return that is not stored is an error.
         QVERIFY_THROWS_EXCEPTION(LibraryError, p21.OpenRecord(Npwp, 5, 2007, 0));
@@ -157,7 +162,8 @@ private slots:
         createPph4(Npwp, 0);
         addCertificate(Npwp, 0, QStringLiteral("000001/PPh4"));
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("CREATE TRIGGER no_copy BEFORE INSERT ON F113204 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        gw.ExecSQL(QStringLiteral(
+            "CREATE TRIGGER no_copy BEFORE INSERT ON F113204 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         cF113204 r;
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.CopyPembetulan(Npwp, QStringLiteral("113"), 5, 2007, 0));
         QCOMPARE(rowsOfRevision(Npwp, QStringLiteral("113"), 1), 0);
@@ -192,8 +198,9 @@ private slots:
     {
         TestDb db;
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, KODE_FAKTUR, NKKPP) VALUES (?, ?, '12345011', 'LAMA')"),
-                   {Npwp, Npwp});
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, KODE_FAKTUR, NKKPP) VALUES (?, ?, '12345011', 'LAMA')"),
+            {Npwp, Npwp});
         QString name;
         QVERIFY(TaxOfficeMove::lookupOffice(QStringLiteral("002"), &name));
         QVERIFY(!TaxOfficeMove::lookupOffice(QStringLiteral("999")));
@@ -212,7 +219,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LibraryError, TaxOfficeMove::apply(Npwp, QStringLiteral("003")));
         // Two rows under one NPWP: refused as well.
         gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP) VALUES ('012345678002000', '012345678002000')"));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, TaxOfficeMove::apply(QStringLiteral("012345678002000"), QStringLiteral("003")));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 TaxOfficeMove::apply(QStringLiteral("012345678002000"), QStringLiteral("003")));
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM KPP_HISTORY")).toInt(), 1);
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROFILE WHERE NPWP = '012345678002000'")).toInt(), 2);
     }
@@ -221,8 +229,9 @@ private slots:
     {
         TestDb db(TestDb::EmptyFile);
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY(ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
-                                  " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY))"));
+        gw.ExecSQL(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS KPP_HISTORY(ID_HSTRY INTEGER NOT NULL, NPWP VARCHAR(15) NOT NULL,"
+            " CONSTRAINT PkTable PRIMARY KEY (ID_HSTRY))"));
         gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('012345678011000')"));
         gw.DbUpkeep();
         QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());

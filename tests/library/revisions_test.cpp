@@ -1,23 +1,23 @@
 // A period's revisions: an older one stays as it was filed, and the copy into
 // the next revision takes the stored documents, never a draft.
-#include "Taxpayer.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
-#include "library/documents/CertificateTables.h"
-#include "library/pph4/cF113309.h"
-#include "library/exchange/ImportRecordFill.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
+#include "library/documents/CertificateTables.h"
 #include "library/documents/PaymentRecord.h"
 #include "library/documents/ReturnClasses.h"
 #include "library/documents/ReturnFamily.h"
-#include "library/core/cDataGateway.h"
+#include "library/exchange/ImportRecordFill.h"
 #include "library/payments/cPBK.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph22/cD113202.h"
+#include "library/pph4/cF113309.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 #include "library/selfpaid/cDWklDagang.h"
 
@@ -130,11 +130,12 @@ private slots:
     {
         const ReturnFamily &f = *ReturnFamily::byPasal(4);
         createReturn(f);
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO F113309 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, NmWPLT, ALMLT, Dtp, B13, B15,"
-                                              " JmlB5) VALUES (?, 'F113309', '02', 5, 2007, 0, 'OLD-1', '113', 'BUDI',"
-                                              " 'JL. MAWAR 2', '2007-05-10', 1000, 5000, 5000)"),
-                               {Npwp});
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO F113309 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, NmWPLT, ALMLT, Dtp, B13, B15,"
+                           " JmlB5) VALUES (?, 'F113309', '02', 5, 2007, 0, 'OLD-1', '113', 'BUDI',"
+                           " 'JL. MAWAR 2', '2007-05-10', 1000, 5000, 5000)"),
+            {Npwp});
         const QString moved = QStringLiteral("092542943408000");
         ReturnCalls::copy(4, QString(), Npwp, 5, 2007, 0);
         DocumentCatalog::copyRevision(Npwp, moved, f.kdJenisPajak, 5, 2007, 1);

@@ -1,7 +1,7 @@
 // The safe write: a file is replaced whole or not at all, and a failure says
 // which file and why.
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/SafeWrite.h"
@@ -207,7 +207,8 @@ private slots:
         const QStringList others = {".laporan.csv.backup-0123456789ab.tmp", ".lain.csv.0123456789ab.tmp",
                                     ".laporan.csv.0123456789ab.tmp.bak", "laporan.csv.0123456789ab.tmp",
                                     ".laporan.csv.0123456789AB.tmp"};
-        for (const QString &name : others + QStringList{".laporan.csv.0123456789ab.tmp", ".laporan.csv.ba9876543210.tmp"})
+        for (const QString &name :
+             others + QStringList{".laporan.csv.0123456789ab.tmp", ".laporan.csv.ba9876543210.tmp"})
             put(dir.filePath(name), "left over");
         SafeWrite atWork(path);
         atWork.write("still at work\r\n");

@@ -1,5 +1,5 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DataSource.h"
 #include "library/core/DocumentCatalog.h"
@@ -41,12 +41,13 @@ private slots:
                 where += t.familyColumn + QStringLiteral(" = ? AND ");
             where += QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(t.monthColumn, t.yearColumn, t.revisionColumn);
             QString plan;
-            Recordset rs = gw.OpenRecordset(
-                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM \"%1\" WHERE %2").arg(t.name, where),
-                QVariantList(t.familyColumn.isEmpty() ? 4 : 5, QVariant(1)));
+            Recordset rs =
+                gw.OpenRecordset(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM \"%1\" WHERE %2").arg(t.name, where),
+                                 QVariantList(t.familyColumn.isEmpty() ? 4 : 5, QVariant(1)));
             for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
                 plan += rs.text(QStringLiteral("detail"));
-            QVERIFY2(plan.contains(t.revisionColumn + QStringLiteral("=?)")), qPrintable(t.name + QLatin1Char(' ') + plan));
+            QVERIFY2(plan.contains(t.revisionColumn + QStringLiteral("=?)")),
+                     qPrintable(t.name + QLatin1Char(' ') + plan));
         }
     }
 
@@ -78,8 +79,12 @@ private slots:
         TestDb db;
         cDataGateway gw;
         gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME) VALUES ('Admin')"));
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM tUserRArIvad WHERE UNAME = ?"), {QStringLiteral("ADMIN")}).toInt(), 1);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME) VALUES ('admin')")));
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM tUserRArIvad WHERE UNAME = ?"), {QStringLiteral("ADMIN")})
+                .toInt(),
+            1);
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME) VALUES ('admin')")));
     }
 
     void programDatabaseCheck()

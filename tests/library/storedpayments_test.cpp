@@ -2,11 +2,11 @@
 // payment apart from the rows and must give each payment its own value,
 // wherever the section's rowids lie among other rows and in whatever order the
 // engine hands them out; a payment stored after the list opened stays out.
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "library/documents/StoredPayments.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/StoredPayments.h"
 
 #include <QTest>
 
@@ -27,13 +27,14 @@ CertificateListRows::Names names()
 
 void store(cDataGateway &gw, qint64 rowid, const QString &kdForm, int seq, int i)
 {
-    gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (rowid, NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
-                              " TGL_PUNGUT, JMLBRUTO, PPH) VALUES (?, ?, ?, '10', 5, 2007, 0, ?, '112', '', ?, ?, ?, ?, ?,"
-                              " 1000, 25)"),
-               {rowid, Npwp, kdForm, QStringLiteral("%1").arg(1000000000000000LL + i), seq,
-                QStringLiteral("%1").arg(100000000000000LL + (i * 7) % 23), QStringLiteral("Importir %1").arg(i),
-                QStringLiteral("Jl. %1").arg(i % 5), QDate(2007, 5, 1 + (i * 11) % 28).toString(Qt::ISODate)});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (rowid, NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
+                       " TGL_PUNGUT, JMLBRUTO, PPH) VALUES (?, ?, ?, '10', 5, 2007, 0, ?, '112', '', ?, ?, ?, ?, ?,"
+                       " 1000, 25)"),
+        {rowid, Npwp, kdForm, QStringLiteral("%1").arg(1000000000000000LL + i), seq,
+         QStringLiteral("%1").arg(100000000000000LL + (i * 7) % 23), QStringLiteral("Importir %1").arg(i),
+         QStringLiteral("Jl. %1").arg(i % 5), QDate(2007, 5, 1 + (i * 11) % 28).toString(Qt::ISODate)});
 }
 
 // Every row shown as its number and the fields read apart.

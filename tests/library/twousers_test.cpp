@@ -1,19 +1,19 @@
 // Two users on one database: while the other user's change holds the write
 // lock, a save says so in our words, stores nothing, and succeeds once the lock
 // is gone; a row the database refuses as a repeated key is named, not quoted.
-#include "Taxpayer.h"
-#include "support/ValidCertificate.h"
-#include "support/OtherUser.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/library/Taxpayer.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/core/DuplicateRowError.h"
 #include "library/core/Recordset.h"
-#include "library/documents/ReturnClasses.h"
 #include "library/core/cDataGateway.h"
-#include "library/pph21/cF113302.h"
-#include "library/payments/cPBK.h"
 #include "library/counterparties/cPartnerInfo.h"
+#include "library/documents/ReturnClasses.h"
+#include "library/payments/cPBK.h"
+#include "library/pph21/cF113302.h"
 #include "library/selfpaid/cDWklDagang.h"
 
 #include <QTest>

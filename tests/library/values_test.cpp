@@ -1,12 +1,12 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Decimal.h"
-#include "library/documents/DocumentKey.h"
 #include "library/core/LibraryError.h"
-#include "library/documents/NoBukti.h"
 #include "library/core/cDataGateway.h"
 #include "library/core/cNPWPValidator.h"
+#include "library/documents/DocumentKey.h"
+#include "library/documents/NoBukti.h"
 
 #include <QTest>
 #include <limits>
@@ -19,11 +19,16 @@ private slots:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("valid 1") << "092542943" << "092542943";
-        QTest::newRow("valid 2") << "010000131" << "010000131";
-        QTest::newRow("wrong digit") << "092542944" << "092542943";
-        QTest::newRow("letters") << "09254294A" << "";
-        QTest::newRow("short") << "0925429" << "";
+        QTest::newRow("valid 1") << "092542943"
+                                 << "092542943";
+        QTest::newRow("valid 2") << "010000131"
+                                 << "010000131";
+        QTest::newRow("wrong digit") << "092542944"
+                                     << "092542943";
+        QTest::newRow("letters") << "09254294A"
+                                 << "";
+        QTest::newRow("short") << "0925429"
+                               << "";
     }
     void checkDigit()
     {
@@ -36,14 +41,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("number");
-        QTest::newRow("empty") << "" << "000013/PPH23";
-        QTest::newRow("blanks") << "   " << "000013/PPH23";
-        QTest::newRow("short digits") << "12" << "000012/PPH23";
-        QTest::newRow("six digits") << " 123456 " << "123456/PPH23";
-        QTest::newRow("seven digits") << "1234567" << "1234567";
-        QTest::newRow("not digits") << "12A" << "12A";
-        QTest::newRow("sign is no digit") << "-12" << "-12";
-        QTest::newRow("own number") << "A-1/2007" << "A-1/2007";
+        QTest::newRow("empty") << ""
+                               << "000013/PPH23";
+        QTest::newRow("blanks") << "   "
+                                << "000013/PPH23";
+        QTest::newRow("short digits") << "12"
+                                      << "000012/PPH23";
+        QTest::newRow("six digits") << " 123456 "
+                                    << "123456/PPH23";
+        QTest::newRow("seven digits") << "1234567"
+                                      << "1234567";
+        QTest::newRow("not digits") << "12A"
+                                    << "12A";
+        QTest::newRow("sign is no digit") << "-12"
+                                          << "-12";
+        QTest::newRow("own number") << "A-1/2007"
+                                    << "A-1/2007";
     }
     void composition()
     {
@@ -67,7 +80,8 @@ private slots:
         QCOMPARE(Decimal::formatHundredths(-5), QStringLiteral("-0.05"));
         QCOMPARE(Decimal::formatHundredths(0), QStringLiteral("0.00"));
         QCOMPARE(Decimal::formatHundredths(std::numeric_limits<qint64>::max()), QStringLiteral("92233720368547758.07"));
-        QCOMPARE(Decimal::formatHundredths(std::numeric_limits<qint64>::min()), QStringLiteral("-92233720368547758.08"));
+        QCOMPARE(Decimal::formatHundredths(std::numeric_limits<qint64>::min()),
+                 QStringLiteral("-92233720368547758.08"));
     }
 
     void documentKeyConvertsOnce()

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/Drive.h"
+#include "tests/support/Drive.h"
 // Driving a shown payment window as a person would: mouse clicks on named
 // controls, keys to the focused widget, a modal window worked in while it is
 // shown. Its own namespace keeps it apart from support/Drive.h, whose key() and

@@ -1,5 +1,5 @@
 #pragma once
-#include "pph21/ReturnFixture.h"
+#include "tests/pph21/ReturnFixture.h"
 
 #include "common/AppState.h"
 #include "library/core/ProgramFolder.h"

@@ -1,9 +1,9 @@
 // The payment windows fit a laptop screen: opened in a main window maximised
 // on 1366×768, each lies inside the client area with every button in sight.
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "payments/frmDaftarPBK.h"

@@ -1,7 +1,7 @@
 // The amounts a return says must be paid by SSP, per account code.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/ReturnClasses.h"
@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(shown(SSPDibayar::forReturn(QStringLiteral("F113399"), Npwp, Month, Year, Revision)),
                  QStringList{"total 0"});
         // A family's return that is not stored is an error the caller shows (every family has its cells now).
-        QVERIFY_THROWS_EXCEPTION(LibraryError, SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 SSPDibayar::forReturn(QStringLiteral("F113205"), Npwp, Month, Year, Revision));
     }
 
     void givenCells_data()

@@ -1,7 +1,7 @@
 // The PBK record: the draft, saving under a number, the field rules, the list.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"
@@ -139,7 +139,8 @@ private slots:
         QVERIFY2(!all.first().startsWith(QLatin1String("on demand")), qPrintable(all.first()));
         const std::unique_ptr<PBKList> list = cPBK::List(Npwp, 21, Month, Year);
         QVERIFY(list->row(0).berlaku.isValid());
-        gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE NoBuktiPBK = ?"), {all.last().section(QLatin1Char(' '), 0, 0)});
+        gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE NoBuktiPBK = ?"),
+                   {all.last().section(QLatin1Char(' '), 0, 0)});
         QVERIFY(!list->row(249).noBukti.isEmpty());
         QCOMPARE(list->row(250).noBukti, QString());
         QCOMPARE(list->row(251).noBukti, QString()); // past the end

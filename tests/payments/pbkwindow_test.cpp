@@ -1,9 +1,9 @@
 // The PBK list and entry window, driven by keys and clicks.
-#include "PaymentDrive.h"
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentDrive.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/HelpViewer.h"
 #include "common/MsgBox.h"

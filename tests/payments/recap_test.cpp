@@ -1,7 +1,7 @@
 // The SSP recap over a range of deposit dates.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/payments/SSPRecap.h"
 

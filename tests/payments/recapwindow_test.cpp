@@ -1,9 +1,9 @@
 // The SSP recap window, driven by clicks and keys.
-#include "PaymentDrive.h"
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentDrive.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "payments/frmRekafSSP.h"

@@ -1,7 +1,7 @@
 // The SSPs of a period: list, keys, changes, counts and sums, revisions.
-#include "PaymentsFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"

@@ -1,11 +1,11 @@
 // The SSP list of a period of many payments: rows read as the grid shows them,
 // the count and the total at once, and what another connection changed
 // meanwhile, driven by keys and clicks.
-#include "PaymentDrive.h"
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentDrive.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/Formats.h"
 #include "common/MsgBox.h"
@@ -143,11 +143,10 @@ private slots:
         QCOMPARE(current.row(), Many - 1);
         QVERIFY(paid(w)->viewport()->rect().intersects(paid(w)->visualRect(current)));
         const SSPRow &last = every.back();
-        QCOMPARE(line(paid(w), Many - 1),
-                 QStringLiteral("%1 %2 %3 %4 100 %5 %6")
-                     .arg(Many)
-                     .arg(last.tglSSP.toString(QStringLiteral("dd/MM/yyyy")), last.kdMAP, last.kdMAPBaru,
-                          Fmt::amount(last.jmlByr), last.ntpp));
+        QCOMPARE(line(paid(w), Many - 1), QStringLiteral("%1 %2 %3 %4 100 %5 %6")
+                                              .arg(Many)
+                                              .arg(last.tglSSP.toString(QStringLiteral("dd/MM/yyyy")), last.kdMAP,
+                                                   last.kdMAPBaru, Fmt::amount(last.jmlByr), last.ntpp));
         // A page up from there: Ubah opens that row with its own values.
         key(Qt::Key_PageUp);
         const int up = paid(w)->currentIndex().row();
@@ -170,10 +169,11 @@ private slots:
         OpenList o;
         QPointer<frmSSP> &w = o.w;
         // Stored elsewhere, paid before every other: the first row after F5.
-        elsewhere(o.db, QStringLiteral("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP,"
-                                     " NTPP, KdJnsStr, TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, '%1', 5,"
-                                     " 2007, 0, '0119', '7777777777777777', '100', '2007-05-31', 0, 500000, '111')")
-                          .arg(Npwp));
+        elsewhere(o.db,
+                  QStringLiteral("INSERT INTO DATSSP (KODEPASAL, NPWP, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KdMAP,"
+                                 " NTPP, KdJnsStr, TglSSP, TableKey, JmlByr, KD_JENIS_PAJAK) VALUES (21, '%1', 5,"
+                                 " 2007, 0, '0119', '7777777777777777', '100', '2007-05-31', 0, 500000, '111')")
+                      .arg(Npwp));
         QCOMPARE(paid(w)->model()->rowCount(), Many);
         click(paid(w)->viewport());
         key(Qt::Key_F5);
@@ -183,7 +183,8 @@ private slots:
 
         // The last SSP deleted elsewhere before its row was shown: an empty
         // row, and Ubah says it is gone and rebuilds the list.
-        elsewhere(o.db, QStringLiteral("DELETE FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TglSSP = '2007-06-28'"));
+        elsewhere(o.db,
+                  QStringLiteral("DELETE FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TglSSP = '2007-06-28'"));
         clickRow(paid(w), 0);
         key(Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(cell(paid(w), Many, 1), QString());

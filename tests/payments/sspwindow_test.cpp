@@ -1,9 +1,9 @@
 // The SSP list of a return and the SSP entry window, driven by keys and clicks.
-#include "PaymentDrive.h"
-#include "PaymentsFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/payments/PaymentDrive.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/HelpViewer.h"
 #include "common/MsgBox.h"
@@ -534,7 +534,8 @@ private slots:
             retype(get(d, QStringLiteral("txtJumlahBayar")), amount);
             typeDate(get<QDateEdit>(d, QStringLiteral("dtTglSetor")), QDate(2007, 6, 14));
         };
-        const QString refused = QStringLiteral("Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit");
+        const QString refused =
+            QStringLiteral("Jumlah SSP masa pajak 05/2007 (1.000.000.000.000.000) melebihi 15 digit");
         inModal(
             QStringLiteral("frmSSPDetail"),
             [&](QWidget *d) {

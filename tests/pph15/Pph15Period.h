@@ -1,7 +1,7 @@
 #pragma once
 #include "library/core/cDataGateway.h"
-#include "library/pph15/cF113205.h"
 #include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cF113205.h"
 #include "library/pph15/cPPh24.h"
 
 #include <QDate>
@@ -23,10 +23,11 @@ inline void profile()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT15, JbtnPjSPT15)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {Npwp, Name, Address, QStringLiteral("JAKARTA"), QStringLiteral("Bukan Pemungut"),
-                QStringLiteral("SITI AMINAH"), QStringLiteral("DIREKTUR")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT15, JbtnPjSPT15)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {Npwp, Name, Address, QStringLiteral("JAKARTA"), QStringLiteral("Bukan Pemungut"),
+         QStringLiteral("SITI AMINAH"), QStringLiteral("DIREKTUR")});
     gw.ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH WHERE PASAL = 15"));
     gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH VALUES (15, '0', '/PPH15')"));
 }
@@ -53,7 +54,8 @@ inline QString rowText(int kind, int revision = Revision)
 // The windows' new-draft steps.
 inline void newDraft(Pph15Certificate &r, int kind, int revision = Revision)
 {
-    r.AddNew(Npwp, Name, Month, Year, revision, QString(), rowText(kind, revision), Setting, Setting, QStringLiteral("-"));
+    r.AddNew(Npwp, Name, Month, Year, revision, QString(), rowText(kind, revision), Setting, Setting,
+             QStringLiteral("-"));
     r.OpenRecord(Npwp, QString(), Month, Year, revision);
     r.SetMode(-1, 0, 0);
     r.InitNew();
@@ -99,7 +101,8 @@ inline void airline(int n, qint64 gross)
 inline qint64 credit(const char *country, qint64 gross, qint64 foreignTax, qint64 pph24)
 {
     cPPh24 r;
-    const QString header = QStringLiteral("%1;%2;;%3;%4;%5;%6").arg(Month).arg(Year).arg(Npwp, Name, Address).arg(Revision);
+    const QString header =
+        QStringLiteral("%1;%2;;%3;%4;%5;%6").arg(Month).arg(Year).arg(Npwp, Name, Address).arg(Revision);
     r.AddNew(Npwp, Name, Month, Year, Revision, QString(), header);
     r.OpenRecord(Npwp, Month, Year, Revision, QString());
     r.SetMode(-1, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph15Period.h"
-#include "support/Drive.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -37,8 +37,14 @@ template <class W> QPointer<W> open()
     return QPointer<W>(w);
 }
 
-inline QLineEdit *box(CertificateWindow *w, int i) { return w->txtFld(i); }
-inline NpwpEdit *npwpBox(QWidget *w, const char *name) { return Drive::find<NpwpEdit>(w, QString::fromLatin1(name)); }
+inline QLineEdit *box(CertificateWindow *w, int i)
+{
+    return w->txtFld(i);
+}
+inline NpwpEdit *npwpBox(QWidget *w, const char *name)
+{
+    return Drive::find<NpwpEdit>(w, QString::fromLatin1(name));
+}
 
 // Types an NPWP from the mask's start, then Enter.
 inline void typeNpwp(NpwpEdit *box, const QString &digits)
@@ -85,12 +91,14 @@ inline bool enter(CertificateWindow *w, int i, const QString &text)
 inline int stored(const char *table)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI <> '-'").arg(QLatin1String(table))).toInt();
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI <> '-'").arg(QLatin1String(table)))
+        .toInt();
 }
 
 inline int drafts(const char *table)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI = '-'").arg(QLatin1String(table))).toInt();
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI = '-'").arg(QLatin1String(table)))
+        .toInt();
 }
 } // namespace Pph15Windows

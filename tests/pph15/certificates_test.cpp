@@ -1,10 +1,10 @@
 // The three Pasal 15 certificate windows driven by keys and clicks: each kind's
 // caption, blocks, focus and list side; the number, amount and rate rules; the
 // save's checks in order, its answers and the next draft; a read-only revision.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "counterparties/Register.h"
@@ -14,8 +14,8 @@
 #include "pph15/frmF113315.h"
 
 #include <QDateEdit>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Pph15Windows;
 
@@ -71,21 +71,24 @@ private slots:
         QTest::addColumn<int>("side");
         const QString received =
             QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DN (FINAL)");
-        const QString foreign = QStringLiteral(
-            "BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)");
-        QTest::newRow("shipping 1") << "F113313" << 1
-                                    << "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DN (FINAL)"
-                                    << false << 1;
+        const QString foreign = QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DITERIMA/DIPEROLEH OLEH PERUSAHAAN "
+                                               "PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)");
+        QTest::newRow("shipping 1")
+            << "F113313" << 1
+            << "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DN (FINAL)"
+            << false << 1;
         QTest::newRow("shipping 2") << "F113313" << 2 << received + " (Dari Indonesia)" << false << 1;
         QTest::newRow("shipping 3") << "F113313" << 3 << received + " (Dari Luar Indonesia)" << false << 1;
         QTest::newRow("shipping 4") << "F113313" << 4 << received + " (DIPOTONG PIHAK LAIN)" << true << 0;
         QTest::newRow("foreign 1") << "F113314" << 1
-                                   << "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN DAN/ATAU PENERBANGAN LN (FINAL)"
+                                   << "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN "
+                                      "DAN/ATAU PENERBANGAN LN (FINAL)"
                                    << false << 1;
         QTest::newRow("foreign 2") << "F113314" << 2 << foreign + " (DISETOR SENDIRI)" << false << 1;
         QTest::newRow("foreign 3") << "F113314" << 3 << foreign + " (DIPOTONG PIHAK LAIN)" << true << 0;
         QTest::newRow("airline") << "F113315" << 0
-                                 << "BUKTI PEMOTONGAN PAJAK PENGHASILAN ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PENERBANGAN DALAM NEGERI"
+                                 << "BUKTI PEMOTONGAN PAJAK PENGHASILAN ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA "
+                                    "PERUSAHAAN PENERBANGAN DALAM NEGERI"
                                  << false << 1;
     }
     void eachKind()
@@ -125,7 +128,8 @@ private slots:
         // A counterparty without NPWP, typed; then number, date, amounts, remark.
         typeNpwp(theirs, QStringLiteral("000000000000000"));
         QCOMPARE(Drive::focused(), box(w, name));
-        script.answer(MsgResult::Ok, swapped ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"));
+        script.answer(MsgResult::Ok,
+                      swapped ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"));
         typeEnter(QString());
         typeEnter(QStringLiteral("pt lain"));
         QCOMPARE(Drive::focused(), box(w, address));
@@ -165,7 +169,9 @@ private slots:
         if (kind > 0)
             QCOMPARE(list.GetJenisBukti(Npwp, no(7), Month, table, Year, Revision), kind);
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = 'PT LAIN'")).toInt(), 1);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = 'PT LAIN'")).toInt(),
+            1);
         w->close();
         Drive::settle();
         QCOMPARE(drafts(f.table), 0);
@@ -176,10 +182,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("short") << "7" << "000007/PPH15";
-        QTest::newRow("six digits") << "123456" << "123456/PPH15";
-        QTest::newRow("seven digits") << "1234567" << "1234567";
-        QTest::newRow("empty") << "" << "000003/PPH15";
+        QTest::newRow("short") << "7"
+                               << "000007/PPH15";
+        QTest::newRow("six digits") << "123456"
+                                    << "123456/PPH15";
+        QTest::newRow("seven digits") << "1234567"
+                                      << "1234567";
+        QTest::newRow("empty") << ""
+                               << "000003/PPH15";
     }
     void theNumberBox()
     {
@@ -210,17 +220,44 @@ private slots:
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("refusal"); // empty: accepted
         const QString below = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-        const QString above = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan");
-        QTest::newRow("between") << "1500000" << "2" << "30000" << "";
-        QTest::newRow("both nil") << "0" << "2" << "0" << "";
-        QTest::newRow("tax = gross") << "1000" << "2" << "1000" << above;
-        QTest::newRow("tax nil") << "1000" << "2" << "0" << below;
-        QTest::newRow("tax without gross") << "0" << "2" << "1" << above;
-        QTest::newRow("gross rounded") << "1000,4" << "2" << "1000" << above;
-        QTest::newRow("rate 99,99") << "1000" << "99,99" << "999" << "";
-        QTest::newRow("rate 100") << "1000" << "100" << "" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
-        QTest::newRow("rate 0") << "1000" << "0" << "" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
-        QTest::newRow("empty gross") << "" << "" << "" << "Invalid Number Format";
+        const QString above =
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan");
+        QTest::newRow("between") << "1500000"
+                                 << "2"
+                                 << "30000"
+                                 << "";
+        QTest::newRow("both nil") << "0"
+                                  << "2"
+                                  << "0"
+                                  << "";
+        QTest::newRow("tax = gross") << "1000"
+                                     << "2"
+                                     << "1000" << above;
+        QTest::newRow("tax nil") << "1000"
+                                 << "2"
+                                 << "0" << below;
+        QTest::newRow("tax without gross") << "0"
+                                           << "2"
+                                           << "1" << above;
+        QTest::newRow("gross rounded") << "1000,4"
+                                       << "2"
+                                       << "1000" << above;
+        QTest::newRow("rate 99,99") << "1000"
+                                    << "99,99"
+                                    << "999"
+                                    << "";
+        QTest::newRow("rate 100") << "1000"
+                                  << "100"
+                                  << ""
+                                  << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate 0") << "1000"
+                                << "0"
+                                << ""
+                                << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
+        QTest::newRow("empty gross") << ""
+                                     << ""
+                                     << ""
+                                     << "Invalid Number Format";
     }
     void theAmountRules()
     {
@@ -334,7 +371,8 @@ private slots:
         App().strAlamatWP = QStringLiteral("JL B");
         App().bEdit15 = false; // no draft: only the text is looked at
         auto w = open<frmF113315>();
-        QCOMPARE(static_cast<Pph15Window *>(w.data())->rowText(), QStringLiteral("N;PT A;;;;5;2007;0;14/05/2007;;0;0;0;JL B"));
+        QCOMPARE(static_cast<Pph15Window *>(w.data())->rowText(),
+                 QStringLiteral("N;PT A;;;;5;2007;0;14/05/2007;;0;0;0;JL B"));
     }
 };
 

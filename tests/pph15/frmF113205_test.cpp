@@ -1,10 +1,10 @@
 // The Pasal 15 return window on the May 2007 fixture, driven by keys and
 // clicks: the computed rows, the bracketed excess credit, the rates, the
 // account codes, the attachments with their counts, the words and the save.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "library/pph15/cF113205.h"
@@ -72,8 +72,8 @@ private slots:
         {
             int box;
             const char *shown;
-        } cells[] = {{5, "151.041.625"}, {7, "1.812.500"}, {10, "3.600.000"}, {16, "2.640.000"},
-                     {19, "5.940.000"},  {25, "1.056.000"}, {28, "1.350.000"}, {29, "13.326.500"}, {6, "1,20"}};
+        } cells[] = {{5, "151.041.625"}, {7, "1.812.500"},  {10, "3.600.000"},  {16, "2.640.000"}, {19, "5.940.000"},
+                     {25, "1.056.000"},  {28, "1.350.000"}, {29, "13.326.500"}, {6, "1,20"}};
         for (const auto &c : cells)
             QCOMPARE(cell(w, c.box)->text(), QString::fromLatin1(c.shown));
         QVERIFY(!cell(w, 30)->text().isEmpty());
@@ -129,15 +129,15 @@ private slots:
         QTest::newRow("05 first of May, June") << 5 << QDate(2007, 5, 1) << true << QDate(2007, 6, 1) << QString();
         QTest::newRow("05 last of April") << 5 << QDate(2007, 4, 30) << false << QDate(2007, 6, 20) << QString();
         QTest::newRow("05 report in May") << 5 << QDate(2007, 5, 10) << true << QDate(2007, 5, 31) << ReportRefused;
-        QTest::newRow("05 report on the payment day") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10)
-                                                      << QString();
-        QTest::newRow("05 report before payment") << 5 << QDate(2007, 7, 10) << true << QDate(2007, 6, 20)
-                                                  << BeforePayment;
+        QTest::newRow("05 report on the payment day")
+            << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10) << QString();
+        QTest::newRow("05 report before payment")
+            << 5 << QDate(2007, 7, 10) << true << QDate(2007, 6, 20) << BeforePayment;
         QTest::newRow("12 December, January") << 12 << QDate(2007, 12, 10) << true << QDate(2008, 1, 2) << QString();
         QTest::newRow("12 paid in January") << 12 << QDate(2008, 1, 5) << true << QDate(2008, 1, 20) << QString();
         QTest::newRow("12 paid in November") << 12 << QDate(2007, 11, 30) << false << QDate(2008, 1, 2) << QString();
-        QTest::newRow("12 report in December") << 12 << QDate(2007, 12, 10) << true << QDate(2007, 12, 31)
-                                               << ReportRefused;
+        QTest::newRow("12 report in December")
+            << 12 << QDate(2007, 12, 10) << true << QDate(2007, 12, 31) << ReportRefused;
     }
     void theDatesOfMayAndDecember()
     {
@@ -164,7 +164,8 @@ private slots:
         enterDate(w->reportPicker(), report);
         QCOMPARE(w->rec()->GetDtL(), reportRefusal.isEmpty() ? report : storedReport);
         QCOMPARE(w->reportPicker()->date(), reportRefusal.isEmpty() ? report : storedReport);
-        QCOMPARE(Drive::focusName(), reportRefusal.isEmpty() ? QStringLiteral("cmdUpdate") : QStringLiteral("DTPicker2"));
+        QCOMPARE(Drive::focusName(),
+                 reportRefusal.isEmpty() ? QStringLiteral("cmdUpdate") : QStringLiteral("DTPicker2"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         w->close();
         Drive::settle();

@@ -2,10 +2,10 @@
 // fixture, driven by keys and clicks: the views and their totals, paging,
 // the shared selection, Ubah by view with the kind read back, Hapus, Baru,
 // and the Pasal 24 row's limits, save and sequence.
-#include "Pph15Windows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Windows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ListSection.h"
 #include "common/MsgBox.h"
@@ -13,7 +13,7 @@
 #include "pph15/Register.h"
 #include "pph15/frmD113209.h"
 #include "pph15/frmPPhPs24.h"
-#include "support/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -83,8 +83,8 @@ private slots:
         {
             int box;
             const char *shown;
-        } totals[] = {{1, "120.000.000"}, {2, "2.016.000"}, {3, "896.041.625"}, {4, "14.430.500"},
-                      {5, "100.000.000"}, {6, "10.000.000"},  {7, "1.200.000"}};
+        } totals[] = {{1, "120.000.000"}, {2, "2.016.000"},  {3, "896.041.625"}, {4, "14.430.500"},
+                      {5, "100.000.000"}, {6, "10.000.000"}, {7, "1.200.000"}};
         for (const auto &t : totals)
             QCOMPARE(field(w, t.box)->text(), QString::fromLatin1(t.shown));
         // One selection over the views: a tick in the lower one clears the upper one.
@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(sink->calls.size(), 8);
         for (int r = 0; r < 8; ++r) {
             const QString &call = sink->calls.at(r);
-            QVERIFY2(call.startsWith(QStringLiteral("preview ")) && call.endsWith(w->section(1)->model()->row(r).noBukti),
+            QVERIFY2(call.startsWith(QStringLiteral("preview ")) &&
+                         call.endsWith(w->section(1)->model()->row(r).noBukti),
                      qPrintable(call));
         }
         QCOMPARE(w->section(1)->model()->checkedCount(), 0);
@@ -225,7 +226,8 @@ private slots:
         boxes.answer(MsgResult::No, preview);
         Drive::click(Drive::find(w, QStringLiteral("cmdCetak")));
         QCOMPARE(sink->calls.size(), 10);
-        QVERIFY2(sink->calls.at(9).startsWith(QStringLiteral("print ")) && sink->calls.at(9).endsWith(QString::number(seq)),
+        QVERIFY2(sink->calls.at(9).startsWith(QStringLiteral("print ")) &&
+                     sink->calls.at(9).endsWith(QString::number(seq)),
                  qPrintable(sink->calls.at(9)));
         QCOMPARE(w->section(2)->model()->checkedCount(), 0);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
@@ -312,8 +314,9 @@ private slots:
         Drive::click(Drive::find(row, QStringLiteral("cmdUpdate")));
         Drive::settle();
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(SEQ) FROM PPH24 WHERE NOBUKTI <> '-'")).toString(),
-                 QStringLiteral("1|1"));
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(SEQ) FROM PPH24 WHERE NOBUKTI <> '-'")).toString(),
+            QStringLiteral("1|1"));
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         if (auto *l = activeOf<frmD113209>())
             l->close();

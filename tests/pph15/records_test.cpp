@@ -1,9 +1,9 @@
 // The Pasal 15 certificates and Pasal 24 rows in the library: the computation,
 // the drafts, the numbering over the three forms, the row texts and the
 // superseded revision.
-#include "Pph15Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/documents/NoBukti.h"
@@ -96,8 +96,9 @@ private slots:
         a.Recalc(1);
         a.LetNoBukti(no(1));
         a.SaveRecord();
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT ALM || '|' || ALMLT FROM F113315 WHERE NOBUKTI = ?"), {no(1)}).toString(),
-                 QStringLiteral("JL. MERDEKA 1|JL. BANDARA"));
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT ALM || '|' || ALMLT FROM F113315 WHERE NOBUKTI = ?"), {no(1)}).toString(),
+            QStringLiteral("JL. MERDEKA 1|JL. BANDARA"));
         cF113315 again;
         again.OpenRecord(Npwp, no(1), Month, Year, Revision);
         QCOMPARE(again.rsData().text(QStringLiteral("ALM")), QStringLiteral("JL. BANDARA"));
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113314")).toInt(), 0);
         // A row text of another period is refused.
         cF113313 wrong;
-        QVERIFY_THROWS_EXCEPTION(LibraryError, wrong.AddNew(Npwp, Name, Month + 1, Year, Revision, QString(), rowText(1),
-                                                            Setting, Setting, QStringLiteral("-")));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, wrong.AddNew(Npwp, Name, Month + 1, Year, Revision, QString(),
+                                                            rowText(1), Setting, Setting, QStringLiteral("-")));
     }
 
     void oneNumberingOverTheThreeForms()
@@ -155,15 +156,17 @@ private slots:
         QCOMPARE(r.rsData().text(QStringLiteral("ALMP")), Address);
         r.LetPPh24(300);
         r.SaveRecord();
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(SEQ) || '|' || SUM(PPh24) FROM PPH24")).toString(),
-                 QStringLiteral("2|2|400"));
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(SEQ) || '|' || SUM(PPh24) FROM PPH24")).toString(),
+            QStringLiteral("2|2|400"));
         // A sequence past 16 bits.
         r.LetSeqNumber(Q_INT64_C(5000000000));
         r.SaveRecord();
         qint64 next = 0;
         r.NewSeqNumber(Month, Year, Revision, 2, next);
         QCOMPARE(next, Q_INT64_C(5000000001));
-        QCOMPARE(gw.GetKdFormBukti(Npwp, QStringLiteral("5000000000"), Month, Year, Revision, 15), QStringLiteral("PPh24"));
+        QCOMPARE(gw.GetKdFormBukti(Npwp, QStringLiteral("5000000000"), Month, Year, Revision, 15),
+                 QStringLiteral("PPh24"));
     }
 
     void aSupersededRevisionTakesNothing()
@@ -176,8 +179,8 @@ private slots:
         cF113313 r;
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.AddNew(Npwp, Name, Month, Year, 0, QString(), rowText(1, 0), Setting,
                                                         Setting, QStringLiteral("-")));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, r.DeleteRecord(Npwp, QStringLiteral("F113313"), QStringLiteral("02"), Month,
-                                                              Year, 0, no(1), QStringLiteral("118"), 1));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, r.DeleteRecord(Npwp, QStringLiteral("F113313"), QStringLiteral("02"),
+                                                              Month, Year, 0, no(1), QStringLiteral("118"), 1));
         cPPh24 p;
         QVERIFY_THROWS_EXCEPTION(LibraryError, p.AddNew(Npwp, Name, Month, Year, 0, QString(),
                                                         QStringLiteral("5;2007;;%1;PT ZUZO;JL;0").arg(Npwp)));

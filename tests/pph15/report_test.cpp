@@ -1,17 +1,17 @@
 // The Pasal 15 return in the report to the tax office and on paper: its
 // amounts, the report file byte for byte and the six printed layouts, each
 // also rendered to a PDF.
-#include "Pph15Period.h"
-#include "selfpaid/SelfPaidFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
+#include "library/pph15/Pph15Reporting.h"
 #include "library/printing/ReturnAmounts.h"
 #include "library/printing/cLaporExporter.h"
 #include "library/printing/cReportPrinter.h"
-#include "library/pph15/Pph15Reporting.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,8 @@ void completed()
     r.LetDtL(QDate(2007, 6, 20));
     for (int box = 1; box <= 5; ++box)
         r.LetChkC(box, box == 2 ? 0 : 1);
-    r.LetC1(r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) + r.GetJmlLembarPBK(Npwp, 15, Month, Year));
+    r.LetC1(r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+            r.GetJmlLembarPBK(Npwp, 15, Month, Year));
     r.LetC4(r.GetJmlBuktiPotong(Npwp, Revision, Month, Year));
     r.SaveRecord();
 }
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(nothing.taxDue, 0);
         QCOMPARE(nothing.status, quint8(0));
 
-        shipping(1, 1, 5834);      // 70
+        shipping(1, 1, 5834);       // 70
         foreignCharter(3, 2, 1137); // 30, withheld by another party
         namespace trade = SelfPaidFixture;
         trade::pay(trade::Kind::TradeOffice, {QStringLiteral("3000000000000001"), 8, 1000, 20, {}, trade::NilImporter});
@@ -128,9 +129,15 @@ private slots:
         QTest::newRow("F113314 paid") << "F113314" << no(6) << "F113314-1";
         QTest::newRow("F113314 withheld by another") << "F113314" << no(9) << "F113314-3";
         QTest::newRow("F113315") << "F113315" << no(10) << "F113315";
-        QTest::newRow("PPh24") << "PPh24" << "1" << "PPh24";
-        QTest::newRow("D113209") << "D113209" << "-" << "D113209";
-        QTest::newRow("F113205") << "F113205" << "-" << "F113205";
+        QTest::newRow("PPh24") << "PPh24"
+                               << "1"
+                               << "PPh24";
+        QTest::newRow("D113209") << "D113209"
+                                 << "-"
+                                 << "D113209";
+        QTest::newRow("F113205") << "F113205"
+                                 << "-"
+                                 << "F113205";
     }
     void theLayoutsMatchTheirReferences()
     {
@@ -140,7 +147,8 @@ private slots:
         TestDb db;
         completed();
         const ReportRequest r = request(form, noBukti);
-        checkReport(r, ::golden(golden + QStringLiteral(".txt")), QDir(db.dir()).filePath(golden + QStringLiteral(".pdf")));
+        checkReport(r, ::golden(golden + QStringLiteral(".txt")),
+                    QDir(db.dir()).filePath(golden + QStringLiteral(".pdf")));
         QVERIFY(!cReportPrinter::html(r).contains(QStringLiteral("<LAUT>")));
     }
 };

@@ -1,8 +1,8 @@
 // The Pasal 15 list and return read from one period's stored certificates and
 // Pasal 24 rows.
-#include "Pph15Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph15/cD113209.h"
 
@@ -32,10 +32,10 @@ private slots:
         {
             const char *cell;
             qint64 value;
-        } expected[] = {{"B13", 151041625}, {"B15", 1812500}, {"B2A3", 300000000}, {"B2A5", 3600000},
-                        {"B2B3", 100000000}, {"B2B5", 1200000}, {"B2C5", 1200000},  {"B2D5", 960000},
-                        {"B2D1", 2640000},   {"B33", 250000000}, {"B35", 5940000},   {"B4A3", 20000000},
-                        {"B4A5", 528000},    {"B4B3", 40000000}, {"B4B5", 1056000},  {"B53", 75000000},
+        } expected[] = {{"B13", 151041625},  {"B15", 1812500},   {"B2A3", 300000000}, {"B2A5", 3600000},
+                        {"B2B3", 100000000}, {"B2B5", 1200000},  {"B2C5", 1200000},   {"B2D5", 960000},
+                        {"B2D1", 2640000},   {"B33", 250000000}, {"B35", 5940000},    {"B4A3", 20000000},
+                        {"B4A5", 528000},    {"B4B3", 40000000}, {"B4B5", 1056000},   {"B53", 75000000},
                         {"B55", 1350000},    {"JmlB5", 13326500}};
         for (const auto &e : expected)
             QVERIFY2(cell(r, e.cell) == e.value, e.cell);
@@ -82,7 +82,7 @@ private slots:
         {
             const char *field;
             qint64 value;
-        } header[] = {{"I4A", 120000000}, {"I5A", 2016000}, {"I4B", 896041625}, {"I5B", 14430500},
+        } header[] = {{"I4A", 120000000}, {"I5A", 2016000},  {"I4B", 896041625}, {"I5B", 14430500},
                       {"II3", 100000000}, {"II4", 10000000}, {"II5", 1200000}};
         for (const auto &h : header)
             QVERIFY2(list.rsData(QString::fromLatin1(h.field)).toLongLong() == h.value, h.field);

@@ -1,7 +1,7 @@
 // What each certificate form of the family refuses, its record, its window
 // (typed into and saved) and the import refuse in the window's words.
-#include "support/SaveRules.h"
-#include "support/TestRegistry.h"
+#include "tests/support/SaveRules.h"
+#include "tests/support/TestRegistry.h"
 
 #include "pph15/Register.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph21Fixture.h"
-#include "support/Drive.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -10,8 +10,8 @@
 #include "library/counterparties/cPartnerInfo.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -57,8 +57,14 @@ inline QLineEdit *box(QWidget *w, int i)
 {
     return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i));
 }
-inline NpwpEdit *npwpBox(QWidget *w) { return w->findChild<NpwpEdit *>(QStringLiteral("mskNPWPLT")); }
-inline QDateEdit *picker(QWidget *w) { return w->findChild<QDateEdit *>(QStringLiteral("DTPicker2")); }
+inline NpwpEdit *npwpBox(QWidget *w)
+{
+    return w->findChild<NpwpEdit *>(QStringLiteral("mskNPWPLT"));
+}
+inline QDateEdit *picker(QWidget *w)
+{
+    return w->findChild<QDateEdit *>(QStringLiteral("DTPicker2"));
+}
 inline QPushButton *button(QWidget *w, const char *name)
 {
     return w->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -71,8 +77,8 @@ inline void settle()
 }
 
 // Gives a control the focus as a person does: a click into a box or a combo
-// (its list closed again with Escape), or a press on a button let go outside it (the button is not clicked). The check of the
-// box being left runs.
+// (its list closed again with Escape), or a press on a button let go outside it (the button is not clicked). The check
+// of the box being left runs.
 inline void focus(QWidget *control)
 {
     if (qobject_cast<QAbstractButton *>(control)) {

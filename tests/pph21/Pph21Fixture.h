@@ -1,6 +1,6 @@
 #pragma once
-#include "library/documents/CertificateRecord.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDate>
 
@@ -45,7 +45,8 @@ inline void ladder2009()
                               " LAPISAN_3 = 500000000, LAPISAN_4 = 500000000"));
     const char *rates[] = {"5", "15", "25", "30", "30"};
     for (int i = 0; i < 5; ++i)
-        gw.ExecSQL(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = 17 AND ITEM_PENGHASILAN = ?"),
+        gw.ExecSQL(QStringLiteral(
+                       "UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = 17 AND ITEM_PENGHASILAN = ?"),
                    {QString::fromLatin1(rates[i]), QStringLiteral("Lapisan%1").arg(i + 1)});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph21Fixture.h"
+#include "tests/pph21/Pph21Fixture.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph21/cF113201.h"
@@ -17,13 +17,21 @@ using namespace Pph21Fixture;
 inline void certificate(const QString &table, const QString &noBukti, const QHash<QString, QVariant> &cells,
                         int revision = Revision, int month = Month)
 {
-    const QString jenis = table == QLatin1String("F113301") ? QStringLiteral("02")
+    const QString jenis = table == QLatin1String("F113301")   ? QStringLiteral("02")
                           : table == QLatin1String("F113302") ? QStringLiteral("03")
                                                               : QStringLiteral("04");
-    QStringList cols = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",
-                        "KD_JENIS_PAJAK", "NmWP", "ALM"};
-    QVariantList values = {Npwp, table, jenis, month, Year, revision, noBukti, QStringLiteral("111"),
-                           QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1")};
+    QStringList cols = {"NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+                        "NOBUKTI", "KD_JENIS_PAJAK", "NmWP",          "ALM"};
+    QVariantList values = {Npwp,
+                           table,
+                           jenis,
+                           month,
+                           Year,
+                           revision,
+                           noBukti,
+                           QStringLiteral("111"),
+                           QStringLiteral("PT ZUZO"),
+                           QStringLiteral("JL. MERDEKA 1")};
     QStringList marks(cols.size(), QStringLiteral("?"));
     for (auto it = cells.constBegin(); it != cells.constEnd(); ++it) {
         cols << QLatin1Char('"') + it.key() + QLatin1Char('"');
@@ -38,8 +46,10 @@ inline void certificate(const QString &table, const QString &noBukti, const QHas
 
 inline QHash<QString, QVariant> party(const char *npwp, const char *name, const char *address, int day)
 {
-    return {{"NPWPLT", QString::fromLatin1(npwp)}, {"NmWPLT", QString::fromLatin1(name)},
-            {"ALMLT", QString::fromLatin1(address)}, {"Dtp", QDate(Year, Month, day).toString(Qt::ISODate)}};
+    return {{"NPWPLT", QString::fromLatin1(npwp)},
+            {"NmWPLT", QString::fromLatin1(name)},
+            {"ALMLT", QString::fromLatin1(address)},
+            {"Dtp", QDate(Year, Month, day).toString(Qt::ISODate)}};
 }
 
 inline QHash<QString, QVariant> with(QHash<QString, QVariant> h, const QHash<QString, QVariant> &more)
@@ -55,8 +65,8 @@ inline void profile()
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
     gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NmPjSPT2126, JbtnPjSPT2126)"
                               " VALUES (?, ?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO & ANAK"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("JAKARTA"),
-                QStringLiteral("SITI RAHAYU"), QStringLiteral("DIREKTUR KEUANGAN")});
+               {Npwp, QStringLiteral("PT ZUZO & ANAK"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"),
+                QStringLiteral("JAKARTA"), QStringLiteral("SITI RAHAYU"), QStringLiteral("DIREKTUR KEUANGAN")});
 }
 
 inline void certificates()
@@ -65,14 +75,19 @@ inline void certificates()
                 with(party("011111111111000", "ANDI", "JL. MELATI 1", 10),
                      {{"B13", 1650000}, {"B16", 34833}, {"Cmb1", 0}, {"JmlB6", 34833}}));
     certificate("F113301", "BP21-002",
-                with(party("022222222222000", "BUDI", "JL. MAWAR 2", 12),
-                     {{"B33", 30000000}, {"B35", "5.00"}, {"B36", 1750000}, {"B93", 10000000}, {"B95", "15.00"},
-                      {"B96", 750000}, {"JmlB6", 2500000}}));
+                with(party("022222222222000", "BUDI", "JL. MAWAR 2", 12), {{"B33", 30000000},
+                                                                           {"B35", "5.00"},
+                                                                           {"B36", 1750000},
+                                                                           {"B93", 10000000},
+                                                                           {"B95", "15.00"},
+                                                                           {"B96", 750000},
+                                                                           {"JmlB6", 2500000}}));
     certificate("F113301", "BP21-003",
                 with(party("033333333333000", "CITRA", "JL. KENANGA 3", 15),
                      {{"B83", 5000000}, {"B85", "5.00"}, {"B86", 250000}, {"Cmb8", 2}, {"JmlB6", 250000}}));
     certificate("F113301", "BP21-004",
-                with(party("", "DEWI", "JL. ANGGREK 4", 20), {{"B63", 3000000}, {"B65", "3.00"}, {"B66", 90000}, {"JmlB6", 90000}}));
+                with(party("", "DEWI", "JL. ANGGREK 4", 20),
+                     {{"B63", 3000000}, {"B65", "3.00"}, {"B66", 90000}, {"JmlB6", 90000}}));
     certificate("F113302", "BP21F-001",
                 with(party("044444444444000", "EKO", "JL. DAHLIA 5", 21),
                      {{"B13", 150000000}, {"B15", 13750000}, {"JmlB5", 13750000}}));
@@ -86,7 +101,8 @@ inline void certificates()
                 with(party("", "MARIE CURIE", "RUE DE RIVOLI, PARIS", 24),
                      {{"A62", 5000000}, {"A64", "10.00"}, {"A65", 500000}, {"JmlA5", 500000}}));
     // A draft left behind by an editor: never counted.
-    certificate("F113301", Draft, with(party("", "DRAFT", "", 25), {{"B33", 99000000}, {"B36", 4950000}, {"JmlB6", 4950000}}));
+    certificate("F113301", Draft,
+                with(party("", "DRAFT", "", 25), {{"B33", 99000000}, {"B36", 4950000}, {"JmlB6", 4950000}}));
 }
 
 // The return of the period, new, typed rows filled, saved.

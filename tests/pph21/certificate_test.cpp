@@ -1,6 +1,6 @@
-#include "Pph21Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/pph21/cF113301.h"
@@ -57,8 +57,9 @@ private slots:
         }
         cF113301 r;
         QCOMPARE(r.CekNoBukti(Npwp, Year, QStringLiteral("000007/PPh21/2007"), Revision).RecordCount(), 1);
-        QCOMPARE(r.CekNoBukti(Npwp, Year, QStringLiteral("000007/PPh21/2007"), Revision).text(QStringLiteral("Nobukti")),
-                 QStringLiteral("000007/PPh21/2007"));
+        QCOMPARE(
+            r.CekNoBukti(Npwp, Year, QStringLiteral("000007/PPh21/2007"), Revision).text(QStringLiteral("Nobukti")),
+            QStringLiteral("000007/PPh21/2007"));
         QVERIFY(r.CekNoBukti(Npwp, Year, QStringLiteral("000008/PPh21/2007"), Revision).isEmpty());
         QVERIFY(r.CekNoBukti(Npwp, Year + 1, QStringLiteral("000007/PPh21/2007"), Revision).isEmpty());
         QVERIFY(r.CekNoBukti(Npwp, Year, Draft, Revision).isEmpty());
@@ -104,9 +105,10 @@ private slots:
     {
         TestDb db;
         cDataGateway gw;
-        const QString index = QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                             " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113201', '01', ?, ?, ?,"
-                                             " '-', '111')");
+        const QString index =
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113201', '01', ?, ?, ?,"
+                           " '-', '111')");
         gw.ExecSQL(index, {Npwp, Month, Year, Revision});
         cF113302 r;
         newDraft(r);
@@ -149,9 +151,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 1);
 
         // A stored certificate is never replaced by AddNew.
-        QVERIFY_THROWS_EXCEPTION(LibraryError, r.AddNew(Npwp, QString(), Month, Year, QStringLiteral("000001"), Revision, QString()));
-        r.DeleteRecord(Npwp, QStringLiteral("F113301"), QStringLiteral("02"), Month, Year, Revision, QStringLiteral("000001"),
-                       QStringLiteral("111"));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 r.AddNew(Npwp, QString(), Month, Year, QStringLiteral("000001"), Revision, QString()));
+        r.DeleteRecord(Npwp, QStringLiteral("F113301"), QStringLiteral("02"), Month, Year, Revision,
+                       QStringLiteral("000001"), QStringLiteral("111"));
         QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 0);
         QVERIFY_THROWS_EXCEPTION(LibraryError, open(r, QStringLiteral("000001")));
     }
@@ -185,8 +188,8 @@ private slots:
         QCOMPARE(a.GetB15().toString(), QStringLiteral("5.00"));
         QCOMPARE(a.GetB95().toString(), QStringLiteral("15.00"));
         QCOMPARE(a.GetB94().toString(), QStringLiteral("50.00"));
-        for (const char *cell : {"OPTPTKP1", "OPTPTKP6", "OPTPTKP8", "JMLTNGGN1", "JMLTNGGN6", "JMLTNGGN8", "JMLHARIKERJA",
-                                 "Cmb1", "Cmb8", "B13", "B16", "B96", "JmlB6"}) {
+        for (const char *cell : {"OPTPTKP1", "OPTPTKP6", "OPTPTKP8", "JMLTNGGN1", "JMLTNGGN6", "JMLTNGGN8",
+                                 "JMLHARIKERJA", "Cmb1", "Cmb8", "B13", "B16", "B96", "JmlB6"}) {
             QVERIFY2(!a.get(QString::fromLatin1(cell)).isNull(), cell);
             QCOMPARE(a.get(QString::fromLatin1(cell)).toInt(), 0);
         }
@@ -244,8 +247,8 @@ private slots:
         newDraft(r);
         r.LetB93(10000000);
         r.LetB73(2000000);
-        r.LetB76(100000);  // typed, never derived
-        r.LetB16(5000);    // from the PTKP dialog
+        r.LetB76(100000); // typed, never derived
+        r.LetB16(5000);   // from the PTKP dialog
         r.Recalc(1);
         QCOMPARE(r.GetB96().toLongLong(), 750000); // 10,000,000 × 50 % × 15 %
         QCOMPARE(r.GetB76().toLongLong(), 100000);
@@ -256,7 +259,7 @@ private slots:
     {
         TestDb db;
         cF113301 r;
-        newDraft(r); // May 2007: PTKP 13,200,000 / 1,200,000
+        newDraft(r);       // May 2007: PTKP 13,200,000 / 1,200,000
         r.LetB63(3000000); // TK/0: 3,000,000 − 1,100,000 on the scale
         r.LetCmb8(1);
         r.LetB83(30000000); // a former employee: the gross itself
@@ -404,11 +407,13 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("amount as a float") << "B33" << QVariant(1500000.0) << QVariant(qint64(1500000));
         QTest::newRow("amount rounded half up") << "B33" << QVariant(QStringLiteral("100,5")) << QVariant(qint64(101));
-        QTest::newRow("rate with a comma") << "B35" << QVariant(QStringLiteral("7,5")) << QVariant(QStringLiteral("7.50"));
+        QTest::newRow("rate with a comma")
+            << "B35" << QVariant(QStringLiteral("7,5")) << QVariant(QStringLiteral("7.50"));
         QTest::newRow("rate of three decimals") << "B35" << QVariant(0.285) << QVariant(QStringLiteral("0.29"));
         QTest::newRow("rate just below 100") << "B35" << QVariant(99.99) << QVariant(QStringLiteral("99.99"));
         QTest::newRow("net estimate of 100") << "B94" << QVariant(100) << QVariant(QStringLiteral("100.00"));
-        QTest::newRow("date as text") << "Dtp" << QVariant(QStringLiteral("31/05/2007")) << QVariant(QStringLiteral("2007-05-31"));
+        QTest::newRow("date as text") << "Dtp" << QVariant(QStringLiteral("31/05/2007"))
+                                      << QVariant(QStringLiteral("2007-05-31"));
     }
     void acceptedValuesAreStoredExactly()
     {

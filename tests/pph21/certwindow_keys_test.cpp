@@ -2,11 +2,11 @@
 // the focus and the screen shows what the record holds, a refusal touches only
 // its own box, locked boxes are passed over, and a counterparty is added from
 // the certificate through the quick add.
-#include "CertWindowFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "library/documents/NoBukti.h"

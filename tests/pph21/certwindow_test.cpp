@@ -1,14 +1,14 @@
 // The certificate-window life cycle, driven through the Pasal 21 final certificate.
-#include "CertWindowFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/Validation.h"
-#include "library/documents/NoBukti.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/NoBukti.h"
 #include "library/pph21/cF113302.h"
 #include "library/printing/cReportPrinter.h"
 #include "pph21/frmF113302.h"
@@ -34,7 +34,10 @@ void fill(frmF113302 *w, const QString &number = QStringLiteral("7"))
     QVERIFY(enter(w, 8, QStringLiteral("150000")));
 }
 
-QString suffix() { return NoBukti::settingFor(21).value(1); }
+QString suffix()
+{
+    return NoBukti::settingFor(21).value(1);
+}
 
 bool listShown(FakeHost &host)
 {
@@ -136,7 +139,8 @@ private slots:
                                   " BEGIN SELECT RAISE(ABORT, 'register full'); END"));
         QPointer<frmF113302> w = open<frmF113302>();
         fill(w);
-        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data")).answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data"))
+            .answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         click(w, "cmdSimpan");
         // The reason, never the success message; the certificate is not stored.
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
@@ -247,7 +251,11 @@ private slots:
         script.answer(MsgResult::Ok, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         QVERIFY(!acceptDate(w, QDate(2007, 4, 30)));
         QCOMPARE(picker(w)->date(), QDate(2007, 5, 1));
-        const struct { QString typed, shown; bool accepted; } cases[] = {
+        const struct
+        {
+            QString typed, shown;
+            bool accepted;
+        } cases[] = {
             {QStringLiteral("12"), QStringLiteral("000012") + suffix(), true},
             {QStringLiteral("123456"), QStringLiteral("123456") + suffix(), true},
             {QStringLiteral("1234567"), QStringLiteral("1234567"), true},
@@ -421,7 +429,7 @@ private slots:
         Drive::enter();
         QCOMPARE(script.shown().last().title, QStringLiteral("WARNING"));
         QCOMPARE(QApplication::focusWidget(), box(w, 5)); // refused: the box keeps the focus
-        QCOMPARE(box(w, 5)->text(), QStringLiteral("0"));  // and shows what the record holds
+        QCOMPARE(box(w, 5)->text(), QStringLiteral("0")); // and shows what the record holds
         QVERIFY(enter(w, 5, QStringLiteral("0")));
         QVERIFY(enter(w, 4, QStringLiteral("1500000")));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("1.500.000"));

@@ -1,10 +1,10 @@
-#include "Pph21Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph21/Pph21Computation.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/pph21/cF113301.h"
+#include "library/tariffs/Tariffs.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The Pasal 21/26 certificate list on the stored fixture period.
-#include "CertWindowFixture.h"
-#include "ReturnFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
@@ -17,10 +17,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTableView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace ReturnFixture;
@@ -65,10 +65,7 @@ private slots:
         for (const QString &n : Windows)
             WindowRegistry::add(n, nullptr);
     }
-    void cleanup()
-    {
-        CertWin::settle();
-    }
+    void cleanup() { CertWin::settle(); }
 
     void sectionsHeaderAndTotals()
     {
@@ -84,10 +81,17 @@ private slots:
         QCOMPARE(numbers(w->section(1)), QStringList({"BP21F-001", "BP21F-002", "BP26-001", "BP26-002"}));
         QCOMPARE(w->section(0)->view()->objectName(), QStringLiteral("lvFinal"));
         QCOMPARE(w->findChild<QLabel *>("txtPageTdFinal")->text(), QStringLiteral("Halaman 1 Dari 1 Halaman"));
-        const QList<std::pair<int, QString>> boxes = {
-            {7, "09.254.294.3-407.000"}, {0, "PT ZUZO & ANAK"}, {63, "05"},         {64, "2007"},
-            {28, "0"},                   {1, "49.650.000"},     {2, "2.874.833"},   {3, "167.000.000"},
-            {4, "16.550.000"},           {5, "216.650.000"},    {6, "19.424.833"}};
+        const QList<std::pair<int, QString>> boxes = {{7, "09.254.294.3-407.000"},
+                                                      {0, "PT ZUZO & ANAK"},
+                                                      {63, "05"},
+                                                      {64, "2007"},
+                                                      {28, "0"},
+                                                      {1, "49.650.000"},
+                                                      {2, "2.874.833"},
+                                                      {3, "167.000.000"},
+                                                      {4, "16.550.000"},
+                                                      {5, "216.650.000"},
+                                                      {6, "19.424.833"}};
         for (const auto &[i, text] : boxes)
             QCOMPARE(w->txtFld(i)->text(), text);
         ListPageModel *a = w->section(0)->model();
@@ -131,7 +135,8 @@ private slots:
         QCOMPARE(w->section(0)->pageLabel()->text(), last);
         QCOMPARE(w->section(0)->model()->rowCount(), lastRows);
         if (lastRows)
-            QCOMPARE(w->section(0)->model()->row(lastRows - 1).noBukti, QStringLiteral("N-%1").arg(count - 1, 3, 10, QLatin1Char('0')));
+            QCOMPARE(w->section(0)->model()->row(lastRows - 1).noBukti,
+                     QStringLiteral("N-%1").arg(count - 1, 3, 10, QLatin1Char('0')));
         QCOMPARE(w->txtFld(1)->text(), Fmt::amount(qint64(count) * 1000));
         w->closeWindow();
     }
@@ -143,10 +148,14 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("not final") << 0 << 1 << "frmF113301" << "BP21-002" << true;
-        QTest::newRow("final") << 1 << 0 << "frmF113302" << "BP21F-001" << true;
-        QTest::newRow("Pasal 26") << 1 << 3 << "frmF113308_A" << "BP26-002" << true;
-        QTest::newRow("read-only: Lihat") << 1 << 0 << "frmF113302" << "BP21F-001" << false;
+        QTest::newRow("not final") << 0 << 1 << "frmF113301"
+                                   << "BP21-002" << true;
+        QTest::newRow("final") << 1 << 0 << "frmF113302"
+                               << "BP21F-001" << true;
+        QTest::newRow("Pasal 26") << 1 << 3 << "frmF113308_A"
+                                  << "BP26-002" << true;
+        QTest::newRow("read-only: Lihat") << 1 << 0 << "frmF113302"
+                                          << "BP21F-001" << false;
     }
     void ubahOpensTheCertificateAndTheListComesBack()
     {
@@ -161,7 +170,8 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         frmD113201 *w = openList(host);
-        QCOMPARE(w->findChild<QPushButton *>("cmdUbah")->text(), editable ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+        QCOMPARE(w->findChild<QPushButton *>("cmdUbah")->text(),
+                 editable ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
         w->rowClick(section, row);
         CertWin::click(w, "cmdUbah");
         CertWin::settle();
@@ -193,7 +203,8 @@ private slots:
         w->section(1)->model()->setAllChecked(true);
         w->section(0)->model()->setChecked(1, true);
         MsgBoxScript script;
-        script.answer(MsgResult::Yes, "Apakah Data Tersebut Akan Dihapus?").answer(MsgResult::Ok, "Data Berhasil Dihapus");
+        script.answer(MsgResult::Yes, "Apakah Data Tersebut Akan Dihapus?")
+            .answer(MsgResult::Ok, "Data Berhasil Dihapus");
         CertWin::click(w, "cmdHapus");
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.texts().last(), QStringLiteral("Data Berhasil Dihapus\nJumlah Data Yang Dihapus : 1"));

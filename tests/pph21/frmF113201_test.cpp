@@ -1,9 +1,9 @@
 // The Pasal 21/26 return window on the May 2007 fixture.
-#include "ReturnFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -27,7 +27,8 @@ using namespace ReturnFixture;
 
 namespace {
 const QString Low = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-const QString High = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+const QString High =
+    QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
 
 void period(int year = Year, bool editable = true)
 {
@@ -43,7 +44,10 @@ void period(int year = Year, bool editable = true)
     s.strKdForm = QStringLiteral("F113201");
 }
 
-QLineEdit *box(QWidget *w, int i) { return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i));
+}
 
 bool enter(QWidget *w, int i, const QString &text)
 {
@@ -75,9 +79,10 @@ void insertSsp(const char *ntpp, int revision)
 void insertPbk(const char *number)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, KD_PEMBETULAN_KE,"
-                              " KD_JENIS_PAJAK, JumlahPBK) VALUES (?, 21, ?, ?, ?, 0, '111', 5000)"),
-               {Npwp, Month, Year, QString::fromLatin1(number)});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, KD_PEMBETULAN_KE,"
+                       " KD_JENIS_PAJAK, JumlahPBK) VALUES (?, 21, ?, ?, ?, 0, '111', 5000)"),
+        {Npwp, Month, Year, QString::fromLatin1(number)});
 }
 
 } // namespace
@@ -98,13 +103,35 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("PPh Pasal 21 final yang dipotong"));
         QCOMPARE(tabs->currentIndex(), 0);
-        const QList<QPair<int, const char *>> shown = {
-            {0, "09.254.294.3-407.000"}, {63, "05"}, {64, "2007"}, {51, "0"}, {3, "12"}, {4, "60.000.000"},
-            {5, "1.500.000"}, {12, "1.650.000"}, {13, "34.833"}, {15, "0"}, {36, "3.000.000"}, {37, "90.000"},
-            {39, "10.000.000"}, {40, "750.000"}, {42, "35.000.000"}, {43, "2.000.000"}, {45, "15.000.000"},
-            {46, "2.500.000"}, {47, "124.650.000"}, {48, "6.874.833"}, {49, "100.000"}, {50, "6.774.833"},
-            {53, "150.000.000"}, {54, "13.750.000"}, {56, "2.000.000"}, {57, "300.000"}, {58, "152.000.000"},
-            {59, "14.050.000"}, {62, "8"}};
+        const QList<QPair<int, const char *>> shown = {{0, "09.254.294.3-407.000"},
+                                                       {63, "05"},
+                                                       {64, "2007"},
+                                                       {51, "0"},
+                                                       {3, "12"},
+                                                       {4, "60.000.000"},
+                                                       {5, "1.500.000"},
+                                                       {12, "1.650.000"},
+                                                       {13, "34.833"},
+                                                       {15, "0"},
+                                                       {36, "3.000.000"},
+                                                       {37, "90.000"},
+                                                       {39, "10.000.000"},
+                                                       {40, "750.000"},
+                                                       {42, "35.000.000"},
+                                                       {43, "2.000.000"},
+                                                       {45, "15.000.000"},
+                                                       {46, "2.500.000"},
+                                                       {47, "124.650.000"},
+                                                       {48, "6.874.833"},
+                                                       {49, "100.000"},
+                                                       {50, "6.774.833"},
+                                                       {53, "150.000.000"},
+                                                       {54, "13.750.000"},
+                                                       {56, "2.000.000"},
+                                                       {57, "300.000"},
+                                                       {58, "152.000.000"},
+                                                       {59, "14.050.000"},
+                                                       {62, "8"}};
         for (const auto &[index, text] : shown)
             QVERIFY2(box(w, index)->text() == QLatin1String(text),
                      qPrintable(QStringLiteral("txtFld(%1) = %2").arg(index).arg(box(w, index)->text())));
@@ -128,12 +155,18 @@ private slots:
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("both 0") << "0" << "0" << QString();
-        QTest::newRow("tax without gross") << "0" << "500" << High;
-        QTest::newRow("no tax with gross") << "1000000" << "0" << Low;
-        QTest::newRow("tax equal to gross") << "1000000" << "1000000" << High;
-        QTest::newRow("tax above gross") << "1000000" << "1000001" << High;
-        QTest::newRow("tax below gross") << "1000000" << "50000" << QString();
+        QTest::newRow("both 0") << "0"
+                                << "0" << QString();
+        QTest::newRow("tax without gross") << "0"
+                                           << "500" << High;
+        QTest::newRow("no tax with gross") << "1000000"
+                                           << "0" << Low;
+        QTest::newRow("tax equal to gross") << "1000000"
+                                            << "1000000" << High;
+        QTest::newRow("tax above gross") << "1000000"
+                                         << "1000001" << High;
+        QTest::newRow("tax below gross") << "1000000"
+                                         << "50000" << QString();
     }
     void rowOneTax()
     {
@@ -230,7 +263,8 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("codes"); // rows 1, 13, 14, final 1, final 2
         QTest::newRow("2006") << 2006 << QStringList{"0111/100", "0111/100", "0117/100", "0111/401", "0119/100"};
-        QTest::newRow("2007") << 2007 << QStringList{"411121/100", "411121/100", "411121/100", "411121/401", "411121/402"};
+        QTest::newRow("2007") << 2007
+                              << QStringList{"411121/100", "411121/100", "411121/100", "411121/401", "411121/402"};
     }
     void accountCodesFollowTheTaxYear()
     {

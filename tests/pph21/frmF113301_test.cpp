@@ -1,9 +1,9 @@
 // The Pasal 21 certificate's own cells and its PTKP dialog.
-#include "CertWindowFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/Formats.h"
 #include "common/MsgBox.h"
@@ -91,20 +91,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps"); // "box=value" in order
         QTest::addColumn<QString>("message");   // of the last step; empty: accepted
-        QTest::newRow("row 6 tax equal to gross") << QStringList{"18=1000000", "19=1000000"}
-                                                  << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
+        QTest::newRow("row 6 tax equal to gross")
+            << QStringList{"18=1000000", "19=1000000"}
+            << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
         QTest::newRow("row 6 tax below gross") << QStringList{"18=1000000", "19=999999"} << "";
-        QTest::newRow("row 8 tax without gross") << QStringList{"22=0", "24=5000"}
-                                                 << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
+        QTest::newRow("row 8 tax without gross")
+            << QStringList{"22=0", "24=5000"}
+            << "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto";
         QTest::newRow("row 8 nothing at all") << QStringList{"22=0", "24=0"} << "";
-        QTest::newRow("row 8 rate cleared") << QStringList{"22=1000000", "39="}
-                                            << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
+        QTest::newRow("row 8 rate cleared")
+            << QStringList{"22=1000000", "39="} << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
         QTest::newRow("rate of 100") << QStringList{"22=1000000", "39=100"}
                                      << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
         QTest::newRow("rate below 100") << QStringList{"22=1000000", "39=99,99"} << "";
         QTest::newRow("net estimate of 100") << QStringList{"22=1000000", "23=100"} << "";
-        QTest::newRow("net estimate above 100") << QStringList{"22=1000000", "23=101"}
-                                                << "Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
+        QTest::newRow("net estimate above 100")
+            << QStringList{"22=1000000", "23=101"}
+            << "Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
         QTest::newRow("not a number") << QStringList{"10=1,2,3"} << "Invalid Number Format";
     }
     void cellRules()
@@ -180,7 +183,7 @@ private slots:
         type(22, QStringLiteral("999999999999999"));
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         QCOMPARE(QApplication::focusWidget(), box(w, 22));
-        QCOMPARE(cell(w, "JmlB6"), 999999999999900LL); // what it held before
+        QCOMPARE(cell(w, "JmlB6"), 999999999999900LL);                     // what it held before
         script.answer(MsgResult::Ok, QStringLiteral("melebihi 15 digit")); // Simpan checks the box first
         QTest::mouseClick(button(w, "cmdSimpan"), Qt::LeftButton);
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
@@ -212,7 +215,8 @@ private slots:
         QCOMPARE(w->record()->get(QStringLiteral("Cmb8")).toInt(), 2);
         // No tax and no income in the PTKP rows: refused.
         focus(button(w, "cmdTutup"));
-        script.answer(MsgResult::Ok, QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
         click(w, "cmdSimpan");
         QVERIFY(script.failures().isEmpty());
         click(w, "cmdTutup");

@@ -1,8 +1,8 @@
 // The Pasal 26 certificate's own cells and save check.
-#include "CertWindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/MsgBox.h"
 #include "common/Validation.h"
@@ -36,15 +36,24 @@ private slots:
         QTest::addColumn<QString>("bruto");
         QTest::addColumn<QString>("pph");
         QTest::addColumn<QString>("message");
-        const QString above = QStringLiteral(
-            "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
-        QTest::newRow("nothing") << "0" << "0" << "";
-        QTest::newRow("tax without bruto") << "0" << "1" << above;
-        QTest::newRow("tax equal to bruto") << "1000000" << "1000000" << above;
-        QTest::newRow("tax below bruto") << "1000000" << "999999" << "";
-        QTest::newRow("no tax with bruto") << "1000000" << "0"
+        const QString above =
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+        QTest::newRow("nothing") << "0"
+                                 << "0"
+                                 << "";
+        QTest::newRow("tax without bruto") << "0"
+                                           << "1" << above;
+        QTest::newRow("tax equal to bruto") << "1000000"
+                                            << "1000000" << above;
+        QTest::newRow("tax below bruto") << "1000000"
+                                         << "999999"
+                                         << "";
+        QTest::newRow("no tax with bruto") << "1000000"
+                                           << "0"
                                            << "PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
-        QTest::newRow("empty tax") << "1000000" << "" << "Invalid Number Format";
+        QTest::newRow("empty tax") << "1000000"
+                                   << ""
+                                   << "Invalid Number Format";
     }
     void cellRules()
     {

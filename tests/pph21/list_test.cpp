@@ -1,6 +1,6 @@
-#include "ReturnFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/pph21/cD113201.h"
@@ -103,8 +103,9 @@ private slots:
         TestDb db;
         all();
         cF113201 next;
-        next.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), Month, Year, Revision + 1, QStringLiteral("-"),
-                    QStringLiteral("111"), QStringLiteral("PT ZUZO"), QString(), QDate(), QDate(Year, Month, 1));
+        next.AddNew(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), Month, Year, Revision + 1,
+                    QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT ZUZO"), QString(), QDate(),
+                    QDate(Year, Month, 1));
         next.SaveRecord();
         cD113201 list;
         list.OpenList(Npwp, Month, Year, Revision);

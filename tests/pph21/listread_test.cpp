@@ -1,16 +1,16 @@
 // The list read on demand against a plain read of the stored certificates, the
 // bulk store and its running totals, and coming back to the list window.
-#include "CertWindowFixture.h"
-#include "ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
-#include "library/documents/CertificateBulkStore.h"
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
+#include "library/documents/CertificateBulkStore.h"
 #include "library/pph21/cD113201.h"
 #include "pph21/Register.h"
 #include "pph21/frmD113201.h"
@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRandomGenerator>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -29,8 +29,8 @@
 using namespace ReturnFixture;
 
 namespace {
-const QStringList Head = {"NPWP", "KD_FORM", "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",
-                          "KD_JENIS_PAJAK", "NPWPLT", "NmWPLT", "ALMLT", "Dtp"};
+const QStringList Head = {"NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+                          "NOBUKTI", "KD_JENIS_PAJAK", "NPWPLT",        "NmWPLT",   "ALMLT",    "Dtp"};
 
 // `count` certificates of the three forms with random names, dates and
 // amounts, numbered out of order, one number shared by a final and a Pasal 26
@@ -48,7 +48,14 @@ void randomPeriod(int count, quint32 seed)
         const QString no = QStringLiteral("N%1").arg(rnd.bounded(1000000) * 10 + i % 10, 7, 10, QLatin1Char('0'));
         const QString table = kind < 6 ? "F113301" : kind == 6 ? "F113302" : "F113308_A";
         const QString jenis = kind < 6 ? "02" : kind == 6 ? "03" : "04";
-        QVariantList v = {Npwp, table, jenis, Month, Year, Revision, no, QStringLiteral("111"),
+        QVariantList v = {Npwp,
+                          table,
+                          jenis,
+                          Month,
+                          Year,
+                          Revision,
+                          no,
+                          QStringLiteral("111"),
                           rnd.bounded(5) ? QString::number(100000000000000LL + rnd.bounded(99999)) : QString(),
                           QStringLiteral("%1 %2").arg(names[rnd.bounded(6)]).arg(rnd.bounded(50)),
                           QStringLiteral("JL. %1").arg(rnd.bounded(300)),
@@ -89,21 +96,33 @@ const QString Where = " WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_
                       " AND KD_JENIS_PAJAK = '111'";
 QStringList plainA()
 {
-    return plain("SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, IFNULL(B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93, 0),"
-                 " IFNULL(JmlB6, 0) FROM F113301" + Where + " ORDER BY NOBUKTI");
+    return plain(
+        "SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, IFNULL(B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93, 0),"
+        " IFNULL(JmlB6, 0) FROM F113301" +
+        Where + " ORDER BY NOBUKTI");
 }
 QStringList plainB()
 {
     // Two certificates sharing a number: the final one first.
-    return plain("SELECT * FROM (SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, IFNULL(B13 + B23, 0), IFNULL(JmlB5, 0), 0"
-                 " FROM F113302" + Where + " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp,"
-                 " IFNULL(A52 + A62 + A72, 0), IFNULL(JmlA5, 0), 1 FROM F113308_A" + Where + ") ORDER BY 5, 9", 2);
+    return plain(
+        "SELECT * FROM (SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, IFNULL(B13 + B23, 0), IFNULL(JmlB5, 0), 0"
+        " FROM F113302" +
+            Where +
+            " UNION ALL SELECT KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp,"
+            " IFNULL(A52 + A62 + A72, 0), IFNULL(JmlA5, 0), 1 FROM F113308_A" +
+            Where + ") ORDER BY 5, 9",
+        2);
 }
 
 QString line(const CertificateListRow &r)
 {
-    return QStringList{r.kdForm, r.npwp, r.alamat, r.nama, r.noBukti,
-                       r.tanggal.isValid() ? r.tanggal.toString("dd/MM/yyyy") : QString(), QString::number(r.objek),
+    return QStringList{r.kdForm,
+                       r.npwp,
+                       r.alamat,
+                       r.nama,
+                       r.noBukti,
+                       r.tanggal.isValid() ? r.tanggal.toString("dd/MM/yyyy") : QString(),
+                       QString::number(r.objek),
                        QString::number(r.pph)}
         .join('|');
 }
@@ -182,7 +201,8 @@ public:
         b->setObjectName(QStringLiteral("cmdWrite"));
         b->setGeometry(10, 10, 80, 30);
         connect(b, &QPushButton::clicked, this, [] {
-            certificate("F113301", "BP21-900", with(party("099999999999000", "ZAINAL", "JL. BARU", 28), {{"B13", 7000}, {"JmlB6", 70}}));
+            certificate("F113301", "BP21-900",
+                        with(party("099999999999000", "ZAINAL", "JL. BARU", 28), {{"B13", 7000}, {"JmlB6", 70}}));
         });
         resize(200, 100);
     }
@@ -256,12 +276,18 @@ private slots:
         QSqlQuery q(DataSource::connection());
         for (const char *t : {"F113301", "F113302", "F113308_A"}) {
             // The totals table against a fresh sum of the same period.
-            const QString col = QString::fromLatin1(t) == "F113308_A" ? "JmlA5" : QString::fromLatin1(t) == "F113302" ? "B13" : "B16";
-            QVERIFY(q.exec(QStringLiteral("SELECT (SELECT IFNULL(SUM(%2), 0) FROM %1_TOTAL WHERE NPWP = '%3' AND MS_PAJAK = %4),"
-                                          " (SELECT IFNULL(SUM(%2), 0) FROM %1 WHERE NPWP = '%3' AND MS_PAJAK = %4 AND NOBUKTI <> '%5'),"
-                                          " (SELECT IFNULL(SUM(N), 0) FROM %1_TOTAL WHERE NPWP = '%3' AND MS_PAJAK = %4),"
-                                          " (SELECT COUNT(*) FROM %1 WHERE NPWP = '%3' AND MS_PAJAK = %4 AND NOBUKTI <> '%5')")
-                               .arg(t, col, Npwp).arg(Month).arg(Draft)));
+            const QString col = QString::fromLatin1(t) == "F113308_A" ? "JmlA5"
+                                : QString::fromLatin1(t) == "F113302" ? "B13"
+                                                                      : "B16";
+            QVERIFY(q.exec(
+                QStringLiteral(
+                    "SELECT (SELECT IFNULL(SUM(%2), 0) FROM %1_TOTAL WHERE NPWP = '%3' AND MS_PAJAK = %4),"
+                    " (SELECT IFNULL(SUM(%2), 0) FROM %1 WHERE NPWP = '%3' AND MS_PAJAK = %4 AND NOBUKTI <> '%5'),"
+                    " (SELECT IFNULL(SUM(N), 0) FROM %1_TOTAL WHERE NPWP = '%3' AND MS_PAJAK = %4),"
+                    " (SELECT COUNT(*) FROM %1 WHERE NPWP = '%3' AND MS_PAJAK = %4 AND NOBUKTI <> '%5')")
+                    .arg(t, col, Npwp)
+                    .arg(Month)
+                    .arg(Draft)));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toLongLong(), q.value(1).toLongLong());
             QCOMPARE(q.value(2).toLongLong(), q.value(3).toLongLong());
@@ -281,11 +307,15 @@ private slots:
             CertificateBulkStore store;
             const int t = store.table("F113301", Head + QStringList{"B13", "JmlB6"});
             for (int i = 0; i < 300; ++i)
-                store.add(t, QVariantList{Npwp, "F113301", "02", Month, Year, Revision, QStringLiteral("NEW-%1").arg(i), "111",
-                                          "", "X", "", ""} << 1000 << 50);
+                store.add(t, QVariantList{Npwp, "F113301", "02", Month, Year, Revision, QStringLiteral("NEW-%1").arg(i),
+                                          "111", "", "X", "", ""}
+                                 << 1000 << 50);
             // A number the period already holds.
-            QVERIFY_THROWS_EXCEPTION(LibraryError, store.add(t, QVariantList{Npwp, "F113301", "02", Month, Year, Revision,
-                                                                              "BP21-001", "111", "", "X", "", ""} << 1 << 1));
+            QVERIFY_THROWS_EXCEPTION(
+                LibraryError,
+                store.add(t,
+                          QVariantList{Npwp, "F113301", "02", Month, Year, Revision, "BP21-001", "111", "", "X", "", ""}
+                              << 1 << 1));
             QVERIFY_THROWS_EXCEPTION(LibraryError, store.table("F113301", {"NPWP", "NO_SUCH\" --"}));
             QVERIFY_THROWS_EXCEPTION(LibraryError, store.add(t, {Npwp}));
         } // dropped uncommitted

@@ -1,13 +1,13 @@
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
+#include "library/core/cDataGateway.h"
 #include "library/documents/NoBukti.h"
 #include "library/pph21/PtkpTables.h"
-#include "library/core/cDataGateway.h"
 #include "library/pph21/cF113301.h"
 #include "library/pph21/cF113302.h"
-#include "Pph21Fixture.h"
+#include "tests/pph21/Pph21Fixture.h"
 
 #include <QTest>
 
@@ -44,8 +44,10 @@ private slots:
     {
         TestDb db;
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_PTKP_PPH_MASA VALUES (8, '15000000', '1500000', '2007-05-01', '2007-12-31')"));
-        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_PTKP_PPH_MASA VALUES (9, '16000000.00', '1600000.00', '2007-05-01', '2007-06-30')"));
+        gw.ExecSQL(QStringLiteral(
+            "INSERT INTO SETTING_PTKP_PPH_MASA VALUES (8, '15000000', '1500000', '2007-05-01', '2007-12-31')"));
+        gw.ExecSQL(QStringLiteral(
+            "INSERT INTO SETTING_PTKP_PPH_MASA VALUES (9, '16000000.00', '1600000.00', '2007-05-01', '2007-06-30')"));
         QCOMPARE(PtkpTables::ptkpAt(QDate(2007, 5, 10)).ptkp, qint64(16000000));
         QCOMPARE(PtkpTables::ptkpAt(QDate(2007, 7, 1)).ptkp, qint64(15000000));
         QCOMPARE(PtkpTables::ptkpAt(QDate(2007, 4, 30)).ptkp, qint64(13200000));
@@ -68,8 +70,11 @@ private slots:
         cDataGateway gw;
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH")).toInt(), 55);
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF1")).toInt(), 1);
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE ITEM_PENGHASILAN = 'TARIFPHSL'")).toInt(),
-                 240000);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral(
+                          "SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE ITEM_PENGHASILAN = 'TARIFPHSL'"))
+                .toInt(),
+            240000);
         QCOMPARE(Tariffs::rate(4, QStringLiteral("F113311"), QStringLiteral("B24")), qint64(10));
         QCOMPARE(Tariffs::rate(21, QStringLiteral("F113399"), QStringLiteral("B15")), qint64(0));
         const Tariffs::Scale sev = Tariffs::scaleSeverance();

@@ -1,9 +1,9 @@
-#include "ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/PageText.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/PageText.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/PreviewWindow.h"
 #include "common/PrintService.h"
@@ -15,11 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QRegularExpression>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -77,8 +77,14 @@ qreal layOutOnA4(QTextDocument &doc)
 struct RecordingSink : ReportSink
 {
     QStringList calls;
-    void print(QTextDocument &doc, const QString &title) override { calls << "print " + title + "|" + doc.toPlainText().left(40); }
-    void preview(QTextDocument &doc, const QString &title) override { calls << "preview " + title + "|" + doc.toPlainText().left(40); }
+    void print(QTextDocument &doc, const QString &title) override
+    {
+        calls << "print " + title + "|" + doc.toPlainText().left(40);
+    }
+    void preview(QTextDocument &doc, const QString &title) override
+    {
+        calls << "preview " + title + "|" + doc.toPlainText().left(40);
+    }
 };
 } // namespace
 
@@ -90,11 +96,16 @@ private slots:
     {
         QTest::addColumn<QString>("kdForm");
         QTest::addColumn<QString>("noBukti");
-        QTest::newRow("F113201") << "F113201" << "-";
-        QTest::newRow("F113301") << "F113301" << "BP21-002";
-        QTest::newRow("F113302") << "F113302" << "BP21F-001";
-        QTest::newRow("F113308_A") << "F113308_A" << "BP26-001";
-        QTest::newRow("D113201") << "D113201" << "-";
+        QTest::newRow("F113201") << "F113201"
+                                 << "-";
+        QTest::newRow("F113301") << "F113301"
+                                 << "BP21-002";
+        QTest::newRow("F113302") << "F113302"
+                                 << "BP21F-001";
+        QTest::newRow("F113308_A") << "F113308_A"
+                                   << "BP26-001";
+        QTest::newRow("D113201") << "D113201"
+                                 << "-";
     }
     void layoutsMatchTheirReferences()
     {
@@ -142,7 +153,8 @@ private slots:
         QVERIFY2(sink->calls.at(0).startsWith("preview F.1.1.32.01 05/2007|"), qPrintable(sink->calls.at(0)));
         QVERIFY2(sink->calls.at(1).startsWith("print F.1.1.33.01 05/2007 BP21-001|"), qPrintable(sink->calls.at(1)));
         // Unknown codes and certificates that are not stored are refused.
-        QVERIFY_THROWS_EXCEPTION(LibraryError, printer.PrintReport(Npwp, "F113399", Month, Year, "-", Revision, QString()));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 printer.PrintReport(Npwp, "F113399", Month, Year, "-", Revision, QString()));
         QVERIFY_THROWS_EXCEPTION(LibraryError,
                                  printer.PrintReport(Npwp, "F113301", Month, Year, "NO-SUCH", Revision, QString()));
         QCOMPARE(sink->calls.size(), 2);
@@ -175,8 +187,12 @@ private slots:
             QVERIFY(first.contains("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26"));
             // The headings break between their words, never inside one: each
             // word is drawn whole as often as the headings hold it.
-            const QStringList headings = {"No.", "NPWP / Alamat WP", "Nama Wajib Pajak", "No. Bukti Pemotongan",
-                                          "Tgl. Bukti Pemotongan", "Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp)",
+            const QStringList headings = {"No.",
+                                          "NPWP / Alamat WP",
+                                          "Nama Wajib Pajak",
+                                          "No. Bukti Pemotongan",
+                                          "Tgl. Bukti Pemotongan",
+                                          "Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp)",
                                           "PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)"};
             const QStringList words = headings.join(QLatin1Char(' ')).split(QLatin1Char(' '));
             for (const QString &word : words) {

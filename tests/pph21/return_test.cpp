@@ -1,6 +1,6 @@
-#include "ReturnFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/pph21/Pph21Totals.h"
@@ -28,9 +28,10 @@ void insertSsp(int pasal, int month, int revision, const char *ntpp, qint64 tabl
 void insertPbk(int pasal, int month, int revision, const char *number)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, KD_PEMBETULAN_KE,"
-                              " KD_JENIS_PAJAK, JumlahPBK) VALUES (?, ?, ?, ?, ?, ?, '111', 5000)"),
-               {Npwp, pasal, month, Year, QString::fromLatin1(number), revision});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, KD_PEMBETULAN_KE,"
+                       " KD_JENIS_PAJAK, JumlahPBK) VALUES (?, ?, ?, ?, ?, ?, '111', 5000)"),
+        {Npwp, pasal, month, Year, QString::fromLatin1(number), revision});
 }
 
 // The running totals as stored, and as summed afresh from the certificates.
@@ -69,14 +70,17 @@ private slots:
         cF113201 r;
         openReturn(r);
         const QList<QPair<const char *, qint64>> expected = {
-            {"B14", 60000000}, {"B15", 1500000}, {"B44", 1650000}, {"B45", 34833}, {"B54", 0}, {"B64", 0},
-            {"B124", 3000000}, {"B125", 90000}, {"B134", 10000000}, {"B135", 750000}, {"B144", 35000000},
-            {"B145", 2000000}, {"B154", 15000000}, {"B155", 2500000}, {"JmlB164", 124650000}, {"JmlB165", 6874833},
-            {"JmlB175", 100000}, {"JmlB185", 6774833}, {"B194", 150000000}, {"B195", 13750000}, {"B204", 2000000},
-            {"B205", 300000}, {"JmlB214", 152000000}, {"JmlB215", 14050000}};
+            {"B14", 60000000},   {"B15", 1500000},     {"B44", 1650000},       {"B45", 34833},
+            {"B54", 0},          {"B64", 0},           {"B124", 3000000},      {"B125", 90000},
+            {"B134", 10000000},  {"B135", 750000},     {"B144", 35000000},     {"B145", 2000000},
+            {"B154", 15000000},  {"B155", 2500000},    {"JmlB164", 124650000}, {"JmlB165", 6874833},
+            {"JmlB175", 100000}, {"JmlB185", 6774833}, {"B194", 150000000},    {"B195", 13750000},
+            {"B204", 2000000},   {"B205", 300000},     {"JmlB214", 152000000}, {"JmlB215", 14050000}};
         for (const auto &[cell, value] : expected)
-            QVERIFY2(r.amount(QString::fromLatin1(cell)) == value,
-                     qPrintable(QStringLiteral("%1 = %2").arg(QString::fromLatin1(cell)).arg(r.amount(QString::fromLatin1(cell)))));
+            QVERIFY2(
+                r.amount(QString::fromLatin1(cell)) == value,
+                qPrintable(
+                    QStringLiteral("%1 = %2").arg(QString::fromLatin1(cell)).arg(r.amount(QString::fromLatin1(cell)))));
         QCOMPARE(r.get(QStringLiteral("B13")).toInt(), 12);
         QCOMPARE(r.GetPPhTerutang(), qint64(6774833));
         QCOMPARE(r.GetPPhTerutang2(), qint64(14050000));
@@ -100,10 +104,12 @@ private slots:
         cDataGateway gw;
         // A routing code changed, a draft stored under a number, a certificate
         // moved to another revision, one deleted, one added.
-        gw.ExecSQL(QStringLiteral("UPDATE F113301 SET Cmb1 = 2, B13 = B13 + 5 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113301"
-                                  " WHERE NOBUKTI <> 'TempleteKodeNoBukti')"));
+        gw.ExecSQL(QStringLiteral(
+            "UPDATE F113301 SET Cmb1 = 2, B13 = B13 + 5 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113301"
+            " WHERE NOBUKTI <> 'TempleteKodeNoBukti')"));
         gw.ExecSQL(QStringLiteral("UPDATE F113301 SET NOBUKTI = 'DARI-DRAF' WHERE NOBUKTI = 'TempleteKodeNoBukti'"));
-        gw.ExecSQL(QStringLiteral("UPDATE F113302 SET KD_PEMBETULAN_KE = 1 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113302)"));
+        gw.ExecSQL(QStringLiteral(
+            "UPDATE F113302 SET KD_PEMBETULAN_KE = 1 WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113302)"));
         gw.ExecSQL(QStringLiteral("DELETE FROM F113308_A WHERE NOBUKTI = (SELECT MIN(NOBUKTI) FROM F113308_A)"));
         certificate("F113301", "BARU-1", {{"B43", 4000000}, {"B46", 200000}, {"Cmb8", 1}});
         for (const PeriodTotals *t : {&Pph21Totals::notFinal(), &Pph21Totals::final(), &Pph21Totals::pasal26()}) {
@@ -139,8 +145,9 @@ private slots:
         QFETCH(int, honoraryRow);
         TestDb db;
         storeReturn();
-        certificate("F113301", "X-1",
-                    {{"B13", 1000000}, {"B16", 10000}, {"B83", 2000000}, {"B86", 20000}, {"Cmb1", cmb1}, {"Cmb8", cmb8}});
+        certificate(
+            "F113301", "X-1",
+            {{"B13", 1000000}, {"B16", 10000}, {"B83", 2000000}, {"B86", 20000}, {"Cmb1", cmb1}, {"Cmb8", cmb8}});
         // Another revision and another month never reach this return.
         certificate("F113301", "X-2", {{"B13", 7000000}, {"B16", 70000}}, Revision + 1);
         certificate("F113301", "X-3", {{"B13", 8000000}, {"B16", 80000}}, Revision, Month + 1);
@@ -182,7 +189,8 @@ private slots:
         QTest::addColumn<QDate>("lapor");
         QTest::newRow("setting before the month") << 5 << QDate(2007, 4, 20) << QDate(2007, 5, 1) << QDate(2007, 6, 1);
         QTest::newRow("setting in the month") << 5 << QDate(2007, 5, 14) << QDate(2007, 5, 14) << QDate(2007, 6, 1);
-        QTest::newRow("setting after the next month") << 5 << QDate(2007, 7, 2) << QDate(2007, 7, 2) << QDate(2007, 7, 2);
+        QTest::newRow("setting after the next month")
+            << 5 << QDate(2007, 7, 2) << QDate(2007, 7, 2) << QDate(2007, 7, 2);
         QTest::newRow("december") << 12 << QDate(2007, 12, 5) << QDate(2007, 12, 5) << QDate(2008, 1, 1);
         QTest::newRow("no setting date") << 5 << QDate() << QDate(2007, 5, 1) << QDate(2007, 6, 1);
     }
@@ -237,7 +245,7 @@ private slots:
         insertSsp(21, Month, 1, "1111222233334444"); // the same SSP, copied into revision 1
         insertSsp(21, Month, 0, "0000000000000000", 1);
         insertSsp(21, Month, 0, "0000000000000000", 2);
-        insertSsp(23, Month, 0, "5555666677778888"); // another article
+        insertSsp(23, Month, 0, "5555666677778888");     // another article
         insertSsp(21, Month + 1, 0, "9999000011112222"); // another month
         insertPbk(21, Month, 0, "PBK-1");
         insertPbk(21, Month, 1, "PBK-1");

@@ -1,4 +1,4 @@
-#include "support/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/cTerbilang.h"
@@ -13,26 +13,41 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("words");
-        QTest::newRow("0") << "0" << "nol";
-        QTest::newRow("11") << "11" << "sebelas";
-        QTest::newRow("10") << "10" << "sepuluh";
-        QTest::newRow("17") << "17" << "tujuh belas";
-        QTest::newRow("100") << "100" << "seratus";
-        QTest::newRow("1,000") << "1000" << "seribu";
-        QTest::newRow("1,001,000") << "1001000" << "satu juta seribu";
-        QTest::newRow("21,000") << "21000" << "dua puluh satu ribu";
-        QTest::newRow("111,111") << "111111" << "seratus sebelas ribu seratus sebelas";
-        QTest::newRow("1,500,000,000,000") << "1500000000000" << "satu triliun lima ratus miliar";
+        QTest::newRow("0") << "0"
+                           << "nol";
+        QTest::newRow("11") << "11"
+                            << "sebelas";
+        QTest::newRow("10") << "10"
+                            << "sepuluh";
+        QTest::newRow("17") << "17"
+                            << "tujuh belas";
+        QTest::newRow("100") << "100"
+                             << "seratus";
+        QTest::newRow("1,000") << "1000"
+                               << "seribu";
+        QTest::newRow("1,001,000") << "1001000"
+                                   << "satu juta seribu";
+        QTest::newRow("21,000") << "21000"
+                                << "dua puluh satu ribu";
+        QTest::newRow("111,111") << "111111"
+                                 << "seratus sebelas ribu seratus sebelas";
+        QTest::newRow("1,500,000,000,000") << "1500000000000"
+                                           << "satu triliun lima ratus miliar";
         QTest::newRow("999 trillion and more")
             << "999999999999999"
             << "sembilan ratus sembilan puluh sembilan triliun sembilan ratus sembilan puluh sembilan miliar"
                " sembilan ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu"
                " sembilan ratus sembilan puluh sembilan";
-        QTest::newRow("-5") << "-5" << "minus lima";
-        QTest::newRow("in brackets") << "(8.000)" << "minus delapan ribu";
-        QTest::newRow("grouped") << "1.500.000" << "satu juta lima ratus ribu";
-        QTest::newRow("grouped with commas") << "14,050,000" << "empat belas juta lima puluh ribu";
-        QTest::newRow("leading zeros") << "000200" << "dua ratus";
+        QTest::newRow("-5") << "-5"
+                            << "minus lima";
+        QTest::newRow("in brackets") << "(8.000)"
+                                     << "minus delapan ribu";
+        QTest::newRow("grouped") << "1.500.000"
+                                 << "satu juta lima ratus ribu";
+        QTest::newRow("grouped with commas") << "14,050,000"
+                                             << "empat belas juta lima puluh ribu";
+        QTest::newRow("leading zeros") << "000200"
+                                       << "dua ratus";
     }
     void words()
     {

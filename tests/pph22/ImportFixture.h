@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Fixture.h"
+#include "tests/pph22/Pph22Fixture.h"
 
 #include "library/pph22/cD113203.h"
 #include "library/pph22/cDImporDbyrSdr.h"
@@ -54,7 +54,8 @@ inline void save(ImportPayment &r, const char *listCode)
 }
 
 // A collector's import payment from an importer.
-inline void collect(const QString &ntpp, qint64 value, qint64 pph, const QString &importer = QStringLiteral("013121660091000"),
+inline void collect(const QString &ntpp, qint64 value, qint64 pph,
+                    const QString &importer = QStringLiteral("013121660091000"),
                     const QString &name = QStringLiteral("CV SUMBER REJEKI"), int day = 21)
 {
     cPPh22Impor r;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph22Fixture.h"
+#include "tests/pph22/Pph22Fixture.h"
 
 #include "library/pph22/cD113202.h"
 #include "library/pph22/cPPh22MigasFinal.h"
@@ -33,15 +33,16 @@ inline void commodities()
 }
 
 // The entry window's new-payment steps.
-inline void newDraft(MigasPayment &r, int section, const QString &penjualan, const QString &jnsWP = QStringLiteral("Pemungut"),
-                     const QDate &setting = Setting, int revision = Revision)
+inline void newDraft(MigasPayment &r, int section, const QString &penjualan,
+                     const QString &jnsWP = QStringLiteral("Pemungut"), const QDate &setting = Setting,
+                     int revision = Revision)
 {
     const PaymentForm &f = MigasPayment::formOf(section);
     r.AddNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, QStringLiteral("112"), Nama, Alamat, setting,
              penjualan, jnsWP);
     r.PrepareOpen();
-    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, QStringLiteral("112"), Nama, Alamat, setting,
-                 0, penjualan);
+    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, QStringLiteral("112"), Nama, Alamat,
+                 setting, 0, penjualan);
     r.SetMode(-1, 0, 0);
     r.RefreshData();
     r.Recalc(1);
@@ -51,15 +52,16 @@ inline void open(MigasPayment &r, int section, const QString &ntpp, int seq, con
                  int revision = Revision)
 {
     const PaymentForm &f = MigasPayment::formOf(section);
-    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, ntpp, QStringLiteral("112"), Nama, Alamat, Setting,
-                 seq, penjualan);
+    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, ntpp, QStringLiteral("112"), Nama, Alamat,
+                 Setting, seq, penjualan);
     r.SetMode(0, -1, 0);
     r.RefreshData();
 }
 
 // A saved payment of a collector taxpayer: the buyer, NTPP, day and amounts.
 inline void pay(int section, const QString &penjualan, const QString &ntpp, qint64 gross, qint64 pph,
-                const QString &buyer = QStringLiteral("013121660091000"), const QString &name = QStringLiteral("CV SUMBER REJEKI"),
+                const QString &buyer = QStringLiteral("013121660091000"),
+                const QString &name = QStringLiteral("CV SUMBER REJEKI"),
                 const QString &address = QStringLiteral("JL. PASAR BARU 5 KUDUS"), int day = 21)
 {
     auto r = record(section);
@@ -88,13 +90,14 @@ inline void payments()
     pay(1, QStringLiteral("PREMIUM"), QStringLiteral("2222222222222222"), 12000000, 36000,
         QStringLiteral("029876543211000"), QStringLiteral("PT ANGKUTAN JAYA"), QStringLiteral("JL. RAYA 1"));
     pay(0, QStringLiteral("SOLAR"), QStringLiteral("3333333333333333"), 5000000, 15000);
-    pay(1, QStringLiteral("SOLAR"), Nil, 3333333, 9999, QStringLiteral("013121660091000"), QStringLiteral("CV SUMBER REJEKI"),
-        QStringLiteral("JL. PASAR BARU 5 KUDUS"), 25);
+    pay(1, QStringLiteral("SOLAR"), Nil, 3333333, 9999, QStringLiteral("013121660091000"),
+        QStringLiteral("CV SUMBER REJEKI"), QStringLiteral("JL. PASAR BARU 5 KUDUS"), 25);
     // A draft left behind with an amount typed in.
     auto d = record(0);
     newDraft(*d, 0, QStringLiteral("PREMIUM"));
-    cDataGateway().ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET JMLBRUTO = 99000000, PPH = 247500 WHERE NOBUKTI = '-'"
-                                          " AND KD_FORM = 'PPh22MigasFinal'"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("UPDATE DAT_SSP_PPh22 SET JMLBRUTO = 99000000, PPH = 247500 WHERE NOBUKTI = '-'"
+                       " AND KD_FORM = 'PPh22MigasFinal'"));
 }
 
 inline cD113202 list(const QString &penjualan, int revision = Revision)

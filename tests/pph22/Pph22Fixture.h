@@ -1,7 +1,7 @@
 #pragma once
 #include "common/AppState.h"
-#include "library/documents/CertificateRecord.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
 #include "library/pph22/cF113202.h"
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
@@ -27,12 +27,14 @@ inline void profile()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT22, JbtnPjSPT22)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT BAJA & SEMEN"), QStringLiteral("JL. INDUSTRI 7 <KAV. 2>"), QStringLiteral("SEMARANG"),
-                QStringLiteral("Pemungut"), QStringLiteral("BUDI SANTOSO"), QStringLiteral("DIREKTUR")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT22, JbtnPjSPT22)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT BAJA & SEMEN"), QStringLiteral("JL. INDUSTRI 7 <KAV. 2>"), QStringLiteral("SEMARANG"),
+         QStringLiteral("Pemungut"), QStringLiteral("BUDI SANTOSO"), QStringLiteral("DIREKTUR")});
     gw.ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH WHERE PASAL = 22"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', ?)"), {Suffix});
+    gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (22, '0', ?)"),
+               {Suffix});
 }
 
 // The return as the set-up wizard makes it.

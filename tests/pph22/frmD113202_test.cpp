@@ -1,10 +1,10 @@
 // The oil-and-gas payment list on the May 2007 fixture, driven by keys and
 // clicks.
-#include "MigasFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"
@@ -43,7 +43,10 @@ QPointer<frmD113202> open(const QString &jnsWP = QStringLiteral("Pemungut"), boo
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 QTableView *view(QWidget *w, int section)
 {
     return Drive::find<QTableView>(w, section == 0 ? QStringLiteral("lvFinal") : QStringLiteral("lvtdFinal"));
@@ -84,7 +87,8 @@ void clickRow(QWidget *w, int section, int row)
 void clickHeader(QWidget *w, int section, int column)
 {
     QHeaderView *h = view(w, section)->horizontalHeader();
-    Drive::click(h->viewport(), QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+    Drive::click(h->viewport(),
+                 QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
 }
 
 // The window of the client area that is active now.
@@ -97,9 +101,10 @@ template <class T> T *active(FakeHost &host)
 // The header of a commodity as stored.
 Recordset header(const QString &penjualan)
 {
-    return cDataGateway().OpenRecordset(QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, TARIF FROM DAT_SSP_PPh22 WHERE KD_FORM = "
-                                                       "'D113202' AND PENJUALAN = ?"),
-                                        {penjualan});
+    return cDataGateway().OpenRecordset(
+        QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, TARIF FROM DAT_SSP_PPh22 WHERE KD_FORM = "
+                       "'D113202' AND PENJUALAN = ?"),
+        {penjualan});
 }
 
 // `n` final payments of PREMIUM, buyers numbered in the name.
@@ -108,12 +113,13 @@ void manyPayments(int n)
     TransactionGuard tx;
     cDataGateway gw;
     for (int i = 1; i <= n; ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                  " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
-                                  " TGL_PUNGUT, JMLBRUTO, PPH) VALUES (?, 'PPh22MigasFinal', '05', 5, 2007, 0, ?, '112',"
-                                  " 'PREMIUM', ?, '000000000000000', ?, 'JL. A', '2007-05-10', 1000, 3)"),
-                   {Npwp, QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('7')), 100 + i,
-                    QStringLiteral("PEMBELI %1").arg(i, 3, 10, QLatin1Char('0'))});
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, NPWPLT, NMWPLT, ALMLT,"
+                           " TGL_PUNGUT, JMLBRUTO, PPH) VALUES (?, 'PPh22MigasFinal', '05', 5, 2007, 0, ?, '112',"
+                           " 'PREMIUM', ?, '000000000000000', ?, 'JL. A', '2007-05-10', 1000, 3)"),
+            {Npwp, QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('7')), 100 + i,
+             QStringLiteral("PEMBELI %1").arg(i, 3, 10, QLatin1Char('0'))});
     tx.commit();
 }
 
@@ -122,7 +128,10 @@ struct TextSink : ReportSink
 {
     QStringList printed;
     void print(QTextDocument &d, const QString &) override { printed << d.toPlainText(); }
-    void preview(QTextDocument &d, const QString &) override { printed << QStringLiteral("preview ") + d.toPlainText(); }
+    void preview(QTextDocument &d, const QString &) override
+    {
+        printed << QStringLiteral("preview ") + d.toPlainText();
+    }
 };
 
 // An NPWP whose check digit is wrong.
@@ -162,7 +171,7 @@ private slots:
         QCOMPARE(box(w, 3)->text(), QStringLiteral("44.135"));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("12.000.000"));
         QCOMPARE(box(w, 5)->text(), QStringLiteral("36.000"));
-        QCOMPARE(view(w, 0)->model()->rowCount(), 2); // the draft is not listed
+        QCOMPARE(view(w, 0)->model()->rowCount(), 2);                       // the draft is not listed
         QCOMPARE(cell(w, 0, 0, 1), QStringLiteral("00.000.000.0-000.000")); // by NPWP
         QCOMPARE(cell(w, 0, 0, 6), Nil);
         QCOMPARE(cell(w, 0, 0, 7), QStringLiteral("2"));
@@ -206,9 +215,12 @@ private slots:
         QTest::newRow("0") << "0" << zero;
         QTest::newRow("0,004") << "0,004" << zero;
         QTest::newRow("empty") << "" << zero;
-        QTest::newRow("99,99") << "99,99" << "";
-        QTest::newRow("0,01") << "0,01" << "";
-        QTest::newRow("full stop dropped") << "1.5" << ""; // 15
+        QTest::newRow("99,99") << "99,99"
+                               << "";
+        QTest::newRow("0,01") << "0,01"
+                              << "";
+        QTest::newRow("full stop dropped") << "1.5"
+                                           << ""; // 15
     }
     void rates()
     {
@@ -282,10 +294,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("nil before the rest") << "000000000000" << "Data NPWP Pemungut Tidak Boleh Nihil";
-        QTest::newRow("empty") << "" << "Data NPWP Pemungut Harus Diisi";
-        QTest::newRow("short") << "01312166009" << "Data NPWP Pemungut Harus 15 Karakter";
-        QTest::newRow("office 000") << "013121660000000" << "Kode KPP Tidak Valid";
+        QTest::newRow("nil before the rest") << "000000000000"
+                                             << "Data NPWP Pemungut Tidak Boleh Nihil";
+        QTest::newRow("empty") << ""
+                               << "Data NPWP Pemungut Harus Diisi";
+        QTest::newRow("short") << "01312166009"
+                               << "Data NPWP Pemungut Harus 15 Karakter";
+        QTest::newRow("office 000") << "013121660000000"
+                                    << "Kode KPP Tidak Valid";
         QTest::newRow("check digit") << badCheckDigit() << "NPWP Pemungut Tersebut Tidak Valid";
     }
     void collectorNpwpChecks()
@@ -381,9 +397,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("lastRows");
-        QTest::newRow("none") << 0 << "Halaman 1 Dari 1 Halaman" << "Halaman 1 Dari 1 Halaman" << 0;
-        QTest::newRow("200") << 200 << "Halaman 1 Dari 2 Halaman" << "Halaman 2 Dari 2 Halaman" << 100;
-        QTest::newRow("250") << 250 << "Halaman 1 Dari 3 Halaman" << "Halaman 3 Dari 3 Halaman" << 50;
+        QTest::newRow("none") << 0 << "Halaman 1 Dari 1 Halaman"
+                              << "Halaman 1 Dari 1 Halaman" << 0;
+        QTest::newRow("200") << 200 << "Halaman 1 Dari 2 Halaman"
+                             << "Halaman 2 Dari 2 Halaman" << 100;
+        QTest::newRow("250") << 250 << "Halaman 1 Dari 3 Halaman"
+                             << "Halaman 3 Dari 3 Halaman" << 50;
     }
     void paging()
     {

@@ -1,18 +1,18 @@
 // The import payment lists on the May 2007 fixture, driven by keys and clicks.
-#include "ImportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
-#include "counterparties/PartnerFixtures.h"
 #include "library/core/TransactionGuard.h"
 #include "pph22/ImportLists.h"
+#include "tests/counterparties/PartnerFixtures.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -29,7 +29,8 @@ using namespace ImportFixture;
 namespace {
 const QString Incomplete = QStringLiteral("Informasi Pemungut Pajak Belum Lengkap. Tutup Tanpa Menyimpan?");
 
-template <class W> QPointer<W> open(const QString &name, const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
+template <class W>
+QPointer<W> open(const QString &name, const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
 {
     registerAllWindows();
     cDataGateway().ExecSQL(QStringLiteral("UPDATE PROFILE SET JENIS_WP = ?"), {jnsWP});
@@ -51,9 +52,18 @@ QPointer<frmDPPh22DbyrSdr> selfPaidList(bool editable = true)
     return open<frmDPPh22DbyrSdr>(QStringLiteral("frmDPPh22DbyrSdr"), NotCollector, editable);
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
-QTableView *view(QWidget *w) { return Drive::find<QTableView>(w, QStringLiteral("lvFinal")); }
-QString cell(QWidget *w, int row, int column) { return view(w)->model()->index(row, column).data().toString(); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
+QTableView *view(QWidget *w)
+{
+    return Drive::find<QTableView>(w, QStringLiteral("lvFinal"));
+}
+QString cell(QWidget *w, int row, int column)
+{
+    return view(w)->model()->index(row, column).data().toString();
+}
 QStringList headers(QWidget *w)
 {
     QStringList out;
@@ -77,7 +87,8 @@ void clickRow(QWidget *w, int row)
 void clickHeader(QWidget *w, int column)
 {
     QHeaderView *h = view(w)->horizontalHeader();
-    Drive::click(h->viewport(), QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+    Drive::click(h->viewport(),
+                 QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
 }
 QStringList column(QWidget *w, int c)
 {
@@ -110,8 +121,8 @@ void manyPayments(int n)
 
 Recordset header()
 {
-    return cDataGateway().OpenRecordset(
-        QStringLiteral("SELECT NPWP_PMG, NAMA_PMG, ALAMAT_PMG FROM DAT_SSP_PPh22 WHERE KD_FORM = 'D113203' AND NOBUKTI = '-'"));
+    return cDataGateway().OpenRecordset(QStringLiteral(
+        "SELECT NPWP_PMG, NAMA_PMG, ALAMAT_PMG FROM DAT_SSP_PPh22 WHERE KD_FORM = 'D113203' AND NOBUKTI = '-'"));
 }
 
 // The collector stored in the list's header; empty when none is.
@@ -137,8 +148,8 @@ private slots:
         Drive::Boxes boxes;
         QCOMPARE(w->windowTitle(), QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan "
                                                   "Bendaharawan/Badan Tertentu yang ditunjuk)"));
-        QCOMPARE(headers(w), QStringList({"No.", "NPWP / Alamat WP", "Nama Wajib pajak", "NTPP", "PPh yang dipungut (Rp.)",
-                                          "Keterangan", "Sequence"}));
+        QCOMPARE(headers(w), QStringList({"No.", "NPWP / Alamat WP", "Nama Wajib pajak", "NTPP",
+                                          "PPh yang dipungut (Rp.)", "Keterangan", "Sequence"}));
         QVERIFY(view(w)->isColumnHidden(6));
         QCOMPARE(criteria(w), QStringList({"Semua Data", "N P W P", "Nama WP", "Alamat WP", "NTPP"}));
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
@@ -179,9 +190,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("nil before the rest") << "000000000123456" << "Data NPWP Pemungut Tidak Boleh Nihil";
-        QTest::newRow("office 000") << "012345678000123" << "Kode KPP Tidak Valid";
-        QTest::newRow("short") << "01312166009" << "Data NPWP Pemungut Harus 15 Karakter";
+        QTest::newRow("nil before the rest") << "000000000123456"
+                                             << "Data NPWP Pemungut Tidak Boleh Nihil";
+        QTest::newRow("office 000") << "012345678000123"
+                                    << "Kode KPP Tidak Valid";
+        QTest::newRow("short") << "01312166009"
+                               << "Data NPWP Pemungut Harus 15 Karakter";
     }
     void collectorNpwpChecks()
     {
@@ -239,7 +253,8 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!w || w->isClosed());
         QCOMPARE(cDataGateway()
-                     .Scalar(QStringLiteral("SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"))
+                     .Scalar(QStringLiteral(
+                         "SELECT JENIS_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '013121660091000'"))
                      .toInt(),
                  1);
         QCOMPARE(header().text(QStringLiteral("NPWP_PMG")), QStringLiteral("013121660091000"));
@@ -269,10 +284,18 @@ private slots:
         QVERIFY(host.menusLocked());
         boxes.answer(MsgResult::Yes, Incomplete);
         switch (way) {
-        case 0: Drive::click(Drive::find(w, "cmdTutup")); break;
-        case 1: Drive::alt('T'); break;
-        case 2: w->subWindow()->close(); break;
-        case 3: Drive::escape(); break;
+        case 0:
+            Drive::click(Drive::find(w, "cmdTutup"));
+            break;
+        case 1:
+            Drive::alt('T');
+            break;
+        case 2:
+            w->subWindow()->close();
+            break;
+        case 3:
+            Drive::escape();
+            break;
         }
         Drive::settle();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
@@ -289,8 +312,8 @@ private slots:
         FakeHost host;
         profile();
         setUpReturn();
-        const Partner p = partner(QStringLiteral("013121660091000"), QStringLiteral("BANK DEVISA"),
-                                  QStringLiteral("JL. THAMRIN 1"));
+        const Partner p =
+            partner(QStringLiteral("013121660091000"), QStringLiteral("BANK DEVISA"), QStringLiteral("JL. THAMRIN 1"));
         cPartnerInfo().insert(p);
         QPointer<frmD113203> w = collectedList(NotCollector);
         Drive::Boxes boxes;
@@ -358,10 +381,12 @@ private slots:
         auto *l = active<frmD113203>(host);
         QVERIFY(l);
         clickRow(l, 0); // TOKO MAJU, sequence 3
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Dihapus ?")).answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Dihapus ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
         Drive::click(Drive::find(l, "cmdHapusLvFinal"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT GROUP_CONCAT(SEQ) FROM DAT_SSP_PPh22 WHERE NOBUKTI = ?"), {Nil})
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT GROUP_CONCAT(SEQ) FROM DAT_SSP_PPh22 WHERE NOBUKTI = ?"), {Nil})
                      .toString(),
                  QStringLiteral("5"));
         QCOMPARE(box(l, 1)->text(), QStringLiteral("5.592.717"));
@@ -386,8 +411,10 @@ private slots:
         QVERIFY(!Drive::find(e, "cmdSimpan")->isEnabled());
         QCOMPARE(box(e, 0)->text(), QStringLiteral("4444444444444444"));
         Drive::click(Drive::find(e, "cmdTutup"));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND SEQ = 0 AND"
-                                                      " KD_FORM = 'PPh22Impor'")).toInt(),
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND SEQ = 0 AND"
+                                            " KD_FORM = 'PPh22Impor'"))
+                     .toInt(),
                  0);
         active<frmD113203>(host)->closeWindow();
     }
@@ -435,7 +462,8 @@ private slots:
         // Hapus of the nil-NTPP row, then closing asks nothing.
         QCOMPARE(cell(w, 1, 1), Nil);
         clickRow(w, 1);
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Dihapus ?")).answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Dihapus ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Dihapus : 1"));
         Drive::click(Drive::find(w, "cmdHapusLvFinal"));
         QCOMPARE(box(w, 5)->text(), QStringLiteral("1.250.010"));
         Drive::click(Drive::find(w, "cmdTutup"));

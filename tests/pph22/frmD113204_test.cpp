@@ -1,14 +1,14 @@
 // The Pasal 22 certificate list on the May 2007 fixture, driven by clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
-#include "common/ListSection.h"
 #include "common/ListPageModel.h"
+#include "common/ListSection.h"
 #include "common/WindowRegistry.h"
 #include "library/printing/cReportPrinter.h"
 #include "pph22/Register.h"
@@ -37,7 +37,10 @@ QPointer<frmD113204> open()
     return w;
 }
 
-QTableView *view(QWidget *w) { return Drive::find<QTableView>(w, "lvFinal"); }
+QTableView *view(QWidget *w)
+{
+    return Drive::find<QTableView>(w, "lvFinal");
+}
 
 // A click on a row's number column ticks that row alone.
 void clickRow(QWidget *w, int row)

@@ -1,10 +1,10 @@
 // The Pasal 22 return window on the May 2007 fixture, driven by keys and clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -65,13 +65,36 @@ private slots:
         period();
         QPointer<frmF113202> w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22"));
-        const QList<QPair<int, const char *>> shown = {
-            {0, "01.020.304.0-506.000"}, {1, "PT BAJA & SEMEN"}, {63, "05"}, {64, "2007"}, {51, "0"},
-            {22, "SEMEN DAN BAJA"}, {3, "371.000.200"}, {4, "0,00"}, {5, "1.522.501"}, {6, "1.000.000.000"},
-            {7, "1,50"}, {8, "1.500.000"}, {9, "50.000.000"}, {10, "1,50"}, {11, "750.000"},
-            {12, "500.000.000"}, {13, "2,50"}, {14, "12.500.000"}, {15, "80.000.000"}, {16, "7,50"},
-            {17, "6.000.000"}, {18, "0"}, {19, "0,00"}, {20, "0"}, {21, "0"}, {23, "0"}, {24, "0"}, {26, "0"},
-            {27, "22.272.501"}, {28, "0"}};
+        const QList<QPair<int, const char *>> shown = {{0, "01.020.304.0-506.000"},
+                                                       {1, "PT BAJA & SEMEN"},
+                                                       {63, "05"},
+                                                       {64, "2007"},
+                                                       {51, "0"},
+                                                       {22, "SEMEN DAN BAJA"},
+                                                       {3, "371.000.200"},
+                                                       {4, "0,00"},
+                                                       {5, "1.522.501"},
+                                                       {6, "1.000.000.000"},
+                                                       {7, "1,50"},
+                                                       {8, "1.500.000"},
+                                                       {9, "50.000.000"},
+                                                       {10, "1,50"},
+                                                       {11, "750.000"},
+                                                       {12, "500.000.000"},
+                                                       {13, "2,50"},
+                                                       {14, "12.500.000"},
+                                                       {15, "80.000.000"},
+                                                       {16, "7,50"},
+                                                       {17, "6.000.000"},
+                                                       {18, "0"},
+                                                       {19, "0,00"},
+                                                       {20, "0"},
+                                                       {21, "0"},
+                                                       {23, "0"},
+                                                       {24, "0"},
+                                                       {26, "0"},
+                                                       {27, "22.272.501"},
+                                                       {28, "0"}};
         for (const auto &[index, text] : shown)
             QVERIFY2(box(w, index)->text() == QLatin1String(text),
                      qPrintable(QStringLiteral("txtFld(%1) = %2").arg(index).arg(box(w, index)->text())));
@@ -149,13 +172,22 @@ private slots:
         QTest::newRow("tariff 100") << 10 << QString() << "100" << RateHigh << "INFORMASI";
         QTest::newRow("tariff 99,5") << 19 << QString() << "99,5" << QString() << QString();
         QTest::newRow("tariff 99,99") << 4 << QString() << "99,99" << QString() << QString();
-        QTest::newRow("amount emptied") << 9 << QString() << "" << "Invalid Number Format" << "WARNING";
-        QTest::newRow("tariff emptied") << 13 << QString() << "" << "Invalid Number Format" << "WARNING";
-        QTest::newRow("row 3 no tax") << 11 << "1000000" << "0" << Low << "INFORMASI";
-        QTest::newRow("row 3 tax equal to base") << 11 << "1000000" << "1000000" << High << "INFORMASI";
-        QTest::newRow("row 3 tax below base") << 11 << "1000000" << "15000" << QString() << QString();
-        QTest::newRow("row 5 both 0") << 20 << "0" << "0" << QString() << QString();
-        QTest::newRow("row 5 tax without base") << 20 << "0" << "5" << High << "INFORMASI";
+        QTest::newRow("amount emptied") << 9 << QString() << ""
+                                        << "Invalid Number Format"
+                                        << "WARNING";
+        QTest::newRow("tariff emptied") << 13 << QString() << ""
+                                        << "Invalid Number Format"
+                                        << "WARNING";
+        QTest::newRow("row 3 no tax") << 11 << "1000000"
+                                      << "0" << Low << "INFORMASI";
+        QTest::newRow("row 3 tax equal to base") << 11 << "1000000"
+                                                 << "1000000" << High << "INFORMASI";
+        QTest::newRow("row 3 tax below base") << 11 << "1000000"
+                                              << "15000" << QString() << QString();
+        QTest::newRow("row 5 both 0") << 20 << "0"
+                                      << "0" << QString() << QString();
+        QTest::newRow("row 5 tax without base") << 20 << "0"
+                                                << "5" << High << "INFORMASI";
     }
     void cellChecks()
     {
@@ -245,10 +277,11 @@ private slots:
         all();
         cDataGateway gw;
         for (const char *ntpp : {"A", "B"})
-            gw.ExecSQL(QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
-                                      " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, 22, ?, ?,"
-                                      " '411122', '100', '2007-06-10', ?, 1000, 0, 0, '112')"),
-                       {Npwp, Month, Year, QString::fromLatin1(ntpp)});
+            gw.ExecSQL(
+                QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
+                               " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, 22, ?, ?,"
+                               " '411122', '100', '2007-06-10', ?, 1000, 0, 0, '112')"),
+                {Npwp, Month, Year, QString::fromLatin1(ntpp)});
         period();
         QPointer<frmF113202> w = open();
         Drive::Boxes boxes;

@@ -1,11 +1,11 @@
 // The import certificate window on the May 2007 fixture, driven by keys and
 // clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -35,7 +35,10 @@ QPointer<frmF113303> open()
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 
 void typeAndEnter(QWidget *w, int i, const QString &text)
 {
@@ -104,9 +107,9 @@ private slots:
         QVERIFY(groupTitles(w).contains(QStringLiteral("Pemungut Pajak :")));
         QVERIFY(groupTitles(w).contains(QStringLiteral("Wajib Pajak Dipungut")));
         QCOMPARE(box(w, 33)->text(), QStringLiteral("01.020.304.0-506.000"));
-        QCOMPARE(box(w, 9)->text(), QStringLiteral("10,00"));  // the VAT line's own rate
-        QCOMPARE(box(w, 25)->text(), QStringLiteral("0,00"));  // the eighth luxury line has none
-        QCOMPARE(box(w, 28)->text(), QStringLiteral("2,50"));  // the tariffs
+        QCOMPARE(box(w, 9)->text(), QStringLiteral("10,00")); // the VAT line's own rate
+        QCOMPARE(box(w, 25)->text(), QStringLiteral("0,00")); // the eighth luxury line has none
+        QCOMPARE(box(w, 28)->text(), QStringLiteral("2,50")); // the tariffs
         QCOMPARE(box(w, 30)->text(), QStringLiteral("7,50"));
         counterpartyAndNumber(w, QStringLiteral("7"));
         QCOMPARE(box(w, 0)->text(), number(7));
@@ -142,7 +145,8 @@ private slots:
         QCOMPARE(box(w, 47)->text(), QStringLiteral("7500000"));
         Drive::enter();
         QCOMPARE(box(w, 31)->text(), QStringLiteral("7.500.000"));
-        QCOMPARE(Drive::find<QLineEdit>(w, "txtTerbilang")->text(), QStringLiteral("tujuh juta lima ratus ribu Rupiah"));
+        QCOMPARE(Drive::find<QLineEdit>(w, "txtTerbilang")->text(),
+                 QStringLiteral("tujuh juta lima ratus ribu Rupiah"));
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(29)"));
         Drive::enter();
         Drive::enter();
@@ -183,14 +187,20 @@ private slots:
         const QString low = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         const QString high = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Impor ");
         QTest::newRow("quantity 0 with a kind") << QStringList{"4=MESIN"} << 5 << "0"
-                                                << "Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol" << "txtFld(5)";
+                                                << "Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"
+                                                << "txtFld(5)";
         QTest::newRow("quantity 0 without a kind") << QStringList() << 5 << "0" << QString() << "txtFld(6)";
-        QTest::newRow("quantity emptied") << QStringList() << 5 << "" << "Invalid Number Format" << "txtFld(5)";
-        QTest::newRow("quantity without a unit") << QStringList{"5=3"} << 6 << "" << "Data Satuan Barang Harus Diisi"
+        QTest::newRow("quantity emptied") << QStringList() << 5 << ""
+                                          << "Invalid Number Format"
+                                          << "txtFld(5)";
+        QTest::newRow("quantity without a unit") << QStringList{"5=3"} << 6 << ""
+                                                 << "Data Satuan Barang Harus Diisi"
                                                  << "txtFld(6)";
-        QTest::newRow("unit and quantity without a value")
-            << QStringList{"5=3", "6=UNIT"} << 7 << "0" << "Data Nilai Impor Harus Diisi" << "txtFld(7)";
-        QTest::newRow("rate 100") << QStringList() << 9 << "100" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"
+        QTest::newRow("unit and quantity without a value") << QStringList{"5=3", "6=UNIT"} << 7 << "0"
+                                                           << "Data Nilai Impor Harus Diisi"
+                                                           << "txtFld(7)";
+        QTest::newRow("rate 100") << QStringList() << 9 << "100"
+                                  << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"
                                   << "txtFld(9)";
         QTest::newRow("rate 99,99") << QStringList() << 9 << "99,99" << QString() << "txtFld(39)";
         QTest::newRow("rate 0 on the eighth luxury line") << QStringList() << 25 << "0" << rateLow << "txtFld(25)";

@@ -1,11 +1,11 @@
 // The industry and exporters certificate window on the May 2007 fixture,
 // driven by keys and clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"
@@ -35,7 +35,10 @@ QPointer<frmF113304> open()
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 
 void typeAndEnter(QWidget *w, int i, const QString &text)
 {
@@ -90,7 +93,8 @@ private slots:
         windowPeriod(QStringLiteral("F113304"));
         QPointer<frmF113304> w = open();
         Drive::Boxes boxes;
-        QCOMPARE(w->windowTitle(), QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"));
         QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWPLT"));
         QCOMPARE(box(w, 30)->text(), QStringLiteral("01.020.304.0-506.000"));
         QVERIFY(Drive::find<QPushButton>(w, "cmdCetak")->isHidden());
@@ -147,8 +151,11 @@ private slots:
         const QString rateLow = QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         const QString low = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         const QString high = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Harga");
-        QTest::newRow("price emptied") << QStringList() << 4 << "" << "Invalid Number Format" << "txtFld(4)";
-        QTest::newRow("rate 100") << QStringList() << 8 << "100" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"
+        QTest::newRow("price emptied") << QStringList() << 4 << ""
+                                       << "Invalid Number Format"
+                                       << "txtFld(4)";
+        QTest::newRow("rate 100") << QStringList() << 8 << "100"
+                                  << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"
                                   << "txtFld(8)";
         QTest::newRow("rate 0 without price") << QStringList() << 11 << "0" << rateLow << "txtFld(11)";
         QTest::newRow("row 5 rate 0 without price") << QStringList() << 18 << "0" << QString() << "txtFld(19)";
@@ -158,8 +165,10 @@ private slots:
         QTest::newRow("tax below price") << QStringList{"4=1000"} << 6 << "999" << QString() << "txtFld(7)";
         QTest::newRow("tax without a price") << QStringList{"7=0"} << 9 << "5" << high << "txtFld(9)";
         QTest::newRow("row 5 tax without a name") << QStringList{"17=1000", "18=0,5"} << 19 << "500"
-                                                  << "Jenis Industri Harus Diisi" << "txtFld(16)";
-        QTest::newRow("row 6 tax without a sector") << QStringList{"21=1000"} << 23 << "15" << QString() << "txtFld(24)";
+                                                  << "Jenis Industri Harus Diisi"
+                                                  << "txtFld(16)";
+        QTest::newRow("row 6 tax without a sector")
+            << QStringList{"21=1000"} << 23 << "15" << QString() << "txtFld(24)";
     }
     void cellChecks()
     {
@@ -205,8 +214,8 @@ private slots:
         QCOMPARE(boxes.shown().last().title, QStringLiteral("PERINGATAN"));
         Drive::click(box(w, 4));
         Drive::type(QStringLiteral("1000000"));
-        Drive::tab(); // the rate as proposed
-        Drive::tab(); // the tax as proposed: 2.500
+        Drive::tab();                               // the rate as proposed
+        Drive::tab();                               // the tax as proposed: 2.500
         typeAndEnter(w, 6, QStringLiteral("2600")); // typed over
         typeAndEnter(w, 4, QStringLiteral("2000")); // a price set after its tax proposes the tax again
         QCOMPARE(box(w, 6)->text(), QStringLiteral("5"));
@@ -272,7 +281,8 @@ private slots:
         QPointer<frmF113304> w = open();
         QVERIFY(!Drive::find<QPushButton>(w, "cmdSimpan")->isEnabled());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113304 WHERE NOBUKTI = '-'")).toInt(), 1); // the fixture's own
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113304 WHERE NOBUKTI = '-'")).toInt(),
+                 1); // the fixture's own
         w->closeWindow();
     }
 };

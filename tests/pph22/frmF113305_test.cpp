@@ -1,10 +1,10 @@
 // The cigarette-sales certificate window on the May 2007 fixture, driven by
 // keys and clicks.
-#include "Pph22Fixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -27,7 +27,10 @@ QPointer<frmF113305> open()
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 
 // A counterparty without NPWP, its name, address and the number; the focus
 // then in the date picker.
@@ -58,7 +61,8 @@ private slots:
         windowPeriod(QStringLiteral("F113305"));
         QPointer<frmF113305> w = open();
         Drive::Boxes boxes;
-        QCOMPARE(w->windowTitle(), QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"));
         QCOMPARE(box(w, 33)->text(), QStringLiteral("01.020.304.0-506.000"));
         QCOMPARE(box(w, 11)->text(), QStringLiteral("2007"));
         QCOMPARE(Drive::find<QDateEdit>(w, "DTPicker2")->displayFormat(), QStringLiteral("dd MMMM yyyy"));
@@ -94,8 +98,10 @@ private slots:
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
-        const QString high = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penjualan");
-        QTest::newRow("rate 0") << "1000" << 5 << "0" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
+        const QString high =
+            QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penjualan");
+        QTest::newRow("rate 0") << "1000" << 5 << "0"
+                                << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
         QTest::newRow("tax 0 with sales") << "1000" << 6 << "0"
                                           << "PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol";
         QTest::newRow("tax equal to sales") << "1000" << 6 << "1000" << high;

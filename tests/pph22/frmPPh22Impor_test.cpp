@@ -1,10 +1,10 @@
 // The import payment entry windows on the May 2007 fixture, driven by keys
 // and clicks.
-#include "ImportFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"
@@ -34,11 +34,13 @@ QPointer<PaymentWindow> open(bool self, const QString &ntpp = {}, int seq = 0,
                              const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
 {
     registerAllWindows();
-    cDataGateway().ExecSQL(QStringLiteral("INSERT OR IGNORE INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
-                                          " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('013121660091000',"
-                                          " 'CV SUMBER REJEKI', '-', 2, 'JL. PASAR BARU 5 KUDUS')"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT OR IGNORE INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                       " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('013121660091000',"
+                       " 'CV SUMBER REJEKI', '-', 2, 'JL. PASAR BARU 5 KUDUS')"));
     WindowRegistry::add(QStringLiteral("frmD113203"), [] { return new ListStandIn(QStringLiteral("frmD113203")); });
-    WindowRegistry::add(QStringLiteral("frmDPPh22DbyrSdr"), [] { return new ListStandIn(QStringLiteral("frmDPPh22DbyrSdr")); });
+    WindowRegistry::add(QStringLiteral("frmDPPh22DbyrSdr"),
+                        [] { return new ListStandIn(QStringLiteral("frmDPPh22DbyrSdr")); });
     listsShown = 0;
     windowPeriod(self ? ImportPayment::selfPaid().kdForm : ImportPayment::collected().kdForm, editable);
     AppState &s = App();
@@ -59,7 +61,10 @@ QPointer<PaymentWindow> open(bool self, const QString &ntpp = {}, int seq = 0,
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 
 // The party of a collector's payment: a registered importer, then the focus in the NTPP box.
 void importer(QWidget *w)
@@ -117,11 +122,17 @@ private slots:
             const QString own = self ? QStringLiteral("5555555555555555") : QStringLiteral("4444444444444444");
             const QString other = self ? QStringLiteral("4444444444444444") : QStringLiteral("5555555555555555");
             auto row = [&](const char *name) { return &QTest::newRow((QByteArray(w) + name).constData()); };
-            *row("empty") << self << "" << 0 << "" << "NTPP Harus Diisi" << "";
-            *row("15 digits") << self << "" << 0 << "123456789012345" << "Data NTPP Harus 16 Digit" << "123456789012345";
+            *row("empty") << self << "" << 0 << ""
+                          << "NTPP Harus Diisi"
+                          << "";
+            *row("15 digits") << self << "" << 0 << "123456789012345"
+                              << "Data NTPP Harus 16 Digit"
+                              << "123456789012345";
             *row("nil, carried by others") << self << "" << 0 << Nil << "" << Nil;
             *row("another form's, new payment") << self << "" << 0 << other << Used << "";
-            *row("free") << self << "" << 0 << "6666666666666666" << "" << "6666666666666666";
+            *row("free") << self << "" << 0 << "6666666666666666"
+                         << ""
+                         << "6666666666666666";
             *row("another's, stored payment") << self << own << 1 << other << Used << own;
             *row("its own") << self << own << 1 << own << "" << own;
         }
@@ -163,15 +174,25 @@ private slots:
         for (bool self : {false, true}) {
             const QString subject = self ? QStringLiteral("Jumlah PPh") : QStringLiteral("PPh Yang Dipungut");
             const QString lower = subject + QStringLiteral(" Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-            const QString higher = subject + QStringLiteral(" Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan");
+            const QString higher =
+                subject + QStringLiteral(" Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan");
             const char *w = self ? "self-paid: " : "collected: ";
             auto row = [&](const char *name) { return &QTest::newRow((QByteArray(w) + name).constData()); };
-            *row("1000/999") << self << "1000" << "999" << "";
-            *row("1000/1000") << self << "1000" << "1000" << higher;
-            *row("0/5") << self << "0" << "5" << higher;
-            *row("1000/0") << self << "1000" << "0" << lower;
-            *row("0/0") << self << "0" << "0" << "";
-            *row("empty") << self << "1000" << "" << "Invalid Number Format";
+            *row("1000/999") << self << "1000"
+                             << "999"
+                             << "";
+            *row("1000/1000") << self << "1000"
+                              << "1000" << higher;
+            *row("0/5") << self << "0"
+                        << "5" << higher;
+            *row("1000/0") << self << "1000"
+                           << "0" << lower;
+            *row("0/0") << self << "0"
+                        << "0"
+                        << "";
+            *row("empty") << self << "1000"
+                          << ""
+                          << "Invalid Number Format";
         }
     }
     void amountChecks()
@@ -258,14 +279,16 @@ private slots:
         QCOMPARE(box(w, 13)->text(), QStringLiteral("PIB 7"));
         Drive::enter();
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdSimpan"));
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+            .answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
         Drive::click(Drive::find(w, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWPLT")); // the next draft
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '7777777777777777' AND SEQ = 5 AND API = 0"
-                                     " AND KETERANGAN = 'PIB 7' AND NPWP_PMG = ?"),
-                      {Npwp}),
-                 1);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '7777777777777777' AND SEQ = 5 AND API = 0"
+                                " AND KETERANGAN = 'PIB 7' AND NPWP_PMG = ?"),
+                 {Npwp}),
+            1);
         w->closeWindow();
         QCOMPARE(listsShown, 1);
 
@@ -274,12 +297,14 @@ private slots:
         QCOMPARE(box(e, 6)->text(), QStringLiteral("2.500.000"));
         Drive::typeIn(box(e, 6), QStringLiteral("2499999"));
         Drive::enter();
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+            .answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
         Drive::click(Drive::find(e, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!e || e->isClosed());
         QCOMPARE(listsShown, 1);
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '4444444444444444' AND SEQ = 1 AND PPH = 2499999")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '4444444444444444' AND SEQ = 1 AND PPH = 2499999")),
                  1);
     }
 
@@ -299,13 +324,15 @@ private slots:
         QCOMPARE(box(w, 2)->text(), Nama); // the taxpayer is the importer
         Drive::click(box(w, 0));
         amounts(w, QStringLiteral("5555555555555555"), QStringLiteral("1000"), QStringLiteral("25"));
-        boxes.answer(MsgResult::Ok, QStringLiteral("*  NTPP dan/atau Identitas Pemungut Pajak Harus Diisi Dengan Lengkap"));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("*  NTPP dan/atau Identitas Pemungut Pajak Harus Diisi Dengan Lengkap"));
         Drive::click(Drive::find(w, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
 
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
-                                              " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('000000000123000', 'BANK KECIL',"
-                                              " '-', 1, 'JL. BANK 1')"));
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                           " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('000000000123000', 'BANK KECIL',"
+                           " '-', 1, 'JL. BANK 1')"));
         Drive::whenShown(QStringLiteral("frmDaftarWajibPajak"), [](QWidget *dlg) {
             auto *grid = Drive::find<QTableView>(dlg, QStringLiteral("TabelData1"));
             const QModelIndexList hit = grid->model()->match(grid->model()->index(0, 1), Qt::DisplayRole,
@@ -404,7 +431,8 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(13)"));
         QCOMPARE(box(w, 9)->text(), QStringLiteral("satu juta dua ratus lima puluh ribu Rupiah"));
         Drive::enter();
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+            .answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
         Drive::click(Drive::find(w, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(0)")); // the next one
@@ -419,7 +447,9 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         w->closeWindow();
         QCOMPARE(listsShown, 1);
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'PPh22ImporDbyrSdr'")), 0);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'PPh22ImporDbyrSdr'")),
+            0);
     }
 };
 

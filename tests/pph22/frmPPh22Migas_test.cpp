@@ -1,13 +1,13 @@
 // The oil-and-gas payment entry windows on the May 2007 fixture, driven by
 // keys and clicks.
-#include "MigasFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "common/AppState.h"
 #include "app/Register.h"
+#include "common/AppState.h"
 #include "common/WindowRegistry.h"
 #include "pph22/frmPPh22Migas.h"
 
@@ -38,14 +38,16 @@ public:
 
 // The period with the fixture's payments, the entry mode handed over by the
 // list's Baru (or Ubah when `ntpp` is given).
-QPointer<frmPPh22Migas> open(int section, const QString &penjualan = QStringLiteral("PREMIUM"), const QString &ntpp = {},
-                             int seq = 0, const QString &jnsWP = QStringLiteral("Pemungut"), bool editable = true)
+QPointer<frmPPh22Migas> open(int section, const QString &penjualan = QStringLiteral("PREMIUM"),
+                             const QString &ntpp = {}, int seq = 0, const QString &jnsWP = QStringLiteral("Pemungut"),
+                             bool editable = true)
 {
     registerAllWindows();
     // The fixture's buyer is in the register.
-    cDataGateway().ExecSQL(QStringLiteral("INSERT OR IGNORE INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
-                                          " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('013121660091000',"
-                                          " 'CV SUMBER REJEKI', '-', 2, 'JL. PASAR BARU 5 KUDUS')"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT OR IGNORE INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                       " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('013121660091000',"
+                       " 'CV SUMBER REJEKI', '-', 2, 'JL. PASAR BARU 5 KUDUS')"));
     WindowRegistry::add(QStringLiteral("frmD113202"), [] { return new ListStandIn; });
     listsShown = 0;
     windowPeriod(MigasPayment::formOf(section).kdForm, editable);
@@ -60,18 +62,22 @@ QPointer<frmPPh22Migas> open(int section, const QString &penjualan = QStringLite
         s.intDariDaftar = 1;
         s.strNoBukti = ntpp;
     }
-    auto *w = qobject_cast<frmPPh22Migas *>(
-        WindowRegistry::create(section == 0 ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal")));
+    auto *w = qobject_cast<frmPPh22Migas *>(WindowRegistry::create(
+        section == 0 ? QStringLiteral("frmPPh22MigasFinal") : QStringLiteral("frmPPh22MigasTdkFinal")));
     w->strPenjualan = penjualan;
     w->dSeqNumber = seq;
     Drive::show(w);
     return w;
 }
 
-QLineEdit *box(QWidget *w, int i) { return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i)); }
+QLineEdit *box(QWidget *w, int i)
+{
+    return Drive::find<QLineEdit>(w, QStringLiteral("txtFld(%1)").arg(i));
+}
 
 // A nil buyer typed in, the focus then in the NTPP box.
-void nilBuyer(QWidget *w, const QString &name = QStringLiteral("toko maju"), const QString &address = QStringLiteral("jl. kenanga 3"))
+void nilBuyer(QWidget *w, const QString &name = QStringLiteral("toko maju"),
+              const QString &address = QStringLiteral("jl. kenanga 3"))
 {
     Drive::typeIn(Drive::find(w, "mskNPWPLT"), NilBuyer);
     Drive::enter();
@@ -134,7 +140,8 @@ private slots:
             Drive::type(QStringLiteral("spbu 1"));
             Drive::enter();
             QCOMPARE(Drive::focusName(), QStringLiteral("cmdSimpan"));
-            boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
+            boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+                .answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
             Drive::click(Drive::find(w, "cmdSimpan"));
             QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
             QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWPLT")); // the next draft
@@ -149,13 +156,16 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("JMLBRUTO")).toLongLong(), qint64(1001));
         QCOMPARE(stored.value(QStringLiteral("PPH")).toLongLong(), qint64(1000));
         QCOMPARE(stored.text(QStringLiteral("NMWPLT")), QStringLiteral("TOKO MAJU"));
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND NAMA_WP_PARTNER = 'TOKO MAJU'"),
-                      {NilBuyer}),
-                 1);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT 1 FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND NAMA_WP_PARTNER = 'TOKO MAJU'"),
+                 {NilBuyer}),
+            1);
         boxes.answer(MsgResult::Ok, QString()); // nothing: closing asks nothing
         w->closeWindow();
         QCOMPARE(listsShown, 1);
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'PPh22MigasTdkFinal'")), 0);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'PPh22MigasTdkFinal'")),
+            0);
     }
 
     void ntppChecks_data()
@@ -164,13 +174,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("after");
-        QTest::newRow("empty") << "" << "" << "NTPP Harus Diisi" << "";
-        QTest::newRow("15 digits") << "" << "123456789012345" << "Data NTPP Harus 16 Digit" << "123456789012345";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "NTPP Harus Diisi"
+                               << "";
+        QTest::newRow("15 digits") << ""
+                                   << "123456789012345"
+                                   << "Data NTPP Harus 16 Digit"
+                                   << "123456789012345";
         QTest::newRow("nil, carried by others") << "" << Nil << "" << Nil;
-        QTest::newRow("another's, new payment") << "" << "3333333333333333" << Used << "";
-        QTest::newRow("free") << "" << "4444444444444444" << "" << "4444444444444444";
-        QTest::newRow("another's, stored payment") << "1111111111111111" << "3333333333333333" << Used << "1111111111111111";
-        QTest::newRow("its own") << "1111111111111111" << "1111111111111111" << "" << "1111111111111111";
+        QTest::newRow("another's, new payment") << ""
+                                                << "3333333333333333" << Used << "";
+        QTest::newRow("free") << ""
+                              << "4444444444444444"
+                              << ""
+                              << "4444444444444444";
+        QTest::newRow("another's, stored payment") << "1111111111111111"
+                                                   << "3333333333333333" << Used << "1111111111111111";
+        QTest::newRow("its own") << "1111111111111111"
+                                 << "1111111111111111"
+                                 << ""
+                                 << "1111111111111111";
     }
     void ntppChecks()
     {
@@ -203,13 +227,23 @@ private slots:
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("tax 0") << "1000" << "0" << Lower;
-        QTest::newRow("tax equal") << "1000" << "1000" << Higher;
-        QTest::newRow("tax without gross") << "0" << "1" << Higher;
-        QTest::newRow("below") << "1000" << "999" << "";
-        QTest::newRow("both 0") << "0" << "0" << "";
-        QTest::newRow("rounded once") << "1000,4" << "999,6" << Higher;
-        QTest::newRow("empty tax") << "1000" << "" << "Invalid Number Format";
+        QTest::newRow("tax 0") << "1000"
+                               << "0" << Lower;
+        QTest::newRow("tax equal") << "1000"
+                                   << "1000" << Higher;
+        QTest::newRow("tax without gross") << "0"
+                                           << "1" << Higher;
+        QTest::newRow("below") << "1000"
+                               << "999"
+                               << "";
+        QTest::newRow("both 0") << "0"
+                                << "0"
+                                << "";
+        QTest::newRow("rounded once") << "1000,4"
+                                      << "999,6" << Higher;
+        QTest::newRow("empty tax") << "1000"
+                                   << ""
+                                   << "Invalid Number Format";
     }
     void amountChecks()
     {
@@ -298,7 +332,9 @@ private slots:
         Drive::click(Drive::find(w, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("0")); // a fresh draft
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE KD_FORM = 'PPh22MigasFinal' AND NOBUKTI <> '-'")), 3);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE KD_FORM = 'PPh22MigasFinal' AND NOBUKTI <> '-'")),
+            3);
         w->closeWindow();
         QCOMPARE(listsShown, 1);
 
@@ -307,12 +343,14 @@ private slots:
         QCOMPARE(box(e, 4)->text(), QStringLiteral("10.000.000"));
         Drive::typeIn(box(e, 6), QStringLiteral("26000"));
         Drive::enter();
-        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+            .answer(MsgResult::Ok, QStringLiteral("Berhasil Disimpan"));
         Drive::click(Drive::find(e, "cmdSimpan"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QVERIFY(!e || e->isClosed());
         QCOMPARE(listsShown, 1);
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '1111111111111111' AND SEQ = 1 AND PPH = 26000")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '1111111111111111' AND SEQ = 1 AND PPH = 26000")),
                  1);
     }
 
@@ -328,9 +366,10 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdNext"));
         QCOMPARE(box(w, 2)->text(), Nama); // the taxpayer is collected from
         // A collector without NPWP picked from the register.
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
-                                              " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('000000000123000', 'AGEN MINYAK',"
-                                              " '-', 1, 'JL. DEPO 1')"));
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER,"
+                           " JENIS_WP_PARTNER, ALAMAT_PARTNER) VALUES ('000000000123000', 'AGEN MINYAK',"
+                           " '-', 1, 'JL. DEPO 1')"));
         Drive::whenShown(QStringLiteral("frmDaftarWajibPajak"), [](QWidget *dlg) {
             auto *grid = Drive::find<QTableView>(dlg, QStringLiteral("TabelData1"));
             const QModelIndexList hit = grid->model()->match(grid->model()->index(0, 1), Qt::DisplayRole,
@@ -363,7 +402,8 @@ private slots:
         Drive::enter();
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
         w->closeWindow();
-        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '1111111111111111' AND PPH = 25000")), 1);
+        QCOMPARE(rows(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE NOBUKTI = '1111111111111111' AND PPH = 25000")),
+                 1);
     }
 };
 

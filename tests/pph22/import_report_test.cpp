@@ -1,12 +1,12 @@
 // The import payments in printing and reporting: the two printed lists, the
 // print list's entries by collector kind, and their report-file lines.
-#include "ImportFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "library/printing/cCetakPPh.h"
 #include "library/pph22/ImportReportLines.h"
+#include "library/printing/cCetakPPh.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +81,8 @@ private slots:
         cDImporDbyrSdr::post(Npwp, Month, Year, Revision);
         QCOMPARE(lists(QStringLiteral("Pemungut")), QStringList{QStringLiteral("D113203 08 -")});
         // Payments by form, date, NTPP and sequence: the party entered is the importer.
-        compareGolden(lines(ImportReportLines::records(Npwp, Month, Year, Revision)), goldenFile(QStringLiteral("import_bp")));
+        compareGolden(lines(ImportReportLines::records(Npwp, Month, Year, Revision)),
+                      goldenFile(QStringLiteral("import_bp")));
     }
 
     // Anyone else: both lists; the self-paid lines carry no party and the PIB.
@@ -113,8 +114,8 @@ private slots:
         QCOMPARE(l.size(), 3);
         QCOMPARE(l.at(0).mid(0, 9), QStringList({"PPh22Impor", "05", "2007", "0", "013121660091000", "BANK DEVISA",
                                                  "JL. THAMRIN 1", "6666666666666666", "30/05/2007"}));
-        QCOMPARE(l.at(1).mid(0, 9), QStringList({"PPh22ImporDbyrSdr", "05", "2007", "0", "", "", "", "5555555555555555",
-                                                 "21/05/2007"}));
+        QCOMPARE(l.at(1).mid(0, 9),
+                 QStringList({"PPh22ImporDbyrSdr", "05", "2007", "0", "", "", "", "5555555555555555", "21/05/2007"}));
         QCOMPARE(l.at(1).at(13), QStringLiteral("50000000"));
         QCOMPARE(l.at(1).at(14), QStringLiteral("0"));
         QCOMPARE(l.at(1).at(37), QStringLiteral("1250000"));

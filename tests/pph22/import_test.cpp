@@ -1,8 +1,8 @@
 // The import payments in the library: the API mark, the lists and their
 // headers, the NTPP rule, deletion, and the return's rows 4a and 4b.
-#include "ImportFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 
@@ -83,7 +83,8 @@ private slots:
         QStringList order;
         for (int i = 0; i < rows.RecordCount(); ++i)
             order << QStringLiteral("%1/%2").arg(rows.row(i).npwp).arg(rows.row(i).seq);
-        QCOMPARE(order, QStringList({"000000000000000/3", "013121660091000/1", "013121660091000/4", "029876543211000/2"}));
+        QCOMPARE(order,
+                 QStringList({"000000000000000/3", "013121660091000/1", "013121660091000/4", "029876543211000/2"}));
         QCOMPARE(rows.row(1).remark, QStringLiteral("PIB 0042"));
 
         auto ret = recalculated();
@@ -94,9 +95,10 @@ private slots:
         QCOMPARE(r.get("B4b5").toLongLong(), 3092592);
         QCOMPARE(r.GetJmlBuktiPotong(Npwp, Month, Year, Revision), 4);
         // The nil importer is registered once as a counterparty.
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"
-                                                      " AND JENIS_WP_PARTNER = 2"),
-                                       {QStringLiteral("000000000000000")})
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"
+                                            " AND JENIS_WP_PARTNER = 2"),
+                             {QStringLiteral("000000000000000")})
                      .toInt(),
                  1);
 
@@ -159,8 +161,10 @@ private slots:
         QCOMPARE(r.get("B4b5").toLongLong(), 0);
         QCOMPARE(r.GetJmlBuktiPotong(Npwp, Month, Year, Revision), 0);
         // The stored header is bare.
-        QVERIFY(cDataGateway().Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE KD_FORM = 'DImporDbyrSdr'"
-                                                     " AND NOBUKTI = '-' AND JENIS_DOKUMEN = '09'")).isValid());
+        QVERIFY(cDataGateway()
+                    .Scalar(QStringLiteral("SELECT 1 FROM DAT_SSP_PPh22 WHERE KD_FORM = 'DImporDbyrSdr'"
+                                           " AND NOBUKTI = '-' AND JENIS_DOKUMEN = '09'"))
+                    .isValid());
     }
 
     void nonCollectorHeaderSavedAndDelete()

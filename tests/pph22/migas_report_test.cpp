@@ -1,14 +1,14 @@
 // The oil-and-gas payments in the report file's certificate lines and in the
 // print list.
-#include "MigasFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
+#include "library/pph22/MigasReportLines.h"
 #include "library/printing/ReportRequest.h"
 #include "library/printing/cCetakPPh.h"
 #include "library/printing/cLaporExporter.h"
 #include "library/printing/cReportPrinter.h"
-#include "library/pph22/MigasReportLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +32,16 @@ private slots:
             QCOMPARE(l.size(), MigasReportLines::Width);
             order << l[0] + QLatin1Char(' ') + l[7] + QLatin1Char(' ') + l[9];
         }
-        QCOMPARE(order, QStringList({"PPh22MigasFinal 1111111111111111 PREMIUM", "PPh22MigasFinal 3333333333333333 SOLAR",
-                                     "PPh22MigasFinal 0000000000000000 PREMIUM",
-                                     "PPh22MigasTdkFinal 2222222222222222 PREMIUM",
-                                     "PPh22MigasTdkFinal 0000000000000000 SOLAR"}));
-        QStringList expected = {"PPh22MigasFinal", "05", "2007", "0", "000000000000000", "TOKO MAJU", "JL. KENANGA 3",
-                                Nil, "22/05/2007", "PREMIUM", "0", "", "0", "7654321", "0,25", "19135"};
+        QCOMPARE(order,
+                 QStringList({"PPh22MigasFinal 1111111111111111 PREMIUM", "PPh22MigasFinal 3333333333333333 SOLAR",
+                              "PPh22MigasFinal 0000000000000000 PREMIUM", "PPh22MigasTdkFinal 2222222222222222 PREMIUM",
+                              "PPh22MigasTdkFinal 0000000000000000 SOLAR"}));
+        QStringList expected = {
+            "PPh22MigasFinal", "05", "2007", "0", "000000000000000", "TOKO MAJU", "JL. KENANGA 3", Nil, "22/05/2007",
+            "PREMIUM",         "0",  "",     "0", "7654321",         "0,25",      "19135"};
         while (expected.size() < 37)
             expected << (expected.size() == 25 || expected.size() == 29 || expected.size() == 33 ? QString()
-                                                                                              : QStringLiteral("0"));
+                                                                                                 : QStringLiteral("0"));
         expected << QStringLiteral("19135") << QStringLiteral("SPBU 44.501");
         QCOMPARE(lines[2], expected);
         QCOMPARE(lines[4][14], QStringLiteral("0,30"));
@@ -50,8 +51,8 @@ private slots:
         QCOMPARE(out.count("\r\n"), 5);
         // The report file carries them after the certificates, counted in its #BP section.
         const QString path = QDir(db.dir()).filePath(QStringLiteral("lapor.csv"));
-        cLaporExporter().TulisLapor22(QStringLiteral("05"), QStringLiteral("2007"), 0, path, QStringLiteral("Bukan Pemungut"),
-                                      0, Npwp, 0);
+        cLaporExporter().TulisLapor22(QStringLiteral("05"), QStringLiteral("2007"), 0, path,
+                                      QStringLiteral("Bukan Pemungut"), 0, Npwp, 0);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray file = f.readAll();
@@ -65,8 +66,9 @@ private slots:
         TestDb db;
         payments();
         cCetakPPh q(Npwp);
-        const auto rows = q.aListMasaPajak(QStringLiteral("F113202"), true, false, QStringLiteral("05/2007"), true, false,
-                                           QStringLiteral("0"), QStringLiteral("Pemungut"), false, QString(), QString());
+        const auto rows =
+            q.aListMasaPajak(QStringLiteral("F113202"), true, false, QStringLiteral("05/2007"), true, false,
+                             QStringLiteral("0"), QStringLiteral("Pemungut"), false, QString(), QString());
         QVERIFY(rows);
         QStringList lists;
         const PrintSource *source = PrintSources::find(QStringLiteral("112"), QStringLiteral("D113202"));

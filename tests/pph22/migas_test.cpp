@@ -1,9 +1,9 @@
 // The oil-and-gas payments in the library: drafts, sequence numbers, the NTPP
 // rule, the save with its header and counterparty, the list per commodity,
 // its header, the return's rows 6a and 6b.
-#include "MigasFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
@@ -89,11 +89,12 @@ private slots:
         QTest::addColumn<QString>("ownBlock");   // where the taxpayer goes
         QTest::addColumn<QString>("otherBlock"); // left empty
         QTest::addColumn<QDate>("dated");
-        QTest::newRow("collector, setting day in the period") << "Pemungut" << QDate(2007, 5, 3) << "NPWP" << "NPWPLT"
-                                                              << QDate(2007, 5, 3);
+        QTest::newRow("collector, setting day in the period") << "Pemungut" << QDate(2007, 5, 3) << "NPWP"
+                                                              << "NPWPLT" << QDate(2007, 5, 3);
         QTest::newRow("other, setting day before the period") << "Bukan Pemungut" << QDate(2007, 4, 20) << "NPWPLT"
                                                               << "NPWP" << QDate(2007, 5, 1);
-        QTest::newRow("later setting day kept") << "Pemungut" << QDate(2007, 7, 2) << "NPWP" << "NPWPLT" << QDate(2007, 7, 2);
+        QTest::newRow("later setting day kept") << "Pemungut" << QDate(2007, 7, 2) << "NPWP"
+                                                << "NPWPLT" << QDate(2007, 7, 2);
     }
     void newDraftStartsFromTheTaxpayer()
     {
@@ -176,8 +177,12 @@ private slots:
         open(b, 1, Nil, 2, QStringLiteral("SOLAR"));
         QCOMPARE(b.get("JMLBRUTO").toLongLong(), 3333333);
         // The finder names one payment by its key, commodity and number.
-        QCOMPARE(PaymentRecord::find(MigasPayment::formOf(0), Npwp, Month, Year, Revision, Nil, "PREMIUM", 2).RecordCount(), 1);
-        QCOMPARE(PaymentRecord::find(MigasPayment::formOf(0), Npwp, Month, Year, Revision, Nil, "SOLAR", 2).RecordCount(), 0);
+        QCOMPARE(
+            PaymentRecord::find(MigasPayment::formOf(0), Npwp, Month, Year, Revision, Nil, "PREMIUM", 2).RecordCount(),
+            1);
+        QCOMPARE(
+            PaymentRecord::find(MigasPayment::formOf(0), Npwp, Month, Year, Revision, Nil, "SOLAR", 2).RecordCount(),
+            0);
 
         cD113202 premium = list(QStringLiteral("PREMIUM"));
         QCOMPARE(premium.Delete(0, {{Nil, 2}, {Nil, 9}}), 1);
@@ -198,8 +203,10 @@ private slots:
         setUpReturn();
         commodities();
         for (int i = 0; i < 2; ++i)
-            pay(0, QStringLiteral("PREMIUM"), Nil, 1000, 10, NilBuyer, QStringLiteral("TOKO MAJU"), QStringLiteral("JL. KENANGA 3"));
-        pay(0, QStringLiteral("PREMIUM"), Nil, 1000, 10, NilBuyer, QStringLiteral("TOKO MAJU"), QStringLiteral("JL. MELATI 9"));
+            pay(0, QStringLiteral("PREMIUM"), Nil, 1000, 10, NilBuyer, QStringLiteral("TOKO MAJU"),
+                QStringLiteral("JL. KENANGA 3"));
+        pay(0, QStringLiteral("PREMIUM"), Nil, 1000, 10, NilBuyer, QStringLiteral("TOKO MAJU"),
+            QStringLiteral("JL. MELATI 9"));
         pay(0, QStringLiteral("PREMIUM"), Nil, 1000, 10); // a registered buyer adds nothing
         QCOMPARE(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND KODE_FAKTUR_PARTNER = '-'"
                        " AND JENIS_WP_PARTNER = 2 AND MEREK_USAHA_PARTNER = ''",
@@ -234,12 +241,18 @@ private slots:
     {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("100") << "100" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
-        QTest::newRow("0") << "0" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
-        QTest::newRow("0,004") << "0,004" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
-        QTest::newRow("empty") << "" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
-        QTest::newRow("99,99") << "99,99" << "";
-        QTest::newRow("0.01") << "0.01" << "";
+        QTest::newRow("100") << "100"
+                             << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("0") << "0"
+                           << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
+        QTest::newRow("0,004") << "0,004"
+                               << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
+        QTest::newRow("empty") << ""
+                               << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
+        QTest::newRow("99,99") << "99,99"
+                               << "";
+        QTest::newRow("0.01") << "0.01"
+                              << "";
     }
     void headerRateAndCollector()
     {
@@ -265,7 +278,8 @@ private slots:
         if (refusal.isEmpty()) {
             QCOMPARE(again.rsData("NMWP").toString(), QStringLiteral("PT PERTAMINA"));
             QCOMPARE(again.rsData("NPWP").toString(), QStringLiteral("017654321092000"));
-            QCOMPARE(again.rsData("TARIF").toString(), rate == "0.01" ? QStringLiteral("0.01") : QStringLiteral("99.99"));
+            QCOMPARE(again.rsData("TARIF").toString(),
+                     rate == "0.01" ? QStringLiteral("0.01") : QStringLiteral("99.99"));
         } else {
             QVERIFY(again.rsData("NPWP").isNull());
         }
@@ -280,8 +294,9 @@ private slots:
         // once, after the table's.
         gw.SimpanKomoditi(QStringLiteral("PERTAMAX"), QStringLiteral("0,3"), true, QStringLiteral("SOLAR"));
         gw.SimpanKomoditi(QStringLiteral("AVTUR"), QStringLiteral("0,3"), false, QString());
-        cDataGateway().ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET PENJUALAN = 'solar' WHERE KD_FORM = 'PPh22MigasTdkFinal'"
-                                              " AND PENJUALAN = 'SOLAR'"));
+        cDataGateway().ExecSQL(
+            QStringLiteral("UPDATE DAT_SSP_PPh22 SET PENJUALAN = 'solar' WHERE KD_FORM = 'PPh22MigasTdkFinal'"
+                           " AND PENJUALAN = 'SOLAR'"));
         Recordset rs = gw.GetPenjualanMigas(Npwp, Month, Year, Revision);
         QStringList names;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
@@ -306,7 +321,9 @@ private slots:
         const QString refused = failure([&] { newDraft(r, 0, QStringLiteral("PREMIUM")); });
         QVERIFY2(refused.contains(QStringLiteral("Telah Digantikan")), qPrintable(refused));
         cD113202 old = list(QStringLiteral("PREMIUM"));
-        QVERIFY(failure([&] { old.Delete(0, {{QStringLiteral("1111111111111111"), 1}}); }).contains("Telah Digantikan"));
+        QVERIFY(failure([&] {
+                    old.Delete(0, {{QStringLiteral("1111111111111111"), 1}});
+                }).contains("Telah Digantikan"));
         QVERIFY(failure([&] { old.SaveList(); }).contains("Telah Digantikan"));
         QCOMPARE(list(QStringLiteral("PREMIUM")).rsListA()->RecordCount(), 2);
     }

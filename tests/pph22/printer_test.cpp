@@ -1,9 +1,9 @@
 // The printed Pasal 22 return, list and certificates against their references.
-#include "MigasFixture.h"
-#include "Pph22Fixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/MigasFixture.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,19 +1,19 @@
 // The Pasal 22 family in the library: the three certificates and their
 // proposed taxes, one numbering, the list read from what is stored, the
 // return's rows, total and counts.
-#include "Pph22Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
+#include "library/core/cTerbilang.h"
 #include "library/documents/NoBukti.h"
-#include "library/tariffs/Tariffs.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
-#include "library/core/cTerbilang.h"
 #include "library/pph22/cD113204.h"
+#include "library/tariffs/Tariffs.h"
 
 #include <QTest>
 
@@ -55,13 +55,14 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("number");
-        QTest::addColumn<QStringList>("cells");   // cell=value pairs as stored
+        QTest::addColumn<QStringList>("cells"); // cell=value pairs as stored
         QTest::newRow("industry") << "F113304" << 1
-                                  << QStringList{"B15=250000", "B25=40000", "B35=0", "B45=900000", "B55=30000",
-                                                 "B65=300000", "B75=0", "JmlB5=1520000"};
+                                  << QStringList{"B15=250000", "B25=40000",  "B35=0", "B45=900000",
+                                                 "B55=30000",  "B65=300000", "B75=0", "JmlB5=1520000"};
         QTest::newRow("half up") << "F113304" << 2 << QStringList{"B15=2501", "JmlB5=2501"};
         QTest::newRow("VAT and API") << "F113303" << 3 << QStringList{"B3=50000000", "B3a5=12500000", "JmlB5=12500000"};
-        QTest::newRow("luxury and non-API") << "F113303" << 4 << QStringList{"B12=24000000", "B3b5=6000000", "JmlB5=6000000"};
+        QTest::newRow("luxury and non-API")
+            << "F113303" << 4 << QStringList{"B12=24000000", "B3b5=6000000", "JmlB5=6000000"};
         QTest::newRow("cigarettes") << "F113305" << 5 << QStringList{"B3=1500000"};
     }
     void certificatesProposeTheirTaxes()
@@ -106,9 +107,9 @@ private slots:
         const auto ret = openReturn();
         cF113202 &r = *ret;
         const QList<std::pair<const char *, qint64>> expected = {
-            {"B13", 371000200}, {"B15", 1522501},  {"B23", 1000000000}, {"B25", 1500000},  {"B33", 50000000},
-            {"B35", 750000},    {"B4a3", 500000000}, {"B4a5", 12500000}, {"B4b3", 80000000}, {"B4b5", 6000000},
-            {"B6a3", 0},        {"B6a5", 0},        {"B6b3", 0},        {"B6b5", 0},        {"TotB", 22272501}};
+            {"B13", 371000200}, {"B15", 1522501},    {"B23", 1000000000}, {"B25", 1500000},   {"B33", 50000000},
+            {"B35", 750000},    {"B4a3", 500000000}, {"B4a5", 12500000},  {"B4b3", 80000000}, {"B4b5", 6000000},
+            {"B6a3", 0},        {"B6a5", 0},         {"B6b3", 0},         {"B6b5", 0},        {"TotB", 22272501}};
         for (const auto &[cell, value] : expected)
             QCOMPARE(r.amount(QString::fromLatin1(cell)), value);
         QCOMPARE(r.GetPPhTerutang(), 22272501LL);
@@ -128,8 +129,8 @@ private slots:
         setUpReturn();
         const auto ret = openReturn();
         cF113202 &r = *ret;
-        const QList<std::pair<const char *, const char *>> rates = {{"B14", "0.00"}, {"B24", "1.50"}, {"B34", "0.00"},
-                                                                   {"B4a4", "2.50"}, {"B4b4", "7.50"}, {"B54", "0.00"}};
+        const QList<std::pair<const char *, const char *>> rates = {
+            {"B14", "0.00"}, {"B24", "1.50"}, {"B34", "0.00"}, {"B4a4", "2.50"}, {"B4b4", "7.50"}, {"B54", "0.00"}};
         for (const auto &[cell, rate] : rates)
             QCOMPARE(r.get(QString::fromLatin1(cell)).toString(), QString::fromLatin1(rate));
         QCOMPARE(r.GetTglSetor(), Setting);
@@ -216,9 +217,9 @@ private slots:
         keyed.OpenRecord(Npwp, QStringLiteral("F113305"), QStringLiteral("04"), Month, Year, Revision, number(41),
                          QStringLiteral("112"), QString(), QString(), Setting);
         QCOMPARE(keyed.GetB2().toString(), QStringLiteral("1.50"));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, keyed.OpenRecord(Npwp, QStringLiteral("F113304"), QStringLiteral("03"), Month,
-                                                                Year, Revision, number(41), QStringLiteral("112"),
-                                                                QString(), QString(), Setting));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, keyed.OpenRecord(Npwp, QStringLiteral("F113304"), QStringLiteral("03"),
+                                                                Month, Year, Revision, number(41),
+                                                                QStringLiteral("112"), QString(), QString(), Setting));
     }
 
     void theListDeletesAndChecksPostings()
@@ -228,8 +229,10 @@ private slots:
         cD113204 list;
         list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision));
         list.UpdList(QStringLiteral("D113204"), Month, Year, Revision, number(6), 0);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, list.UpdList(QStringLiteral("D113201"), Month, Year, Revision, number(6), 0));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, list.UpdList(QStringLiteral("D113204"), Month, Year, Revision, number(6), 1));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 list.UpdList(QStringLiteral("D113201"), Month, Year, Revision, number(6), 0));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 list.UpdList(QStringLiteral("D113204"), Month, Year, Revision, number(6), 1));
         QCOMPARE(list.Delete({number(2), number(5), QStringLiteral("999999/PPH22"), Draft}), 2);
         QCOMPARE(list.rsListA()->RecordCount(), 3);
         QCOMPARE(list.rsData(QStringLiteral("TotPPh22")).toLongLong(), 21522501LL - 2501 - 1500000);
@@ -242,7 +245,8 @@ private slots:
         r.CopyPembetulan(Npwp, QStringLiteral("112"), Month, Year, Revision);
         r.CopyPembetulan2(Npwp, QStringLiteral("112"), Month, Year, Revision);
         QCOMPARE(list.Delete({number(1)}), 0);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, list.UpdList(QStringLiteral("D113204"), Month, Year, Revision, number(6), 0));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 list.UpdList(QStringLiteral("D113204"), Month, Year, Revision, number(6), 0));
         cD113204 copy;
         copy.OpenList(Npwp, Month, QString::number(Year), QStringLiteral("1"));
         QCOMPARE(copy.rsListA()->RecordCount(), 3);

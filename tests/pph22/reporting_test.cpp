@@ -1,16 +1,16 @@
 // The Pasal 22 family in printing and reporting on the May 2007 fixture: the
 // print list, the return's amounts against its payments, the report file.
-#include "Pph22Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph22/Pph22Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
+#include "library/payments/cPBK.h"
+#include "library/payments/cSSP.h"
 #include "library/printing/ReturnAmounts.h"
 #include "library/printing/ReturnReporting.h"
 #include "library/printing/cCetakPPh.h"
 #include "library/printing/cLaporExporter.h"
-#include "library/payments/cPBK.h"
-#include "library/payments/cSSP.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,8 +82,12 @@ private slots:
     {
         TestDb db;
         all();
-        const QStringList every = {"D113204 -",           "F113202 -",          "F113303 " + number(3),
-                                   "F113303 " + number(4), "F113304 " + number(1), "F113304 " + number(2),
+        const QStringList every = {"D113204 -",
+                                   "F113202 -",
+                                   "F113303 " + number(3),
+                                   "F113303 " + number(4),
+                                   "F113304 " + number(1),
+                                   "F113304 " + number(2),
                                    "F113305 " + number(5)};
         QCOMPARE(printed(QStringLiteral("Pemungut"), true, true, true), every);
         QCOMPARE(printed(QStringLiteral("Pemungut"), false, false, true), QStringList{"D113204 -"});
@@ -139,9 +143,10 @@ private slots:
         const QByteArray bytes = report(QStringLiteral("Pemungut"), 1, 22272501, QDir(db.dir()).filePath("lapor.csv"));
         QList<QByteArray> lines = bytes.split('\n');
         QVERIFY(lines.takeLast().isEmpty());
-        QCOMPARE(lines.first(), QByteArray("SPT;1;F113202;112;010203040506000;PT BAJA & SEMEN;JL. INDUSTRI 7 <KAV. 2>;05;"
-                                           "2007;0;1;22272501;Pemungut;10/06/2007;12/06/2007;BUDI SANTOSO;DIREKTUR;"
-                                           "22000000;300000;15/06/2007 10:00:00\r"));
+        QCOMPARE(lines.first(),
+                 QByteArray("SPT;1;F113202;112;010203040506000;PT BAJA & SEMEN;JL. INDUSTRI 7 <KAV. 2>;05;"
+                            "2007;0;1;22272501;Pemungut;10/06/2007;12/06/2007;BUDI SANTOSO;DIREKTUR;"
+                            "22000000;300000;15/06/2007 10:00:00\r"));
         QVERIFY(lines.contains("F113305;05;2007;0;013121660091000;CV SUMBER REJEKI;JL. PASAR BARU 5 KUDUS;000005/PPH22;"
                                "21/05/2007;;0;;0;1000000000;0,15;1500000;0;0;0;0;0;0;0;0;0;;0;0;0;;0;0;0;;0;0;0;"
                                "1500000;INV-0501\r"));

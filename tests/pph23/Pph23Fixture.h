@@ -1,7 +1,7 @@
 #pragma once
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Scaled.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDate>
 
@@ -62,8 +62,9 @@ inline void profile()
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
     gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT2326,"
                               " JbtnPjSPT2326) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO & REKAN"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("KUDUS"),
-                QStringLiteral("Pemotong"), QStringLiteral("SITI AMINAH"), QStringLiteral("MANAJER PAJAK")});
+               {Npwp, QStringLiteral("PT ZUZO & REKAN"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"),
+                QStringLiteral("KUDUS"), QStringLiteral("Pemotong"), QStringLiteral("SITI AMINAH"),
+                QStringLiteral("MANAJER PAJAK")});
 }
 
 inline void setDefaultRate(int pasal, const char *form, const char *item, const char *rate)

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pph23Fixture.h"
+#include "tests/pph23/Pph23Fixture.h"
 
 #include "library/pph23/cF113203.h"
 #include "library/pph23/cF113306.h"
@@ -44,7 +44,8 @@ void store(const char *number, const char *name, const char *address, const char
            const QDate &date = QDate(Year, Month, 15))
 {
     R r;
-    r.AddNew(Npwp, QStringLiteral("PT ZUZO"), date.month(), date.year(), Draft, Revision, QStringLiteral("JL. MERDEKA 1"));
+    r.AddNew(Npwp, QStringLiteral("PT ZUZO"), date.month(), date.year(), Draft, Revision,
+             QStringLiteral("JL. MERDEKA 1"));
     r.OpenNew(Npwp, date.month(), date.year(), Draft, Revision);
     r.InitNew();
     r.SetMode(-1, 0, 0);
@@ -79,23 +80,45 @@ inline void draft()
 
 inline void all()
 {
-    store<cF113306>("000001", "CV ANGGREK", "JL. MELATI 1", "INV-01",
-                    {{"A13", 10000000}, {"A16", 1500000}, {"A73", 40000000}, {"A74", QStringLiteral("30")}, {"A76", 1800000}});
+    store<cF113306>(
+        "000001", "CV ANGGREK", "JL. MELATI 1", "INV-01",
+        {{"A13", 10000000}, {"A16", 1500000}, {"A73", 40000000}, {"A74", QStringLiteral("30")}, {"A76", 1800000}});
     store<cF113306>("000002", "PT BAGUS", "JL. KENANGA 3", "INV-02",
-                    {{"A23", 5000000}, {"A26", 750000}, {"A33", 2000000}, {"A36", 300000},
-                     {"A8a2", QStringLiteral("01")}, {"A8a3", 10000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 450000},
-                     {"A8b2", QStringLiteral("25")}, {"A8b3", 100000000}, {"A8b4", QStringLiteral("13,33")},
+                    {{"A23", 5000000},
+                     {"A26", 750000},
+                     {"A33", 2000000},
+                     {"A36", 300000},
+                     {"A8a2", QStringLiteral("01")},
+                     {"A8a3", 10000000},
+                     {"A8a4", QStringLiteral("30")},
+                     {"A8a6", 450000},
+                     {"A8b2", QStringLiteral("25")},
+                     {"A8b3", 100000000},
+                     {"A8b4", QStringLiteral("13,33")},
                      {"A8b6", 1999500}});
     attachment("000002", 2000000);
     store<cF113306>("000003", "UD CEMPAKA", "JL. DAHLIA 9", "",
-                    {{"A43", 8000000}, {"A46", 1200000}, {"A53", 4000000}, {"A56", 600000}, {"A63", 20000000},
-                     {"A64", QStringLiteral("20")}, {"A66", 600000}, {"A8a2", QStringLiteral("01")}, {"A8a3", 6000000},
-                     {"A8a4", QStringLiteral("30")}, {"A8a6", 270000}});
+                    {{"A43", 8000000},
+                     {"A46", 1200000},
+                     {"A53", 4000000},
+                     {"A56", 600000},
+                     {"A63", 20000000},
+                     {"A64", QStringLiteral("20")},
+                     {"A66", 600000},
+                     {"A8a2", QStringLiteral("01")},
+                     {"A8a3", 6000000},
+                     {"A8a4", QStringLiteral("30")},
+                     {"A8a6", 270000}});
     store<cF113307>("000004", "KOPERASI DAMAI", "JL. EBONI 4", "BUNGA", {{"JMLPHSL", 1000000}, {"PPHDIPTG", 150000}});
     store<cF113308>("000005", "ZUZO LTD", "SINGAPORE", "",
                     {{"A12", 50000000}, {"A15", 10000000}, {"A22", 10000000}, {"A25", 1000000}});
     store<cF113308>("000006", "ELANG INC", "TOKYO", "SEWA",
-                    {{"A52", 30000000}, {"A55", 6000000}, {"A82", 40000000}, {"A83", QStringLiteral("25")}, {"A85", 2000000}, {"A102", 15000000},
+                    {{"A52", 30000000},
+                     {"A55", 6000000},
+                     {"A82", 40000000},
+                     {"A83", QStringLiteral("25")},
+                     {"A85", 2000000},
+                     {"A102", 15000000},
                      {"A105", 3000000}});
     draft();
 }
@@ -104,12 +127,24 @@ inline void june()
 {
     const QDate d(Year, 6, 15);
     store<cF113306>("000011", "CV ANGGREK", "JL. MELATI 1", "",
-                    {{"A8a2", QStringLiteral("01")}, {"A8a3", 14000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 630000},
-                     {"A8b2", QStringLiteral("04")}, {"A8b3", 5000000}, {"A8b4", QStringLiteral("26,66")}, {"A8b6", 199950}},
+                    {{"A8a2", QStringLiteral("01")},
+                     {"A8a3", 14000000},
+                     {"A8a4", QStringLiteral("30")},
+                     {"A8a6", 630000},
+                     {"A8b2", QStringLiteral("04")},
+                     {"A8b3", 5000000},
+                     {"A8b4", QStringLiteral("26,66")},
+                     {"A8b6", 199950}},
                     d);
     store<cF113306>("000012", "PT BAGUS", "JL. KENANGA 3", "",
-                    {{"A8a2", QStringLiteral("06")}, {"A8a3", 2000000}, {"A8a4", QStringLiteral("30")}, {"A8a6", 90000},
-                     {"A8b2", QStringLiteral("25")}, {"A8b3", 20000000}, {"A8b4", QStringLiteral("13,33")}, {"A8b6", 399900}},
+                    {{"A8a2", QStringLiteral("06")},
+                     {"A8a3", 2000000},
+                     {"A8a4", QStringLiteral("30")},
+                     {"A8a6", 90000},
+                     {"A8b2", QStringLiteral("25")},
+                     {"A8b3", 20000000},
+                     {"A8b4", QStringLiteral("13,33")},
+                     {"A8b6", 399900}},
                     d);
 }
 
@@ -118,12 +153,16 @@ inline void june()
 inline void payments()
 {
     cDataGateway gw;
-    const QString ssp = QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
-                                       " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?,"
-                                       " ?, '100', '2007-06-10', ?, ?, 0, 0, ?)");
-    gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("411124"), QStringLiteral("N1"), 30000000, QStringLiteral("114")});
-    gw.ExecSQL(ssp, {Npwp, 23, Month, Year, QStringLiteral("411127"), QStringLiteral("N2"), 1000000, QStringLiteral("114")});
-    gw.ExecSQL(ssp, {Npwp, 21, Month, Year, QStringLiteral("411121"), QStringLiteral("N3"), 5000000, QStringLiteral("111")});
+    const QString ssp =
+        QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, TglSSP,"
+                       " NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE, KD_JENIS_PAJAK) VALUES (?, ?, ?, ?,"
+                       " ?, '100', '2007-06-10', ?, ?, 0, 0, ?)");
+    gw.ExecSQL(
+        ssp, {Npwp, 23, Month, Year, QStringLiteral("411124"), QStringLiteral("N1"), 30000000, QStringLiteral("114")});
+    gw.ExecSQL(ssp,
+               {Npwp, 23, Month, Year, QStringLiteral("411127"), QStringLiteral("N2"), 1000000, QStringLiteral("114")});
+    gw.ExecSQL(ssp,
+               {Npwp, 21, Month, Year, QStringLiteral("411121"), QStringLiteral("N3"), 5000000, QStringLiteral("111")});
     const QString pbk = QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK,"
                                        " KD_PEMBETULAN_KE, KD_JENIS_PAJAK, JumlahPBK, TanggalBerlaku)"
                                        " VALUES (?, 23, ?, ?, ?, 0, '114', ?, '2007-06-12')");

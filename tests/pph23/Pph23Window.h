@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph23Fixture.h"
-#include "support/Drive.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -62,7 +62,10 @@ inline QLineEdit *box(QWidget *w, int i)
 {
     return w->findChild<QLineEdit *>(QStringLiteral("txtFld(%1)").arg(i));
 }
-inline NpwpEdit *npwpBox(QWidget *w) { return w->findChild<NpwpEdit *>(QStringLiteral("mskNPWPLT")); }
+inline NpwpEdit *npwpBox(QWidget *w)
+{
+    return w->findChild<NpwpEdit *>(QStringLiteral("mskNPWPLT"));
+}
 inline QDateEdit *picker(QWidget *w, const char *name = "DTPicker3")
 {
     return w->findChild<QDateEdit *>(QString::fromLatin1(name));
@@ -75,7 +78,10 @@ inline QPushButton *button(QWidget *w, const char *name)
 {
     return w->findChild<QPushButton *>(QString::fromLatin1(name));
 }
-inline QWidget *focused() { return QApplication::focusWidget(); }
+inline QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
 
 inline void settle()
 {
@@ -174,9 +180,15 @@ inline void typeEnter(const QString &text)
     QApplication::processEvents();
 }
 
-inline QString suffix() { return cDataGateway().GetSettingNoBukti(23).value(1); }
+inline QString suffix()
+{
+    return cDataGateway().GetSettingNoBukti(23).value(1);
+}
 
-inline QString failures(const MsgBoxScript &s) { return s.failures().join(QLatin1Char('|')); }
+inline QString failures(const MsgBoxScript &s)
+{
+    return s.failures().join(QLatin1Char('|'));
+}
 
 inline int stored(const QString &table)
 {

@@ -1,18 +1,18 @@
 // The Pasal 23/26 certificate list on the May 2007 fixture, driven by clicks.
-#include "Pph23Period.h"
-#include "Pph23Window.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
 #include "common/ListPageModel.h"
 #include "common/ListSection.h"
 #include "common/WindowRegistry.h"
-#include "library/printing/cReportPrinter.h"
 #include "library/pph23/cD113205.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph23/Register.h"
 #include "pph23/frmD113205.h"
 
@@ -47,7 +47,10 @@ ChildWindow *shown(FakeHost &host, const QString &name)
     return nullptr;
 }
 
-QTableView *view(QWidget *w, int section) { return Drive::find<QTableView>(w, section == 0 ? "lvPasal23" : "lvPasal26"); }
+QTableView *view(QWidget *w, int section)
+{
+    return Drive::find<QTableView>(w, section == 0 ? "lvPasal23" : "lvPasal26");
+}
 
 void clickRow(QWidget *w, int section, int row)
 {
@@ -59,7 +62,8 @@ void clickRow(QWidget *w, int section, int row)
 void clickHeader(QWidget *w, int section, int column)
 {
     QHeaderView *h = view(w, section)->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
     Drive::settle();
 }
 
@@ -84,7 +88,8 @@ private slots:
         all();
         Win23::period();
         QPointer<frmD113205> w = openList();
-        QCOMPARE(w->windowTitle(), QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"));
         // The draft is never listed; the final certificate stands in section A.
         QCOMPARE(column(w, 0, 3), QStringList({"000001", "000002", "000003", "000004"}));
         QCOMPARE(column(w, 1, 3), QStringList({"000005", "000006"}));
@@ -98,8 +103,8 @@ private slots:
                  qPrintable(npwpAlamat));
         QCOMPARE(column(w, 0, 5), QStringList({"50.000.000", "117.000.000", "38.000.000", "1.000.000"}));
         QCOMPARE(column(w, 1, 6), QStringList({"11.000.000", "11.000.000"}));
-        const QStringList header = {"09.254.294.3-407.000", "05", "2007", "0", "206.000.000", "9.619.500",
-                                    "145.000.000", "22.000.000"};
+        const QStringList header = {"09.254.294.3-407.000", "05",        "2007",        "0",
+                                    "206.000.000",          "9.619.500", "145.000.000", "22.000.000"};
         QStringList shownHeader;
         for (int i : {0, 3, 4, 5, 6, 7, 8, 9})
             shownHeader << w->txtFld(i)->text();

@@ -1,27 +1,27 @@
 // The Pasal 23/26 return window on the May 2007 fixture, driven by keys and clicks.
-#include "Pph23Period.h"
-#include "Pph23Window.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/WindowRegistry.h"
 #include "library/core/Scaled.h"
 #include "library/pph23/cF113203.h"
+#include "library/printing/cReportPrinter.h"
 #include "pph23/Register.h"
 #include "pph23/frmF113203.h"
 #include "pph23/frmListJasa.h"
-#include "support/RecordingSink.h"
-#include "library/printing/cReportPrinter.h"
+#include "tests/support/RecordingSink.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -106,9 +106,10 @@ private slots:
         QPointer<frmF113203> w = openReturnWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26"));
         const QList<QPair<int, const char *>> shown = {
-            {1, "09.254.294.3-407.000"}, {4, "05"}, {5, "2007"}, {6, "0"}, {7, "10.000.000"}, {8, "1.500.000"},
-            {11, "1.000.000"}, {26, "15,00"}, {27, "16.000.000"}, {29, "720.000"}, {30, "100.000.000"},
-            {91, "411124/104"}, {46, "9.619.500"}, {80, "22.000.000"}, {77, "15.000.000"}};
+            {1, "09.254.294.3-407.000"}, {4, "05"},          {5, "2007"},         {6, "0"},
+            {7, "10.000.000"},           {8, "1.500.000"},   {11, "1.000.000"},   {26, "15,00"},
+            {27, "16.000.000"},          {29, "720.000"},    {30, "100.000.000"}, {91, "411124/104"},
+            {46, "9.619.500"},           {80, "22.000.000"}, {77, "15.000.000"}};
         for (const auto &[index, text] : shown)
             QVERIFY2(cellBox(w, index)->text() == QLatin1String(text),
                      qPrintable(QStringLiteral("txtFld(%1) = %2").arg(index).arg(cellBox(w, index)->text())));
@@ -131,20 +132,33 @@ private slots:
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: accepted
-        QTest::newRow("rate 100") << 26 << "100" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
-        QTest::newRow("rate 150") << 26 << "150" << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
-        QTest::newRow("rate 0,004") << 26 << "0,004" << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
-        QTest::newRow("rate empty") << 26 << "" << "Invalid Number Format";
-        QTest::newRow("rate 99,99") << 26 << "99,99" << "";
-        QTest::newRow("net 0") << 20 << "0" << "";
-        QTest::newRow("net 100") << 20 << "100" << "";
-        QTest::newRow("net 100,1") << 20 << "100,1" << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
-        QTest::newRow("empty code of a row without amount") << 91 << "" << "";
+        QTest::newRow("rate 100") << 26 << "100"
+                                  << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate 150") << 26 << "150"
+                                  << "Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %";
+        QTest::newRow("rate 0,004") << 26 << "0,004"
+                                    << "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %";
+        QTest::newRow("rate empty") << 26 << ""
+                                    << "Invalid Number Format";
+        QTest::newRow("rate 99,99") << 26 << "99,99"
+                                    << "";
+        QTest::newRow("net 0") << 20 << "0"
+                               << "";
+        QTest::newRow("net 100") << 20 << "100"
+                                 << "";
+        QTest::newRow("net 100,1") << 20 << "100,1"
+                                   << "Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %";
+        QTest::newRow("empty code of a row without amount") << 91 << ""
+                                                            << "";
         // Row 10's rate has the number check only: its row checks the rest.
-        QTest::newRow("row 10 rate 100") << 44 << "100" << "";
-        QTest::newRow("row 10 rate 150") << 44 << "150" << "";
-        QTest::newRow("row 10 rate 0") << 44 << "0" << "";
-        QTest::newRow("row 10 rate 99,99") << 44 << "99,99" << "";
+        QTest::newRow("row 10 rate 100") << 44 << "100"
+                                         << "";
+        QTest::newRow("row 10 rate 150") << 44 << "150"
+                                         << "";
+        QTest::newRow("row 10 rate 0") << 44 << "0"
+                                       << "";
+        QTest::newRow("row 10 rate 99,99") << 44 << "99,99"
+                                           << "";
     }
     void rateAndPercentCellsRefuseWhatTheyCannotHold()
     {
@@ -337,13 +351,13 @@ private slots:
         QTest::newRow("05 April payment") << 5 << QDate(2007, 4, 30) << false << QDate(2007, 6, 20) << QString();
         QTest::newRow("05 report in May") << 5 << QDate(2007, 5, 1) << true << QDate(2007, 5, 31) << ReportRefused;
         QTest::newRow("05 payment next March") << 5 << QDate(2008, 3, 15) << true << QDate(2008, 3, 15) << QString();
-        QTest::newRow("05 report before payment") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 5)
-                                                  << BeforePayment;
-        QTest::newRow("05 report on the payment day") << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10)
-                                                      << QString();
+        QTest::newRow("05 report before payment")
+            << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 5) << BeforePayment;
+        QTest::newRow("05 report on the payment day")
+            << 5 << QDate(2007, 6, 10) << true << QDate(2007, 6, 10) << QString();
         QTest::newRow("12 November payment") << 12 << QDate(2007, 11, 30) << false << QDate(2008, 1, 2) << QString();
-        QTest::newRow("12 report in December") << 12 << QDate(2007, 12, 1) << true << QDate(2007, 12, 31)
-                                               << ReportRefused;
+        QTest::newRow("12 report in December")
+            << 12 << QDate(2007, 12, 1) << true << QDate(2007, 12, 31) << ReportRefused;
         QTest::newRow("12 report in January") << 12 << QDate(2007, 12, 1) << true << QDate(2008, 1, 2) << QString();
     }
     void theDatesOfMayAndDecember()
@@ -367,7 +381,8 @@ private slots:
         if (!reportRefusal.isEmpty())
             boxes.answer(MsgResult::Ok, reportRefusal);
         enterDate(w, w->reportPicker(), report);
-        QCOMPARE(Drive::focusName(), reportRefusal.isEmpty() ? QStringLiteral("cmdSimpan") : QStringLiteral("DTPicker2"));
+        QCOMPARE(Drive::focusName(),
+                 reportRefusal.isEmpty() ? QStringLiteral("cmdSimpan") : QStringLiteral("DTPicker2"));
         QCOMPARE(w->rec()->get(QStringLiteral("TGL_LAPOR")).toDate(),
                  reportRefusal.isEmpty() ? report : QDate(Year, month, 1).addMonths(1));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
@@ -388,8 +403,9 @@ private slots:
         QPointer<frmF113203> w = openReturnWindow();
         Drive::Boxes boxes;
         enterDate(w, w->paymentPicker(), QDate(2007, 7, 10));
-        boxes.answer(MsgResult::Ok, QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh "
-                                                   "Kurang Dari Tanggal Penyetoran SPT)"));
+        boxes.answer(MsgResult::Ok,
+                     QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh "
+                                    "Kurang Dari Tanggal Penyetoran SPT)"));
         Drive::click(w->saveButton());
         QCOMPARE(Drive::focusName(), QStringLiteral("DTPicker2"));
         QCOMPARE(stored()->GetTglSetor(), QDate(Year, Month, 2));
@@ -457,9 +473,14 @@ private slots:
         FakeHost host;
         const QDate date(year, month, 15);
         store<cF113306>("000001", "CV ANGGREK", "JL. MELATI 1", "",
-                        {{"A8a2", QStringLiteral("02")}, {"A8a3", 4000000}, {"A8a4", QStringLiteral("20")},
-                         {"A8a6", 120000}, {"A8b2", QStringLiteral("01")}, {"A8b3", 6000000},
-                         {"A8b4", QStringLiteral("30")}, {"A8b6", 270000}},
+                        {{"A8a2", QStringLiteral("02")},
+                         {"A8a3", 4000000},
+                         {"A8a4", QStringLiteral("20")},
+                         {"A8a6", 120000},
+                         {"A8b2", QStringLiteral("01")},
+                         {"A8b3", 6000000},
+                         {"A8b4", QStringLiteral("30")},
+                         {"A8b6", 270000}},
                         date);
         QStringList names;
         Recordset list = cDataGateway().GetTarifJasa(date.day(), month, year);
@@ -491,7 +512,8 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("code");
-        QTest::newRow("12/2006") << 12 << 2006 << "9.         Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :" << "0114/101";
+        QTest::newRow("12/2006") << 12 << 2006 << "9.         Jasa lain ex. SK Norvadi No. KEP-170/QV./2002 :"
+                                 << "0114/101";
         QTest::newRow("03/2007") << 3 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-178/QV./2006 :"
                                  << "411124/101";
         QTest::newRow("04/2007") << 4 << 2007 << "9.         Jasa lain ex. PER Norvadi No. PER-70/QV./2007 :"
@@ -507,8 +529,8 @@ private slots:
         FakeHost host;
         cF113203 r;
         r.AddNew(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(month), qint16(year), 0, Draft,
-                 QStringLiteral("114"), QDate(year, month, 2), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
-                 QDate(year, month, 1).addMonths(1));
+                 QStringLiteral("114"), QDate(year, month, 2), QStringLiteral("PT ZUZO"),
+                 QStringLiteral("JL. MERDEKA 1"), QDate(year, month, 1).addMonths(1));
         r.InitNew();
         r.SaveRecord();
         registerPph23Windows();

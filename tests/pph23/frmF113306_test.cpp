@@ -1,8 +1,8 @@
 // The Pasal 23 certificate window under real keys and clicks.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/Formats.h"
 #include "library/pph23/cF113306.h"
@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(field(w, "A8a2"), QStringLiteral("02"));
         QCOMPARE(combo(w, 0)->currentText(), QStringLiteral("Jasa perencanaan konstruksi"));
         // A day of another list: the services are chosen again.
-        script.answer(MsgResult::Ok, QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Jenis Jasa Lain Harus Dipilih Kembali Sesuai Tanggal Bukti Pemotongan"));
         enterDate(w, QDate(2007, 4, 9));
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(caption(w), Per70);
@@ -198,13 +199,16 @@ private slots:
         const QString over100 = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
         const QString rateZero = QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         const QString netOver = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
-        const QString netZero = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        const QString netZero =
+            QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         const QString taxZero = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-        const QString taxOver = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto");
+        const QString taxOver =
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto");
         const QString bad = QStringLiteral("Invalid Number Format");
         auto row = [](const char *name, QStringList before, int target, const char *text, const QString &message,
                       const char *focusAfter) {
-            QTest::newRow(name) << before << target << QString::fromLatin1(text) << message << QString::fromLatin1(focusAfter);
+            QTest::newRow(name) << before << target << QString::fromLatin1(text) << message
+                                << QString::fromLatin1(focusAfter);
         };
         row("rate 99,99", {}, 42, "99,99", QString(), "txtFld(12)");
         row("rate 100", {}, 42, "100", over100, "txtFld(42)");
@@ -223,7 +227,8 @@ private slots:
         row("tax 0 without gross", {}, 12, "0", QString(), "txtFld(13)");
         row("tax of row 2", {"13=1000000"}, 14, "150000", QString(), "cmdLampiran");
         row("row 6 without net income", {"22=0", "21=1000000"}, 23, "100000", netZero, "txtFld(22)");
-        row("row 8b without a service", {"32=1000000", "33=30"}, 34, "100000", QStringLiteral("Jenis Jasa Harus Diisi"), "cmbJasa(1)");
+        row("row 8b without a service", {"32=1000000", "33=30"}, 34, "100000", QStringLiteral("Jenis Jasa Harus Diisi"),
+            "cmbJasa(1)");
         row("row 8b empty", {}, 34, "0", QString(), "cmbJasa(2)");
         row("row 8c to the remarks", {}, 38, "0", QString(), "txtFld(52)");
     }
@@ -276,11 +281,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown"); // "*" stands for the suffix
-        QTest::newRow("7") << "7" << "000007*";
-        QTest::newRow("six digits") << "123456" << "123456*";
-        QTest::newRow("seven digits") << "1234567" << "1234567";
-        QTest::newRow("letters") << "A12" << "A12";
-        QTest::newRow("empty: the proposal") << "" << "000004*";
+        QTest::newRow("7") << "7"
+                           << "000007*";
+        QTest::newRow("six digits") << "123456"
+                                    << "123456*";
+        QTest::newRow("seven digits") << "1234567"
+                                      << "1234567";
+        QTest::newRow("letters") << "A12"
+                                 << "A12";
+        QTest::newRow("empty: the proposal") << ""
+                                             << "000004*";
     }
     void numberIsCompletedAndChecked()
     {
@@ -337,14 +347,20 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Return);
         QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(focused(), combo(w, 0));
-        const struct { const char *code, *gross; } services[] = {{"05", "5000000"}, {"25", "20000001"}, {"33", "3333333"}};
+        const struct
+        {
+            const char *code, *gross;
+        } services[] = {{"05", "5000000"}, {"25", "20000001"}, {"33", "3333333"}};
         for (int i = 0; i < 3; ++i) {
             chooseService(w, i, QString::fromLatin1(services[i].code));
             typeEnter(QString::fromLatin1(services[i].gross));
         }
-        const struct { int box; const char *text; } taxes[] = {{12, "1.500.000"}, {14, "375.000"}, {23, "555.556"},
-                                                               {26, "466.667"},   {30, "199.950"}, {34, "399.900"},
-                                                               {38, "50.000"}};
+        const struct
+        {
+            int box;
+            const char *text;
+        } taxes[] = {{12, "1.500.000"}, {14, "375.000"}, {23, "555.556"}, {26, "466.667"},
+                     {30, "199.950"},   {34, "399.900"}, {38, "50.000"}};
         for (const auto &t : taxes)
             QCOMPARE(box(w, t.box)->text(), QString::fromLatin1(t.text));
         clickInto(box(w, 52));
@@ -367,7 +383,8 @@ private slots:
         QPointer<frmF113306> w = open<frmF113306>();
         header(w);
         // Nothing withheld: the two-line warning.
-        script.answer(MsgResult::Ok, QStringLiteral("** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
         click(w, "cmdSimpan");
         QCOMPARE(script.shown().last().title, QStringLiteral("PERINGATAN"));
         QVERIFY(script.shown().last().text.contains(QStringLiteral("Lengkap !\r\n** Jumlah")));
@@ -433,8 +450,9 @@ private slots:
         click(w, "cmdTutup");
         settle();
         QCOMPARE(rows(QStringLiteral("F113306"), odd), 1);
-        QCOMPARE(Scaled::readStored(cDataGateway().Scalar(QStringLiteral("SELECT A8a3 FROM F113306 WHERE NOBUKTI = ?"),
-                                                          {odd}), 0).value,
+        QCOMPARE(Scaled::readStored(
+                     cDataGateway().Scalar(QStringLiteral("SELECT A8a3 FROM F113306 WHERE NOBUKTI = ?"), {odd}), 0)
+                     .value,
                  qint64(5000000));
     }
 };

@@ -1,8 +1,8 @@
 // The final Pasal 23 certificate on cooperative savings interest, under keys.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113307.h"
 #include "pph23/frmF113307.h"
@@ -26,17 +26,23 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<qint64>("stored");
         const QString zero = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-        const QString over =
-            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Yang Terutang");
-        QTest::newRow("at the minimum") << "240000" << true << "" << "" << qint64(0);
-        QTest::newRow("at the minimum, 0 typed") << "240000" << true << "0" << "" << qint64(0);
-        QTest::newRow("one above") << "240001" << false << "" << "" << qint64(36000);
+        const QString over = QStringLiteral(
+            "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Yang Terutang");
+        QTest::newRow("at the minimum") << "240000" << true << ""
+                                        << "" << qint64(0);
+        QTest::newRow("at the minimum, 0 typed") << "240000" << true << "0"
+                                                 << "" << qint64(0);
+        QTest::newRow("one above") << "240001" << false << ""
+                                   << "" << qint64(36000);
         QTest::newRow("one above, 0 typed") << "240001" << false << "0" << zero << qint64(36000);
-        QTest::newRow("a million") << "1000000" << false << "" << "" << qint64(150000);
+        QTest::newRow("a million") << "1000000" << false << ""
+                                   << "" << qint64(150000);
         QTest::newRow("tax equal to interest") << "1000000" << false << "1000000" << over << qint64(150000);
         QTest::newRow("tax without interest") << "0" << true << "5" << over << qint64(0);
-        QTest::newRow("nothing at all") << "0" << true << "0" << "" << qint64(0);
-        QTest::newRow("tax emptied") << "1000000" << false << "-" << "Invalid Number Format" << qint64(150000);
+        QTest::newRow("nothing at all") << "0" << true << "0"
+                                        << "" << qint64(0);
+        QTest::newRow("tax emptied") << "1000000" << false << "-"
+                                     << "Invalid Number Format" << qint64(150000);
     }
     void interestAndTax()
     {

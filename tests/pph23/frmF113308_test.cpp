@@ -1,8 +1,8 @@
 // The Pasal 26 certificate window under real keys and clicks.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113308.h"
 #include "pph23/frmF113308.h"
@@ -10,9 +10,10 @@
 using namespace Win23;
 
 namespace {
-const QString Treaty = QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)");
+const QString Treaty =
+    QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)");
 const QString Asked = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
-}
+} // namespace
 
 class FrmF113308Test : public QObject
 {
@@ -119,7 +120,8 @@ private slots:
         MsgBoxScript script;
         QPointer<frmF113308> w = open<frmF113308>();
         header(w);
-        const QString netZero = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        const QString netZero =
+            QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
         enter(w, net, QStringLiteral("0")); // accepted while the row has no gross
         script.answer(MsgResult::Ok, QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
         enter(w, net, QStringLiteral("100,5"));
@@ -151,7 +153,8 @@ private slots:
         MsgBoxScript script;
         QPointer<frmF113308> w = open<frmF113308>();
         header(w);
-        script.answer(MsgResult::Ok, QStringLiteral("** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "));
         click(w, "cmdSimpan");
         script.answer(MsgResult::Ok, Treaty);
         enter(w, 23, QStringLiteral("5000000"));

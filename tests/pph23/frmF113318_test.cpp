@@ -1,8 +1,8 @@
 // The bond-interest attachment, opened from its certificate and driven by keys.
-#include "Pph23Window.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Window.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113318.h"
@@ -182,7 +182,11 @@ private slots:
             QCOMPARE(script.shown().last().text, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
             QCOMPARE(picker(d, "DTPicker6")->date(), QDate(Year, Month, 15));
             QCOMPARE(focused(), picker(d, "DTPicker6"));
-            const struct { int box; const char *text, *message; } refusals[] = {
+            const struct
+            {
+                int box;
+                const char *text, *message;
+            } refusals[] = {
                 {11, "", "Nama Obligasi Harus Diisi"},
                 {12, "", "Invalid Number Format"},
                 {13, "", "Nomor Seri Obligasi Harus Diisi"},
@@ -260,8 +264,9 @@ private slots:
             newDraft(r);
             counterparty(r);
             cF113318 a;
-            a.InitLampiran(QStringLiteral("F113318"), Npwp, QString(), QString(), QString(), QString(), QString(), Month,
-                           Year, Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"), QStringLiteral("114"), 0, 0);
+            a.InitLampiran(QStringLiteral("F113318"), Npwp, QString(), QString(), QString(), QString(), QString(),
+                           Month, Year, Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"),
+                           QStringLiteral("114"), 0, 0);
             a.set(QStringLiteral("k2"), 2000000);
             a.Confirm();
             r.LetA33(2000000);

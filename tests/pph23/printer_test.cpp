@@ -1,9 +1,9 @@
 // The printed Pasal 23/26 certificates and the bond-interest attachment
 // against their references.
-#include "Pph23Fixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
@@ -33,8 +33,9 @@ void attachment(int parent, qint64 h1, qint64 i1, qint64 k2, int notWithheld)
 {
     cF113318 a;
     a.InitLampiran(QStringLiteral("F113318"), Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
-                   QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), Month, Year,
-                   Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"), QStringLiteral("114"), parent, 0);
+                   QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), Month,
+                   Year, Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"), QStringLiteral("114"), parent,
+                   0);
     a.set(QStringLiteral("a1"), QStringLiteral("OBLIGASI PT KERETA <SERI B>"));
     a.set(QStringLiteral("b1"), 100000000);
     a.set(QStringLiteral("c1"), QStringLiteral("KA-07"));
@@ -64,7 +65,11 @@ void certificates()
         r.LetA64(QStringLiteral("30.00"));
         r.LetA73(7777777);
         r.LetA74(QStringLiteral("40.00"));
-        const struct { const char *code; qint64 gross; } services[] = {{"05", 5000000}, {"25", 20000001}, {"33", 3333333}};
+        const struct
+        {
+            const char *code;
+            qint64 gross;
+        } services[] = {{"05", 5000000}, {"25", 20000001}, {"33", 3333333}};
         for (int i = 0; i < 3; ++i) {
             const QString row = QStringLiteral("A8") + QLatin1Char(char('a' + i));
             r.set(row + QLatin1Char('2'), QString::fromLatin1(services[i].code));
@@ -117,8 +122,8 @@ private slots:
         {
             const char *form, *number, *golden;
         } documents[] = {
-            {"F113306", "000001/PPh23", "F113306"},   {"F113307", "000002/PPh23", "F113307"},
-            {"F113308", "000003/PPh23", "F113308"},   {"F113318", "000001/PPh23", "F113318_23"},
+            {"F113306", "000001/PPh23", "F113306"},    {"F113307", "000002/PPh23", "F113307"},
+            {"F113308", "000003/PPh23", "F113308"},    {"F113318", "000001/PPh23", "F113318_23"},
             {"F113318", "000003/PPh23", "F113318_26"},
         };
         for (const auto &d : documents) {

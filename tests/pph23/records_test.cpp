@@ -1,18 +1,18 @@
 // The Pasal 23/26 records: the computation of the three certificates and the
 // attachment, the stability of typed and stored amounts, the lists of other
 // services by date, and what is stored with a certificate.
-#include "Pph23Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/Scaled.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
 #include "library/pph23/cF113308.h"
 #include "library/pph23/cF113318.h"
-#include "library/core/Scaled.h"
 
 #include "library/tariffs/NetIncomeList.h"
 
@@ -30,15 +30,16 @@ QString net(const char *code)
 void openAttachment(cF113318 &a, const QString &noBukti, int parent, const QDate &date = QDate(Year, Month, 15))
 {
     a.InitLampiran(QStringLiteral("F113318"), Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
-                   QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), Month, Year,
-                   Revision, noBukti, date, QStringLiteral("06"), QStringLiteral("114"), parent, 0);
+                   QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), Month,
+                   Year, Revision, noBukti, date, QStringLiteral("06"), QStringLiteral("114"), parent, 0);
     a.Recalc(1);
 }
 
 int attachments(const QString &noBukti, int parent)
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113318 WHERE NOBUKTI = ? AND KODE_PASAL = ?"), {noBukti, parent})
+    return gw
+        .Scalar(QStringLiteral("SELECT COUNT(*) FROM F113318 WHERE NOBUKTI = ? AND KODE_PASAL = ?"), {noBukti, parent})
         .toInt();
 }
 
@@ -74,7 +75,11 @@ private slots:
         r.LetA64(QStringLiteral("30.00"));
         r.LetA73(7777777);
         r.LetA74(QStringLiteral("40.00"));
-        const struct { const char *code; qint64 gross; } services[] = {{"05", 5000000}, {"25", 20000001}, {"33", 3333333}};
+        const struct
+        {
+            const char *code;
+            qint64 gross;
+        } services[] = {{"05", 5000000}, {"25", 20000001}, {"33", 3333333}};
         const char *const codeCells[] = {"A8a2", "A8b2", "A8c2"};
         for (int i = 0; i < 3; ++i) {
             const QString row = QStringLiteral("A8") + QLatin1Char(char('a' + i));
@@ -86,8 +91,12 @@ private slots:
         QCOMPARE(r.GetA8a4().toString(), QStringLiteral("26.66"));
         QCOMPARE(r.GetA8b4().toString(), QStringLiteral("13.33"));
         QCOMPARE(r.GetA8c4().toString(), QStringLiteral("10.00"));
-        const struct { const char *cell; qint64 tax; } expected[] = {
-            {"A16", 1500000}, {"A26", 375000}, {"A66", 555556}, {"A76", 466667},
+        const struct
+        {
+            const char *cell;
+            qint64 tax;
+        } expected[] = {
+            {"A16", 1500000}, {"A26", 375000},  {"A66", 555556}, {"A76", 466667},
             {"A8a6", 199950}, {"A8b6", 399900}, {"A8c6", 50000}, {"JMLA6", 3547073},
         };
         for (const auto &e : expected)
@@ -358,8 +367,8 @@ private slots:
         r.DeleteRecord(Npwp, QStringLiteral("F113306"), QStringLiteral("03"), Month, Year, Revision,
                        QStringLiteral("000009/PPh23"), QStringLiteral("114"));
         QCOMPARE(attachments(QStringLiteral("000009/PPh23"), 0), 0);
-        cF113318().DeleteRecord(Npwp, QStringLiteral("F113306"), Month, Year, Revision, 0, QStringLiteral("000009/PPh23"),
-                                QStringLiteral("06"), QStringLiteral("114"));
+        cF113318().DeleteRecord(Npwp, QStringLiteral("F113306"), Month, Year, Revision, 0,
+                                QStringLiteral("000009/PPh23"), QStringLiteral("06"), QStringLiteral("114"));
     }
 
     void droppedDraftsTakeTheirAttachment()
@@ -397,8 +406,10 @@ private slots:
         // The list's posting writes nothing and refuses what is not its own.
         cD113205 list;
         list.UpdList(QStringLiteral("D113205"), Month, Year, Revision, Draft, 1);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, list.UpdList(QStringLiteral("D113201"), Month, Year, Revision, Draft, 0));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, list.UpdList(QStringLiteral("D113205"), Month, Year, Revision, Draft, 2));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 list.UpdList(QStringLiteral("D113201"), Month, Year, Revision, Draft, 0));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 list.UpdList(QStringLiteral("D113205"), Month, Year, Revision, Draft, 2));
     }
 };
 

@@ -1,9 +1,9 @@
 // The Pasal 23/26 return in the report to the tax office and on paper: the
 // report file byte for byte, the print list's documents.
-#include "Pph23Period.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
 #include "library/pph23/cF113203.h"
@@ -71,7 +71,8 @@ private slots:
         QList<QByteArray> lines = bytes.split('\n');
         QVERIFY(lines.takeLast().isEmpty());
         QCOMPARE(lines.last(), QByteArray("#AKHIR;16;1;7;3\r"));
-        QVERIFY2(lines.first().startsWith("SPT;1;F113203;114;092542943407000;PT ZUZO & REKAN;"), lines.first().constData());
+        QVERIFY2(lines.first().startsWith("SPT;1;F113203;114;092542943407000;PT ZUZO & REKAN;"),
+                 lines.first().constData());
         QVERIFY(lines.first().contains(";05;2007;0;1;31844500;Pemotong;10/06/2007;20/06/2007;SITI AMINAH;MANAJER PAJAK;"
                                        "31000000;844500;16/06/2007 09:30:00\r"));
         // The return: 103 fields, the typed row 10 cleaned of its ";", both
@@ -79,23 +80,26 @@ private slots:
         const QList<QByteArray> spt = lines.at(2).chopped(1).split(';');
         QCOMPARE(spt.size(), 103);
         QCOMPARE(spt.mid(48, 6), QList<QByteArray>({"00", "411124/104", "0", "0,00", "15,00", "0"}));
-        QCOMPARE(spt.mid(54, 7), QList<QByteArray>({"JASA LAIN, DAN ANGKUTAN", "411124/100", "3000000", "50,00", "15,00",
-                                                    "225000", "9844500"}));
+        QCOMPARE(spt.mid(54, 7), QList<QByteArray>({"JASA LAIN, DAN ANGKUTAN", "411124/100", "3000000", "50,00",
+                                                    "15,00", "225000", "9844500"}));
         QCOMPARE(spt.at(93), QByteArray("22000000"));
         QCOMPARE(spt.mid(94), QList<QByteArray>({"1", "3", "0", "1", "1", "5", "1", "1", "0"}));
         // The certificates: 56 fields each, the attachment after its parent,
         // the final certificate at row 1, the draft never.
         for (int i = 4; i < 11; ++i)
             QVERIFY2(lines.at(i).count(';') == 55, lines.at(i).constData());
-        QVERIFY(lines.at(5).startsWith("F113306;05;2007;0;000000000000000;PT BAGUS;JL. KENANGA 3;000002;15/05/2007;;0;15,00;0;;"
-                                       "5000000;15,00;750000;2000000;15,00;300000;"));
-        QVERIFY(lines.at(5).contains(";01;10000000;30,00;15,00;450000;25;100000000;13,33;15,00;1999500;00;0;0,00;15,00;0;"
-                                     "3499500;INV-02;;;;;\r"));
+        QVERIFY(lines.at(5).startsWith(
+            "F113306;05;2007;0;000000000000000;PT BAGUS;JL. KENANGA 3;000002;15/05/2007;;0;15,00;0;;"
+            "5000000;15,00;750000;2000000;15,00;300000;"));
+        QVERIFY(
+            lines.at(5).contains(";01;10000000;30,00;15,00;450000;25;100000000;13,33;15,00;1999500;00;0;0,00;15,00;0;"
+                                 "3499500;INV-02;;;;;\r"));
         QVERIFY(lines.at(6).startsWith("F113318;05;2007;0;000000000000000;BAGUS;JL. KENANGA 3;000002;15/05/2007;"));
         QVERIFY(lines.at(6).endsWith(";2000000;0;0;2000000;0;0;0;0;0;0;0;00;0;0;0;0;00;0;0;0;0;00;0;0;0;0;0;;0;0;"
                                      "15/05/2007;15/05/2007;15/05/2007\r"));
-        QVERIFY(lines.at(8).startsWith("F113307;05;2007;0;000000000000000;KOPERASI DAMAI;JL. EBONI 4;000004;15/05/2007;;"
-                                       "1000000;15,00;150000;"));
+        QVERIFY(
+            lines.at(8).startsWith("F113307;05;2007;0;000000000000000;KOPERASI DAMAI;JL. EBONI 4;000004;15/05/2007;;"
+                                   "1000000;15,00;150000;"));
         QVERIFY(!bytes.contains("99000000"));
         QVERIFY(lines.at(12).startsWith("SSP23;05;2007;N1;10/06/2007;30000000;411124;100"));
         QVERIFY(lines.at(14).startsWith("PBK23;05;2007;PBK-1;12/06/2007;844500;"));

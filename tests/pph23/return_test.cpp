@@ -1,13 +1,13 @@
 // The Pasal 23/26 return computed from the certificates of the period.
-#include "Pph23Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
-#include "library/printing/ReturnReporting.h"
-#include "library/pph23/cF113203.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
+#include "library/pph23/cF113203.h"
+#include "library/printing/ReturnReporting.h"
 
 #include <QTest>
 
@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(r.amount("B133"), qint64(1000000)); // the final certificate
         QCOMPARE(r.amount("B143"), qint64(2000000));
         QCOMPARE(r.amount("B186"), qint64(1800000));
-        const QString net01 = Scaled::text2(netOf(QStringLiteral("01"))), net25 = Scaled::text2(netOf(QStringLiteral("25")));
+        const QString net01 = Scaled::text2(netOf(QStringLiteral("01"))),
+                      net25 = Scaled::text2(netOf(QStringLiteral("25")));
         QCOMPARE(subRow(r, "9A"), QStringList({"012", "16000000", net01, "15.00", "720000"}));
         QCOMPARE(subRow(r, "9B"), QStringList({"252", "100000000", net25, "15.00", "1999500"}));
         QCOMPARE(subRow(r, "9C"), QStringList({"00", "0", "0.00", "15.00", "0"}));
@@ -121,7 +122,8 @@ private slots:
         QCOMPARE(a.status, quint8(1));
         makeReturn<cF113203>(6); // nothing in June
         auto empty = family->amounts();
-        QCOMPARE(ReturnAmounts::compute(*empty, Npwp, 6, Year, Revision, QStringLiteral("06"), QStringLiteral("2007")).status,
+        QCOMPARE(ReturnAmounts::compute(*empty, Npwp, 6, Year, Revision, QStringLiteral("06"), QStringLiteral("2007"))
+                     .status,
                  quint8(0));
     }
 
@@ -168,12 +170,18 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("rate 99,99") << "B115" << "99,99" << true;
-        QTest::newRow("rate 100") << "B115" << "100" << false;
-        QTest::newRow("net 100") << "B1104" << "100" << true;
-        QTest::newRow("net 0") << "B1104" << "0" << true;
-        QTest::newRow("net 100,1") << "B1104" << "100,1" << false;
-        QTest::newRow("net negative") << "B1104" << "-1" << false;
+        QTest::newRow("rate 99,99") << "B115"
+                                    << "99,99" << true;
+        QTest::newRow("rate 100") << "B115"
+                                  << "100" << false;
+        QTest::newRow("net 100") << "B1104"
+                                 << "100" << true;
+        QTest::newRow("net 0") << "B1104"
+                               << "0" << true;
+        QTest::newRow("net 100,1") << "B1104"
+                                   << "100,1" << false;
+        QTest::newRow("net negative") << "B1104"
+                                      << "-1" << false;
     }
     void cellsRefuseWhatTheyCannotHold()
     {

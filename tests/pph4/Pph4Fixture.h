@@ -1,6 +1,6 @@
 #pragma once
-#include "library/documents/CertificateRecord.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDate>
 
@@ -15,7 +15,8 @@ constexpr int Month = 5, Year = 2007, Revision = 0;
 // The window's new-draft step.
 inline void newDraft(CertificateRecord &r, int kind = 0, const QDate &setting = Setting)
 {
-    r.AddNew(Npwp, QStringLiteral("PT ZUZO"), Month, Year, Draft, Revision, QStringLiteral("JL. MERDEKA 1"), kind, setting);
+    r.AddNew(Npwp, QStringLiteral("PT ZUZO"), Month, Year, Draft, Revision, QStringLiteral("JL. MERDEKA 1"), kind,
+             setting);
     r.OpenNew(Npwp, Month, Year, Draft, Revision);
     r.InitNew();
     r.SetMode(-1, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph4Period.h"
-#include "support/Drive.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/WindowRegistry.h"
@@ -53,7 +53,8 @@ inline void clickHeader(QWidget *w, const char *view, int column)
 {
     auto *v = Drive::find<QTableView>(w, QString::fromLatin1(view));
     QHeaderView *h = v->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
     Drive::settle();
 }
 

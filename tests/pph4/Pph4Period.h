@@ -1,9 +1,9 @@
 #pragma once
-#include "Pph4Fixture.h"
-#include "payments/PaymentsFixture.h"
+#include "tests/payments/PaymentsFixture.h"
+#include "tests/pph4/Pph4Fixture.h"
 
-#include "library/pph4/cF113204.h"
 #include "library/payments/cPBK.h"
+#include "library/pph4/cF113204.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
 #include "library/pph4/cF113311.h"
@@ -25,10 +25,11 @@ inline void profile()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT4, JbtnPjSPT4)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("JAKARTA"),
-                QStringLiteral("Bukan Pemungut"), QStringLiteral("SITI AMINAH"), QStringLiteral("DIREKTUR")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT4, JbtnPjSPT4)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1 <BLOK A>"), QStringLiteral("JAKARTA"),
+         QStringLiteral("Bukan Pemungut"), QStringLiteral("SITI AMINAH"), QStringLiteral("DIREKTUR")});
 }
 
 // The return as the set-up wizard makes it.
@@ -139,7 +140,8 @@ inline void certificates()
     // A draft with an amount: never listed, never counted.
     cF113312 draft;
     newDraft(draft, 1);
-    cDataGateway().ExecSQL(QStringLiteral("UPDATE F113312 SET JmlBruto = 999000000, PPhDiptg = 99900000 WHERE NOBUKTI = '-'"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("UPDATE F113312 SET JmlBruto = 999000000, PPhDiptg = 99900000 WHERE NOBUKTI = '-'"));
 }
 
 inline void payments()
@@ -149,7 +151,8 @@ inline void payments()
     PaymentsFixture::ssp(4, PaymentsFixture::Period, "0118", "5555666677778888", "406", "10/06/2007", 20000000);
     PaymentsFixture::pbk(4, QStringLiteral("PBK-4/2007"), 3808000);
     // A new PBK takes effect on the day it is made: the fixture's takes a fixed day.
-    cDataGateway().ExecSQL(QStringLiteral("UPDATE DATPBK SET TanggalBerlaku = '2007-06-15' WHERE NoBuktiPBK = 'PBK-4/2007'"));
+    cDataGateway().ExecSQL(
+        QStringLiteral("UPDATE DATPBK SET TanggalBerlaku = '2007-06-15' WHERE NoBuktiPBK = 'PBK-4/2007'"));
 }
 
 inline void all()

@@ -1,6 +1,6 @@
 #pragma once
-#include "Pph4Fixture.h"
-#include "support/FakeHost.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/FakeHost.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -70,8 +70,14 @@ template <class T = QWidget> T *named(QWidget *w, const QString &name)
 {
     return w->findChild<T *>(name);
 }
-inline QLineEdit *box(CertificateWindow *w, int i) { return w->txtFld(i); }
-inline QWidget *focused() { return QApplication::focusWidget(); }
+inline QLineEdit *box(CertificateWindow *w, int i)
+{
+    return w->txtFld(i);
+}
+inline QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
 
 // A click into a control: the focus goes there (the box being left is checked).
 inline void clickInto(QWidget *control)

@@ -1,9 +1,9 @@
 // The Pasal 4 ayat (2) certificates through the class library: each form's
 // computation on the 2007 tariffs, the stability of what was typed or stored,
 // and what the records refuse.
-#include "Pph4Fixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/cTerbilang.h"
@@ -166,7 +166,10 @@ private slots:
     void rentAndConstruction()
     {
         TestDb db;
-        const struct { qint64 gross, tax; } rents[] = {{12345678, 1234568}, {12345, 1235}};
+        const struct
+        {
+            qint64 gross, tax;
+        } rents[] = {{12345678, 1234568}, {12345, 1235}};
         for (const auto &c : rents) {
             cF113312 r;
             newDraft(r, 1);
@@ -254,10 +257,19 @@ private slots:
         QCOMPARE(amount(r, "Jml"), -240); // a typed discount stays until a price is set again
         r.LetTglPenjualan(QDate(2007, 4, 2));
         QCOMPARE(r.GetTglPenjualan(), QDate(2007, 4, 2));
-        const struct { const char *field; QVariant value; } cases[] = {
-            {"b1", -1},           {"h1", -5},        {"d1", QStringLiteral("100")},
-            {"HoldingPeriode", 1000}, {"TimePeriode", -1}, {"TidakDipotong", 2},
-            {"Jml", 5},           {"TglPerolehan", QStringLiteral("31/02/2007")},
+        const struct
+        {
+            const char *field;
+            QVariant value;
+        } cases[] = {
+            {"b1", -1},
+            {"h1", -5},
+            {"d1", QStringLiteral("100")},
+            {"HoldingPeriode", 1000},
+            {"TimePeriode", -1},
+            {"TidakDipotong", 2},
+            {"Jml", 5},
+            {"TglPerolehan", QStringLiteral("31/02/2007")},
         };
         for (const auto &c : cases)
             QVERIFY2(refused([&] { r.set(QString::fromLatin1(c.field), c.value); }), c.field);

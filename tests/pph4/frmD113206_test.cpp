@@ -1,10 +1,10 @@
 // The Pasal 4 ayat (2) certificate list and the broker list on the May 2007
 // fixture, driven by clicks.
-#include "Pph4ListWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4ListWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 #include "pph4/frmD113206.h"
@@ -43,8 +43,12 @@ private slots:
         QCOMPARE(column(w, "LvFinal2", 4), (QStringList{no(9), no(11)}));
         QCOMPARE(column(w, "LvFinal2", 1).first(), QStringLiteral("09.999.999.9-999.000/JL. MAWAR 9"));
         QCOMPARE(column(w, "lvFinal", 5).first(), QStringLiteral("12.000.000"));
-        const QList<QPair<int, const char *>> header = {{11, "09.254.294.3-407.000"}, {4, "PT ZUZO"}, {5, "05"},
-                                                        {1, "882.080.000"}, {2, "61.008.000"}, {3, "85.000.000"},
+        const QList<QPair<int, const char *>> header = {{11, "09.254.294.3-407.000"},
+                                                        {4, "PT ZUZO"},
+                                                        {5, "05"},
+                                                        {1, "882.080.000"},
+                                                        {2, "61.008.000"},
+                                                        {3, "85.000.000"},
                                                         {0, "7.000.000"}};
         for (const auto &[i, text] : header)
             QVERIFY2(w->txtFld(i)->text() == QLatin1String(text), qPrintable(w->txtFld(i)->text()));
@@ -153,8 +157,8 @@ private slots:
         period(QStringLiteral("D113208"));
         QPointer<frmD113208> w = open<frmD113208>("frmD113208");
         QCOMPARE(column(w, "lvFinal", 1), (QStringList{QStringLiteral("04.444.444.4-444.000/BURSA DUA"),
-                                                      QStringLiteral("04.444.444.4-444.000/BURSA SATU"),
-                                                      QStringLiteral("05.555.555.5-555.000/BURSA SATU")}));
+                                                       QStringLiteral("04.444.444.4-444.000/BURSA SATU"),
+                                                       QStringLiteral("05.555.555.5-555.000/BURSA SATU")}));
         QCOMPARE(column(w, "lvFinal", 3).at(1), QStringLiteral("1.000.000.000"));
         QCOMPARE(w->txtFld(4)->text(), QStringLiteral("1.800.000.000"));
         QCOMPARE(w->txtFld(6)->text(), QStringLiteral("2.800.000"));

@@ -1,10 +1,10 @@
 // The daily gross value per exchange on the May 2007 fixture, driven by keys
 // and clicks.
-#include "Pph4ListWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4ListWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/RowsModel.h"
 #include "library/printing/cReportPrinter.h"
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(day(w, 15), (QStringList{"15", "200.000.000", "1.500.000.000", "0", "1.700.000.000", "KET 5"}));
         QCOMPARE(day(w, 21).at(1), QString());
         const QList<QPair<int, const char *>> header = {{11, "09.254.294.3-407.000"}, {0, "05"}, {2, "200.000.000"},
-                                                        {3, "1.500.000.000"}, {4, "0"}, {5, "1.700.000.000"}};
+                                                        {3, "1.500.000.000"},         {4, "0"},  {5, "1.700.000.000"}};
         for (const auto &[i, text] : header)
             QVERIFY2(w->txtFld(i)->text() == QLatin1String(text), qPrintable(w->txtFld(i)->text()));
         // Printed with the exchange as its description.

@@ -1,10 +1,10 @@
 // The Pasal 4 ayat (2) return window on the May 2007 fixture, driven by keys
 // and clicks.
-#include "Pph4ListWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4ListWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cReportPrinter.h"
 #include "pph4/frmF113204.h"
@@ -66,11 +66,11 @@ private slots:
         QPointer<frmF113204> w = open<frmF113204>("frmF113204");
         QCOMPARE(w->windowTitle(), QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)"));
         const QList<QPair<int, const char *>> shown = {
-            {3, "130.000.000"}, {4, "20,00"},  {5, "20.000.000"},   {6, "50.000.000"}, {9, "20.000.000"},
-            {15, "200.000.000"}, {16, "0,50"}, {18, "1.800.000.000"}, {20, "1.800.000"}, {21, "80.000"},
-            {24, "12.000.000"}, {26, "3.000.000"}, {27, "120.000.000"}, {30, "0"},       {33, "60.000.000"},
-            {36, "550.000.000"}, {38, "12.000.000"}, {42, "25.000.000"}, {44, "1.000.000"}, {45, "70.808.000"},
-            {12, "3"}, {13, "11"}};
+            {3, "130.000.000"},  {4, "20,00"},       {5, "20.000.000"},     {6, "50.000.000"}, {9, "20.000.000"},
+            {15, "200.000.000"}, {16, "0,50"},       {18, "1.800.000.000"}, {20, "1.800.000"}, {21, "80.000"},
+            {24, "12.000.000"},  {26, "3.000.000"},  {27, "120.000.000"},   {30, "0"},         {33, "60.000.000"},
+            {36, "550.000.000"}, {38, "12.000.000"}, {42, "25.000.000"},    {44, "1.000.000"}, {45, "70.808.000"},
+            {12, "3"},           {13, "11"}};
         for (const auto &[index, text] : shown)
             QVERIFY2(box(w, index)->text() == QLatin1String(text),
                      qPrintable(QStringLiteral("txtFld(%1) = %2").arg(index).arg(box(w, index)->text())));
@@ -138,9 +138,9 @@ private slots:
             path << Drive::focusName();
             Drive::enter();
         }
-        QCOMPARE(path, (QStringList{"txtFld(7)", "txtFld(10)", "txtFld(16)", "txtFld(19)", "txtFld(22)", "txtFld(25)",
-                                    "txtFld(28)", "txtFld(31)", "txtFld(34)", "txtFld(37)", "txtFld(40)",
-                                    "txtFld(43)"}));
+        QCOMPARE(path,
+                 (QStringList{"txtFld(7)", "txtFld(10)", "txtFld(16)", "txtFld(19)", "txtFld(22)", "txtFld(25)",
+                              "txtFld(28)", "txtFld(31)", "txtFld(34)", "txtFld(37)", "txtFld(40)", "txtFld(43)"}));
         QCOMPARE(Drive::focusName(), QStringLiteral("Check1"));
         for (const char *next : {"Check2", "Check4", "Check3", "Check6", "Check5", "DTPicker1"}) {
             Drive::enter();
@@ -168,14 +168,14 @@ private slots:
         QTest::addColumn<QString>("reportRefusal");
         QTest::newRow("05/2007 in May, June") << "05" << QDate(2007, 5, 31) << true << QDate(2007, 6, 20) << QString();
         QTest::newRow("05/2007 April") << "05" << QDate(2007, 4, 30) << false << QDate(2007, 6, 20) << QString();
-        QTest::newRow("05/2007 report in May") << "05" << QDate(2007, 5, 10) << true << QDate(2007, 5, 31)
-                                               << ReportRefused;
-        QTest::newRow("05/2007 report before payment") << "05" << QDate(2007, 7, 10) << true << QDate(2007, 6, 20)
-                                                       << BeforePayment;
-        QTest::newRow("12/2007 December, January") << "12" << QDate(2007, 12, 10) << true << QDate(2008, 1, 2)
-                                                   << QString();
-        QTest::newRow("12/2007 report in December") << "12" << QDate(2007, 12, 10) << true << QDate(2007, 12, 31)
-                                                    << ReportRefused;
+        QTest::newRow("05/2007 report in May")
+            << "05" << QDate(2007, 5, 10) << true << QDate(2007, 5, 31) << ReportRefused;
+        QTest::newRow("05/2007 report before payment")
+            << "05" << QDate(2007, 7, 10) << true << QDate(2007, 6, 20) << BeforePayment;
+        QTest::newRow("12/2007 December, January")
+            << "12" << QDate(2007, 12, 10) << true << QDate(2008, 1, 2) << QString();
+        QTest::newRow("12/2007 report in December")
+            << "12" << QDate(2007, 12, 10) << true << QDate(2007, 12, 31) << ReportRefused;
     }
     void theDatesOfMayAndDecember()
     {
@@ -206,7 +206,8 @@ private slots:
             boxes.answer(MsgResult::Ok, reportRefusal);
         typeDate(w->reportPicker(), report);
         Drive::enter();
-        QCOMPARE(Drive::focusName(), reportRefusal.isEmpty() ? QStringLiteral("cmdSimpan") : QStringLiteral("DTPicker1"));
+        QCOMPARE(Drive::focusName(),
+                 reportRefusal.isEmpty() ? QStringLiteral("cmdSimpan") : QStringLiteral("DTPicker1"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         w->closeWindow();
     }
@@ -256,7 +257,8 @@ private slots:
         QVERIFY(!w->saveButton()->isEnabled());
         Drive::click(Drive::find(w, "cmdCetak"));
         QCOMPARE(sink->calls.size(), 1);
-        QVERIFY2(sink->calls.first().startsWith(QStringLiteral("preview F.1.1.32.04")), qPrintable(sink->calls.first()));
+        QVERIFY2(sink->calls.first().startsWith(QStringLiteral("preview F.1.1.32.04")),
+                 qPrintable(sink->calls.first()));
         cReportPrinter::setSink(nullptr);
         w->closeWindow();
     }

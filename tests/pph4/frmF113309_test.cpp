@@ -1,10 +1,10 @@
 // The lottery-prize certificate window, driven by keys and clicks: the frame of
 // every Pasal 4 ayat (2) certificate (draft, number, date, save, close, list)
 // and the prize rows' own rules.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph4/cF113309.h"
 #include "pph4/frmF113309.h"
@@ -150,7 +150,8 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         QPointer<frmF113309> w = open<frmF113309>();
-        const QString above = QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto");
+        const QString above =
+            QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto");
         const struct
         {
             int index;
@@ -158,14 +159,17 @@ private slots:
             QString message, title;
             bool accepted;
         } cases[] = {
-            {40, "0", QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), QStringLiteral("INFORMASI"), false},
-            {40, "100", QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"), QStringLiteral("INFORMASI"), false},
+            {40, "0", QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), QStringLiteral("INFORMASI"),
+             false},
+            {40, "100", QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"),
+             QStringLiteral("INFORMASI"), false},
             {40, "", QStringLiteral("Invalid Number Format"), QStringLiteral("WARNING"), false},
             {40, "0,5", QString(), QString(), true},
             {5, "", QStringLiteral("Invalid Number Format"), QStringLiteral("WARNING"), false},
             {5, "1000000", QString(), QString(), true},
             {6, "1000000", above + QLatin1Char(' '), QStringLiteral("INFORMASI"), false},
-            {6, "0", QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), QStringLiteral("INFORMASI"), false},
+            {6, "0", QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+             QStringLiteral("INFORMASI"), false},
             {6, "250000", QString(), QString(), true},
             {8, "0", QString(), QString(), true},
             {9, "100", above, QStringLiteral("INFORMASI"), false},

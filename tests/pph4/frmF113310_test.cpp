@@ -1,10 +1,10 @@
 // The interest certificate window: its two kinds, the exemption letters through
 // their dialog, the places of deposit kept as pairs, its focus table and its
 // completeness on the gross amounts.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "counterparties/Register.h"
 #include "counterparties/frmInputSKB.h"

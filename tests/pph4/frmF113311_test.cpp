@@ -1,10 +1,10 @@
 // The share-sale certificate window: the exchange box and its "Tambah Bursa",
 // the two rows and their tax rule, the number from the family's numbering, the
 // postings and the way back to the broker list.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "counterparties/Register.h"
 #include "counterparties/frmMaintainBursa.h"
@@ -20,7 +20,10 @@
 using namespace Pph4Win;
 
 namespace {
-QComboBox *combo(QWidget *w) { return named<QComboBox>(w, QStringLiteral("Combo1")); }
+QComboBox *combo(QWidget *w)
+{
+    return named<QComboBox>(w, QStringLiteral("Combo1"));
+}
 
 void exchanges(std::initializer_list<const char *> names)
 {
@@ -90,7 +93,8 @@ private slots:
         press(focused(), Qt::Key_Return);
         QVERIFY(focused() == box(w, 13));
         QCOMPARE(box(w, 8)->text(), QStringLiteral("2.234.568"));
-        QCOMPARE(box(w, 9)->text(), QStringLiteral("dua juta dua ratus tiga puluh empat ribu lima ratus enam puluh delapan Rupiah"));
+        QCOMPARE(box(w, 9)->text(),
+                 QStringLiteral("dua juta dua ratus tiga puluh empat ribu lima ratus enam puluh delapan Rupiah"));
         LibraryCallLog log;
         script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
         click(w, QStringLiteral("cmdSimpan"));

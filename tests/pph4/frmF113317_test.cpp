@@ -1,10 +1,10 @@
 // The traded-bond certificate window: rows a to k, the final tax by its
 // periods, amounts below zero in brackets, the tax not withheld, the bond's
 // dates handed over at the save.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/documents/NoBukti.h"
 #include "library/pph4/cF113317.h"
@@ -15,7 +15,10 @@
 using namespace Pph4Win;
 
 namespace {
-QDateEdit *picker(QWidget *w, const char *name) { return named<QDateEdit>(w, QString::fromLatin1(name)); }
+QDateEdit *picker(QWidget *w, const char *name)
+{
+    return named<QDateEdit>(w, QString::fromLatin1(name));
+}
 
 // The header and the bond's rows a to d, up to the first price.
 void bond(frmF113317 *w)
@@ -62,11 +65,30 @@ private slots:
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("sum");
         QTest::addColumn<QString>("tax");
-        QTest::newRow("90 of 180") << "1000000" << "1050000" << "30000" << "90" << "180" << "50.000" << "80.000" << "8.000";
-        QTest::newRow("73 of 181") << "250000000" << "251500000" << "3750000" << "73" << "181" << "1.500.000"
-                                   << "5.250.000" << "423.481";
-        QTest::newRow("a loss on the price") << "100000000" << "98500000" << "2250000" << "45" << "182"
-                                             << "(1.500.000)" << "750.000" << "37.088";
+        QTest::newRow("90 of 180") << "1000000"
+                                   << "1050000"
+                                   << "30000"
+                                   << "90"
+                                   << "180"
+                                   << "50.000"
+                                   << "80.000"
+                                   << "8.000";
+        QTest::newRow("73 of 181") << "250000000"
+                                   << "251500000"
+                                   << "3750000"
+                                   << "73"
+                                   << "181"
+                                   << "1.500.000"
+                                   << "5.250.000"
+                                   << "423.481";
+        QTest::newRow("a loss on the price") << "100000000"
+                                             << "98500000"
+                                             << "2250000"
+                                             << "45"
+                                             << "182"
+                                             << "(1.500.000)"
+                                             << "750.000"
+                                             << "37.088";
     }
     void theFinalTax()
     {

@@ -1,9 +1,9 @@
 // The Pasal 4 ayat (2) lists and the return read from one period's stored
 // certificates: sections, totals, the daily list, the broker list, the look-ups
 // the windows make, and the return's lines and counts.
-#include "Pph4Period.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"
@@ -68,9 +68,13 @@ private slots:
         QCOMPARE(gw.GetKdFormBukti(Npwp, no(9), Month + 1, Year, Revision, 4), QString());
         QCOMPARE(gw.GetKdFormBukti(Npwp, Draft, Month, Year, Revision, 4), QString());
         cD113206 list;
-        const struct { int n; const char *form; int kind; } kinds[] = {
-            {2, "F113310", 1}, {3, "F113310", 2}, {8, "F113312", 1}, {9, "F113312", 3},
-            {10, "F113316", 1}, {11, "F113316", 3}, {1, "F113309", 0}, {99, "F113312", 0}};
+        const struct
+        {
+            int n;
+            const char *form;
+            int kind;
+        } kinds[] = {{2, "F113310", 1},  {3, "F113310", 2},  {8, "F113312", 1}, {9, "F113312", 3},
+                     {10, "F113316", 1}, {11, "F113316", 3}, {1, "F113309", 0}, {99, "F113312", 0}};
         for (const auto &k : kinds)
             QCOMPARE(list.GetJenisBukti(Npwp, no(k.n), Month, QString::fromLatin1(k.form), Year, Revision), k.kind);
         Recordset exchanges = gw.GetBursaMasa(Npwp, Month, Year, Revision);
@@ -166,7 +170,7 @@ private slots:
         r.OpenRecord(Npwp, QStringLiteral("F113204"), QStringLiteral("01"), Month, Year, Revision, Draft,
                      QStringLiteral("113"));
         r.Recalc(1);
-        const qint64 expected[13][2] = {{130000000, 20000000}, {50000000, 10000000}, {20000000, 4000000},
+        const qint64 expected[13][2] = {{130000000, 20000000}, {50000000, 10000000},  {20000000, 4000000},
                                         {200000000, 1000000},  {1800000000, 1800000}, {80000, 8000},
                                         {12000000, 3000000},   {120000000, 12000000}, {0, 0},
                                         {60000000, 6000000},   {550000000, 12000000}, {0, 0},

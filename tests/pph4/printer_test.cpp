@@ -1,9 +1,9 @@
 // The printed Pasal 4 ayat (2) certificates against their references, each
 // also rendered to a PDF.
-#include "Pph4Fixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113310.h"
@@ -100,12 +100,18 @@ private slots:
     {
         QTest::addColumn<QString>("kdForm");
         QTest::addColumn<QString>("noBukti");
-        QTest::newRow("F113309") << "F113309" << "000001/PPH4";
-        QTest::newRow("F113310") << "F113310" << "000002/PPH4";
-        QTest::newRow("F113311") << "F113311" << "000003/PPH4";
-        QTest::newRow("F113312") << "F113312" << "000004/PPH4";
-        QTest::newRow("F113316") << "F113316" << "000005/PPH4";
-        QTest::newRow("F113317") << "F113317" << "000006/PPH4";
+        QTest::newRow("F113309") << "F113309"
+                                 << "000001/PPH4";
+        QTest::newRow("F113310") << "F113310"
+                                 << "000002/PPH4";
+        QTest::newRow("F113311") << "F113311"
+                                 << "000003/PPH4";
+        QTest::newRow("F113312") << "F113312"
+                                 << "000004/PPH4";
+        QTest::newRow("F113316") << "F113316"
+                                 << "000005/PPH4";
+        QTest::newRow("F113317") << "F113317"
+                                 << "000006/PPH4";
     }
     void layoutsMatchTheirReferences()
     {

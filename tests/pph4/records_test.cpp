@@ -1,17 +1,17 @@
 // The life of a Pasal 4 ayat (2) certificate in the library: its draft under
 // "-", the family's one numbering, the list postings and the revision.
-#include "Pph4Fixture.h"
-#include "support/ValidCertificate.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Fixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/ValidCertificate.h"
 
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
-#include "library/pph4/cF113204.h"
 #include "library/documents/NoBukti.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
 #include "library/pph4/cD113208.h"
+#include "library/pph4/cF113204.h"
 #include "library/pph4/cF113309.h"
 #include "library/pph4/cF113311.h"
 #include "library/pph4/cF113312.h"
@@ -50,10 +50,9 @@ private slots:
         keyed.OpenRecord(Npwp, QStringLiteral("F113309"), QStringLiteral("02"), Month, Year, Revision,
                          QStringLiteral("000001/PPH4"), QStringLiteral("113"), QString(), QString(), Setting);
         QCOMPARE(keyed.GetB13().toLongLong(), 1000);
-        QVERIFY_THROWS_EXCEPTION(LibraryError,
-                                 keyed.OpenRecord(Npwp, QStringLiteral("F113310"), QStringLiteral("02"), Month, Year, Revision,
-                                                  QStringLiteral("000001/PPH4"), QStringLiteral("113"), QString(),
-                                                  QString(), Setting));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, keyed.OpenRecord(Npwp, QStringLiteral("F113310"), QStringLiteral("02"),
+                                                                Month, Year, Revision, QStringLiteral("000001/PPH4"),
+                                                                QStringLiteral("113"), QString(), QString(), Setting));
     }
 
     void theSixFormsShareOneNumbering()
@@ -92,16 +91,22 @@ private slots:
         cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision, Draft, 1);
         cD113207().UpdList(QStringLiteral("D113207"), Month, Year, Revision, Draft, 0);
         cD113208().UpdList(QStringLiteral("D113208"), Month, Year, Revision, QStringLiteral("000001/PPH4"), 0);
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cD113206().UpdList(QStringLiteral("D113207"), Month, Year, Revision, Draft, 0));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision, Draft, 2));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cD113207().UpdList(QStringLiteral("D113207"), Month, Year, Revision, Draft, 1));
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cD113208().UpdList(QStringLiteral("D113208"), Month, Year, Revision, Draft, -1));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cD113206().UpdList(QStringLiteral("D113207"), Month, Year, Revision, Draft, 0));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision, Draft, 2));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cD113207().UpdList(QStringLiteral("D113207"), Month, Year, Revision, Draft, 1));
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cD113208().UpdList(QStringLiteral("D113208"), Month, Year, Revision, Draft, -1));
         // A revision a later one superseded takes no posting, and no certificate.
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113204', '01', ?, ?, 1,"
-                                              " '-', '113')"),
-                               {Npwp, Month, Year});
-        QVERIFY_THROWS_EXCEPTION(LibraryError, cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision, Draft, 0));
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113204', '01', ?, ?, 1,"
+                           " '-', '113')"),
+            {Npwp, Month, Year});
+        QVERIFY_THROWS_EXCEPTION(LibraryError,
+                                 cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision, Draft, 0));
         cD113206().UpdList(QStringLiteral("D113206"), Month, Year, Revision + 1, Draft, 0);
         cF113309 r;
         newDraft(r);
@@ -133,9 +138,9 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("refusal"); // empty: accepted
-        const QString incomplete = QStringLiteral(
-            "*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
-            "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+        const QString incomplete =
+            QStringLiteral("*  Nomor Bukti Potong dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap\n"
+                           "** Jumlah PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
         const QString number = QStringLiteral("Invalid Number Format");
         const QString rate = QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
         QTest::newRow("bond, withheld, tax -5") << "bond -5" << incomplete;
@@ -144,7 +149,8 @@ private slots:
         QTest::newRow("shares without exchange") << "shares" << QStringLiteral("Nama Bursa Harus Diisi");
         QTest::newRow("prize taxed without its kind") << "prize" << QStringLiteral("Jenis Hadiah Undian Harus Diisi");
         QTest::newRow("prize with its kind") << "prize DOORPRIZE" << QString();
-        QTest::newRow("rent without location") << "rent" << QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi");
+        QTest::newRow("rent without location")
+            << "rent" << QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi");
         QTest::newRow("rent with location") << "rent JL. MAWAR 1" << QString();
         QTest::newRow("amount empty") << "h1 " << number;
         QTest::newRow("amount not a number") << "h1 12a" << number;

@@ -1,10 +1,10 @@
 // The rent and construction certificate windows: the party swap by kind (the
 // counterparty in the right block, or in the left one when another party
 // withheld), their rows, the save and its posting section.
-#include "Pph4WindowFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4WindowFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "counterparties/Register.h"
 #include "library/core/LibraryCallLog.h"
@@ -23,10 +23,16 @@ struct Form
     int number, rightName, rightAddress, total;
     const char *rightPicker, *leftPicker, *caption;
 };
-const Form Rent = {"frmF113312", 1, 37, 0, 7, "Command1(1)", "Command1(2)",
+const Form Rent = {"frmF113312",
+                   1,
+                   37,
+                   0,
+                   7,
+                   "Command1(1)",
+                   "Command1(2)",
                    "BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)"};
-const Form Construction = {"frmF113316", 0, 2, 3, 11, "cmdNext(1)", "cmdNext(2)",
-                           "BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)"};
+const Form Construction = {
+    "frmF113316", 0, 2, 3, 11, "cmdNext(1)", "cmdNext(2)", "BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)"};
 
 QPointer<CertificateWindow> openForm(const Form &f, int kind)
 {
@@ -71,10 +77,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("total");
-        QTest::newRow("rent, tenant withholds") << 0 << 1 << " (PENYEWA SEBAGAI PEMOTONG PAJAK)" << "1.234.568";
-        QTest::newRow("rent, another party withheld") << 0 << 3 << " (PPh YANG DIPOTONG PIHAK LAIN)" << "1.234.568";
-        QTest::newRow("construction, withheld") << 1 << 1 << " (PENYEWA SEBAGAI PEMOTONG PAJAK)" << "7.407.408";
-        QTest::newRow("construction, another party withheld") << 1 << 3 << " (PPh YANG DIPOTONG PIHAK LAIN)" << "7.407.408";
+        QTest::newRow("rent, tenant withholds") << 0 << 1 << " (PENYEWA SEBAGAI PEMOTONG PAJAK)"
+                                                << "1.234.568";
+        QTest::newRow("rent, another party withheld") << 0 << 3 << " (PPh YANG DIPOTONG PIHAK LAIN)"
+                                                      << "1.234.568";
+        QTest::newRow("construction, withheld") << 1 << 1 << " (PENYEWA SEBAGAI PEMOTONG PAJAK)"
+                                                << "7.407.408";
+        QTest::newRow("construction, another party withheld") << 1 << 3 << " (PPh YANG DIPOTONG PIHAK LAIN)"
+                                                              << "7.407.408";
     }
     void thePartiesByKind()
     {
@@ -111,10 +121,12 @@ private slots:
         QTest::keyClicks(theirs, QStringLiteral("000000000000000"));
         press(theirs, Qt::Key_Return);
         QVERIFY(focused() == box(w, name));
-        script.answer(MsgResult::Ok, other ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"));
+        script.answer(MsgResult::Ok,
+                      other ? QStringLiteral("Nama Pemotong Harus Diisi") : QStringLiteral("Nama WP Harus Diisi"));
         typeEnter(QString());
         typeEnter(QStringLiteral("PT PENYEWA"));
-        script.answer(MsgResult::Ok, other ? QStringLiteral("Alamat Pemotong Harus Diisi") : QStringLiteral("Alamat WP Harus Diisi"));
+        script.answer(MsgResult::Ok,
+                      other ? QStringLiteral("Alamat Pemotong Harus Diisi") : QStringLiteral("Alamat WP Harus Diisi"));
         typeEnter(QString());
         typeEnter(QStringLiteral("JL. SUDIRMAN 5"));
         QVERIFY(focused() == box(w, f.number));
@@ -138,7 +150,8 @@ private slots:
         QCOMPARE(r->rsData().text(QStringLiteral("NmWPLT")), QStringLiteral("PT PENYEWA"));
         QCOMPARE(r->rsData().text(QStringLiteral("NmWP")), QStringLiteral("PT ZUZO"));
         QCOMPARE(r->rsData().value(QStringLiteral("JenisBukti")).toInt(), kind);
-        QVERIFY(log.calls().contains(QStringLiteral("cD113206.UpdList(D113206, 5, 2007, 0, -, %1)").arg(other ? 1 : 0)));
+        QVERIFY(
+            log.calls().contains(QStringLiteral("cD113206.UpdList(D113206, 5, 2007, 0, -, %1)").arg(other ? 1 : 0)));
         QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
         // The next draft of the same kind stands ready.
         QVERIFY(focused() == theirs);
@@ -171,7 +184,8 @@ private slots:
         press(focused(), Qt::Key_Return);
         QCOMPARE(box(w, 7)->text(), QStringLiteral("0"));
         // Gross and tax 0: the gross first; the tax box does not hold the focus.
-        script.answer(MsgResult::Ok, QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Jumlah Bruto Nilai Sewa dan PPh Yang Dipotong Tidak Boleh Sama Dengan Nol"));
         press(focused(), Qt::Key_Return);
         QVERIFY(focused() == box(w, 5));
         typeEnter(QStringLiteral("1000000"));

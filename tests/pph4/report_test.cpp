@@ -1,19 +1,19 @@
 // The Pasal 4 ayat (2) return in the report to the tax office and on paper:
 // its amounts, the report file byte for byte, the print list's documents and
 // the printed return and lists.
-#include "Pph4Period.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph4/Pph4Period.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
+#include "library/core/cDataGateway.h"
+#include "library/pph4/Pph4Reporting.h"
 #include "library/printing/PrintSource.h"
 #include "library/printing/ReturnAmounts.h"
 #include "library/printing/cCetakPPh.h"
-#include "library/core/cDataGateway.h"
-#include "library/printing/cReportPrinter.h"
 #include "library/printing/cLaporExporter.h"
-#include "library/pph4/Pph4Reporting.h"
+#include "library/printing/cReportPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,8 @@ void completed()
     r.LetTglLapor(QDate(2007, 6, 20));
     for (int box = 1; box <= 6; ++box)
         r.LetCHKC(box, box == 2 ? 0 : 1);
-    r.LetC1(r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) + r.GetJmlLembarPBK(Npwp, 4, Month, Year));
+    r.LetC1(r.GetJmlLembarSSP(Npwp, QStringLiteral("05"), QStringLiteral("2007")) +
+            r.GetJmlLembarPBK(Npwp, 4, Month, Year));
     r.LetC4(r.GetJmlBuktiPotong(Npwp, Revision, Month, Year));
     r.SaveRecord();
 }
@@ -59,8 +60,8 @@ private slots:
         TestDb db;
         completed();
         auto branch = Pph4Reporting::amounts();
-        const ReturnAmounts a = ReturnAmounts::compute(*branch, Npwp, Month, Year, Revision, QStringLiteral("05"),
-                                                       QStringLiteral("2007"));
+        const ReturnAmounts a =
+            ReturnAmounts::compute(*branch, Npwp, Month, Year, Revision, QStringLiteral("05"), QStringLiteral("2007"));
         QCOMPARE(a.taxDue, 63808000);
         QCOMPARE(a.ssp, 60000000);
         QCOMPARE(a.pbk, 3808000);
@@ -81,8 +82,8 @@ private slots:
         r.LetJmlBruto(60000000);
         keep(r, 9, "099999999999000", "PT PEMOTONG SEWA");
         auto other = Pph4Reporting::amounts();
-        const ReturnAmounts b = ReturnAmounts::compute(*other, Npwp, Month, Year, Revision, QStringLiteral("05"),
-                                                       QStringLiteral("2007"));
+        const ReturnAmounts b =
+            ReturnAmounts::compute(*other, Npwp, Month, Year, Revision, QStringLiteral("05"), QStringLiteral("2007"));
         QCOMPARE(b.taxDue, 0);
         QCOMPARE(b.status, quint8(0));
     }
@@ -107,8 +108,9 @@ private slots:
             QVERIFY2(lines.at(i).count(';') == 58, lines.at(i).constData());
         // Form order, then date, then number; the draft never.
         QVERIFY(lines.at(4).startsWith("F113309;05;2007;0;011111111111000;ANDI;"));
-        QVERIFY(lines.at(7).startsWith("F113311;05;2007;0;044444444444000;PT PIALANG;JL. MAWAR 4;000004/PPH4;15/05/2007;"
-                                       "BURSA SATU;0;0;200000000;0,50;1000000;"));
+        QVERIFY(
+            lines.at(7).startsWith("F113311;05;2007;0;044444444444000;PT PIALANG;JL. MAWAR 4;000004/PPH4;15/05/2007;"
+                                   "BURSA SATU;0;0;200000000;0,50;1000000;"));
         QVERIFY(!bytes.contains("999000000"));
         if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
             QFile g(golden(QStringLiteral("F113204.csv")));
@@ -127,8 +129,8 @@ private slots:
         QStringList listed;
         for (const PrintSource *s : PrintSources::ofFamily(QStringLiteral("113")))
             listed << s->kdForm;
-        for (const char *form : {"F113204", "F113309", "F113310", "F113311", "F113312", "F113316", "F113317",
-                                 "D113206", "D113208"})
+        for (const char *form :
+             {"F113204", "F113309", "F113310", "F113311", "F113312", "F113316", "F113317", "D113206", "D113208"})
             QVERIFY2(listed.contains(QString::fromLatin1(form)), form);
     }
 
@@ -145,8 +147,8 @@ private slots:
         const auto listed = [](bool induk, bool lists, bool certificates, bool range) {
             cCetakPPh q(Npwp);
             const auto rows = q.aListMasaPajak(QStringLiteral("F113204"), true, induk, QStringLiteral("05/2007"), lists,
-                                               certificates, QStringLiteral("0"), QStringLiteral("Bukan Pemungut"), range,
-                                               QStringLiteral("1"), QStringLiteral("999999"));
+                                               certificates, QStringLiteral("0"), QStringLiteral("Bukan Pemungut"),
+                                               range, QStringLiteral("1"), QStringLiteral("999999"));
             QStringList out;
             for (const PrintedRow &r : rows.value())
                 if (r.kdForm == QLatin1String("D113207"))
@@ -163,9 +165,9 @@ private slots:
         const PrintSource *source = PrintSources::find(QStringLiteral("113"), QStringLiteral("D113207"));
         QVERIFY(source && source->headerDescription);
         cCetakPPh q(Npwp);
-        const auto rows = q.aListMasaPajak(QStringLiteral("F113204"), true, false, QStringLiteral("05/2007"), true, false,
-                                           QStringLiteral("0"), QStringLiteral("Bukan Pemungut"), false, QString(),
-                                           QString());
+        const auto rows =
+            q.aListMasaPajak(QStringLiteral("F113204"), true, false, QStringLiteral("05/2007"), true, false,
+                             QStringLiteral("0"), QStringLiteral("Bukan Pemungut"), false, QString(), QString());
         QVERIFY(rows);
         for (const PrintedRow &r : *rows) {
             if (r.kdForm != QLatin1String("D113207"))
@@ -192,7 +194,8 @@ private slots:
         QTest::addColumn<QString>("remark");
         QTest::newRow("F113204") << "F113204" << QString();
         QTest::newRow("D113206") << "D113206" << QString();
-        QTest::newRow("D113207") << "D113207" << "BURSA SATU";
+        QTest::newRow("D113207") << "D113207"
+                                 << "BURSA SATU";
         QTest::newRow("D113208") << "D113208" << QString();
     }
     void thePrintedReturnAndLists()

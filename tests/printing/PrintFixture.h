@@ -1,8 +1,8 @@
 #pragma once
-#include "pph21/ReturnFixture.h"
+#include "tests/pph21/ReturnFixture.h"
 
-#include "library/printing/PrintSource.h"
 #include "library/core/cDataGateway.h"
+#include "library/printing/PrintSource.h"
 
 // The May 2007 period of the return fixture, with certificates numbered in the
 // family's format for the range of running numbers.
@@ -23,8 +23,8 @@ inline void numbered(const QString &table, const QString &noBukti, int revision 
 }
 
 // A row of a test table with the document columns (other families' tables).
-inline void documentRow(const QString &table, const QString &kdJenisPajak, const QString &kdForm,
-                        const QString &jenis, const QString &noBukti, int revision = Revision)
+inline void documentRow(const QString &table, const QString &kdJenisPajak, const QString &kdForm, const QString &jenis,
+                        const QString &noBukti, int revision = Revision)
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO \"%1\" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
@@ -50,8 +50,8 @@ inline void rangePeriod()
     profile();
     storeReturn();
     suffix(21, QStringLiteral(" /PPH21 "));
-    for (const char *n : {"000001/PPH21", "00000A/PPH21", "000010/PPH21", "000011/PPH21", "00005/PPH21",
-                          "000004/PPH23"})
+    for (const char *n :
+         {"000001/PPH21", "00000A/PPH21", "000010/PPH21", "000011/PPH21", "00005/PPH21", "000004/PPH23"})
         numbered(QStringLiteral("F113301"), QString::fromLatin1(n));
     numbered(QStringLiteral("F113302"), QStringLiteral("000003/PPH21"));
     numbered(QStringLiteral("F113308_A"), QStringLiteral("000002/PPH21"));
@@ -61,7 +61,7 @@ inline void rangePeriod()
 }
 } // namespace PrintFixture
 
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include <QTest>
 #include <functional>

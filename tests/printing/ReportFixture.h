@@ -1,5 +1,5 @@
 #pragma once
-#include "payments/PaymentsFixture.h"
+#include "tests/payments/PaymentsFixture.h"
 
 #include "library/payments/cPBK.h"
 

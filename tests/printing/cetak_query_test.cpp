@@ -1,8 +1,8 @@
 // The printable documents of a period: kinds, the range of running numbers,
 // the collector paths of Pasal 22 and the failures.
-#include "PrintFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/printing/PrintFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cCetakPPh.h"
 
@@ -72,18 +72,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList inRange = {"F113301 000001/PPH21", "F113301 00000A/PPH21", "F113301 000010/PPH21",
                                      "F113302 000003/PPH21", "F113308_A 000002/PPH21"};
-        const QStringList certificates = {"F113301 000001/PPH21", "F113301 000004/PPH23", "F113301 00000A/PPH21",
-                                          "F113301 000010/PPH21", "F113301 000011/PPH21", "F113301 00005/PPH21",
+        const QStringList certificates = {"F113301 000001/PPH21", "F113301 000004/PPH23",  "F113301 00000A/PPH21",
+                                          "F113301 000010/PPH21", "F113301 000011/PPH21",  "F113301 00005/PPH21",
                                           "F113302 000003/PPH21", "F113308_A 000002/PPH21"};
         QTest::newRow("all three, range: certificates in it") << "RCL" << true << inRange;
-        QTest::newRow("none, range ignored")
-            << "" << true << QStringList({"D113201 -", "F113201 -"}) + certificates;
+        QTest::newRow("none, range ignored") << "" << true << QStringList({"D113201 -", "F113201 -"}) + certificates;
         QTest::newRow("return and lists, range ignored") << "RL" << true << QStringList({"D113201 -", "F113201 -"});
         QTest::newRow("return only") << "R" << false << QStringList({"F113201 -"});
         QTest::newRow("lists only") << "L" << false << QStringList({"D113201 -"});
         QTest::newRow("return and certificates") << "RC" << false << QStringList({"F113201 -"}) + certificates;
-        QTest::newRow("certificates and lists, range")
-            << "CL" << true << inRange;
+        QTest::newRow("certificates and lists, range") << "CL" << true << inRange;
     }
     void choicesAndTheRange()
     {
@@ -107,19 +105,20 @@ private slots:
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no suffix: six characters and nothing after them")
-            << QVariant(QString()) << "1" << "10" << QStringList({"000001", "000010", "000002/PPH21", "0000011"})
+            << QVariant(QString()) << "1"
+            << "10" << QStringList({"000001", "000010", "000002/PPH21", "0000011"})
             << QStringList({"000001", "000010"});
-        QTest::newRow("Null suffix") << QVariant(QMetaType(QMetaType::QString)) << "1" << "10"
-                                     << QStringList({"000005", "000005/X"}) << QStringList({"000005"});
+        QTest::newRow("Null suffix") << QVariant(QMetaType(QMetaType::QString)) << "1"
+                                     << "10" << QStringList({"000005", "000005/X"}) << QStringList({"000005"});
         QTest::newRow("a suffix is matched literally, never as a pattern")
-            << QVariant(QStringLiteral("/P_21%")) << "1" << "10"
-            << QStringList({"000002/P_21%", "000003/PX21%", "000004/P_21XYZ"}) << QStringList({"000002/P_21%"});
+            << QVariant(QStringLiteral("/P_21%")) << "1"
+            << "10" << QStringList({"000002/P_21%", "000003/PX21%", "000004/P_21XYZ"}) << QStringList({"000002/P_21%"});
         QTest::newRow("bounds of six or more characters stay unpadded")
-            << QVariant(QString()) << "000002" << "0000030" << QStringList({"000001", "000002", "000003"})
-            << QStringList({"000002", "000003"});
+            << QVariant(QString()) << "000002"
+            << "0000030" << QStringList({"000001", "000002", "000003"}) << QStringList({"000002", "000003"});
         QTest::newRow("an empty bound is the empty text")
-            << QVariant(QString()) << "" << "2" << QStringList({"000001", "000002", "000003"})
-            << QStringList({"000001", "000002"});
+            << QVariant(QString()) << ""
+            << "2" << QStringList({"000001", "000002", "000003"}) << QStringList({"000001", "000002"});
     }
     void boundsAndSuffix()
     {
@@ -148,12 +147,14 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("revision");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("empty revision") << "F113201" << ""
-                                        << QStringList({"13: Kode pembetulan \"\" bukan bilangan bulat"});
+        QTest::newRow("empty revision") << "F113201"
+                                        << "" << QStringList({"13: Kode pembetulan \"\" bukan bilangan bulat"});
         QTest::newRow("revision not a number")
-            << "F113201" << "1a" << QStringList({"13: Kode pembetulan \"1a\" bukan bilangan bulat"});
+            << "F113201"
+            << "1a" << QStringList({"13: Kode pembetulan \"1a\" bukan bilangan bulat"});
         QTest::newRow("unknown family: no suffix and no table")
-            << "F113299" << "0"
+            << "F113299"
+            << "0"
             << QStringList({"3021: Setting nomor bukti potong Pasal 0 tidak ditemukan",
                             "3078: Jenis SPT F113299 tidak dikenal"});
     }
@@ -191,11 +192,11 @@ private slots:
         QStringList got;
         for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
             got << rs->text("KD_JENIS_PAJAK") + "/" + rs->text("KD_DOK_SPT") + " " + rs->text("URAIAN");
-        QCOMPARE(got.mid(0, 5), QStringList({"111/01 SPT Masa PPh Pasal 21 dan/atau Pasal 26",
-                                   "111/02 Bukti Pemotongan PPh Pasal 21 (Tidak Final)",
-                                   "111/03 Bukti Pemotongan PPh Pasal 21 (Final)",
-                                   "111/04 Bukti Pemotongan PPh Pasal 26",
-                                   "111/05 Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26"}));
+        QCOMPARE(got.mid(0, 5),
+                 QStringList({"111/01 SPT Masa PPh Pasal 21 dan/atau Pasal 26",
+                              "111/02 Bukti Pemotongan PPh Pasal 21 (Tidak Final)",
+                              "111/03 Bukti Pemotongan PPh Pasal 21 (Final)", "111/04 Bukti Pemotongan PPh Pasal 26",
+                              "111/05 Daftar Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26"}));
     }
 
     // The families told apart by JENIS_DOKUMEN: a row of every kind code, each
@@ -213,15 +214,27 @@ private slots:
             const char *expected;
         };
         const Row table[] = {
-            {"F113203", "R", "01 02"},       {"F113203", "C", "03 04 05 06 07"}, {"F113203", "L", "08"},
-            {"F113203", "RC", "01 02 03 04 05 06 07"}, {"F113203", "RL", "01 02 08"},
-            {"F113203", "CL", "03 04 05 06 07 08 09"}, {"F113203", "RCL", "01 02 03 04 05 06 07 08 09"},
-            {"F113204", "R", "01"},          {"F113204", "C", "02 03 04 05 06 07"}, {"F113204", "L", "08 09 P9"},
-            {"F113204", "RC", "01 02 03 04 05 06 07"}, {"F113204", "RL", "01 08 09 P9"},
-            {"F113204", "CL", "02 03 04 05 06 07 08 09 P9"}, {"F113204", "", none},
-            {"F113205", "R", "01"},          {"F113205", "C", "02 03 04 05"}, {"F113205", "L", "06 07 09 P9"},
-            {"F113205", "RC", "01 02 03 04 05"}, {"F113205", "RL", "01 06 07 09 P9"},
-            {"F113205", "CL", "02 03 04 05 06 07 08 09 P9"}, {"F113205", "RCL", none},
+            {"F113203", "R", "01 02"},
+            {"F113203", "C", "03 04 05 06 07"},
+            {"F113203", "L", "08"},
+            {"F113203", "RC", "01 02 03 04 05 06 07"},
+            {"F113203", "RL", "01 02 08"},
+            {"F113203", "CL", "03 04 05 06 07 08 09"},
+            {"F113203", "RCL", "01 02 03 04 05 06 07 08 09"},
+            {"F113204", "R", "01"},
+            {"F113204", "C", "02 03 04 05 06 07"},
+            {"F113204", "L", "08 09 P9"},
+            {"F113204", "RC", "01 02 03 04 05 06 07"},
+            {"F113204", "RL", "01 08 09 P9"},
+            {"F113204", "CL", "02 03 04 05 06 07 08 09 P9"},
+            {"F113204", "", none},
+            {"F113205", "R", "01"},
+            {"F113205", "C", "02 03 04 05"},
+            {"F113205", "L", "06 07 09 P9"},
+            {"F113205", "RC", "01 02 03 04 05"},
+            {"F113205", "RL", "01 06 07 09 P9"},
+            {"F113205", "CL", "02 03 04 05 06 07 08 09 P9"},
+            {"F113205", "RCL", none},
         };
         for (const Row &r : table)
             QTest::newRow(QByteArray(r.family).append(' ').append(r.choice).constData())
@@ -232,7 +245,9 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, choice);
         QFETCH(QString, expected);
-        const QString kd = family == QLatin1String("F113203") ? "114" : family == QLatin1String("F113204") ? "113" : "118";
+        const QString kd = family == QLatin1String("F113203")   ? "114"
+                           : family == QLatin1String("F113204") ? "113"
+                                                                : "118";
         m_shared.use([] {
             profile();
             documentTable("T_DOC");
@@ -269,15 +284,30 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("expected");
         const char *others = "D113204 DImporDbyrSdr PPh22Impor";
-        QTest::newRow("collector, all") << "Pemungut" << "" << "D113202 D113204 F113202 F113303 PPh22Impor";
-        QTest::newRow("collector, lists") << "Pemungut" << "L" << "D113202 D113204";
-        QTest::newRow("collector, certificates") << "Pemungut" << "C" << "F113303 PPh22Impor";
-        QTest::newRow("collector, return and lists") << "Pemungut" << "RL" << "D113202 D113204 F113202";
-        QTest::newRow("lower case is no collector") << "pemungut" << "" << others;
-        QTest::newRow("empty is no collector") << "" << "" << others;
-        QTest::newRow("Bukan Pemungut") << "Bukan Pemungut" << "" << others;
-        QTest::newRow("no collector, lists") << "Bukan Pemungut" << "L" << "D113204 DImporDbyrSdr";
-        QTest::newRow("no collector, certificates") << "Bukan Pemungut" << "C" << "PPh22Impor";
+        QTest::newRow("collector, all") << "Pemungut"
+                                        << ""
+                                        << "D113202 D113204 F113202 F113303 PPh22Impor";
+        QTest::newRow("collector, lists") << "Pemungut"
+                                          << "L"
+                                          << "D113202 D113204";
+        QTest::newRow("collector, certificates") << "Pemungut"
+                                                 << "C"
+                                                 << "F113303 PPh22Impor";
+        QTest::newRow("collector, return and lists") << "Pemungut"
+                                                     << "RL"
+                                                     << "D113202 D113204 F113202";
+        QTest::newRow("lower case is no collector") << "pemungut"
+                                                    << "" << others;
+        QTest::newRow("empty is no collector") << ""
+                                               << "" << others;
+        QTest::newRow("Bukan Pemungut") << "Bukan Pemungut"
+                                        << "" << others;
+        QTest::newRow("no collector, lists") << "Bukan Pemungut"
+                                             << "L"
+                                             << "D113204 DImporDbyrSdr";
+        QTest::newRow("no collector, certificates") << "Bukan Pemungut"
+                                                    << "C"
+                                                    << "PPh22Impor";
     }
     void pasal22FollowsTheCollectorKind()
     {
@@ -288,10 +318,11 @@ private slots:
             profile();
             {
                 cDataGateway gw;
-                gw.ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                          " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113202', '01', 5, 2007, 0,"
-                                          " '-', '112')"),
-                           {Npwp});
+                gw.ExecSQL(
+                    QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                   " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113202', '01', 5, 2007, 0,"
+                                   " '-', '112')"),
+                    {Npwp});
             }
             documentTable("T_DOC");
             documentTable("T_PAY");

@@ -1,8 +1,8 @@
 // The print window under real keys and clicks.
-#include "PrintFixture.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestRegistry.h"
+#include "tests/printing/PrintFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"
@@ -51,8 +51,14 @@ template <class T> T *child(QWidget *w, const QString &name)
     return c;
 }
 
-QCheckBox *box(QWidget *w, const QString &name) { return child<QCheckBox>(w, name); }
-QLineEdit *edit(QWidget *w, const QString &name) { return child<QLineEdit>(w, name); }
+QCheckBox *box(QWidget *w, const QString &name)
+{
+    return child<QCheckBox>(w, name);
+}
+QLineEdit *edit(QWidget *w, const QString &name)
+{
+    return child<QLineEdit>(w, name);
+}
 
 // A click on a check box's indicator, as a person makes it.
 void clickBox(QWidget *w, const QString &name)
@@ -329,7 +335,8 @@ private slots:
         QCOMPARE(listed(w).mid(0, 3), QStringList({"D113201 -", "D113299 -", "F113201 -"}));
         clickBox(w, "chkAll");
         MsgBoxScript script;
-        script.answer(MsgResult::Ok, QStringLiteral("Laporan D113299 tidak tersedia\r\n(No Bukti -, Kode Form D113299)"));
+        script.answer(MsgResult::Ok,
+                      QStringLiteral("Laporan D113299 tidak tersedia\r\n(No Bukti -, Kode Form D113299)"));
         clickButton(w, "cmdBtn(0)");
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join("; ")));
         QCOMPARE(script.pending(), 0);

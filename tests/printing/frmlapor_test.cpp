@@ -1,10 +1,10 @@
 // The report window under real keys and clicks: its list, the amounts of the
 // ticked row, the report checks in order and the save dialog.
-#include "ReportFixture.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/printing/ReportFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -12,8 +12,8 @@
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
 #include "library/core/Clock.h"
-#include "library/printing/ReturnReporting.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/ReturnReporting.h"
 #include "printing/Register.h"
 #include "printing/frmLaporData.h"
 
@@ -82,9 +82,10 @@ void useFake(const QString &kdForm)
 
 void storeHeader(const QString &npwp, const QString &kdForm, const QString &kdJenisPajak, int revision)
 {
-    cDataGateway().ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                          " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, ?, '01', 5, 2007, ?, '-', ?)"),
-                           {npwp, kdForm, revision, kdJenisPajak});
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                       " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, ?, '01', 5, 2007, ?, '-', ?)"),
+        {npwp, kdForm, revision, kdJenisPajak});
 }
 
 frmLaporData *open()
@@ -103,7 +104,10 @@ template <class T> T *child(QWidget *w, const char *name)
     return c;
 }
 
-QString amount(QWidget *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
+QString amount(QWidget *w, const char *name)
+{
+    return child<QLineEdit>(w, name)->text();
+}
 
 QStringList rows(frmLaporData *w)
 {
@@ -244,8 +248,8 @@ private slots:
                                    << QStringList({"1.500.000", "1.000.000", "400.000", "100.000"}) << false << 1;
         QTest::newRow("overpaid") << qint64(1500000) << qint64(1000000) << qint64(600000) << true
                                   << QStringList({"1.500.000", "1.000.000", "600.000", "(100.000)"}) << true << 1;
-        QTest::newRow("nil return") << qint64(0) << qint64(0) << qint64(0) << true
-                                    << QStringList({"0", "0", "0", "0"}) << true << 0;
+        QTest::newRow("nil return") << qint64(0) << qint64(0) << qint64(0) << true << QStringList({"0", "0", "0", "0"})
+                                    << true << 0;
         QTest::newRow("no tax, a line with an amount")
             << qint64(0) << qint64(0) << qint64(0) << false << QStringList({"0", "0", "0", "0"}) << true << 1;
         QTest::newRow("tax due below zero") << qint64(-25000) << qint64(0) << qint64(0) << true
@@ -280,9 +284,10 @@ private slots:
         MsgBoxScript script;
         FileDialogScript files;
         if (!reportable)
-            script.answer(MsgResult::Ok, QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + "
-                                                        "Jumlah PBK) Yang Dibayarkan\r\n* Status Pelaporan Data : SPT "
-                                                        "Kurang Bayar\r\n\r\nProses Pelaporan Data SPT Tidak Dapat Dilakukan"));
+            script.answer(MsgResult::Ok,
+                          QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + "
+                                         "Jumlah PBK) Yang Dibayarkan\r\n* Status Pelaporan Data : SPT "
+                                         "Kurang Bayar\r\n\r\nProses Pelaporan Data SPT Tidak Dapat Dilakukan"));
         else
             files.answer(QString()); // Cancel: silent
         clickButton(w, "cmdEkspor");
@@ -362,8 +367,9 @@ private slots:
         QCOMPARE(rows(w).size(), 2);
         for (int row : {1, 0}) {
             clickRow(w, row);
-            QCOMPARE(QStringList({amount(w, "txtSPT"), amount(w, "txtSSP"), amount(w, "txtPBK"), amount(w, "txtTotal")}),
-                     QStringList({"20.824.833", "20.800.000", "24.833", "0"}));
+            QCOMPARE(
+                QStringList({amount(w, "txtSPT"), amount(w, "txtSSP"), amount(w, "txtPBK"), amount(w, "txtTotal")}),
+                QStringList({"20.824.833", "20.800.000", "24.833", "0"}));
             QVERIFY(w->bBolehLapor());
             QCOMPARE(int(w->byStatusLapor()), 1);
         }
@@ -384,8 +390,8 @@ private slots:
         QTest::newRow("the proposal") << "%H/%N" << 0 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
         QTest::newRow("the proposal, text type") << "%H/%N" << 1 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
         QTest::newRow("the root as folder") << "/%N.csv" << 0 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
-        QTest::newRow("another folder, text type") << "%H/sub/%N.txt" << 1
-                                                   << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
+        QTest::newRow("another folder, text type")
+            << "%H/sub/%N.txt" << 1 << "Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?";
     }
     void reportChecksTheDialogsPath()
     {
@@ -438,7 +444,8 @@ private slots:
             clickButton(w, "cmdEkspor");
             QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join("; ")));
             QCOMPARE(script.shown().constFirst().text, question);
-            QCOMPARE(readAll(path), answer == MsgResult::No ? QStringLiteral("lama\r\n") : QStringLiteral("laporan\r\n"));
+            QCOMPARE(readAll(path),
+                     answer == MsgResult::No ? QStringLiteral("lama\r\n") : QStringLiteral("laporan\r\n"));
         }
         QCOMPARE(fake().written.size(), 1);
         QCOMPARE(int(fake().written.constFirst().status), 0);
@@ -496,7 +503,8 @@ private slots:
             QVERIFY2(!child<QWidget>(w, n)->isVisible(), n);
         {
             MsgBoxScript script;
-            script.answer(MsgResult::Ok, QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuzo Yang Akan Dilaporkan Ke KPP"));
+            script.answer(MsgResult::Ok,
+                          QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuzo Yang Akan Dilaporkan Ke KPP"));
             clickButton(w, "cmdEkspor");
             QVERIFY(script.failures().isEmpty());
         }

@@ -1,10 +1,10 @@
 // Every printed list is painted page by page, and a print or PDF of a list
 // that cannot be done whole is a failure that leaves no file behind.
-#include "pph21/ReturnFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
@@ -28,8 +28,7 @@ const QString Refused = QStringLiteral("Printer Menolak Mencetak Dokumen Ini");
 // all round it).
 QPageLayout page(double height)
 {
-    return QPageLayout(QPageSize(QSizeF(210, height * 10), QPageSize::Millimeter), QPageLayout::Portrait,
-                       QMarginsF());
+    return QPageLayout(QPageSize(QSizeF(210, height * 10), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF());
 }
 
 // A PDF writer whose engine refuses to start, or that refuses to start a
@@ -42,10 +41,7 @@ public:
     bool newPage() override { return m_what == NextPage ? false : QPdfWriter::newPage(); }
 
 protected:
-    QPaintEngine *paintEngine() const override
-    {
-        return m_what == Start ? &m_refusing : QPdfWriter::paintEngine();
-    }
+    QPaintEngine *paintEngine() const override { return m_what == Start ? &m_refusing : QPdfWriter::paintEngine(); }
 
 private:
     struct Engine : QPaintEngine
@@ -112,12 +108,10 @@ private slots:
         const struct
         {
             const char *code, *remark;
-        } lists[] = {{"D113201", ""},         {"D113202", "PREMIUM"},      {"D113203", ""},
-                     {"DImporDbyrSdr", ""},   {"D113204", ""},             {"D113205", ""},
-                     {"frmListJasa", ""},     {"JenisJasa", ""},           {"D113206", ""},
-                     {"D113207", "BURSA SATU"}, {"D113208", ""},           {"D113209", ""},
-                     {"DSewaTnhBgn", ""},     {"DJasaKonstruksi", ""},     {"DImblnPelPenLN", ""},
-                     {"DWklDagang", ""}};
+        } lists[] = {{"D113201", ""},     {"D113202", "PREMIUM"},    {"D113203", ""},        {"DImporDbyrSdr", ""},
+                     {"D113204", ""},     {"D113205", ""},           {"frmListJasa", ""},    {"JenisJasa", ""},
+                     {"D113206", ""},     {"D113207", "BURSA SATU"}, {"D113208", ""},        {"D113209", ""},
+                     {"DSewaTnhBgn", ""}, {"DJasaKonstruksi", ""},   {"DImblnPelPenLN", ""}, {"DWklDagang", ""}};
         for (const auto &l : lists)
             QTest::newRow(l.code) << QString::fromLatin1(l.code) << QString::fromLatin1(l.remark);
     }
@@ -201,11 +195,11 @@ private slots:
                       {"NTPP", 1, false, TableReport::Ntpps},
                       {"Tgl", 1, false, TableReport::Dates},
                       {"Nama", 30}});
-        t.setNumberedRows(std::make_shared<CertificateListRows>(std::move(stored), QStringLiteral("Dtp")),
-                          [](const CertificateListRow &row) {
-                              return QStringList{ReportHtml::npwp(row.npwp), row.noBukti, ReportHtml::date(row.tanggal),
-                                                 row.nama};
-                          });
+        t.setNumberedRows(
+            std::make_shared<CertificateListRows>(std::move(stored), QStringLiteral("Dtp")),
+            [](const CertificateListRow &row) {
+                return QStringList{ReportHtml::npwp(row.npwp), row.noBukti, ReportHtml::date(row.tanggal), row.nama};
+            });
         report.tables << t;
         QBuffer unused;
         QPdfWriter a4(&unused);

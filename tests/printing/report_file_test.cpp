@@ -1,18 +1,18 @@
 // The report file for the tax office: the Pasal 21/26 file byte for byte, its
 // form, and what is refused before anything is written.
-#include "ReportFixture.h"
-#include "support/ReadOnlyPath.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
-#include "support/WriteFault.h"
+#include "tests/printing/ReportFixture.h"
+#include "tests/support/ReadOnlyPath.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/WriteFault.h"
 
 #include "library/core/Clock.h"
 #include "library/core/ExchangeText.h"
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 #include "library/pph21/Pph21Reporting.h"
 #include "library/pph21/cF113201.h"
 #include "library/printing/cLaporExporter.h"
-#include "library/core/cDataGateway.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +97,10 @@ private slots:
         QCOMPARE(lines.size(), 17);
         for (const QByteArray &l : lines)
             QVERIFY2(l.endsWith('\r') && l.count('\r') == 1, l.constData());
-        QCOMPARE(lines.first(), QByteArray("SPT;1;F113201;111;092542943407000;PT ZUZO & ANAK;JL. MERDEKA 1 <BLOK A>;05;2007;"
-                                           "0;1;20824833;Bukan Pemungut;10/06/2007;15/06/2007;SITI RAHAYU;"
-                                           "DIREKTUR KEUANGAN;20800000;24833;16/06/2007 09:30:00\r"));
+        QCOMPARE(lines.first(),
+                 QByteArray("SPT;1;F113201;111;092542943407000;PT ZUZO & ANAK;JL. MERDEKA 1 <BLOK A>;05;2007;"
+                            "0;1;20824833;Bukan Pemungut;10/06/2007;15/06/2007;SITI RAHAYU;"
+                            "DIREKTUR KEUANGAN;20800000;24833;16/06/2007 09:30:00\r"));
         QCOMPARE(lines.last(), QByteArray("#AKHIR;17;1;8;3\r"));
         QVERIFY(lines.contains(
             "F113301;05;2007;0;022222222222000;BUDI;JL. MAWAR 2;BP21-002;12/05/2007;0;0;0;0;0;0,00;0;30000000;5,00;"
@@ -265,12 +266,44 @@ private slots:
     void storedCellsWriteAsTheirValues()
     {
         using namespace ExchangeText;
-        QList<QByteArray> cells = {"2007-13-45", "2007-02-29", "2008-02-29", "0000-01-01", "0999-12-31",
-                                   "2007-05-01T10:00:00", " 2007-05-01", "2007-05-01 ", "2007-5-1", "01/05/2007",
-                                   "-0.00", "-0.50", "007.50", "0.50", "00.50", "-007.50", "5.", ".50", "-.5", "5.00",
-                                   "12.5", "1.5e3", "+5.00", "5.00.0", "--5.00", "99999999999999999.00",
-                                   "999999999999999999.00", "9223372036854775807.00", "", " ", "\t5.00\n", "A;B\r\nC",
-                                   "\r\n", ";", "Caf\xC3\xA9", "\xFF" "5.00", "123456789012345678901234567890"};
+        QList<QByteArray> cells = {"2007-13-45",
+                                   "2007-02-29",
+                                   "2008-02-29",
+                                   "0000-01-01",
+                                   "0999-12-31",
+                                   "2007-05-01T10:00:00",
+                                   " 2007-05-01",
+                                   "2007-05-01 ",
+                                   "2007-5-1",
+                                   "01/05/2007",
+                                   "-0.00",
+                                   "-0.50",
+                                   "007.50",
+                                   "0.50",
+                                   "00.50",
+                                   "-007.50",
+                                   "5.",
+                                   ".50",
+                                   "-.5",
+                                   "5.00",
+                                   "12.5",
+                                   "1.5e3",
+                                   "+5.00",
+                                   "5.00.0",
+                                   "--5.00",
+                                   "99999999999999999.00",
+                                   "999999999999999999.00",
+                                   "9223372036854775807.00",
+                                   "",
+                                   " ",
+                                   "\t5.00\n",
+                                   "A;B\r\nC",
+                                   "\r\n",
+                                   ";",
+                                   "Caf\xC3\xA9",
+                                   "\xFF"
+                                   "5.00",
+                                   "123456789012345678901234567890"};
         // Texts made of the characters these cells are written with.
         QRandomGenerator random(47);
         const QByteArray alphabet = "0000123456789--..  ;\r\neET:/x\xC3\xA9";
@@ -278,8 +311,9 @@ private slots:
             QByteArray c;
             const int n = int(random.bounded(24));
             if (i % 2) { // shaped as a day or a rate, most of it digits
-                c = i % 4 == 1 ? "dddd-dd-dd" : QByteArray(int(random.bounded(1, 20)), 'd') + '.' +
-                                                    QByteArray(int(random.bounded(0, 5)), 'd');
+                c = i % 4 == 1 ? "dddd-dd-dd"
+                               : QByteArray(int(random.bounded(1, 20)), 'd') + '.' +
+                                     QByteArray(int(random.bounded(0, 5)), 'd');
                 if (random.bounded(3) == 0)
                     c.prepend('-');
                 for (char &ch : c)

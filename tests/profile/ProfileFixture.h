@@ -1,7 +1,7 @@
 #pragma once
 // A profile window on a fresh database, driven step by step, with a main
 // window stand-in that records menus and status panels.
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include "common/MainWindowHost.h"
 #include "common/MsgBox.h"

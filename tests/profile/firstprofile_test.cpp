@@ -2,10 +2,10 @@
 // profile that is not stored asks first. Ya stores it with the checks of
 // Simpan (a refusal keeps the window open) and the program goes on; Tidak
 // drops it and the program ends; Batal stays.
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Startup.h"
 #include "common/Formats.h"
@@ -46,7 +46,8 @@ void typeWithoutKlu(QWidget *w, Drive::Boxes &boxes)
     Drive::key(Qt::Key_Home);
     Drive::key(Qt::Key_Down);
     QVERIFY(!kind->currentText().isEmpty());
-    boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("KLU Belum Diisi"));
+    boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"))
+        .answer(MsgResult::Ok, QStringLiteral("KLU Belum Diisi"));
     Drive::click(Drive::find(w, QStringLiteral("cmdSave")));
 }
 } // namespace
@@ -71,11 +72,14 @@ private slots:
         TestDb db;
         FakeHost host;
         Drive::Boxes boxes;
-        const StartupResult result = start(host, [&](QWidget *w) {
-            typeWithoutKlu(w, boxes);
-            boxes.answer(MsgResult::No, Asked);
-            Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
-        }, boxes);
+        const StartupResult result = start(
+            host,
+            [&](QWidget *w) {
+                typeWithoutKlu(w, boxes);
+                boxes.answer(MsgResult::No, Asked);
+                Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
+            },
+            boxes);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(result, StartupResult::EndProgram);
@@ -87,20 +91,23 @@ private slots:
         TestDb db;
         FakeHost host;
         Drive::Boxes boxes;
-        const StartupResult result = start(host, [&](QWidget *w) {
-            typeWithoutKlu(w, boxes);
-            // Ya with the KLU still empty: refused as Simpan refuses, the window stays.
-            boxes.answer(MsgResult::Yes, Asked).answer(MsgResult::Ok, QStringLiteral("KLU Belum Diisi"));
-            Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
-            QVERIFY(w->isVisible());
-            boxes.answer(MsgResult::Cancel, Asked);
-            Drive::escape();
-            QVERIFY(w->isVisible());
-            QCOMPARE(profileRows(), 0);
-            Drive::typeIn(box(w, 10), QStringLiteral("12345"));
-            boxes.answer(MsgResult::Yes, Asked);
-            Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
-        }, boxes);
+        const StartupResult result = start(
+            host,
+            [&](QWidget *w) {
+                typeWithoutKlu(w, boxes);
+                // Ya with the KLU still empty: refused as Simpan refuses, the window stays.
+                boxes.answer(MsgResult::Yes, Asked).answer(MsgResult::Ok, QStringLiteral("KLU Belum Diisi"));
+                Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
+                QVERIFY(w->isVisible());
+                boxes.answer(MsgResult::Cancel, Asked);
+                Drive::escape();
+                QVERIFY(w->isVisible());
+                QCOMPARE(profileRows(), 0);
+                Drive::typeIn(box(w, 10), QStringLiteral("12345"));
+                boxes.answer(MsgResult::Yes, Asked);
+                Drive::click(Drive::find(w, QStringLiteral("cmdCloseForm")));
+            },
+            boxes);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(result, StartupResult::Continue);

@@ -1,5 +1,5 @@
-#include "ProfileFixture.h"
-#include "support/TestRegistry.h"
+#include "tests/profile/ProfileFixture.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/NpwpEdit.h"
@@ -16,9 +16,10 @@ namespace {
 void storeProfile(const QString &npwp, const QString &kodeFaktur = QStringLiteral("ABCDE123"))
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE, ALAMAT, KLU, JENIS_WP, KODE_FAKTUR,"
-                              " NKKPP) VALUES (?, ?, 'PT LAMA', 'JL. LAMA', '12345', 'Pemungut', ?, 'KPP KETIK SENDIRI')"),
-               {npwp, npwp, kodeFaktur});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE, ALAMAT, KLU, JENIS_WP, KODE_FAKTUR,"
+                       " NKKPP) VALUES (?, ?, 'PT LAMA', 'JL. LAMA', '12345', 'Pemungut', ?, 'KPP KETIK SENDIRI')"),
+        {npwp, npwp, kodeFaktur});
     App().strNPWP = npwp;
 }
 } // namespace
@@ -110,18 +111,42 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("postal code digits") << "Txt_Aktivasi(5)" << "12a34" << "1234";
-        QTest::newRow("postal code five") << "Txt_Aktivasi(5)" << "1234567" << "12345";
-        QTest::newRow("telephone") << "Txt_Aktivasi(6)" << "(021) 555-12" << "02155512";
-        QTest::newRow("fax") << "Txt_Aktivasi(18)" << "x9y8" << "98";
-        QTest::newRow("KLU") << "Txt_Aktivasi(10)" << "1a2b3" << "123";
-        QTest::newRow("name upper case") << "Txt_Aktivasi(2)" << "pt maju" << "PT MAJU";
-        QTest::newRow("forbidden in name") << "Txt_Aktivasi(2)" << "a;b'c*d{e}f" << "ABCDEF";
-        QTest::newRow("forbidden in signer") << "Txt_Aktivasi(26)" << "dir;ektur" << "DIREKTUR";
-        QTest::newRow("digits refuse forbidden") << "Txt_Aktivasi(5)" << "1;2" << "12";
-        QTest::newRow("running number") << "txtAutoNo(2)" << "12a3;" << "123";
-        QTest::newRow("running number six") << "txtAutoNo(3)" << "1234567" << "123456";
-        QTest::newRow("suffix keeps case") << "txtFormat(4)" << "/bp;23'*{}" << "/bp23";
+        QTest::newRow("postal code digits") << "Txt_Aktivasi(5)"
+                                            << "12a34"
+                                            << "1234";
+        QTest::newRow("postal code five") << "Txt_Aktivasi(5)"
+                                          << "1234567"
+                                          << "12345";
+        QTest::newRow("telephone") << "Txt_Aktivasi(6)"
+                                   << "(021) 555-12"
+                                   << "02155512";
+        QTest::newRow("fax") << "Txt_Aktivasi(18)"
+                             << "x9y8"
+                             << "98";
+        QTest::newRow("KLU") << "Txt_Aktivasi(10)"
+                             << "1a2b3"
+                             << "123";
+        QTest::newRow("name upper case") << "Txt_Aktivasi(2)"
+                                         << "pt maju"
+                                         << "PT MAJU";
+        QTest::newRow("forbidden in name") << "Txt_Aktivasi(2)"
+                                           << "a;b'c*d{e}f"
+                                           << "ABCDEF";
+        QTest::newRow("forbidden in signer") << "Txt_Aktivasi(26)"
+                                             << "dir;ektur"
+                                             << "DIREKTUR";
+        QTest::newRow("digits refuse forbidden") << "Txt_Aktivasi(5)"
+                                                 << "1;2"
+                                                 << "12";
+        QTest::newRow("running number") << "txtAutoNo(2)"
+                                        << "12a3;"
+                                        << "123";
+        QTest::newRow("running number six") << "txtAutoNo(3)"
+                                            << "1234567"
+                                            << "123456";
+        QTest::newRow("suffix keeps case") << "txtFormat(4)"
+                                           << "/bp;23'*{}"
+                                           << "/bp23";
     }
     void keyRules()
     {
@@ -166,15 +191,33 @@ private slots:
         QTest::addColumn<QString>("npwp");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kpp");
-        QTest::newRow("zeros") << "000000000000000" << "Data NPWP Tidak Boleh Sama Dengan 00.000.000.0-000.000" << "";
-        QTest::newRow("empty") << "" << "Data NPWP Harus Diisi" << "";
-        QTest::newRow("14 digits") << "09254294340700" << "Data NPWP Harus 15 Karakter" << "";
-        QTest::newRow("office 000") << "092542943000000" << "Kode KPP Tidak Valid" << "";
-        QTest::newRow("bad check digit") << "092542944407000" << "NPWP Tersebut Tidak Valid" << "";
-        QTest::newRow("24 above 1520, bad digit") << "240099995407000" << "NPWP Tersebut Tidak Valid" << "";
-        QTest::newRow("24 rule") << "240012340407000" << "" << "KPP PRATAMA BEKASI UTARA";
-        QTest::newRow("valid") << "092542943407000" << "" << "KPP PRATAMA BEKASI UTARA";
-        QTest::newRow("valid, large office") << "010000131093000" << "" << "KPP WAJIB PAJAK BESAR EMPAT";
+        QTest::newRow("zeros") << "000000000000000"
+                               << "Data NPWP Tidak Boleh Sama Dengan 00.000.000.0-000.000"
+                               << "";
+        QTest::newRow("empty") << ""
+                               << "Data NPWP Harus Diisi"
+                               << "";
+        QTest::newRow("14 digits") << "09254294340700"
+                                   << "Data NPWP Harus 15 Karakter"
+                                   << "";
+        QTest::newRow("office 000") << "092542943000000"
+                                    << "Kode KPP Tidak Valid"
+                                    << "";
+        QTest::newRow("bad check digit") << "092542944407000"
+                                         << "NPWP Tersebut Tidak Valid"
+                                         << "";
+        QTest::newRow("24 above 1520, bad digit") << "240099995407000"
+                                                  << "NPWP Tersebut Tidak Valid"
+                                                  << "";
+        QTest::newRow("24 rule") << "240012340407000"
+                                 << ""
+                                 << "KPP PRATAMA BEKASI UTARA";
+        QTest::newRow("valid") << "092542943407000"
+                               << ""
+                               << "KPP PRATAMA BEKASI UTARA";
+        QTest::newRow("valid, large office") << "010000131093000"
+                                             << ""
+                                             << "KPP WAJIB PAJAK BESAR EMPAT";
     }
     void npwpCheck()
     {
@@ -318,8 +361,9 @@ private slots:
         storeProfile(QStringLiteral("010000131015000"));
         cDataGateway gw;
         if (table)
-            gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                      " NPWP TEXT NOT NULL)"));
+            gw.ExecSQL(
+                QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT,"
+                               " NPWP TEXT NOT NULL)"));
         if (row)
             gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('010000131001000')"));
         MsgBoxScript script;

@@ -1,12 +1,12 @@
-#include "ProfileFixture.h"
-#include "support/TestRegistry.h"
+#include "tests/profile/ProfileFixture.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
-#include "library/profile/ProfileStore.h"
 #include "library/core/cDataGateway.h"
+#include "library/profile/ProfileStore.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -151,9 +151,10 @@ private slots:
     {
         ProfileFixture f;
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE, ALAMAT, KLU, JENIS_WP, KODE_FAKTUR)"
-                                  " VALUES ('010000131015000', '010000131015000', 'PT LAMA', 'JL. LAMA', '1',"
-                                  " 'Pemungut', 'ABCDE123')"));
+        gw.ExecSQL(
+            QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE, ALAMAT, KLU, JENIS_WP, KODE_FAKTUR)"
+                           " VALUES ('010000131015000', '010000131015000', 'PT LAMA', 'JL. LAMA', '1',"
+                           " 'Pemungut', 'ABCDE123')"));
         App().strNPWP = QStringLiteral("010000131015000");
         MsgBoxScript script;
         f.open();

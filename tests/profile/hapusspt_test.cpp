@@ -1,6 +1,6 @@
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -123,8 +123,8 @@ private slots:
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.texts(),
                  QStringList{QStringLiteral("Data SPT Pembetulan Ke: 1 Tersebut Bukan Data Pembetulan Terakhir, \r\n"
-                                            "Pilih Data SPT Yang Akan Dihapus Dengan Kode Pembetulan Terakhir\r\n")
-                             + Suffix21 + QStringLiteral(" Dan Pembetulan Ke: 1)")});
+                                            "Pilih Data SPT Yang Akan Dihapus Dengan Kode Pembetulan Terakhir\r\n") +
+                             Suffix21 + QStringLiteral(" Dan Pembetulan Ke: 1)")});
         QCOMPARE(script.shown().first().title, QStringLiteral("INFORMASI"));
         QCOMPARE(f.revisions().size(), 3);
         QVERIFY(rowsOf(QStringLiteral("111"), 1) > 0);
@@ -144,10 +144,12 @@ private slots:
         f.tickAll();
         MsgBoxScript script;
         script.answer(MsgResult::Yes, QStringLiteral("Apakah Data SPT Pembetulan Ke: 2 Tersebut Akan Dihapus?"))
-            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Dihapus\r\n") + Suffix21 + QStringLiteral(" Dan Pembetulan Ke: 2)"));
+            .answer(MsgResult::Ok,
+                    QStringLiteral("Data Berhasil Dihapus\r\n") + Suffix21 + QStringLiteral(" Dan Pembetulan Ke: 2)"));
         if (noToRevisionOne) {
             script.answer(MsgResult::No, QStringLiteral("Pembetulan Ke: 1 Tersebut Akan Dihapus?"))
-                .answer(MsgResult::Ok, QStringLiteral("Data SPT Pembetulan Ke: 0 Tersebut Bukan Data Pembetulan Terakhir"));
+                .answer(MsgResult::Ok,
+                        QStringLiteral("Data SPT Pembetulan Ke: 0 Tersebut Bukan Data Pembetulan Terakhir"));
         } else {
             script.answer(MsgResult::Yes, QStringLiteral("Pembetulan Ke: 1 Tersebut Akan Dihapus?"))
                 .answer(MsgResult::Ok, QStringLiteral("Dan Pembetulan Ke: 1)"))

@@ -1,13 +1,13 @@
-#include "returns_fakes.h"
+#include "tests/profile/returns_fakes.h"
 
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
-#include "library/documents/ReturnIndex.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/ReturnIndex.h"
 #include "profile/ReturnCalls.h"
 #include "profile/frmPindahKPP.h"
 
@@ -20,8 +20,9 @@ const QString Npwp = QStringLiteral("012345678011000");
 void storeProfile()
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, KODE_FAKTUR, NKKPP) VALUES (?, ?, 'ABCDE011', 'KPP LAMA')"),
-               {Npwp, Npwp});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, KODE_FAKTUR, NKKPP) VALUES (?, ?, 'ABCDE011', 'KPP LAMA')"),
+        {Npwp, Npwp});
     App().strNPWP = Npwp;
 }
 
@@ -87,8 +88,11 @@ private slots:
         QTest::addColumn<bool>("moved");
         QTest::newRow("same office") << QStringLiteral("011") << QStringList{} << false;
         QTest::newRow("unknown office") << QStringLiteral("999")
-                                        << QStringList{QStringLiteral("Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP")} << false;
-        QTest::newRow("registered office") << QStringLiteral("002") << QStringList{QStringLiteral("Kode KPP Berhasil Diupdate")} << true;
+                                        << QStringList{QStringLiteral(
+                                               "Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP")}
+                                        << false;
+        QTest::newRow("registered office")
+            << QStringLiteral("002") << QStringList{QStringLiteral("Kode KPP Berhasil Diupdate")} << true;
     }
     void theMove()
     {
@@ -148,7 +152,8 @@ private slots:
         storeProfile();
         ReturnCalls::NewReturn r;
         r.key = DocumentKey::fromTexts(Npwp, QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("05"),
-                                       QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("114"));
+                                       QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"),
+                                       QStringLiteral("114"));
         r.revisionText = QStringLiteral("0");
         ReturnCalls::create(23, r);
         {

@@ -1,10 +1,10 @@
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/cDataGateway.h"
 #include "library/profile/ProfileColumns.h"
 #include "library/profile/ProfileStore.h"
-#include "library/core/cDataGateway.h"
 
 #include <QTest>
 
@@ -40,7 +40,8 @@ int rows(const QString &table)
 void insertProfile(const QString &npwp, const QString &name)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE) VALUES (?, ?, ?)"), {npwp, npwp, name});
+    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NPPKP, NAMA_WP_PROFILE) VALUES (?, ?, ?)"),
+               {npwp, npwp, name});
 }
 } // namespace
 
@@ -66,7 +67,9 @@ private slots:
         // Boxes left empty store an empty text, never Null.
         cDataGateway gw;
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROFILE WHERE MEREK_USAHA = '' AND FAX = ''"
-                                          " AND \"NmPjSPTWPBadan$Thn\" = ''")).toInt(), 1);
+                                          " AND \"NmPjSPTWPBadan$Thn\" = ''"))
+                     .toInt(),
+                 1);
         for (const ProfileColumn &c : profileColumns())
             QVERIFY2(!row->value(c.name).isNull(), qPrintable(c.name));
         QCOMPARE(s.nama, QStringLiteral("PT MAJU JAYA"));
@@ -79,8 +82,10 @@ private slots:
     {
         TestDb db;
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (99, '000001', '/X')"));
-        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (21, '000007', NULL)"));
+        gw.ExecSQL(QStringLiteral(
+            "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (99, '000001', '/X')"));
+        gw.ExecSQL(QStringLiteral(
+            "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (21, '000007', NULL)"));
         ProfileStore::Input in = sampleInput();
         in.noUrut[4] = QStringLiteral(" 000120 ");
         in.formatString[4] = QStringLiteral("  /BP23  ");
@@ -147,7 +152,8 @@ private slots:
         gw.ExecSQL(QStringLiteral("DROP TABLE SETTING_NOBUKTI_PPH"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, ProfileStore::save(sampleInput()));
         QCOMPARE(rows(QStringLiteral("PROFILE")), existing);
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROFILE WHERE NAMA_WP_PROFILE = 'OLD'")).toInt(), existing);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROFILE WHERE NAMA_WP_PROFILE = 'OLD'")).toInt(),
+                 existing);
     }
 
     void bookYearEnd_data()
@@ -171,14 +177,16 @@ private slots:
     void lookups()
     {
         TestDb db;
-        QCOMPARE(ProfileStore::kppName(QStringLiteral("015")).value_or(QString()), QStringLiteral("KPP Pratama Jakarta Tebet"));
+        QCOMPARE(ProfileStore::kppName(QStringLiteral("015")).value_or(QString()),
+                 QStringLiteral("KPP Pratama Jakarta Tebet"));
         QVERIFY(!ProfileStore::kppName(QStringLiteral("015' OR '1'='1")).has_value());
         QVERIFY(!ProfileStore::kppName(QStringLiteral("000")).has_value());
         QVERIFY(!ProfileStore::exists());
         QVERIFY(!ProfileStore::load().has_value());
         QVERIFY(!ProfileStore::hasKppHistory()); // no table yet
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, NPWP TEXT NOT NULL)"));
+        gw.ExecSQL(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, NPWP TEXT NOT NULL)"));
         QVERIFY(!ProfileStore::hasKppHistory());
         gw.ExecSQL(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES ('010000131093000')"));
         QVERIFY(ProfileStore::hasKppHistory());

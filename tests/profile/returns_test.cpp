@@ -1,14 +1,14 @@
-#include "returns_fakes.h"
+#include "tests/profile/returns_fakes.h"
 
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "library/core/LibraryCallLog.h"
+#include "library/core/cDataGateway.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/documents/ReturnIndex.h"
-#include "library/core/cDataGateway.h"
 #include "profile/ReturnCalls.h"
 #include "profile/ReturnSetting.h"
 
@@ -80,10 +80,13 @@ private slots:
         QTest::addColumn<int>("storedLatest");
         QTest::addColumn<QString>("revision");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty period") << -1 << QStringLiteral("0")
-                                      << QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 Tidak Ada, Silahkan Tentukan Pilihan Lain");
-        QTest::newRow("above the latest") << 1 << QStringLiteral("3")
-                                          << QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 & Pembetulan Ke: 3 Tidak Ada, Silahkan Tentukan Pilihan Lain");
+        QTest::newRow("empty period")
+            << -1 << QStringLiteral("0")
+            << QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 Tidak Ada, Silahkan Tentukan Pilihan Lain");
+        QTest::newRow("above the latest")
+            << 1 << QStringLiteral("3")
+            << QStringLiteral(
+                   "SPT PPh Untuk Zuzo Pajak: 5/2007 & Pembetulan Ke: 3 Tidak Ada, Silahkan Tentukan Pilihan Lain");
     }
     void openOfAMissingReturnIsRefused()
     {
@@ -138,22 +141,33 @@ private slots:
 
         const QString cls = QStringLiteral("c") + family(pasal).kdForm;
         const QString today = QDate::currentDate().toString(Qt::ISODate);
-        const QString head = Npwp + QStringLiteral(", ") + family(pasal).kdForm + QStringLiteral(", 01, 5, 2007, 0, -, ")
-                           + family(pasal).kdJenisPajak;
+        const QString head = Npwp + QStringLiteral(", ") + family(pasal).kdForm +
+                             QStringLiteral(", 01, 5, 2007, 0, -, ") + family(pasal).kdJenisPajak;
         QString addNew, openRecord;
         switch (pasal) {
         case 21:
         case 4:
             addNew = head + QStringLiteral(", PT MAJU, JL. SATU, 2007-06-01, ") + today;
             break;
-        case 22: addNew = head + QStringLiteral(", PT MAJU, JL. SATU, 2007-06-01, ") + today + QStringLiteral(", Pemungut"); break;
-        case 23: addNew = head + QStringLiteral(", ") + today + QStringLiteral(", PT MAJU, JL. SATU, 2007-06-01"); break;
-        case 15: addNew = Npwp + QStringLiteral(", PT MAJU, 5, 2007, 0, 2007-06-01, ") + today + QStringLiteral(", JL. SATU"); break;
+        case 22:
+            addNew = head + QStringLiteral(", PT MAJU, JL. SATU, 2007-06-01, ") + today + QStringLiteral(", Pemungut");
+            break;
+        case 23:
+            addNew = head + QStringLiteral(", ") + today + QStringLiteral(", PT MAJU, JL. SATU, 2007-06-01");
+            break;
+        case 15:
+            addNew =
+                Npwp + QStringLiteral(", PT MAJU, 5, 2007, 0, 2007-06-01, ") + today + QStringLiteral(", JL. SATU");
+            break;
         }
         switch (pasal) {
         case 4:
-        case 23: openRecord = head; break;
-        default: openRecord = Npwp + QStringLiteral(", 5, 2007, 0"); break;
+        case 23:
+            openRecord = head;
+            break;
+        default:
+            openRecord = Npwp + QStringLiteral(", 5, 2007, 0");
+            break;
         }
         QStringList expected{cls + QStringLiteral(".AddNew(") + addNew + QLatin1Char(')'),
                              cls + QStringLiteral(".OpenRecord(") + openRecord + QLatin1Char(')'),
@@ -195,7 +209,8 @@ private slots:
         script.answer(MsgResult::Ok);
         LibraryCallLog log;
         SetSPT(w);
-        QCOMPARE(script.texts(), QStringList{QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 Sudah Ada, Silahkan Tentukan Pilihan Lain")});
+        QCOMPARE(script.texts(), QStringList{QStringLiteral(
+                                     "SPT PPh Untuk Zuzo Pajak: 5/2007 Sudah Ada, Silahkan Tentukan Pilihan Lain")});
         QVERIFY(log.calls().isEmpty());
         QVERIFY(!w.closed);
         QCOMPARE(w.firstTabShown, 1);
@@ -218,7 +233,8 @@ private slots:
         LibraryCallLog log;
         SetSPT(w);
         QVERIFY(script.failures().isEmpty());
-        QCOMPARE(script.texts(), QStringList{QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 & Pembetulan Ke: 2 Berhasil Dibuat")});
+        QCOMPARE(script.texts(),
+                 QStringList{QStringLiteral("SPT PPh Untuk Zuzo Pajak: 5/2007 & Pembetulan Ke: 2 Berhasil Dibuat")});
         const QString cls = QStringLiteral("c") + family(pasal).kdForm;
         const QString args = QStringLiteral("(%1, %2, 5, 2007, 1)").arg(Npwp, family(pasal).kdJenisPajak);
         QStringList expected{cls + QStringLiteral(".CopyPembetulan") + args};
@@ -352,7 +368,8 @@ private slots:
         ReturnsFakeHost host;
         startSession();
         cDataGateway gw;
-        gw.ExecSQL(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON F113201 BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+        gw.ExecSQL(QStringLiteral(
+            "CREATE TRIGGER full BEFORE INSERT ON F113201 BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
         App().bEdit21 = false;
         App().strModeSetting = QStringLiteral("New");
         FakeWizard w;
@@ -465,7 +482,9 @@ private slots:
         LibraryCallLog log;
         SetSPT(w);
         QVERIFY(script.failures().isEmpty());
-        QCOMPARE(log.calls(), QStringList{QStringLiteral("cF113201.CopyPembetulanNPWPLama(%1, %2, 111, 5, 2007, 2)").arg(OldNpwp, Npwp)});
+        QCOMPARE(
+            log.calls(),
+            QStringList{QStringLiteral("cF113201.CopyPembetulanNPWPLama(%1, %2, 111, 5, 2007, 2)").arg(OldNpwp, Npwp)});
         QVERIFY(stored(21, 3));
     }
 };

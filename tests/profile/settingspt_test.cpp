@@ -1,6 +1,6 @@
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -24,8 +24,9 @@ const QString Npwp = QStringLiteral("012345678011000");
 void storeP21(int latest)
 {
     ReturnCalls::NewReturn r;
-    r.key = DocumentKey::fromTexts(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("05"),
-                                   QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("111"));
+    r.key =
+        DocumentKey::fromTexts(Npwp, QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("05"),
+                               QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("111"));
     r.revisionText = QStringLiteral("0");
     ReturnCalls::create(21, r);
     for (int n = 1; n <= latest; ++n)

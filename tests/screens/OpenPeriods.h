@@ -14,7 +14,8 @@ inline void openPeriods(const QString &npwp = QStringLiteral("092542943407000"))
     s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
     for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
         *m = QStringLiteral("05");
-    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
+    for (QString *y :
+         {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
         *y = QStringLiteral("2007");
     for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
         *k = QStringLiteral("0");

@@ -1,12 +1,12 @@
 #pragma once
-#include "support/Drive.h"
+#include "tests/support/Drive.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
 #include "common/WindowRegistry.h"
+#include "library/core/TransactionGuard.h"
 #include "library/documents/DocumentKey.h"
 #include "library/documents/ReturnFamily.h"
-#include "library/core/TransactionGuard.h"
 #include "profile/ReturnCalls.h"
 
 #include <QDate>
@@ -24,7 +24,8 @@ inline void openAll(bool editable = true)
     s.strAlamatWP = QStringLiteral("JL. MERDEKA 1");
     for (QString *m : {&s.strMasaPajak21, &s.strMasaPajak22, &s.strMasaPajak23, &s.strMasaPajak4, &s.strMasaPajak15})
         *m = QStringLiteral("05");
-    for (QString *y : {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
+    for (QString *y :
+         {&s.strTahunPajak21, &s.strTahunPajak22, &s.strTahunPajak23, &s.strTahunPajak4, &s.strTahunPajak15})
         *y = QStringLiteral("2007");
     for (QString *k : {&s.strKdPemb21, &s.strKdPemb22, &s.strKdPemb23, &s.strKdPemb4, &s.strKdPemb15})
         *k = QStringLiteral("0");
@@ -41,8 +42,9 @@ inline void storeReturns()
     TransactionGuard tx;
     for (const ReturnFamily &f : ReturnFamily::all()) {
         ReturnCalls::NewReturn r;
-        r.key = DocumentKey::fromTexts(s.strNPWP, f.kdForm, QStringLiteral("01"), QStringLiteral("5"),
-                                       QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), f.kdJenisPajak);
+        r.key =
+            DocumentKey::fromTexts(s.strNPWP, f.kdForm, QStringLiteral("01"), QStringLiteral("5"),
+                                   QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("-"), f.kdJenisPajak);
         r.revisionText = QStringLiteral("0");
         r.namaWP = s.strNamaWP;
         r.alamatWP = s.strAlamatWP;

@@ -1,19 +1,19 @@
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "OpenPeriods.h"
+#include "tests/screens/OpenPeriods.h"
 
-#include "support/Drive.h"
+#include "tests/support/Drive.h"
 
 #include "app/Register.h"
 #include "app/frmMenu.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/documents/DocumentKey.h"
 #include "library/core/MenuCatalog.h"
-#include "library/documents/ReturnFamily.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/DocumentKey.h"
+#include "library/documents/ReturnFamily.h"
 #include "profile/ReturnCalls.h"
 
 #include <QMdiArea>
@@ -32,13 +32,15 @@ void setUpReturns()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
-               {Npwp, Name, Address, QStringLiteral("JAKARTA"), QStringLiteral("Bukan Pemungut")});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+        {Npwp, Name, Address, QStringLiteral("JAKARTA"), QStringLiteral("Bukan Pemungut")});
     TransactionGuard tx;
     for (const ReturnFamily &f : ReturnFamily::all()) {
         ReturnCalls::NewReturn r;
-        r.key = DocumentKey::fromTexts(Npwp, f.kdForm, QStringLiteral("01"), QStringLiteral("5"), QStringLiteral("2007"),
-                                       QStringLiteral("0"), QStringLiteral("-"), f.kdJenisPajak);
+        r.key =
+            DocumentKey::fromTexts(Npwp, f.kdForm, QStringLiteral("01"), QStringLiteral("5"), QStringLiteral("2007"),
+                                   QStringLiteral("0"), QStringLiteral("-"), f.kdJenisPajak);
         r.revisionText = QStringLiteral("0");
         r.namaWP = Name;
         r.alamatWP = Address;

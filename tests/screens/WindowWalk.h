@@ -1,5 +1,5 @@
 #pragma once
-#include "support/TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include <QRect>
 #include <QStringList>

@@ -1,19 +1,19 @@
 // The date boxes: digits typed where a click or Ctrl+A put them, the dates a
 // window starts on taken from the program's clock, and a certificate that is
 // only looked at.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/CertificateWindow.h"
 #include "common/PaymentWindow.h"
 #include "common/ReturnWindow.h"
 #include "common/WindowRegistry.h"
-#include "library/documents/CertificateRecord.h"
 #include "library/core/Clock.h"
+#include "library/documents/CertificateRecord.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -161,7 +161,8 @@ private slots:
             // clock's; no picker shows the system's day.
             for (QDateEdit *d : dates)
                 if (d && d->date() == QDate::currentDate())
-                    faults << QStringLiteral("%1 %2 shows %3").arg(name, d->objectName(), d->date().toString(Qt::ISODate));
+                    faults
+                        << QStringLiteral("%1 %2 shows %3").arg(name, d->objectName(), d->date().toString(Qt::ISODate));
             w->closeWindow();
             Drive::settle();
         }

@@ -1,10 +1,10 @@
 // Every registered window opens with a control of its own focused, and Escape
 // presses the "Tutup" of one that has it.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/ChildWindow.h"
@@ -70,8 +70,9 @@ private slots:
             QWidget *focus = QApplication::focusWidget();
             if (!focus || focus == w || !w->isAncestorOf(focus))
                 faults << QStringLiteral("%1 opens with the focus on %2")
-                              .arg(name, focus ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
-                                               : QStringLiteral("nothing"));
+                              .arg(name, focus
+                                             ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
+                                             : QStringLiteral("nothing"));
             // Escape presses Tutup (which may still keep a window whose data
             // is incomplete, as that window says).
             if (QAbstractButton *b = tutup(w)) {

@@ -1,10 +1,10 @@
 // Every help context the program asks for has its page, written out: the
 // topic each window's Help button and F1 open, as a clerk presses them, and
 // every context number written in the program's code.
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
 #include "common/HelpTopics.h"
@@ -15,8 +15,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QLineEdit>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTest>

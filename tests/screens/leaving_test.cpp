@@ -1,10 +1,10 @@
 // A box left while a notice comes up on the way keeps what was typed,
 // whichever key or click left it.
-#include "ScreenSteps.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/CertificateWindow.h"
@@ -15,7 +15,8 @@
 #include <QTest>
 
 namespace {
-const QString Treaty = QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)");
+const QString Treaty =
+    QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)");
 
 QLineEdit *box(QWidget *w, int i)
 {
@@ -51,9 +52,9 @@ private slots:
                      {"Pasal 21/26 services", "frmF113308_A", 16, 17, 18, "A52", "A55"}};
         for (const auto &c : cells)
             for (const char *way : {"Tab", "Backtab", "Enter", "click"})
-                QTest::addRow("%s, %s", c.tag, way) << QString::fromLatin1(c.window) << c.gross << c.rate << c.tax
-                                                   << QString::fromLatin1(c.grossField)
-                                                   << QString::fromLatin1(c.taxField) << QString::fromLatin1(way);
+                QTest::addRow("%s, %s", c.tag, way)
+                    << QString::fromLatin1(c.window) << c.gross << c.rate << c.tax << QString::fromLatin1(c.grossField)
+                    << QString::fromLatin1(c.taxField) << QString::fromLatin1(way);
     }
     void aNoticeOnTheWayKeepsTheTypedAmount()
     {

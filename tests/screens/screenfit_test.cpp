@@ -1,12 +1,12 @@
 // Every registered window and dialog opened on a 1366x768 screen: each button
 // it shows lies inside the screen and in sight in the main window's client area.
 // A program of its own, so that no other test's stand-in windows are registered.
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

@@ -2,12 +2,12 @@
 // certificate shows is the one its record works with; a result of fifteen
 // digits below zero shows with all its digits and its words; a long amount in
 // words reads from its start.
-#include "pph21/CertWindowFixture.h"
-#include "pph21/ReturnFixture.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/pph21/CertWindowFixture.h"
+#include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

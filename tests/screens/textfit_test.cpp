@@ -1,10 +1,10 @@
 // Every registered window shows its texts whole inside the program's main
 // window at 1366x768: each box its widest value, each list heading and
 // caption its whole text, each title its whole title.
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
 #include "common/Formats.h"

@@ -4,19 +4,19 @@
 // is stored, after Tidak nothing is and the window is closed, after Batal the
 // window stays with the focus where it was. Cetak of a return and of a
 // stored certificate of each family asks the same.
-#include "OpenPeriods.h"
-#include "counterparties/PartnerFixtures.h"
-#include "support/Drive.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/counterparties/PartnerFixtures.h"
+#include "tests/screens/OpenPeriods.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
-#include "pph15/Pph15Period.h"
-#include "pph21/Pph21Fixture.h"
-#include "pph22/ImportFixture.h"
-#include "pph23/Pph23Period.h"
-#include "pph4/Pph4Fixture.h"
+#include "tests/pph15/Pph15Period.h"
+#include "tests/pph21/Pph21Fixture.h"
+#include "tests/pph22/ImportFixture.h"
+#include "tests/pph23/Pph23Period.h"
+#include "tests/pph4/Pph4Fixture.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"
@@ -24,8 +24,8 @@
 #include "common/PaymentWindow.h"
 #include "common/WindowRegistry.h"
 #include "library/core/Scaled.h"
-#include "library/pph21/cF113302.h"
 #include "library/counterparties/cPartnerInfo.h"
+#include "library/pph21/cF113302.h"
 #include "library/pph4/cF113309.h"
 
 #include <QLineEdit>
@@ -81,9 +81,9 @@ struct Kind
     QString typed;
     std::function<QString()> stored; // what the box's field holds in the database
     QString before, after;
-    QString untypedQuestion; // asked on closing with nothing typed (answered Ya); empty: none
+    QString untypedQuestion;                    // asked on closing with nothing typed (answered Ya); empty: none
     QString close = QStringLiteral("cmdTutup"); // its Tutup
-    double seq = 0;          // the payment's sequence number
+    double seq = 0;                             // the payment's sequence number
 };
 
 Kind certificate(const char *window, const char *table, int remarkBox, const QString &number,
@@ -279,10 +279,18 @@ enum class Way { TutupClick, AltT, Escape, CloseBox };
 void closeBy(Way way, ChildWindow *w, const Kind &k)
 {
     switch (way) {
-    case Way::TutupClick: Drive::click(Drive::find(w, k.close)); break;
-    case Way::AltT: Drive::alt('T'); break;
-    case Way::Escape: Drive::escape(); break;
-    case Way::CloseBox: w->subWindow()->close(); break;
+    case Way::TutupClick:
+        Drive::click(Drive::find(w, k.close));
+        break;
+    case Way::AltT:
+        Drive::alt('T');
+        break;
+    case Way::Escape:
+        Drive::escape();
+        break;
+    case Way::CloseBox:
+        w->subWindow()->close();
+        break;
     }
     Drive::settle();
 }
@@ -299,12 +307,12 @@ private slots:
         QTest::addColumn<int>("way");
         for (const QString &k : Kinds) {
             QTest::newRow(qPrintable(k + QStringLiteral(", nothing typed, Escape"))) << k << -1 << int(Way::Escape);
-            QTest::newRow(qPrintable(k + QStringLiteral(", Ya, Tutup clicked"))) << k << int(MsgResult::Yes)
-                                                                                 << int(Way::TutupClick);
-            QTest::newRow(qPrintable(k + QStringLiteral(", Tidak, close box"))) << k << int(MsgResult::No)
-                                                                                << int(Way::CloseBox);
-            QTest::newRow(qPrintable(k + QStringLiteral(", Batal, Alt+T"))) << k << int(MsgResult::Cancel)
-                                                                            << int(Way::AltT);
+            QTest::newRow(qPrintable(k + QStringLiteral(", Ya, Tutup clicked")))
+                << k << int(MsgResult::Yes) << int(Way::TutupClick);
+            QTest::newRow(qPrintable(k + QStringLiteral(", Tidak, close box")))
+                << k << int(MsgResult::No) << int(Way::CloseBox);
+            QTest::newRow(qPrintable(k + QStringLiteral(", Batal, Alt+T")))
+                << k << int(MsgResult::Cancel) << int(Way::AltT);
         }
     }
     void everyKindOfWindow()
@@ -371,9 +379,10 @@ private slots:
         for (const char *k : {"return F113203", "F113302", "F113304", "F113307", "F113309", "F113315"})
             QTest::newRow(qPrintable(QStringLiteral("%1, Ya").arg(k))) << QString::fromLatin1(k) << int(MsgResult::Yes);
         for (const char *k : {"return F113203", "F113302", "F113315"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, Tidak").arg(k))) << QString::fromLatin1(k) << int(MsgResult::No);
-            QTest::newRow(qPrintable(QStringLiteral("%1, Batal").arg(k))) << QString::fromLatin1(k)
-                                                                           << int(MsgResult::Cancel);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Tidak").arg(k)))
+                << QString::fromLatin1(k) << int(MsgResult::No);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Batal").arg(k)))
+                << QString::fromLatin1(k) << int(MsgResult::Cancel);
         }
     }
     void printAsksFirst()

@@ -7,10 +7,10 @@
 // ticks its box.
 // The windows' handlers are taken off their buttons first, so that a press
 // shows itself without doing the button's work.
-#include "WindowWalk.h"
+#include "tests/screens/WindowWalk.h"
 
-#include "support/Drive.h"
-#include "support/TestRegistry.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestRegistry.h"
 
 #include "app/frmMenu.h"
 
@@ -19,18 +19,18 @@
 #include "common/WindowKeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHash>
 #include <QHeaderView>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -128,7 +128,8 @@ bool takesText(QWidget *w)
 QWidget *firstTypingBox(ChildWindow *w)
 {
     for (QWidget *box = w->nextInFocusChain(); box && box != w; box = box->nextInFocusChain())
-        if (w->isAncestorOf(box) && box->isVisible() && box->isEnabled() && takesText(box) && (box->focusPolicy() & Qt::TabFocus))
+        if (w->isAncestorOf(box) && box->isVisible() && box->isEnabled() && takesText(box) &&
+            (box->focusPolicy() & Qt::TabFocus))
             return box;
     return nullptr;
 }
@@ -211,8 +212,8 @@ private slots:
                     QString fault;
                     if (auto *b = qobject_cast<QAbstractButton *>(m.control)) {
                         if (clicked != QList<QAbstractButton *>{b})
-                            fault = QStringLiteral("pressed %1").arg(clicked.isEmpty() ? QStringLiteral("nothing")
-                                                                                       : nameOf(clicked.first()));
+                            fault = QStringLiteral("pressed %1")
+                                        .arg(clicked.isEmpty() ? QStringLiteral("nothing") : nameOf(clicked.first()));
                     } else if (auto *label = qobject_cast<QLabel *>(m.control)) {
                         QWidget *f = QApplication::focusWidget();
                         if (f != label->buddy() && !label->buddy()->isAncestorOf(f))
@@ -278,7 +279,8 @@ private slots:
                 Drive::key(letter, Qt::AltModifier);
                 if (textOf(box) != before)
                     walk.faults << QStringLiteral("%1: Alt+%2 typed into %3: \"%4\"")
-                                       .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box), textOf(box));
+                                       .arg(WindowWalk::nameOf(w), QKeySequence(letter).toString(), nameOf(box),
+                                            textOf(box));
             }
         });
         walk.verifyNoFault();
@@ -340,8 +342,8 @@ int spaceTicksTheCurrentRow(ChildWindow *w, QStringList &faults)
     int lists = 0;
     for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
         QAbstractItemModel *m = view->model();
-        if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled() || !m ||
-            m->rowCount() == 0 || !m->index(0, 0).data(Qt::CheckStateRole).isValid())
+        if (qobject_cast<QHeaderView *>(view) || !view->isVisible() || !view->isEnabled() || !m || m->rowCount() == 0 ||
+            !m->index(0, 0).data(Qt::CheckStateRole).isValid())
             continue;
         ++lists;
         view->setFocus(Qt::TabFocusReason);

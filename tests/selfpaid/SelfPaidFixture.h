@@ -2,8 +2,8 @@
 #include "common/AppState.h"
 
 #include "library/core/cDataGateway.h"
-#include "library/pph4/cF113204.h"
 #include "library/pph15/cF113205.h"
+#include "library/pph4/cF113204.h"
 #include "library/selfpaid/cDWklDagang.h"
 #include "library/selfpaid/cFImblnPelPenLN.h"
 #include "library/selfpaid/cFJasaKonstruksi.h"
@@ -33,25 +33,31 @@ inline void profile()
 {
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT4, JbtnPjSPT4,"
-                              " NmPjSPT15, JbtnPjSPT15, NmKuasaSPT15, JbtnKuasaSPT15) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    gw.ExecSQL(QStringLiteral(
+                   "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP, NmPjSPT4, JbtnPjSPT4,"
+                   " NmPjSPT15, JbtnPjSPT15, NmKuasaSPT15, JbtnKuasaSPT15) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {Npwp, Nama, Alamat, QStringLiteral("JAKARTA"), QStringLiteral("Bukan Pemungut"),
                 QStringLiteral("SITI AMINAH"), QStringLiteral("DIREKTUR"), QStringLiteral("JOHN SMITH"),
                 QStringLiteral("KEPALA PERWAKILAN"), QStringLiteral("ANDI KUASA"), QStringLiteral("KONSULTAN")});
     gw.ExecSQL(QStringLiteral("DELETE FROM PARTNER_INFO"));
-    gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
-                              " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
-                              " VALUES (?, 'PT IMPOR JAYA', '-', 2, 'JL. PELABUHAN 9', '', '', '-')"),
-               {Importer});
+    gw.ExecSQL(
+        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER,"
+                       " ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER)"
+                       " VALUES (?, 'PT IMPOR JAYA', '-', 2, 'JL. PELABUHAN 9', '', '', '-')"),
+        {Importer});
 }
 
 inline std::unique_ptr<SelfPaidPayment> record(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return std::make_unique<cFSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cFJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cFImblnPelPenLN>();
-    case Kind::TradeOffice: return std::make_unique<cFWklDagang>();
+    case Kind::Rent:
+        return std::make_unique<cFSewaTnhBgn>();
+    case Kind::Construction:
+        return std::make_unique<cFJasaKonstruksi>();
+    case Kind::Shipping:
+        return std::make_unique<cFImblnPelPenLN>();
+    case Kind::TradeOffice:
+        return std::make_unique<cFWklDagang>();
     }
     return nullptr;
 }
@@ -61,7 +67,8 @@ inline void newDraft(SelfPaidPayment &r, int revision = Revision, const QDate &s
 {
     const PaymentForm &f = r.form();
     r.AddNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, f.kdJenisPajak, Nama, Alamat, setting);
-    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, f.kdJenisPajak, Nama, Alamat, setting, 0);
+    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, revision, Draft, f.kdJenisPajak, Nama, Alamat, setting,
+                 0);
     r.SetMode(-1, 0, 0);
     r.RefreshData();
     r.Recalc(1);
@@ -70,7 +77,8 @@ inline void newDraft(SelfPaidPayment &r, int revision = Revision, const QDate &s
 inline void open(SelfPaidPayment &r, const QString &ntpp, int seq)
 {
     const PaymentForm &f = r.form();
-    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, ntpp, f.kdJenisPajak, Nama, Alamat, Setting, seq);
+    r.OpenRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, ntpp, f.kdJenisPajak, Nama, Alamat, Setting,
+                 seq);
     r.SetMode(0, -1, 0);
     r.RefreshData();
     r.Recalc(1);
@@ -79,10 +87,14 @@ inline void open(SelfPaidPayment &r, const QString &ntpp, int seq)
 inline std::unique_ptr<SelfPaidList> list(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return std::make_unique<cDSewaTnhBgn>();
-    case Kind::Construction: return std::make_unique<cDJasaKonstruksi>();
-    case Kind::Shipping: return std::make_unique<cDImblnPelPenLN>();
-    case Kind::TradeOffice: return std::make_unique<cDWklDagang>();
+    case Kind::Rent:
+        return std::make_unique<cDSewaTnhBgn>();
+    case Kind::Construction:
+        return std::make_unique<cDJasaKonstruksi>();
+    case Kind::Shipping:
+        return std::make_unique<cDImblnPelPenLN>();
+    case Kind::TradeOffice:
+        return std::make_unique<cDWklDagang>();
     }
     return nullptr;
 }
@@ -141,7 +153,8 @@ inline void setUpReturn15(int revision = Revision)
 inline void payments()
 {
     profile();
-    pay(Kind::Rent, {QStringLiteral("1000000000000001"), 10, 120000000, 12000000, QStringLiteral("RUKO BLOK A (120 M2)")});
+    pay(Kind::Rent,
+        {QStringLiteral("1000000000000001"), 10, 120000000, 12000000, QStringLiteral("RUKO BLOK A (120 M2)")});
     pay(Kind::Rent, {QStringLiteral("1000000000000002"), 12, 30000000, 3000000, QStringLiteral("GUDANG; SISI UTARA")});
     pay(Kind::Construction, {QStringLiteral("2000000000000001"), 20, 200000000, 4000000});
     pay(Kind::Shipping, {QStringLiteral("1111222233334444"), 15, 500000000, 13200000});

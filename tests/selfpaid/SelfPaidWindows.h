@@ -1,6 +1,6 @@
 #pragma once
-#include "SelfPaidFixture.h"
-#include "support/Drive.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/Drive.h"
 
 #include "app/Register.h"
 #include "common/AppState.h"

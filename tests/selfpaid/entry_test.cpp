@@ -1,9 +1,9 @@
 // The self-paid payment entry windows, driven by keys and clicks: the cells'
 // rules, the save's checks and calls, the trade office's importer and NTPP.
-#include "SelfPaidWindows.h"
-#include "support/FakeHost.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/PaymentWindow.h"
 
@@ -33,10 +33,14 @@ public:
 QString entryOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Rent: return QStringLiteral("frmFSewaTanahBangunan");
-    case Kind::Construction: return QStringLiteral("frmFJasaKonstruksi");
-    case Kind::Shipping: return QStringLiteral("frmFImbalanPelPenLN");
-    case Kind::TradeOffice: break;
+    case Kind::Rent:
+        return QStringLiteral("frmFSewaTanahBangunan");
+    case Kind::Construction:
+        return QStringLiteral("frmFJasaKonstruksi");
+    case Kind::Shipping:
+        return QStringLiteral("frmFImbalanPelPenLN");
+    case Kind::TradeOffice:
+        break;
     }
     return QStringLiteral("frmFWklDagang");
 }
@@ -148,10 +152,14 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(0)"));
         for (int i : {0, 1, 13})
             QCOMPARE(box(w, i)->text(), QString());
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")), 1);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")),
+            1);
         w->closeWindow();
         QCOMPARE(listsShown, QStringList{QStringLiteral("frmDSewaTanahBangunan")});
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")), 0);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")),
+            0);
     }
 
     // A stored payment keeps its sequence; it is posted under the NTPP the
@@ -176,10 +184,15 @@ private slots:
         QVERIFY(w.isNull() || w->isClosed());
         QCOMPARE(listsShown, QStringList{QStringLiteral("frmDImbalanPelPenLN")});
         const QStringList calls = selfPaidCalls(log);
-        QVERIFY(calls.contains(QStringLiteral("cDImblnPelPenLN.UpdList(DImblnPelPenLN, 5, 2007, 0, 1111222233334444, 0)")));
+        QVERIFY(
+            calls.contains(QStringLiteral("cDImblnPelPenLN.UpdList(DImblnPelPenLN, 5, 2007, 0, 1111222233334444, 0)")));
         QVERIFY(!calls.join(QLatin1Char(' ')).contains(QStringLiteral("NewSeqNumber")));
-        QCOMPARE(count(QStringLiteral("SELECT SEQ FROM DAT_SSP_PPh22 WHERE NOBUKTI = '9999888877776666' AND PPH = 13000000")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FImblnPelPenLN' AND NOBUKTI <> '-'")), 2);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT SEQ FROM DAT_SSP_PPh22 WHERE NOBUKTI = '9999888877776666' AND PPH = 13000000")),
+                 1);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FImblnPelPenLN' AND NOBUKTI <> '-'")),
+                 2);
     }
 
     // No discards a new draft and starts another; Cancel calls nothing; No
@@ -222,12 +235,21 @@ private slots:
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("below the gross") << "1000000" << "100000" << "";
-        QTest::newRow("equal") << "1000000" << "1000000" << Higher;
-        QTest::newRow("zero tax") << "1000000" << "0" << Lower;
-        QTest::newRow("tax without gross") << "0" << "5" << Higher;
-        QTest::newRow("both zero") << "0" << "0" << "";
-        QTest::newRow("empty") << "1000000" << "" << "Invalid Number Format";
+        QTest::newRow("below the gross") << "1000000"
+                                         << "100000"
+                                         << "";
+        QTest::newRow("equal") << "1000000"
+                               << "1000000" << Higher;
+        QTest::newRow("zero tax") << "1000000"
+                                  << "0" << Lower;
+        QTest::newRow("tax without gross") << "0"
+                                           << "5" << Higher;
+        QTest::newRow("both zero") << "0"
+                                   << "0"
+                                   << "";
+        QTest::newRow("empty") << "1000000"
+                               << ""
+                               << "Invalid Number Format";
     }
     void amounts()
     {
@@ -321,12 +343,22 @@ private slots:
         QTest::addColumn<QString>("npwp");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("fifteen zeros") << NilImporter << "" << "txtFld(2)";
-        QTest::newRow("nil with an office code") << "000000000123456" << "" << "txtFld(2)";
-        QTest::newRow("nil too short") << "00000000012" << "Data NPWP Harus 15 Karakter" << "mskNPWPLT";
-        QTest::newRow("nil office 000") << "000000000000123" << "Kode KPP Tidak Valid" << "mskNPWPLT";
-        QTest::newRow("registered") << Importer << "" << "txtFld(0)";
-        QTest::newRow("empty") << "" << "Data NPWP Harus Diisi" << "mskNPWPLT";
+        QTest::newRow("fifteen zeros") << NilImporter << ""
+                                       << "txtFld(2)";
+        QTest::newRow("nil with an office code") << "000000000123456"
+                                                 << ""
+                                                 << "txtFld(2)";
+        QTest::newRow("nil too short") << "00000000012"
+                                       << "Data NPWP Harus 15 Karakter"
+                                       << "mskNPWPLT";
+        QTest::newRow("nil office 000") << "000000000000123"
+                                        << "Kode KPP Tidak Valid"
+                                        << "mskNPWPLT";
+        QTest::newRow("registered") << Importer << ""
+                                    << "txtFld(0)";
+        QTest::newRow("empty") << ""
+                               << "Data NPWP Harus Diisi"
+                               << "mskNPWPLT";
     }
     void tradeOfficeImporter()
     {
@@ -348,7 +380,8 @@ private slots:
         if (npwp == Importer)
             QCOMPARE(box(w, 2)->text(), QStringLiteral("PT IMPOR JAYA"));
         w->closeWindow();
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")), 1); // nothing registered by leaving the box
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")),
+                 1); // nothing registered by leaving the box
     }
 
     void tradeOfficeNtpp_data()
@@ -358,9 +391,14 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("after");
         QTest::newRow("nil, twice over") << "" << Nil << "" << Nil;
-        QTest::newRow("another payment's") << "" << "1111222233334444" << Used << "";
-        QTest::newRow("another's, stored payment") << "3000000000000002" << "3000000000000001" << Used << "3000000000000002";
-        QTest::newRow("its own") << "3000000000000002" << "3000000000000002" << "" << "3000000000000002";
+        QTest::newRow("another payment's") << ""
+                                           << "1111222233334444" << Used << "";
+        QTest::newRow("another's, stored payment") << "3000000000000002"
+                                                   << "3000000000000001" << Used << "3000000000000002";
+        QTest::newRow("its own") << "3000000000000002"
+                                 << "3000000000000002"
+                                 << ""
+                                 << "3000000000000002";
     }
     void tradeOfficeNtpp()
     {
@@ -406,12 +444,15 @@ private slots:
             save(w, boxes, MsgResult::Yes);
             QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
             QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWPLT"));
-            QCOMPARE(Drive::find<QLineEdit>(w, "mskNPWPLT")->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))),
-                     QString());
+            QCOMPARE(
+                Drive::find<QLineEdit>(w, "mskNPWPLT")->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))),
+                QString());
         }
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {NilImporter}), 1);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FWklDagang' AND NOBUKTI = ?"), {Nil}),
-                 2);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FWklDagang' AND NOBUKTI = ?"),
+                  {Nil}),
+            2);
         // Completeness: the importer's address blank.
         Drive::typeIn(Drive::find(w, "mskNPWPLT"), NilImporter);
         Drive::enter();
@@ -440,7 +481,9 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
         w->closeWindow();
         w = open(Kind::Rent, {}, 0, false);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FSewaTnhBgn' AND NOBUKTI = '-'")), 1);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FSewaTnhBgn' AND NOBUKTI = '-'")),
+            1);
         w->closeWindow();
     }
 };

@@ -1,9 +1,9 @@
 // The self-paid payments in the library: the lists and their totals, the
 // sequence numbers, the NTPP rule, the importer upkeep, the trade office's
 // return dates and tax, and the Pasal 4 ayat (2) return's rows 6a and 8a.
-#include "SelfPaidFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
 
@@ -36,7 +36,8 @@ QStringList rowsOf(Kind kind)
     const CertificateListRows &rows = *l->rsListA();
     for (int i = 0; i < rows.RecordCount(); ++i) {
         const CertificateListRow &r = rows.row(i);
-        out << QStringLiteral("%1 %2 %3/%4 #%5 %6").arg(r.noBukti, r.tanggal.toString(QStringLiteral("dd/MM/yyyy")))
+        out << QStringLiteral("%1 %2 %3/%4 #%5 %6")
+                   .arg(r.noBukti, r.tanggal.toString(QStringLiteral("dd/MM/yyyy")))
                    .arg(r.objek)
                    .arg(r.pph)
                    .arg(r.seq)
@@ -47,7 +48,9 @@ QStringList rowsOf(Kind kind)
 
 int partners(const QString &npwp)
 {
-    return cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp}).toInt();
+    return cDataGateway()
+        .Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp})
+        .toInt();
 }
 } // namespace
 
@@ -68,16 +71,32 @@ private slots:
             QStringList rows;
         };
         const QList<Case> cases = {
-            {Kind::Rent, "JmlPHSL", "JmlPPh", 150000000, 15000000,
+            {Kind::Rent,
+             "JmlPHSL",
+             "JmlPPh",
+             150000000,
+             15000000,
              {QStringLiteral("1000000000000001 10/05/2007 120000000/12000000 #1 RUKO BLOK A (120 M2)"),
               QStringLiteral("1000000000000002 12/05/2007 30000000/3000000 #2 GUDANG; SISI UTARA")}},
-            {Kind::Construction, "JmlPHSL", "JmlPPh", 200000000, 4000000,
+            {Kind::Construction,
+             "JmlPHSL",
+             "JmlPPh",
+             200000000,
+             4000000,
              {QStringLiteral("2000000000000001 20/05/2007 200000000/4000000 #1 ")}},
             // By NTPP: the nil NTPP first.
-            {Kind::Shipping, "JmlPHSL", "JmlPPh", 600000001, 15840000,
+            {Kind::Shipping,
+             "JmlPHSL",
+             "JmlPPh",
+             600000001,
+             15840000,
              {QStringLiteral("0000000000000000 20/05/2007 100000001/2640000 #2 "),
               QStringLiteral("1111222233334444 15/05/2007 500000000/13200000 #1 ")}},
-            {Kind::TradeOffice, "TOTALPHSL", "TOTALPPh", 14545455, 64000,
+            {Kind::TradeOffice,
+             "TOTALPHSL",
+             "TOTALPPh",
+             14545455,
+             64000,
              {QStringLiteral("3000000000000001 08/05/2007 4545455/20000 #1 JL. KECIL 1"),
               QStringLiteral("3000000000000002 09/05/2007 10000000/44000 #2 JL. PELABUHAN 9")}},
         };
@@ -163,8 +182,11 @@ private slots:
                  }),
                  QStringLiteral("Data SSP Tersebut Tidak Ditemukan"));
         // Dropping the draft leaves the stored payments.
-        d->CancelNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, Draft, f.kdJenisPajak, Nama, Alamat, Setting);
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = ?"), {f.kdForm}).toInt(),
+        d->CancelNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, Draft, f.kdJenisPajak, Nama, Alamat,
+                     Setting);
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = ?"), {f.kdForm})
+                     .toInt(),
                  2);
     }
 
@@ -173,8 +195,10 @@ private slots:
         TestDb db;
         payments();
         auto r = record(Kind::TradeOffice);
-        QCOMPARE(r->CekNTPP(Npwp, Year, QStringLiteral("1111222233334444"), Month, Revision).RecordCount(), 1); // shipping's
-        QCOMPARE(r->CekNTPP(Npwp, Year, QStringLiteral("1000000000000001"), Month, Revision).RecordCount(), 0); // Pasal 4's
+        QCOMPARE(r->CekNTPP(Npwp, Year, QStringLiteral("1111222233334444"), Month, Revision).RecordCount(),
+                 1); // shipping's
+        QCOMPARE(r->CekNTPP(Npwp, Year, QStringLiteral("1000000000000001"), Month, Revision).RecordCount(),
+                 0); // Pasal 4's
 
         newDraft(*r);
         r->LetNPWPLT(Importer);
@@ -241,24 +265,31 @@ private slots:
         QCOMPARE(again.GetTglLapor(), QDate(2007, 6, 10));
         QCOMPARE(again.rsListA()->RecordCount(), 2); // the header row is no payment
         QCOMPARE(again.rsData("TOTALPPh").toLongLong(), 64000);
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'DWklDagang'")).toInt(), 1);
+        QCOMPARE(cDataGateway()
+                     .Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'DWklDagang'"))
+                     .toInt(),
+                 1);
     }
 
     void supersededRevisionStoresNothing()
     {
         TestDb db;
         payments();
-        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
-                                              " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113205', '01', ?, ?, 1,"
-                                              " '-', '118')"),
-                               {Npwp, Month, Year});
-        const QString refused = QStringLiteral("SPT Pembetulan Ke-0 Telah Digantikan Pembetulan Ke-1, Data Tidak Dapat Disimpan");
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                           " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK) VALUES (?, 'F113205', '01', ?, ?, 1,"
+                           " '-', '118')"),
+            {Npwp, Month, Year});
+        const QString refused =
+            QStringLiteral("SPT Pembetulan Ke-0 Telah Digantikan Pembetulan Ke-1, Data Tidak Dapat Disimpan");
         cDWklDagang w;
         w.OpenRecord(Npwp, Month, QString::number(Year), QString::number(Revision));
         QCOMPARE(failure([&] { w.SaveRecord(); }), refused);
         auto r = record(Kind::Shipping);
         QCOMPARE(failure([&] { newDraft(*r); }), refused);
-        QCOMPARE(failure([&] { cDImblnPelPenLN().UpdList(QStringLiteral("DImblnPelPenLN"), Month, Year, Revision, Draft, 0, 0); }),
+        QCOMPARE(failure([&] {
+                     cDImblnPelPenLN().UpdList(QStringLiteral("DImblnPelPenLN"), Month, Year, Revision, Draft, 0, 0);
+                 }),
                  refused);
         // The Pasal 4 ayat (2) payments are another family's.
         QCOMPARE(pay(Kind::Rent, {QStringLiteral("1000000000000003"), 10, 10, 1, QStringLiteral("A")}), 3);

@@ -1,11 +1,11 @@
 // The self-paid payment lists and the trade office's return, driven by keys
 // and clicks: pages, sorting, search, row range, Ubah's lookup, Hapus,
 // Cetak with its signer, and the return's dates.
-#include "SelfPaidWindows.h"
-#include "support/FakeHost.h"
-#include "support/RecordingSink.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidWindows.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "common/ListWindow.h"
 #include "common/PaymentWindow.h"
@@ -33,13 +33,14 @@ namespace {
 void shippingRows(int n)
 {
     profile();
-    cDataGateway().ExecSQL(QStringLiteral(
-        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < ?)"
-        " INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-        " KD_JENIS_PAJAK, PENJUALAN, SEQ, TGL_PUNGUT, JMLBRUTO, PPH, NPWP_PMG)"
-        " SELECT ?, 'FImblnPelPenLN', '08', 5, 2007, 0, printf('5%015d', i), '118', '', i,"
-        " printf('2007-05-%02d', 1 + (i * 7) % 28), 1000 * i, 10 * i, ? FROM k WHERE i <= ?"),
-                           {n, Npwp, Npwp, n});
+    cDataGateway().ExecSQL(
+        QStringLiteral(
+            "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < ?)"
+            " INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
+            " KD_JENIS_PAJAK, PENJUALAN, SEQ, TGL_PUNGUT, JMLBRUTO, PPH, NPWP_PMG)"
+            " SELECT ?, 'FImblnPelPenLN', '08', 5, 2007, 0, printf('5%015d', i), '118', '', i,"
+            " printf('2007-05-%02d', 1 + (i * 7) % 28), 1000 * i, 10 * i, ? FROM k WHERE i <= ?"),
+        {n, Npwp, Npwp, n});
 }
 
 QPointer<ListWindow> openList(Kind kind, bool editable = true)
@@ -54,8 +55,14 @@ QPointer<ListWindow> openList(Kind kind, bool editable = true)
     return w;
 }
 
-QTableView *view(ListWindow *w) { return Drive::find<QTableView>(w, "lvFinal"); }
-QString pageText(ListWindow *w) { return Drive::find<QLabel>(w, "txtPageFinal")->text(); }
+QTableView *view(ListWindow *w)
+{
+    return Drive::find<QTableView>(w, "lvFinal");
+}
+QString pageText(ListWindow *w)
+{
+    return Drive::find<QLabel>(w, "txtPageFinal")->text();
+}
 
 QString cellText(ListWindow *w, int row, int column)
 {
@@ -178,12 +185,18 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("3-7") << "3" << "7" << 3 << 7;
-        QTest::newRow("7-3") << "7" << "3" << 3 << 7;
-        QTest::newRow("4-4") << "4" << "4" << 4 << 4;
-        QTest::newRow("0 is 1") << "0" << "2" << 1 << 2;
-        QTest::newRow("empty and 12") << "" << "12" << 1 << 10;
-        QTest::newRow("5 and empty") << "5" << "" << 1 << 5;
+        QTest::newRow("3-7") << "3"
+                             << "7" << 3 << 7;
+        QTest::newRow("7-3") << "7"
+                             << "3" << 3 << 7;
+        QTest::newRow("4-4") << "4"
+                             << "4" << 4 << 4;
+        QTest::newRow("0 is 1") << "0"
+                                << "2" << 1 << 2;
+        QTest::newRow("empty and 12") << ""
+                                      << "12" << 1 << 10;
+        QTest::newRow("5 and empty") << "5"
+                                     << "" << 1 << 5;
     }
     void rowRange()
     {
@@ -224,7 +237,7 @@ private slots:
         QCOMPARE(checkedRows(w), (QList<int>{2, 3, 4}));
         Drive::click(Drive::find(w, "cmbCariLvFinal"));
         if (Drive::focused() != Drive::find(w, "cmbCariLvFinal"))
-            Drive::escape(); // the list opened by the click
+            Drive::escape();      // the list opened by the click
         Drive::key(Qt::Key_Down); // "NTTP"
         Drive::typeIn(Drive::find(w, "txtCariLvFinal"), QStringLiteral("999"));
         Drive::enter();
@@ -249,7 +262,8 @@ private slots:
         payments();
         for (int row : {0, 1}) {
             QPointer<ListWindow> w = openList(Kind::Rent);
-            QCOMPARE(cellText(w, row, 1), row == 0 ? QStringLiteral("RUKO BLOK A (120 M2)") : QStringLiteral("GUDANG; SISI UTARA"));
+            QCOMPARE(cellText(w, row, 1),
+                     row == 0 ? QStringLiteral("RUKO BLOK A (120 M2)") : QStringLiteral("GUDANG; SISI UTARA"));
             clickRow(w, row);
             Drive::click(Drive::find(w, "cmdUbahLvFinal"));
             PaymentWindow *entry = nullptr;
@@ -268,7 +282,8 @@ private slots:
             Drive::settle();
         }
         QPointer<ListWindow> w = openList(Kind::Rent);
-        cDataGateway().ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET LOKASI = 'LAIN' WHERE NOBUKTI = '1000000000000001'"));
+        cDataGateway().ExecSQL(
+            QStringLiteral("UPDATE DAT_SSP_PPh22 SET LOKASI = 'LAIN' WHERE NOBUKTI = '1000000000000001'"));
         Drive::Boxes boxes;
         boxes.answer(MsgResult::Ok, QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         clickRow(w, 0);
@@ -329,7 +344,8 @@ private slots:
         cReportPrinter::setSink(sink);
         QPointer<ListWindow> w = openList(Kind::TradeOffice);
         Drive::Boxes boxes;
-        QCOMPARE(w->windowTitle(), QStringLiteral("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("14.545.455"));
         QCOMPARE(box(w, 5)->text(), QStringLiteral("64.000"));
         QCOMPARE(cellText(w, 1, 1), QStringLiteral("PT IMPOR JAYA / JL. PELABUHAN 9"));
@@ -352,8 +368,11 @@ private slots:
         boxes.answer(MsgResult::No, QStringLiteral("Di Preview"));
         Drive::click(Drive::find(w, "cmdCetak"));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(log.calls(), (QStringList{QStringLiteral("cReportPrinter.PreviewReport(%1, DWklDagang, 5, 2007, -, 0, Kuasa, false, 1)").arg(Npwp),
-                                           QStringLiteral("cReportPrinter.PrintReport(%1, DWklDagang, 5, 2007, -, 0, Kuasa)").arg(Npwp)}));
+        QCOMPARE(log.calls(),
+                 (QStringList{
+                     QStringLiteral("cReportPrinter.PreviewReport(%1, DWklDagang, 5, 2007, -, 0, Kuasa, false, 1)")
+                         .arg(Npwp),
+                     QStringLiteral("cReportPrinter.PrintReport(%1, DWklDagang, 5, 2007, -, 0, Kuasa)").arg(Npwp)}));
         QCOMPARE(sink->calls.size(), 2);
         // Another activation: "Pejabat" again, the dates read anew.
         w->closeWindow();
@@ -363,7 +382,8 @@ private slots:
         log.clear();
         boxes.answer(MsgResult::Yes, QStringLiteral("Di Preview"));
         Drive::click(Drive::find(w, "cmdCetak"));
-        QCOMPARE(log.calls().value(0), QStringLiteral("cReportPrinter.PreviewReport(%1, DWklDagang, 5, 2007, -, 0, , true, 1)").arg(Npwp));
+        QCOMPARE(log.calls().value(0),
+                 QStringLiteral("cReportPrinter.PreviewReport(%1, DWklDagang, 5, 2007, -, 0, , true, 1)").arg(Npwp));
         w->closeWindow();
         cReportPrinter::setSink(nullptr);
     }

@@ -1,9 +1,9 @@
 // The printed self-paid lists and trade-office return, their places in the
 // print list, and their lines in the report files.
-#include "SelfPaidFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/selfpaid/SelfPaidFixture.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
 
 #include "library/printing/cCetakPPh.h"
 #include "library/printing/cLaporExporter.h"
@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("construction") << "DJasaKonstruksi" << QString();
         QTest::newRow("shipping") << "DImblnPelPenLN" << QString();
         QTest::newRow("trade office, official") << "DWklDagang" << QString();
-        QTest::newRow("trade office, proxy") << "DWklDagang" << "Kuasa";
+        QTest::newRow("trade office, proxy") << "DWklDagang"
+                                             << "Kuasa";
     }
     void layouts()
     {
@@ -98,8 +99,9 @@ private slots:
         // Pasal 4 ayat (2): rent then construction, by date, NTPP, sequence.
         const QList<QStringList> four = SelfPaidReportLines::records4(Npwp, Month, Year, Revision);
         QCOMPARE(four.size(), 3);
-        QStringList rent = {"FSewaTnhBgn", "05", "2007", "0", "", "", "", "1000000000000002", "12/05/2007",
-                            "GUDANG, SISI UTARA", "0", "0", "30000000", "0", "3000000"};
+        QStringList rent = {
+            "FSewaTnhBgn",        "05", "2007", "0",        "",  "",       "", "1000000000000002", "12/05/2007",
+            "GUDANG, SISI UTARA", "0",  "0",    "30000000", "0", "3000000"};
         for (int i = 15; i < 59; ++i)
             rent << (i == 15 || i == 20 || i == 25 || i == 30 || i == 35 || i == 42 || (i >= 48 && i <= 50) || i >= 53
                          ? QString()
@@ -151,7 +153,8 @@ private slots:
         const int bp = at(QStringLiteral("#BP;")), ssp = at(QStringLiteral("#SSPPBK;")),
                   wkl = at(QStringLiteral("#WKLDAGANG;")), bpWkl = at(QStringLiteral("#BPWKLDAGANG;"));
         QVERIFY(bp > 0 && ssp > bp && wkl > ssp && bpWkl > wkl);
-        const int shipping = at(QStringLiteral("FImblnPelPenLN;05;2007;0;;;;1111222233334444;15/05/2007;;0;500000000;0;13200000;LUNAS"));
+        const int shipping =
+            at(QStringLiteral("FImblnPelPenLN;05;2007;0;;;;1111222233334444;15/05/2007;;0;500000000;0;13200000;LUNAS"));
         QVERIFY2(shipping > bp && shipping < ssp, qPrintable(file15.join(QLatin1Char('\n'))));
         QCOMPARE(file15[wkl + 1].section(QLatin1Char(';'), 0, 0), QStringLiteral("DWklDagang"));
         QCOMPARE(file15[wkl + 1].section(QLatin1Char(';'), -1), QStringLiteral("64000"));

@@ -1,4 +1,4 @@
-#include "Clerk.h"
+#include "tests/support/Clerk.h"
 
 #include "common/ChildWindow.h"
 
@@ -83,7 +83,8 @@ private:
             return;
         if (!m_reported) {
             m_reported = true;
-            Clerk::fail(QStringLiteral("did not end within %1 s (a window or a box nobody answers?)").arg(m_limit / 1000));
+            Clerk::fail(
+                QStringLiteral("did not end within %1 s (a window or a box nobody answers?)").arg(m_limit / 1000));
         }
         closeModal();
     }
@@ -190,16 +191,16 @@ QString Clerk::windowName()
 
 bool Clerk::window(const QString &name, int ms)
 {
-    return waitUntil([&] { return windowName() == name; }, ms)
-        || fail(QStringLiteral("waited %1 ms for the window %2; the focus is in \"%3\" on \"%4\"")
+    return waitUntil([&] { return windowName() == name; }, ms) ||
+           fail(QStringLiteral("waited %1 ms for the window %2; the focus is in \"%3\" on \"%4\"")
                     .arg(ms)
                     .arg(name, windowName(), Drive::focusName()));
 }
 
 bool Clerk::focus(const QString &name, int ms)
 {
-    return waitUntil([&] { return Drive::focusName() == name; }, ms)
-        || fail(QStringLiteral("waited %1 ms for the focus on %2; it is on \"%3\" in \"%4\"")
+    return waitUntil([&] { return Drive::focusName() == name; }, ms) ||
+           fail(QStringLiteral("waited %1 ms for the focus on %2; it is on \"%3\" in \"%4\"")
                     .arg(ms)
                     .arg(name, Drive::focusName(), windowName()));
 }

@@ -13,7 +13,7 @@
 //   Clerk::onModal("frmInputDataWP", [] { ...; Clerk::alt('O'); });
 //   Clerk::enter();
 //   QVERIFY(Clerk::window("frmF113306"));       // the focus is in that window
-#include "Drive.h"
+#include "tests/support/Drive.h"
 
 #include <QString>
 #include <QStringList>

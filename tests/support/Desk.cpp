@@ -1,4 +1,4 @@
-#include "Desk.h"
+#include "tests/support/Desk.h"
 
 #include "common/MsgBox.h"
 
@@ -7,8 +7,8 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QMessageBox>
-#include <QTest>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 

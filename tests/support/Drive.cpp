@@ -1,6 +1,6 @@
-#include "Drive.h"
+#include "tests/support/Drive.h"
 
-#include "Desk.h"
+#include "tests/support/Desk.h"
 
 #include "common/ChildWindow.h"
 

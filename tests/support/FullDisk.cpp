@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "tests/support/FullDisk.h"
 
 #include <QFileInfo>
 
@@ -32,29 +32,68 @@ int shimClose(sqlite3_file *f)
     f->pMethods = nullptr;
     return rc;
 }
-int shimRead(sqlite3_file *f, void *p, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), p, n, o); }
+int shimRead(sqlite3_file *f, void *p, int n, sqlite3_int64 o)
+{
+    return real(f)->pMethods->xRead(real(f), p, n, o);
+}
 int shimWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 o)
 {
     if (reinterpret_cast<ShimFile *>(f)->full)
         return SQLITE_FULL;
     return real(f)->pMethods->xWrite(real(f), p, n, o);
 }
-int shimTruncate(sqlite3_file *f, sqlite3_int64 s) { return real(f)->pMethods->xTruncate(real(f), s); }
-int shimSync(sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
-int shimFileSize(sqlite3_file *f, sqlite3_int64 *s) { return real(f)->pMethods->xFileSize(real(f), s); }
-int shimLock(sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-int shimUnlock(sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
-int shimCheckReservedLock(sqlite3_file *f, int *out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
-int shimFileControl(sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
-int shimSectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int shimDeviceCharacteristics(sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+int shimTruncate(sqlite3_file *f, sqlite3_int64 s)
+{
+    return real(f)->pMethods->xTruncate(real(f), s);
+}
+int shimSync(sqlite3_file *f, int flags)
+{
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+int shimFileSize(sqlite3_file *f, sqlite3_int64 *s)
+{
+    return real(f)->pMethods->xFileSize(real(f), s);
+}
+int shimLock(sqlite3_file *f, int l)
+{
+    return real(f)->pMethods->xLock(real(f), l);
+}
+int shimUnlock(sqlite3_file *f, int l)
+{
+    return real(f)->pMethods->xUnlock(real(f), l);
+}
+int shimCheckReservedLock(sqlite3_file *f, int *out)
+{
+    return real(f)->pMethods->xCheckReservedLock(real(f), out);
+}
+int shimFileControl(sqlite3_file *f, int op, void *arg)
+{
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int shimSectorSize(sqlite3_file *f)
+{
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int shimDeviceCharacteristics(sqlite3_file *f)
+{
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
 int shimShmMap(sqlite3_file *f, int i, int s, int e, void volatile **p)
 {
     return real(f)->pMethods->xShmMap(real(f), i, s, e, p);
 }
-int shimShmLock(sqlite3_file *f, int o, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), o, n, flags); }
-void shimShmBarrier(sqlite3_file *f) { real(f)->pMethods->xShmBarrier(real(f)); }
-int shimShmUnmap(sqlite3_file *f, int d) { return real(f)->pMethods->xShmUnmap(real(f), d); }
+int shimShmLock(sqlite3_file *f, int o, int n, int flags)
+{
+    return real(f)->pMethods->xShmLock(real(f), o, n, flags);
+}
+void shimShmBarrier(sqlite3_file *f)
+{
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+int shimShmUnmap(sqlite3_file *f, int d)
+{
+    return real(f)->pMethods->xShmUnmap(real(f), d);
+}
 
 int shimOpen(sqlite3_vfs *, const char *name, sqlite3_file *f, int flags, int *outFlags)
 {

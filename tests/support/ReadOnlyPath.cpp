@@ -1,4 +1,4 @@
-#include "ReadOnlyPath.h"
+#include "tests/support/ReadOnlyPath.h"
 
 #include <QFile>
 
@@ -11,7 +11,9 @@
 ReadOnlyPath::ReadOnlyPath(const QString &path) : m_path(path)
 {
     const QByteArray p = QFile::encodeName(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(p.constData(), &st) != 0)
         return;
     m_mode = st.st_mode & 07777;

@@ -38,5 +38,8 @@ struct RefusedImportFile
     RefusedImportFile(const RefusedImportFile &) = delete;
     RefusedImportFile &operator=(const RefusedImportFile &) = delete;
 
-    static QStringList kinds() { return {QStringLiteral("FIFO"), QStringLiteral("folder"), QStringLiteral("too large")}; }
+    static QStringList kinds()
+    {
+        return {QStringLiteral("FIFO"), QStringLiteral("folder"), QStringLiteral("too large")};
+    }
 };

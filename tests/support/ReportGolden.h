@@ -1,5 +1,5 @@
 #pragma once
-#include "support/PageText.h"
+#include "tests/support/PageText.h"
 
 #include "library/printing/TableReport.h"
 #include "library/printing/cReportPrinter.h"

@@ -1,10 +1,10 @@
-#include "SaveRules.h"
+#include "tests/support/SaveRules.h"
 
-#include "Drive.h"
-#include "FakeHost.h"
-#include "TestDb.h"
-#include "exchange/ImportFixtures.h"
-#include "screens/ScreenSteps.h"
+#include "tests/exchange/ImportFixtures.h"
+#include "tests/screens/ScreenSteps.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestDb.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -53,11 +53,13 @@ int pasalOf(const QString &form)
 SaveRules::Case date(const char *form)
 {
     const bool collected = pasalOf(QString::fromLatin1(form)) == 22;
-    return {QString::fromLatin1(form), QStringLiteral("date outside the period"),
+    return {QString::fromLatin1(form),
+            QStringLiteral("date outside the period"),
             {{QStringLiteral("Dtp"), OutOfPeriod}},
             collected ? QStringLiteral("Tanggal Bukti Pemungutan Tidak Valid")
                       : QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"),
-            collected ? QStringLiteral("Tanggal Pemungutan Tidak Valid") : QStringLiteral("Tanggal Pemotongan Tidak Valid")};
+            collected ? QStringLiteral("Tanggal Pemungutan Tidak Valid")
+                      : QStringLiteral("Tanggal Pemotongan Tidak Valid")};
 }
 
 SaveRules::Case tax(const char *form, Cells cells, const QString &text)
@@ -67,7 +69,8 @@ SaveRules::Case tax(const char *form, Cells cells, const QString &text)
 
 SaveRules::Case rate(const char *form, const char *cell)
 {
-    return {QString::fromLatin1(form), QStringLiteral("rate nil with a gross"), {{QString::fromLatin1(cell), "0"}}, Rate};
+    return {
+        QString::fromLatin1(form), QStringLiteral("rate nil with a gross"), {{QString::fromLatin1(cell), "0"}}, Rate};
 }
 
 SaveRules::Case noTax(const char *form, Cells cells, const QString &text)
@@ -100,14 +103,19 @@ QList<SaveRules::Case> all()
         tax("F113303", {{"B3a5", "1000000"}}, Collected + QStringLiteral("Nilai Impor ")),
         rate("F113303", "B3a4"),
         noTax("F113303", {{"B3a3", "0"}, {"B3a5", "0"}}, pph22),
-        C{"F113303", "goods not counted", {{"JnsBrg", "BESI"}, {"BykBrg", "0"}},
+        C{"F113303",
+          "goods not counted",
+          {{"JnsBrg", "BESI"}, {"BykBrg", "0"}},
           QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol")},
         date("F113304"),
         tax("F113304", {{"B15", "1000000"}}, Collected + QStringLiteral("Harga")),
         rate("F113304", "B14"),
         noTax("F113304", {{"B13", "0"}, {"B15", "0"}}, pph22),
-        C{"F113304", "further industry unnamed", {{"B53", "1000000"}, {"B54", "0,5"}, {"B55", "5000"}},
-          QStringLiteral("Jenis Industri Harus Diisi"), QStringLiteral("Jenis Industri 5 Harus Diisi")},
+        C{"F113304",
+          "further industry unnamed",
+          {{"B53", "1000000"}, {"B54", "0,5"}, {"B55", "5000"}},
+          QStringLiteral("Jenis Industri Harus Diisi"),
+          QStringLiteral("Jenis Industri 5 Harus Diisi")},
         date("F113305"),
         tax("F113305", {{"B3", "1000000"}}, Collected + QStringLiteral("Jumlah Penjualan")),
         rate("F113305", "B2"),
@@ -117,7 +125,9 @@ QList<SaveRules::Case> all()
         tax("F113306", {{"A16", "1000000"}}, Withheld + bruto),
         rate("F113306", "A15"),
         C{"F113306", "net income nil", {{"A63", "1000000"}, {"A64", "0"}}, NetNil},
-        C{"F113306", "service not chosen", {{"A8a3", "1000000"}, {"A8a4", "30"}, {"A8a5", "15"}, {"A8a6", "45000"}},
+        C{"F113306",
+          "service not chosen",
+          {{"A8a3", "1000000"}, {"A8a4", "30"}, {"A8a5", "15"}, {"A8a6", "45000"}},
           QStringLiteral("Jenis Jasa Harus Diisi")},
         noTax("F113306", {{"A13", "0"}, {"A16", "0"}}, Incomplete2123),
         date("F113307"),
@@ -130,40 +140,55 @@ QList<SaveRules::Case> all()
         noTax("F113308", {{"A12", "0"}, {"A15", "0"}}, Incomplete2123),
         // Pasal 4 ayat (2)
         date("F113309"),
-        tax("F113309", {{"B15", "1000000"}}, QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
-                                                           "Dengan Jumlah Nilai Bruto ")),
+        tax("F113309", {{"B15", "1000000"}},
+            QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
+                           "Dengan Jumlah Nilai Bruto ")),
         rate("F113309", "B14"),
         C{"F113309", "prize without its kind", {{"B12", ""}}, QStringLiteral("Jenis Hadiah Undian Harus Diisi")},
         noTax("F113309", {{"B13", "0"}, {"B15", "0"}}, pph4),
         date("F113310"),
         tax("F113310", {{"B1A5", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto ")),
         rate("F113310", "B1A4"),
-        C{"F113310", "other income unnamed", {{"B63", "1000000"}, {"B64", "20"}, {"B65", "200000"}},
+        C{"F113310",
+          "other income unnamed",
+          {{"B63", "1000000"}, {"B64", "20"}, {"B65", "200000"}},
           QStringLiteral("Jenis Penghasilan Harus Diisi")},
         noTax("F113310", {{"B1A3", "0"}, {"B1A5", "0"}}, pph4),
         date("F113311"),
         tax("F113311", {{"B25", "1000000"}}, Collected + QStringLiteral("Nilai Transaksi Penjualan ")),
         rate("F113311", "B24"),
-        C{"F113311", "no exchange", {{"BURSA", ""}}, QStringLiteral("Nama Bursa Harus Diisi"),
+        C{"F113311",
+          "no exchange",
+          {{"BURSA", ""}},
+          QStringLiteral("Nama Bursa Harus Diisi"),
           QStringLiteral("Nama Bursa Harus Diisi (Tidak Boleh Kosong)")},
         noTax("F113311", {{"B23", "0"}, {"B25", "0"}}, pph4),
         date("F113312"),
         tax("F113312", {{"PPhDiptg", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto Nilai Sewa")),
         rate("F113312", "Tarif"),
-        C{"F113312", "no location", {{"Lokasi", ""}}, QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"),
+        C{"F113312",
+          "no location",
+          {{"Lokasi", ""}},
+          QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"),
           QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi (Tidak Boleh Kosong)")},
         // No rent and so no tax: refused as a tax not below the rent.
         noTax("F113312", {{"JmlBruto", "0"}}, Withheld + QStringLiteral("Jumlah Bruto Nilai Sewa")),
         date("F113316"),
-        tax("F113316", {{"B15", "1000000"}}, QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
-                                                           "Dengan Jumlah Nilai Bruto ")),
+        tax("F113316", {{"B15", "1000000"}},
+            QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
+                           "Dengan Jumlah Nilai Bruto ")),
         rate("F113316", "B14"),
         noTax("F113316", {{"B13", "0"}, {"B15", "0"}}, pph4),
         date("F113317"),
         rate("F113317", "TARIF"),
-        C{"F113317", "bond unnamed", {{"a1", ""}}, QStringLiteral("Nama Obligasi Harus Diisi"),
+        C{"F113317",
+          "bond unnamed",
+          {{"a1", ""}},
+          QStringLiteral("Nama Obligasi Harus Diisi"),
           QStringLiteral("Nama Obligasi Harus Diisi (Tidak Boleh Kosong)")},
-        C{"F113317", "time period below the holding period", {{"TimePeriode", "20"}},
+        C{"F113317",
+          "time period below the holding period",
+          {{"TimePeriode", "20"}},
           QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Dari Holding Periode"),
           QStringLiteral("Time Periode Obligasi Tidak Boleh Lebih Kecil Dari Holding Periode Obligasi")},
         noTax("F113317", {{"k2", "0"}, {"PPhFinal", "0"}}, pph4),
@@ -261,7 +286,8 @@ QString SaveRules::byWindow(const Case &c)
     FakeHost host;
     std::unique_ptr<CertificateRecord> stored = validDraft(c.form, number);
     stored->SaveRecord();
-    QPointer<CertificateWindow> w = qobject_cast<CertificateWindow *>(WindowRegistry::create(QStringLiteral("frm") + c.form));
+    QPointer<CertificateWindow> w =
+        qobject_cast<CertificateWindow *>(WindowRegistry::create(QStringLiteral("frm") + c.form));
     if (!w)
         return QStringLiteral("no certificate window frm") + c.form;
     // What no box takes stands in the stored certificate.

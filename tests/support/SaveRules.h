@@ -3,7 +3,7 @@
 // it: the table of every form's rules and three ways to meet them (the
 // record, the window driven by keys and clicks, the import). Each case is the
 // certificate every rule accepts (ValidCertificate) with a few cells changed.
-#include "ValidCertificate.h"
+#include "tests/support/ValidCertificate.h"
 
 #include <QList>
 #include <QString>

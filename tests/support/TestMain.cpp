@@ -1,5 +1,5 @@
-#include "Desk.h"
-#include "TestRegistry.h"
+#include "tests/support/Desk.h"
+#include "tests/support/TestRegistry.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -10,5 +10,5 @@ public:
     static int runAll(int argc, char **argv);
 };
 
-#define ZZ_TEST(Class)                                                                             \
+#define ZZ_TEST(Class)                                                                                                 \
     static const bool zz_registered_##Class = (TestRegistry::add(#Class, [] { return new Class; }), true);

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
@@ -32,8 +32,8 @@ template <class W> QPointer<W> show(W *w)
 template <class W> W *shown(const QString &name = QString())
 {
     for (QWidget *top : QApplication::allWidgets())
-        if (auto *w = qobject_cast<W *>(top); w && w->isVisible() && !w->isClosed() &&
-                                               (name.isEmpty() || w->objectName() == name))
+        if (auto *w = qobject_cast<W *>(top);
+            w && w->isVisible() && !w->isClosed() && (name.isEmpty() || w->objectName() == name))
             return w;
     return nullptr;
 }

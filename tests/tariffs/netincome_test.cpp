@@ -1,17 +1,17 @@
 // The net-income lists of other services: completing a list by code, the three
 // windows' cells, checks and save, the preview and the printed list.
-#include "TariffFixture.h"
-#include "support/ReportGolden.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/ReportGolden.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
 
 #include "common/AppState.h"
 #include "common/Services.h"
 #include "library/core/LibraryError.h"
 #include "library/core/ProgramFolder.h"
+#include "library/printing/cReportPrinter.h"
 #include "library/tariffs/NetIncomeList.h"
 #include "library/tariffs/RefJasa.h"
-#include "library/printing/cReportPrinter.h"
 #include "tariffs/frmNettoPPh23.h"
 
 #include <QDir>
@@ -34,7 +34,8 @@ int rowsOf(const QString &table, int pasal = 23)
 
 QString percentOf(const QString &table, const QString &code)
 {
-    return scalar(QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = 23 AND KODE_KOMODITI = ?").arg(table), {code})
+    return scalar(QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = 23 AND KODE_KOMODITI = ?").arg(table),
+                  {code})
         .toString();
 }
 
@@ -118,7 +119,8 @@ private slots:
         list.Repair();
         exec(QStringLiteral("INSERT INTO JENIS_KOMODITI VALUES ('01', 'SOLAR', '0.30', 22)"));
         exec(QStringLiteral("DELETE FROM JENIS_KOMODITI WHERE PASAL = 23 AND KODE_KOMODITI IN ('00', '07')"));
-        exec(QStringLiteral("UPDATE JENIS_KOMODITI SET TARIF_NETTO = '45.50' WHERE PASAL = 23 AND KODE_KOMODITI = '05'"));
+        exec(QStringLiteral(
+            "UPDATE JENIS_KOMODITI SET TARIF_NETTO = '45.50' WHERE PASAL = 23 AND KODE_KOMODITI = '05'"));
         exec(QStringLiteral("UPDATE JENIS_KOMODITI SET NAMA_KOMODITI = NULL, TARIF_NETTO = NULL"
                             " WHERE PASAL = 23 AND KODE_KOMODITI = '09'"));
         exec(QStringLiteral("INSERT INTO JENIS_KOMODITI VALUES ('40', 'LAIN', '5.00', 23)"));
@@ -149,13 +151,28 @@ private slots:
         QTest::addColumn<QString>("stored");
         const QString above = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
         const QString zero = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %");
-        QTest::newRow("100") << "100" << "" << "100,00" << "100.00";
-        QTest::newRow("100,0") << "100,0" << "" << "100,00" << "100.00";
-        QTest::newRow("150") << "150" << above << "150" << "";
-        QTest::newRow("0") << "0" << zero << "0" << "";
-        QTest::newRow("0,00") << "0,00" << zero << "0,00" << "";
-        QTest::newRow("1,234") << "1,234" << "" << "1,23" << "1.23";
-        QTest::newRow("13,33") << "13.,33" << "" << "13,33" << "13.33";
+        QTest::newRow("100") << "100"
+                             << ""
+                             << "100,00"
+                             << "100.00";
+        QTest::newRow("100,0") << "100,0"
+                               << ""
+                               << "100,00"
+                               << "100.00";
+        QTest::newRow("150") << "150" << above << "150"
+                             << "";
+        QTest::newRow("0") << "0" << zero << "0"
+                           << "";
+        QTest::newRow("0,00") << "0,00" << zero << "0,00"
+                              << "";
+        QTest::newRow("1,234") << "1,234"
+                               << ""
+                               << "1,23"
+                               << "1.23";
+        QTest::newRow("13,33") << "13.,33"
+                               << ""
+                               << "13,33"
+                               << "13.33";
     }
     void percentagesWhileEditing()
     {

@@ -1,8 +1,8 @@
 // The PTKP periods window: the proposal of a new period, the change of one in
 // place, the checks of Simpan in order, ticking and deleting, closing.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
 
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
@@ -148,11 +148,12 @@ private slots:
         QTest::addColumn<QDate>("end");
         QTest::addColumn<bool>("emptyBox");
         QTest::addColumn<QString>("message");
-        QTest::newRow("start inside the period before") << QDate(2008, 12, 31) << QDate(2009, 6, 1) << true
-                                                        << StartTooEarly;
-        QTest::newRow("empty box") << QDate(2009, 1, 1) << QDate(2008, 1, 1) << true << "Anda Tidak Lengkap Mengisi Data";
-        QTest::newRow("end before start") << QDate(2009, 1, 1) << QDate(2008, 12, 31) << false
-                                          << "Anda Salah Memasukkan Tanggal Berlaku !";
+        QTest::newRow("start inside the period before")
+            << QDate(2008, 12, 31) << QDate(2009, 6, 1) << true << StartTooEarly;
+        QTest::newRow("empty box") << QDate(2009, 1, 1) << QDate(2008, 1, 1) << true
+                                   << "Anda Tidak Lengkap Mengisi Data";
+        QTest::newRow("end before start")
+            << QDate(2009, 1, 1) << QDate(2008, 12, 31) << false << "Anda Salah Memasukkan Tanggal Berlaku !";
         QTest::newRow("end on a later start") << QDate(2009, 1, 1) << QDate(2013, 1, 1) << false
                                               << "Akhir Zuzo Berlaku Tidak Boleh Melebihi Awal Berlaku Zuzo Berikutnya";
         QTest::newRow("end on its own day") << QDate(2009, 1, 1) << QDate(2009, 1, 1) << false << "";
@@ -182,9 +183,10 @@ private slots:
         click(w->cmdUpdate);
         QVERIFY2(script.failures().isEmpty() && script.pending() == 0, qPrintable(failures(script)));
         QCOMPARE(w->mode(), message.isEmpty() ? frmSettingPTKP::Browse : frmSettingPTKP::Edit);
-        QCOMPARE(scalar(QStringLiteral("SELECT TglAwal || ' ' || TglAkhir FROM SETTING_PTKP_PPH_MASA WHERE KodePTKP = 4"))
-                     .toString(),
-                 message.isEmpty() ? QStringLiteral("2009-01-01 2009-01-01") : QStringLiteral("2009-01-01 2012-12-31"));
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT TglAwal || ' ' || TglAkhir FROM SETTING_PTKP_PPH_MASA WHERE KodePTKP = 4"))
+                .toString(),
+            message.isEmpty() ? QStringLiteral("2009-01-01 2009-01-01") : QStringLiteral("2009-01-01 2012-12-31"));
         w->closeWindow();
         settle();
     }

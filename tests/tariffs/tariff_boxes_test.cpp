@@ -1,9 +1,9 @@
 // The entry rules of the tariff window's boxes, driven by keys and clicks:
 // the key filter, the entry and display forms, the checks on leaving in order
 // with their messages, and nothing checked while viewing.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
 
 #include "tariffs/FrmSettingTarif.h"
 
@@ -44,26 +44,54 @@ private slots:
         const QString layer = QStringLiteral("Lapisan Penghasilan Tidak Valid");
         const QString nan = QStringLiteral("Nilai Harus Berupa Angka");
         QTest::newRow("100") << 23 << 0 << "100" << above << "100";
-        QTest::newRow("99,99") << 23 << 0 << "99,99" << "" << "99,99";
+        QTest::newRow("99,99") << 23 << 0 << "99,99"
+                               << ""
+                               << "99,99";
         QTest::newRow("0") << 23 << 0 << "0" << zero << "0";
         QTest::newRow("0,00") << 23 << 0 << "0,00" << zero << "0,00";
         QTest::newRow("0,004") << 23 << 0 << "0,004" << zero << "0,004";
-        QTest::newRow("0,01") << 23 << 0 << "0,01" << "" << "0,01";
-        QTest::newRow("2,5") << 23 << 0 << "2,5" << "" << "2,50";
-        QTest::newRow("0,126") << 23 << 0 << "0,126" << "" << "0,13";
-        QTest::newRow("20") << 4 << 1 << "20" << "" << "20,00";
-        QTest::newRow("0 in the first severance layer") << 21 << 5 << "0" << "" << "0,00";
-        QTest::newRow("0 in a shipping rate") << 15 << 2 << "0" << "" << "0,00";
-        QTest::newRow("keys: point, minus, letter dropped") << 22 << 1 << "1.5-a" << "" << "15,00";
+        QTest::newRow("0,01") << 23 << 0 << "0,01"
+                              << ""
+                              << "0,01";
+        QTest::newRow("2,5") << 23 << 0 << "2,5"
+                             << ""
+                             << "2,50";
+        QTest::newRow("0,126") << 23 << 0 << "0,126"
+                               << ""
+                               << "0,13";
+        QTest::newRow("20") << 4 << 1 << "20"
+                            << ""
+                            << "20,00";
+        QTest::newRow("0 in the first severance layer") << 21 << 5 << "0"
+                                                        << ""
+                                                        << "0,00";
+        QTest::newRow("0 in a shipping rate") << 15 << 2 << "0"
+                                              << ""
+                                              << "0,00";
+        QTest::newRow("keys: point, minus, letter dropped") << 22 << 1 << "1.5-a"
+                                                            << ""
+                                                            << "15,00";
         QTest::newRow("lone comma") << 26 << 3 << "," << nan << ",";
-        QTest::newRow("bound equal to the one before") << 17 << 7 << "25000000" << "" << "25.000.000";
+        QTest::newRow("bound equal to the one before") << 17 << 7 << "25000000"
+                                                       << ""
+                                                       << "25.000.000";
         QTest::newRow("bound below the one before") << 17 << 7 << "24999999" << layer << "24999999";
         QTest::newRow("bound with a fraction") << 21 << 12 << "999,6" << layer << "999,6";
-        QTest::newRow("bound rounded up") << 21 << 11 << "25000000,5" << "" << "25.000.001";
-        QTest::newRow("first bound: any number") << 17 << 5 << "300000000" << "" << "300.000.000";
-        QTest::newRow("koperasi") << 23 << -1 << "240000" << "" << "240.000";
-        QTest::newRow("koperasi 0") << 23 << -1 << "0" << "" << "0";
-        QTest::newRow("koperasi with a fraction") << 23 << -1 << "999,6" << "" << "1.000";
+        QTest::newRow("bound rounded up") << 21 << 11 << "25000000,5"
+                                          << ""
+                                          << "25.000.001";
+        QTest::newRow("first bound: any number") << 17 << 5 << "300000000"
+                                                 << ""
+                                                 << "300.000.000";
+        QTest::newRow("koperasi") << 23 << -1 << "240000"
+                                  << ""
+                                  << "240.000";
+        QTest::newRow("koperasi 0") << 23 << -1 << "0"
+                                    << ""
+                                    << "0";
+        QTest::newRow("koperasi with a fraction") << 23 << -1 << "999,6"
+                                                  << ""
+                                                  << "1.000";
     }
     void leavingABox()
     {

@@ -1,16 +1,16 @@
 // The tariff window: loading, its two states, the save with its three answers,
 // each article stored whole or not at all, and the swap with the net-income lists.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
 
 #include "common/AppState.h"
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
 #include "common/Services.h"
+#include "library/pph21/cF113302.h"
 #include "library/tariffs/TariffRows.h"
 #include "library/tariffs/Tariffs.h"
-#include "library/pph21/cF113302.h"
 #include "tariffs/FrmSettingTarif.h"
 #include "tariffs/frmNettoPPh23.h"
 
@@ -28,7 +28,8 @@ QPointer<FrmSettingTarif> openTariffs()
 
 QString stored(int pasal, const char *form, const char *item, const char *column = "TARIF_JML_BRUTO")
 {
-    return scalar(QStringLiteral("SELECT %1 FROM SETTING_TARIF_PPH WHERE PASAL = ? AND KODE_FORM = ? AND ITEM_PENGHASILAN = ?")
+    return scalar(QStringLiteral(
+                      "SELECT %1 FROM SETTING_TARIF_PPH WHERE PASAL = ? AND KODE_FORM = ? AND ITEM_PENGHASILAN = ?")
                       .arg(QLatin1String(column)),
                   {pasal, QString::fromLatin1(form), QString::fromLatin1(item)})
         .toString();
@@ -37,7 +38,8 @@ QString stored(int pasal, const char *form, const char *item, const char *column
 QStringList articleRows(int pasal)
 {
     cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY rowid"), {pasal});
+    Recordset rs =
+        gw.OpenRecordset(QStringLiteral("SELECT * FROM SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY rowid"), {pasal});
     QStringList out;
     for (; !rs.IsEOF(); rs.MoveNext())
         out << QStringList{rs.text("ITEM_PENGHASILAN"), rs.text("KODE_FORM"), rs.text("TARIF_JML_BRUTO"),
@@ -120,7 +122,8 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         exec(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE ITEM_PENGHASILAN = 'A25'"));
-        exec(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = NULL WHERE ITEM_PENGHASILAN = 'TARIFPHSL'"));
+        exec(QStringLiteral(
+            "UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = NULL WHERE ITEM_PENGHASILAN = 'TARIFPHSL'"));
         // A second rate row of the cigarette box under an older pair fills nothing.
         exec(QStringLiteral("INSERT INTO SETTING_TARIF_PPH VALUES (22, 'B74', '3.00', 0, 'F113304', 'Rokok')"));
         exec(QStringLiteral("INSERT INTO SETTING_TARIF_PPH VALUES (26, 'X1', '9.00', 0, 'F113399', 'Lain')"));
@@ -211,8 +214,8 @@ private slots:
         Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM SETTING_TARIF_PPH ORDER BY rowid"));
         QStringList got;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            got << QStringLiteral("%1|%2|%3|%4").arg(rs.text("PASAL"), rs.text("KODE_FORM"), rs.text("ITEM_PENGHASILAN"),
-                                                      rs.text("KETERANGAN"));
+            got << QStringLiteral("%1|%2|%3|%4")
+                       .arg(rs.text("PASAL"), rs.text("KODE_FORM"), rs.text("ITEM_PENGHASILAN"), rs.text("KETERANGAN"));
             const bool koperasi = rs.text("ITEM_PENGHASILAN") == QLatin1String("TARIFPHSL");
             QCOMPARE(rs.value("TARIF_PERKIRAAN_NETTO").toLongLong(), koperasi ? 240000 : 0);
         }
@@ -272,7 +275,8 @@ private slots:
         click(w->cmdSimpan);
         QVERIFY2(script.failures().isEmpty() && script.pending() == 0, qPrintable(failures(script)));
         QCOMPARE(script.shown().size(), 2); // the question and one failure, no success
-        QVERIFY2(script.shown().at(1).text.contains(QStringLiteral("Industri Semen")), qPrintable(script.shown().at(1).text));
+        QVERIFY2(script.shown().at(1).text.contains(QStringLiteral("Industri Semen")),
+                 qPrintable(script.shown().at(1).text));
         QCOMPARE(articleRows(22), before22);
         QCOMPARE(stored(4, "F113309", "B14"), QStringLiteral("12.00"));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH")).toInt(), 55);
@@ -310,10 +314,12 @@ private slots:
                 key(Qt::Key_Tab);
             }
         };
-        ladder(17, 5, {"0", "50000000", "5", "50000000", "250000000", "15", "250000000", "500000000", "25", "500000000",
-                       "500000000", "30", "500000000", "30"});
-        ladder(21, 10, {"0", "50000000", "0", "50000000", "100000000", "5", "100000000", "500000000", "15", "500000000",
-                        "500000000", "25", "500000000", "25"});
+        ladder(17, 5,
+               {"0", "50000000", "5", "50000000", "250000000", "15", "250000000", "500000000", "25", "500000000",
+                "500000000", "30", "500000000", "30"});
+        ladder(21, 10,
+               {"0", "50000000", "0", "50000000", "100000000", "5", "100000000", "500000000", "15", "500000000",
+                "500000000", "25", "500000000", "25"});
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         saveYes(w, script);
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
@@ -321,8 +327,8 @@ private slots:
 
         QCOMPARE(Tariffs::tax(Tariffs::scale17(), 375000000), qint64(63750000));
         cF113302 r;
-        r.AddNew(QStringLiteral("092542943407000"), QStringLiteral("PT ZUZO"), 12, 2009, QStringLiteral("TempleteKodeNoBukti"), 0,
-                 QStringLiteral("JL. MERDEKA 1"));
+        r.AddNew(QStringLiteral("092542943407000"), QStringLiteral("PT ZUZO"), 12, 2009,
+                 QStringLiteral("TempleteKodeNoBukti"), 0, QStringLiteral("JL. MERDEKA 1"));
         r.OpenNew(QStringLiteral("092542943407000"), 12, 2009, QStringLiteral("TempleteKodeNoBukti"), 0);
         r.InitNew();
         r.SetMode(-1, 0, 0);

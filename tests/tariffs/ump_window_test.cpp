@@ -1,8 +1,8 @@
 // The minimum-wage periods window: proposals of Baru, the start and end checks
 // in the pickers and at Simpan, marking rows, deleting, the amount box.
-#include "TariffFixture.h"
-#include "support/TestDb.h"
-#include "support/TestRegistry.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/tariffs/TariffFixture.h"
 
 #include "common/RowsModel.h"
 #include "tariffs/frmSettingUMP.h"
@@ -15,8 +15,7 @@
 using namespace TariffFix;
 
 namespace {
-const char *const StartTooEarly =
-    "Tanggal Awal Berlaku Tidak Boleh Kurang Dari Tanggal Akhir Berlaku Zuzo Sebelumnya";
+const char *const StartTooEarly = "Tanggal Awal Berlaku Tidak Boleh Kurang Dari Tanggal Akhir Berlaku Zuzo Sebelumnya";
 const char *const EndTooEarly = "Tanggal Akhir Berlaku Tidak Boleh Kurang Dari Tanggal Awal Berlaku";
 
 int periods()
@@ -43,9 +42,12 @@ private slots:
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
         const QDate today = QDate::currentDate();
-        QTest::newRow("empty table") << "" << "1" << today << today;
-        QTest::newRow("ends 31/12/2008") << "2008-12-31" << "6" << QDate(2008, 12, 31) << QDate(2009, 12, 31);
-        QTest::newRow("ends 30/06/2008") << "2008-06-30" << "6" << QDate(2008, 6, 30) << QDate(2009, 12, 31);
+        QTest::newRow("empty table") << ""
+                                     << "1" << today << today;
+        QTest::newRow("ends 31/12/2008") << "2008-12-31"
+                                         << "6" << QDate(2008, 12, 31) << QDate(2009, 12, 31);
+        QTest::newRow("ends 30/06/2008") << "2008-06-30"
+                                         << "6" << QDate(2008, 6, 30) << QDate(2009, 12, 31);
     }
     void baruProposesTheNextPeriod()
     {

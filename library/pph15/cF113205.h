@@ -2,6 +2,13 @@
 #include "library/documents/ReturnPayments.h"
 #include "library/documents/ReturnRecord.h"
 
+// Each cell's setter and getter, one line each.
+// clang-format off
+#define ZZ_RET15_CELL(C)                                                                                              \
+    void Let##C(const QVariant &v) { set(QStringLiteral(#C), v); }                                                    \
+    QVariant Get##C() const { return get(QStringLiteral(#C)); }
+// clang-format on
+
 // The Pasal 15 return ("F113205", family "118"): row 1 fees paid to domestic
 // shipping companies (B13/B14/B15); row 2 fees the taxpayer received as a
 // domestic shipping company, from Indonesia (2a B2A3…) and from abroad (2b
@@ -33,15 +40,6 @@ public:
         openPeriod(npwp, masa, tahun, pembetulan);
     }
 
-#define ZZ_RET15_CELL(C)                                                                                               \
-    void Let##C(const QVariant &v)                                                                                     \
-    {                                                                                                                  \
-        set(QStringLiteral(#C), v);                                                                                    \
-    }                                                                                                                  \
-    QVariant Get##C() const                                                                                            \
-    {                                                                                                                  \
-        return get(QStringLiteral(#C));                                                                                \
-    }
     ZZ_RET15_CELL(B13)
     ZZ_RET15_CELL(B14)
     ZZ_RET15_CELL(B15)
@@ -65,58 +63,21 @@ public:
     ZZ_RET15_CELL(B53)
     ZZ_RET15_CELL(B54)
     ZZ_RET15_CELL(B55)
-#undef ZZ_RET15_CELL
-    qint64 GetB2D1() const
-    {
-        return amount(QStringLiteral("B2D1"));
-    }
-    QVariant GetJmlB5() const
-    {
-        return get(QStringLiteral("JmlB5"));
-    }
+    qint64 GetB2D1() const { return amount(QStringLiteral("B2D1")); }
+    QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 
     // Attachments 1..5: 0, 1, or an invalid QVariant while never set.
-    void LetChkC(int box, int state)
-    {
-        LetLampiran(box, state);
-    }
-    QVariant GetChkC(int box) const
-    {
-        return GetLampiran(box);
-    }
-    void LetC1(const QVariant &count)
-    {
-        setCount(QStringLiteral("C1"), count);
-    }
-    QVariant GetC1() const
-    {
-        return nullable(QStringLiteral("C1"));
-    }
-    void LetC4(const QVariant &count)
-    {
-        setCount(QStringLiteral("C4"), count);
-    }
-    QVariant GetC4() const
-    {
-        return nullable(QStringLiteral("C4"));
-    }
+    void LetChkC(int box, int state) { LetLampiran(box, state); }
+    QVariant GetChkC(int box) const { return GetLampiran(box); }
+    void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
+    QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
+    void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
+    QVariant GetC4() const { return nullable(QStringLiteral("C4")); }
 
-    void LetDtB(const QDate &d)
-    {
-        set(QStringLiteral("DtB"), d);
-    }
-    QDate GetDtB() const
-    {
-        return get(QStringLiteral("DtB")).toDate();
-    }
-    void LetDtL(const QDate &d)
-    {
-        set(QStringLiteral("DtL"), d);
-    }
-    QDate GetDtL() const
-    {
-        return get(QStringLiteral("DtL")).toDate();
-    }
+    void LetDtB(const QDate &d) { set(QStringLiteral("DtB"), d); }
+    QDate GetDtB() const { return get(QStringLiteral("DtB")).toDate(); }
+    void LetDtL(const QDate &d) { set(QStringLiteral("DtL"), d); }
+    QDate GetDtL() const { return get(QStringLiteral("DtL")).toDate(); }
 
     // The stored certificates of the three forms in the period and revision
     // (the Pasal 24 rows are no certificates).
@@ -125,14 +86,8 @@ public:
     // For the report on returns: the tax due, the tax withheld by another
     // party (4b), the tax paid through the trade office, and line 1..8
     // B13, B2A3, B2B3, B2C5 + B2D5, B33, B4A3, B4B3, B53.
-    qint64 GetPPhTerutang() const
-    {
-        return amount(QStringLiteral("JmlB5"));
-    }
-    qint64 GetNilaiPengurang() const
-    {
-        return amount(QStringLiteral("B4B5"));
-    }
+    qint64 GetPPhTerutang() const { return amount(QStringLiteral("JmlB5")); }
+    qint64 GetNilaiPengurang() const { return amount(QStringLiteral("B4B5")); }
     qint64 GetJmlSetor() const;
     qint64 GetNilaiBaris(int line) const;
 
@@ -141,3 +96,4 @@ protected:
     void initNew() override;
     QString attachmentCell(int box) const override;
 };
+#undef ZZ_RET15_CELL

@@ -2,6 +2,13 @@
 #include "library/documents/ReturnPayments.h"
 #include "library/documents/ReturnRecord.h"
 
+// Each cell's setter and getter, one line each.
+// clang-format off
+#define ZZ_RET_CELL(Name)                                                                                             \
+    void Let##Name(const QVariant &v) { set(QStringLiteral(#Name), v); }                                              \
+    QVariant Get##Name() const { return get(QStringLiteral(#Name)); }
+// clang-format on
+
 // The Pasal 22 return ("F113202", family "112"). Rows: 1 industry and
 // exporters (B13/B14/B15, B11 the typed description), 2 cigarette industry
 // (B23…), 3 purchases by treasurers and appointed bodies (B33…, typed), 4a and
@@ -49,15 +56,6 @@ public:
     // Year and revision as the period texts ("2007", "1").
     void OpenRecord(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan);
 
-#define ZZ_RET_CELL(Name)                                                                                              \
-    void Let##Name(const QVariant &v)                                                                                  \
-    {                                                                                                                  \
-        set(QStringLiteral(#Name), v);                                                                                 \
-    }                                                                                                                  \
-    QVariant Get##Name() const                                                                                         \
-    {                                                                                                                  \
-        return get(QStringLiteral(#Name));                                                                             \
-    }
     ZZ_RET_CELL(B11)
     ZZ_RET_CELL(B13)
     ZZ_RET_CELL(B14)
@@ -81,47 +79,19 @@ public:
     ZZ_RET_CELL(B6a5)
     ZZ_RET_CELL(B6b3)
     ZZ_RET_CELL(B6b5)
-#undef ZZ_RET_CELL
-    QVariant GetTotB() const
-    {
-        return get(QStringLiteral("TotB"));
-    }
+    QVariant GetTotB() const { return get(QStringLiteral("TotB")); }
 
     // Payment date and report date; an invalid QDate when none is set.
-    void LetTglSetor(const QDate &d)
-    {
-        set(QStringLiteral("TGL_SETOR"), d);
-    }
-    QDate GetTglSetor() const
-    {
-        return get(QStringLiteral("TGL_SETOR")).toDate();
-    }
-    void LetTglLapor(const QDate &d)
-    {
-        set(QStringLiteral("TGL_LAPOR"), d);
-    }
-    QDate GetTglLapor() const
-    {
-        return get(QStringLiteral("TGL_LAPOR")).toDate();
-    }
+    void LetTglSetor(const QDate &d) { set(QStringLiteral("TGL_SETOR"), d); }
+    QDate GetTglSetor() const { return get(QStringLiteral("TGL_SETOR")).toDate(); }
+    void LetTglLapor(const QDate &d) { set(QStringLiteral("TGL_LAPOR"), d); }
+    QDate GetTglLapor() const { return get(QStringLiteral("TGL_LAPOR")).toDate(); }
     // Attachments 0..7 (LetLampiran, GetLampiran); the sheet counts beside
     // attachments 1 and 2.
-    void LetC2(const QVariant &count)
-    {
-        setCount(QStringLiteral("C2"), count);
-    }
-    QVariant GetC2() const
-    {
-        return nullable(QStringLiteral("C2"));
-    }
-    void LetC3(const QVariant &count)
-    {
-        setCount(QStringLiteral("C3"), count);
-    }
-    QVariant GetC3() const
-    {
-        return nullable(QStringLiteral("C3"));
-    }
+    void LetC2(const QVariant &count) { setCount(QStringLiteral("C2"), count); }
+    QVariant GetC2() const { return nullable(QStringLiteral("C2")); }
+    void LetC3(const QVariant &count) { setCount(QStringLiteral("C3"), count); }
+    QVariant GetC3() const { return nullable(QStringLiteral("C3")); }
 
     // Sheets of the payment forms paid by importers and buyers of the period
     // and revision (the count beside attachment 1).
@@ -129,10 +99,7 @@ public:
 
     // For the report on returns: the tax due TotB; line 1..8 the value of rows
     // 1, 2, 3, 4a, 4b, 5, 6a and 6b.
-    qint64 GetPPhTerutang() const
-    {
-        return amount(QStringLiteral("TotB"));
-    }
+    qint64 GetPPhTerutang() const { return amount(QStringLiteral("TotB")); }
     qint64 GetNilaiBaris(int line) const;
     // The period's article-22 SSPs and the tax the importers and buyers of
     // rows 4a, 4b, 6a and 6b paid themselves.
@@ -143,3 +110,4 @@ protected:
     void initNew() override;
     QString attachmentCell(int box) const override;
 };
+#undef ZZ_RET_CELL

@@ -2,6 +2,17 @@
 #include "library/documents/ReturnPayments.h"
 #include "library/documents/ReturnRecord.h"
 
+// Each cell's setter and getter, one line each.
+// clang-format off
+#define ZZ_RET4_LINE(L)                                                                                               \
+    void LetB##L##3(const QVariant &v) { set(QStringLiteral("B" #L "3"), v); }                                        \
+    void LetB##L##4(const QVariant &v) { set(QStringLiteral("B" #L "4"), v); }                                        \
+    void LetB##L##5(const QVariant &v) { set(QStringLiteral("B" #L "5"), v); }                                        \
+    QVariant GetB##L##3() const { return get(QStringLiteral("B" #L "3")); }                                           \
+    QVariant GetB##L##4() const { return get(QStringLiteral("B" #L "4")); }                                           \
+    QVariant GetB##L##5() const { return get(QStringLiteral("B" #L "5")); }
+// clang-format on
+
 // The Pasal 4 ayat (2) return ("F113204", family "113"): thirteen lines, each
 // a base (column 3), a rate (column 4) and a tax (column 5): 1a interest of
 // residents placed in the country (B1A31/B1A41/B1A51) and abroad (B1A32…),
@@ -37,31 +48,6 @@ public:
     using ReturnRecord::AddNew;
     using ReturnRecord::OpenRecord;
 
-#define ZZ_RET4_LINE(L)                                                                                                \
-    void LetB##L##3(const QVariant &v)                                                                                 \
-    {                                                                                                                  \
-        set(QStringLiteral("B" #L "3"), v);                                                                            \
-    }                                                                                                                  \
-    void LetB##L##4(const QVariant &v)                                                                                 \
-    {                                                                                                                  \
-        set(QStringLiteral("B" #L "4"), v);                                                                            \
-    }                                                                                                                  \
-    void LetB##L##5(const QVariant &v)                                                                                 \
-    {                                                                                                                  \
-        set(QStringLiteral("B" #L "5"), v);                                                                            \
-    }                                                                                                                  \
-    QVariant GetB##L##3() const                                                                                        \
-    {                                                                                                                  \
-        return get(QStringLiteral("B" #L "3"));                                                                        \
-    }                                                                                                                  \
-    QVariant GetB##L##4() const                                                                                        \
-    {                                                                                                                  \
-        return get(QStringLiteral("B" #L "4"));                                                                        \
-    }                                                                                                                  \
-    QVariant GetB##L##5() const                                                                                        \
-    {                                                                                                                  \
-        return get(QStringLiteral("B" #L "5"));                                                                        \
-    }
     ZZ_RET4_LINE(1B)
     ZZ_RET4_LINE(2A)
     ZZ_RET4_LINE(2B)
@@ -73,80 +59,28 @@ public:
     ZZ_RET4_LINE(7)
     ZZ_RET4_LINE(8A)
     ZZ_RET4_LINE(8B)
-#undef ZZ_RET4_LINE
     // Line 1a has two places, in the country (…1) and abroad (…2).
-    void LetB1A31(const QVariant &v)
-    {
-        set(QStringLiteral("B1A31"), v);
-    }
-    void LetB1A41(const QVariant &v)
-    {
-        set(QStringLiteral("B1A41"), v);
-    }
-    void LetB1A51(const QVariant &v)
-    {
-        set(QStringLiteral("B1A51"), v);
-    }
-    void LetB1A32(const QVariant &v)
-    {
-        set(QStringLiteral("B1A32"), v);
-    }
-    void LetB1A42(const QVariant &v)
-    {
-        set(QStringLiteral("B1A42"), v);
-    }
-    void LetB1A52(const QVariant &v)
-    {
-        set(QStringLiteral("B1A52"), v);
-    }
-    QVariant GetJmlB5() const
-    {
-        return get(QStringLiteral("JmlB5"));
-    }
+    void LetB1A31(const QVariant &v) { set(QStringLiteral("B1A31"), v); }
+    void LetB1A41(const QVariant &v) { set(QStringLiteral("B1A41"), v); }
+    void LetB1A51(const QVariant &v) { set(QStringLiteral("B1A51"), v); }
+    void LetB1A32(const QVariant &v) { set(QStringLiteral("B1A32"), v); }
+    void LetB1A42(const QVariant &v) { set(QStringLiteral("B1A42"), v); }
+    void LetB1A52(const QVariant &v) { set(QStringLiteral("B1A52"), v); }
+    QVariant GetJmlB5() const { return get(QStringLiteral("JmlB5")); }
 
     // Attachments 1..6 (CHKC1–CHKC6: 0 or 1, an invalid QVariant while never
     // set); the counts C1 and C4.
-    void LetCHKC(int box, int state)
-    {
-        LetLampiran(box, state);
-    }
-    QVariant GetCHKC(int box) const
-    {
-        return GetLampiran(box);
-    }
-    void LetC1(const QVariant &count)
-    {
-        setCount(QStringLiteral("C1"), count);
-    }
-    QVariant GetC1() const
-    {
-        return nullable(QStringLiteral("C1"));
-    }
-    void LetC4(const QVariant &count)
-    {
-        setCount(QStringLiteral("C4"), count);
-    }
-    QVariant GetC4() const
-    {
-        return nullable(QStringLiteral("C4"));
-    }
+    void LetCHKC(int box, int state) { LetLampiran(box, state); }
+    QVariant GetCHKC(int box) const { return GetLampiran(box); }
+    void LetC1(const QVariant &count) { setCount(QStringLiteral("C1"), count); }
+    QVariant GetC1() const { return nullable(QStringLiteral("C1")); }
+    void LetC4(const QVariant &count) { setCount(QStringLiteral("C4"), count); }
+    QVariant GetC4() const { return nullable(QStringLiteral("C4")); }
 
-    void LetTglSetor(const QDate &d)
-    {
-        set(QStringLiteral("TGL_SETOR"), d);
-    }
-    QDate GetTglSetor() const
-    {
-        return get(QStringLiteral("TGL_SETOR")).toDate();
-    }
-    void LetTglLapor(const QDate &d)
-    {
-        set(QStringLiteral("TGL_LAPOR"), d);
-    }
-    QDate GetTglLapor() const
-    {
-        return get(QStringLiteral("TGL_LAPOR")).toDate();
-    }
+    void LetTglSetor(const QDate &d) { set(QStringLiteral("TGL_SETOR"), d); }
+    QDate GetTglSetor() const { return get(QStringLiteral("TGL_SETOR")).toDate(); }
+    void LetTglLapor(const QDate &d) { set(QStringLiteral("TGL_LAPOR"), d); }
+    QDate GetTglLapor() const { return get(QStringLiteral("TGL_LAPOR")).toDate(); }
 
     // The stored certificates of the six forms in the period and revision.
     int GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const;
@@ -154,18 +88,9 @@ public:
     // For the report on returns: the tax due JmlB5, the two amounts withheld
     // by others (6b, 8b), and line 1..11 the base of 1a in the country, 1a
     // abroad, 1b, 2a, 2b, 3, 4, 5, 6a, 7, 8a.
-    qint64 GetPPhTerutang() const
-    {
-        return amount(QStringLiteral("JmlB5"));
-    }
-    qint64 GetNilaiPengurang1() const
-    {
-        return amount(QStringLiteral("B6B5"));
-    }
-    qint64 GetNilaiPengurang2() const
-    {
-        return amount(QStringLiteral("B8B5"));
-    }
+    qint64 GetPPhTerutang() const { return amount(QStringLiteral("JmlB5")); }
+    qint64 GetNilaiPengurang1() const { return amount(QStringLiteral("B6B5")); }
+    qint64 GetNilaiPengurang2() const { return amount(QStringLiteral("B8B5")); }
     qint64 GetNilaiBaris(int line) const;
 
 protected:
@@ -173,3 +98,4 @@ protected:
     void initNew() override;
     QString attachmentCell(int box) const override;
 };
+#undef ZZ_RET4_LINE

@@ -285,6 +285,12 @@ QVariant CertificateRecord::storedCell(const QString &stored) const
     return slot < 0 ? m_rs.value(m_form.shown(stored)) : m_rs.valueAt(columnOfField(slot));
 }
 
+QVariant CertificateRecord::storedAt(int slot) const
+{
+    requireOpen();
+    return m_rs.valueAt(columnOfField(slot));
+}
+
 const FieldDef *CertificateRecord::fieldOf(const QString &stored) const
 {
     const int slot = slotOfName(stored);

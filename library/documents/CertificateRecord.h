@@ -89,6 +89,10 @@ public:
     // does not have reads as get(), and has no field.
     QVariant storedCell(const QString &stored) const;
     const FieldDef *fieldOf(const QString &stored) const;
+    // Where storedCell() finds a stored name among the form's fields (-1: the
+    // form lacks it), and the cell at that place, read without the name.
+    int storedSlot(const QString &stored) const { return slotOfName(stored); }
+    QVariant storedAt(int slot) const;
 
     QDate GetTanggal() const;
     void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }

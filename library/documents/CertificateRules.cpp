@@ -26,38 +26,126 @@ QString TaxWords::refusal(qint64 gross, qint64 tax) const
     return QString();
 }
 
-CertificateRefusal CertificateRule::refusal(const CertificateRecord &r) const
+namespace {
+// The cells a rule reads, by what it reads them for.
+enum class Role { Field, Gross, Tax, Total, Cell };
+
+// The refusal of `rule` for `r`, its cells read by `value(role, i)` (`i`: the
+// place among `cells`), a Rate rule's rate in `ratePlaces`.
+template <typename Value>
+CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecord &r, const Value &value,
+                             int ratePlaces)
 {
-    using CertificateRules::amount;
-    using CertificateRules::value;
-    const auto textOf = [&r](const QString &f) { return CertificateRules::text(r, f); };
-    switch (kind) {
+    using Kind = CertificateRule::Kind;
+    const auto textOf = [&value](Role role, qsizetype i = 0) { return value(role, i).toString().trimmed(); };
+    const auto amountOf = [&value](Role role) { return Scaled::readOr0(value(role, 0), 0); };
+    switch (rule.kind) {
     case Kind::Date:
-        return refusalOfDay(QDate::fromString(textOf(field).left(10), Qt::ISODate), r.key().msPajak, r.key().thPajak);
+        return rule.refusalOfDay(QDate::fromString(textOf(Role::Field).left(10), Qt::ISODate), r.key().msPajak,
+                                 r.key().thPajak);
     case Kind::Tax: {
-        if (!field.isEmpty() && !textOf(field).isEmpty())
+        if (!rule.field.isEmpty() && !textOf(Role::Field).isEmpty())
             return {};
-        const QString why = words.refusal(amount(r, gross), amount(r, tax));
-        return why.isEmpty() ? CertificateRefusal() : CertificateRefusal{why, tax};
+        const QString why = rule.words.refusal(amountOf(Role::Gross), amountOf(Role::Tax));
+        return why.isEmpty() ? CertificateRefusal() : CertificateRefusal{why, rule.tax};
     }
-    case Kind::Rate: {
-        const FieldDef *f = r.fieldOf(field);
-        if (!gross.isEmpty() && amount(r, gross) == 0)
+    case Kind::Rate:
+        if (!rule.gross.isEmpty() && amountOf(Role::Gross) == 0)
             return {};
-        return Scaled::readOr0(value(r, field), f ? f->places : 2) > 0 ? CertificateRefusal()
-                                                                       : CertificateRefusal{text, field};
-    }
+        return Scaled::readOr0(value(Role::Field, 0), ratePlaces) > 0 ? CertificateRefusal()
+                                                                      : CertificateRefusal{rule.text, rule.field};
     case Kind::Required:
-        return textOf(field).isEmpty() ? CertificateRefusal{text, field} : CertificateRefusal();
+        return textOf(Role::Field).isEmpty() ? CertificateRefusal{rule.text, rule.field} : CertificateRefusal();
     case Kind::Complete:
-        for (const QString &c : cells)
-            if (textOf(c).isEmpty())
-                return {text, QString(), true};
-        if (!total.isEmpty() && amount(r, total) <= 0)
-            return {text, QString(), true};
+        for (qsizetype i = 0; i < rule.cells.size(); ++i)
+            if (textOf(Role::Cell, i).isEmpty())
+                return {rule.text, QString(), true};
+        if (!rule.total.isEmpty() && amountOf(Role::Total) <= 0)
+            return {rule.text, QString(), true};
         return {};
     case Kind::Custom:
-        return check ? check(r) : CertificateRefusal();
+        return rule.check ? rule.check(r) : CertificateRefusal();
+    }
+    return {};
+}
+
+const QString &nameOf(const CertificateRule &rule, Role role, qsizetype i)
+{
+    switch (role) {
+    case Role::Field:
+        return rule.field;
+    case Role::Gross:
+        return rule.gross;
+    case Role::Tax:
+        return rule.tax;
+    case Role::Total:
+        return rule.total;
+    case Role::Cell:
+        break;
+    }
+    return rule.cells.at(i);
+}
+
+int ratePlaces(const CertificateRule &rule, const CertificateRecord &r)
+{
+    if (rule.kind != CertificateRule::Kind::Rate)
+        return 2;
+    const FieldDef *f = r.fieldOf(rule.field);
+    return f ? f->places : 2;
+}
+} // namespace
+
+CertificateRefusal CertificateRule::refusal(const CertificateRecord &r) const
+{
+    const auto value = [this, &r](Role role, qsizetype i) { return r.storedCell(nameOf(*this, role, i)); };
+    return refusalBy(*this, r, value, ratePlaces(*this, r));
+}
+
+BoundRules::BoundRules(const QList<CertificateRule> &rules, const CertificateRecord &r) : m_rules(rules)
+{
+    const auto slot = [&r](const QString &name) { return name.isEmpty() ? -1 : r.storedSlot(name); };
+    m_bound.reserve(size_t(m_rules.size()));
+    for (const CertificateRule &rule : m_rules) {
+        Bound b;
+        b.field = slot(rule.field);
+        b.gross = slot(rule.gross);
+        b.tax = slot(rule.tax);
+        b.total = slot(rule.total);
+        for (const QString &c : rule.cells)
+            b.cells.push_back(slot(c));
+        b.places = ratePlaces(rule, r);
+        m_bound.push_back(std::move(b));
+    }
+}
+
+CertificateRefusal BoundRules::check(const CertificateRecord &r) const
+{
+    for (qsizetype k = 0; k < m_rules.size(); ++k) {
+        const CertificateRule &rule = m_rules.at(k);
+        const Bound &b = m_bound[size_t(k)];
+        const auto value = [&](Role role, qsizetype i) {
+            int at = -1;
+            switch (role) {
+            case Role::Field:
+                at = b.field;
+                break;
+            case Role::Gross:
+                at = b.gross;
+                break;
+            case Role::Tax:
+                at = b.tax;
+                break;
+            case Role::Total:
+                at = b.total;
+                break;
+            case Role::Cell:
+                at = b.cells[size_t(i)];
+                break;
+            }
+            return at >= 0 ? r.storedAt(at) : r.storedCell(nameOf(rule, role, i));
+        };
+        if (CertificateRefusal why = refusalBy(rule, r, value, b.places); why.refused())
+            return why;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 class CertificateRecord;
 
@@ -66,6 +67,27 @@ struct CertificateRule
     CertificateRefusal refusal(const CertificateRecord &r) const;
     // A Date rule's refusal of the day `d` in the period `month`/`year`.
     CertificateRefusal refusalOfDay(const QDate &d, int month, int year) const;
+};
+
+// A form's rules bound to one record: the cells each rule reads are found
+// once by their place among the form's fields, so that a record checked line
+// after line (an import's load) is checked without looking names up. The
+// refusals are those of CertificateRules::check on that record.
+class BoundRules
+{
+public:
+    BoundRules(const QList<CertificateRule> &rules, const CertificateRecord &r);
+    CertificateRefusal check(const CertificateRecord &r) const;
+
+private:
+    struct Bound
+    {
+        int field = -1, gross = -1, tax = -1, total = -1; // -1: read by name
+        std::vector<int> cells;
+        int places = 2; // of a Rate rule's rate
+    };
+    QList<CertificateRule> m_rules;
+    std::vector<Bound> m_bound; // by rule
 };
 
 namespace CertificateRules {

@@ -85,20 +85,23 @@ QString ImportRecordCheck::refusal(const QStringList &fields, const NameList &bu
     if (it == m_forms.end()) {
         std::unique_ptr<CertificateRecord> record = ImportRecordFill::recordOf(code);
         const ImportLayouts::Layout &layout = ImportLayouts::of(code);
-        std::unique_ptr<ImportRecordFill> fill;
+        std::unique_ptr<Form> checked;
         if (record && layout.form && !layout.form->rules.isEmpty()) {
             const CertificateForm &form = *layout.form;
             record->OpenDetached(m_request.npwp, m_request.masa, m_request.tahun, m_request.pembetulan,
                                  form.kindField.isEmpty() ? 0 : int(form.find(form.kindField)->min));
             record->InitNew();
-            fill = std::make_unique<ImportRecordFill>(std::move(record), layout);
+            const QList<CertificateRule> &rules = record->form().rules;
+            BoundRules bound(rules, *record);
+            checked.reset(new Form{ImportRecordFill(std::move(record), layout), std::move(bound)});
         }
-        it = m_forms.emplace(code, std::move(fill)).first;
+        it = m_forms.emplace(code, std::move(checked)).first;
     }
     if (!it->second)
         return QString();
     try {
-        return it->second->fill(fields, bursa).refusal().text;
+        Form &form = *it->second;
+        return form.rules.check(form.fill.fill(fields, bursa)).text;
     } catch (const DatabaseError &) {
         throw;
     } catch (const LibraryError &e) {

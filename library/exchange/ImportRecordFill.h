@@ -1,5 +1,6 @@
 #pragma once
 #include "library/documents/CertificateRecord.h"
+#include "library/documents/CertificateRules.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
 
@@ -61,5 +62,10 @@ public:
 
 private:
     ImportRequest m_request;
-    std::map<QString, std::unique_ptr<ImportRecordFill>> m_forms; // null: a code without rules
+    struct Form
+    {
+        ImportRecordFill fill;
+        BoundRules rules; // the form's, bound to fill's record
+    };
+    std::map<QString, std::unique_ptr<Form>> m_forms; // null: a code without rules
 };

@@ -135,7 +135,7 @@ std::vector<qint64> cPartnerInfo::rowNumbers()
 {
     QSqlQuery q = run(m_db, QStringLiteral("SELECT rowid FROM PARTNER_INFO ORDER BY rowid"), {});
     std::vector<qint64> ids;
-    while (q.next())
+    while (BoundQuery::next(q))
         ids.push_back(q.value(0).toLongLong());
     return ids;
 }
@@ -147,7 +147,7 @@ std::vector<qint64> cPartnerInfo::searchRowNumbers(bool byName, const QString &t
         m_db, QStringLiteral("SELECT rowid FROM PARTNER_INFO WHERE %1 LIKE ? ESCAPE '\\' ORDER BY rowid").arg(column),
         {likeAnywhere(text)});
     std::vector<qint64> ids;
-    while (q.next())
+    while (BoundQuery::next(q))
         ids.push_back(q.value(0).toLongLong());
     return ids;
 }

@@ -3,8 +3,9 @@
 // and the copy of a revision, each failure (a full disk, a damaged table, a
 // file that is no database, another program holding the file, another user's
 // change, a read-only file) is said in the program's words naming the file,
-// stores nothing and leaves the file whole. A file the engine has found damaged takes no change for the
-// rest of the run.
+// stores nothing and leaves the file whole. A file the engine has found
+// damaged, by a save or by a read halfway through its rows, takes no change
+// for the rest of the run.
 #include "tests/exchange/ImportFile.h"
 #include "tests/library/Taxpayer.h"
 #include "tests/support/DamagedFile.h"
@@ -19,6 +20,7 @@
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/counterparties/cPartnerInfo.h"
 #include "library/exchange/cImporRArIvad.h"
 #include "library/exchange/cImporSSPPBK.h"
 #include "library/payments/cSSP.h"
@@ -294,6 +296,49 @@ private slots:
         DbMaintenance::restore(backup, db.dbFile());
         ssp();
         QCOMPARE(Taxpayer::count(QStringLiteral("SELECT COUNT(*) FROM DATSSP")), 1);
+    }
+
+    // A page damaged halfway through a table: a read of its rows in order
+    // meets the damage after its first rows, says so and never passes for a
+    // shorter list; from there on no other table takes a change either.
+    void aReadThatMeetsTheDamageHalfwayIsRefused_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("counterparties' row numbers") << false;
+        QTest::newRow("counterparties found by name") << true;
+    }
+    void aReadThatMeetsTheDamageHalfwayIsRefused()
+    {
+        QFETCH(bool, search);
+        TestDb db;
+        periodFixture(db);
+        {
+            TransactionGuard tx;
+            cPartnerInfo partners;
+            for (int i = 0; i < 400; ++i)
+                partners.insert({QStringLiteral("01%1").arg(i, 13, 10, QLatin1Char('0')),
+                                 QStringLiteral("PT MITRA USAHA %1").arg(i), QString(), 2,
+                                 QStringLiteral("JL. PELABUHAN %1").arg(i)});
+            tx.commit();
+        }
+        const Save ssp = sspSave();
+        DataSource::close();
+        DamagedFile::overwriteMiddleOf(db.dbFile(), QStringLiteral("PARTNER_INFO"));
+        const QByteArray damaged = DamagedFile::digest(db.dbFile());
+        const QString said =
+            QStringLiteral("File Database %1 Rusak Atau Bukan Database Program Ini\n").arg(db.dbFile());
+
+        const QString reading = refusal([search] {
+            cPartnerInfo partners;
+            if (search)
+                partners.searchRowNumbers(true, QStringLiteral("MITRA"));
+            else
+                partners.rowNumbers();
+        });
+        QVERIFY2(reading.startsWith(said), qPrintable(reading));
+        const QString saving = refusal(ssp);
+        QVERIFY2(saving.startsWith(said), qPrintable(saving));
+        QCOMPARE(DamagedFile::digest(db.dbFile()), damaged);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -64,6 +65,36 @@ inline void overwritePage(const QString &file, int page)
 inline void overwriteTable(const QString &file, const QString &table)
 {
     overwritePage(file, rootPage(file, table));
+}
+
+// The leaf page in the middle of the table's pages (by the engine's page
+// statistics), 0 when the table has fewer than three.
+inline int middleLeafPage(const QString &file, const QString &table)
+{
+    sqlite3 *db = nullptr;
+    QList<int> leaves;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path", -1,
+                               &st, nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                leaves << sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return leaves.size() < 3 ? 0 : leaves.at(leaves.size() / 2);
+}
+
+// The first 512 bytes of the table's middle leaf page overwritten: a read in
+// the table's order meets the damage only after its first rows.
+inline void overwriteMiddleOf(const QString &file, const QString &table)
+{
+    const int page = middleLeafPage(file, table);
+    QVERIFY2(page > 1, "the table has too few pages, or the engine keeps no page statistics");
+    overwritePage(file, page);
 }
 
 // The file's header no longer names an SQLite database.

@@ -183,6 +183,10 @@ void frmImportWP::cmdLoad_Click()
                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("WARNING"));
         return; // the records before the faulty line stay listed; nothing can be imported
     }
+    // How the file was read is said before anything is stored, so that a
+    // file read in the wrong code page can be left unstored.
+    if (!m_encodingNote.isEmpty())
+        ShowInfo(m_encodingNote);
     cmdInsert->setEnabled(m_valid->rowCount() > 0);
 }
 

@@ -14,12 +14,8 @@
 QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
 {
     QList<MenuItemDef> items;
-    bool header = true;
-    for (const QString &line : lines) {
-        if (header) {
-            header = false;
-            continue;
-        }
+    for (qsizetype i = 1; i < lines.size(); ++i) { // line 1 is the header
+        const QString &line = lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(';'));
@@ -30,7 +26,7 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
         bool numbered = false;
         const int rightNo = f.size() > 5 && Digits::only(f.at(5).trimmed()) ? f.at(5).trimmed().toInt(&numbered) : 0;
         if (f.size() != 11 || !leveled || !numbered || rightNo > 61 || TextFile::hasControl(line))
-            throw LibraryError(QStringLiteral("Baris menu tidak sesuai format: %1").arg(line));
+            throw LibraryError(TextFile::lineRefusal(QStringLiteral("menu.csv"), int(i + 1)));
         items << MenuItemDef{.level = level,
                              .name = f.at(1),
                              .caption = f.at(2),

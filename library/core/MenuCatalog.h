@@ -39,6 +39,7 @@ QList<MenuRightDef> rights();
 QList<MenuRightDef> rights(const QList<MenuItemDef> &items);
 // Reads another menu file (tests); items() reads programFile("menu.csv") once.
 // A line of another field count, with a level that is no whole number from 0
-// or holding a control character throws LibraryError.
+// or holding a control character throws LibraryError naming the file and the
+// line's number ("File menu.csv Tidak Valid (Baris Ke: 5)").
 QList<MenuItemDef> parse(const QStringList &lines);
 } // namespace MenuCatalog

@@ -136,6 +136,11 @@ struct ImportContext : ImportRequest
     // What the valid lines above hold.
     TextSet validNoBukti;
     QSet<QString> validNtpp;
+    // The Pasal 24 rows' sequences, as the store gives them (a line's own
+    // number when it names one, else the next after the highest so far): the
+    // period's stored ones, those of the valid lines above, the highest.
+    QSet<qint64> pph24Stored, pph24Taken;
+    qint64 pph24Top = 0;
     struct Parent
     {
         QString kdForm;

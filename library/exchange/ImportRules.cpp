@@ -119,6 +119,13 @@ void ImportRules::noBukti(const NumberWords &w)
     // A Pasal 24 row is numbered by the store; every other line keeps its own.
     if (m_ctx.storedNoBukti.contains(n) || (!is("PPh24") && draftNumbers(m_pasal).contains(n)))
         return fail(7, w.used);
+    // A Pasal 24 number is the sequence it names, "05" as "5": one stored or
+    // taken by a valid line above (its own or the next one given) is in use.
+    if (is("PPh24")) {
+        if (const std::optional<qint64> seq = ImportText::pph24Seq(n);
+            seq && (m_ctx.pph24Stored.contains(*seq) || m_ctx.pph24Taken.contains(*seq)))
+            return fail(7, w.used);
+    }
     if (is("F113318")) {
         // An attachment takes the number of its certificate, which a valid
         // line above must hold: an F113306 for article 0, an F113308 for 1.
@@ -232,6 +239,11 @@ void ImportRules::remember(bool payment)
     if (is("F113318")) {
         m_ctx.parents[n].attached = true;
         return;
+    }
+    if (is("PPh24")) {
+        const qint64 seq = ImportText::pph24Seq(n).value_or(m_ctx.pph24Top + 1);
+        m_ctx.pph24Taken.insert(seq);
+        m_ctx.pph24Top = std::max(m_ctx.pph24Top, seq);
     }
     m_ctx.validNoBukti.insert(n);
     if (is("F113306") || is("F113308"))

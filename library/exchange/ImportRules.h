@@ -66,7 +66,9 @@ public:
     void formCode();
     void npwp(const NpwpWords &w = NpwpWords());
     // The certificate number: stored, held by a valid line above, or the one
-    // the family's drafts are kept under, is in use.
+    // the family's drafts are kept under, is in use; so is a Pasal 24 line's
+    // sequence (ImportText::pph24Seq) that is stored or a valid line above
+    // takes.
     void noBukti(const NumberWords &w = NumberWords());
     // The NTPP; `unique`: a stored one, or one a valid line above holds, is in
     // use (never the nil NTPP).

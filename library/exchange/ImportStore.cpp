@@ -129,10 +129,7 @@ qint64 ImportStore::pph24Seq(CertificateRecord &rec, const QString &text)
         static_cast<cPPh24 &>(rec).NewSeqNumber(m_masa, m_tahun, m_pembetulan, 0, next);
         m_pph24Top = next - 1;
     }
-    bool ok = false;
-    qint64 n = ImportText::digitsOnly(text) && text.size() <= 18 ? text.toLongLong(&ok) : 0;
-    if (!ok || n <= 0)
-        n = m_pph24Top + 1;
+    const qint64 n = ImportText::pph24Seq(text).value_or(m_pph24Top + 1);
     if (m_pph24Seqs.contains(n))
         throw LibraryError(QStringLiteral("Nomor Urut PPh Pasal 24 %1 Telah Dipakai").arg(n));
     m_pph24Seqs.insert(n);

@@ -213,3 +213,12 @@ bool ImportText::digitsOnly(QStringView text)
 {
     return Digits::only(ImportLines::trimmedView(text));
 }
+
+std::optional<qint64> ImportText::pph24Seq(const QString &trimmed)
+{
+    bool ok = false;
+    const qint64 n = digitsOnly(trimmed) && trimmed.size() <= 18 ? trimmed.toLongLong(&ok) : 0;
+    if (!ok || n <= 0)
+        return std::nullopt;
+    return n;
+}

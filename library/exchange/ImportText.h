@@ -43,4 +43,8 @@ bool isCode(QStringView text, std::initializer_list<int> codes);
 QDate date(QStringView text);
 // Digits 0–9 only, not empty.
 bool digitsOnly(QStringView text);
+// The sequence number a Pasal 24 line's number field names: a whole number
+// above 0 of at most 18 digits; none for any other text (the store then
+// gives the line the next sequence).
+std::optional<qint64> pph24Seq(const QString &trimmed);
 } // namespace ImportText

@@ -13,11 +13,13 @@
 #include "library/exchange/ImportRecordFill.h"
 #include "library/exchange/ImportStore.h"
 #include "library/exchange/ImportText.h"
+#include "library/pph15/cPPh24.h"
 #include "library/pph22/ImportPayment.h"
 #include "library/pph22/MigasPayment.h"
 #include "library/pph4/cF113311.h"
 #include "library/selfpaid/SelfPaidPayment.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -298,6 +300,17 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
         Recordset rs = GetDaftarBursa();
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             c.bursa.addStored(rs.text(QStringLiteral("ID")), rs.text(QStringLiteral("BURSA")));
+    }
+    if (pasal == 15) {
+        cDataGateway gw;
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT SEQ FROM PPH24 WHERE NPWP = ? AND MS_PAJAK = ? AND"
+                                                       " TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"),
+                                        {npwp, masa, tahun, pembetulan, cPPh24::Draft});
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            const qint64 seq = rs.value(QStringLiteral("SEQ")).toLongLong();
+            c.pph24Stored.insert(seq);
+            c.pph24Top = std::max(c.pph24Top, seq);
+        }
     }
     if (pasal == 22) {
         Recordset rs = GetDaftarKomoditiMigas();

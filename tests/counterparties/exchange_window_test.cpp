@@ -249,7 +249,8 @@ private slots:
     }
 
     // A line with a control character is refused with its line and column; a
-    // file that is not UTF-8 is named as read in the code page in the summary.
+    // file that is not UTF-8 is named as read in the code page as soon as it
+    // is loaded, and again in the summary.
     void controlCharactersAndTheCodePage()
     {
         TestDb db;
@@ -263,6 +264,7 @@ private slots:
         w.showChild();
         MsgBoxScript boxes;
         FileDialogScript files;
+        boxes.answer(MsgResult::Ok, QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252"));
         load(w, files, file);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(w.validModel()->rowCount(), 1);
@@ -317,14 +319,20 @@ private slots:
     }
 
     // Mostly UTF-8 with one byte of the code page: read in the code page as a
-    // whole, and the summary says so.
+    // whole, said as soon as the file is loaded, before anything is stored,
+    // so that the clerk can stop there; the summary says it again.
     void aMostlyUtf8FileIsNamed()
     {
         ImportWindow t;
+        const QString note = QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252");
+        t.boxes.answer(MsgResult::Ok, note);
         t.load(t.file(Header + realNpwp(1).toLatin1() +
                       ";ANDI \xC3\x9C"
                       "BER;;1;JL. A;;;\r\n" +
                       realNpwp(2).toLatin1() + ";PT M\xDCLLER;;1;JL. B;;;\r\n"));
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.boxes.texts(), QStringList{note});
+        QCOMPARE(cPartnerInfo().count(), 0);
         QCOMPARE(t.w.validModel()->rowCount(), 2);
         QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ"
                                                                 "BER"));

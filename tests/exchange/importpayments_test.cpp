@@ -195,6 +195,68 @@ private slots:
         QCOMPARE(ImportDb::cell("PPH24", "3", "NegSP").toString(), QStringLiteral("JEPANG"));
     }
 
+    // A Pasal 24 line's number is the sequence the store gives it: one a
+    // valid line above takes (its own, "05" as "5", or the next one given to
+    // a line without) or one stored is in use, and the load refuses it, so
+    // that the store takes every line the load took.
+    void pasal24Sequences_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("sequences"); // of the lines stored, in line order
+        const QString used = QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: %1)");
+        QTest::newRow("the next one, then named")
+            << QStringList{"A-7", "1"} << QStringList{used.arg(3)} << QStringList{"1"};
+        QTest::newRow("named, then the next one")
+            << QStringList{"1", "A-7", "2", "3"} << QStringList{used.arg(4)} << QStringList{"1", "2", "3"};
+        QTest::newRow("leading zeros") << QStringList{"5", "05", "A", "006"} << QStringList{used.arg(3), used.arg(5)}
+                                       << QStringList{"5", "6"};
+        QTest::newRow("zero and past 18 digits take the next")
+            << QStringList{"0", "1234567890123456789", "2"} << QStringList{used.arg(4)} << QStringList{"1", "2"};
+    }
+    void pasal24Sequences()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, sequences);
+        auto pph24 = [](const QString &number) {
+            return line(15, {{0, "PPh24"},
+                             {1, "05"},
+                             {2, "2007"},
+                             {3, "0"},
+                             {7, number},
+                             {9, "JEPANG"},
+                             {11, "20000000"},
+                             {12, "3000000"},
+                             {13, "2000000"}});
+        };
+        QByteArray body;
+        for (const QString &n : std::as_const(numbers))
+            body += pph24(n);
+        Imported i = loadFile(15, body);
+        QCOMPARE(refusals(i), refused);
+        store(i);
+        cDataGateway gw;
+        Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT SEQ, NOBUKTI FROM PPH24 WHERE NOBUKTI <> '-'"
+                                                       " ORDER BY rowid"));
+        QStringList stored;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            QCOMPARE(rs.text(QStringLiteral("NOBUKTI")), rs.text(QStringLiteral("SEQ")));
+            stored << rs.text(QStringLiteral("SEQ"));
+        }
+        QCOMPARE(stored, sequences);
+        // Stored, each is in use however written; a line without takes the next.
+        QByteArray again;
+        for (const QString &n : std::as_const(sequences))
+            again += pph24("0" + n);
+        again += pph24(QStringLiteral("B-1"));
+        Imported next = loadFile(15, again);
+        QCOMPARE(next.load.refused.size(), sequences.size());
+        QCOMPARE(next.load.valid.size(), 1);
+        store(next);
+        QCOMPARE(count("SELECT MAX(SEQ) FROM PPH24"), sequences.last().toLongLong() + 1);
+    }
+
     void pasal4SelfPaidPayments()
     {
         QByteArray body;

@@ -11,6 +11,7 @@
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
+#include "library/exchange/ImportText.h"
 #include "library/exchange/cImporRArIvad.h"
 #include "library/pph15/cPPh24.h"
 #include "tests/exchange/ImportDb.h"
@@ -49,30 +50,47 @@ Recordset storedRows(const QString &table, const QString &kdForm, const QString 
                             {ImportDb::Npwp, kdForm, number});
 }
 
+// The highest row of the Pasal 24 table before a store: the rows it adds
+// follow, in line order.
+qint64 lastPph24Row()
+{
+    return cDataGateway().Scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM PPH24")).toLongLong();
+}
+
 // Every cell an accepted line carries holds, once stored, the value the
 // line's text gives it (the text as the store takes it: "0" for an empty
-// amount, "00" for an empty service code).
-void readBack(int pasal, const ImportRows &valid)
+// amount, "00" for an empty service code). A Pasal 24 line is found by its
+// place among those the store added (`pph24After`: the table's last row
+// before it), under its own number when it names one.
+void readBack(int pasal, const ImportRows &valid, qint64 pph24After)
 {
     QHash<QString, int> taken; // rows of a table, form and number matched so far
     for (int r = 0; r < valid.size(); ++r) {
         const QStringList f = cImporRArIvad::GetBarisImpor(pasal, valid, r + 1);
         const ImportLayouts::Layout &layout = ImportLayouts::of(f.at(0));
         ZZ_FUZZ_CHECK(layout.known(), QStringLiteral("line %1: form code %2 accepted").arg(valid.line(r)).arg(f.at(0)));
-        if (layout.form == &cPPh24::Form())
-            continue; // numbered by the store
         Stored where;
         where.table = layout.form ? layout.form->table : layout.payment->table;
         where.payment = layout.payment;
         const QString kdForm = layout.form ? layout.form->kdForm : layout.payment->kdForm;
-        Recordset rs = storedRows(where.table, kdForm, f.at(7));
-        int &at = taken[where.table + QLatin1Char('\n') + kdForm + QLatin1Char('\n') + f.at(7)];
+        const bool pph24 = layout.form == &cPPh24::Form();
+        Recordset rs = pph24 ? cDataGateway().OpenRecordset(
+                                   QStringLiteral("SELECT * FROM PPH24 WHERE rowid > ? ORDER BY rowid"), {pph24After})
+                             : storedRows(where.table, kdForm, f.at(7));
+        int &at = taken[where.table + QLatin1Char('\n') + kdForm + QLatin1Char('\n') + (pph24 ? QString() : f.at(7))];
         ZZ_FUZZ_CHECK(at < rs.RecordCount(),
                       QStringLiteral("line %1 accepted but not stored in %2").arg(valid.line(r)).arg(where.table));
         rs.MoveFirst();
         for (int k = 0; k < at; ++k)
             rs.MoveNext();
         ++at;
+        if (pph24) {
+            const QString seq = rs.text(QStringLiteral("SEQ"));
+            const std::optional<qint64> named = ImportText::pph24Seq(f.at(7).trimmed());
+            ZZ_FUZZ_CHECK(
+                rs.text(QStringLiteral("NOBUKTI")) == seq && (!named || seq == QString::number(*named)),
+                QStringLiteral("line %1 numbered \"%2\" stored as sequence %3").arg(valid.line(r)).arg(f.at(7), seq));
+        }
         for (qsizetype p = 4; p < layout.cells.size() && p < f.size(); ++p) {
             const FieldDef *cell = layout.cells.at(p);
             if (!cell)
@@ -117,8 +135,9 @@ void certificateImport(int pasal, QByteArrayView input)
                       QStringLiteral("a counterparty collected with a control character"));
     if (load.valid.isEmpty())
         return;
+    const qint64 pph24After = lastPph24Row();
     lib.store(ImportDb::Npwp, 5, 2007, 0, ctx, load.valid);
-    readBack(pasal, load.valid);
+    readBack(pasal, load.valid, pph24After);
     lib.UpdTabelWP(ctx.partnerBaru);
 }
 } // namespace

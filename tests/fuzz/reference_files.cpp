@@ -29,7 +29,7 @@ struct Reference
     bool restJoined;     // the last column takes the rest of the line
     std::function<bool()> load;
     const char *where = "1"; // the rows of the table the file fills
-    int rateColumn = -1;     // a percentage in the stored form
+    int rateColumn = -1;     // a percentage in the stored form, above 0 and at most 100 as its window takes it
 };
 
 QString rowKey(const QStringList &values, int keys)
@@ -93,6 +93,12 @@ void loadReference(const Reference &r, QByteArrayView input)
         ZZ_FUZZ_CHECK(
             control < 0,
             QStringLiteral("%1 stored a control character in %2").arg(QLatin1String(r.file), r.columns.value(control)));
+        if (r.rateColumn >= 0) {
+            const Scaled::Reading rate = Scaled::readStored(row.at(r.rateColumn), 2);
+            ZZ_FUZZ_CHECK(
+                rate.ok() && rate.value > 0 && rate.value <= 10000,
+                QStringLiteral("%1 stored the percentage %2").arg(QLatin1String(r.file), row.at(r.rateColumn)));
+        }
         bool found = false;
         for (const QStringList &f : lines.value(key)) {
             bool same = f.size() >= row.size();

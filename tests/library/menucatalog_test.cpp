@@ -164,10 +164,10 @@ private slots:
                                 "1;mnuY;Y\x01;;;0;;;0;;0", "1;mnuY;Y;;mnuY;62;;;0;;0", "1;mnuY;Y;;mnuY;-1;;;0;;0",
                                 "1;mnuY;Y;;mnuY;;;;0;;0", "1;mnuY;Y;;mnuY;1x;;;0;;0"}) {
             try {
-                MenuCatalog::parse(lines + QStringList{QString::fromLatin1(bad)});
+                MenuCatalog::parse(lines + QStringList{QString(), QString::fromLatin1(bad)}); // after a blank line
                 QFAIL(bad);
             } catch (const LibraryError &e) {
-                QCOMPARE(e.description(), QStringLiteral("Baris menu tidak sesuai format: ") + QLatin1String(bad));
+                QCOMPARE(e.description(), QStringLiteral("File menu.csv Tidak Valid (Baris Ke: 4)"));
             }
         }
         QCOMPARE(MenuCatalog::parse(lines).size(), 1);

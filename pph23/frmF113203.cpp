@@ -108,7 +108,7 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
     d.afterPaymentBox = 26;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NMWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
-    d.recheckOnSave = {45};
+    d.recheckOnSave = {P23[std::size(P23) - 1].tax}; // row 10's tax
     d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
     auto sspPbk = [w] { return w->rec()->GetJmlSSPPBK(App().strNPWP, w->month(), w->year()); };
     auto certs = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
@@ -170,7 +170,7 @@ cF113203 *frmF113203::rec() const
 void frmF113203::buildPasal23(QWidget *page)
 {
     auto *top = new QVBoxLayout(page);
-    const int header[6] = {1, 2, 3, 4, 5, 6};
+    const PeriodBoxes header = {.npwp = 1, .nama = 2, .alamat = 3, .masa = 4, .tahun = 5, .pemb = 6};
     top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
     auto *section = new QGroupBox(QStringLiteral("1. PPh Pasal 23 yang telah dipotong :"), page);
     auto *grid = new QGridLayout(section);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/ChildWindow.h"
 #include "common/ListSection.h"
+#include "common/PeriodBoxes.h"
 
 #include "library/core/ChangeStamp.h"
 
@@ -92,11 +93,6 @@ public:
     // The search criteria: "Semua Data", then these.
     static QList<ListCriterion> criteriaOf(const QList<ListCriterion> &fields);
 
-    // The numbers of the header's boxes of the withholder and the period.
-    struct PeriodBoxes
-    {
-        int npwp, nama, alamat, masa, tahun, pemb;
-    };
     // The withholder and the period in the header: boxes NPWP, NmWP, the
     // address field, MS_PAJAK with TH_PAJAK beside it, KD_PEMBETULAN_KE.
     static QList<HeaderBox> periodHeader(const PeriodBoxes &boxes, const QString &alamatField = QStringLiteral("ALM"));

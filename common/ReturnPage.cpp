@@ -44,7 +44,7 @@ void ReturnWindow::columnHeadings(QGridLayout *grid, const QStringList &headings
     }
 }
 
-ReturnWindow::RowsPage ReturnWindow::rowsPage(QWidget *page, const QString &headerTitle, const int (&header)[6],
+ReturnWindow::RowsPage ReturnWindow::rowsPage(QWidget *page, const QString &headerTitle, const PeriodBoxes &header,
                                               const QString &title, const QStringList &headings, bool bracketed)
 {
     RowsPage p;

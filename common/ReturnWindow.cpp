@@ -144,7 +144,7 @@ QPushButton *ReturnWindow::addButton(const QString &objectName, const QString &c
     return b;
 }
 
-QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel,
+QGroupBox *ReturnWindow::headerBlock(const QString &title, const PeriodBoxes &boxes, const QString &paymentLabel,
                                      QWidget *parent)
 {
     // The taxpayer on the left, the period and the payment date on the right.
@@ -166,17 +166,17 @@ QGroupBox *ReturnWindow::headerBlock(const QString &title, const int (&boxes)[6]
         c.field = field;
         return addBox(index, c, block);
     };
-    addNamed(boxes[0], names.value(0))->setMaxLength(20);
-    left->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes[0]));
-    left->addRow(QStringLiteral("Nama"), addNamed(boxes[1], names.value(1)));
-    left->addRow(QStringLiteral("Alamat"), addNamed(boxes[2], names.value(2)));
+    addNamed(boxes.npwp, names.value(0))->setMaxLength(20);
+    left->addRow(QStringLiteral("N.P.W.P"), txtFld(boxes.npwp));
+    left->addRow(QStringLiteral("Nama"), addNamed(boxes.nama, names.value(1)));
+    left->addRow(QStringLiteral("Alamat"), addNamed(boxes.alamat, names.value(2)));
     auto *period = new QHBoxLayout;
-    period->addWidget(add(boxes[3], "MS_PAJAK"));
-    period->addWidget(add(boxes[4], "TH_PAJAK"));
+    period->addWidget(add(boxes.masa, "MS_PAJAK"));
+    period->addWidget(add(boxes.tahun, "TH_PAJAK"));
     right->addRow(QStringLiteral("Zuzo Pajak"), period);
-    right->addRow(QStringLiteral("Kode Pembetulan"), add(boxes[5], "KD_PEMBETULAN_KE"));
-    for (int i : {3, 4, 5})
-        txtFld(boxes[i])->setAlignment(Qt::AlignCenter);
+    right->addRow(QStringLiteral("Kode Pembetulan"), add(boxes.pemb, "KD_PEMBETULAN_KE"));
+    for (int box : {boxes.masa, boxes.tahun, boxes.pemb})
+        txtFld(box)->setAlignment(Qt::AlignCenter);
     m_payment->setParent(block);
     right->addRow(paymentLabel, m_payment);
     return block;

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ChildWindow.h"
+#include "common/PeriodBoxes.h"
 
 #include <QDate>
 #include <QMap>
@@ -201,7 +202,8 @@ protected:
     QLineEdit *addWords(int index, int amountBox, QWidget *parent); // a txtFld box without a field
     // The header block: taxpayer boxes (NPWP, name, address), period boxes
     // (month, year, revision) and the payment-date picker.
-    QGroupBox *headerBlock(const QString &title, const int (&boxes)[6], const QString &paymentLabel, QWidget *parent);
+    QGroupBox *headerBlock(const QString &title, const PeriodBoxes &boxes, const QString &paymentLabel,
+                           QWidget *parent);
     // The attachment lines with their count boxes, from the design.
     QGroupBox *attachmentBlock(const QString &title, QWidget *parent);
     // A label whose text wraps.
@@ -220,7 +222,7 @@ protected:
         QGridLayout *grid = nullptr;
         int row = 2; // the next grid row
     };
-    RowsPage rowsPage(QWidget *page, const QString &headerTitle, const int (&header)[6], const QString &title,
+    RowsPage rowsPage(QWidget *page, const QString &headerTitle, const PeriodBoxes &header, const QString &title,
                       const QStringList &headings, bool bracketed = false);
     // Ends the rows: "Jumlah" with the total box in the tax column, "Terbilang"
     // with its words (the txtFld box `wordsBox`; -1: "txtTerbilang"), then the

@@ -73,7 +73,7 @@ frmF113205::frmF113205(QWidget *parent) : CodedReturnWindow(windowDesign(this), 
 
 void frmF113205::buildPage(QWidget *page)
 {
-    const int header[6] = {2, 3, 4, 1, 33, 35};
+    const PeriodBoxes header = {.npwp = 2, .nama = 3, .alamat = 4, .masa = 1, .tahun = 33, .pemb = 35};
     RowsPage p =
         rowsPage(page, QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("PPh Pasal 15 yang telah dipotong :"),
                  {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),

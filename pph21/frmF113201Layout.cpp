@@ -68,7 +68,7 @@ const QString B15High =
 void frmF113201::buildFirstTab(QWidget *page)
 {
     auto *top = new QVBoxLayout(page);
-    const int header[6] = {0, 1, 2, 63, 64, 51};
+    const PeriodBoxes header = {.npwp = 0, .nama = 1, .alamat = 2, .masa = 63, .tahun = 64, .pemb = 51};
     top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Setor"), page));
 
     auto *section = new QGroupBox(QStringLiteral("PPh Pasal 21 dan atau Pasal 26 yang telah dipotong"), page);

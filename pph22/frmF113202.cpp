@@ -102,7 +102,7 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
 
 frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
 {
-    const int header[6] = {0, 1, 2, 63, 64, 51};
+    const PeriodBoxes header = {.npwp = 0, .nama = 1, .alamat = 2, .masa = 63, .tahun = 64, .pemb = 51};
     RowsPage p = rowsPage(addTab(QStringLiteral("PPh Pasal 22")), QStringLiteral("Pemungut Pajak :"), header,
                           QStringLiteral("PPh Pasal 22 yang telah dipungut :"),
                           {QStringLiteral("No"), QStringLiteral("Uraian"), QStringLiteral("MAP/KJS"),

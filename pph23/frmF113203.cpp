@@ -45,29 +45,16 @@ constexpr RowBoxes P26[] = {
     {"10", -1, -1, 77, -1, 78, 79},
 };
 constexpr int Total23 = 46, Words23 = 47, Total26 = 80, Words26 = 81, CountC1 = 82, CountC4 = 83, CountC5 = 84;
-// Captions of the rows with their account-code labels.
-const char *const Captions23[] = {
-    "1.         Dividen",
-    "2.         Bunga",
-    "3.         Bunga Simpanan yang dibayarkan oleh Koperasi",
-    "4.         Bunga/Diskonto Obligasi",
-    "5.         Royalti",
-    "6.         Hadiah dan Penghargaan",
-    "7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-    ("8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\n"
-     "konsultan konstruksi")};
+// The account-code labels of the rows.
 constexpr int CodeLabels23[] = {9, 10, 11, 25, 26, 27, 18, 28};
-const char *const Captions26[] = {"1.         Dividen",
-                                  "2.         Bunga",
-                                  "3.         Royalti",
-                                  "4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta",
-                                  "5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan",
-                                  "6.         Hadiah dan Penghargaan",
-                                  "7.         Pensiun dan pembayaran berkala",
-                                  "8.         Penjualan harta di Indonesia",
-                                  "9.         Premi asuransi / reasuransi",
-                                  "10.       Penghasilan kena pajak BUT setelah pajak"};
 constexpr int CodeLabels26[] = {71, 70, 69, 56, 55, 54, 62, 53, 50, 48};
+// A row's number and caption as the window lays them out: the caption after
+// blanks that bring it to its column, broken where the return breaks it.
+QString shownCaption(int section, int row)
+{
+    return QString::number(row) + QLatin1Char('.') + QString(row < 10 ? 9 : 7, QLatin1Char(' ')) +
+           cF113203::rowCaption(section, row);
+}
 constexpr int RowNineLabel = 34;
 const QString CodeMissing = QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi");
 
@@ -108,7 +95,7 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
     d.afterPaymentBox = 26;
     d.headerFields = {QStringLiteral("NPWP"), QStringLiteral("NMWP"), QStringLiteral("ALM")};
     d.emptyRefused = true;
-    d.recheckOnSave = {45};
+    d.recheckOnSave = {P23[std::size(P23) - 1].tax}; // row 10's tax
     d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
     auto sspPbk = [w] { return w->rec()->GetJmlSSPPBK(App().strNPWP, w->month(), w->year()); };
     auto certs = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
@@ -170,7 +157,7 @@ cF113203 *frmF113203::rec() const
 void frmF113203::buildPasal23(QWidget *page)
 {
     auto *top = new QVBoxLayout(page);
-    const int header[6] = {1, 2, 3, 4, 5, 6};
+    const PeriodBoxes header = {.npwp = 1, .nama = 2, .alamat = 3, .masa = 4, .tahun = 5, .pemb = 6};
     top->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Penyetoran"), page));
     auto *section = new QGroupBox(QStringLiteral("1. PPh Pasal 23 yang telah dipotong :"), page);
     auto *grid = new QGridLayout(section);
@@ -217,7 +204,7 @@ void frmF113203::buildPasal23(QWidget *page)
         }
         if (i < 8) {
             auto *caption = new QHBoxLayout;
-            caption->addWidget(label(QString::fromUtf8(Captions23[i]), section), 1);
+            caption->addWidget(label(shownCaption(1, i + 1), section), 1);
             auto *codeLabel = new QLabel(section);
             codeLabel->setObjectName(QStringLiteral("Label3(%1)").arg(CodeLabels23[i]));
             m_labels.insert(CodeLabels23[i], codeLabel);
@@ -310,7 +297,7 @@ void frmF113203::buildPasal26(QWidget *page)
     for (int i = 0; i < rows; ++i) {
         const RowBoxes &b = P26[i];
         const QString row = QString::fromLatin1(b.row);
-        grid->addWidget(label(QString::fromUtf8(Captions26[i]), section), i + 1, 0);
+        grid->addWidget(label(shownCaption(2, i + 1), section), i + 1, 0);
         auto *codeLabel = new QLabel(section);
         codeLabel->setObjectName(QStringLiteral("Label3(%1)").arg(CodeLabels26[i]));
         m_labels.insert(CodeLabels26[i], codeLabel);
@@ -399,8 +386,7 @@ std::unique_ptr<ReturnRecord> frmF113203::openRecord() const
 {
     auto r = std::make_unique<cF113203>();
     const AppState &s = App();
-    r->OpenRecord(s.strNPWP, QStringLiteral("F113203"), QStringLiteral("01"), qint16(month()), qint16(year()),
-                  qint16(revision()), QStringLiteral("-"), QStringLiteral("114"));
+    r->OpenReturn(s.strNPWP, qint16(month()), qint16(year()), qint16(revision()));
     return r;
 }
 

@@ -18,6 +18,19 @@ CertificateWindow::Design Pph4Window::design(const char *windowName, const char 
                                                                 QString::fromLatin1(listWindow), QStringLiteral("-"));
     d.names.datePicker = QStringLiteral("DTPicker3");
     d.names.picker = QStringLiteral("cmdNext");
+    // Where most of the family's windows have their boxes; each window names
+    // its total (none here) and the boxes it has elsewhere.
+    d.boxes = {.npwp = 33,
+               .nama = 32,
+               .alamat = 35,
+               .masa = 26,
+               .tahun = 27,
+               .pemb = 28,
+               .nameLT = 2,
+               .addressLT = 3,
+               .number = 0,
+               .total = -1,
+               .totalField = QString()};
     d.listCheck = [](const CertificateWindow &w, const QString &noBukti) { check(w, noBukti, 0); };
     return d;
 }

@@ -5,9 +5,10 @@
 // their design's family values and the lists' check of a save.
 namespace Pph4Window {
 // The family's values, the names most of its windows give their date
-// picker and their "Tabel WP" ("DTPicker3", "cmdNext") and the check most of
-// them ask, by section 0 of the certificate list (D113206); a window named or
-// checked otherwise states all its names or its own check.
+// picker and their "Tabel WP" ("DTPicker3", "cmdNext"), the boxes most of
+// them have (the total and its field are each window's own) and the check
+// most of them ask, by section 0 of the certificate list (D113206); a window
+// named, laid out or checked otherwise states its own names, boxes or check.
 CertificateWindow::Design design(const char *windowName, const char *caption, const char *formCode, qint32 helpContext,
                                  const char *listWindow = "frmD113206");
 

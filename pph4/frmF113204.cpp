@@ -71,7 +71,7 @@ frmF113204::frmF113204(QWidget *parent) : CodedReturnWindow(windowDesign(this), 
 
 void frmF113204::buildPage(QWidget *page)
 {
-    const int header[6] = {0, 1, 2, 46, 47, 48};
+    const PeriodBoxes header = {.npwp = 0, .nama = 1, .alamat = 2, .masa = 46, .tahun = 47, .pemb = 48};
     RowsPage p = rowsPage(page, QStringLiteral("Pemotong Pajak :"), header,
                           QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"),
                           {QStringLiteral("No."), QStringLiteral("U r a i a n"), QStringLiteral("MAP/KJS"),

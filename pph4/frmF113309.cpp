@@ -22,17 +22,8 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d =
         Pph4Window::design("frmF113309", "BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN", "F113309", 10114);
-    d.boxes = {.npwp = 33,
-               .nama = 32,
-               .alamat = 35,
-               .masa = 26,
-               .tahun = 27,
-               .pemb = 28,
-               .nameLT = 2,
-               .addressLT = 3,
-               .number = 0,
-               .total = 22,
-               .totalField = QStringLiteral("JmlB5")};
+    d.boxes.total = 22;
+    d.boxes.totalField = QStringLiteral("JmlB5");
     d.remarks = 24;
     d.wordsBox = 31;
     d.cancelToNpwp = true;

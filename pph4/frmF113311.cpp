@@ -26,17 +26,8 @@ CertificateWindow::Design windowDesign()
         "frmF113311",
         "BUKTI PEMOTONGAN PPh FINAL PASAL 4 AYAT (2) ATAS PENJUALAN SAHAM YANG DIPERDAGANGKAN DI BURSA EFEK", "F113311",
         10120, "frmD113208");
-    d.boxes = {.npwp = 33,
-               .nama = 32,
-               .alamat = 35,
-               .masa = 26,
-               .tahun = 27,
-               .pemb = 28,
-               .nameLT = 2,
-               .addressLT = 3,
-               .number = 0,
-               .total = 8,
-               .totalField = QStringLiteral("JmlB5")};
+    d.boxes.total = 8;
+    d.boxes.totalField = QStringLiteral("JmlB5");
     d.remarks = 13;
     d.wordsBox = 9;
     d.cancelToNpwp = true;

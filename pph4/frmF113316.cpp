@@ -23,23 +23,14 @@ CertificateWindow::Design windowDesign()
 {
     CertificateWindow::Design d =
         Pph4Window::design("frmF113316", "BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)", "F113316", 10132);
-    d.boxes = {.npwp = CertificateWindow::Boxes::Masked,
-               .nama = 32,
-               .alamat = 35,
-               .masa = 26,
-               .tahun = 27,
-               .pemb = 28,
-               .nameLT = 2,
-               .addressLT = 3,
-               .number = 0,
-               .total = 11,
-               .totalField = QStringLiteral("JmlB5")};
-    d.names = {.datePicker = "DTPicker3",
-               .picker = "cmdNext(1)",
-               .ownPicker = "cmdNext(2)",
-               .close = "cmd_tutup",
-               .help = "cmd_help",
-               .newDraft = "CmdNew"};
+    d.boxes.npwp = CertificateWindow::Boxes::Masked;
+    d.boxes.total = 11;
+    d.boxes.totalField = QStringLiteral("JmlB5");
+    d.names.picker = QStringLiteral("cmdNext(1)");
+    d.names.ownPicker = QStringLiteral("cmdNext(2)");
+    d.names.close = QStringLiteral("cmd_tutup");
+    d.names.help = QStringLiteral("cmd_help");
+    d.names.newDraft = QStringLiteral("CmdNew");
     d.remarks = 12;
     Pph4Window::swappedKinds(d, CertificateWindow::KindFrom::JenisBukti2);
     return d;

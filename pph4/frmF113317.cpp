@@ -23,17 +23,8 @@ CertificateWindow::Design windowDesign()
     CertificateWindow::Design d = Pph4Window::design(
         "frmF113317", "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN",
         "F113317", 10141);
-    d.boxes = {.npwp = 33,
-               .nama = 32,
-               .alamat = 35,
-               .masa = 26,
-               .tahun = 27,
-               .pemb = 28,
-               .nameLT = 2,
-               .addressLT = 3,
-               .number = 0,
-               .total = 13,
-               .totalField = QStringLiteral("PPhFinal")};
+    d.boxes.total = 13;
+    d.boxes.totalField = QStringLiteral("PPhFinal");
     d.names = {.array = "txtfld",
                .datePicker = "DTPicker4",
                .picker = "cmdNext",

@@ -14,7 +14,7 @@ struct CertificateEntry
     enum class Role {
         Listed,     // a certificate of the family's list and numbering
         Beside,     // listed beside the certificates, numbered on its own (Pasal 24)
-        Attachment, // kept beside its certificate, made by the certificate's class
+        Attachment, // kept beside its certificate; no certificate record, so no maker
     };
     int pasal = 0;
     const CertificateForm *form = nullptr;

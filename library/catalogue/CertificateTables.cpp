@@ -33,7 +33,8 @@ template <class Record> CertificateEntry entry(int pasal, ReportLayouts::Layout 
             print, role};
 }
 
-// An attachment is made by its certificate's class, never by its form code.
+// An attachment is no certificate record: its own class is made where its
+// certificate is (the certificate's window, the import's attachment line).
 template <class Record> CertificateEntry attachment(int pasal, ReportLayouts::Layout print)
 {
     return {pasal, &Record::Form(), nullptr, print, Role::Attachment};

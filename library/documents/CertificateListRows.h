@@ -38,24 +38,11 @@ struct CertificateListRow
 };
 
 // A list row's fields by their position in the list's layout (see
-// CertificateListRows::field).
+// CertificateListRows::field): the form at 0, the others at 3 to 14 in turn.
 namespace ListField {
-enum : int {
-    Form = 0,
-    Npwp = 3,
-    Alamat = 4,
-    Nama = 5,
-    Nomor = 6,
-    Tanggal = 7,
-    Objek = 8,
-    Pph = 9,
-    Bursa = 10,
-    Founder = 11,
-    NonFounder = 12,
-    Bonds = 13,
-    Remark = 14
-};
-}
+enum : int { Form = 0, Npwp = 3, Alamat, Nama, Nomor, Tanggal, Objek, Pph, Bursa, Founder, NonFounder, Bonds, Remark };
+static_assert(Remark == 14);
+} // namespace ListField
 
 // Where a list section's rows come from when they are read on demand: the
 // count and the sums at once, rows of the starting order (by number) in

@@ -126,6 +126,9 @@ protected:
                 const QString &alamatWP, const QDate &awalMasaBerikut, const QDate &tglSetting);
     void OpenRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,
                     qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak);
+    // OpenRecord of the period's return by the whole key: the form's own code
+    // and tax kind, document kind "01", no number ("-").
+    void OpenReturn(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
     // The checks and start of AddNew by the whole key, without its log entry
     // and starting values.
     void startByKey(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, qint16 masa, qint16 tahun,

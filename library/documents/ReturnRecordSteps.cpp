@@ -41,6 +41,12 @@ void ReturnRecord::OpenRecord(const QString &npwp, const QString &kdForm, const 
     open(keyFor(npwp, masa, tahun, pembetulan, noBukti));
 }
 
+void ReturnRecord::OpenReturn(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
+{
+    OpenRecord(npwp, m_form.kdForm, QStringLiteral("01"), masa, tahun, pembetulan, QStringLiteral("-"),
+               m_form.kdJenisPajak);
+}
+
 void ReturnRecord::openPeriod(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
 {
     note("OpenRecord", {npwp, masa, tahun, pembetulan});

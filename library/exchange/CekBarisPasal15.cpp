@@ -5,15 +5,11 @@
 bool CekBarisPasal15(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     ImportRules r(15, fields, ctx, reasons);
-    if (!r.complete())
+    if (!r.start(fields))
         return false;
-    CatatPartnerBaru(fields, ctx);
     const bool pph24 = r.is("PPh24");
     const bool paid = r.is("FImblnPelPenLN");
-    r.month();
-    r.year();
-    r.revision();
-    r.formCode();
+    r.periodAndForm();
     if (!pph24 && !paid)
         r.npwp();
     if (paid)

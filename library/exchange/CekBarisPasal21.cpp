@@ -17,13 +17,9 @@ void bounded(ImportRules &r, int p, qint64 max, const char *empty, const char *i
 bool CekBarisPasal21(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     ImportRules r(21, fields, ctx, reasons);
-    if (!r.complete())
+    if (!r.start(fields))
         return false;
-    CatatPartnerBaru(fields, ctx);
-    r.month();
-    r.year();
-    r.revision();
-    r.formCode();
+    r.periodAndForm();
     r.npwp();
     r.noBukti();
     r.certDate();

@@ -37,19 +37,15 @@ void industries(ImportRules &r)
 bool CekBarisPasal22(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     ImportRules r(22, fields, ctx, reasons);
-    if (!r.complete())
+    if (!r.start(fields))
         return false;
-    CatatPartnerBaru(fields, ctx);
     // The commodity an oil-and-gas payment names joins the load's list at
     // once, whatever the line's verdict; only a valid line's use is stored.
     int commodity = -1;
     if (isOilGas(r) && !r.empty(9) && r.f(9).size() <= 50)
         commodity = ctx.komoditi.take(r.f(9));
     const bool selfPaid = r.is("PPh22ImporDbyrSdr");
-    r.month();
-    r.year();
-    r.revision();
-    r.formCode();
+    r.periodAndForm();
     if (isCertificate(r)) {
         NumberWords w;
         w.empty = "Nomor Bukti Pungut Tidak Boleh Kosong; ";

@@ -62,14 +62,10 @@ void bondDate(ImportRules &r, int p, const char *empty, const char *invalid)
 bool CekBarisPasal23(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     ImportRules r(23, fields, ctx, reasons);
-    if (!r.complete())
+    if (!r.start(fields))
         return false;
-    CatatPartnerBaru(fields, ctx);
     const bool attachment = r.is("F113318");
-    r.month();
-    r.year();
-    r.revision();
-    r.formCode();
+    r.periodAndForm();
     r.npwp();
     r.noBukti();
     r.certDate();

@@ -80,19 +80,15 @@ void nameField(ImportRules &r)
 bool CekBarisPasal4(QStringList &fields, ImportContext &ctx, QString &reasons)
 {
     ImportRules r(4, fields, ctx, reasons);
-    if (!r.complete())
+    if (!r.start(fields))
         return false;
-    CatatPartnerBaru(fields, ctx);
     // The exchange a share sale names joins the load's list at once, whatever
     // the line's verdict; only a valid line's use of it is stored.
     int exchange = -1;
     if (r.is("F113311") && !r.empty(9) && r.f(9).size() <= 50)
         exchange = ctx.bursa.take(r.f(9));
     const bool paid = selfPaid(r);
-    r.month();
-    r.year();
-    r.revision();
-    r.formCode();
+    r.periodAndForm();
     if (!paid)
         r.npwp();
     if (paid)

@@ -1,6 +1,9 @@
 #include "library/exchange/ImportFamilies.h"
 
 #include "library/documents/CertificateTables.h"
+#include "library/pph21/Pph21Reporting.h"
+#include "library/pph22/Pph22Reporting.h"
+#include "library/pph23/Pph23Reporting.h"
 
 namespace {
 QStringList lead(const QString &who, const QString &noBukti, const QString &tanggal)
@@ -22,98 +25,6 @@ QStringList rows(QStringList h, const char *const *cols, int n)
         h << QString::fromUtf8(cols[i]);
     return h;
 }
-
-const char *const Cols21[] = {"Kode Pegawai",
-                              "Option PTKP 1",
-                              "Jumlah Tanggungan 1 (Orang)",
-                              "Jumlah Hari Kerja",
-                              "Penghasilan Bruto 1 (Rp.)",
-                              "Tarif 1 (%)",
-                              "PPh Dipotong 1 (Rp.)",
-                              "Penghasilan Bruto 2 (Rp.)",
-                              "Tarif 2 (%)",
-                              "PPh Dipotong 2 (Rp.)",
-                              "Penghasilan Bruto 3 (Rp.)",
-                              "Tarif 3 (%)",
-                              "PPh Dipotong 3 (Rp.)",
-                              "Penghasilan Bruto 4 (Rp.)",
-                              "Tarif 4 (%)",
-                              "PPh Dipotong 4 (Rp.)",
-                              "Option PTKP 5",
-                              "Jumlah Tanggungan 5",
-                              "Penghasilan Bruto 5 (Rp.)",
-                              "Tarif 5 (%)",
-                              "PPh Dipotong 5 (Rp.)",
-                              "Penghasilan Bruto 6 (Rp.)",
-                              "Tarif 6 (%)",
-                              "PPh Dipotong 6 (Rp.)",
-                              "Option PTKP 7",
-                              "Jumlah Tanggungan 7",
-                              "Kode 7",
-                              "Penghasilan Bruto 7 (Rp.)",
-                              "Tarif 7 (%)",
-                              "PPh Dipotong 7 (Rp.)",
-                              "Penghasilan Bruto 8 (Rp.)",
-                              "Perkiraan Penghasilan Netto 8 (%)",
-                              "Tarif 8 (%)",
-                              "PPh Dipotong 8 (Rp.)",
-                              "Penghasilan Bruto 9 (Rp.)",
-                              "Perkiraan Penghasilan Netto 9 (%)",
-                              "Tarif 9 (%)",
-                              "PPh Dipotong 9 (Rp.)",
-                              "Penghasilan Bruto 10 (Rp.)",
-                              "Tarif 10 (%)",
-                              "PPh Dipotong 10 (Rp.)",
-                              "Total PPh Dipotong (Rp.)",
-                              "Invoice"};
-
-const char *const Cols23[] = {"Nama Obligasi",
-                              "Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)",
-                              "Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)",
-                              "PPh Dipotong 1 (Rp.)",
-                              "Nomor Seri Obligasi",
-                              "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
-                              "Tarif 2 (%)",
-                              "PPh Dipotong 2 (Rp.)",
-                              "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)",
-                              "Tarif 3 (%)",
-                              "PPh Dipotong 3 (Rp.)",
-                              "Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)",
-                              "Tarif 4 (%)",
-                              "PPh Dipotong 4 (Rp.)",
-                              "Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)",
-                              "Tarif 5 (%)",
-                              "PPh Dipotong 5 (Rp.)",
-                              "Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)",
-                              "Perkiraan Penghasilan Netto 6 (%)",
-                              "Tarif 6 (%)",
-                              "PPh Dipotong 6 (Rp.)",
-                              "Jumlah Bruto 7 (Rp.)",
-                              "Perkiraan Penghasilan Netto 7 (%)",
-                              "Tarif 7 (%)",
-                              "PPh Dipotong 7 (Rp.)",
-                              "Kode Jenis Jasa 8a",
-                              "Jumlah Bruto 8 (Rp.)",
-                              "Perkiraan Penghasilan Netto 8 (%)",
-                              "Tarif 8 (%)",
-                              "PPh Dipotong 8 (Rp.)",
-                              "Kode Jenis Jasa 8b",
-                              "Jumlah Bruto 9 (Rp.)",
-                              "Perkiraan Penghasilan Netto 9 (%)",
-                              "Tarif 9 (%)",
-                              "PPh Dipotong 9 (Rp.)",
-                              "Kode Jenis Jasa 8c",
-                              "Jumlah Bruto 10 (Rp.)",
-                              "Perkiraan Penghasilan Netto 10 (%)",
-                              "Tarif 10 (%)",
-                              "PPh Dipotong 10 (Rp.)",
-                              "Total PPh Dipotong (Rp.)",
-                              "Invoice",
-                              "Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
-                              "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan",
-                              "Tanggal Jatuh Tempo Obligasi",
-                              "Tanggal Perolehan Obligasi",
-                              "Tanggal Penjualan Obligasi"};
 
 const char *const Cols4[] = {
     "Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa",
@@ -166,38 +77,6 @@ const char *const Cols4[] = {
     "Nomor SKB4",
     "Nomor SKB5",
     "Nomor SKB6"};
-
-const char *const Cols22[] = {
-    "Jenis Barang / Nama Penjualan Produk",
-    "Banyak Barang",
-    "Satuan Barang",
-    "Nilai Impor",
-    "Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan Bruto SSP RAr Ivad Pasal 22 (Rp.)",
-    "Tarif 1 (%)",
-    "PPh Yang Dipungut 1 (Rp.)",
-    "Nilai Impor Non-API / Harga 2 (Rp.)",
-    "Tarif 2 (%)",
-    "PPh Yang Dipungut 2 (Rp.)",
-    "Harga 3 (Rp.)",
-    "Tarif 3 (%)",
-    "PPh Yang Dipungut 3 (Rp.)",
-    "Harga 4 (Rp.)",
-    "Tarif 4 (%)",
-    "PPh Yang Dipungut 4 (Rp.)",
-    "Jenis Industri 5",
-    "Harga 5 (Rp.)",
-    "Tarif 5 (%)",
-    "PPh Yang Dipungut 5 (Rp.)",
-    "Sektor Industri/Eksportir 6",
-    "Harga 6 (Rp.)",
-    "Tarif 6 (%)",
-    "PPh Yang Dipungut 6 (Rp.)",
-    "Sektor Industri/Eksportir 7",
-    "Harga 7",
-    "Tarif 7 (%)",
-    "PPh Yang Dipungut 7 (Rp.)",
-    "Total PPh Yang Dipungut (Rp.)",
-    "Invoice / Keterangan / Nomor PIB"};
 
 const char *const Cols15[] = {"Negara Sumber Penghasilan",
                               "Kode Penghasilan",
@@ -267,10 +146,12 @@ QStringList ImportFamilies::headers(int pasal, bool pemungut)
 {
     const QString dipotong = QStringLiteral("Dipotong");
     switch (pasal) {
+    // The Pasal 21/26, 22 and 23/26 import files are laid out as the family's
+    // certificate lines of the report file.
     case 21:
-        return rows(lead(dipotong, "Nomor Bukti Potong", "Tanggal Bukti Potong"), Cols21, int(std::size(Cols21)));
+        return Pph21Reporting::certificateHeaders();
     case 23:
-        return rows(lead(dipotong, "Nomor Bukti Potong", "Tanggal Bukti Potong"), Cols23, int(std::size(Cols23)));
+        return Pph23Reporting::certificateHeaders();
     case 4:
         return rows(lead(dipotong, "Nomor Bukti Potong / NTTP", "Tanggal Bukti Dipotong / Tanggal SSP"), Cols4,
                     int(std::size(Cols4)));
@@ -278,9 +159,7 @@ QStringList ImportFamilies::headers(int pasal, bool pemungut)
         return rows(lead(dipotong, "Nomor Bukti Potong / NTTP", "Tanggal Bukti Dipotong / Tanggal SSP"), Cols15,
                     int(std::size(Cols15)));
     case 22:
-        return rows(lead(pemungut ? QStringLiteral("Dipungut") : QStringLiteral("Pemungut"),
-                         "Nomor Bukti Pungut / NTTP", "Tanggal Bukti Pungut / Tanggal SSP"),
-                    Cols22, int(std::size(Cols22)));
+        return Pph22Reporting::certificateHeaders(pemungut);
     default:
         return {};
     }

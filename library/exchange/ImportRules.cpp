@@ -41,6 +41,22 @@ void ImportRules::fail(int p, const QString &message)
         m_spoke.setBit(p);
 }
 
+bool ImportRules::start(const QStringList &fields)
+{
+    if (!m_complete)
+        return false;
+    CatatPartnerBaru(fields, m_ctx);
+    return true;
+}
+
+void ImportRules::periodAndForm()
+{
+    month();
+    year();
+    revision();
+    formCode();
+}
+
 void ImportRules::month()
 {
     if (empty(1))

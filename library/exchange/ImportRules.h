@@ -59,7 +59,13 @@ public:
     void fail(int p, const char *message) { fail(p, QString::fromUtf8(message)); }
     bool spoke(int p) const { return m_spoke.testBit(p); }
 
+    // The start of every family's check: false for a line without the
+    // family's fields; else the line's counterparty goes to CatatPartnerBaru.
+    bool start(const QStringList &fields);
+
     // The shared rules; where a family words a message its own way it passes it.
+    // The period and the form code: month, year, revision and code in turn.
+    void periodAndForm();
     void month();
     void year();
     void revision();

@@ -171,16 +171,14 @@ void ImportStore::updateReturn()
         ret.SaveRecord();
     } else if (m_pasal == 4) {
         cF113204 ret;
-        ret.OpenRecord(m_npwp, QStringLiteral("F113204"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
-                       QStringLiteral("113"));
+        ret.OpenReturn(m_npwp, m, y, r);
         ret.Recalc(1);
         if (ret.GetLampiran(4).toInt() == 1)
             ret.LetC4(ret.GetJmlBuktiPotong(m_npwp, m_pembetulan, m_masa, m_tahun));
         ret.SaveRecord();
     } else if (m_pasal == 23) {
         cF113203 ret;
-        ret.OpenRecord(m_npwp, QStringLiteral("F113203"), QStringLiteral("01"), m, y, r, QStringLiteral("-"),
-                       QStringLiteral("114"));
+        ret.OpenReturn(m_npwp, m, y, r);
         ret.Recalc(1);
         ret.SaveRecord();
     } else if (m_pasal == 15) {

@@ -14,19 +14,19 @@ namespace {
 // taxpayer withheld.
 TableReport::Table side(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    TableReport::Table t;
-    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
-    t.setColumns({{"No.", 5},
-                  {"NPWP", 19, false, TableReport::Npwps},
-                  {"Nama", 24},
-                  {"Nomor Bukti", 18},
-                  {"Jml Bruto Imbalan (Rp.)", 17, true},
-                  {"PPh yang dipotong (Rp.)", 17, true}});
-    t.setNumberedRows(std::move(rows), [](const CertificateListRow &r) {
-        return QStringList{npwp(r.npwp), r.nama, r.noBukti, amount(r.objek), amount(r.pph)};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    return t;
+    return TableReport::listSection(
+        title,
+        {{"No.", 5},
+         {"NPWP", 19, false, TableReport::Npwps},
+         {"Nama", 24},
+         {"Nomor Bukti", 18},
+         {"Jml Bruto Imbalan (Rp.)", 17, true},
+         {"PPh yang dipotong (Rp.)", 17, true}},
+        std::move(rows),
+        [](const CertificateListRow &r) {
+            return QStringList{npwp(r.npwp), r.nama, r.noBukti, amount(r.objek), amount(r.pph)};
+        },
+        gross, tax);
 }
 
 QString bracketed(qint64 v)

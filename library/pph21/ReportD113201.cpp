@@ -10,25 +10,15 @@ using namespace ReportHtml;
 namespace {
 TableReport::Table section(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 objek, qint64 pph)
 {
-    TableReport::Table t;
-    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
-    t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QLatin1Char('/')},
-                  {"Nama Wajib Pajak", 13},
-                  {"No. Bukti Pemotongan", 15},
-                  {"Tgl. Bukti Pemotongan", 12, false, TableReport::Dates},
-                  {"Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ", 15, true},
-                  {"PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)", 14, true}});
-    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
-                           row.nama,
-                           row.noBukti,
-                           date(row.tanggal),
-                           amount(row.objek),
-                           amount(row.pph)};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(objek)), right(amount(pph))}});
-    return t;
+    return TableReport::listSection(title,
+                                    {{"No.", 5, true},
+                                     {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QLatin1Char('/')},
+                                     {"Nama Wajib Pajak", 13},
+                                     {"No. Bukti Pemotongan", 15},
+                                     {"Tgl. Bukti Pemotongan", 12, false, TableReport::Dates},
+                                     {"Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) ", 15, true},
+                                     {"PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)", 14, true}},
+                                    std::move(rows), TableReport::certificateCells, objek, pph);
 }
 } // namespace
 

@@ -11,21 +11,21 @@ using namespace ReportHtml;
 namespace {
 TableReport::Table section(const QString &heading, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    TableReport::Table t;
-    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(heading));
-    t.setColumns({{"No.", 5, true},
-                  {"NPWP", 17, false, TableReport::Npwps},
-                  {"Nama Pembeli", 22},
-                  {"Tgl Pembayaran SSP", 12, false, TableReport::Dates},
-                  {"Jml Bruto Penjualan (Rp.)", 16, true},
-                  {"PPh yang dipungut (Rp.)", 14, true},
-                  {"NTPP", 14, false, TableReport::Ntpps}});
-    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp),    row.nama,        date(row.tanggal),
-                           amount(row.objek), amount(row.pph), row.noBukti};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    return t;
+    return TableReport::listSection(
+        heading,
+        {{"No.", 5, true},
+         {"NPWP", 17, false, TableReport::Npwps},
+         {"Nama Pembeli", 22},
+         {"Tgl Pembayaran SSP", 12, false, TableReport::Dates},
+         {"Jml Bruto Penjualan (Rp.)", 16, true},
+         {"PPh yang dipungut (Rp.)", 14, true},
+         {"NTPP", 14, false, TableReport::Ntpps}},
+        std::move(rows),
+        [](const CertificateListRow &row) {
+            return QStringList{npwp(row.npwp),    row.nama,        date(row.tanggal),
+                               amount(row.objek), amount(row.pph), row.noBukti};
+        },
+        gross, tax);
 }
 } // namespace
 

@@ -19,24 +19,15 @@ TableReport ReportLayouts::d113204(const ReportRequest &r)
     report.head = head(r, QStringLiteral("DAFTAR BUKTI PEMUNGUTAN PAJAK PENGHASILAN PASAL 22"), true) +
                   withholder(r.npwp, field("NmWP").toString(), field("ALM").toString(), 22);
     const qint64 gross = field("TotObjPPh22").toLongLong(), tax = field("TotPPh22").toLongLong();
-    TableReport::Table t;
-    t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QLatin1Char('/')},
-                  {"Nama Wajib Pajak", 13},
-                  {"No. Bukti ", 15},
-                  {"Tgl Pungut", 12, false, TableReport::Dates},
-                  {"Jumlah Obyek PPh Ps 22 (Rp.)", 15, true},
-                  {"PPh Ps 22 yang dipungut (Rp).", 14, true}});
-    t.setNumberedRows(rows, [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
-                           row.nama,
-                           row.noBukti,
-                           date(row.tanggal),
-                           amount(row.objek),
-                           amount(row.pph)};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    report.tables << t;
+    report.tables << TableReport::listSection(QString(),
+                                              {{"No.", 5, true},
+                                               {"NPWP / Alamat WP", 30, false, TableReport::Npwps + QLatin1Char('/')},
+                                               {"Nama Wajib Pajak", 13},
+                                               {"No. Bukti ", 15},
+                                               {"Tgl Pungut", 12, false, TableReport::Dates},
+                                               {"Jumlah Obyek PPh Ps 22 (Rp.)", 15, true},
+                                               {"PPh Ps 22 yang dipungut (Rp).", 14, true}},
+                                              rows, TableReport::certificateCells, gross, tax);
     report.tail = Pph22ListPrint::closing(r);
     return report;
 }

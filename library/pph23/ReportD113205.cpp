@@ -11,27 +11,27 @@ using namespace ReportHtml;
 namespace {
 TableReport::Table section(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    TableReport::Table t;
-    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
-    t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat WP", 24, false, TableReport::Npwps + QStringLiteral(" /")},
-                  {"Nama Wajib Pajak", 11},
-                  {"No. Bukti", 13},
-                  {"Tgl. Potong", 10, false, TableReport::Dates},
-                  {"Jml. Obyek Pajak", 12, true},
-                  {"PPh yang dipotong", 11, true},
-                  {"Keterangan", 10}});
-    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat,
-                           row.nama,
-                           row.noBukti,
-                           date(row.tanggal),
-                           amount(row.objek),
-                           amount(row.pph),
-                           row.remark};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    return t;
+    return TableReport::listSection(
+        title,
+        {{"No.", 5, true},
+         {"NPWP / Alamat WP", 24, false, TableReport::Npwps + QStringLiteral(" /")},
+         {"Nama Wajib Pajak", 11},
+         {"No. Bukti", 13},
+         {"Tgl. Potong", 10, false, TableReport::Dates},
+         {"Jml. Obyek Pajak", 12, true},
+         {"PPh yang dipotong", 11, true},
+         {"Keterangan", 10}},
+        std::move(rows),
+        [](const CertificateListRow &row) {
+            return QStringList{npwp(row.npwp) + QStringLiteral(" / ") + row.alamat,
+                               row.nama,
+                               row.noBukti,
+                               date(row.tanggal),
+                               amount(row.objek),
+                               amount(row.pph),
+                               row.remark};
+        },
+        gross, tax);
 }
 } // namespace
 

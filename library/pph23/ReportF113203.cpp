@@ -9,26 +9,6 @@
 using namespace ReportHtml;
 
 namespace {
-const char *const Captions23[] = {
-    "1. Dividen",
-    "2. Bunga",
-    "3. Bunga Simpanan yang dibayarkan oleh Koperasi",
-    "4. Bunga/Diskonto Obligasi",
-    "5. Royalti",
-    "6. Hadiah dan Penghargaan",
-    "7. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-    ("8. Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali konsultan"
-     " konstruksi")};
-const char *const Captions26[] = {"1. Dividen",
-                                  "2. Bunga",
-                                  "3. Royalti",
-                                  "4. Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
-                                  "5. Imbalan sehubungan dengan jasa, pekerjaan, dan kegiatan",
-                                  "6. Hadiah dan Penghargaan",
-                                  "7. Pensiun dan pembayaran berkala",
-                                  "8. Penjualan harta di Indonesia",
-                                  "9. Premi asuransi / reasuransi",
-                                  "10. Penghasilan kena pajak BUT setelah pajak"};
 const char *const Attachments[] = {
     "Surat Setoran Pajak sebanyak",
     "Surat Kuasa Khusus",
@@ -37,6 +17,13 @@ const char *const Attachments[] = {
     "Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak",
     ("Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung berdasarkan"
      " Tarif Perjanjian Penghindaran Pajak Berganda (P3B)")};
+
+// A row's number and caption on one line.
+QString caption(int section, int row)
+{
+    return QStringLiteral("%1. %2").arg(row).arg(
+        cF113203::rowCaption(section, row).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
 
 QString pct(const cF113203 &ret, const QString &field)
 {
@@ -57,8 +44,7 @@ QStringList line(const cF113203 &ret, int section, const QString &row, const QSt
 QString ReportLayouts::f113203(const ReportRequest &r)
 {
     cF113203 ret;
-    ret.OpenRecord(r.npwp, QStringLiteral("F113203"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
-                   qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("114"));
+    ret.OpenReturn(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
     const QStringList headings = {"Jenis Penghasilan",
                                   "MAP/KJS",
@@ -72,8 +58,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     body += QStringLiteral("<p><b>1. PPh Pasal 23 yang telah dipotong :</b></p>");
     QList<QStringList> rows;
     for (int i = 0; i < 8; ++i)
-        rows << line(ret, 1, QString::number(i + 1), QString::fromLatin1(Captions23[i]),
-                     cF113203::accountCode(i + 1, r.tahun));
+        rows << line(ret, 1, QString::number(i + 1), caption(1, i + 1), cF113203::accountCode(i + 1, r.tahun));
     rows << QStringList{cell(Pph23Regulations::forPeriod(r.masa, r.tahun).captionText().simplified()),
                         QString(),
                         QString(),
@@ -98,8 +83,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     body += QStringLiteral("<p><b>2. PPh Pasal 26 yang telah dipotong :</b></p>");
     rows.clear();
     for (int i = 0; i < 10; ++i)
-        rows << line(ret, 2, QString::number(i + 1), QString::fromLatin1(Captions26[i]),
-                     cF113203::accountCode(i + 9, r.tahun));
+        rows << line(ret, 2, QString::number(i + 1), caption(2, i + 1), cF113203::accountCode(i + 9, r.tahun));
     rows << QStringList{cell(QStringLiteral("Jumlah")),      QString(), QString(), QString(), QString(),
                         right(amount(ret.GetPPhTerutang2()))};
     QStringList headings26 = headings;

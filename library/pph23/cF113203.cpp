@@ -90,6 +90,34 @@ const ReturnForm &cF113203::form()
     return f;
 }
 
+QString cF113203::rowCaption(int section, int row)
+{
+    static const char *const part23[] = {
+        "Dividen",
+        "Bunga",
+        "Bunga Simpanan yang dibayarkan oleh Koperasi",
+        "Bunga/Diskonto Obligasi",
+        "Royalti",
+        "Hadiah dan Penghargaan",
+        "Sewa dan Penghasilan lain sehubungan dengan penggunaan harta",
+        "Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\nkonsultan konstruksi"};
+    static const char *const part26[] = {"Dividen",
+                                         "Bunga",
+                                         "Royalti",
+                                         "Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta",
+                                         "Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan",
+                                         "Hadiah dan Penghargaan",
+                                         "Pensiun dan pembayaran berkala",
+                                         "Penjualan harta di Indonesia",
+                                         "Premi asuransi / reasuransi",
+                                         "Penghasilan kena pajak BUT setelah pajak"};
+    if (section == 1 && row >= 1 && row <= int(std::size(part23)))
+        return QString::fromLatin1(part23[row - 1]);
+    if (section == 2 && row >= 1 && row <= int(std::size(part26)))
+        return QString::fromLatin1(part26[row - 1]);
+    throw LibraryError(QStringLiteral("Baris %1 bagian %2 tidak ada pada SPT F113203").arg(row).arg(section));
+}
+
 QString cF113203::accountCode(int row, int year)
 {
     if (row < 1 || row > 18)

@@ -22,6 +22,10 @@ public:
     // the Pasal 23 part and, as 9..18, rows 1..10 of the Pasal 26 part, in the
     // tax year: the codes changed from 2007 on.
     static QString accountCode(int row, int year);
+    // The caption of row 1..8 of Pasal 23 (section 1) or 1..10 of Pasal 26
+    // (section 2), after the row's number: the window breaks it where a '\n'
+    // stands, the printed return reads it on one line.
+    static QString rowCaption(int section, int row);
     // The row cells of the two parts in the order the return lists them:
     // "1".."8", "9A".."9C", "10" of section 1 and "1".."10" of section 2.
     static const QStringList &rows(int section);
@@ -32,6 +36,7 @@ public:
                 qint16 pembetulan, const QString &noBukti, const QString &kdJenisPajak, const QDate &tglSetting,
                 const QString &namaWP, const QString &alamatWP, const QDate &awalMasaBerikut);
     using ReturnRecord::OpenRecord;
+    using ReturnRecord::OpenReturn;
 
     // The stored kinds of the other-services rows: "00", the period's generic
     // text (row A), a service code, from April 2007 on followed by its list digit.

@@ -16,8 +16,7 @@ QDate reportDate(const ReportRequest &r)
 {
     try {
         cF113204 ret;
-        ret.OpenRecord(r.npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
-                       qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("113"));
+        ret.OpenReturn(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
         return ret.GetTglLapor();
     } catch (const LibraryError &) {
         return QDate(); // no return stored for the period: no date
@@ -27,33 +26,32 @@ QDate reportDate(const ReportRequest &r)
 TableReport::Table certificates(const QString &title, std::shared_ptr<CertificateListRows> rows, qint64 gross,
                                 qint64 tax)
 {
-    TableReport::Table t;
-    t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
-    t.setColumns({{"No.", 5, true},
-                  {"NPWP / Alamat", 30, false, TableReport::Npwps + QLatin1Char('/')},
-                  {"N a m a ", 13},
-                  {"Tgl. Potong/Pemungutan", 12, false, TableReport::Dates},
-                  {"No.Bukti", 15},
-                  {"Nilai Objek pajak", 15, true},
-                  {"PPh yang dipotong/dipungut", 14, true}});
-    t.setNumberedRows(std::move(rows), [](const CertificateListRow &row) {
-        return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
-                           row.nama,
-                           date(row.tanggal),
-                           row.noBukti,
-                           amount(row.objek),
-                           amount(row.pph)};
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    return t;
+    return TableReport::listSection(
+        title,
+        {{"No.", 5, true},
+         {"NPWP / Alamat", 30, false, TableReport::Npwps + QLatin1Char('/')},
+         {"N a m a ", 13},
+         {"Tgl. Potong/Pemungutan", 12, false, TableReport::Dates},
+         {"No.Bukti", 15},
+         {"Nilai Objek pajak", 15, true},
+         {"PPh yang dipotong/dipungut", 14, true}},
+        std::move(rows),
+        [](const CertificateListRow &row) {
+            return QStringList{npwp(row.npwp) + QLatin1Char('/') + row.alamat,
+                               row.nama,
+                               date(row.tanggal),
+                               row.noBukti,
+                               amount(row.objek),
+                               amount(row.pph)};
+        },
+        gross, tax);
 }
 } // namespace
 
 QString ReportLayouts::f113204(const ReportRequest &r)
 {
     cF113204 ret;
-    ret.OpenRecord(r.npwp, QStringLiteral("F113204"), QStringLiteral("01"), qint16(r.masa), qint16(r.tahun),
-                   qint16(r.pembetulan), QStringLiteral("-"), QStringLiteral("113"));
+    ret.OpenReturn(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
     QList<QStringList> rows;
     const QString none;

@@ -47,6 +47,7 @@ public:
 
     using ReturnRecord::AddNew;
     using ReturnRecord::OpenRecord;
+    using ReturnRecord::OpenReturn;
 
     ZZ_RET4_LINE(1B)
     ZZ_RET4_LINE(2A)

@@ -30,6 +30,32 @@ void TableReport::Table::setNumberedRows(std::shared_ptr<const CertificateListRo
     };
 }
 
+TableReport::Table TableReport::listSection(const QString &title, const QList<Column> &columns,
+                                            std::shared_ptr<const CertificateListRows> rows,
+                                            std::function<QStringList(const CertificateListRow &)> cells, qint64 gross,
+                                            qint64 tax)
+{
+    using namespace ReportHtml;
+    Table t;
+    if (!title.isEmpty())
+        t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
+    t.setColumns(columns);
+    t.setNumberedRows(std::move(rows), std::move(cells));
+    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
+    return t;
+}
+
+QStringList TableReport::certificateCells(const CertificateListRow &row)
+{
+    using namespace ReportHtml;
+    return {npwp(row.npwp) + QLatin1Char('/') + row.alamat,
+            row.nama,
+            row.noBukti,
+            date(row.tanggal),
+            amount(row.objek),
+            amount(row.pph)};
+}
+
 void TableReport::Table::setRows(QList<QStringList> rows)
 {
     rowCount = int(rows.size());

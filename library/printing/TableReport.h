@@ -60,6 +60,17 @@ struct TableReport : PrintJob
         // Rows made beforehand (a short list).
         void setRows(QList<QStringList> rows);
     };
+    // A section of a list: its title in bold above the table (none when the
+    // title is empty), its columns, its rows numbered as setNumberedRows
+    // numbers them, and "Jumlah" with the section's gross and tax below.
+    static Table listSection(const QString &title, const QList<Column> &columns,
+                             std::shared_ptr<const CertificateListRows> rows,
+                             std::function<QStringList(const CertificateListRow &)> cells, qint64 gross, qint64 tax);
+    // The cells of a certificate's row after its number: the NPWP with the
+    // address after a slash, the name, the number, the date, the gross and the
+    // tax.
+    static QStringList certificateCells(const CertificateListRow &row);
+
     QString head;
     QList<Table> tables;
     QString tail;

@@ -74,18 +74,17 @@ QList<TableReport::Column> columns(Kind kind)
 // The rows in the list's starting order (by NTPP), then the two totals.
 TableReport::Table rows(Kind kind, std::shared_ptr<CertificateListRows> rows, qint64 gross, qint64 tax)
 {
-    TableReport::Table t;
-    t.setColumns(columns(kind));
-    t.setNumberedRows(std::move(rows), [kind](const CertificateListRow &r) {
-        QStringList c;
-        if (kind == Kind::Rent)
-            c << r.alamat;
-        if (kind == Kind::TradeOffice)
-            c << npwp(r.npwp) << r.nama + QStringLiteral(" / ") + r.alamat;
-        return c << amount(r.objek) << amount(r.pph) << date(r.tanggal) << r.noBukti;
-    });
-    t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
-    return t;
+    return TableReport::listSection(
+        QString(), columns(kind), std::move(rows),
+        [kind](const CertificateListRow &r) {
+            QStringList c;
+            if (kind == Kind::Rent)
+                c << r.alamat;
+            if (kind == Kind::TradeOffice)
+                c << npwp(r.npwp) << r.nama + QStringLiteral(" / ") + r.alamat;
+            return c << amount(r.objek) << amount(r.pph) << date(r.tanggal) << r.noBukti;
+        },
+        gross, tax);
 }
 
 // Place and date, then the signer's name and title from the profile.

@@ -61,7 +61,7 @@ public:
     {
         QWidget *page = addTab(QStringLiteral("Satu"));
         auto *l = new QVBoxLayout(page);
-        const int header[6] = {20, 21, 22, 23, 24, 25};
+        const PeriodBoxes header = {.npwp = 20, .nama = 21, .alamat = 22, .masa = 23, .tahun = 24, .pemb = 25};
         l->addWidget(headerBlock(QStringLiteral("Pemotong Pajak :"), header, QStringLiteral("Tanggal Setor"), page));
         Cell typed;
         typed.typed = true;

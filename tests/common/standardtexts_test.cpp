@@ -1,5 +1,7 @@
 // The buttons Qt draws itself read in Indonesian: every kind of message box
-// the program shows, shown for real, and the file and print dialogs.
+// the program shows, shown for real, and the file and print dialogs. Every
+// kind of box answers the keys a person presses in it: Enter, Escape and the
+// letters its buttons show.
 #include "tests/support/Drive.h"
 #include "tests/support/TestRegistry.h"
 
@@ -85,6 +87,56 @@ private slots:
         std::sort(seen.begin(), seen.end());
         std::sort(shown.begin(), shown.end());
         QCOMPARE(seen, shown);
+    }
+
+    // Each kind of box, shown for real, answers Enter, Escape and Alt with
+    // the letter a button shows by pressing that button.
+    void messageBoxesAnswerTheirKeys_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed"); // the button's caption
+        const int esc = Qt::Key_Escape, enter = Qt::Key_Return, none = Qt::NoModifier, alt = Qt::AltModifier;
+        QTest::newRow("OK, Enter") << int(MsgButtons::Ok) << enter << none << "OK";
+        QTest::newRow("OK, Escape") << int(MsgButtons::Ok) << esc << none << "OK";
+        QTest::newRow("OK, Batal: Escape") << int(MsgButtons::OkCancel) << esc << none << "Batal";
+        QTest::newRow("Ya, Tidak: Escape") << int(MsgButtons::YesNo) << esc << none << "Tidak";
+        QTest::newRow("Ya, Tidak: Alt+Y") << int(MsgButtons::YesNo) << int(Qt::Key_Y) << alt << "Ya";
+        QTest::newRow("Ya, Tidak: Alt+T") << int(MsgButtons::YesNo) << int(Qt::Key_T) << alt << "Tidak";
+        QTest::newRow("Ya, Tidak, Batal: Escape") << int(MsgButtons::YesNoCancel) << esc << none << "Batal";
+        QTest::newRow("Ya, Tidak, Batal: Alt+Y") << int(MsgButtons::YesNoCancel) << int(Qt::Key_Y) << alt << "Ya";
+        QTest::newRow("Ya, Tidak, Batal: Alt+T") << int(MsgButtons::YesNoCancel) << int(Qt::Key_T) << alt << "Tidak";
+        QTest::newRow("to all: Escape") << int(MsgButtons::YesNoToAll) << esc << none << "Tidak Untuk Semua";
+        QTest::newRow("to all: Alt+Y") << int(MsgButtons::YesNoToAll) << int(Qt::Key_Y) << alt << "Ya";
+    }
+    void messageBoxesAnswerTheirKeys()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        Drive::Boxes boxes;
+        QString got = QStringLiteral("nothing");
+        MsgBoxScript::presenter() = [&](QMessageBox &box, QAbstractButton *) {
+            QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                             [&got](QAbstractButton *b) { got = QString(b->text()).remove(QLatin1Char('&')); });
+            QMetaObject::invokeMethod(
+                &box,
+                [&box, key, modifiers] {
+                    if (QTest::qWaitForWindowActive(&box))
+                        Drive::key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                    // A mnemonic presses its button a moment later, as a click
+                    // is seen.
+                    if (!QTest::qWaitFor([&box] { return !box.isVisible(); }, 1000)) // the key went nowhere
+                        box.done(-1);
+                },
+                Qt::QueuedConnection);
+        };
+        boxes.answer(MsgResult::Ok, QStringLiteral("Lanjutkan"));
+        MsgBox(QStringLiteral("Lanjutkan ?"), MsgButtons(buttons), MsgIcon::Question, QStringLiteral("KONFIRMASI"));
+        MsgBoxScript::presenter() = nullptr;
+        QCOMPARE(got, pressed);
     }
 
     // The file dialogs for opening and for saving, as Qt draws them.

@@ -32,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -81,6 +82,7 @@ struct Kind
     QString typed;
     std::function<QString()> stored; // what the box's field holds in the database
     QString before, after;
+    QString printedBefore, printedAfter;        // as a preview shows the two
     QString untypedQuestion;                    // asked on closing with nothing typed (answered Ya); empty: none
     QString close = QStringLiteral("cmdTutup"); // its Tutup
     double seq = 0;                             // the payment's sequence number
@@ -99,15 +101,16 @@ Kind certificate(const char *window, const char *table, int remarkBox, const QSt
     k.typed = QStringLiteral("baru");
     const QString sql = QStringLiteral("SELECT INVOICE FROM %1 WHERE NOBUKTI = ?").arg(QString::fromLatin1(table));
     k.stored = [sql, number] { return scalar(sql, {number}); };
-    k.before = QStringLiteral("LAMA");
-    k.after = QStringLiteral("BARU");
+    k.before = k.printedBefore = QStringLiteral("LAMA");
+    k.after = k.printedAfter = QStringLiteral("BARU");
     return k;
 }
 
 Kind kind(const QString &name)
 {
     if (name == QLatin1String("F113302")) {
-        return certificate("frmF113302", "F113302", 49, QStringLiteral("000001"), [] {
+        // Its printed form has no remark: the gross of row 2 is changed.
+        Kind k = certificate("frmF113302", "F113302", 49, QStringLiteral("000001"), [] {
             period(Pph21Fixture::Npwp, QDate(2007, 5, 2));
             cF113302 r;
             Pph21Fixture::newDraft(r);
@@ -118,6 +121,14 @@ Kind kind(const QString &name)
             r.Recalc(1);
             r.SaveRecord();
         });
+        k.box = QStringLiteral("txtFld(6)");
+        k.typed = QStringLiteral("3000000");
+        k.stored = [] { return scalar(QStringLiteral("SELECT B23 FROM F113302 WHERE NOBUKTI = '000001'")); };
+        k.before = QStringLiteral("2000000");
+        k.after = QStringLiteral("3000000");
+        k.printedBefore = QStringLiteral("2.000.000");
+        k.printedAfter = QStringLiteral("3.000.000");
+        return k;
     }
     if (name == QLatin1String("F113304")) {
         Kind k = certificate("frmF113304", "F113304", 49, Pph22Fixture::number(1), [] {
@@ -215,6 +226,8 @@ Kind kind(const QString &name)
         };
         k.before = QStringLiteral("1500");
         k.after = QStringLiteral("1600");
+        k.printedBefore = QStringLiteral("Dividen 411124/101 0 15,00");
+        k.printedAfter = QStringLiteral("Dividen 411124/101 0 16,00");
         return k;
     }
     // The import payment list of a taxpayer that does not collect, its
@@ -272,6 +285,12 @@ void typeInto(ChildWindow *w, const Kind &k)
     Drive::key(Qt::Key_A, Qt::ControlModifier);
     Drive::type(k.typed);
     Drive::tab();
+}
+
+// The text as a whole word (or words) of a printed page.
+QRegularExpression printedWord(const QString &text)
+{
+    return QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(text)));
 }
 
 enum class Way { TutupClick, AltT, Escape, CloseBox };
@@ -403,6 +422,14 @@ private slots:
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(k.stored(), answer == int(MsgResult::Yes) ? k.after : k.before);
         QCOMPARE(sink->calls.size(), answer == int(MsgResult::Cancel) ? 0 : 1);
+        // The preview shows what is stored, never what is only typed.
+        if (answer != int(MsgResult::Cancel)) {
+            const QString shown = sink->texts.first().simplified();
+            const QString stored = answer == int(MsgResult::Yes) ? k.printedAfter : k.printedBefore;
+            const QString typed = answer == int(MsgResult::Yes) ? k.printedBefore : k.printedAfter;
+            QVERIFY2(printedWord(stored).match(shown).hasMatch(), qPrintable(shown));
+            QVERIFY2(!printedWord(typed).match(shown).hasMatch(), qPrintable(shown));
+        }
         QVERIFY(w && !w->isClosed());
         if (answer == int(MsgResult::Yes)) {
             Drive::click(Drive::find(w, "cmdCetak"));

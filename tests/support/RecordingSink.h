@@ -5,10 +5,19 @@
 #include <QTextDocument>
 
 // A report sink that keeps what reached it: "print <title>" or
-// "preview <title>", in order.
+// "preview <title>", in order, and the text of each document.
 struct RecordingSink : ReportSink
 {
     QStringList calls;
-    void print(QTextDocument &, const QString &title) override { calls << "print " + title; }
-    void preview(QTextDocument &, const QString &title) override { calls << "preview " + title; }
+    QStringList texts;
+    void print(QTextDocument &d, const QString &title) override
+    {
+        calls << "print " + title;
+        texts << d.toPlainText();
+    }
+    void preview(QTextDocument &d, const QString &title) override
+    {
+        calls << "preview " + title;
+        texts << d.toPlainText();
+    }
 };

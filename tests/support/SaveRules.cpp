@@ -37,6 +37,9 @@ const QString Collected = QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Be
 const QString Rate = QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString NetNil = QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString NoTax21 = QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!");
+const QString Incomplete21 =
+    QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
+const QString AddressNil = QStringLiteral("Alamat WP Dipotong Tidak Boleh Kosong");
 const QString Incomplete2123 =
     QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !\r\n"
                    "** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol ");
@@ -73,6 +76,15 @@ SaveRules::Case rate(const char *form, const char *cell)
         QString::fromLatin1(form), QStringLiteral("rate nil with a gross"), {{QString::fromLatin1(cell), "0"}}, Rate};
 }
 
+// A gross taxed 0 (its rate left as it was).
+SaveRules::Case nilTax(const char *form, const char *cell, const char *verb)
+{
+    return {QString::fromLatin1(form),
+            QStringLiteral("tax nil with a gross"),
+            {{QString::fromLatin1(cell), "0"}},
+            QStringLiteral("PPh Yang %1 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol").arg(QString::fromLatin1(verb))};
+}
+
 SaveRules::Case noTax(const char *form, Cells cells, const QString &text)
 {
     return {QString::fromLatin1(form), QStringLiteral("no tax"), std::move(cells), text};
@@ -88,27 +100,42 @@ QList<SaveRules::Case> all()
         // Pasal 21/26
         date("F113301"),
         tax("F113301", {{"B73", "1000000"}, {"B76", "1000000"}, {"B75", "5"}}, Withheld + bruto),
+        nilTax("F113301", "B36", "Dipotong"),
         C{"F113301", "rate nil with a gross", {{"B93", "1000000"}, {"B94", "50"}, {"B95", "0"}}, Rate},
         noTax("F113301", {{"B33", "0"}, {"B35", "0"}, {"B36", "0"}}, NoTax21),
+        C{"F113301", "identity incomplete", {{"ALMLT", ""}}, Incomplete21, AddressNil},
         date("F113302"),
         tax("F113302", {{"B25", "1000000"}}, Withheld + bruto + QLatin1Char(' ')),
+        nilTax("F113302", "B25", "Dipotong"),
         rate("F113302", "B24"),
         noTax("F113302", {{"B23", "0"}, {"B25", "0"}}, NoTax21),
+        C{"F113302", "identity incomplete", {{"ALMLT", ""}}, Incomplete21, AddressNil},
         date("F113308_A"),
         tax("F113308_A", {{"A55", "1000000"}}, Withheld + bruto + QLatin1Char(' ')),
+        nilTax("F113308_A", "A55", "Dipotong"),
         rate("F113308_A", "A54"),
         noTax("F113308_A", {{"A52", "0"}, {"A55", "0"}}, Incomplete2123),
         // Pasal 22
         date("F113303"),
         tax("F113303", {{"B3a5", "1000000"}}, Collected + QStringLiteral("Nilai Impor ")),
+        nilTax("F113303", "B3a5", "Dipungut"),
         rate("F113303", "B3a4"),
         noTax("F113303", {{"B3a3", "0"}, {"B3a5", "0"}}, pph22),
         C{"F113303",
           "goods not counted",
           {{"JnsBrg", "BESI"}, {"BykBrg", "0"}},
           QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol")},
+        C{"F113303",
+          "counted goods without their unit",
+          {{"JnsBrg", "BESI"}, {"BykBrg", "5"}},
+          QStringLiteral("Data Satuan Barang Harus Diisi")},
+        C{"F113303",
+          "goods without their import value",
+          {{"JnsBrg", "BESI"}, {"BykBrg", "5"}, {"SatBrg", "TON"}, {"Nil_Impor", "0"}},
+          QStringLiteral("Data Nilai Impor Harus Diisi")},
         date("F113304"),
         tax("F113304", {{"B15", "1000000"}}, Collected + QStringLiteral("Harga")),
+        nilTax("F113304", "B15", "Dipungut"),
         rate("F113304", "B14"),
         noTax("F113304", {{"B13", "0"}, {"B15", "0"}}, pph22),
         C{"F113304",
@@ -118,11 +145,13 @@ QList<SaveRules::Case> all()
           QStringLiteral("Jenis Industri 5 Harus Diisi")},
         date("F113305"),
         tax("F113305", {{"B3", "1000000"}}, Collected + QStringLiteral("Jumlah Penjualan")),
+        nilTax("F113305", "B3", "Dipungut"),
         rate("F113305", "B2"),
         noTax("F113305", {{"B1", "0"}, {"B3", "0"}}, Pph22Certificate::incomplete(true)),
         // Pasal 23/26
         date("F113306"),
         tax("F113306", {{"A16", "1000000"}}, Withheld + bruto),
+        nilTax("F113306", "A16", "Dipotong"),
         rate("F113306", "A15"),
         C{"F113306", "net income nil", {{"A63", "1000000"}, {"A64", "0"}}, NetNil},
         C{"F113306",
@@ -132,9 +161,12 @@ QList<SaveRules::Case> all()
         noTax("F113306", {{"A13", "0"}, {"A16", "0"}}, Incomplete2123),
         date("F113307"),
         tax("F113307", {{"PPHDIPTG", "10000000"}}, Withheld + QStringLiteral("Jumlah Penghasilan Yang Terutang")),
+        nilTax("F113307", "PPHDIPTG", "Dipotong"),
         rate("F113307", "TARIFPHSL"),
+        C{"F113307", "identity incomplete", {{"ALMLT", ""}}, Incomplete2123, AddressNil},
         date("F113308"),
         tax("F113308", {{"A15", "1000000"}}, Withheld + bruto),
+        nilTax("F113308", "A15", "Dipotong"),
         rate("F113308", "A14"),
         C{"F113308", "net income nil", {{"A82", "1000000"}, {"A83", "0"}}, NetNil},
         noTax("F113308", {{"A12", "0"}, {"A15", "0"}}, Incomplete2123),
@@ -144,10 +176,12 @@ QList<SaveRules::Case> all()
             QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
                            "Dengan Jumlah Nilai Bruto ")),
         rate("F113309", "B14"),
+        nilTax("F113309", "B15", "Dipotong/Dipungut"),
         C{"F113309", "prize without its kind", {{"B12", ""}}, QStringLiteral("Jenis Hadiah Undian Harus Diisi")},
         noTax("F113309", {{"B13", "0"}, {"B15", "0"}}, pph4),
         date("F113310"),
         tax("F113310", {{"B1A5", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto ")),
+        nilTax("F113310", "B1A5", "Dipotong"),
         rate("F113310", "B1A4"),
         C{"F113310",
           "other income unnamed",
@@ -156,6 +190,12 @@ QList<SaveRules::Case> all()
         noTax("F113310", {{"B1A3", "0"}, {"B1A5", "0"}}, pph4),
         date("F113311"),
         tax("F113311", {{"B25", "1000000"}}, Collected + QStringLiteral("Nilai Transaksi Penjualan ")),
+        nilTax("F113311", "B25", "Dipungut"),
+        // A tax without a sale speaks of a fee, as the window does.
+        C{"F113311",
+          "tax without a gross",
+          {{"B23", "0"}, {"B25", "1000"}},
+          QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")},
         rate("F113311", "B24"),
         C{"F113311",
           "no exchange",
@@ -165,6 +205,7 @@ QList<SaveRules::Case> all()
         noTax("F113311", {{"B23", "0"}, {"B25", "0"}}, pph4),
         date("F113312"),
         tax("F113312", {{"PPhDiptg", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto Nilai Sewa")),
+        nilTax("F113312", "PPhDiptg", "Dipotong"),
         rate("F113312", "Tarif"),
         C{"F113312",
           "no location",
@@ -178,6 +219,7 @@ QList<SaveRules::Case> all()
             QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama "
                            "Dengan Jumlah Nilai Bruto ")),
         rate("F113316", "B14"),
+        nilTax("F113316", "B15", "Dipotong/Dipungut"),
         noTax("F113316", {{"B13", "0"}, {"B15", "0"}}, pph4),
         date("F113317"),
         rate("F113317", "TARIF"),
@@ -186,6 +228,21 @@ QList<SaveRules::Case> all()
           {{"a1", ""}},
           QStringLiteral("Nama Obligasi Harus Diisi"),
           QStringLiteral("Nama Obligasi Harus Diisi (Tidak Boleh Kosong)")},
+        C{"F113317",
+          "bond without its serial number",
+          {{"c1", ""}},
+          QStringLiteral("Nomor Seri Obligasi Harus Diisi"),
+          QStringLiteral("Nomor Seri Obligasi Tidak Boleh Kosong")},
+        C{"F113317", "interest rate nil", {{"d1", "0"}}, Rate},
+        C{"F113317",
+          "holding period nil",
+          {{"HoldingPeriode", "0"}},
+          QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari")},
+        C{"F113317",
+          "time period nil",
+          {{"TimePeriode", "0"}},
+          QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"),
+          QStringLiteral("Time Periode Obligasi Tidak Boleh Lebih Kecil Dari Holding Periode Obligasi")},
         C{"F113317",
           "time period below the holding period",
           {{"TimePeriode", "20"}},
@@ -196,7 +253,8 @@ QList<SaveRules::Case> all()
     // Pasal 15: the three forms alike.
     for (const char *form : {"F113313", "F113314", "F113315"})
         c << date(form) << tax(form, {{"PPhDiptg", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto Imbalan"))
-          << rate(form, "Tarif") << noTax(form, {{"JmlBruto", "0"}, {"PPhDiptg", "0"}}, pph15);
+          << rate(form, "Tarif") << nilTax(form, "PPhDiptg", "Dipotong")
+          << noTax(form, {{"JmlBruto", "0"}, {"PPhDiptg", "0"}}, pph15);
     return c;
 }
 

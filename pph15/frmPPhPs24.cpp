@@ -294,14 +294,6 @@ bool frmPPhPs24::validate(int index)
     return true;
 }
 
-bool frmPPhPs24::complete() const
-{
-    for (int i : {6, 7, 8, 12})
-        if (m_boxes[i]->text().trimmed().isEmpty())
-            return false;
-    return amountOf(12) != 0; // "00" is no credit either
-}
-
 void frmPPhPs24::save()
 {
     AppState &s = App();
@@ -335,20 +327,32 @@ void frmPPhPs24::save()
 
 bool frmPPhPs24::checkBeforeSave()
 {
-    if (!complete()) {
-        MsgBox(QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak Terutang/Dibayar di Luar Negeri"
-                              " dan PPh Pasal 24 Yang Dapat Diperhitungkan Harus Diisi Dengan Lengkap !"),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+    // What the boxes show reaches the row as leaving them hands it over (an
+    // amount box left empty, which no leaving takes, keeps the row's cell);
+    // then what the row refuses, in its words: an incomplete row warned of, a
+    // value refused with the focus in its box.
+    CertificateRefusal why;
+    if (!Trap([&] {
+            for (auto it = RowFields.cbegin(); it != RowFields.cend(); ++it) {
+                const QString shown = m_boxes.value(it.key())->text();
+                if (!isAmount(it.key()))
+                    m_record->set(it.value(), shown);
+                else if (!shown.trimmed().isEmpty())
+                    m_record->set(it.value(), CellBoxes::read(shown, 2) / 100);
+            }
+            why = m_record->refusal();
+        }))
+        return false;
+    if (!why.refused())
+        return true;
+    if (why.incomplete) {
+        MsgBox(why.text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
         return false;
     }
-    // The limits again, as they stand together now: the box that breaks one says so.
-    for (int i : {7, 8, 12})
-        if (const QString refusal = rule(i); !refusal.isEmpty()) {
-            ShowInfo(refusal);
-            m_boxes[i]->setFocus();
-            return false;
-        }
-    return true;
+    ShowInfo(why.text);
+    if (QLineEdit *box = m_boxes.value(RowFields.key(why.field, -1)))
+        box->setFocus();
+    return false;
 }
 
 bool frmPPhPs24::store()

@@ -40,9 +40,8 @@ private:
     bool validate(int index);
     QString rule(int index) const;
     qint64 amountOf(int index) const;
-    bool complete() const;
     void save();
-    bool checkBeforeSave(); // each refusal with its message and focus
+    bool checkBeforeSave(); // the row's refusal with its message and focus
     bool store();           // in one transaction; false: nothing stored, the error shown
 
     QMap<int, QLineEdit *> m_boxes;

@@ -398,22 +398,22 @@ void frmF113318::cmdSimpan_Click()
 
 bool frmF113318::checkBeforeSave()
 {
+    // The picker's day reaches the record as leaving it does; then what the
+    // attachment refuses, in its words.
     if (!withholdingDate(DTPicker6))
         return false;
-    bool refused = true;
-    if (!Trap([&] {
-            // Nothing, zero or below zero withheld only with "tidak dipotong".
-            const QString total = txtFld(19)->text().trimmed();
-            refused =
-                !Check1->isChecked() && (total.isEmpty() || total == QLatin1String("0") || record()->GetJML() < 0);
-        }))
+    CertificateRefusal why;
+    if (!Trap([&] { why = record()->refusal(); }))
         return false;
-    if (refused) {
-        MsgBox(QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), MsgButtons::Ok,
-               MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
-        return false;
+    if (!why.refused())
+        return true;
+    if (why.incomplete) {
+        MsgBox(why.text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("PERINGATAN"));
+    } else {
+        ShowInfo(why.text);
+        DTPicker6->setFocus(); // the one cell a refusal names
     }
-    return true;
+    return false;
 }
 
 void frmF113318::confirm()

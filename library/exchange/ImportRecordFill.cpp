@@ -2,6 +2,8 @@
 
 #include "library/core/LibraryError.h"
 #include "library/documents/CertificateTables.h"
+#include "library/exchange/ImportText.h"
+#include "library/pph23/cF113318.h"
 
 QVariant ImportRecordFill::cellValue(const FieldDef &f, const QString &text)
 {
@@ -9,6 +11,25 @@ QVariant ImportRecordFill::cellValue(const FieldDef &f, const QString &text)
     if (!v)
         throw LibraryError(QStringLiteral("Nilai \"%1\" tidak dapat disimpan pada kolom %2").arg(text, f.name));
     return *v;
+}
+
+void ImportRecordFill::fillAttachment(cF113318 &a, const QStringList &fields)
+{
+    const ImportLayouts::Layout &layout = ImportLayouts::of(QStringLiteral("F113318"));
+    for (int p = 4; p < layout.cells.size() && p < fields.size(); ++p)
+        if (const FieldDef *cell = layout.cells.at(p))
+            a.set(cell->name, cellValue(*cell, fields.at(p).trimmed()));
+    a.Recalc(1);
+}
+
+QDate ImportRecordFill::attachmentDate(const QStringList &fields)
+{
+    return ImportText::date(fields.value(8).trimmed());
+}
+
+int ImportRecordFill::attachmentParent(const QStringList &fields)
+{
+    return fields.value(51).trimmed().toInt();
 }
 
 std::unique_ptr<CertificateRecord> ImportRecordFill::recordOf(const QString &kdForm)
@@ -78,9 +99,32 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
     return rec;
 }
 
+ImportRecordCheck::ImportRecordCheck(const ImportRequest &request) : m_request(request) {}
+ImportRecordCheck::ImportRecordCheck(ImportRecordCheck &&) noexcept = default;
+ImportRecordCheck::~ImportRecordCheck() = default;
+
+QString ImportRecordCheck::attachmentRefusal(const QStringList &fields)
+{
+    if (!m_attachment)
+        m_attachment = std::make_unique<cF113318>();
+    try {
+        m_attachment->OpenDetached(m_request.npwp, m_request.masa, m_request.tahun, m_request.pembetulan,
+                                   fields.value(7).trimmed(), ImportRecordFill::attachmentDate(fields),
+                                   ImportRecordFill::attachmentParent(fields));
+        ImportRecordFill::fillAttachment(*m_attachment, fields);
+        return m_attachment->refusal().text;
+    } catch (const DatabaseError &) {
+        throw;
+    } catch (const LibraryError &e) {
+        return e.description();
+    }
+}
+
 QString ImportRecordCheck::refusal(const QStringList &fields, const NameList &bursa)
 {
     const QString code = fields.value(0);
+    if (code == QLatin1String("F113318"))
+        return attachmentRefusal(fields);
     auto it = m_forms.find(code);
     if (it == m_forms.end()) {
         std::unique_ptr<CertificateRecord> record = ImportRecordFill::recordOf(code);

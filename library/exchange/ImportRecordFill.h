@@ -4,9 +4,12 @@
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportLayouts.h"
 
+#include <QDate>
 #include <map>
 #include <memory>
 #include <vector>
+
+class cF113318;
 
 // The record of one certificate form that an import fills line after line:
 // each line starts from the cells the record had as a new certificate, takes
@@ -21,6 +24,13 @@ public:
     static std::unique_ptr<CertificateRecord> recordOf(const QString &kdForm);
     // The value of a line's text for its cell; a text the cell cannot hold throws.
     static QVariant cellValue(const FieldDef &f, const QString &text);
+    // An "F113318" line (fields as the store takes them) into its attachment,
+    // opened new for the line's number, date and article: every position its
+    // layout reads, then recomputed. A value a cell cannot hold throws.
+    static void fillAttachment(cF113318 &a, const QStringList &fields);
+    // The attachment's date and article on a line.
+    static QDate attachmentDate(const QStringList &fields);
+    static int attachmentParent(const QStringList &fields);
 
     // `record`: open as a new certificate of the form of `layout`.
     ImportRecordFill(std::unique_ptr<CertificateRecord> record, const ImportLayouts::Layout &layout);
@@ -51,14 +61,17 @@ private:
 
 // The certificates a load's lines make, each form's record held in memory
 // (nothing is written): why its record refuses the certificate of a line
-// that passed its family's rules, in its window's words.
+// that passed its family's rules, in its window's words. A bond attachment's
+// line is asked of its attachment the same way.
 class ImportRecordCheck
 {
 public:
-    explicit ImportRecordCheck(const ImportRequest &request) : m_request(request) {}
+    explicit ImportRecordCheck(const ImportRequest &request);
     // Empty when the record keeps every rule, or the line makes no
-    // certificate of a form with rules (a payment, an attachment).
+    // certificate of a form with rules (a payment).
     QString refusal(const QStringList &fields, const NameList &bursa);
+    ImportRecordCheck(ImportRecordCheck &&) noexcept;
+    ~ImportRecordCheck();
 
 private:
     ImportRequest m_request;
@@ -68,4 +81,6 @@ private:
         BoundRules rules; // the form's, bound to fill's record
     };
     std::map<QString, std::unique_ptr<Form>> m_forms; // null: a code without rules
+    std::unique_ptr<cF113318> m_attachment;           // opened at the first attachment line
+    QString attachmentRefusal(const QStringList &fields);
 };

@@ -141,16 +141,13 @@ qint64 ImportStore::pph24Seq(CertificateRecord &rec, const QString &text)
 // stored (the row check saw to that), under the parent's article.
 void ImportStore::attachment(const QStringList &fields)
 {
-    const ImportLayouts::Layout &layout = ImportLayouts::of(QStringLiteral("F113318"));
-    const QDate date = ImportText::date(fields.at(8).trimmed());
+    const CertificateForm &form = cF113318::Form();
     cF113318 a;
     a.InitLampiran(QStringLiteral("F113318"), m_npwp, m_nama, m_alamat, fields.at(4).trimmed(), fields.at(5).trimmed(),
-                   fields.at(6).trimmed(), m_masa, m_tahun, m_pembetulan, fields.at(7).trimmed(), date,
-                   layout.form->jenisDokumen, layout.form->kdJenisPajak, fields.value(51).trimmed().toInt(), 0);
-    for (int p = 4; p < layout.cells.size() && p < fields.size(); ++p)
-        if (const FieldDef *cell = layout.cells.at(p))
-            a.set(cell->name, ImportRecordFill::cellValue(*cell, fields.at(p).trimmed()));
-    a.Recalc(1);
+                   fields.at(6).trimmed(), m_masa, m_tahun, m_pembetulan, fields.at(7).trimmed(),
+                   ImportRecordFill::attachmentDate(fields), form.jenisDokumen, form.kdJenisPajak,
+                   ImportRecordFill::attachmentParent(fields), 0);
+    ImportRecordFill::fillAttachment(a, fields);
     a.SaveRecord();
 }
 

@@ -2,12 +2,59 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/CertificateRules.h"
 #include "library/documents/LatestRevision.h"
 
 #include <limits>
 
 namespace {
 constexpr int Pasal = 15;
+
+// What a row keeps to be stored, in the words of its window's save: the four
+// cells filled and a credit, then the gross, the tax paid abroad and the
+// credit each against the others, the box at fault named.
+QList<CertificateRule> rules()
+{
+    using CertificateRules::amount;
+    const QString bruto = QStringLiteral("JmlBruto"), paid = QStringLiteral("JmlPjkLN"),
+                  credit = QStringLiteral("PPh24");
+    CertificateRule complete{.kind = CertificateRule::Kind::Complete,
+                             .text = QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak "
+                                                    "Terutang/Dibayar di Luar Negeri dan PPh Pasal 24 Yang Dapat "
+                                                    "Diperhitungkan Harus Diisi Dengan Lengkap !"),
+                             .cells = {QStringLiteral("NegSP"), bruto, paid, credit},
+                             .total = credit};
+    const auto refused = [](const char *text, const QString &field) {
+        return CertificateRefusal{QString::fromLatin1(text), field};
+    };
+    return {complete, CertificateRules::custom([=](const CertificateRecord &r) {
+                const qint64 g = amount(r, bruto);
+                if (g <= 0)
+                    return refused("Jumlah Bruto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol", bruto);
+                if (amount(r, paid) > g)
+                    return refused("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang", bruto);
+                if (amount(r, credit) > g)
+                    return refused("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24", bruto);
+                return CertificateRefusal();
+            }),
+            CertificateRules::custom([=](const CertificateRecord &r) {
+                const qint64 t = amount(r, paid);
+                if (t <= 0)
+                    return refused("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol", paid);
+                if (t >= amount(r, bruto))
+                    return refused("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto", paid);
+                return CertificateRefusal();
+            }),
+            CertificateRules::custom([=](const CertificateRecord &r) {
+                const qint64 p = amount(r, credit);
+                if (p <= 0)
+                    return refused("PPh Pasal 24 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol", credit);
+                if (p >= amount(r, paid))
+                    return refused("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang",
+                                   credit);
+                return CertificateRefusal();
+            })};
+}
 
 CertificateForm makeForm()
 {
@@ -34,6 +81,7 @@ CertificateForm makeForm()
                 seq,
                 number};
     f.shownAs = {{QStringLiteral("ALM"), QStringLiteral("ALMP")}};
+    f.rules = rules();
     return f;
 }
 

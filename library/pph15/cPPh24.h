@@ -24,7 +24,8 @@ public:
                 const QString &headerText);
     void OpenRecord(const QString &npwp, int masa, int tahun, int pembetulan, const QString &noBukti);
     void CancelNew(ZZ_CERT_KEY);
-    // Stores the row; nothing is stored in a superseded revision.
+    // Stores the row when it keeps its rules (the form's, in its window's
+    // words); nothing is stored in a superseded revision.
     void SaveRecord();
     // Deletes the stored row (never a draft; nothing in a superseded revision).
     void DeleteRecord(ZZ_CERT_KEY);

@@ -84,39 +84,66 @@ void cF113318::InitLampiran(const QString &kdForm, const QString &npwp, const QS
     Recordset rs =
         gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(k, parent));
     m_new = rs.IsEOF() && !again; // confirmed values count as stored ones
-    if (again || m_new) {
-        // A row of the object alone until SaveRecord.
-        rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE 0").arg(Table));
-        rs.AddNew();
-        const auto put = [&rs](const char *f, const QVariant &v) { rs.setValue(QString::fromLatin1(f), v); };
-        const QVariantList keyValues = k.values();
-        const char *keyColumns[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
-                                    "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
-        for (int i = 0; i < 8; ++i)
-            put(keyColumns[i], keyValues.at(i));
-        put("KODE_PASAL", parent);
-        if (again) {
-            for (auto it = m_snapshot.cbegin(); it != m_snapshot.cend(); ++it)
-                rs.setValue(it.key(), it.value());
-        } else {
-            for (const FieldDef &f : Form().fields)
-                if (!f.key && f.kind != FieldKind::Text && f.kind != FieldKind::Digits && f.kind != FieldKind::Date)
-                    rs.setValue(f.name, Fields::initial(f));
-            put("NmWP", namaWP);
-            put("ALM", alamatWP);
-            put("NPWPLT", npwpLT.trimmed().isEmpty() ? QVariant() : QVariant(npwpLT.trimmed()));
-            put("NmWPLT", namaLT);
-            put("ALMLT", alamatLT);
-            for (const QString &d : DateFields)
-                rs.setValue(d, tanggal.isValid() ? QVariant(tanggal.toString(Qt::ISODate)) : QVariant());
-        }
-    }
+    m_detached = false;
     m_rs = rs;
+    if (again) {
+        startNew(k, parent, namaWP, alamatWP, npwpLT, namaLT, alamatLT, tanggal);
+        for (auto it = m_snapshot.cbegin(); it != m_snapshot.cend(); ++it)
+            m_rs.setValue(it.key(), it.value());
+    } else if (m_new) {
+        startNew(k, parent, namaWP, alamatWP, npwpLT, namaLT, alamatLT, tanggal);
+    }
     m_key = k;
     m_parent = parent;
     m_open = true;
     m_counter = 0;
     m_setAt.clear();
+}
+
+void cF113318::OpenDetached(const QString &npwp, int month, int year, int revision, const QString &noBukti,
+                            const QDate &tanggal, int parent)
+{
+    checkParent(parent);
+    const DocumentKey k = attachmentKey(npwp, month, year, revision, noBukti);
+    startNew(k, parent, QString(), QString(), QString(), QString(), QString(), tanggal);
+    m_detached = true;
+    m_new = true;
+    m_confirmed = false;
+    m_snapshot.clear();
+    m_key = k;
+    m_parent = parent;
+    m_open = true;
+    m_counter = 0;
+    m_setAt.clear();
+}
+
+void cF113318::startNew(const DocumentKey &k, int parent, const QString &namaWP, const QString &alamatWP,
+                        const QString &npwpLT, const QString &namaLT, const QString &alamatLT, const QDate &tanggal)
+{
+    if (!m_detached) { // a row of the object alone until SaveRecord; OpenDetached's is kept
+        cDataGateway gw;
+        m_rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE 0").arg(Table));
+        m_rs.AddNew();
+    }
+    const auto put = [this](const char *f, const QVariant &v) { m_rs.setValue(QString::fromLatin1(f), v); };
+    const QVariantList keyValues = k.values();
+    const char *keyColumns[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
+                                "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
+    for (int i = 0; i < 8; ++i)
+        put(keyColumns[i], keyValues.at(i));
+    put("KODE_PASAL", parent);
+    for (const FieldDef &f : Form().fields)
+        if (!f.key)
+            m_rs.setValue(f.name, f.kind != FieldKind::Text && f.kind != FieldKind::Digits && f.kind != FieldKind::Date
+                                      ? Fields::initial(f)
+                                      : QVariant());
+    put("NmWP", namaWP);
+    put("ALM", alamatWP);
+    put("NPWPLT", npwpLT.trimmed().isEmpty() ? QVariant() : QVariant(npwpLT.trimmed()));
+    put("NmWPLT", namaLT);
+    put("ALMLT", alamatLT);
+    for (const QString &d : DateFields)
+        m_rs.setValue(d, tanggal.isValid() ? QVariant(tanggal.toString(Qt::ISODate)) : QVariant());
 }
 
 void cF113318::requireOpen() const
@@ -172,10 +199,24 @@ void cF113318::Recalc(int)
     m_rs.setValue(QStringLiteral("JML"), Getj2() + Getk2());
 }
 
+CertificateRefusal cF113318::refusal() const
+{
+    requireOpen();
+    const QDate d = GetTanggal();
+    if (!d.isValid() || d.month() != m_key.msPajak || d.year() != m_key.thPajak)
+        return {QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"), DateFields.first()};
+    if (GetJML() <= 0 && get(QStringLiteral("optPPhPs23")).toInt() != 1)
+        return {QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), QString(),
+                true};
+    return {};
+}
+
 void cF113318::Confirm()
 {
     requireOpen();
     Recalc(1);
+    if (const CertificateRefusal why = refusal(); why.refused())
+        throw LibraryError(why.text);
     m_snapshot.clear();
     for (const FieldDef &f : Form().fields)
         m_snapshot.insert(f.name, m_rs.value(f.name));
@@ -188,6 +229,8 @@ void cF113318::SaveRecord()
 {
     requireOpen();
     Recalc(1);
+    if (const CertificateRefusal why = refusal(); why.refused())
+        throw LibraryError(why.text);
     DocumentKey k = m_key;
     k.noBukti = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
     if (k.noBukti.isEmpty())

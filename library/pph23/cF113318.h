@@ -26,6 +26,11 @@ public:
                       const QString &npwpLT, const QString &namaLT, const QString &alamatLT, int month, int year,
                       int revision, const QString &noBukti, const QDate &tanggal, const QString &jenisDokumen,
                       const QString &kdJenisPajak, int parent, int mode);
+    // The same attachment, new, held in memory only: nothing stored is read
+    // and nothing is written for it, for a load that asks the rules of one
+    // line's attachment after another (each call starts it new again).
+    void OpenDetached(const QString &npwp, int month, int year, int revision, const QString &noBukti,
+                      const QDate &tanggal, int parent);
     bool isOpen() const { return m_open; }
     int parent() const { return m_parent; }
     DocumentKey key() const { return m_key; }
@@ -56,13 +61,21 @@ public:
     void LetALMLT(const QVariant &v) { set(QStringLiteral("ALMLT"), v); }
     void LetNoBukti(const QVariant &v) { set(QStringLiteral("NOBUKTI"), v); }
 
+    // What the attachment must keep to be stored, in its window's words: the
+    // withholding date inside its period ("TGL_POTONG" at fault), and a total
+    // above 0 unless "tidak dipotong" is ticked (a refusal of an incomplete
+    // attachment). Nothing refused when it keeps both. Confirm and SaveRecord
+    // ask it before anything counts or is written; what carries stored
+    // attachments as they are (follow, a revision's copy) does not.
+    CertificateRefusal refusal() const;
+
     // OK with Yes: the values count from now on (a later InitLampiran of this
     // object opens them again, and the certificate's save stores them); an
     // attachment of a draft certificate is stored at once under "-".
     void Confirm();
     bool isConfirmed() const { return m_confirmed; }
     // Stores the attachment under the number it holds, replacing what is
-    // stored there, in one transaction.
+    // stored there, in one transaction; a refused one throws its refusal.
     void SaveRecord();
     // Drops the attachment stored under the draft number "-" (of the article
     // this object was opened for); any other number changes nothing.
@@ -87,6 +100,10 @@ private:
     qint64 amount(const QString &field) const;
     bool derive(const QString &output, const QStringList &inputs) const;
     void requireOpen() const;
+    // A row of the object alone: the key, `parent`, every cell empty or 0 but
+    // the names and the four dates given.
+    void startNew(const DocumentKey &k, int parent, const QString &namaWP, const QString &alamatWP,
+                  const QString &npwpLT, const QString &namaLT, const QString &alamatLT, const QDate &tanggal);
 
     Recordset m_rs;
     DocumentKey m_key;
@@ -94,6 +111,7 @@ private:
     bool m_open = false;
     bool m_new = false;
     bool m_confirmed = false;
+    bool m_detached = false;             // m_rs is OpenDetached's row, kept for the next call
     QHash<QString, QVariant> m_snapshot; // the confirmed values
     int m_counter = 0;
     QHash<QString, int> m_setAt;

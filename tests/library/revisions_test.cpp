@@ -57,7 +57,8 @@ public:
         r.InitNew();
         r.set(QStringLiteral("NOBUKTI"), noBukti);
         if (!r.form().rules.isEmpty()) {
-            r.set(QStringLiteral("Dtp"), QDate(2007, 5, 10));
+            if (r.form().find(QStringLiteral("Dtp")))
+                r.set(QStringLiteral("Dtp"), QDate(2007, 5, 10));
             ValidCertificate::fill(r);
         }
         r.SaveRecord();

@@ -334,6 +334,51 @@ private slots:
         QCOMPARE(attachments(Draft, 0), 0);
     }
 
+    void anAttachmentKeepsItsWindowsRules()
+    {
+        TestDb db;
+        const QString nothing = QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+        // Nothing withheld: refused, and nothing counts, until "tidak dipotong" is ticked.
+        cF113318 d;
+        openAttachment(d, Draft, 0);
+        QCOMPARE(d.refusal().text, nothing);
+        QVERIFY(d.refusal().incomplete);
+        QVERIFY_THROWS_EXCEPTION(LibraryError, d.Confirm());
+        QVERIFY(!d.isConfirmed());
+        QCOMPARE(attachments(Draft, 0), 0);
+        d.LetoptPPhPs23(1);
+        d.Confirm();
+        QCOMPARE(attachments(Draft, 0), 1);
+        // One stored before the rule opens as it is and goes with its certificate
+        // saved again; changed and saved itself, it is refused.
+        const QString number = storeF113306(QStringLiteral("000001/PPh23"));
+        cF113318 a;
+        openAttachment(a, number, 0);
+        a.set(QStringLiteral("k2"), 1000000);
+        a.SaveRecord();
+        cDataGateway().ExecSQL(QStringLiteral("UPDATE F113318 SET k2 = 0, JML = 0 WHERE NOBUKTI = ?"), {number});
+        cF113306 r;
+        open(r, number);
+        r.LetNoBukti(QStringLiteral("000002/PPh23"));
+        r.SaveRecord();
+        QCOMPARE(attachments(QStringLiteral("000002/PPh23"), 0), 1);
+        openAttachment(a, QStringLiteral("000002/PPh23"), 0);
+        QCOMPARE(a.GetJML(), qint64(0));
+        a.set(QStringLiteral("INVOICE"), QStringLiteral("X"));
+        QVERIFY_THROWS_EXCEPTION(LibraryError, a.SaveRecord());
+        // A withholding date outside the period names the date.
+        a.set(QStringLiteral("k2"), 5);
+        a.LetTanggal(QDate(Year, Month + 1, 1));
+        QCOMPARE(a.refusal().text, QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        QCOMPARE(a.refusal().field, QStringLiteral("TGL_POTONG"));
+        a.LetTanggal(QDate(Year, Month, 1));
+        a.SaveRecord();
+        QCOMPARE(cF113318::stored(Npwp, Month, Year, Revision, QStringLiteral("000002/PPh23"))
+                     .value(QStringLiteral("JML"))
+                     .toLongLong(),
+                 5);
+    }
+
     void attachmentGoesWithItsCertificate()
     {
         TestDb db;
@@ -378,9 +423,11 @@ private slots:
         newDraft(r);
         cF113318 a;
         openAttachment(a, Draft, 1);
+        a.set(QStringLiteral("k2"), 1000);
         a.Confirm();
         cF113318 other; // the Pasal 23 draft's attachment is another one
         openAttachment(other, Draft, 0);
+        other.set(QStringLiteral("k2"), 1000);
         other.Confirm();
         r.CancelNew(Npwp, Month, Year, Revision, Draft);
         QCOMPARE(attachments(Draft, 1), 0);

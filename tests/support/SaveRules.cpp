@@ -16,8 +16,11 @@
 #include "library/exchange/ImportRecordFill.h"
 #include "library/exchange/cImporRArIvad.h"
 #include "library/pph15/Pph15Certificate.h"
+#include "library/pph15/cPPh24.h"
 #include "library/pph22/Pph22Certificate.h"
+#include "library/pph23/cF113318.h"
 #include "library/pph4/Pph4Certificate.h"
+#include "pph15/frmPPhPs24.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -255,14 +258,118 @@ QList<SaveRules::Case> all()
         c << date(form) << tax(form, {{"PPhDiptg", "1000000"}}, Withheld + QStringLiteral("Jumlah Bruto Imbalan"))
           << rate(form, "Tarif") << nilTax(form, "PPhDiptg", "Dipotong")
           << noTax(form, {{"JmlBruto", "0"}, {"PPhDiptg", "0"}}, pph15);
+    // The Pasal 24 row (gross 1,000,000, tax paid abroad 200,000, credit
+    // 150,000): filled with a credit, then each amount against the others.
+    c << C{"PPh24",
+           "no credit",
+           {{"PPh24", "0"}},
+           QStringLiteral("Negara Sumber Penghasilan, Jumlah Bruto, Jumlah Pajak Terutang/Dibayar di Luar Negeri dan "
+                          "PPh Pasal 24 Yang Dapat Diperhitungkan Harus Diisi Dengan Lengkap !")}
+      << C{"PPh24",
+           "gross nil",
+           {{"JmlBruto", "0"}},
+           QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")}
+      << C{"PPh24",
+           "tax paid above the gross",
+           {{"JmlPjkLN", "2000000"}},
+           QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang")}
+      << C{"PPh24",
+           "credit above the gross",
+           {{"PPh24", "1500000"}},
+           QStringLiteral("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24")}
+      << C{"PPh24",
+           "tax paid nil",
+           {{"JmlPjkLN", "0"}},
+           QStringLiteral("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")}
+      << C{"PPh24",
+           "tax paid as the gross",
+           {{"JmlPjkLN", "1000000"}},
+           QStringLiteral("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto")}
+      << C{"PPh24",
+           "credit above the tax paid",
+           {{"PPh24", "300000"}},
+           QStringLiteral("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang")};
+    // The bond attachment of a Pasal 23 certificate (interest 1,000,000).
+    const QString nothingWithheld =
+        QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    c << C{"F113318",
+           "date outside the period",
+           {{"TGL_POTONG", OutOfPeriod}},
+           QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"),
+           QStringLiteral("Tanggal Pemotongan Tidak Valid")}
+      << C{"F113318", "nothing withheld", {{"k2", "0"}}, nothingWithheld}
+      << C{"F113318",
+           "a discount lost beyond the interest",
+           {{"h1", "100000000"}, {"i1", "99000000"}, {"j2", "-1000000"}, {"k2", "500000"}},
+           nothingWithheld};
     return c;
+}
+
+bool isDate(const QString &field)
+{
+    return field == QLatin1String("Dtp") || field == QLatin1String("TGL_POTONG");
 }
 
 QVariant valueOf(const QString &field, const QString &text)
 {
-    if (field == QLatin1String("Dtp"))
+    if (isDate(field))
         return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     return text;
+}
+
+// The Pasal 24 row and the bond attachment: records and windows of their own.
+bool isCredit(const SaveRules::Case &c)
+{
+    return c.form == cPPh24::KdForm;
+}
+bool isBond(const SaveRules::Case &c)
+{
+    return c.form == QLatin1String("F113318");
+}
+
+// The valid Pasal 24 row of 05/2007 as a new draft, under the sequence `seq`.
+std::unique_ptr<cPPh24> validCredit(qint64 seq)
+{
+    auto r = std::make_unique<cPPh24>();
+    r->AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QString(),
+              QStringLiteral("5;2007;;%1;PT ZUZO;JL. MERDEKA 1;0").arg(Npwp));
+    r->OpenRecord(Npwp, 5, 2007, 0, QString());
+    r->InitNew();
+    ValidCertificate::set(*r, ValidCertificate::cells(cPPh24::KdForm));
+    r->LetSeqNumber(seq);
+    return r;
+}
+
+// The bond attachment of the Pasal 23 certificate `number`: the stored one,
+// else a new one dated 15/05/2007.
+void openBond(cF113318 &a, const QString &number)
+{
+    a.InitLampiran(QStringLiteral("F113318"), Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
+                   QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), 5, 2007, 0,
+                   number, QDate(2007, 5, 15), QStringLiteral("06"), QStringLiteral("114"), 0, 0);
+    a.Recalc(1);
+}
+
+// The valid bond attachment, new.
+void validBond(cF113318 &a, const QString &number)
+{
+    openBond(a, number);
+    a.set(QStringLiteral("a1"), QStringLiteral("OBLIGASI A"));
+    a.set(QStringLiteral("c1"), QStringLiteral("SERI-1"));
+    for (const auto &[field, value] : ValidCertificate::cells(QStringLiteral("F113318")))
+        a.set(field, value);
+    a.Recalc(1);
+}
+
+// The cells written into a stored row, as a row stored before its rule holds them.
+void storeCells(const CertificateForm &form, const QString &number, const ValidCertificate::Cells &cells)
+{
+    cDataGateway gw;
+    for (const auto &[field, value] : cells) {
+        const FieldDef *f = form.find(field);
+        gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE NOBUKTI = ?").arg(form.table, f->name),
+                   {Fields::accept(*f, valueOf(field, value)), number});
+    }
 }
 
 // The valid certificate of the form as a new draft of 05/2007, numbered and
@@ -322,7 +429,21 @@ void SaveRules::check(int pasal)
 
 QString SaveRules::byRecord(const Case &c)
 {
-    std::unique_ptr<CertificateRecord> r = validDraft(c.form, QStringLiteral("BP-1"));
+    if (isBond(c)) {
+        cF113318 a;
+        validBond(a, QStringLiteral("BP-1"));
+        for (const auto &[field, value] : c.cells)
+            a.set(field, valueOf(field, value));
+        a.Recalc(1);
+        const QString why = a.refusal().text;
+        try {
+            a.SaveRecord();
+        } catch (const LibraryError &e) {
+            return e.description() == why ? why : QStringLiteral("saved refused otherwise: ") + e.description();
+        }
+        return QString();
+    }
+    std::unique_ptr<CertificateRecord> r = isCredit(c) ? validCredit(1) : validDraft(c.form, QStringLiteral("BP-1"));
     for (const auto &[field, value] : c.cells)
         r->set(r->form().shown(field), valueOf(field, value));
     r->Recalc(1);
@@ -337,6 +458,10 @@ QString SaveRules::byRecord(const Case &c)
 
 QString SaveRules::byWindow(const Case &c)
 {
+    if (isCredit(c))
+        return byCreditWindow(c);
+    if (isBond(c))
+        return byBondWindow(c);
     const QString number = QStringLiteral("BP-2");
     ScreenSteps::openAll();
     AppState &s = App();
@@ -389,17 +514,114 @@ QString SaveRules::byImport(const Case &c)
 {
     QStringList line = ImportFixtures::line(c.form, {{7, QStringLiteral("BP-3")}});
     for (const auto &[field, value] : c.cells) {
-        if (field == QLatin1String("Dtp"))
+        if (isDate(field))
             line[8] = value;
         else
             ValidCertificate::setLine(line, {{field, value}});
     }
+    // An attachment joins its certificate on a line above.
+    QByteArray body = "header\r\n";
+    if (isBond(c))
+        body += ImportFixtures::line(QStringLiteral("F113306"), {{7, QStringLiteral("BP-3")}})
+                    .join(QLatin1Char(';'))
+                    .toUtf8() +
+                "\r\n";
+    body += line.join(QLatin1Char(';')).toUtf8() + "\r\n";
     cImporRArIvad lib;
     ImportContext ctx = lib.context(Npwp, pasalOf(c.form), 5, 2007, 0, [](const QString &) { return true; });
-    const ImportLoad load = ImportLoad::certificates("header\r\n" + line.join(QLatin1Char(';')).toUtf8() + "\r\n", ctx);
-    if (load.refused.size() != 1)
+    const ImportLoad load = ImportLoad::certificates(body, ctx);
+    if (load.refused.size() != 1 || load.valid.size() != (isBond(c) ? 1 : 0))
         return QString();
     // Its text and the line's mark.
-    const QString reasons = load.refused.reasons(0), mark = QStringLiteral("; ") + lineMark(2);
+    const QString reasons = load.refused.reasons(0), mark = QStringLiteral("; ") + lineMark(isBond(c) ? 3 : 2);
     return reasons.endsWith(mark) ? reasons.chopped(mark.size()) : reasons;
+}
+
+QString SaveRules::byCreditWindow(const Case &c)
+{
+    const QString number = QStringLiteral("2");
+    ScreenSteps::openAll();
+    AppState &s = App();
+    FakeHost host;
+    validCredit(number.toLongLong())->SaveRecord();
+    storeCells(cPPh24::Form(), number, c.cells);
+    // Opened from the list (Ubah), Simpan clicked.
+    s.intBaru = 0;
+    s.intUbah = 1;
+    s.intDariDaftar = 1;
+    s.strNoBukti = number;
+    QPointer<frmPPhPs24> w = qobject_cast<frmPPhPs24 *>(WindowRegistry::create(QStringLiteral("frmPPhPs24")));
+    if (!w)
+        return QStringLiteral("no window frmPPhPs24");
+    Drive::Boxes boxes;
+    Drive::show(w);
+    Drive::click(Drive::find(w, QStringLiteral("cmdUpdate")));
+    QStringList shown = refusals(boxes);
+    // An incomplete row is warned of; a value refused leaves the focus in its box.
+    static const QHash<QString, int> boxOf = {{"JmlBruto", 7}, {"JmlPjkLN", 8}, {"PPh24", 12}};
+    if (!w || !w->record())
+        return QStringLiteral("stored: ") + shown.join(QLatin1Char('|'));
+    const CertificateRefusal why = w->record()->refusal();
+    const QString title = boxes.shown().isEmpty() ? QString() : boxes.shown().constFirst().title;
+    if (title != (why.incomplete ? QStringLiteral("PERINGATAN") : QStringLiteral("INFORMASI")))
+        shown.prepend(QStringLiteral("titled ") + title);
+    else if (!why.incomplete && Drive::focused() != w->txtfld(boxOf.value(why.field, -1)))
+        shown.prepend(QStringLiteral("focus on ") + Drive::focusName());
+    if (QMdiSubWindow *sub = w->subWindow())
+        delete sub;
+    else
+        delete w.data();
+    Drive::settle();
+    return shown.value(0);
+}
+
+QString SaveRules::byBondWindow(const Case &c)
+{
+    const QString number = QStringLiteral("BP-2");
+    ScreenSteps::openAll();
+    AppState &s = App();
+    s.intJenisBukti = s.intJenisBukti2 = 1;
+    FakeHost host;
+    validDraft(QStringLiteral("F113306"), number)->SaveRecord();
+    cF113318 a;
+    validBond(a, number);
+    a.SaveRecord();
+    storeCells(cF113318::Form(), number, c.cells);
+    // What the stored attachment refuses says the title and the focus.
+    openBond(a, number);
+    const CertificateRefusal why = a.refusal();
+    // Its certificate opened from the list, Lampiran clicked, then Ok.
+    s.intBaru = 0;
+    s.intUbah = 1;
+    s.intDariDaftar = 1;
+    s.strNoBukti = number;
+    QPointer<CertificateWindow> w =
+        qobject_cast<CertificateWindow *>(WindowRegistry::create(QStringLiteral("frmF113306")));
+    if (!w)
+        return QStringLiteral("no certificate window frmF113306");
+    Drive::Boxes boxes;
+    Drive::show(w);
+    QString fault = QStringLiteral("no attachment window");
+    Drive::whenShown(QStringLiteral("frmF113318"), [&](QWidget *d) {
+        fault.clear();
+        Drive::click(Drive::find(d, QStringLiteral("cmdSimpan")));
+        const QString title = boxes.shown().isEmpty() ? QString() : boxes.shown().constFirst().title;
+        if (title != (why.incomplete ? QStringLiteral("PERINGATAN") : QStringLiteral("INFORMASI")))
+            fault = QStringLiteral("titled ") + title;
+        else if (!why.incomplete && Drive::focusName() != QLatin1String("DTPicker6"))
+            fault = QStringLiteral("focus on ") + Drive::focusName();
+        Drive::click(Drive::find(d, QStringLiteral("cmdTutup")));
+    });
+    Drive::click(Drive::find(w, QStringLiteral("cmdLampiran")));
+    QStringList shown = refusals(boxes);
+    if (!fault.isEmpty())
+        shown.prepend(fault);
+    if (w) {
+        if (QMdiSubWindow *sub = w->subWindow())
+            delete sub;
+        else
+            delete w.data();
+        Drive::settle();
+    }
+    return shown.value(0);
 }

@@ -33,7 +33,15 @@ void check(int pasal);
 // A value the window takes from no box (the date, which its picker refuses on
 // its own when left, an exchange, a locked cell) stands in the stored
 // certificate it opens, as one stored before the rule would.
+// The Pasal 24 row and the bond attachment the same way through their own
+// record and window: the row stored with the case's cells as one stored
+// before its rules, opened from the list and Simpan clicked (the title and,
+// for a value refused, the focus on its box checked too); the attachment
+// stored so under its stored certificate, opened by that certificate's
+// Lampiran and Ok clicked; the attachment's line below its certificate's.
 QString byRecord(const Case &c);
 QString byWindow(const Case &c);
 QString byImport(const Case &c);
+QString byCreditWindow(const Case &c);
+QString byBondWindow(const Case &c);
 } // namespace SaveRules

@@ -52,6 +52,10 @@ inline Cells cells(const QString &kdForm)
         {"F113313", {{"JmlBruto", "1000000"}, {"Tarif", "1,2"}, {"PPhDiptg", "12000"}}},
         {"F113314", {{"JmlBruto", "1000000"}, {"Tarif", "2,64"}, {"PPhDiptg", "26400"}}},
         {"F113315", {{"JmlBruto", "1000000"}, {"Tarif", "1,8"}, {"PPhDiptg", "18000"}}},
+        // The Pasal 24 row: the country, the gross, the tax paid abroad and the credit.
+        {"PPh24", {{"NegSP", "SINGAPURA"}, {"JmlBruto", "1000000"}, {"JmlPjkLN", "200000"}, {"PPh24", "150000"}}},
+        // The bond attachment: nominal, interest rate and the interest.
+        {"F113318", {{"b1", "100000000"}, {"d1", "10"}, {"k2", "1000000"}}},
     };
     return all.value(kdForm);
 }
@@ -64,10 +68,12 @@ inline void set(CertificateRecord &r, const Cells &cells)
     r.Recalc(1);
 }
 
-// The counterparty (unless the record has one) and the form's taxed row.
+// The counterparty (unless the record has one, or its form none) and the
+// form's taxed row.
 inline void fill(CertificateRecord &r)
 {
-    if (r.get(r.form().shown(QStringLiteral("NmWPLT"))).toString().trimmed().isEmpty())
+    if (r.form().find(QStringLiteral("NmWPLT")) &&
+        r.get(r.form().shown(QStringLiteral("NmWPLT"))).toString().trimmed().isEmpty())
         set(r, counterparty());
     set(r, cells(r.form().kdForm));
 }

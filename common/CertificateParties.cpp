@@ -136,6 +136,24 @@ NpwpEdit *CertificateWindow::counterpartyNpwp() const
     return swapped() ? mskNPWP : mskNPWPLT;
 }
 
+CounterpartyWriteBack::Target CertificateWindow::writeBackTarget() const
+{
+    // The counterparty's block of the kind; a swapping window's kind that its
+    // design does not name takes it in the left block, or nowhere.
+    const bool unnamed = m_design.partySwap && !m_design.kindCaptions.contains(kind());
+    if (unnamed && !m_design.unnamedKindsLeft)
+        return {};
+    const Boxes &b = m_design.boxes;
+    return {.npwp = unnamed ? mskNPWP : counterpartyNpwp(),
+            .name = txtFld(unnamed ? b.nama : counterpartyName()),
+            .address = txtFld(unnamed ? b.alamat : counterpartyAddress()),
+            .npwpAsText = false, // the masked box takes the digits
+            // A counterparty of the register is not typed: its name and
+            // address are no tab stops (as setTyped(false) leaves them).
+            .outOfTabOrder = true,
+            .quickAddClearsFirst = false};
+}
+
 bool CertificateWindow::counterpartyTyped() const
 {
     return txtFld(counterpartyAddress())->focusPolicy() == Qt::StrongFocus;

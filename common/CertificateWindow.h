@@ -1,6 +1,7 @@
 #pragma once
 #include "common/CellBoxes.h"
 #include "common/ChildWindow.h"
+#include "common/CounterpartyWriteBack.h"
 
 #include <QDate>
 #include <QMap>
@@ -79,6 +80,10 @@ public:
         // taxpayer shows, read-only, in the right one.
         bool partySwap = false;
         int swapKind = 3; // the kind that swaps, when partySwap
+        // With the party swap, a kind that kindCaptions does not name: the
+        // counterparty chosen in the picker or added by the quick add lands
+        // in the left block when this is set, else nowhere.
+        bool unnamedKindsLeft = false;
         // The fields of the taxpayer's and of the counterparty's address in the
         // record's row.
         QString ownAddressField = QStringLiteral("ALM");
@@ -169,6 +174,9 @@ public:
     // The certificate's kind (0 for a window without kinds).
     int kind() const;
     bool swapped() const; // the swapping kind of a window with the party swap
+    // Where a counterparty chosen in the picker, or added by the quick add,
+    // lands under the current kind (see Design::unnamedKindsLeft).
+    CounterpartyWriteBack::Target writeBackTarget() const;
 
     // The window's handlers, also driven by tests.
     bool txtFld_Validate(int index);

@@ -1,6 +1,7 @@
 #include "common/CounterpartyWriteBack.h"
 
 #include "common/AppState.h"
+#include "common/CertificateWindow.h"
 #include "common/Formats.h"
 #include "common/NpwpEdit.h"
 #include "common/TypedChanges.h"
@@ -15,30 +16,6 @@ namespace {
 using C = Condition;
 // clang-format off
 const std::vector<Rule> Table = {
-    {"F113301", "frmF113301", C::None, "mskNPWPLT", false, "txtFld(4)", "txtFld(5)", true, false},
-    {"F113302", "frmF113302", C::None, "mskNPWPLT", false, "txtFld(1)", "txtFld(0)", true, false},
-    {"F113303", "frmF113303", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113304", "frmF113304", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113305", "frmF113305", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113306", "frmF113306", C::None, "mskNPWPLT", false, "txtFld(9)", "txtFld(10)", true, false},
-    {"F113307", "frmF113307", C::None, "mskNPWPLT", false, "txtFld(9)", "txtFld(10)", true, false},
-    {"F113308", "frmF113308", C::None, "mskNPWPLT", false, "txtFld(9)", "txtFld(10)", true, false},
-    {"F113308_A", "frmF113308_A", C::None, "mskNPWPLT", false, "txtFld(37)", "txtFld(2)", true, false},
-    {"F113309", "frmF113309", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113310", "frmF113310", C::None, "mskNPWPLT", false, "txtFld(5)", "txtFld(4)", true, false},
-    {"F113311", "frmF113311", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113312", "frmF113312", C::JenisBukti12, "mskNPWPLT", false, "txtFld(37)", "txtFld(0)", true, false},
-    {"F113312", "frmF113312", C::JenisBukti3, "mskNPWP", false, "txtFld(32)", "txtFld(35)", true, false},
-    {"F113312", "frmF113312", C::Otherwise, "", false, "", "", false, false},
-    {"F113313", "frmF113313", C::JenisBukti123, "mskNPWPLT", false, "txtFld(4)", "txtFld(5)", true, false},
-    {"F113313", "frmF113313", C::Otherwise, "mskNPWP", false, "txtFld(1)", "txtFld(27)", true, false},
-    {"F113314", "frmF113314", C::JenisBukti2_12, "mskNPWPLT", false, "txtFld(4)", "txtFld(5)", true, false},
-    {"F113314", "frmF113314", C::Otherwise, "mskNPWP", false, "txtFld(2)", "txtFld(18)", true, false},
-    {"F113315", "frmF113315", C::None, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113316", "frmF113316", C::JenisBukti2_12, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, false},
-    {"F113316", "frmF113316", C::JenisBukti2_3, "mskNPWP", false, "txtFld(32)", "txtFld(35)", true, false},
-    {"F113316", "frmF113316", C::Otherwise, "", false, "", "", false, false},
-    {"F113317", "frmF113317", C::None, "mskNPWPLT", false, "txtfld(2)", "txtfld(3)", true, false},
     {"frmPPh22MigasFinal", "frmPPh22MigasFinal", C::Pemungut, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, true},
     {"frmPPh22MigasFinal", "frmPPh22MigasFinal", C::Otherwise, "txtFld(33)", true, "txtFld(32)", "txtFld(35)", false, false},
     {"frmPPh22MigasTdkFinal", "frmPPh22MigasTdkFinal", C::Pemungut, "mskNPWPLT", false, "txtFld(2)", "txtFld(3)", true, true},
@@ -71,6 +48,45 @@ QWidget *child(QWidget *window, const char *name)
         return nullptr;
     return window->findChild<QWidget *>(QString::fromLatin1(name));
 }
+
+// The open window that matches (the active one, or the one holding the
+// focus, first; else a shown one), or null.
+template <class W, class Match> W *findOpen(Match matches)
+{
+    W *found = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<W *> candidates;
+        if (auto *w = qobject_cast<W *>(top); w && matches(w))
+            candidates << w;
+        for (W *w : top->findChildren<W *>())
+            if (matches(w))
+                candidates << w;
+        for (W *w : candidates) {
+            if (w->isActiveWindow() || w->isAncestorOf(QApplication::focusWidget()))
+                return w;
+            if (!found || (w->isVisible() && !found->isVisible()))
+                found = w;
+        }
+    }
+    return found;
+}
+
+// The caller's controls: its rows' when it has rows here, else those the
+// open certificate window of the caller's form names.
+Target targetOf(const QString &caller, const AppState &s)
+{
+    if (const Rule *r = ruleFor(caller, s)) {
+        const QString name = QString::fromLatin1(r->window);
+        QWidget *window = findOpen<QWidget>([&](QWidget *w) { return w->objectName() == name; });
+        if (!window)
+            return {};
+        return {child(window, r->npwp), child(window, r->name), child(window, r->address),
+                r->npwpAsText,          r->outOfTabOrder,       r->quickAddClearsFirst};
+    }
+    const auto *window =
+        findOpen<CertificateWindow>([&](CertificateWindow *w) { return w->design().formCode == caller; });
+    return window ? window->writeBackTarget() : Target{};
+}
 } // namespace
 
 const std::vector<Rule> &table()
@@ -84,16 +100,6 @@ bool holds(Condition condition, const AppState &s)
     case C::None:
     case C::Otherwise:
         return true;
-    case C::JenisBukti12:
-        return s.intJenisBukti == 1 || s.intJenisBukti == 2;
-    case C::JenisBukti3:
-        return s.intJenisBukti == 3;
-    case C::JenisBukti123:
-        return s.intJenisBukti >= 1 && s.intJenisBukti <= 3;
-    case C::JenisBukti2_12:
-        return s.intJenisBukti2 == 1 || s.intJenisBukti2 == 2;
-    case C::JenisBukti2_3:
-        return s.intJenisBukti2 == 3;
     case C::Pemungut:
         return s.strJnsWP == QLatin1String("Pemungut");
     }
@@ -108,49 +114,21 @@ const Rule *ruleFor(const QString &caller, const AppState &state)
     return nullptr;
 }
 
-QWidget *findWindow(const QString &name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    QWidget *found = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        QList<QWidget *> candidates;
-        if (top->objectName() == name)
-            candidates << top;
-        candidates << top->findChildren<QWidget *>(name);
-        for (QWidget *w : candidates) {
-            if (w->isActiveWindow() || w->isAncestorOf(QApplication::focusWidget()))
-                return w;
-            if (!found || (w->isVisible() && !found->isVisible()))
-                found = w;
-        }
-    }
-    return found;
-}
-
-void apply(const QString &caller, Source source, QWidget *callerWindow)
+void apply(const QString &caller, Source source)
 {
     const AppState &s = App();
-    const Rule *r = ruleFor(caller, s);
-    if (!r || !*r->npwp)
-        return;
-    QWidget *window = callerWindow ? callerWindow : findWindow(QString::fromLatin1(r->window));
-    if (!window)
-        return;
-    QWidget *npwp = child(window, r->npwp);
-    QWidget *name = child(window, r->name);
-    QWidget *address = child(window, r->address);
-    if (npwp) {
-        if (source == Source::QuickAdd && r->quickAddClearsFirst)
-            setText(npwp, QString());
-        setText(npwp, r->npwpAsText ? Fmt::npwp(s.strNPWPLT) : s.strNPWPLT);
+    const Target t = targetOf(caller, s);
+    if (t.npwp) {
+        if (source == Source::QuickAdd && t.quickAddClearsFirst)
+            setText(t.npwp, QString());
+        setText(t.npwp, t.npwpAsText ? Fmt::npwp(s.strNPWPLT) : s.strNPWPLT);
     }
-    if (name)
-        setText(name, s.strNamaLT);
-    if (address)
-        setText(address, s.strAlamatLT);
-    if (r->outOfTabOrder) {
-        for (QWidget *w : {name, address})
+    if (t.name)
+        setText(t.name, s.strNamaLT);
+    if (t.address)
+        setText(t.address, s.strAlamatLT);
+    if (t.outOfTabOrder) {
+        for (QWidget *w : {t.name, t.address})
             if (w)
                 w->setFocusPolicy(Qt::ClickFocus);
     }

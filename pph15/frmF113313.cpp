@@ -34,6 +34,7 @@ CertificateWindow::Design windowDesign()
         {4, received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")}};
     d.partySwap = true;
     d.swapKind = 4;
+    d.unnamedKindsLeft = true;
     return d;
 }
 } // namespace

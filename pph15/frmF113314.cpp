@@ -33,6 +33,7 @@ CertificateWindow::Design windowDesign()
         {3, received + QStringLiteral(" (DIPOTONG PIHAK LAIN)")}};
     d.partySwap = true;
     d.swapKind = 3;
+    d.unnamedKindsLeft = true;
     return d;
 }
 } // namespace

@@ -1,10 +1,13 @@
 #include "tests/counterparties/PartnerFixtures.h"
+#include "tests/screens/OpenPeriods.h"
 #include "tests/support/Drive.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
+#include "app/Register.h"
 #include "common/AppState.h"
+#include "common/CertificateWindow.h"
 #include "common/CounterpartyCheck.h"
 #include "common/CounterpartyWriteBack.h"
 #include "common/MsgBox.h"
@@ -42,6 +45,83 @@ std::unique_ptr<QWidget> callerWindow(const QString &name)
     return w;
 }
 
+// The window waiting for a counterparty: the certificate window of the
+// caller's form, shown in the May 2007 returns, or the stand-in of a caller
+// with rows in the write-back table (or with none at all).
+std::unique_ptr<QWidget> waitingWindow(const QString &caller, const QString &name)
+{
+    if (!CounterpartyWriteBack::ruleFor(caller, App())) {
+        std::unique_ptr<ChildWindow> w(WindowRegistry::create(name));
+        if (qobject_cast<CertificateWindow *>(w.get())) {
+            Drive::show(w.get());
+            return w;
+        }
+    }
+    return callerWindow(name);
+}
+
+// Every caller's rows, by the state they apply under: a certificate window's
+// own boxes of its kind, the table's rows of the other callers, a code of
+// neither.
+struct Case
+{
+    const char *row, *caller, *window;
+    int jenis, jenis2;
+    const char *jnsWP, *npwpBox, *nameBox, *addressBox;
+    bool outOfTabOrder;
+};
+// clang-format off
+const Case Cases[] = {
+    {"F113301", "F113301", "frmF113301", 0, 0, "", "mskNPWPLT", "txtFld(4)", "txtFld(5)", true},
+    {"F113302", "F113302", "frmF113302", 0, 0, "", "mskNPWPLT", "txtFld(1)", "txtFld(0)", true},
+    {"F113303", "F113303", "frmF113303", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113304", "F113304", "frmF113304", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113305", "F113305", "frmF113305", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113306", "F113306", "frmF113306", 0, 0, "", "mskNPWPLT", "txtFld(9)", "txtFld(10)", true},
+    {"F113307", "F113307", "frmF113307", 0, 0, "", "mskNPWPLT", "txtFld(9)", "txtFld(10)", true},
+    {"F113308", "F113308", "frmF113308", 0, 0, "", "mskNPWPLT", "txtFld(9)", "txtFld(10)", true},
+    {"F113308_A", "F113308_A", "frmF113308_A", 0, 0, "", "mskNPWPLT", "txtFld(37)", "txtFld(2)", true},
+    {"F113309", "F113309", "frmF113309", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113310", "F113310", "frmF113310", 2, 0, "", "mskNPWPLT", "txtFld(5)", "txtFld(4)", true},
+    {"F113311", "F113311", "frmF113311", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113312 kind 1", "F113312", "frmF113312", 1, 0, "", "mskNPWPLT", "txtFld(37)", "txtFld(0)", true},
+    {"F113312 kind 3", "F113312", "frmF113312", 3, 0, "", "mskNPWP", "txtFld(32)", "txtFld(35)", true},
+    {"F113312 kind 4", "F113312", "frmF113312", 4, 0, "", "", "", "", false},
+    {"F113313 kind 2", "F113313", "frmF113313", 2, 0, "", "mskNPWPLT", "txtFld(4)", "txtFld(5)", true},
+    {"F113313 kind 4", "F113313", "frmF113313", 4, 0, "", "mskNPWP", "txtFld(1)", "txtFld(27)", true},
+    {"F113313 other", "F113313", "frmF113313", 5, 0, "", "mskNPWP", "txtFld(1)", "txtFld(27)", true},
+    {"F113314 kind2 1", "F113314", "frmF113314", 0, 1, "", "mskNPWPLT", "txtFld(4)", "txtFld(5)", true},
+    {"F113314 kind2 3", "F113314", "frmF113314", 0, 3, "", "mskNPWP", "txtFld(2)", "txtFld(18)", true},
+    {"F113314 other", "F113314", "frmF113314", 0, 0, "", "mskNPWP", "txtFld(2)", "txtFld(18)", true},
+    {"F113315", "F113315", "frmF113315", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113316 kind2 2", "F113316", "frmF113316", 0, 2, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"F113316 kind2 3", "F113316", "frmF113316", 0, 3, "", "mskNPWP", "txtFld(32)", "txtFld(35)", true},
+    {"F113316 other", "F113316", "frmF113316", 0, 4, "", "", "", "", false},
+    {"F113317", "F113317", "frmF113317", 0, 0, "", "mskNPWPLT", "txtfld(2)", "txtfld(3)", true},
+    {"oil and gas final, collector", "frmPPh22MigasFinal", "frmPPh22MigasFinal", 0, 0, "Pemungut", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"oil and gas final, not collector", "frmPPh22MigasFinal", "frmPPh22MigasFinal", 0, 0, "", "txtFld(33)", "txtFld(32)", "txtFld(35)", false},
+    {"oil and gas, collector", "frmPPh22MigasTdkFinal", "frmPPh22MigasTdkFinal", 0, 0, "Pemungut", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"oil and gas, not collector", "frmPPh22MigasTdkFinal", "frmPPh22MigasTdkFinal", 0, 0, "Bukan Pemungut", "txtFld(33)", "txtFld(32)", "txtFld(35)", false},
+    {"import, collector", "frmPPh22Impor", "frmPPh22Impor", 0, 0, "Pemungut", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"import, not collector", "frmPPh22Impor", "frmPPh22Impor", 0, 0, "pemungut", "txtFld(33)", "txtFld(32)", "txtFld(35)", false},
+    {"trade office", "frmFWklDagang", "frmFWklDagang", 0, 0, "", "mskNPWPLT", "txtFld(2)", "txtFld(3)", true},
+    {"D113202", "D113202", "frmD113202", 0, 0, "", "mskNPWP", "txtFld(7)", "txtFld(0)", false},
+    {"D113203", "D113203", "frmD113203", 0, 0, "", "mskNPWP", "txtFld(7)", "txtFld(4)", false},
+    {"unknown code", "F999999", "frmF999999", 0, 0, "", "", "", "", false},
+};
+// clang-format on
+
+// The state a caller's row applies under, every family's period open.
+void callerState(const QString &caller, int jenis = 0, int jenis2 = 0, const QString &jnsWP = QString())
+{
+    openPeriods();
+    AppState &s = App();
+    s.strCallerForm = caller;
+    s.intJenisBukti = qint16(jenis);
+    s.intJenisBukti2 = qint16(jenis2);
+    s.strJnsWP = jnsWP;
+}
+
 // Opens the picker over the waiting window, clicks the first row and "&OK".
 void pickFirstRow(QWidget *caller)
 {
@@ -69,7 +149,7 @@ class PickerTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerCounterpartyWindows(); }
+    void initTestCase() { registerAllWindows(); }
 
     void writeBack_data()
     {
@@ -82,51 +162,11 @@ private slots:
         QTest::addColumn<QString>("nameBox");
         QTest::addColumn<QString>("addressBox");
         QTest::addColumn<bool>("outOfTabOrder");
-        QTest::newRow("F113301") << "F113301"
-                                 << "frmF113301" << 0 << 0 << ""
-                                 << "mskNPWPLT"
-                                 << "txtFld(4)"
-                                 << "txtFld(5)" << true;
-        QTest::newRow("F113312 kind 3") << "F113312"
-                                        << "frmF113312" << 3 << 0 << ""
-                                        << "mskNPWP"
-                                        << "txtFld(32)"
-                                        << "txtFld(35)" << true;
-        QTest::newRow("F113312 kind 4") << "F113312"
-                                        << "frmF113312" << 4 << 0 << ""
-                                        << ""
-                                        << ""
-                                        << "" << false;
-        QTest::newRow("F113316 kind2 2") << "F113316"
-                                         << "frmF113316" << 0 << 2 << ""
-                                         << "mskNPWPLT"
-                                         << "txtFld(2)"
-                                         << "txtFld(3)" << true;
-        QTest::newRow("F113313 other") << "F113313"
-                                       << "frmF113313" << 5 << 0 << ""
-                                       << "mskNPWP"
-                                       << "txtFld(1)"
-                                       << "txtFld(27)" << true;
-        QTest::newRow("import, collector") << "frmPPh22Impor"
-                                           << "frmPPh22Impor" << 0 << 0 << "Pemungut"
-                                           << "mskNPWPLT"
-                                           << "txtFld(2)"
-                                           << "txtFld(3)" << true;
-        QTest::newRow("import, not collector") << "frmPPh22Impor"
-                                               << "frmPPh22Impor" << 0 << 0 << "pemungut"
-                                               << "txtFld(33)"
-                                               << "txtFld(32)"
-                                               << "txtFld(35)" << false;
-        QTest::newRow("D113202") << "D113202"
-                                 << "frmD113202" << 0 << 0 << ""
-                                 << "mskNPWP"
-                                 << "txtFld(7)"
-                                 << "txtFld(0)" << false;
-        QTest::newRow("unknown code") << "F999999"
-                                      << "frmF999999" << 0 << 0 << ""
-                                      << ""
-                                      << ""
-                                      << "" << false;
+        for (const Case &c : Cases)
+            QTest::newRow(c.row) << QString::fromLatin1(c.caller) << QString::fromLatin1(c.window) << c.jenis
+                                 << c.jenis2 << QString::fromLatin1(c.jnsWP) << QString::fromLatin1(c.npwpBox)
+                                 << QString::fromLatin1(c.nameBox) << QString::fromLatin1(c.addressBox)
+                                 << c.outOfTabOrder;
     }
     void writeBack()
     {
@@ -140,21 +180,24 @@ private slots:
         QFETCH(QString, addressBox);
         QFETCH(bool, outOfTabOrder);
         TestDb db;
+        FakeHost host;
         const QString npwp = realNpwp(8);
         cPartnerInfo().insert(partner(npwp, QStringLiteral("PT PILIH"), QStringLiteral("JL. PILIH 8")));
         AppState &s = App();
-        s.strCallerForm = caller;
-        s.intJenisBukti = qint16(jenis);
-        s.intJenisBukti2 = qint16(jenis2);
-        s.strJnsWP = jnsWP;
-        std::unique_ptr<QWidget> w = callerWindow(window);
+        callerState(caller, jenis, jenis2, jnsWP);
+        std::unique_ptr<QWidget> w = waitingWindow(caller, window);
+        // What a box shows but its mask; filled: a box that shows something new.
+        const auto shown = [](QLineEdit *e) { return e->text().remove(QRegularExpression(QStringLiteral("[._ -]"))); };
+        QHash<QLineEdit *, QString> before;
+        for (QLineEdit *e : w->findChildren<QLineEdit *>())
+            before.insert(e, shown(e));
 
         pickFirstRow(w.get());
         QCOMPARE(s.strNPWPLT, npwp);
         QCOMPARE(s.strNamaLT, QStringLiteral("PT PILIH"));
         int filled = 0;
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
-            filled += e->text().remove(QRegularExpression(QStringLiteral("[._ -]"))).isEmpty() ? 0 : 1;
+            filled += shown(e) == before.value(e) ? 0 : 1;
         if (npwpBox.isEmpty()) {
             QCOMPARE(filled, 0);
             return;
@@ -171,12 +214,30 @@ private slots:
         QCOMPARE(w->findChild<QWidget *>(addressBox)->focusPolicy() == Qt::ClickFocus, outOfTabOrder);
     }
 
+    // The callers are the table's and the certificate windows' forms; the
+    // cases above take each of them and every row of the table.
     void everyCallerHasItsRows()
     {
+        TestDb db;
+        openPeriods();
         QSet<QString> callers;
         for (const CounterpartyWriteBack::Rule &r : CounterpartyWriteBack::table())
             callers.insert(QString::fromLatin1(r.caller));
+        for (const QString &name : WindowRegistry::names()) {
+            std::unique_ptr<ChildWindow> w(WindowRegistry::create(name));
+            if (auto *c = qobject_cast<CertificateWindow *>(w.get()))
+                callers.insert(c->design().formCode);
+        }
         QCOMPARE(callers.size(), 24);
+        QSet<const CounterpartyWriteBack::Rule *> rows;
+        for (const Case &c : Cases) {
+            callerState(QString::fromLatin1(c.caller), c.jenis, c.jenis2, QString::fromLatin1(c.jnsWP));
+            callers.remove(QString::fromLatin1(c.caller));
+            rows.insert(CounterpartyWriteBack::ruleFor(QString::fromLatin1(c.caller), App()));
+        }
+        QVERIFY2(callers.isEmpty(), qPrintable(QStringList(callers.values()).join(QLatin1Char(' '))));
+        for (const CounterpartyWriteBack::Rule &r : CounterpartyWriteBack::table())
+            QVERIFY2(rows.contains(&r), r.caller);
     }
 
     void search()
@@ -230,9 +291,9 @@ private slots:
         QFETCH(bool, handsOver);
         TestDb db;
         FakeHost host;
-        App().strCallerForm = QStringLiteral("F113301");
+        callerState(QStringLiteral("F113301"));
         App().strNPWPLT = QStringLiteral("unchanged");
-        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmF113301"));
+        std::unique_ptr<QWidget> caller = waitingWindow(QStringLiteral("F113301"), QStringLiteral("frmF113301"));
         auto *name = caller->findChild<QLineEdit *>(QStringLiteral("txtFld(4)"));
         name->setText(QStringLiteral("OLD NAME"));
         Drive::Boxes boxes;
@@ -409,8 +470,10 @@ private slots:
     void sharedNpwpCheck()
     {
         TestDb db;
+        FakeHost host;
         using R = CounterpartyCheck::Result;
-        std::unique_ptr<QWidget> caller = callerWindow(QStringLiteral("frmF113301"));
+        callerState(QStringLiteral("F113301"));
+        std::unique_ptr<QWidget> caller = waitingWindow(QStringLiteral("F113301"), QStringLiteral("frmF113301"));
         QList<QWidget *> boxes = {caller->findChild<QWidget *>(QStringLiteral("mskNPWPLT")),
                                   caller->findChild<QWidget *>(QStringLiteral("txtFld(4)")),
                                   caller->findChild<QWidget *>(QStringLiteral("txtFld(5)"))};

@@ -316,9 +316,9 @@ private slots:
             TransactionGuard tx;
             cPartnerInfo partners;
             for (int i = 0; i < 400; ++i)
-                partners.insert({QStringLiteral("01%1").arg(i, 13, 10, QLatin1Char('0')),
-                                 QStringLiteral("PT MITRA USAHA %1").arg(i), QString(), 2,
-                                 QStringLiteral("JL. PELABUHAN %1").arg(i)});
+                partners.insert({.npwp = QStringLiteral("01%1").arg(i, 13, 10, QLatin1Char('0')),
+                                 .nama = QStringLiteral("PT MITRA USAHA %1").arg(i),
+                                 .alamat = QStringLiteral("JL. PELABUHAN %1").arg(i)});
             tx.commit();
         }
         const Save ssp = sspSave();

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -320,37 +321,54 @@ void rawRecap(const char *codes)
 
 // The PBK list as the window reads it: the current revision, the order from
 // the list's index, the total from the running totals, the first block of 100
-// rows by rowid (the grid shows fewer). Gives how many PBKs are listed.
-size_t rawPbkList()
+// rows by rowid (the grid shows fewer). Gives what it read: the count, the
+// total and the first block's numbers in the list's order.
+struct RawPbk
+{
+    size_t count = 0;
+    long long total = 0;
+    std::vector<std::string> first;
+};
+
+RawPbk rawPbkList()
 {
     rawRevision();
     const char *where = " WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007"
                         " AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'";
-    std::vector<long long> rowids;
-    {
+    // Each statement with the taxpayer bound; `row` takes each row.
+    const auto each = [](const QByteArray &sql, const auto &row) {
         sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QByteArray("SELECT rowid FROM DATPBK") + where + " ORDER BY TanggalBerlaku, NoBuktiPBK";
         sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
         std::vector<QByteArray> keep;
         rawBind(st, {Npwp}, keep);
         while (sqlite3_step(st) == SQLITE_ROW)
-            rowids.push_back(sqlite3_column_int64(st, 0));
+            row(st);
         sqlite3_finalize(st);
-    }
-    rawRun(raw,
-           "SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
-           " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
-           {Npwp});
+    };
+    std::vector<long long> rowids;
+    each(QByteArray("SELECT rowid FROM DATPBK") + where + " ORDER BY TanggalBerlaku, NoBuktiPBK",
+         [&](sqlite3_stmt *st) { rowids.push_back(sqlite3_column_int64(st, 0)); });
+    RawPbk out;
+    out.count = rowids.size();
+    each("SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
+         " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
+         [&](sqlite3_stmt *st) { out.total += sqlite3_column_int64(st, 1); });
     QByteArray ids;
-    for (size_t i = 0; i < rowids.size() && i < 100; ++i)
+    const size_t block = std::min<size_t>(rowids.size(), 100);
+    for (size_t i = 0; i < block; ++i)
         ids += (i ? "," : "") + QByteArray::number(rowids[i]);
-    rawRun(
-        raw,
-        (QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
-         where + " AND rowid IN (" + ids + ")")
-            .constData(),
-        {Npwp});
-    return rowids.size();
+    out.first.resize(block);
+    each(QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
+             where + " AND rowid IN (" + ids + ")",
+         [&](sqlite3_stmt *st) {
+             const long long id = sqlite3_column_int64(st, 5);
+             for (size_t i = 0; i < block; ++i)
+                 if (rowids[i] == id)
+                     out.first[i] = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+             for (int c = 1; c < 5; ++c)
+                 (void)sqlite3_column_text(st, c);
+         });
+    return out;
 }
 } // namespace
 
@@ -511,23 +529,33 @@ int main(int argc, char **argv)
             listed = l->findChild<QTableView *>(QStringLiteral("lstPBK"))->model()->rowCount();
             return l;
         });
-        size_t rawListed = 0;
+        RawPbk rawListed;
         const Took rawPbkOpen = timed(rounds, [&] { rawListed = rawPbkList(); });
         char note[160];
-        const bool missed = pbkOpen.cpu >= 100 || pbkOpen.cpu > 2 * rawPbkOpen.cpu;
-        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
-                      missed ? "MISSED" : "met");
+        // Raw reads what the window reads, but shows no window: the open is
+        // held to its time, the list's reads below to raw's.
+        std::snprintf(note, sizeof note, "(raw: the same reads, no window; goal < 100 ms: %s)",
+                      pbkOpen.cpu >= 100 ? "MISSED" : "met");
         report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
-        if (size_t(listed) != rawListed) {
-            std::printf("  MISMATCH in the PBK list: %d rows, raw %zu\n", listed, rawListed);
-            return 3;
-        }
         // The same reads without the window: the list and its first block.
         const Took pbkRead = timed(rounds, [] { (void)cPBK::List(Npwp, 21, Month, Year)->row(0); });
         const bool readMissed = pbkRead.cpu >= 100 || pbkRead.cpu > 2 * rawPbkOpen.cpu;
         std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
                       readMissed ? "MISSED" : "met");
         report("  the list's reads (no window)", pbkRead, rawPbkOpen, note);
+        // Both read the same rows: the count, the total and the first block.
+        const auto list = cPBK::List(Npwp, 21, Month, Year);
+        bool same = size_t(listed) == rawListed.count && size_t(list->count()) == rawListed.count &&
+                    list->total() == rawListed.total && !rawListed.first.empty();
+        for (size_t i = 0; same && i < rawListed.first.size(); ++i)
+            same = list->row(int(i)).noBukti.toStdString() == rawListed.first[i];
+        if (!same) {
+            std::printf("  MISMATCH in the PBK list: %d rows (window %d), total %lld; raw %zu rows, total %lld\n",
+                        list->count(), listed, list->total(), rawListed.count, rawListed.total);
+            return 3;
+        }
+        std::printf("  %d PBKs, total %lld, the first %zu in raw's order\n", list->count(), list->total(),
+                    rawListed.first.size());
         if (sink == 0)
             std::printf("(no payments counted)\n");
         return script.failures().isEmpty() ? 0 : 2;

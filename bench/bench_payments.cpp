@@ -2,13 +2,16 @@
 // them: the SSP list opened and refreshed (F5), one SSP saved, the return's
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
-// writes done by raw SQLite on the same database file, and the ratio (the PBK
-// list: the reads the list makes, its rows checked beside raw's).
+// writes done by raw SQLite on the same database file, and the ratio. The SSP
+// and PBK windows beside their own reads run raw (no window: held to their
+// time), the lists' reads without a window beside the same reads raw (held to
+// twice raw's), and the rows they list checked beside raw's.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
 #include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
 #include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -17,6 +20,7 @@
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
 #include "library/payments/PBKList.h"
+#include "library/payments/SSPList.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
 #include "library/pph21/cF113201.h"
@@ -43,13 +47,6 @@ namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const int Month = 5, Year = 2007;
 sqlite3 *raw = nullptr;
-
-double threadMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // The median processor time of the thread, and the median time on the clock.
 struct Took
@@ -102,6 +99,16 @@ Took timedOpen(int rounds, const std::function<ChildWindow *()> &open)
         settle();
     }
     return r.took();
+}
+
+// The program's reads recorded while `work` ran (Replay), run again by raw
+// SQLite in rounds: the same statements, the same rows.
+Took replayed(int rounds, RawSqlite &db, BenchList::Replay &reads)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i)
+        ms.push_back(reads.run(db));
+    return {median(ms), median(ms)};
 }
 
 // In processor time, kept for the comparison of the runs; ours on the clock beside.
@@ -226,17 +233,6 @@ void rawRevision()
     rawRun(raw,
            "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_JENIS_PAJAK = '111'"
            " AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_FORM = 'F113201'",
-           {Npwp});
-}
-
-void rawSspList()
-{
-    rawRevision();
-    rawRun(raw,
-           "SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU,"
-           " s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s LEFT JOIN REF_MAP m ON m.KD_MAP_LAMA = s.KdMAP"
-           " WHERE s.KODEPASAL = 21 AND s.NPWP = ? AND s.MS_PAJAK = 5 AND s.TH_PAJAK = 2007"
-           " AND s.KD_PEMBETULAN_KE = 0 ORDER BY s.TglSSP, s.NTPP, s.TableKey",
            {Npwp});
 }
 
@@ -410,30 +406,93 @@ int main(int argc, char **argv)
         first->closeWindow();
         settle();
 
-        report("SSP list: open (both lists, painted)",
-               timedOpen(rounds,
-                         [] {
-                             auto *w = new frmSSP;
-                             w->showChild();
-                             return w;
-                         }),
-               timed(rounds,
-                     [] {
-                         rawReturn();
-                         rawTotals();
-                         rawSspList();
-                     }),
-               "(raw: every row read; goal < 300 ms on the clock)");
+        // Raw SQLite runs the window's own reads again (its return, totals
+        // and list), but shows no window: the window is held to its time, the
+        // list's reads without it to raw's.
+        RawSqlite replayDb(at);
+        BenchList::Replay openReads;
+        openReads.record([] {
+            auto *w = new frmSSP;
+            w->showChild();
+            settle();
+            w->closeWindow();
+            settle();
+        });
+        const Took sspOpen = timedOpen(rounds, [] {
+            auto *w = new frmSSP;
+            w->showChild();
+            return w;
+        });
+        char sspNote[160];
+        std::snprintf(sspNote, sizeof sspNote,
+                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
+                      openReads.statements(), sspOpen.clock >= 300 ? "MISSED" : "met");
+        report("SSP list: open (both lists, painted)", sspOpen, replayed(rounds, replayDb, openReads), sspNote);
+        bool sspSame = openReads.sameRows("the SSP list's open");
         auto *w = new frmSSP;
         w->showChild();
         settle();
-        report("SSP list: F5",
-               timed(rounds,
-                     [w] {
-                         w->RefreshList();
-                         settle();
-                     }),
-               timed(rounds, rawSspList), "(raw: every row read; goal < 300 ms on the clock)");
+        BenchList::Replay refreshReads;
+        refreshReads.record([w] {
+            w->RefreshList();
+            settle();
+        });
+        const Took sspF5 = timed(rounds, [w] {
+            w->RefreshList();
+            settle();
+        });
+        std::snprintf(sspNote, sizeof sspNote,
+                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
+                      refreshReads.statements(), sspF5.clock >= 300 ? "MISSED" : "met");
+        report("SSP list: F5", sspF5, replayed(rounds, replayDb, refreshReads), sspNote);
+        sspSame = refreshReads.sameRows("the SSP list's F5") && sspSame;
+        // The list's own reads without the window: the order, the total and
+        // the first block of rows.
+        const auto openList = [] {
+            SSPList l(21, Npwp, Month, Year, 0);
+            (void)l.row(0);
+        };
+        BenchList::Replay listReads;
+        listReads.record(openList);
+        const Took sspRead = timed(rounds, openList);
+        const Took rawSspRead = replayed(rounds, replayDb, listReads);
+        std::snprintf(sspNote, sizeof sspNote, "(raw: its %zu reads; goal < 100 ms, <= x2 raw: %s)",
+                      listReads.statements(),
+                      sspRead.cpu >= 100 || sspRead.cpu > 2 * rawSspRead.cpu ? "MISSED" : "met");
+        report("  the list's reads (no window)", sspRead, rawSspRead, sspNote);
+        sspSame = listReads.sameRows("the SSP list's reads") && sspSame;
+        // The rows listed are the period's: the count, the total and the first
+        // block in the list's order, as raw SQLite reads them.
+        {
+            const SSPList l(21, Npwp, Month, Year, 0);
+            std::vector<long long> keys;
+            long long total = 0, count = 0;
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(raw,
+                               "SELECT TableKey, JmlByr FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = 5"
+                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 ORDER BY TglSSP, NTPP, TableKey",
+                               -1, &st, nullptr);
+            std::vector<QByteArray> keep;
+            rawBind(st, {Npwp}, keep);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                if (keys.size() < 100)
+                    keys.push_back(sqlite3_column_int64(st, 0));
+                total += sqlite3_column_int64(st, 1);
+                ++count;
+            }
+            sqlite3_finalize(st);
+            bool same = l.count() == count && l.total() == total;
+            for (size_t i = 0; same && i < keys.size(); ++i)
+                same = l.row(int(i)).tableKey == keys[i];
+            std::printf("  %d SSPs, total %lld%s\n", l.count(), l.total(),
+                        same ? ", the first 100 in raw's order" : "");
+            if (!same) {
+                std::printf("  MISMATCH in the SSP list: raw %lld rows, total %lld\n", count, total);
+                sspSame = false;
+            }
+        }
+        if (!sspSame)
+            return 3;
         // The last rows read and shown: each round on the list read anew.
         auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
         Rounds last;

@@ -2,13 +2,16 @@
 // them: the SSP list opened and refreshed (F5), one SSP saved, the return's
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
-// writes done by raw SQLite on the same database file, and the ratio (the PBK
-// list: the reads the list makes, its rows checked beside raw's).
+// writes done by raw SQLite on the same database file, and the ratio. The SSP
+// and PBK windows beside their own reads run raw (no window: held to their
+// time), the lists' reads without a window beside the same reads raw (held to
+// twice raw's), and the rows they list checked beside raw's.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
 //        (default 100000 10000 5; the median is shown)
 #include "bench/BenchStart.h"
+#include "bench/ListSteps.h"
 #include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
@@ -17,6 +20,7 @@
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
 #include "library/payments/PBKList.h"
+#include "library/payments/SSPList.h"
 #include "library/payments/cPBK.h"
 #include "library/payments/cSSP.h"
 #include "library/pph21/cF113201.h"
@@ -36,19 +40,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const int Month = 5, Year = 2007;
 sqlite3 *raw = nullptr;
-
-double threadMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // The median processor time of the thread, and the median time on the clock.
 struct Took
@@ -101,6 +99,16 @@ Took timedOpen(int rounds, const std::function<ChildWindow *()> &open)
         settle();
     }
     return r.took();
+}
+
+// The program's reads recorded while `work` ran (Replay), run again by raw
+// SQLite in rounds: the same statements, the same rows.
+Took replayed(int rounds, RawSqlite &db, BenchList::Replay &reads)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i)
+        ms.push_back(reads.run(db));
+    return {median(ms), median(ms)};
 }
 
 // In processor time, kept for the comparison of the runs; ours on the clock beside.
@@ -228,17 +236,6 @@ void rawRevision()
            {Npwp});
 }
 
-void rawSspList()
-{
-    rawRevision();
-    rawRun(raw,
-           "SELECT s.TglSSP, printf('%02d%04d', s.MS_PAJAK, s.TH_PAJAK) AS MsPjk, s.KdMAP, m.KD_MAP_BARU,"
-           " s.KdJnsStr, s.JmlByr, s.NTPP, s.TableKey FROM DATSSP s LEFT JOIN REF_MAP m ON m.KD_MAP_LAMA = s.KdMAP"
-           " WHERE s.KODEPASAL = 21 AND s.NPWP = ? AND s.MS_PAJAK = 5 AND s.TH_PAJAK = 2007"
-           " AND s.KD_PEMBETULAN_KE = 0 ORDER BY s.TglSSP, s.NTPP, s.TableKey",
-           {Npwp});
-}
-
 // The return read for the payable list: its row and its certificate totals.
 void rawReturn()
 {
@@ -320,37 +317,54 @@ void rawRecap(const char *codes)
 
 // The PBK list as the window reads it: the current revision, the order from
 // the list's index, the total from the running totals, the first block of 100
-// rows by rowid (the grid shows fewer). Gives how many PBKs are listed.
-size_t rawPbkList()
+// rows by rowid (the grid shows fewer). Gives what it read: the count, the
+// total and the first block's numbers in the list's order.
+struct RawPbk
+{
+    size_t count = 0;
+    long long total = 0;
+    std::vector<std::string> first;
+};
+
+RawPbk rawPbkList()
 {
     rawRevision();
     const char *where = " WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007"
                         " AND KD_PEMBETULAN_KE = 0 AND NoBuktiPBK <> '-'";
-    std::vector<long long> rowids;
-    {
+    // Each statement with the taxpayer bound; `row` takes each row.
+    const auto each = [](const QByteArray &sql, const auto &row) {
         sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QByteArray("SELECT rowid FROM DATPBK") + where + " ORDER BY TanggalBerlaku, NoBuktiPBK";
         sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
         std::vector<QByteArray> keep;
         rawBind(st, {Npwp}, keep);
         while (sqlite3_step(st) == SQLITE_ROW)
-            rowids.push_back(sqlite3_column_int64(st, 0));
+            row(st);
         sqlite3_finalize(st);
-    }
-    rawRun(raw,
-           "SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
-           " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
-           {Npwp});
+    };
+    std::vector<long long> rowids;
+    each(QByteArray("SELECT rowid FROM DATPBK") + where + " ORDER BY TanggalBerlaku, NoBuktiPBK",
+         [&](sqlite3_stmt *st) { rowids.push_back(sqlite3_column_int64(st, 0)); });
+    RawPbk out;
+    out.count = rowids.size();
+    each("SELECT N, JumlahPBK FROM DATPBK_TOTAL WHERE NPWP_WP = ? AND KODEPASAL = 21 AND MsPjkPBK = 5"
+         " AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0",
+         [&](sqlite3_stmt *st) { out.total += sqlite3_column_int64(st, 1); });
     QByteArray ids;
-    for (size_t i = 0; i < rowids.size() && i < 100; ++i)
+    const size_t block = std::min<size_t>(rowids.size(), 100);
+    for (size_t i = 0; i < block; ++i)
         ids += (i ? "," : "") + QByteArray::number(rowids[i]);
-    rawRun(
-        raw,
-        (QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
-         where + " AND rowid IN (" + ids + ")")
-            .constData(),
-        {Npwp});
-    return rowids.size();
+    out.first.resize(block);
+    each(QByteArray("SELECT NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalBerlaku, JumlahPBK, rowid FROM DATPBK NOT INDEXED") +
+             where + " AND rowid IN (" + ids + ")",
+         [&](sqlite3_stmt *st) {
+             const long long id = sqlite3_column_int64(st, 5);
+             for (size_t i = 0; i < block; ++i)
+                 if (rowids[i] == id)
+                     out.first[i] = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+             for (int c = 1; c < 5; ++c)
+                 (void)sqlite3_column_text(st, c);
+         });
+    return out;
 }
 } // namespace
 
@@ -392,30 +406,93 @@ int main(int argc, char **argv)
         first->closeWindow();
         settle();
 
-        report("SSP list: open (both lists, painted)",
-               timedOpen(rounds,
-                         [] {
-                             auto *w = new frmSSP;
-                             w->showChild();
-                             return w;
-                         }),
-               timed(rounds,
-                     [] {
-                         rawReturn();
-                         rawTotals();
-                         rawSspList();
-                     }),
-               "(raw: every row read; goal < 300 ms on the clock)");
+        // Raw SQLite runs the window's own reads again (its return, totals
+        // and list), but shows no window: the window is held to its time, the
+        // list's reads without it to raw's.
+        RawSqlite replayDb(at);
+        BenchList::Replay openReads;
+        openReads.record([] {
+            auto *w = new frmSSP;
+            w->showChild();
+            settle();
+            w->closeWindow();
+            settle();
+        });
+        const Took sspOpen = timedOpen(rounds, [] {
+            auto *w = new frmSSP;
+            w->showChild();
+            return w;
+        });
+        char sspNote[160];
+        std::snprintf(sspNote, sizeof sspNote,
+                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
+                      openReads.statements(), sspOpen.clock >= 300 ? "MISSED" : "met");
+        report("SSP list: open (both lists, painted)", sspOpen, replayed(rounds, replayDb, openReads), sspNote);
+        bool sspSame = openReads.sameRows("the SSP list's open");
         auto *w = new frmSSP;
         w->showChild();
         settle();
-        report("SSP list: F5",
-               timed(rounds,
-                     [w] {
-                         w->RefreshList();
-                         settle();
-                     }),
-               timed(rounds, rawSspList), "(raw: every row read; goal < 300 ms on the clock)");
+        BenchList::Replay refreshReads;
+        refreshReads.record([w] {
+            w->RefreshList();
+            settle();
+        });
+        const Took sspF5 = timed(rounds, [w] {
+            w->RefreshList();
+            settle();
+        });
+        std::snprintf(sspNote, sizeof sspNote,
+                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
+                      refreshReads.statements(), sspF5.clock >= 300 ? "MISSED" : "met");
+        report("SSP list: F5", sspF5, replayed(rounds, replayDb, refreshReads), sspNote);
+        sspSame = refreshReads.sameRows("the SSP list's F5") && sspSame;
+        // The list's own reads without the window: the order, the total and
+        // the first block of rows.
+        const auto openList = [] {
+            SSPList l(21, Npwp, Month, Year, 0);
+            (void)l.row(0);
+        };
+        BenchList::Replay listReads;
+        listReads.record(openList);
+        const Took sspRead = timed(rounds, openList);
+        const Took rawSspRead = replayed(rounds, replayDb, listReads);
+        std::snprintf(sspNote, sizeof sspNote, "(raw: its %zu reads; goal < 100 ms, <= x2 raw: %s)",
+                      listReads.statements(),
+                      sspRead.cpu >= 100 || sspRead.cpu > 2 * rawSspRead.cpu ? "MISSED" : "met");
+        report("  the list's reads (no window)", sspRead, rawSspRead, sspNote);
+        sspSame = listReads.sameRows("the SSP list's reads") && sspSame;
+        // The rows listed are the period's: the count, the total and the first
+        // block in the list's order, as raw SQLite reads them.
+        {
+            const SSPList l(21, Npwp, Month, Year, 0);
+            std::vector<long long> keys;
+            long long total = 0, count = 0;
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(raw,
+                               "SELECT TableKey, JmlByr FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = 5"
+                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 ORDER BY TglSSP, NTPP, TableKey",
+                               -1, &st, nullptr);
+            std::vector<QByteArray> keep;
+            rawBind(st, {Npwp}, keep);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                if (keys.size() < 100)
+                    keys.push_back(sqlite3_column_int64(st, 0));
+                total += sqlite3_column_int64(st, 1);
+                ++count;
+            }
+            sqlite3_finalize(st);
+            bool same = l.count() == count && l.total() == total;
+            for (size_t i = 0; same && i < keys.size(); ++i)
+                same = l.row(int(i)).tableKey == keys[i];
+            std::printf("  %d SSPs, total %lld%s\n", l.count(), l.total(),
+                        same ? ", the first 100 in raw's order" : "");
+            if (!same) {
+                std::printf("  MISMATCH in the SSP list: raw %lld rows, total %lld\n", count, total);
+                sspSame = false;
+            }
+        }
+        if (!sspSame)
+            return 3;
         // The last rows read and shown: each round on the list read anew.
         auto *grid = w->findChild<QTableView *>(QStringLiteral("lstSSP"));
         Rounds last;
@@ -511,23 +588,33 @@ int main(int argc, char **argv)
             listed = l->findChild<QTableView *>(QStringLiteral("lstPBK"))->model()->rowCount();
             return l;
         });
-        size_t rawListed = 0;
+        RawPbk rawListed;
         const Took rawPbkOpen = timed(rounds, [&] { rawListed = rawPbkList(); });
         char note[160];
-        const bool missed = pbkOpen.cpu >= 100 || pbkOpen.cpu > 2 * rawPbkOpen.cpu;
-        std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
-                      missed ? "MISSED" : "met");
+        // Raw reads what the window reads, but shows no window: the open is
+        // held to its time, the list's reads below to raw's.
+        std::snprintf(note, sizeof note, "(raw: the same reads, no window; goal < 100 ms: %s)",
+                      pbkOpen.cpu >= 100 ? "MISSED" : "met");
         report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
-        if (size_t(listed) != rawListed) {
-            std::printf("  MISMATCH in the PBK list: %d rows, raw %zu\n", listed, rawListed);
-            return 3;
-        }
         // The same reads without the window: the list and its first block.
         const Took pbkRead = timed(rounds, [] { (void)cPBK::List(Npwp, 21, Month, Year)->row(0); });
         const bool readMissed = pbkRead.cpu >= 100 || pbkRead.cpu > 2 * rawPbkOpen.cpu;
         std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
                       readMissed ? "MISSED" : "met");
         report("  the list's reads (no window)", pbkRead, rawPbkOpen, note);
+        // Both read the same rows: the count, the total and the first block.
+        const auto list = cPBK::List(Npwp, 21, Month, Year);
+        bool same = size_t(listed) == rawListed.count && size_t(list->count()) == rawListed.count &&
+                    list->total() == rawListed.total && !rawListed.first.empty();
+        for (size_t i = 0; same && i < rawListed.first.size(); ++i)
+            same = list->row(int(i)).noBukti.toStdString() == rawListed.first[i];
+        if (!same) {
+            std::printf("  MISMATCH in the PBK list: %d rows (window %d), total %lld; raw %zu rows, total %lld\n",
+                        list->count(), listed, list->total(), rawListed.count, rawListed.total);
+            return 3;
+        }
+        std::printf("  %d PBKs, total %lld, the first %zu in raw's order\n", list->count(), list->total(),
+                    rawListed.first.size());
         if (sink == 0)
             std::printf("(no payments counted)\n");
         return script.failures().isEmpty() ? 0 : 2;

@@ -174,8 +174,11 @@ int ListSortKeys::compareRest(int a, int b) const
     return la < lb ? -1 : (lb < la ? 1 : 0);
 }
 
-ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const ListSortKeys *then)
+ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const std::function<const ListSortKeys *()> &thenKeys)
 {
+    // The second field's keys are made the first time two rows tie.
+    const ListSortKeys *then = nullptr;
+    bool asked = !thenKeys;
     // The places by their heads first (as little memory as the places
     // themselves); only a run of equal heads looks up the keys, the place
     // last, so equal rows keep their order.
@@ -185,6 +188,10 @@ ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const ListSortKe
     radixSortBy(m_ascending, [&](int p) { return by.head(p); });
     auto before = [&](int a, int b) {
         int c = by.compareRest(a, b);
+        if (c == 0 && !asked) {
+            then = thenKeys();
+            asked = true;
+        }
         if (c == 0 && then)
             c = then->compare(a, b);
         return c != 0 ? c < 0 : a < b;

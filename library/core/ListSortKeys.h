@@ -50,8 +50,9 @@ class ListSortOrder
 {
 public:
     ListSortOrder() = default;
-    // `then` may be null: ties stay in place order.
-    ListSortOrder(int count, const ListSortKeys &by, const ListSortKeys *then);
+    // `then` gives the second field's keys, asked for only when two rows tie
+    // on the first; it may be empty or give null: ties stay in place order.
+    ListSortOrder(int count, const ListSortKeys &by, const std::function<const ListSortKeys *()> &then);
     // The places ascending or descending by the field; either way ties by the
     // second field ascending, then in place order.
     std::vector<int> places(bool descending) const;

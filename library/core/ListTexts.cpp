@@ -89,9 +89,42 @@ void ListTexts::set(int place, QByteArrayView utf8)
     m_used = n > BlockSize ? BlockSize : m_used + n;
 }
 
-bool ListTexts::contains(const QString &text, const QString &keyword)
+ListTexts::Search::Search(const QString &keyword) : m_keyword(keyword)
 {
-    return keyword.isEmpty() ? text.trimmed().isEmpty() : text.contains(keyword, Qt::CaseInsensitive);
+    for (const QChar c : keyword) {
+        if (c.unicode() >= 0x80) {
+            m_folded.clear();
+            return;
+        }
+        m_folded.push_back(lower(char(c.unicode())));
+    }
+}
+
+bool ListTexts::Search::in(const QString &text) const
+{
+    if (m_keyword.isEmpty())
+        return text.trimmed().isEmpty();
+    // Plain ASCII on both sides folds A to Z only; any other character goes
+    // through the string's own comparison.
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype n = text.size(), m = qsizetype(m_folded.size());
+    char16_t any = m_folded.empty() ? 0x80 : 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= t[i];
+    if (any >= 0x80)
+        return text.contains(m_keyword, Qt::CaseInsensitive);
+    const auto fold = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c; };
+    const char16_t first = m_folded[0];
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (fold(t[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && fold(t[i + j]) == m_folded[size_t(j)])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
 void ListTexts::markContaining(const QString &keyword, std::vector<bool> &pass) const
@@ -105,12 +138,13 @@ void ListTexts::markContaining(const QString &keyword, std::vector<bool> &pass) 
             asciiKey = false;
         key.push_back(lower(char(c.unicode())));
     }
+    const Search search(keyword);
     for (int p = 0; p < n; ++p) {
         const QByteArrayView s = utf8(p);
         // Other characters fold in ways of their own (a Kelvin sign is a k):
         // such a text is searched as a string.
         if (!asciiKey || !isAscii(s))
-            pass[size_t(p)] = contains(QString::fromUtf8(s), keyword);
+            pass[size_t(p)] = search.in(QString::fromUtf8(s));
         else
             pass[size_t(p)] = keyword.isEmpty() ? isBlankAscii(s) : containsAscii(s, key);
     }

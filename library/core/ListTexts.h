@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <string>
 #include <vector>
 
 // One text field of every row of a list, by the rows' places, as UTF-8 in one
@@ -30,8 +31,17 @@ public:
     void markContaining(const QString &keyword, std::vector<bool> &pass) const;
     // Whether every byte is below 0x80.
     static bool isAscii(QByteArrayView utf8);
-    // The same search on one text.
-    static bool contains(const QString &text, const QString &keyword);
+    // The same search on texts held as strings, the keyword folded once.
+    class Search
+    {
+    public:
+        explicit Search(const QString &keyword);
+        bool in(const QString &text) const;
+
+    private:
+        QString m_keyword;
+        std::u16string m_folded; // A to Z as a to z; empty when the keyword is not plain ASCII
+    };
 
 private:
     // A text's place: its block's number, then where it starts in the block.

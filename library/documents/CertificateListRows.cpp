@@ -260,15 +260,16 @@ void CertificateListRows::setFilter(const QString &fieldName, const QString &key
         const QString key = keyword.trimmed();
         const int n = totalCount();
         m_pass.resize(size_t(n));
+        const ListTexts::Search search(key);
         if (f == Tanggal) {
             // A date is searched as the list shows it.
             for (int p = 0; p < n; ++p)
-                m_pass[size_t(p)] = ListTexts::contains(dayText(keyDay(p)), key);
+                m_pass[size_t(p)] = search.in(dayText(keyDay(p)));
         } else if (m_source) {
             m_keyTexts.at(f).markContaining(key, m_pass);
         } else {
             for (int p = 0; p < n; ++p)
-                m_pass[size_t(p)] = ListTexts::contains(text(m_rows[size_t(p)], f), key);
+                m_pass[size_t(p)] = search.in(text(m_rows[size_t(p)], f));
         }
         m_filtered = true;
     }
@@ -315,7 +316,10 @@ const ListSortOrder &CertificateListRows::sortOrder(int field, int then) const
     auto it = m_sortOrders.find(id);
     if (it == m_sortOrders.end()) {
         const ListSortKeys &by = sortKeys(field, field == Nama || field == Alamat);
-        const ListSortKeys *next = then >= 0 ? &sortKeys(then, true) : nullptr;
+        // The second field's keys only when rows tie on the first.
+        std::function<const ListSortKeys *()> next;
+        if (then >= 0)
+            next = [this, then] { return &sortKeys(then, true); };
         it = m_sortOrders.emplace(id, std::make_shared<ListSortOrder>(totalCount(), by, next)).first;
     }
     return *it->second;

@@ -315,10 +315,13 @@ private slots:
         {
             TransactionGuard tx;
             cPartnerInfo partners;
-            for (int i = 0; i < 400; ++i)
-                partners.insert({.npwp = QStringLiteral("01%1").arg(i, 13, 10, QLatin1Char('0')),
-                                 .nama = QStringLiteral("PT MITRA USAHA %1").arg(i),
-                                 .alamat = QStringLiteral("JL. PELABUHAN %1").arg(i)});
+            for (int i = 0; i < 400; ++i) {
+                Partner p;
+                p.npwp = QStringLiteral("01%1").arg(i, 13, 10, QLatin1Char('0'));
+                p.nama = QStringLiteral("PT MITRA USAHA %1").arg(i);
+                p.alamat = QStringLiteral("JL. PELABUHAN %1").arg(i);
+                partners.insert(p);
+            }
             tx.commit();
         }
         const Save ssp = sspSave();

@@ -67,7 +67,7 @@ ListSectionDesign ListSectionDesign::standard(int place, const QString &title, c
     s.keyword = QStringLiteral("txtCariLv") + search;
     s.search = QStringLiteral("cmdCariLv") + search;
     s.searchCaption = QString::fromLatin1(captions[qBound(0, place, 2)]);
-    s.selectAll = QStringLiteral("Check%1").arg(place + 1);
+    s.selectAll = QStringLiteral("Check%1").arg(place == 2 ? 5 : place + 1);
     s.selectAllCaption = QStringLiteral("Pilih Semua");
     s.range = QStringLiteral("Check%1").arg(place == 2 ? 6 : place + 3);
     s.rangeCaption = QStringLiteral("Baris :");
@@ -79,10 +79,15 @@ ListSectionDesign ListSectionDesign::standard(int place, const QString &title, c
     return s;
 }
 
-void ListSection::resetSearchAndSort()
+void ListSection::clearSearchBoxes()
 {
     m_criterion->setCurrentIndex(0);
     m_keyword->clear();
+}
+
+void ListSection::resetSearchAndSort()
+{
+    clearSearchBoxes();
     m_descending = false;
     m_sortColumn = 0;
     for (int c = 0; c < int(m_columns.size()); ++c)

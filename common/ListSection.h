@@ -96,6 +96,9 @@ public:
     void reset();
     // The load's state of the search and the sort; the page and its size stay.
     void resetSearchAndSort();
+    // "Semua Data" and an empty keyword; the filter the rows shown carry
+    // stays until the next page is shown.
+    void clearSearchBoxes();
     void setRows(std::shared_ptr<CertificateListRows> rows);
     void release();
     std::shared_ptr<CertificateListRows> rows() const { return m_rows; }

@@ -95,3 +95,23 @@ void ListWindow::rangeChanged(int section, bool checked)
         s->setRangeEnabled(false);
     }
 }
+
+void ListWindow::resetTab(int tab)
+{
+    if (!m_tabs)
+        return;
+    for (ListSection *s : m_sections) {
+        if (m_tabOf.value(s->index()) != tab)
+            continue;
+        {
+            // What the boxes' own rules would do on this tab is done below;
+            // run here they would also reach the sections of the tab shown.
+            const QSignalBlocker quietAll(s->selectAll()), quietRange(s->range());
+            s->selectAll()->setChecked(false);
+            s->range()->setChecked(false);
+        }
+        s->model()->setAllChecked(false);
+        s->setRangeEnabled(false);
+        s->clearSearchBoxes();
+    }
+}

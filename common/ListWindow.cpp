@@ -4,6 +4,7 @@
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Services.h"
+#include "common/TabControl.h"
 #include "common/TypedChanges.h"
 #include "common/Validation.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -116,7 +116,7 @@ void ListWindow::build()
     top->addWidget(head);
 
     // The sections, one under the other or on tabs.
-    QTabWidget *tabs = m_design.sectionsInTabs ? new QTabWidget(this) : nullptr;
+    TabControl *tabs = m_design.sectionsInTabs ? new TabControl(this) : nullptr;
     if (tabs && !m_design.tabsName.isEmpty())
         tabs->setObjectName(m_design.tabsName);
     m_tabs = tabs;
@@ -160,8 +160,10 @@ void ListWindow::build()
             Validation::onAction(s->deleteButton(), [this, i] { sectionDelete(i); });
         }
     }
-    if (tabs)
+    if (tabs) {
         top->addWidget(tabs, 1);
+        connect(tabs, &TabControl::tabLeft, this, [this](int left, int) { Trap([&] { onTabLeft(left); }); });
+    }
 
     auto *totals = new QFormLayout;
     for (const HeaderBox &b : m_design.header)

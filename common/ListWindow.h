@@ -17,7 +17,7 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class TabControl;
 class QVBoxLayout;
 
 // The list window every tax family follows for its certificates: the period's
@@ -155,6 +155,14 @@ protected:
     virtual bool previewFlag() const { return true; }
     // What else than the period decides which rows the list reads (a commodity).
     virtual QString readKey() const { return QString(); }
+    // Sections on tabs: the person brought another tab to the front, leaving
+    // this one. Nothing by default.
+    virtual void onTabLeft(int tab) { Q_UNUSED(tab); }
+    // Resets the sections of a tab as a left tab starts again: no selection
+    // box on, no row checked, the row-range boxes empty, "Semua Data" with an
+    // empty keyword. The rows they show stay until their next page is shown;
+    // the sections of the other tabs are not touched.
+    void resetTab(int tab);
 
     // A header the person types into (a collector block): whether this list
     // has one now, what keeps it from being stored (its message, and the box
@@ -211,7 +219,7 @@ private:
     QWidget *m_printMenu = nullptr;
     bool m_leaving = false;
     bool m_sectionButtons = false;
-    QTabWidget *m_tabs = nullptr;
+    TabControl *m_tabs = nullptr;
     QMap<int, int> m_tabOf; // section → its tab
     QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdHapus = nullptr, *cmdTutup = nullptr, *cmdHelp = nullptr;
 };

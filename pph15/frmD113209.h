@@ -13,4 +13,6 @@ public:
 
 protected:
     int deleteRows(int section, const QList<CertificateListRow> &rows) override;
+    // The tab left starts again; the tab shown keeps what it holds.
+    void onTabLeft(int tab) override { resetTab(tab); }
 };

@@ -16,6 +16,9 @@
 #include "tests/support/RecordingSink.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,6 +53,54 @@ template <class W> W *activeOf()
 QLineEdit *field(QWidget *w, int i)
 {
     return Drive::find<QLineEdit>(w, QStringLiteral("txtfld(%1)").arg(i));
+}
+
+// Brings tab i to the front by a click on it.
+void toTab(QWidget *w, int i)
+{
+    auto *tabs = Drive::find<QTabWidget>(w, QStringLiteral("SSTab1"));
+    Drive::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
+    QCOMPARE(tabs->currentIndex(), i);
+}
+
+// Chooses a criterion from the keyboard: a click into the box, its list
+// closed again, Home and the arrow down.
+void choose(QComboBox *combo, int index)
+{
+    Drive::click(combo);
+    if (combo->view()->isVisible())
+        Drive::escape();
+    Drive::key(Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        Drive::key(Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+// What a section holds on the screen: the numbers of the rows it shows, the
+// ticked ones, its page caption and what its boxes hold.
+QString stateOf(ListSection *s)
+{
+    QStringList shown, ticked;
+    for (int r = 0; r < s->model()->rowCount(); ++r)
+        shown << s->model()->row(r).noBukti;
+    for (int r : s->model()->checkedRows())
+        ticked << QString::number(r + 1);
+    return QStringLiteral("rows %1 | ticked %2 | %3 | all %4 range %5 | %6..%7 %8 | criterion %9 keyword \"%10\"")
+        .arg(shown.join(QLatin1Char(',')), ticked.join(QLatin1Char(',')), s->pageLabel()->text())
+        .arg(int(s->selectAll()->isChecked()))
+        .arg(int(s->range()->isChecked()))
+        .arg(s->rangeFrom()->text(), s->rangeTo()->text(), s->rangeFrom()->isEnabled() ? "open" : "shut")
+        .arg(s->criterion()->currentIndex())
+        .arg(s->keyword()->text());
+}
+
+// The state a tab left starts again with: the rows of its last fill, nothing
+// ticked, no selection or range, "Semua Data" and no keyword.
+QString resetOf(const QString &rows)
+{
+    return QStringLiteral("rows %1 | ticked  | Halaman 1 Dari 1 Halaman | all 0 range 0 | .. shut | criterion 0 "
+                          "keyword \"\"")
+        .arg(rows);
 }
 } // namespace
 
@@ -230,6 +281,96 @@ private slots:
                      sink->calls.at(9).endsWith(QString::number(seq)),
                  qPrintable(sink->calls.at(9)));
         QCOMPARE(w->section(2)->model()->checkedCount(), 0);
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cReportPrinter::setSink(nullptr);
+        w->close();
+        Drive::settle();
+    }
+
+    // A tab left starts again: its ticks, selection and range boxes, keyword
+    // and criterion; the tab shown keeps what it holds and no view is filled
+    // again. Cetak after the way there and back prints nothing that was
+    // ticked before leaving, whichever option is chosen.
+    void aTabLeftStartsAgain()
+    {
+        TestDb db;
+        FakeHost host;
+        host.mainWidget()->resize(1366, 768);
+        all();
+        credit("JEPANG", 5000000, 1000000, 100000);
+        credit("JERMAN", 4000000, 800000, 80000);
+        auto sink = std::make_shared<RecordingSink>();
+        cReportPrinter::setSink(sink);
+        auto w = openList();
+        Drive::Boxes boxes;
+        ListSection *upper = w->section(0), *lower = w->section(1), *credits = w->section(2);
+        const auto click = [&](const char *name) {
+            QWidget *b = Drive::find(w, QString::fromLatin1(name));
+            Drive::click(b, qobject_cast<QPushButton *>(b) ? QPoint() : QPoint(6, b->height() / 2));
+        };
+        const auto cetak = [&](const char *option) {
+            click(option);
+            boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"));
+            click("cmdCetak");
+        };
+
+        // Tab 0: the lower view searched by name and rows 1 to 2 ticked by
+        // their range; the upper view's criterion and keyword typed, not searched.
+        choose(lower->criterion(), 2);
+        Drive::typeIn(lower->keyword(), QStringLiteral("pelayaran 1"));
+        click("cmdCariLvPPhLain");
+        QCOMPARE(lower->model()->rowCount(), 2); // numbers 10 and 1 of the eight
+        click("Check4");
+        QCOMPARE(Drive::focusName(), QStringLiteral("Text8"));
+        Drive::type(QStringLiteral("1"));
+        Drive::enter();
+        Drive::type(QStringLiteral("2"));
+        Drive::enter();
+        choose(upper->criterion(), 1);
+        Drive::typeIn(upper->keyword(), QStringLiteral("0000"));
+        const QString lowerRows = no(10) + QLatin1Char(',') + no(1); // by NPWP
+        const QString upperRows = no(9) + QLatin1Char(',') + no(5);
+        QCOMPARE(stateOf(lower), QStringLiteral("rows %1 | ticked 1,2 | Halaman 1 Dari 1 Halaman | all 0 range 1 | "
+                                                "1..2 open | criterion 2 keyword \"PELAYARAN 1\"")
+                                     .arg(lowerRows));
+        QCOMPARE(stateOf(upper), QStringLiteral("rows %1 | ticked  | Halaman 1 Dari 1 Halaman | all 0 range 0 | .. "
+                                                "shut | criterion 1 keyword \"0000\"")
+                                     .arg(upperRows));
+
+        // To tab 1: tab 0 starts again, its views still show their last rows.
+        toTab(w, 1);
+        QCOMPARE(stateOf(lower), resetOf(lowerRows));
+        QCOMPARE(stateOf(upper), resetOf(upperRows));
+        cetak("Opt(4)"); // what was ticked on the tab left is no longer ticked
+        cetak("Opt(3)");
+        QCOMPARE(sink->calls, QStringList());
+
+        // Tab 1: searched by country, every row of the page ticked.
+        choose(credits->criterion(), 1);
+        Drive::typeIn(credits->keyword(), QStringLiteral("je"));
+        click("cmdCariLvPPh24");
+        click("Check5");
+        const QString creditRows =
+            QStringLiteral("%1,%2").arg(credits->model()->row(0).noBukti, credits->model()->row(1).noBukti);
+        QCOMPARE(stateOf(credits), QStringLiteral("rows %1 | ticked 1,2 | Halaman 1 Dari 1 Halaman | all 1 range 0 | "
+                                                  ".. shut | criterion 1 keyword \"JE\"")
+                                       .arg(creditRows));
+
+        // Back to tab 0: tab 1 starts again; tab 0 is as it was left.
+        toTab(w, 0);
+        QCOMPARE(stateOf(credits), resetOf(creditRows));
+        QCOMPARE(stateOf(lower), resetOf(lowerRows));
+        QCOMPARE(stateOf(upper), resetOf(upperRows));
+        for (const char *option : {"Opt(5)", "Opt(4)", "Opt(3)"})
+            cetak(option);
+        QCOMPARE(sink->calls, QStringList());
+
+        // What is ticked now prints.
+        tick(w, 1, 0);
+        cetak("Opt(4)");
+        QCOMPARE(sink->calls.size(), 1);
+        QVERIFY2(sink->calls.at(0).startsWith(QStringLiteral("print ")) && sink->calls.at(0).endsWith(no(10)),
+                 qPrintable(sink->calls.at(0)));
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         cReportPrinter::setSink(nullptr);
         w->close();

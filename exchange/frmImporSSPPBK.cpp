@@ -31,9 +31,7 @@ QStringList frmImporSSPPBK::fieldHeaders() const
 ImportLoad frmImporSSPPBK::load(ImportLines::Reader &file)
 {
     m_ctx = cImporSSPPBK().context(App().strNPWP, GetPasal(), masa(), tahun());
-    return ImportLoad::run(file, SSPPBKFieldCount, [this](QStringList &fields, QString &reasons) {
-        return CekBarisSSPPBK(fields, *m_ctx, reasons);
-    });
+    return ImportLoad::ssppbk(file, *m_ctx);
 }
 
 void frmImporSSPPBK::releaseLists()

@@ -1,5 +1,10 @@
 #include "library/core/ImportLines.h"
 
+QString lineMark(int line)
+{
+    return QStringLiteral("(Baris Ke: %1)").arg(line);
+}
+
 QStringList ImportLines::FieldSplitter::split(const QString &text)
 {
     QStringList out;

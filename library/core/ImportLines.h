@@ -6,6 +6,10 @@
 // certificates, payments) into their fields: one record a line, fields
 // separated by ";". The lines themselves come from ImportLines::Reader
 // (ImportReader.h).
+
+// The mark of a line in messages: "(Baris Ke: 6)".
+QString lineMark(int line);
+
 namespace ImportLines {
 // The text without the blanks around it, as QString::trimmed cuts them.
 inline QStringView trimmedView(QStringView text)

@@ -25,6 +25,8 @@
 namespace {
 // Bytes read at a time; a longer line makes the buffer grow to hold it.
 constexpr qsizetype ChunkBytes = 1 << 20;
+// The numbers of the lines read in the code page that the note names.
+constexpr size_t FirstAnsiLines = 5;
 
 qint64 g_sizeLimit = 0;
 
@@ -132,6 +134,18 @@ void ImportLines::setSizeLimit(qint64 bytes)
     g_sizeLimit = bytes;
 }
 
+qsizetype ImportLines::longestLine(const std::vector<qsizetype> &textWidths)
+{
+    constexpr qsizetype OtherWidth = 32;       // a code, a date, a number with its groups and decimals
+    constexpr qsizetype BytesPerCharacter = 3; // UTF-8 of one UTF-16 unit
+    constexpr qsizetype Blanks = 16;           // around a field, trimmed
+    const qsizetype n = qsizetype(textWidths.size());
+    qsizetype bytes = n > 0 ? n - 1 : 0;
+    for (const qsizetype w : textWidths)
+        bytes += std::max(w, OtherWidth) * BytesPerCharacter + Blanks;
+    return bytes;
+}
+
 ImportLines::Reader::Reader(const QString &path) : m_name(path)
 {
     open();
@@ -185,13 +199,12 @@ void ImportLines::Reader::open()
     m_device = std::move(file);
 }
 
-// Reads every byte once: the lines counted, the encoding decided.
+// Reads every byte once: the lines counted, a file of plain ASCII told.
 void ImportLines::Reader::scan()
 {
     std::vector<char> chunk(size_t(std::min<qint64>(std::max<qint64>(m_size, 1), ChunkBytes)));
     qint64 seen = 0;
     bool ascii = true;
-    Utf8Check utf8;
     char last = '\n';
     while (seen < m_size) {
         const qint64 n = m_device->read(chunk.data(), std::min<qint64>(qint64(chunk.size()), m_size - seen));
@@ -203,14 +216,12 @@ void ImportLines::Reader::scan()
         last = chunk[size_t(n - 1)];
         if (ascii && anyHigh(chunk.data(), n))
             ascii = false;
-        if (!ascii && !utf8.failed())
-            utf8.feed(reinterpret_cast<const uchar *>(chunk.data()), reinterpret_cast<const uchar *>(chunk.data() + n));
         seen += n;
     }
     m_size = seen;
     if (last != '\n')
         ++m_lines;
-    m_encoding = ascii ? Encoding::Ascii : utf8.valid() ? Encoding::Utf8 : Encoding::Ansi;
+    m_encoding = ascii ? Encoding::Ascii : Encoding::Text;
     if (!m_device->seek(0))
         refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
     m_left = m_size;
@@ -219,7 +230,21 @@ void ImportLines::Reader::scan()
 
 QString ImportLines::Reader::encodingNote() const
 {
-    return readAsAnsi() ? QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252") : QString();
+    if (m_ansiLines == 0)
+        return QString();
+    QStringList numbers;
+    for (const int n : m_ansiAt)
+        numbers << QString::number(n);
+    if (m_ansiLines > qsizetype(m_ansiAt.size()))
+        numbers << QStringLiteral("Dan Seterusnya");
+    return QStringLiteral("%1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 (Baris Ke: %2)")
+        .arg(m_ansiLines)
+        .arg(numbers.join(QStringLiteral(", ")));
+}
+
+QString ImportLines::Reader::overlongRefusal() const
+{
+    return QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); ").arg(m_lineLimit);
 }
 
 // More bytes after those not yet cut; false when the file has none left.
@@ -252,6 +277,8 @@ void ImportLines::Reader::rewind()
     m_number = 0;
     m_control = false;
     m_overlong = false;
+    m_ansiLines = 0;
+    m_ansiAt.clear();
 }
 
 bool ImportLines::Reader::next()
@@ -367,24 +394,42 @@ void ImportLines::Reader::take(qsizetype begin, qsizetype end)
         m_bytes = QLatin1StringView(p, n);
         return;
     }
+    decode(p, n);
+    blankAndCheck(reinterpret_cast<char16_t *>(m_text.data()), m_textSize);
+}
+
+// The bytes of a line of a file that is not all ASCII into m_text: as they
+// stand when they are ASCII, as UTF-8 when they are valid UTF-8, otherwise in
+// the code page, the line then counted among those read so.
+void ImportLines::Reader::decode(const char *p, qsizetype n)
+{
+    if (m_number == 1 && n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+        p += 3; // the file's byte-order mark
+        n -= 3;
+    }
     if (m_text.size() < n)
         m_text.resize(std::max(n, 2 * m_text.size()));
     QChar *const out = m_text.data();
-    if (m_encoding == Encoding::Utf8) {
-        // Each line alone and every byte-order mark kept: only the file's
-        // first one is dropped.
-        QStringDecoder utf8(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        m_textSize = utf8.appendToBuffer(out, QByteArrayView(p, n)) - out;
-        if (m_number == 1 && m_textSize > 0 && out[0] == QChar(0xFEFF)) {
-            std::memmove(out, out + 1, size_t(m_textSize - 1) * sizeof(QChar));
-            --m_textSize;
-        }
-    } else {
-        Ansi::decodeInto(QByteArrayView(p, n), out);
-        m_textSize = n;
+    m_textSize = n;
+    if (!anyHigh(p, n)) {
+        auto *u = reinterpret_cast<char16_t *>(out);
+        for (qsizetype i = 0; i < n; ++i)
+            u[i] = char16_t(uchar(p[i]));
+        return;
     }
-    blankAndCheck(reinterpret_cast<char16_t *>(out), m_textSize);
+    Utf8Check utf8;
+    utf8.feed(reinterpret_cast<const uchar *>(p), reinterpret_cast<const uchar *>(p + n));
+    if (utf8.valid()) {
+        // Each line alone, a byte-order mark inside the file kept as text.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        m_textSize = decoder.appendToBuffer(out, QByteArrayView(p, n)) - out;
+        return;
+    }
+    Ansi::decodeInto(QByteArrayView(p, n), out);
+    if (m_ansiAt.size() < FirstAnsiLines)
+        m_ansiAt.push_back(m_number);
+    ++m_ansiLines;
 }
 
 QString ImportLines::Reader::text() const

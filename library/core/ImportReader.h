@@ -18,6 +18,14 @@ namespace ImportLines {
 qint64 sizeLimit();
 void setSizeLimit(qint64 bytes);
 
+// The longest line of a file of ";"-separated fields whose field p holds at
+// most textWidths[p] characters of text; a field that holds no free text (a
+// code, a month, a date, a number) is given 0 and takes what the widest of
+// those can be. Each character is counted at its most in UTF-8 and each field
+// with the blanks a person leaves around it, so a valid line padded so is
+// never longer.
+qsizetype longestLine(const std::vector<qsizetype> &textWidths);
+
 // An import file read line after line, never held whole: the counterparty,
 // certificate and SSP/PBK imports all read through here, so that each sees
 // the same lines, the same encoding decision and the same refusal of control
@@ -25,11 +33,15 @@ void setSizeLimit(qint64 bytes);
 //
 // Opening refuses what is no regular file (a folder, a FIFO, a device: "File
 // <name> Bukan File Biasa") and a file past sizeLimit() with its size named,
-// and reads the bytes once to decide how the file is read: plain ASCII as its
-// bytes, valid UTF-8 as UTF-8 (a leading byte-order mark dropped), anything
-// else as a whole in the ANSI code page (Windows-1252). The lines then follow
-// from the start: they end at LF or CR LF, the line end of the last line opens
-// no line of its own, and a carriage return inside a line reads as a blank.
+// and reads the bytes once to count the lines and to tell a file of plain
+// ASCII, whose lines are taken as their bytes. The lines then follow from the
+// start: they end at LF or CR LF, the line end of the last line opens no line
+// of its own, and a carriage return inside a line reads as a blank. Each line
+// of any other file is read as UTF-8 where it is valid UTF-8 and in the ANSI
+// code page (Windows-1252) otherwise, so a file typed mostly in UTF-8 with a
+// stray byte here and there keeps its UTF-8 names; the lines read in the code
+// page are counted, and the note says which. A byte-order mark opening the
+// file is dropped.
 //
 // A reader may be given the longest line it takes (setLineLimit): a longer
 // line is passed over to its end without being held, and only its number and
@@ -49,10 +61,12 @@ public:
     bool isEmpty() const { return m_size == 0; } // zero bytes
     // The lines the file holds, as the opening counted them.
     qsizetype lineCount() const { return m_lines; }
-    // Neither UTF-8 nor plain ASCII: read as Windows-1252.
-    bool readAsAnsi() const { return m_encoding == Encoding::Ansi; }
-    // What an import's closing summary adds for the way the file was read:
-    // empty for UTF-8 and ASCII, a sentence for the ANSI code page.
+    // Lines read so far that were not valid UTF-8, read as Windows-1252.
+    bool readAsAnsi() const { return m_ansiLines > 0; }
+    qsizetype ansiLineCount() const { return m_ansiLines; }
+    // What an import says of the way the lines read so far were read: empty
+    // when each was ASCII or UTF-8, otherwise how many were read in the code
+    // page and the first of their numbers.
     QString encodingNote() const;
 
     // The longest line taken, in bytes without its line end; 0 (the default)
@@ -83,9 +97,11 @@ public:
     // empty, and only the count of its fields (its ";" + 1) is known.
     bool overlong() const { return m_overlong; }
     qsizetype overlongFields() const { return m_overlongFields; }
+    // Why such a line is refused: "Baris Terlalu Panjang (Paling Panjang 1107 Byte); ".
+    QString overlongRefusal() const;
 
 private:
-    enum class Encoding { Ascii, Utf8, Ansi };
+    enum class Encoding { Ascii, Text }; // the whole file plain ASCII, or any other
     void open();
     void scan();
     bool fill();
@@ -93,6 +109,7 @@ private:
     void passOver();
     void passedOver(qsizetype separators);
     template <typename Char> void blankAndCheck(Char *p, qsizetype n);
+    void decode(const char *p, qsizetype n);
 
     QString m_name;
     std::unique_ptr<QIODevice> m_device;
@@ -100,6 +117,8 @@ private:
     qint64 m_left = 0; // of them, still to be read into the buffer
     qsizetype m_lines = 0;
     Encoding m_encoding = Encoding::Ascii;
+    qsizetype m_ansiLines = 0; // lines read in the code page
+    std::vector<int> m_ansiAt; // the first of their numbers
 
     std::vector<char> m_buffer; // bytes read, not yet cut into lines from m_at to m_end
     qsizetype m_at = 0, m_end = 0;

@@ -7,6 +7,8 @@
 #include "library/core/SafeWrite.h"
 
 namespace {
+constexpr int FieldCount = 8;
+
 // A value appended to a line in the ANSI code page: a line break (CR LF, CR or
 // LF) becomes one space, and a ";" (which would split the line) a ",".
 void appendField(QByteArray &out, const QString &value)
@@ -81,16 +83,36 @@ void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, c
     f.commit();
 }
 
+qsizetype PartnerFile::longestLine()
+{
+    // NPWP, name, invoice code, kind (a number), address, postcode, phone, trade name.
+    return ImportLines::longestLine({15, 50, 9, 0, 255, 5, 30, 30});
+}
+
 PartnerFile::Reading PartnerFile::read(const QString &path)
 {
     ImportLines::Reader file(path);
+    // A line longer than a counterparty's longest is passed over unread.
+    file.setLineLimit(longestLine());
     const QStringList expected = header().split(QLatin1Char(';'));
     Reading r;
-    r.readAsAnsi = file.readAsAnsi();
-    r.encodingNote = file.encodingNote();
     bool headerSeen = false;
     QStringList fields;
+    const auto finish = [&](int formatErrorLine) {
+        r.formatErrorLine = formatErrorLine;
+        r.readAsAnsi = file.readAsAnsi();
+        r.encodingNote = file.encodingNote();
+        return std::move(r);
+    };
     while (file.next()) {
+        if (file.overlong()) {
+            // Neither the header nor a line of eight fields, or refused by its number.
+            if (!headerSeen || file.overlongFields() != FieldCount)
+                return finish(file.number());
+            r.records.push_back(
+                {file.number(), QStringList(FieldCount, QString()), file.overlongRefusal() + lineMark(file.number())});
+            continue;
+        }
         file.splitTrimmed(fields);
         if (fields.size() == 1 && fields.at(0).isEmpty())
             continue; // a blank line
@@ -99,17 +121,13 @@ PartnerFile::Reading PartnerFile::read(const QString &path)
             bool same = fields.size() == expected.size();
             for (int k = 0; same && k < fields.size(); ++k)
                 same = fields.at(k).compare(expected.at(k), Qt::CaseInsensitive) == 0;
-            if (!same) {
-                r.formatErrorLine = file.number();
-                return r;
-            }
+            if (!same)
+                return finish(file.number());
             continue;
         }
-        if (fields.size() != 8) {
-            r.formatErrorLine = file.number();
-            return r;
-        }
+        if (fields.size() != FieldCount)
+            return finish(file.number());
         r.records.push_back({file.number(), fields, file.refusal()});
     }
-    return r;
+    return finish(0);
 }

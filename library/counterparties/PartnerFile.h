@@ -19,21 +19,29 @@ QString line(const Partner &p);
 // a failure never leaves half a file; progress gets the rows written so far.
 void write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress = {});
 
+// The longest line a counterparty's can be, in bytes: each field at its
+// longest (ImportLines::longestLine).
+qsizetype longestLine();
+
 struct Record
 {
     int line = 0;       // line number in the file, from 1
-    QStringList fields; // the eight fields, trimmed
-    QString refusal;    // empty, or why the line cannot be taken (a control character)
+    QStringList fields; // the eight fields, trimmed; empty texts for a line too long to read
+    // Empty, or why the line cannot be taken: a control character, or a line
+    // longer than longestLine(), passed over unread ("Baris Terlalu Panjang
+    // (Paling Panjang 1626 Byte); (Baris Ke: 5)").
+    QString refusal;
 };
 struct Reading
 {
     std::vector<Record> records;
     // 0 when the whole file was read; otherwise the line at which the reading
     // stopped: a header that is not the counterparty file's, or a line that does
-    // not split into eight fields. The records before it are kept.
+    // not split into eight fields (one too long to read among them). The
+    // records before it are kept.
     int formatErrorLine = 0;
-    bool readAsAnsi = false; // neither UTF-8 nor ASCII: read as Windows-1252
-    QString encodingNote;    // what the closing summary says of that; empty for UTF-8
+    bool readAsAnsi = false; // a line read was neither UTF-8 nor ASCII: read as Windows-1252
+    QString encodingNote;    // what the window says of that before the store and in its summary
 };
 // Reads a counterparty file through the import reader, line after line;
 // blank lines are skipped. Throws LibraryError when the file is refused or

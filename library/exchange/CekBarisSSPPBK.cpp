@@ -1,5 +1,6 @@
 #include "library/exchange/CekBarisSSPPBK.h"
 
+#include "library/core/ImportReader.h"
 #include "library/exchange/ImportText.h"
 
 #include <QDate>
@@ -43,6 +44,7 @@ const QString Ssp = QStringLiteral("SSP");
 const QString Pbk = QStringLiteral("PBK");
 const QString NtppNihil = QStringLiteral("0000000000000000");
 constexpr qint64 MaxRupiah = 999999999999999LL;
+constexpr qsizetype PbkNumberWidth = 100;
 
 // Plain digits, the usual form of every number of a line, are read without
 // the general number rules.
@@ -117,6 +119,13 @@ std::optional<qint64> SSPPBKCodes::rupiah(const QString &text)
     return v;
 }
 
+qsizetype SSPPBKCodes::longestLine()
+{
+    std::vector<qsizetype> widths(SSPPBKFieldCount, 0);
+    widths[3] = PbkNumberWidth;
+    return ImportLines::longestLine(widths);
+}
+
 bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reasons)
 {
     if (fields.size() != SSPPBKFieldCount) {
@@ -174,7 +183,7 @@ bool CekBarisSSPPBK(const QStringList &fields, SSPPBKContext &ctx, QString &reas
     } else if (pbk) {
         if (number.isEmpty())
             reasons += QStringLiteral("Nomor Bukti PBK Tidak Boleh Kosong; ");
-        else if (number.size() > 100)
+        else if (number.size() > PbkNumberWidth)
             reasons += QStringLiteral("Panjang Nomor Bukti PBK Maksimal 100 Karakter; ");
         else if (number == QLatin1String("-") || ctx.pbk.contains(number)) // "-" is the draft's
             reasons += QStringLiteral("Nomor Bukti PBK Telah Dipakai; ");

@@ -44,4 +44,8 @@ bool isArticle(const QString &article);
 // rupiah; empty when the text is no number, or below zero, or its rupiah pass
 // the fifteen digits an amount holds.
 std::optional<qint64> rupiah(const QString &text);
+// The longest line, in bytes, that a valid SSP or PBK line can be: its only
+// text is the PBK number (at most 100 characters); every other field is a
+// code, a month, a year, a date or an amount.
+qsizetype longestLine();
 } // namespace SSPPBKCodes

@@ -1,5 +1,6 @@
 #include "library/exchange/ImportLayouts.h"
 
+#include "library/core/ImportReader.h"
 #include "library/core/Scaled.h"
 #include "library/documents/CertificateLines.h"
 #include "library/exchange/ImportFamilies.h"
@@ -169,13 +170,10 @@ std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
 
 qsizetype ImportLayouts::longestLine(int pasal)
 {
-    // A position that holds no text: a code, a date, a number written with
-    // its groups and decimals, or a cell no layout reads.
-    constexpr qsizetype OtherWidth = 32;
-    constexpr qsizetype BytesPerCharacter = 3; // UTF-8 of one UTF-16 unit
-    constexpr qsizetype Blanks = 16;           // around a field, trimmed
+    // Each position as wide as the widest text any form of the family holds
+    // there; a code, a date, a number or a cell no layout reads holds none.
     const int n = ImportFamilies::fieldCount(pasal);
-    std::vector<qsizetype> widest(size_t(std::max(n, 0)), OtherWidth);
+    std::vector<qsizetype> widest(size_t(std::max(n, 0)), 0);
     for (const QString &code : ImportFamilies::formCodes(pasal)) {
         const Layout &l = of(code);
         for (int p = 0; p < n && p < l.cells.size(); ++p)
@@ -183,8 +181,5 @@ qsizetype ImportLayouts::longestLine(int pasal)
                 cell && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits))
                 widest[size_t(p)] = std::max(widest[size_t(p)], qsizetype(cell->max));
     }
-    qsizetype bytes = n > 0 ? n - 1 : 0;
-    for (const qsizetype w : widest)
-        bytes += w * BytesPerCharacter + Blanks;
-    return bytes;
+    return ImportLines::longestLine(widest);
 }

@@ -7,11 +7,6 @@
 
 #include <vector>
 
-QString lineMark(int line)
-{
-    return QStringLiteral("(Baris Ke: %1)").arg(line);
-}
-
 namespace {
 // Lines a block holds at most, and characters: enough that the database is
 // asked seldom, few enough that a block takes little memory.
@@ -24,7 +19,7 @@ struct LineState
     int number = 0;
     bool overlong = false;
     qsizetype overlongFields = 0;
-    QString refusal; // a control character's
+    QString refusal; // a control character's, or the reader's for a line passed over
 };
 
 // The load's side of every line: the field count, then the reader's refusal
@@ -32,8 +27,8 @@ struct LineState
 class Lines
 {
 public:
-    Lines(ImportLoad &load, int fieldCount, qsizetype limit, const ImportLoad::Check &check)
-        : m_load(load), m_fieldCount(fieldCount), m_limit(limit), m_check(check)
+    Lines(ImportLoad &load, int fieldCount, const ImportLoad::Check &check)
+        : m_load(load), m_fieldCount(fieldCount), m_check(check)
     {
     }
 
@@ -45,9 +40,7 @@ public:
             // Longer than any valid line: never held, refused by its number.
             if (line.overlongFields != m_fieldCount)
                 return stop(number);
-            m_load.refused.add(number, {},
-                               QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); ").arg(m_limit) +
-                                   lineMark(number));
+            m_load.refused.add(number, {}, line.refusal + lineMark(number));
             return true;
         }
         split(m_fields);
@@ -76,7 +69,6 @@ private:
 
     ImportLoad &m_load;
     const int m_fieldCount;
-    const qsizetype m_limit;
     const ImportLoad::Check &m_check;
     // Each line is split into one list that keeps what repeats from line to
     // line; the checks trim every field themselves, so handing them trimmed
@@ -91,7 +83,9 @@ LineState stateOf(const ImportLines::Reader &file)
     s.number = file.number();
     s.overlong = file.overlong();
     s.overlongFields = file.overlongFields();
-    if (file.hasControl())
+    if (s.overlong)
+        s.refusal = file.overlongRefusal();
+    else if (file.hasControl())
         s.refusal = file.refusal();
     return s;
 }
@@ -185,7 +179,6 @@ private:
 ImportLoad start(ImportLines::Reader &file)
 {
     ImportLoad load;
-    load.encodingNote = file.encodingNote();
     load.emptyFile = file.isEmpty();
     if (!load.emptyFile)
         load.valid.reserve(file.lineCount());
@@ -198,13 +191,15 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     ImportLoad load = start(file);
     if (load.emptyFile)
         return load;
-    Lines lines(load, fieldCount, file.lineLimit(), check);
+    Lines lines(load, fieldCount, check);
     while (file.next()) {
         if (file.number() == 1)
             continue;
         if (!lines.take(stateOf(file), [&file](QStringList &fields) { file.splitTrimmed(fields); }))
             break;
     }
+    // How the lines were read is known once they have been.
+    load.encodingNote = file.encodingNote();
     return load;
 }
 
@@ -214,14 +209,15 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     ImportLoad load = start(file);
     if (load.emptyFile)
         return load;
-    Lines lines(load, fieldCount, file.lineLimit(), check);
+    Lines lines(load, fieldCount, check);
     Block block;
-    while (block.read(file)) {
+    bool more = true;
+    while (more && block.read(file)) {
         ahead(block.field(aheadField));
-        for (int i = 0; i < block.size(); ++i)
-            if (!lines.take(block.state(i), [&block, i](QStringList &fields) { block.split(i, fields); }))
-                return load;
+        for (int i = 0; more && i < block.size(); ++i)
+            more = lines.take(block.state(i), [&block, i](QStringList &fields) { block.split(i, fields); });
     }
+    load.encodingNote = file.encodingNote();
     return load;
 }
 
@@ -239,6 +235,20 @@ ImportLoad ImportLoad::certificates(ImportLines::Reader &file, ImportContext &ct
     return run(
         file, fieldCount, check, [&ctx](const QStringList &numbers) { ctx.storedNoBukti = ctx.storedAmong(numbers); },
         7);
+}
+
+ImportLoad ImportLoad::ssppbk(ImportLines::Reader &file, SSPPBKContext &ctx)
+{
+    // A line longer than the longest an SSP or PBK can be is passed over unread.
+    file.setLineLimit(SSPPBKCodes::longestLine());
+    return run(file, SSPPBKFieldCount,
+               [&ctx](QStringList &fields, QString &reasons) { return CekBarisSSPPBK(fields, ctx, reasons); });
+}
+
+ImportLoad ImportLoad::ssppbk(const QByteArray &bytes, SSPPBKContext &ctx)
+{
+    ImportLines::Reader file(bytes);
+    return ssppbk(file, ctx);
 }
 
 ImportLoad ImportLoad::run(const QByteArray &bytes, int fieldCount, const Check &check)

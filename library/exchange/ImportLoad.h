@@ -1,5 +1,7 @@
 #pragma once
+#include "library/core/ImportLines.h"
 #include "library/core/ImportReader.h"
+#include "library/exchange/CekBarisSSPPBK.h"
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportRows.h"
 
@@ -7,9 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-// The mark of a line in messages: "(Baris Ke: 6)".
-QString lineMark(int line);
 
 // Reading a certificate or SSP/PBK file, line after line through the import
 // reader, once: line 1 is the header and is skipped, every further line is
@@ -24,7 +23,7 @@ struct ImportLoad
     int formatErrorLine = 0; // the line whose field count was wrong
     ImportRows valid;
     ImportRows refused;
-    QString encodingNote; // the reader's, for the closing summary
+    QString encodingNote; // the reader's, of the lines read, said before the store and in its summary
 
     // A file that holds no line after its header.
     bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refused.isEmpty(); }
@@ -43,7 +42,11 @@ struct ImportLoad
     // longer than the family's longest passed over, and the stored numbers
     // asked for a block's lines at a time (ImportContext::storedAmong).
     static ImportLoad certificates(ImportLines::Reader &file, ImportContext &ctx);
+    // The SSP and PBK file: its count and CekBarisSSPPBK over `ctx`, lines
+    // longer than an SSP's or PBK's longest passed over.
+    static ImportLoad ssppbk(ImportLines::Reader &file, SSPPBKContext &ctx);
     // The same over a file's bytes.
     static ImportLoad run(const QByteArray &bytes, int fieldCount, const Check &check);
     static ImportLoad certificates(const QByteArray &bytes, ImportContext &ctx);
+    static ImportLoad ssppbk(const QByteArray &bytes, SSPPBKContext &ctx);
 };

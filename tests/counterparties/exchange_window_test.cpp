@@ -12,6 +12,7 @@
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
 #include "library/core/cDataGateway.h"
+#include "library/counterparties/PartnerFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,8 +250,8 @@ private slots:
     }
 
     // A line with a control character is refused with its line and column; a
-    // file that is not UTF-8 is named as read in the code page as soon as it
-    // is loaded, and again in the summary.
+    // file that is not UTF-8 has its lines named as read in the code page as
+    // soon as it is loaded, and again in the summary.
     void controlCharactersAndTheCodePage()
     {
         TestDb db;
@@ -264,7 +265,9 @@ private slots:
         w.showChild();
         MsgBoxScript boxes;
         FileDialogScript files;
-        boxes.answer(MsgResult::Ok, QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252"));
+        const QString note =
+            QStringLiteral("1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 (Baris Ke: 2)");
+        boxes.answer(MsgResult::Ok, note);
         load(w, files, file);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(w.validModel()->rowCount(), 1);
@@ -273,8 +276,8 @@ private slots:
         QCOMPARE(w.errorModel()->row(0).last(), QStringLiteral("Baris 3 Kolom 2 Berisi Karakter Kontrol; "));
         QCOMPARE(w.errorModel()->row(1).last(), QStringLiteral("Baris 4 Kolom 5 Berisi Karakter Kontrol; "));
         boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 1\r\nJumlah Data Yang Dilewati : 0"
-                                                   "\r\nJumlah Data Yang Ditolak : 2\r\nFile Bukan UTF-8 Yang Valid, "
-                                                   "Dibaca Sebagai Windows-1252"));
+                                                   "\r\nJumlah Data Yang Ditolak : 2\r\n") +
+                                        note);
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(cPartnerInfo().count(), 1);
@@ -318,13 +321,15 @@ private slots:
             QCOMPARE(t.w.errorModel()->row(0).last(), reason);
     }
 
-    // Mostly UTF-8 with one byte of the code page: read in the code page as a
-    // whole, said as soon as the file is loaded, before anything is stored,
-    // so that the clerk can stop there; the summary says it again.
+    // Mostly UTF-8 with one byte of the code page: each line read as UTF-8
+    // where it is valid UTF-8 and in the code page otherwise, the lines read
+    // in the code page named as soon as the file is loaded, before anything
+    // is stored, so that the clerk can stop there; the summary says it again.
     void aMostlyUtf8FileIsNamed()
     {
         ImportWindow t;
-        const QString note = QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252");
+        const QString note =
+            QStringLiteral("1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 (Baris Ke: 3)");
         t.boxes.answer(MsgResult::Ok, note);
         t.load(t.file(Header + realNpwp(1).toLatin1() +
                       ";ANDI \xC3\x9C"
@@ -334,13 +339,35 @@ private slots:
         QCOMPARE(t.boxes.texts(), QStringList{note});
         QCOMPARE(cPartnerInfo().count(), 0);
         QCOMPARE(t.w.validModel()->rowCount(), 2);
-        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI Ãœ"
-                                                                "BER"));
+        QCOMPARE(t.w.validModel()->row(0).at(2), QStringLiteral("ANDI ÜBER"));
+        QCOMPARE(t.w.validModel()->row(1).at(2), QStringLiteral("PT MÜLLER"));
         t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 2\r\nJumlah Data Yang Dilewati : 0"
-                                                     "\r\nJumlah Data Yang Ditolak : 0\r\nFile Bukan UTF-8 Yang Valid, "
-                                                     "Dibaca Sebagai Windows-1252"));
+                                                     "\r\nJumlah Data Yang Ditolak : 0\r\n") +
+                                          note);
         QTest::mouseClick(t.w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
         QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("ANDI ÜBER"));
+        QCOMPARE(cPartnerInfo().find(realNpwp(2))->nama, QStringLiteral("PT MÜLLER"));
+    }
+
+    // A line longer than any counterparty's is refused by its number unread,
+    // and the lines after it are listed and stored.
+    void aLineOverTheCapIsRefusedByItsNumber()
+    {
+        ImportWindow t;
+        t.load(t.file(Header + realNpwp(1).toLatin1() + ";" + QByteArray(3 << 20, 'X') + ";;1;JL. A;;;\r\n" +
+                      realNpwp(2).toLatin1() + ";PT B;;1;JL. B;;;\r\n"));
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(t.w.validModel()->rowCount(), 1);
+        QCOMPARE(t.w.errorModel()->rowCount(), 1);
+        QCOMPARE(t.w.errorModel()->row(0).last(),
+                 QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)")
+                     .arg(PartnerFile::longestLine()));
+        t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 1"));
+        QTest::mouseClick(t.w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(cPartnerInfo().count(), 1);
+        QVERIFY(cPartnerInfo().find(realNpwp(2)));
     }
 
     // A FIFO, a folder or a file past the limit is refused by its name before

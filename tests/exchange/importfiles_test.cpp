@@ -11,6 +11,8 @@
 #include "common/ImportRowsModel.h"
 #include "exchange/frmImporSSPPBK.h"
 #include "exchange/frmImportRArIvad.h"
+#include "library/exchange/CekBarisSSPPBK.h"
+#include "library/exchange/ImportLayouts.h"
 
 #include <QDir>
 #include <QTest>
@@ -149,10 +151,11 @@ private slots:
         });
     }
 
-    // Mostly UTF-8 with one byte of the code page: the whole file is read in
-    // the code page, and the window says so as soon as the file is loaded, so
-    // that the clerk can stop before anything is stored (and the closing
-    // summary says it again); a UTF-8 file says nothing.
+    // Mostly UTF-8 with one byte of the code page: each line is read as
+    // UTF-8 where it is valid UTF-8 and in the code page otherwise, and the
+    // window names the lines read in the code page as soon as the file is
+    // loaded, so that the clerk can stop before anything is stored (and the
+    // closing summary says it again); a UTF-8 file says nothing.
     void theCodePageIsNamed_data()
     {
         QTest::addColumn<int>("kind");
@@ -166,7 +169,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, mixed);
-        const QString note = QStringLiteral("File Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252");
+        const QString note =
+            QStringLiteral("1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 (Baris Ke: 3)");
         inWindow(kind, [&](auto &t) {
             const int p = kind == Certificates ? 5 : 3;
             t.choose(t.file(twoLines(kind,
@@ -182,9 +186,7 @@ private slots:
             QCOMPARE(boxes.shown().size(), mixed ? 1 : 0);
             QCOMPARE(t.valid(), 2);
             const ImportRowsModel *m = t.w->validModel();
-            QCOMPARE(m->cell(0, p + 1), mixed ? QStringLiteral("ANDI Ãœ"
-                                                               "BER")
-                                              : QStringLiteral("ANDI ÜBER"));
+            QCOMPARE(m->cell(0, p + 1), QStringLiteral("ANDI ÜBER"));
             QCOMPARE(m->cell(1, p + 1), QStringLiteral("MÜLLER"));
             // The clerk who stops at the question stores nothing.
             boxes.answer(MsgResult::No, QStringLiteral("Apakah Data Tersebut Akan DiImpor"));
@@ -200,6 +202,38 @@ private slots:
             QCOMPARE(boxes.shown().at(mixed ? 3 : 2).text,
                      QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris (Record)") +
                          (mixed ? QStringLiteral("\r\n") + note : QString()));
+        });
+    }
+
+    // A line longer than any valid line of the import is refused by its
+    // number unread, in the list of refused lines, and the lines after it
+    // are loaded and stored.
+    void aLineOverTheCapIsRefusedByItsNumber_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("certificates") << int(Certificates);
+        QTest::newRow("payments") << int(Payments);
+    }
+    void aLineOverTheCapIsRefusedByItsNumber()
+    {
+        QFETCH(int, kind);
+        inWindow(kind, [&](auto &t) {
+            const int p = kind == Certificates ? 5 : 3;
+            t.choose(t.file(twoLines(kind, line(kind, p, QByteArray(3 << 20, 'X')), p, "PT DUA")));
+            t.load();
+            QCOMPARE(t.valid(), 1);
+            QCOMPARE(t.refused(), 1);
+            const ImportRowsModel *m = t.w->errorModel();
+            const qsizetype cap = kind == Certificates ? ImportLayouts::longestLine(21) : SSPPBKCodes::longestLine();
+            QCOMPARE(m->cell(0, m->columnCount() - 1),
+                     QStringLiteral("Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)").arg(cap));
+            Drive::Boxes boxes;
+            boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Sebanyak 1 Baris"));
+            if (kind == Certificates)
+                boxes.answer(MsgResult::No, QStringLiteral("Tabel WP"));
+            t.insert();
+            QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+            QCOMPARE(stored(kind), 1);
         });
     }
 

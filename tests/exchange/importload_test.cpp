@@ -2,11 +2,16 @@
 #include "tests/support/TestRegistry.h"
 
 #include "library/core/Ansi.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/exchange/CekBarisSSPPBK.h"
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 QByteArray lineBytes(const QStringList &fields, const char *end = "\r\n")
@@ -28,6 +33,91 @@ QStringList numbered(int i, const QMap<int, QString> &changes = {})
     c.insert(7, QStringLiteral("BP-%1").arg(i));
     return ImportFixtures::line(QStringLiteral("F113301"), c);
 }
+
+// A file of each import that reads text, as far as its lines are concerned:
+// two valid lines after its header, the first of which (its field `pad`)
+// may be padded with blanks, and what the load made of the file.
+struct ImportOfLines
+{
+    QStringList first, second;
+    int pad = 0;
+    QByteArray header;
+    qsizetype cap = 0;
+    struct Outcome
+    {
+        int formatErrorLine = 0;
+        QList<int> valid;
+        QStringList refused; // "line: reasons"
+    };
+    std::function<Outcome(const QByteArray &)> load;
+
+    static ImportOfLines of(const QString &name)
+    {
+        ImportOfLines i;
+        i.header = "header\r\n";
+        const auto fromLoad = [](const ImportLoad &l) {
+            Outcome o;
+            o.formatErrorLine = l.formatErrorLine;
+            for (int r = 0; r < l.valid.size(); ++r)
+                o.valid << l.valid.line(r);
+            for (int r = 0; r < l.refused.size(); ++r)
+                o.refused << QStringLiteral("%1: %2").arg(l.refused.line(r)).arg(l.refused.reasons(r));
+            return o;
+        };
+        if (name == QLatin1String("certificates")) {
+            i.first = numbered(1);
+            i.second = numbered(2);
+            i.pad = 6;
+            i.cap = ImportLayouts::longestLine(21);
+            i.load = [fromLoad](const QByteArray &bytes) {
+                ImportContext c = ImportFixtures::context(21);
+                return fromLoad(ImportLoad::certificates(bytes, c));
+            };
+        } else if (name == QLatin1String("counterparties")) {
+            i.header = PartnerFile::header().toLatin1() + "\r\n";
+            i.first = QStringLiteral("012345678901000;PT A;;1;JL. A;;;").split(QLatin1Char(';'));
+            i.second = QStringLiteral("012345678902000;PT B;;1;JL. B;;;").split(QLatin1Char(';'));
+            i.pad = 4;
+            i.cap = PartnerFile::longestLine();
+            i.load = [](const QByteArray &bytes) {
+                QTemporaryDir dir;
+                QFile f(dir.filePath(QStringLiteral("wp.csv")));
+                if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                    qFatal("cannot write the file");
+                f.close();
+                const PartnerFile::Reading r = PartnerFile::read(f.fileName());
+                Outcome o;
+                o.formatErrorLine = r.formatErrorLine;
+                for (const PartnerFile::Record &rec : r.records)
+                    if (rec.refusal.isEmpty())
+                        o.valid << rec.line;
+                    else if (rec.fields == QStringList(8, QString()))
+                        o.refused << QStringLiteral("%1: %2").arg(rec.line).arg(rec.refusal);
+                    else
+                        o.refused << QStringLiteral("%1 with its fields").arg(rec.line);
+                return o;
+            };
+        } else {
+            const bool ssp = name == QLatin1String("SSP");
+            i.first = (ssp ? QStringLiteral("SSP21;05;2007;1234567890123456;15/05/2007;1500000;0111;100")
+                           : QStringLiteral("PBK21;05;2007;PBK-1;20/04/2007;250000;;"))
+                          .split(QLatin1Char(';'));
+            i.second = (ssp ? QStringLiteral("SSP21;05;2007;1234567890123457;15/05/2007;1500000;0111;100")
+                            : QStringLiteral("PBK21;05;2007;PBK-2;20/04/2007;250000;;"))
+                           .split(QLatin1Char(';'));
+            i.pad = 3;
+            i.cap = SSPPBKCodes::longestLine();
+            i.load = [fromLoad](const QByteArray &bytes) {
+                SSPPBKContext c;
+                c.pasal = 21;
+                c.masa = 5;
+                c.tahun = 2007;
+                return fromLoad(ImportLoad::ssppbk(bytes, c));
+            };
+        }
+        return i;
+    }
+};
 } // namespace
 
 // The file frame: header, field counts, line marks, encodings.
@@ -220,6 +310,62 @@ private slots:
             QVERIFY(c.partnerBaru.size() == 1); // the counterparty of the line read only
             QCOMPARE(asked, ahead ? QStringList({"BP-1"}) : QStringList());
         }
+    }
+
+    // Every import that reads a text file (certificates, SSP and PBK,
+    // counterparties) passes over a line longer than its longest valid line
+    // without holding it: with the import's field count it is refused by its
+    // number and the load goes on, with another count it stops the load, and
+    // a file without any line end is no more than an overlong header.
+    void everyImportPassesOverALineOverItsCap_data()
+    {
+        QTest::addColumn<QString>("import");
+        QTest::addColumn<int>("over");  // bytes past the cap; -1: the file has no line end
+        QTest::addColumn<int>("extra"); // fields more than the import's
+        for (const char *import : {"certificates", "SSP", "PBK", "counterparties"}) {
+            QTest::addRow("%s at the cap", import) << import << 0 << 0;
+            QTest::addRow("%s a byte over", import) << import << 1 << 0;
+            QTest::addRow("%s a byte over, a field more", import) << import << 1 << 1;
+            QTest::addRow("%s 3 MB over", import) << import << (3 << 20) << 0;
+            QTest::addRow("%s 3 MB without a line end", import) << import << -1 << 0;
+        }
+    }
+    void everyImportPassesOverALineOverItsCap()
+    {
+        QFETCH(QString, import);
+        QFETCH(int, over);
+        QFETCH(int, extra);
+        const ImportOfLines i = ImportOfLines::of(import);
+        QVERIFY(i.cap > 1000);
+        if (over < 0) {
+            // A wrong file chosen: bytes without a line end, the header's place.
+            const ImportOfLines::Outcome o = i.load(QByteArray(3 << 20, 'x'));
+            QCOMPARE(o.formatErrorLine, import == QLatin1String("counterparties") ? 1 : 0);
+            QVERIFY(o.valid.isEmpty() && o.refused.isEmpty());
+            return;
+        }
+        QStringList f = i.first;
+        for (int k = 0; k < extra; ++k)
+            f << QString();
+        f[i.pad] += QString(i.cap + over - f.join(QLatin1Char(';')).size(), QLatin1Char(' '));
+        const QByteArray body = f.join(QLatin1Char(';')).toLatin1();
+        QCOMPARE(body.size(), i.cap + over);
+        const ImportOfLines::Outcome o =
+            i.load(i.header + body + "\r\n" + i.second.join(QLatin1Char(';')).toLatin1() + "\r\n");
+        if (extra > 0) {
+            QCOMPARE(o.formatErrorLine, 2);
+            return;
+        }
+        QCOMPARE(o.formatErrorLine, 0);
+        if (over == 0) {
+            QCOMPARE(o.valid, QList<int>({2, 3}));
+            QVERIFY(o.refused.isEmpty());
+            return;
+        }
+        QCOMPARE(o.valid, QList<int>({3}));
+        QCOMPARE(
+            o.refused,
+            QStringList{QStringLiteral("2: Baris Terlalu Panjang (Paling Panjang %1 Byte); (Baris Ke: 2)").arg(i.cap)});
     }
 
     // The numbers of the valid lines: each held once, Latin-1 and wider text

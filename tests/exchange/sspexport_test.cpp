@@ -88,8 +88,7 @@ private slots:
         ImportDb::all();
         cImporSSPPBK lib;
         SSPPBKContext ctx = lib.context(ImportDb::Npwp, 21, 5, 2007);
-        const ImportLoad load =
-            ImportLoad::run(file, 8, [&](QStringList &f, QString &reasons) { return CekBarisSSPPBK(f, ctx, reasons); });
+        const ImportLoad load = ImportLoad::ssppbk(file, ctx);
         QCOMPARE(load.refused.size(), 0);
         QCOMPARE(load.valid.size(), 3);
         lib.store(ImportDb::Npwp, 21, 5, 2007, load.valid);

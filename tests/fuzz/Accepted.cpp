@@ -3,10 +3,14 @@
 #include "tests/fuzz/FuzzTarget.h"
 
 #include "common/Formats.h"
+#include "library/core/Ansi.h"
 #include "library/core/ExchangeText.h"
+#include "library/core/ImportReader.h"
 #include "library/core/Scaled.h"
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
+
+#include <QStringDecoder>
 
 #include <set>
 
@@ -39,6 +43,42 @@ void Accepted::checkRows(const ImportRows &valid, const ImportRows &refused, int
     };
     each(valid, true);
     each(refused, false);
+}
+
+void Accepted::checkLines(QByteArrayView input, qsizetype limit)
+{
+    ImportLines::Reader file(input.toByteArray());
+    file.setLineLimit(limit);
+    QList<QByteArray> lines = input.toByteArray().split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line opens none
+    qsizetype ansi = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray b = lines.at(i);
+        if (b.endsWith('\r'))
+            b.chop(1);
+        ZZ_FUZZ_CHECK(file.next() && file.number() == i + 1, QStringLiteral("line %1 not read").arg(i + 1));
+        if (limit > 0 && b.size() > limit) {
+            ZZ_FUZZ_CHECK(file.overlong() && file.overlongFields() == b.count(';') + 1,
+                          QStringLiteral("line %1 of %2 bytes not passed over").arg(i + 1).arg(b.size()));
+            continue;
+        }
+        ZZ_FUZZ_CHECK(!file.overlong(), QStringLiteral("line %1 of %2 bytes passed over").arg(i + 1).arg(b.size()));
+        if (i == 0 && b.startsWith("\xEF\xBB\xBF"))
+            b.remove(0, 3);
+        // Qt's own decoder, a mark inside the file kept as the reader keeps it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString want = utf8.decode(b);
+        if (utf8.hasError() || want.toUtf8() != b) {
+            want = Ansi::decode(b);
+            ++ansi;
+        }
+        want.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        ZZ_FUZZ_CHECK(file.text() == want, QStringLiteral("line %1 read as \"%2\"").arg(i + 1).arg(file.text()));
+    }
+    ZZ_FUZZ_CHECK(!file.next(), QStringLiteral("a line read past the file's"));
+    ZZ_FUZZ_CHECK(file.ansiLineCount() == ansi && file.encodingNote().isEmpty() == (ansi == 0),
+                  QStringLiteral("%1 lines named as read in the code page, of %2").arg(file.ansiLineCount()).arg(ansi));
 }
 
 namespace {

@@ -120,6 +120,7 @@ void certificateImport(int pasal, QByteArrayView input)
     TransactionGuard scratch; // never committed: every input meets the same database
     cImporRArIvad lib;
     ImportContext ctx = lib.context(ImportDb::Npwp, pasal, 5, 2007, 0, cekNpwp);
+    Accepted::checkLines(input, ImportLayouts::longestLine(pasal));
     const ImportLoad load = ImportLoad::certificates(input.toByteArray(), ctx);
     if (load.emptyFile || load.formatErrorLine) {
         ZZ_FUZZ_CHECK(load.valid.isEmpty() && load.refused.isEmpty(), QStringLiteral("rows kept from a refused file"));

@@ -1,5 +1,6 @@
 // The counterparty file: the reader, the line rules, the store of the
 // accepted lines and what the register then holds.
+#include "tests/fuzz/Accepted.h"
 #include "tests/fuzz/FuzzEnvironment.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -16,6 +17,7 @@ ZZ_FUZZ_TARGET(partner_file)
     Fuzz::ensureDatabase();
     TransactionGuard scratch; // never committed
     const QString path = Fuzz::writeScratch(QStringLiteral("partners.csv"), input);
+    Accepted::checkLines(input, PartnerFile::longestLine());
     const PartnerFile::Reading reading = PartnerFile::read(path);
     cPartnerInfo table;
     const PartnerImport::Registered known(table);

@@ -82,11 +82,11 @@ ZZ_FUZZ_TARGET(import_ssppbk)
 {
     Fuzz::ensureDatabase();
     const QByteArray bytes = input.toByteArray();
+    Accepted::checkLines(input, SSPPBKCodes::longestLine());
     for (int pasal : {21, 22, 23, 4, 15}) {
         TransactionGuard scratch; // never committed
         SSPPBKContext ctx = cImporSSPPBK().context(ImportDb::Npwp, pasal, 5, 2007);
-        const ImportLoad load = ImportLoad::run(
-            bytes, 8, [&ctx](QStringList &fields, QString &reasons) { return CekBarisSSPPBK(fields, ctx, reasons); });
+        const ImportLoad load = ImportLoad::ssppbk(bytes, ctx);
         if (load.emptyFile || load.formatErrorLine) {
             ZZ_FUZZ_CHECK(load.valid.isEmpty() && load.refused.isEmpty(),
                           QStringLiteral("rows kept from a refused file"));

@@ -12,58 +12,72 @@ class ImportLinesTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each line of a file that is not all ASCII is read as UTF-8 where it is
+    // valid UTF-8 and in the code page otherwise; `ansi` names the lines read
+    // in the code page, as the note names them.
     void linesAndTheirRefusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("texts");    // of every line
         QTest::addColumn<QStringList>("refusals"); // of every line
-        QTest::addColumn<bool>("ansi");
+        QTest::addColumn<QString>("ansi");
         const QString none;
-        QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{} << false;
-        QTest::newRow("one blank line") << QByteArray("\r\n") << QStringList{""} << QStringList{none} << false;
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{} << none;
+        QTest::newRow("one blank line") << QByteArray("\r\n") << QStringList{""} << QStringList{none} << none;
         QTest::newRow("LF and CR LF") << QByteArray("A;B\nC;D\r\nE") << QStringList{"A;B", "C;D", "E"}
-                                      << QStringList{none, none, none} << false;
+                                      << QStringList{none, none, none} << none;
         QTest::newRow("NUL inside a name")
             << QByteArray("H\r\n1;PT N\0UL;X\r\n", 16) << QStringList{"H", QString("1;PT N") + QChar(0) + "UL;X"}
-            << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; "} << false;
+            << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; "} << none;
         QTest::newRow("escape in the third field") << QByteArray("1;2;A\x1B"
                                                                  "B\r\n")
                                                    << QStringList{"1;2;A\x1B"
                                                                   "B"}
-                                                   << QStringList{"Baris 1 Kolom 3 Berisi Karakter Kontrol; "} << false;
+                                                   << QStringList{"Baris 1 Kolom 3 Berisi Karakter Kontrol; "} << none;
         QTest::newRow("delete") << QByteArray("\x7F;") << QStringList{"\x7F;"}
-                                << QStringList{"Baris 1 Kolom 1 Berisi Karakter Kontrol; "} << false;
+                                << QStringList{"Baris 1 Kolom 1 Berisi Karakter Kontrol; "} << none;
         QTest::newRow("C1 control in UTF-8") << QByteArray("A;\xC2\x85") << QStringList{QStringLiteral("A;\u0085")}
-                                             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << false;
+                                             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << none;
         QTest::newRow("byte the code page leaves undefined")
             << QByteArray("A;\x81") << QStringList{QStringLiteral("A;\u0081")}
-            << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << true;
-        QTest::newRow("tab is text") << QByteArray("A\tB;C") << QStringList{"A\tB;C"} << QStringList{none} << false;
+            << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << "1";
+        QTest::newRow("tab is text") << QByteArray("A\tB;C") << QStringList{"A\tB;C"} << QStringList{none} << none;
         QTest::newRow("carriage return inside reads as a blank")
-            << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"} << QStringList{none} << false;
+            << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"} << QStringList{none} << none;
         QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFM\xC3\x9CLLER")
-                                             << QStringList{QStringLiteral("MÜLLER")} << QStringList{none} << false;
+                                             << QStringList{QStringLiteral("MÜLLER")} << QStringList{none} << none;
+        // Only the mark opening the file is dropped, whatever its line is read as.
+        QTest::newRow("marks") << QByteArray("\xEF\xBB\xBFM\xDCLLER\r\n\xEF\xBB\xBF"
+                                             "B")
+                               << QStringList{QStringLiteral("MÜLLER"), QStringLiteral("\uFEFFB")}
+                               << QStringList{none, none} << "1";
         QTest::newRow("Windows-1252") << QByteArray("M\xDCLLER") << QStringList{QStringLiteral("MÜLLER")}
-                                      << QStringList{none} << true;
-        // Mostly UTF-8 with one stray byte: the whole file is read in the code
-        // page, and the reader says so.
-        QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF")
-                               << QStringList{QStringLiteral("MÃœLLER"), QStringLiteral("Aÿ")}
-                               << QStringList{none, none} << true;
+                                      << QStringList{none} << "1";
+        // Mostly UTF-8 with a stray byte: the UTF-8 lines keep their names,
+        // the line with the stray byte is read in the code page, and ASCII
+        // lines among them read as they stand.
+        QTest::newRow("mixed") << QByteArray("M\xC3\x9CLLER\r\nA\xFF;\x01\r\nB;C\r\n\xC3\x89\rA")
+                               << QStringList{QStringLiteral("MÜLLER"), QStringLiteral("Aÿ;\u0001"), "B;C",
+                                              QStringLiteral("É A")}
+                               << QStringList{none, "Baris 2 Kolom 2 Berisi Karakter Kontrol; ", none, none} << "2";
         // Not well-formed UTF-8 in subtler ways: read in the code page too.
         QTest::newRow("UTF-8 cut off at the end")
-            << QByteArray("A;\xC3") << QStringList{QStringLiteral("A;Ã")} << QStringList{none} << true;
+            << QByteArray("A;\xC3") << QStringList{QStringLiteral("A;Ã")} << QStringList{none} << "1";
+        QTest::newRow("UTF-8 cut off at the line end")
+            << QByteArray("A;\xC3\r\n\xA9") << QStringList{QStringLiteral("A;Ã"), QStringLiteral("©")}
+            << QStringList{none, none} << "1, 2";
         QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("À¯")}
-                                       << QStringList{none} << true;
+                                       << QStringList{none} << "1";
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("í\u00A0€")}
-                                   << QStringList{none} << true;
+                                   << QStringList{none} << "1";
     }
     void linesAndTheirRefusals()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, refusals);
-        QFETCH(bool, ansi);
+        QFETCH(QString, ansi);
+        const qsizetype ansiCount = ansi.isEmpty() ? 0 : ansi.count(QLatin1Char(',')) + 1;
         // The bytes in memory and the same bytes in a file read alike.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lines.csv"));
@@ -85,9 +99,35 @@ private slots:
             QCOMPARE(gotTexts, texts);
             QCOMPARE(gotRefusals, refusals);
             QVERIFY(!r->next());
-            QCOMPARE(r->readAsAnsi(), ansi);
-            QCOMPARE(r->encodingNote().isEmpty(), !ansi);
+            QCOMPARE(r->readAsAnsi(), ansiCount > 0);
+            QCOMPARE(r->ansiLineCount(), ansiCount);
+            QCOMPARE(r->encodingNote(),
+                     ansi.isEmpty() ? QString()
+                                    : QStringLiteral("%1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 "
+                                                     "(Baris Ke: %2)")
+                                          .arg(ansiCount)
+                                          .arg(ansi));
         }
+    }
+
+    // The note names how many lines were read in the code page and the first
+    // five of them.
+    void theNoteNamesTheFirstLinesReadInTheCodePage()
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= 12; ++i)
+            bytes += i % 2 ? QByteArray("PT \xC3\x9C"
+                                        "BER\r\n")
+                           : QByteArray("PT M\xDCLLER\r\n");
+        ImportLines::Reader r(bytes);
+        QStringList texts;
+        while (r.next())
+            texts << r.text();
+        QCOMPARE(texts.count(QStringLiteral("PT ÜBER")), 6);
+        QCOMPARE(texts.count(QStringLiteral("PT MÜLLER")), 6);
+        const QString note = QStringLiteral("6 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 "
+                                            "(Baris Ke: 2, 4, 6, 8, 10, Dan Seterusnya)");
+        QCOMPARE(r.encodingNote(), note);
     }
 
     // A line longer than the limit (its line end not counted) is passed over:

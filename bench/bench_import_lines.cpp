@@ -1,0 +1,293 @@
+// The peak memory of every import that reads a text file, each on two wrong
+// files: one line of 600 MB (after the header, with the import's own field
+// count, so that it is refused as a line, not as a wrong file), and a file of
+// 600 MB without a single line end. Each load runs through its window
+// (Pasal 21/26 certificates, SSP/PBK of Pasal 21/26, counterparties) in a
+// process of its own, whose peak resident set (VmHWM) is the figure; beside
+// it, in a process of its own too, raw SQLite's side of the same work: the
+// rows the load reads from the same database through the C API, and the file
+// read through in 1 MB pieces, its line ends and fields counted, with the same
+// result (the long line refused by its number, nothing valid). A peak of
+// 100 MB or more says MISSED.
+// Usage: bench_import_lines [megabytes]   (default 600; --small: 60)
+#include "bench/BenchStart.h"
+#include "bench/RawSqlite.h"
+#include "common/AppState.h"
+#include "common/MsgBox.h"
+#include "common/RowsModel.h"
+#include "common/Services.h"
+#include "counterparties/frmImportWP.h"
+#include "exchange/frmImporSSPPBK.h"
+#include "exchange/frmImportRArIvad.h"
+#include "library/core/DataSource.h"
+#include "library/core/cDataGateway.h"
+#include "library/counterparties/PartnerFile.h"
+#include "library/exchange/CekBarisSSPPBK.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const QString Npwp = QStringLiteral("092542943407000");
+constexpr double PeakGoalMb = 100;
+
+enum class Import { Certificates, Payments, Counterparties };
+struct Kind
+{
+    Import import;
+    const char *name;
+};
+const Kind Kinds[] = {
+    {Import::Certificates, "certificates"}, {Import::Payments, "payments"}, {Import::Counterparties, "counterparties"}};
+
+int fieldCount(Import i)
+{
+    return i == Import::Certificates ? ImportFamilies::fieldCount(21) : 8;
+}
+
+// The files of `megabytes`: the header and then one line of the import's
+// field count, one field of it `megabytes` long; or that many bytes without a
+// line end.
+QString writeFile(const QString &path, Import import, bool lineEnds, qint64 megabytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        std::abort();
+    const qint64 bytes = megabytes << 20;
+    if (lineEnds)
+        out.write(import == Import::Counterparties ? PartnerFile::header().toLatin1() + "\r\n" : "header\r\n");
+    if (lineEnds)
+        out.write("A;");
+    const QByteArray chunk(1 << 20, 'X');
+    for (qint64 left = bytes; left > 0; left -= chunk.size())
+        out.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
+    if (lineEnds)
+        out.write(QByteArray(fieldCount(import) - 2, ';') + "\r\n");
+    out.close();
+    return path;
+}
+
+struct Child
+{
+    bool ran = false;
+    double peakMb = 0, ms = 0;
+    long long valid = 0, refused = 0;
+    std::string said; // the first message shown, or the first refusal
+};
+
+long peakKb()
+{
+    // The process's own peak (VmHWM): getrusage's would carry the parent's
+    // from before the program was started in the child.
+    long kb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : status.readAll().split('\n'))
+            if (l.startsWith("VmHWM:"))
+                kb = l.mid(6).trimmed().split(' ').first().toLong();
+    return kb;
+}
+
+void put(const Child &c)
+{
+    std::printf("child %.1f %.1f %lld %lld %s\n", c.peakMb, c.ms, c.valid, c.refused, c.said.c_str());
+}
+
+// The window's side: the file chosen and loaded as a clerk does.
+int windowChild(int &argc, char **argv, Import import, const QString &db, const QString &path)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
+    DataSource::writeUserEntry(db);
+    App().strNPWP = Npwp;
+    App().strJnsWP = QStringLiteral("Pemungut");
+    MsgBoxScript boxes;
+    FileDialogScript files;
+    files.answer(path);
+    Child c;
+    QElapsedTimer t;
+    if (import == Import::Counterparties) {
+        auto *w = new frmImportWP;
+        w->showChild();
+        QApplication::processEvents();
+        w->cmdGetFile_Click();
+        t.start();
+        w->cmdLoad_Click();
+        c.ms = double(t.nsecsElapsed()) / 1e6;
+        c.valid = w->validModel()->rowCount();
+        c.refused = w->errorModel()->rowCount();
+        if (c.refused > 0)
+            c.said = w->errorModel()->rows().front().last().toStdString();
+        w->closeWindow();
+    } else {
+        ImportWindow *w =
+            import == Import::Payments ? static_cast<ImportWindow *>(new frmImporSSPPBK) : new frmImportRArIvad;
+        w->showChild();
+        QApplication::processEvents();
+        w->findChild<QComboBox *>(QStringLiteral("cmbMsPajak"))->setCurrentIndex(4);
+        w->findChild<QDateEdit *>(QStringLiteral("DtThPajak"))->setDate(QDate(2007, 1, 1));
+        w->cmdBrowse_Click();
+        t.start();
+        w->cmdLoad_Click();
+        c.ms = double(t.nsecsElapsed()) / 1e6;
+        c.valid = w->loaded().valid.size();
+        c.refused = w->loaded().refused.size();
+        if (c.refused > 0)
+            c.said = w->loaded().refused.reasons(0).toStdString();
+        w->closeWindow();
+    }
+    if (c.said.empty() && !boxes.shown().isEmpty())
+        c.said = boxes.shown().first().text.left(60).toStdString();
+    c.peakMb = double(peakKb()) / 1024.0;
+    put(c);
+    return 0;
+}
+
+// Raw SQLite's side: what the load reads of the database, then the file
+// read through, the line over `limit` bytes refused by its number.
+int rawChild(Import import, const QString &db, const QString &path, qsizetype limit)
+{
+    Child c;
+    QElapsedTimer t;
+    t.start();
+    {
+        RawSqlite raw(db);
+        switch (import) {
+        case Import::Certificates:
+            raw.read("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO", 3, 0);
+            break;
+        case Import::Payments:
+            raw.read("SELECT NTPP, TglSSP FROM DATSSP WHERE KODEPASAL = 21 AND MS_PAJAK = 5 AND TH_PAJAK = 2007", 2, 0);
+            raw.read("SELECT NoBuktiPBK FROM DATPBK WHERE KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007", 1, 0);
+            break;
+        case Import::Counterparties:
+            raw.read("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO", 3, 0);
+            break;
+        }
+    }
+    FILE *f = std::fopen(path.toLocal8Bit().constData(), "rb");
+    if (!f)
+        return 1;
+    std::vector<char> buffer(1 << 20);
+    long long line = 1, bytes = 0, fields = 1;
+    size_t n = 0;
+    const auto endLine = [&] {
+        if (line > 1 && bytes > limit && fields == fieldCount(import)) {
+            ++c.refused;
+            c.said = "line " + std::to_string(line) + " refused";
+        }
+        ++line;
+        bytes = 0;
+        fields = 1;
+    };
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+        for (size_t i = 0; i < n; ++i) {
+            if (buffer[i] == '\n') {
+                endLine();
+                continue;
+            }
+            ++bytes;
+            fields += buffer[i] == ';';
+        }
+    if (bytes > 0)
+        endLine();
+    std::fclose(f);
+    c.ms = double(t.nsecsElapsed()) / 1e6;
+    if (c.said.empty())
+        c.said = "nothing refused";
+    c.peakMb = double(peakKb()) / 1024.0;
+    put(c);
+    return 0;
+}
+
+Child runChild(const QString &side, const Kind &k, const QString &db, const QString &path)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--child=") + side, QString::fromLatin1(k.name), db, path});
+    Child c;
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return c;
+    for (const QByteArray &l : p.readAllStandardOutput().split('\n'))
+        if (l.startsWith("child ")) {
+            char said[256] = {};
+            c.ran = std::sscanf(l.constData(), "child %lf %lf %lld %lld %255[^\n]", &c.peakMb, &c.ms, &c.valid,
+                                &c.refused, said) >= 4;
+            c.said = said;
+        }
+    return c;
+}
+
+// The longest line the import takes.
+qsizetype limitOf(Import import)
+{
+    switch (import) {
+    case Import::Certificates:
+        return ImportLayouts::longestLine(21);
+    case Import::Payments:
+        return SSPPBKCodes::longestLine();
+    case Import::Counterparties:
+        break;
+    }
+    return PartnerFile::longestLine();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i + 3 < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--child=")) {
+            const QString side = QString::fromLatin1(argv[i] + 8);
+            Import import = Import::Certificates;
+            for (const Kind &k : Kinds)
+                if (QByteArray(argv[i + 1]) == k.name)
+                    import = k.import;
+            const QString db = QString::fromLocal8Bit(argv[i + 2]), path = QString::fromLocal8Bit(argv[i + 3]);
+            if (side == QLatin1String("raw")) {
+                QCoreApplication app(argc, argv);
+                return rawChild(import, db, path, limitOf(import));
+            }
+            return windowChild(argc, argv, import, db, path);
+        }
+    const BenchYears::Start<QCoreApplication> bench(argc, argv, 600);
+    const qint64 megabytes = bench.o.small ? 60 : bench.count;
+    cDataGateway().ExecSQL(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
+        {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
+         QStringLiteral("Pemungut")});
+    bool ok = true;
+    for (const bool lineEnds : {true, false}) {
+        std::printf("\n==== %s\n", lineEnds ? "one line of the import's fields" : "no line end at all");
+        for (const Kind &k : Kinds) {
+            const QString path =
+                writeFile(bench.dir.filePath(QStringLiteral("wrong.csv")), k.import, lineEnds, megabytes);
+            const Child ours = runChild(QStringLiteral("window"), k, bench.file, path);
+            const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
+            QFile::remove(path);
+            const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb;
+            ok = ok && met;
+            std::printf("  %-15s %lld MB: peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB%s); load %.0f ms, raw "
+                        "%.0f ms, x%.2f\n",
+                        k.name, megabytes, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0,
+                        PeakGoalMb, met ? "" : ", MISSED", ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
+            std::printf("  %-15s valid %lld, refused %lld: %s | raw: %s\n", "", ours.valid, ours.refused,
+                        ours.said.c_str(), raw.said.c_str());
+            std::fflush(stdout);
+        }
+    }
+    return ok ? 0 : 1;
+}

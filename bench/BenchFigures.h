@@ -4,6 +4,7 @@
 // ones, so that the end of the benchmark can set each old figure beside its
 // empty one with both ratios old/empty.
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -34,6 +35,69 @@ inline void begin(const std::string &name)
     std::printf("\n==== %s\n", name.c_str());
     std::fflush(stdout);
 }
+
+// Every goal's verdict and every comparison with raw's results: a missed
+// goal or a mismatch is counted, and the benchmark's exit code says so.
+struct Verdicts
+{
+    int missed = 0, mismatched = 0;
+};
+inline Verdicts &verdicts()
+{
+    static Verdicts v;
+    return v;
+}
+// "met", or "MISSED" (counted).
+inline const char *verdict(bool met)
+{
+    if (!met)
+        ++verdicts().missed;
+    return met ? "met" : "MISSED";
+}
+// A result that differs from raw's: "MISMATCH in <step>: <what>" (counted).
+inline void mismatch(const char *step, const std::string &what)
+{
+    ++verdicts().mismatched;
+    std::printf("  MISMATCH in %s: %s\n", step, what.c_str());
+    std::fflush(stdout);
+}
+// The exit code of a benchmark: `rc` when it is not 0 (the run could not be
+// made), else 1 when a goal was missed or a result differed from raw's; the
+// closing line counts both.
+inline int exitCode(int rc = 0)
+{
+    const Verdicts &v = verdicts();
+    std::printf("\n==== goals missed: %d, results unlike raw's: %d%s\n", v.missed, v.mismatched,
+                rc ? " (the run stopped)" : "");
+    std::fflush(stdout);
+    return rc ? rc : v.missed || v.mismatched ? 1 : 0;
+}
+
+// The note of a figure with its goal: below `maxMs` (none when 0), and
+// (`maxRatio` > 0) at most that many times raw's where it takes a
+// millisecond or more (below, a ratio is the clock's noise); its verdict.
+class Goal
+{
+public:
+    Goal(double ms, double rawMs, double maxMs, double maxRatio, const char *more = "")
+    {
+        const bool tooLong = maxMs > 0 && ms >= maxMs;
+        const bool tooSlow = maxRatio > 0 && rawMs > 0 && ms >= 1 && ms > maxRatio * rawMs;
+        char goal[64] = {};
+        if (maxMs > 0 && maxRatio > 0)
+            std::snprintf(goal, sizeof goal, "goal < %.0f ms, <= x%g raw", maxMs, maxRatio);
+        else if (maxMs > 0)
+            std::snprintf(goal, sizeof goal, "goal < %.0f ms", maxMs);
+        else
+            std::snprintf(goal, sizeof goal, "goal <= x%g raw", maxRatio);
+        std::snprintf(m_note, sizeof m_note, "(%s: %s)%s%s", goal, verdict(!tooLong && !tooSlow), *more ? " " : "",
+                      more);
+    }
+    operator const char *() const { return m_note; }
+
+private:
+    char m_note[240] = {};
+};
 
 inline void record(const char *what, double ours, double raw)
 {
@@ -87,7 +151,8 @@ inline int printComparison()
             const double ratio = e.ours > 0 ? f.ours / e.ours : 0, rawRatio = e.raw > 0 ? f.raw / e.raw : 0;
             const bool ok = meetsGoal(e, f);
             missed += ok ? 0 : 1;
-            const char *why = ok                                                   ? ""
+            verdict(ok);
+            const char *why = ok                                                   ? "met"
                               : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
                               : ratio > 1.3                                        ? "MISSED (> 1.3)"
                                                                                    : "MISSED (> raw + 0.2)";

@@ -118,7 +118,7 @@ public:
     {
         const double ratio = m_open21 > 0 ? open / m_open21 : 0.0;
         std::snprintf(m_note, sizeof m_note, "(x%.2f of the Pasal 21/26 open, goal <= 1.2: %s)", ratio,
-                      ratio > 1.2 ? "MISSED" : "met");
+                      BenchFigures::verdict(ratio <= 1.2));
         return m_note;
     }
 
@@ -169,7 +169,8 @@ inline Beside21 openBeside21(RawSqlite &raw, std::initializer_list<std::string> 
 // read different rows.
 template <class Return> bool recalcAndStore(RawSqlite &raw, Return &ret, double maxMs)
 {
-    const bool same = besideItsReads(raw, "return Recalc", maxMs, [&] { ret.Recalc(1); });
+    const bool same = besideItsReads(
+        raw, "return Recalc", maxMs, [&] { ret.Recalc(1); }, 2);
     ret.LetTglSetor(QDate(2007, 6, 10));
     ret.LetTglLapor(QDate(2007, 6, 20));
     ret.SaveRecord();
@@ -217,7 +218,9 @@ inline bool amountsAndReport(RawSqlite &raw, const QString &npwp, const Reportin
     const QByteArray bytes = written.readAll();
     const bool lines = certificateSection(bytes) == rawBytes;
     std::printf("  %lld bytes, of them %lld certificate lines %s raw's\n", qlonglong(bytes.size()),
-                qlonglong(rawBytes.size()), lines ? "byte for byte" : "DIFFERENT from (MISMATCH)");
+                qlonglong(rawBytes.size()), lines ? "byte for byte" : "DIFFERENT from");
+    if (!lines)
+        BenchFigures::mismatch(r.fileCaption, "the certificate lines");
     return same && lines;
 }
 } // namespace BenchList

@@ -22,27 +22,7 @@
 #include <vector>
 
 namespace BenchList {
-// The note of a figure with its goal: at most `maxMs`, and (`maxRatio` > 0) at
-// most that many times raw's where it takes a millisecond or more (below, a
-// ratio is the clock's noise); "MISSED" when it is missed.
-class Goal
-{
-public:
-    Goal(double ms, double rawMs, double maxMs, double maxRatio, const char *more = "")
-    {
-        const bool missed = ms >= maxMs || (maxRatio > 0 && rawMs > 0 && ms >= 1 && ms > maxRatio * rawMs);
-        if (maxRatio > 0)
-            std::snprintf(m_note, sizeof m_note, "(goal < %.0f ms, <= x%.0f raw: %s)%s%s", maxMs, maxRatio,
-                          missed ? "MISSED" : "met", *more ? " " : "", more);
-        else
-            std::snprintf(m_note, sizeof m_note, "(goal < %.0f ms: %s)%s%s", maxMs, missed ? "MISSED" : "met",
-                          *more ? " " : "", more);
-    }
-    operator const char *() const { return m_note; }
-
-private:
-    char m_note[240] = {};
-};
+using BenchFigures::Goal;
 
 // A step's reads on the program's connection, kept as their statements with
 // the values bound, run again by raw SQLite: the same reads, the same rows
@@ -85,7 +65,7 @@ public:
     {
         if (m_rows == m_rawRows)
             return true;
-        std::printf("  MISMATCH in %s: ours read %lld rows, raw %lld\n", step, m_rows, m_rawRows);
+        BenchFigures::mismatch(step, "ours read " + std::to_string(m_rows) + " rows, raw " + std::to_string(m_rawRows));
         return false;
     }
     size_t statements() const { return m_sql.size(); }
@@ -132,15 +112,17 @@ private:
 };
 
 // `work` as figure `what` beside its reads run again raw (Replay), its goal
-// under `maxMs`; false when the two read different rows.
-inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const std::function<void()> &work)
+// under `maxMs` (and, `maxRatio` > 0, at most that many times raw's); false
+// when the two read different rows.
+inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const std::function<void()> &work,
+                           double maxRatio = 0)
 {
     Replay reads;
     const double ours = reads.record(work);
     const double rawMs = reads.run(raw);
     char more[64];
     std::snprintf(more, sizeof more, "(raw: its %zu reads)", reads.statements());
-    report(what, ours, rawMs, Goal(ours, rawMs, maxMs, 0, more));
+    report(what, ours, rawMs, Goal(ours, rawMs, maxMs, maxRatio, more));
     return reads.sameRows(what);
 }
 
@@ -207,7 +189,7 @@ inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<Certif
     const RawList::Period &period = steps.raw.period;
     const QString npwp = QString::fromStdString(period.npwp);
     auto mismatch = [&](const char *step, const std::string &what) {
-        std::printf("  MISMATCH in %s: %s\n", step, what.c_str());
+        BenchFigures::mismatch(step, what);
         same = false;
     };
     auto samePage = [&](const char *step, const std::vector<std::string> &ours,
@@ -238,10 +220,16 @@ inline bool listSteps(RawSqlite &raw, const std::function<std::unique_ptr<Certif
                 continue;
             }
             const RawList::Section &theirs = *r.sections[i];
-            if (size_t(ours.totalCount()) != theirs.count() || ours.sumObjek() != theirs.objek ||
-                ours.sumPph() != theirs.pph)
+            // The count and sums beside those of the rows themselves: the
+            // running totals both sides read cannot vouch for each other.
+            const RawList::Section::Sums rows = theirs.fromRows();
+            if (size_t(ours.totalCount()) != theirs.count() || ours.totalCount() != rows.count ||
+                ours.sumObjek() != rows.objek || ours.sumPph() != rows.pph)
                 mismatch(step, "section " + std::to_string(i) + "'s count or sums (" +
-                                   std::to_string(ours.totalCount()) + ", raw " + std::to_string(theirs.count()) + ")");
+                                   std::to_string(ours.totalCount()) + ", " + std::to_string(ours.sumObjek()) + ", " +
+                                   std::to_string(ours.sumPph()) + "; the rows " + std::to_string(rows.count) + ", " +
+                                   std::to_string(rows.objek) + ", " + std::to_string(rows.pph) + "; raw's order " +
+                                   std::to_string(theirs.count()) + ")");
             samePage(step, pages[i], detail::numbers(r.firstPages[i]));
         }
     };

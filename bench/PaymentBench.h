@@ -91,21 +91,23 @@ inline SectionPages sectionSteps(RawSqlite &raw, CertificateListRows &a, const S
     t.restart();
     shown.last = a.page(lastOffset, 100).size();
     const double page = elapsedMs(t);
-    report("page change (last page)", page, rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset)),
-           s.pageNote);
+    const double rawPage = rawRows(raw, s.ordered + " LIMIT 100 OFFSET " + std::to_string(lastOffset));
+    report("page change (last page)", page, rawPage, BenchFigures::Goal(page, rawPage, 100, 0, s.pageNote));
 
     t.restart();
     a.setFilter(s.filterField, s.filterText);
     shown.filtered = a.page(0, 100).size();
     const double filter = elapsedMs(t);
-    report(s.filterCaption, filter, rawRows(raw, s.filterSql), "(raw: in SQL; goal < 100 ms)");
+    const double rawFilter = rawRows(raw, s.filterSql);
+    report(s.filterCaption, filter, rawFilter, BenchFigures::Goal(filter, rawFilter, 100, 0, "(raw: in SQL)"));
     a.clearFilter();
 
     t.restart();
     a.sort(s.sortField, true);
     shown.sorted = a.page(0, 100).size();
     const double sort = elapsedMs(t);
-    report(s.sortCaption, sort, rawRows(raw, s.sortSql), "(raw: ORDER BY in SQL; goal < 100 ms)");
+    const double rawSort = rawRows(raw, s.sortSql);
+    report(s.sortCaption, sort, rawSort, BenchFigures::Goal(sort, rawSort, 100, 0, "(raw: ORDER BY in SQL)"));
     return shown;
 }
 
@@ -124,7 +126,7 @@ template <class Payment> double timedSave(Payment &r, const std::function<void()
 }
 
 // The Pasal 22 return of 05/2007 made, opened and recomputed, beside the
-// rows of `rawSql` read raw.
+// rows of `rawSql` read raw; its goal < 100 ms, <= x2 raw.
 inline void pph22Recalc(RawSqlite &raw, const QString &npwp, const char *caption, const std::string &rawSql)
 {
     cF113202 ret;
@@ -136,5 +138,6 @@ inline void pph22Recalc(RawSqlite &raw, const QString &npwp, const char *caption
     t.start();
     ret.Recalc(1);
     const double recalc = elapsedMs(t);
-    report(caption, recalc, rawRows(raw, rawSql));
+    const double rawRecalc = rawRows(raw, rawSql);
+    report(caption, recalc, rawRecalc, BenchFigures::Goal(recalc, rawRecalc, 100, 2));
 }

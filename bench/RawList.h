@@ -4,7 +4,9 @@
 // key's index, merged, the sums from the running totals; a page its rows by
 // rowid; a search or a sort one column of every row, then the work in memory.
 // Its results (count, sums, the numbers of a page) are set beside the list's,
-// so that a benchmark knows both did the same work.
+// so that a benchmark knows both did the same work; the count and sums are
+// also set beside those of the certificate rows themselves (fromRows: COUNT
+// and SUM over the tables), so that a wrong running total cannot pass.
 #include "bench/RawSqlite.h"
 
 #include <algorithm>
@@ -163,6 +165,28 @@ public:
 
     size_t count() const { return m_keys.size(); }
     long long objek = 0, pph = 0;
+
+    // The section's count and sums from its rows (COUNT and SUM of the page's
+    // amounts over each form's table), not from its running totals.
+    struct Sums
+    {
+        long long count = 0, objek = 0, pph = 0;
+    };
+    Sums fromRows() const
+    {
+        Sums out;
+        for (const Form &f : m_forms) {
+            sqlite3_stmt *s = m_raw.prepare("SELECT COUNT(*), IFNULL(SUM(" + f.objek + "), 0), IFNULL(SUM(" + f.pph +
+                                            "), 0) FROM \"" + f.table + "\"" + where(f));
+            if (sqlite3_step(s) == SQLITE_ROW) {
+                out.count += sqlite3_column_int64(s, 0);
+                out.objek += sqlite3_column_int64(s, 1);
+                out.pph += sqlite3_column_int64(s, 2);
+            }
+            sqlite3_finalize(s);
+        }
+        return out;
+    }
 
     // The rows at these places, each form's by rowid, put back in place order.
     std::vector<Row> rows(const std::vector<size_t> &places) const

@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+using BenchFigures::Goal;
+
 namespace {
 void useDatabase(const QString &file)
 {
@@ -133,7 +135,7 @@ int main(int argc, char **argv)
                 "same file, same run)\n",
                 rows);
     const QString bench = dir.filePath(QStringLiteral("bench.db"));
-    return BenchYears::twice(bench, {5, 2007}, o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench, {5, 2007}, o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRead(raw, ""); // both warm the cache alike
         CpuTimer clock;
@@ -144,20 +146,26 @@ int main(int argc, char **argv)
         clock.restart();
         reg.Form_Activate();
         app.processEvents();
-        report("register load (activation)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"),
-               "(goal < 200 ms; raw: every row, in order)");
+        {
+            const double ours = elapsed(), base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER");
+            report("register load (activation)", ours, base, Goal(ours, base, 200, 0, "(raw: every row, in order)"));
+        }
         clock.restart();
         reg.cmdFirstLast_Click(1);
         app.processEvents();
-        report("register page change (last page)", elapsed(),
-               rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900"),
-               "(goal < 200 ms; raw: LIMIT/OFFSET)");
+        {
+            const double ours = elapsed(),
+                         base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900");
+            report("register page change (last page)", ours, base, Goal(ours, base, 200, 0, "(raw: LIMIT/OFFSET)"));
+        }
         clock.restart();
         reg.cmdNextPrevPg_Click(0);
         app.processEvents();
-        report("register page change (previous)", elapsed(),
-               rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800"),
-               "(goal < 200 ms; raw: LIMIT/OFFSET)");
+        {
+            const double ours = elapsed(),
+                         base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800");
+            report("register page change (previous)", ours, base, Goal(ours, base, 200, 0, "(raw: LIMIT/OFFSET)"));
+        }
 
         App().strCallerForm = QStringLiteral("F113301");
         frmDaftarWajibPajak picker;
@@ -165,23 +173,29 @@ int main(int argc, char **argv)
         clock.restart();
         picker.loadAll();
         app.processEvents();
-        report("picker open (full list)", elapsed(), rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER"),
-               "(goal < 200 ms; raw: every row)");
+        {
+            const double ours = elapsed(), base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER");
+            report("picker open (full list)", ours, base, Goal(ours, base, 200, 0, "(raw: every row)"));
+        }
         picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
         picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("NOMOR 4242"));
         clock.restart();
         picker.cmdCari_Click();
         app.processEvents();
-        report("picker search by name", elapsed(), rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'"),
-               "(goal < 200 ms; raw: LIKE)");
+        {
+            const double ours = elapsed(), base = rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'");
+            report("picker search by name", ours, base, Goal(ours, base, 200, 0, "(raw: LIKE)"));
+        }
         picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
         picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(npwp(4242).mid(2, 6));
         clock.restart();
         picker.cmdCari_Click();
         app.processEvents();
-        report("picker search by NPWP", elapsed(),
-               rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'"),
-               "(goal < 200 ms; raw: LIKE)");
+        {
+            const double ours = elapsed(),
+                         base = rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'");
+            report("picker search by NPWP", ours, base, Goal(ours, base, 200, 0, "(raw: LIKE)"));
+        }
         picker.hide();
         reg.hide();
 
@@ -208,9 +222,10 @@ int main(int argc, char **argv)
             }
         }
         char parts[160];
-        std::snprintf(parts, sizeof parts, "(goal <= 2x raw; list %.0f ms, raw %.0f; write %.0f ms, raw %.0f)", listing,
-                      rawListing, writing, rawWhole - rawListing);
-        report("export (list and write file)", listing + writing, rawWhole, parts);
+        std::snprintf(parts, sizeof parts, "(list %.0f ms, raw %.0f; write %.0f ms, raw %.0f)", listing, rawListing,
+                      writing, rawWhole - rawListing);
+        report("export (list and write file)", listing + writing, rawWhole,
+               Goal(listing + writing, rawWhole, 0, 2, parts));
 
         useDatabase(dir.filePath(QStringLiteral("target.db")));
         clock.restart();
@@ -243,12 +258,13 @@ int main(int argc, char **argv)
                           " ORDER BY type DESC",
                           1, 0))
                 rawTarget.exec(ddl.text[0].c_str());
-            report("import (read, check, store)", checked + storing, rawImport(raw, rawTarget),
-                   "(goal < 5000 ms; raw: rows of the first database stored)");
+            const double base = rawImport(raw, rawTarget);
+            report("import (read, check, store)", checked + storing, base,
+                   Goal(checked + storing, base, 5000, 0, "(raw: rows of the first database stored)"));
         }
         std::printf("  of which reading and checking   %7.1f ms; stored %d, refused %d, duplicates %d\n", checked,
                     stored.stored, refused, stored.skipped);
         DataSource::close();
         return 0;
-    });
+    }));
 }

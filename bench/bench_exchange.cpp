@@ -169,13 +169,15 @@ void sspImport(const QString &file, int n)
     const int valid = load.valid.size();
     std::printf("SSP/PBK import, %d SSP lines (%d valid)\n", n, valid);
     char note[96];
-    std::snprintf(note, sizeof note, "(%.0f lines/s, goal 150000)", n * 1000.0 / loadMs);
+    std::snprintf(note, sizeof note, "(%.0f lines/s; goal >= 150000: %s)", n * 1000.0 / loadMs,
+                  BenchFigures::verdict(n * 1000.0 / loadMs >= 150000));
     report("  load (the first)", loadMs, 0, note);
     std::snprintf(note, sizeof note, "(%.0f lines/s)", n * 1000.0 / bestMs);
     report("  load (best of 3)", bestMs, 0, note);
     report("  storing with the return's update", storeMs, rawMs);
-    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal 40 %%)\n", valid * 1000.0 / storeMs,
-                valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs);
+    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal >= 40 %%: %s)\n",
+                valid * 1000.0 / storeMs, valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs,
+                BenchFigures::verdict(100.0 * rawMs / storeMs >= 40));
     report("  load + storing", loadMs + storeMs, rawMs);
     std::printf("  load + storing: %.0f %% of raw\n", 100.0 * rawMs / (loadMs + storeMs));
 }
@@ -255,7 +257,7 @@ ExportTimes certificateExport(const QString &file, const QString &folder, int co
         best.raw = std::min(best.raw, rawCertificates(raw.db(), rawFile));
     }
     const QString what = QStringLiteral("certificate export, %1 F113301").arg(count);
-    report(qPrintable(what), best.ours, best.raw, "(goal 3000 ms)");
+    report(qPrintable(what), best.ours, best.raw, BenchFigures::Goal(best.ours, best.raw, 3000, 0));
     std::printf("  %lld bytes\n",
                 (long long)QFile(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))).size());
     return best;
@@ -269,8 +271,8 @@ void certificateExports(const QString &file, int n)
     fillPph21Certificates(Npwp, n - n / 2, true, n / 2);
     const ExportTimes full = certificateExport(file, folder.path(), n);
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("  %d / %d: %.2f (goal at most 2.2); raw %.2f\n", n, n / 2, ratio(full.ours, half.ours),
-                ratio(full.raw, half.raw));
+    std::printf("  %d / %d: %.2f (goal <= 2.2: %s); raw %.2f\n", n, n / 2, ratio(full.ours, half.ours),
+                BenchFigures::verdict(ratio(full.ours, half.ours) <= 2.2), ratio(full.raw, half.raw));
 }
 
 const char *const RawSsps =
@@ -309,7 +311,7 @@ void sspExport(const QString &file)
         rawMs = std::min(rawMs, t.take());
     }
     std::printf("SSP/PBK export, %d SSPs listed\n", w->sspModel()->rowCount());
-    report("  export window refresh (pRefreshList)", ours, rawMs, "(goal 300 ms)");
+    report("  export window refresh (pRefreshList)", ours, rawMs, BenchFigures::Goal(ours, rawMs, 300, 0));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("setoran.csv"));
@@ -323,7 +325,7 @@ void sspExport(const QString &file)
         writeFile(dir.filePath(QStringLiteral("raw.csv")), out);
         rawMs = std::min(rawMs, t.take());
     }
-    report("  export (EksporData)", ours, rawMs, "(goal 2000 ms)");
+    report("  export (EksporData)", ours, rawMs, BenchFigures::Goal(ours, rawMs, 2000, 0));
     std::printf("  %lld bytes\n", (long long)QFile(path).size());
     w->closeWindow();
     QApplication::processEvents();
@@ -336,10 +338,10 @@ int main(int argc, char **argv)
     const BenchYears::Start<QApplication> bench(argc, argv, 100000);
     const int n = bench.count;
     profileAndReturn();
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [n](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [n](const QString &at) {
         sspImport(at, n);
         sspExport(at);
         certificateExports(at, n);
         return 0;
-    });
+    }));
 }

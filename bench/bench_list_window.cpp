@@ -252,5 +252,6 @@ int main(int argc, char **argv)
                 "connection, same file, same run)\n",
                 count);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [](const QString &file) { return steps(file); });
+    return BenchFigures::exitCode(
+        BenchYears::twice(bench.file, {5, 2007}, bench.o, [](const QString &file) { return steps(file); }));
 }

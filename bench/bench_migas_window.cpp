@@ -103,7 +103,7 @@ int main(int argc, char **argv)
                 "C API, own connection, same file, same run)\n",
                 count);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::vector<std::string> both = {rows(A, "", " ORDER BY NPWPLT, SEQ"),
                                                rows(B, "", " ORDER BY NPWPLT, SEQ")};
@@ -164,5 +164,5 @@ int main(int argc, char **argv)
              " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = 'PREMIUM' AND SEQ = 1"},
             "(raw: the one row)");
         return 0;
-    });
+    }));
 }

@@ -385,7 +385,7 @@ int main(int argc, char **argv)
     std::printf("%d SSPs and %d PBKs in 05/2007 stored in %.1f s; median of %d rounds\n", ssps, pbks,
                 double(filling.elapsed()) / 1000, rounds);
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         sqlite3_close(raw);
         if (sqlite3_open(at.toUtf8().constData(), &raw) != SQLITE_OK)
             return 1;
@@ -426,7 +426,7 @@ int main(int argc, char **argv)
         char sspNote[160];
         std::snprintf(sspNote, sizeof sspNote,
                       "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
-                      openReads.statements(), sspOpen.clock >= 300 ? "MISSED" : "met");
+                      openReads.statements(), BenchFigures::verdict(sspOpen.clock < 300));
         report("SSP list: open (both lists, painted)", sspOpen, replayed(rounds, replayDb, openReads), sspNote);
         bool sspSame = openReads.sameRows("the SSP list's open");
         auto *w = new frmSSP;
@@ -443,7 +443,7 @@ int main(int argc, char **argv)
         });
         std::snprintf(sspNote, sizeof sspNote,
                       "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
-                      refreshReads.statements(), sspF5.clock >= 300 ? "MISSED" : "met");
+                      refreshReads.statements(), BenchFigures::verdict(sspF5.clock < 300));
         report("SSP list: F5", sspF5, replayed(rounds, replayDb, refreshReads), sspNote);
         sspSame = refreshReads.sameRows("the SSP list's F5") && sspSame;
         // The list's own reads without the window: the order, the total and
@@ -458,38 +458,68 @@ int main(int argc, char **argv)
         const Took rawSspRead = replayed(rounds, replayDb, listReads);
         std::snprintf(sspNote, sizeof sspNote, "(raw: its %zu reads; goal < 100 ms, <= x2 raw: %s)",
                       listReads.statements(),
-                      sspRead.cpu >= 100 || sspRead.cpu > 2 * rawSspRead.cpu ? "MISSED" : "met");
+                      BenchFigures::verdict(sspRead.cpu < 100 && sspRead.cpu <= 2 * rawSspRead.cpu));
         report("  the list's reads (no window)", sspRead, rawSspRead, sspNote);
         sspSame = listReads.sameRows("the SSP list's reads") && sspSame;
-        // The rows listed are the period's: the count, the total and the first
-        // block in the list's order, as raw SQLite reads them.
+        // The rows listed are the period's: the count and the total beside
+        // COUNT and SUM over the payment rows, the first block beside raw's
+        // rows in the list's order, field by field.
         {
             const SSPList l(21, Npwp, Month, Year, 0);
-            std::vector<long long> keys;
-            long long total = 0, count = 0;
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(raw,
-                               "SELECT TableKey, JmlByr FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = 5"
-                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 ORDER BY TglSSP, NTPP, TableKey",
-                               -1, &st, nullptr);
-            std::vector<QByteArray> keep;
-            rawBind(st, {Npwp}, keep);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                if (keys.size() < 100)
-                    keys.push_back(sqlite3_column_int64(st, 0));
-                total += sqlite3_column_int64(st, 1);
-                ++count;
+            struct Raw
+            {
+                std::string tglSSP, kdMAP, kdJnsStr, ntpp;
+                long long jmlByr, tableKey;
+            };
+            std::vector<Raw> first;
+            long long total = -1, count = -1;
+            const char *period = " FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = ? AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                                 " AND KD_PEMBETULAN_KE = 0";
+            const auto each = [](const std::string &sql, const auto &row) {
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr);
+                std::vector<QByteArray> keep;
+                rawBind(st, {Npwp}, keep);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    row(st);
+                sqlite3_finalize(st);
+            };
+            const auto text = [](sqlite3_stmt *st, int c) {
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                return std::string(v ? v : "");
+            };
+            each(std::string("SELECT COUNT(*), IFNULL(SUM(JmlByr), 0)") + period, [&](sqlite3_stmt *st) {
+                count = sqlite3_column_int64(st, 0);
+                total = sqlite3_column_int64(st, 1);
+            });
+            each(std::string("SELECT TglSSP, KdMAP, KdJnsStr, NTPP, JmlByr, TableKey") + period +
+                     " ORDER BY TglSSP, NTPP, TableKey LIMIT 100",
+                 [&](sqlite3_stmt *st) {
+                     first.push_back({text(st, 0), text(st, 1), text(st, 2), text(st, 3), sqlite3_column_int64(st, 4),
+                                      sqlite3_column_int64(st, 5)});
+                 });
+            bool same = l.count() == count && l.total() == total && !first.empty();
+            if (!same)
+                BenchFigures::mismatch("the SSP list", std::to_string(l.count()) + " rows, total " +
+                                                           std::to_string(l.total()) + "; the rows " +
+                                                           std::to_string(count) + ", total " + std::to_string(total));
+            for (size_t i = 0; i < first.size() && int(i) < l.count(); ++i) {
+                const SSPRow &o = l.row(int(i));
+                const Raw &r = first[i];
+                if (o.tglSSP.toString(Qt::ISODate).toStdString() != r.tglSSP.substr(0, 10) ||
+                    o.kdMAP.toStdString() != r.kdMAP || o.kdJnsStr.toStdString() != r.kdJnsStr ||
+                    o.ntpp.toStdString() != r.ntpp || o.jmlByr != r.jmlByr || o.tableKey != r.tableKey) {
+                    BenchFigures::mismatch("the SSP list", "row " + std::to_string(i) + " (" + o.ntpp.toStdString() +
+                                                               ", " + std::to_string(o.jmlByr) + "; raw " + r.ntpp +
+                                                               ", " + std::to_string(r.jmlByr) + ")");
+                    same = false;
+                    break;
+                }
             }
-            sqlite3_finalize(st);
-            bool same = l.count() == count && l.total() == total;
-            for (size_t i = 0; same && i < keys.size(); ++i)
-                same = l.row(int(i)).tableKey == keys[i];
             std::printf("  %d SSPs, total %lld%s\n", l.count(), l.total(),
-                        same ? ", the first 100 in raw's order" : "");
-            if (!same) {
-                std::printf("  MISMATCH in the SSP list: raw %lld rows, total %lld\n", count, total);
-                sspSame = false;
-            }
+                        same ? ": the rows' count and sum, the first 100 rows as raw reads them in the list's order"
+                             : "");
+            sspSame = sspSame && same;
         }
         if (!sspSame)
             return 3;
@@ -594,29 +624,48 @@ int main(int argc, char **argv)
         // Raw reads what the window reads, but shows no window: the open is
         // held to its time, the list's reads below to raw's.
         std::snprintf(note, sizeof note, "(raw: the same reads, no window; goal < 100 ms: %s)",
-                      pbkOpen.cpu >= 100 ? "MISSED" : "met");
+                      BenchFigures::verdict(pbkOpen.cpu < 100));
         report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
         // The same reads without the window: the list and its first block.
         const Took pbkRead = timed(rounds, [] { (void)cPBK::List(Npwp, 21, Month, Year)->row(0); });
         const bool readMissed = pbkRead.cpu >= 100 || pbkRead.cpu > 2 * rawPbkOpen.cpu;
         std::snprintf(note, sizeof note, "(raw: the same reads; goal < 100 ms, <= x2 raw: %s)",
-                      readMissed ? "MISSED" : "met");
+                      BenchFigures::verdict(!readMissed));
         report("  the list's reads (no window)", pbkRead, rawPbkOpen, note);
-        // Both read the same rows: the count, the total and the first block.
+        // Both read the same rows: the count and the total beside COUNT and
+        // SUM over the PBK rows, the first block beside raw's.
         const auto list = cPBK::List(Npwp, 21, Month, Year);
-        bool same = size_t(listed) == rawListed.count && size_t(list->count()) == rawListed.count &&
-                    list->total() == rawListed.total && !rawListed.first.empty();
+        long long rowCount = -1, rowTotal = -1;
+        {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(raw,
+                               "SELECT COUNT(*), IFNULL(SUM(JumlahPBK), 0) FROM DATPBK WHERE NPWP_WP = ? AND"
+                               " KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = 0"
+                               " AND NoBuktiPBK <> '-'",
+                               -1, &st, nullptr);
+            std::vector<QByteArray> keep;
+            rawBind(st, {Npwp}, keep);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                rowCount = sqlite3_column_int64(st, 0);
+                rowTotal = sqlite3_column_int64(st, 1);
+            }
+            sqlite3_finalize(st);
+        }
+        bool same = listed == rowCount && list->count() == rowCount && list->total() == rowTotal &&
+                    size_t(rowCount) == rawListed.count && !rawListed.first.empty();
         for (size_t i = 0; same && i < rawListed.first.size(); ++i)
             same = list->row(int(i)).noBukti.toStdString() == rawListed.first[i];
         if (!same) {
-            std::printf("  MISMATCH in the PBK list: %d rows (window %d), total %lld; raw %zu rows, total %lld\n",
-                        list->count(), listed, list->total(), rawListed.count, rawListed.total);
+            BenchFigures::mismatch("the PBK list",
+                                   std::to_string(list->count()) + " rows (window " + std::to_string(listed) +
+                                       "), total " + std::to_string(list->total()) + "; the rows " +
+                                       std::to_string(rowCount) + ", total " + std::to_string(rowTotal));
             return 3;
         }
-        std::printf("  %d PBKs, total %lld, the first %zu in raw's order\n", list->count(), list->total(),
-                    rawListed.first.size());
+        std::printf("  %d PBKs, total %lld: the rows' count and sum, the first %zu in raw's order\n", list->count(),
+                    list->total(), rawListed.first.size());
         if (sink == 0)
             std::printf("(no payments counted)\n");
         return script.failures().isEmpty() ? 0 : 2;
-    });
+    }));
 }

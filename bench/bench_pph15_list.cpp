@@ -116,7 +116,7 @@ int main(int argc, char **argv)
                 t.take());
     storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
 
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::string side0 = sideSql(0), side1 = sideSql(1), creditsRaw = creditSql();
         rawRead(raw, {side0, side1, creditsRaw}, 6, 2); // every reader starts on a warm page cache
@@ -192,9 +192,11 @@ int main(int argc, char **argv)
         cF113205 ret;
         ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
                    QStringLiteral("JL. MERDEKA 1"));
-        same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); }) && same;
+        same = BenchList::besideItsReads(
+                   raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2) &&
+               same;
         std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
                     ret.get(QStringLiteral("JmlB5")).toLongLong());
         return same ? 0 : 1;
-    });
+    }));
 }

@@ -164,7 +164,7 @@ int main(int argc, char **argv)
                 "connection, same file, same run)\n",
                 count);
 
-    return BenchYears::twice(
+    return BenchFigures::exitCode(BenchYears::twice(
         bench.file, {5, 2007}, bench.o,
         [&](const QString &at) {
             RawSqlite raw(at);
@@ -186,7 +186,8 @@ int main(int argc, char **argv)
                        QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                        QDate(2007, 6, 1), QDate(2007, 5, 1));
             ret.SaveRecord();
-            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
+            bool same = BenchList::besideItsReads(
+                raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2);
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike
@@ -262,12 +263,12 @@ int main(int argc, char **argv)
                 char note[160];
                 std::snprintf(note, sizeof note,
                               "(%lld pages, the rows need >= %d: %s; %.0f pages/s, %.0f rows/s; raw: every row read)",
-                              qlonglong(pages), need, pages >= need ? "met" : "MISSED", pages / took * 1000,
+                              qlonglong(pages), need, BenchFigures::verdict(pages >= need), pages / took * 1000,
                               rows / took * 1000);
                 report("list to PDF", took, rawRead, note);
             }
 
             return same ? 0 : 1;
         },
-        {{6, 2007}, {10, 2007}, {11, 2007}});
+        {{6, 2007}, {10, 2007}, {11, 2007}}));
 }

@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     const double bulk21 = elapsedMs(t);
     std::printf("stored: Pasal 22 in %.0f ms, Pasal 21/26 in %.0f ms\n", bulk, bulk21);
 
-    return BenchYears::twice(
+    return BenchFigures::exitCode(BenchYears::twice(
         bench.file, {5, 2007}, bench.o,
         [&](const QString &at) {
             RawSqlite raw(at);
@@ -198,7 +198,8 @@ int main(int argc, char **argv)
                        QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
                        QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
             ret.SaveRecord();
-            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
+            bool same = BenchList::besideItsReads(
+                raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2);
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike
@@ -214,7 +215,7 @@ int main(int argc, char **argv)
                        [&](double open) {
                            const double ratio = open21 > 0 ? open / open21 : 0.0;
                            std::snprintf(note, sizeof note, "(Pasal 21/26 list %.1f ms: x%.2f, goal <= 1.2: %s)",
-                                         open21, ratio, ratio > 1.2 ? "MISSED" : "met");
+                                         open21, ratio, BenchFigures::verdict(ratio <= 1.2));
                            return std::string(note);
                        }) &&
                    same;
@@ -246,10 +247,10 @@ int main(int argc, char **argv)
                 const int need = pagesNeeded(int(rows));
                 char pdfNote[160];
                 std::snprintf(pdfNote, sizeof pdfNote, "(raw: its %zu rows read; %lld pages, the rows need >= %d: %s)",
-                              rows, qlonglong(pages), need, pages >= need && rows == 500 ? "met" : "MISSED");
+                              rows, qlonglong(pages), need, BenchFigures::verdict(pages >= need && rows == 500));
                 report("a list of 500 certificates to PDF", took, rawRead, pdfNote);
             }
             return same ? 0 : 1;
         },
-        pdf ? std::vector<BenchYears::Month>{{6, 2007}} : std::vector<BenchYears::Month>{});
+        pdf ? std::vector<BenchYears::Month>{{6, 2007}} : std::vector<BenchYears::Month>{}));
 }

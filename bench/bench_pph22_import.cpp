@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     std::printf("stored %d + %d payments: %.0f ms; processor time of the thread (raw: the same work, C API,\n"
                 "own connection, same file, same run)\n",
                 count, count, stored);
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRows(raw, Columns + Period); // every reader starts on a warm page cache
 
@@ -84,8 +84,8 @@ int main(int argc, char **argv)
         a->sort(QStringLiteral("NMWPLT"), false);
         a->page(0, 100);
         const double sortBack = elapsedMs(t);
-        report("sort again (name ascending)", sortBack,
-               rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
+        const double rawSortBack = rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100");
+        report("sort again (name ascending)", sortBack, rawSortBack, BenchFigures::Goal(sortBack, rawSortBack, 100, 0));
 
         // A sort first, on a list just opened: the names are read for it.
         cD113203 again;
@@ -95,8 +95,9 @@ int main(int argc, char **argv)
         again.rsListA()->sort(QStringLiteral("NMWPLT"), false);
         again.rsListA()->page(0, 100);
         const double firstSort = elapsedMs(t);
-        report("first sort (name ascending)", firstSort,
-               rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100"), "(goal < 100 ms)");
+        const double rawFirstSort = rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100");
+        report("first sort (name ascending)", firstSort, rawFirstSort,
+               BenchFigures::Goal(firstSort, rawFirstSort, 100, 0));
 
         cD113203 header;
         t.restart();
@@ -142,5 +143,5 @@ int main(int argc, char **argv)
         std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n",
                     a->RecordCount(), total, shown.filtered, own.rsListA()->RecordCount(), r.seq());
         return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 ? 1 : 0;
-    });
+    }));
 }

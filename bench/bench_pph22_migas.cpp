@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     std::printf("stored %d payments: %.0f ms; processor time of the thread (raw: the same work, C API, own\n"
                 "connection, same file, same run)\n",
                 count, fill(count));
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         const std::string both =
             "SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, TGL_PUNGUT, JMLBRUTO, PPH, SEQ, KETERANGAN " + Section +
@@ -95,8 +95,13 @@ int main(int argc, char **argv)
                       {Npwp});
         const double totals = elapsedMs(t);
         report("header totals", totals, rawRows(raw, "SELECT SUM(JMLBRUTO), SUM(PPH) " + Final));
-        if (sum.toLongLong() != i5)
-            std::printf("totals differ: %lld / %lld\n", sum.toLongLong(), i5);
+        // The list's total beside the rows' own sum, not the running totals it reads.
+        const auto rowSum = raw.read("SELECT 'x', IFNULL(SUM(JMLBRUTO), 0) " + Final, 1, 1);
+        if (rowSum.empty() || rowSum.front().number.front() != i5 || sum.toLongLong() != i5)
+            BenchFigures::mismatch("the header totals",
+                                   "I5 " + std::to_string(i5) + ", running totals " + std::to_string(sum.toLongLong()) +
+                                       ", the rows " +
+                                       std::to_string(rowSum.empty() ? -1 : rowSum.front().number.front()));
 
         pph22Recalc(raw, Npwp, "return Recalc (rows 6a, 6b)",
                     "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM");
@@ -122,5 +127,5 @@ int main(int argc, char **argv)
                          " AND PENJUALAN = 'PREMIUM' AND SEQ = 1"}));
         std::printf("rows: A %d, B %d; sequence drawn %d\n", a->RecordCount(), list.rsListB()->RecordCount(), r.seq());
         return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 ? 1 : 0;
-    });
+    }));
 }

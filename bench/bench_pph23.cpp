@@ -284,12 +284,14 @@ int main(int argc, char **argv)
     std::printf("certificates created: %d in %.2f s (%.3f ms each)\n", count, total, total * 1000 / count);
     ratio("SaveRecord, Pasal 23/26 (per certificate)", saveNs / 1e6 / count, rawNs / 1e6 / count, "ms");
     ratio("SaveRecord, Pasal 21 in the same run", save21Ns / 1e6 / count, raw21Ns / 1e6, "ms");
-    std::printf("SaveRecord Pasal 23/26 / Pasal 21: %.2f (goal <= 1.5)\n",
-                double(saveNs) / double(qMax<qint64>(1, save21Ns)));
-    std::printf("SaveRecord last %d / first %d: %.2f (goal <= 1.2)\n", slice, slice,
-                double(lastSlice) / double(qMax<qint64>(1, firstSlice)));
+    const double beside21 = double(saveNs) / double(qMax<qint64>(1, save21Ns)),
+                 lastToFirst = double(lastSlice) / double(qMax<qint64>(1, firstSlice));
+    std::printf("SaveRecord Pasal 23/26 / Pasal 21: %.2f (goal <= 1.5: %s)\n", beside21,
+                BenchFigures::verdict(beside21 <= 1.5));
+    std::printf("SaveRecord last %d / first %d: %.2f (goal <= 1.2: %s)\n", slice, slice, lastToFirst,
+                BenchFigures::verdict(lastToFirst <= 1.2));
     ratio("number proposal at all stored", proposalMs, rawProposal, "ms");
     ratio("number check at all stored", checkMs, rawCheck, "ms");
     std::printf("proposed: %s, checked numbers in use: %d of %d\n", qPrintable(proposed), used, Repeat);
-    return 0;
+    return BenchFigures::exitCode();
 }

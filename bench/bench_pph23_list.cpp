@@ -81,7 +81,7 @@ int main(int argc, char **argv)
                 count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH23"), QStringLiteral("114"),
                              "Pasal 23/26", QStringLiteral("2326"), QStringLiteral("Pemotong"));
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 7);
 
@@ -123,5 +123,5 @@ int main(int argc, char **argv)
                                            bench.dir) &&
                same;
         return !listShown || !services || !same ? 1 : 0;
-    });
+    }));
 }

@@ -447,8 +447,8 @@ int main(int argc, char **argv)
     std::printf("Pasal 4 ayat (2), six forms, library        %9.3f  %9.3f\n", each4, save4);
     std::printf("Pasal 21 (bench_pph21's certificate)        %9.3f  %9.3f\n", each21, save21);
     std::printf("raw SQLite, the Pasal 4 ayat (2) rows       %9.3f  %9.3f\n", rawEach, rawSave);
-    std::printf("ratio Pasal 4 ayat (2) / Pasal 21           %9.2f  %9.2f   (goal: at most 1.2)\n", each4 / each21,
-                save4 / save21);
+    std::printf("ratio Pasal 4 ayat (2) / Pasal 21           %9.2f  %9.2f   (goal: at most 1.2: %s)\n", each4 / each21,
+                save4 / save21, BenchFigures::verdict(each4 <= 1.2 * each21 && save4 <= 1.2 * save21));
     std::printf("ratio Pasal 4 ayat (2) / raw SQLite         %9.2f  %9.2f\n", each4 / rawEach, save4 / rawSave);
-    return 0;
+    return BenchFigures::exitCode();
 }

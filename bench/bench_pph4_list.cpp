@@ -209,7 +209,7 @@ int main(int argc, char **argv)
                 count);
     BenchList::storeBeside21(forms(), formOf, count, Npwp, QStringLiteral("/PPH4"), QStringLiteral("113"),
                              "Pasal 4 ayat (2)", QStringLiteral("4"), QStringLiteral("Bukan Pemungut"));
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         BenchList::Beside21 beside21 = BenchList::openBeside21(raw, {sectionSql(false), sectionSql(true)}, 6);
 
@@ -317,5 +317,5 @@ int main(int argc, char **argv)
                                            bench.dir) &&
                same;
         return !same || dailyRows == 0 ? 1 : 0;
-    });
+    }));
 }

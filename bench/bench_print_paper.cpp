@@ -1,12 +1,14 @@
 // Every printed list on paper with many rows in one period: each list's
 // preview shown with its first page drawn, and the list written to PDF with
-// its pages read back from the file and checked against the pages its rows
-// need. Beside the preview, raw SQLite reading the rows its first page shows;
-// beside the PDF, raw SQLite reading every row the list prints (C API, same
-// database file, same run), and the ratio. Goals: page 1 shown in < 1 s, the
-// PDF in < 10 s, no fewer pages than the rows need; a goal line under each
-// list names them and says MISSED for a goal missed. Processor time of the
-// thread, the time on the clock in the notes.
+// every page's text read back from the file (pdftotext) and checked against
+// the rows themselves: each row's number once, in order, and each section's
+// sums after its rows. Beside the preview, raw SQLite reading the rows its
+// first page shows; beside the PDF, raw SQLite reading every row the list
+// prints (C API, same database file, same run), and the ratio. Goals: page 1
+// shown in < 1 s, the PDF in < 10 s, every row and sum on its pages; a goal
+// line under each list says met or MISSED for each, and a missed goal makes
+// the exit code 1. Processor time of the thread, the time on the clock in the
+// notes.
 // Each family's lists on a database of their own holding `count` rows of
 // each list (the daily share-sale list sums the broker list's rows; the
 // other-services lists are as long as the services are many): first as
@@ -42,16 +44,29 @@ namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const std::string Taxpayer = "NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0";
 
+// What a section of a printed list shows of its statement's rows: the column
+// of each row's number (-1: the rows are summed, or their numbers are no
+// words of their own; `amount`: a column of amounts that sets each row apart,
+// for a list that prints no number), and the columns whose sums it prints
+// after its rows.
+struct Shown
+{
+    int number = -1;
+    std::vector<int> sums;
+    bool amount = false;
+};
+
 // One printed list: its code and remark, and the statements that read its
 // rows as it prints them (section after section, in its order): `texts`
-// text columns, then `numbers` integer ones.
+// text columns, then `numbers` integer ones; what each section shows of them.
 struct Paper
 {
     const char *code;
     QString remark;
     std::vector<std::string> sql;
     int texts = 0, numbers = 0;
-    bool sums = false; // prints sums of the rows read, not the rows
+    bool sums = false;          // prints sums of the rows read, not the rows
+    std::vector<Shown> shown{}; // by statement
 };
 
 // A family's lists and how their rows are stored.
@@ -96,7 +111,7 @@ Family pph21()
                 storeReturn21();
                 storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("2126"));
             },
-            {{"D113201", {}, {sql.substr(0, cut), sql.substr(cut + 1)}, 6, 2}}};
+            {{"D113201", {}, {sql.substr(0, cut), sql.substr(cut + 1)}, 6, 2, false, {{4, {6, 7}}, {4, {6, 7}}}}}};
 }
 
 Family pph22()
@@ -135,7 +150,9 @@ Family pph22()
                "B13 + B23 + B33 + B43 + B53 + B63 + B73, JmlB5" + period("F113304", "03", "112") + " UNION ALL " +
                columns + "B1, B3" + period("F113305", "04", "112") + " ORDER BY 5"},
               6,
-              2}}};
+              2,
+              false,
+              {{4, {6, 7}}}}}};
 }
 
 QVariantList payment(int i, int count, const char *kdForm, const char *jenis, const char *kdJenisPajak,
@@ -185,7 +202,9 @@ Family migas()
           {columns + payments("PPh22MigasFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ",
            columns + payments("PPh22MigasTdkFinal") + " AND PENJUALAN = 'PREMIUM' ORDER BY NPWPLT, SEQ"},
           4,
-          2}}};
+          2,
+          false,
+          {{3, {4, 5}}, {3, {4, 5}}}}}};
 }
 
 Family imports()
@@ -204,13 +223,17 @@ Family imports()
           {},
           {"SELECT NPWPLT, ALMLT, NMWPLT, NOBUKTI, KETERANGAN, PPH" + payments("PPh22Impor") + " ORDER BY NPWPLT, SEQ"},
           5,
-          1},
+          1,
+          false,
+          {{3, {5}}}},
          {"DImporDbyrSdr",
           {},
           {"SELECT NOBUKTI, TGL_PUNGUT, KETERANGAN, JMLBRUTO, PPH" + payments("PPh22ImporDbyrSdr") +
            " ORDER BY NOBUKTI, SEQ"},
           3,
-          2}}};
+          2,
+          false,
+          {{0, {3, 4}}}}}};
 }
 
 Family pph23()
@@ -230,7 +253,9 @@ Family pph23()
                columns + "A12 + A22 + A32 + A42 + A52 + A62 + A72 + A82 + A92 + A102, JMLA5" + of("F113308", "05") +
                    " ORDER BY 5"},
               7,
-              2},
+              2,
+              false,
+              {{4, {7, 8}}, {4, {7, 8}}}},
              {"frmListJasa",
               {},
               {"SELECT c, SUM(g), SUM(x) FROM (SELECT A8a2 AS c, A8a3 AS g, A8a6 AS x" + of("F113306", "03") +
@@ -238,13 +263,17 @@ Family pph23()
                of("F113306", "03") + ") GROUP BY c ORDER BY c"},
               1,
               2,
-              true},
+              true,
+              {{-1, {1, 2}}}},
              {"JenisJasa",
               {},
               {"SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE PASAL = 23"
                " AND KODE_KOMODITI <> '00' ORDER BY 1"},
               3,
-              0}}};
+              0,
+              false,
+              // Codes of two figures: words the pages hold elsewhere too.
+              {{-1, {}}}}}};
 }
 
 Family pph4()
@@ -317,20 +346,26 @@ Family pph4()
            columns + "JmlBruto, PPhDiptg" + of("F113312", "05") + other + " UNION ALL " + columns +
                "IFNULL(B13, 0) + IFNULL(B23, 0) + IFNULL(B33, 0), JmlB5" + of("F113316", "06") + other + " ORDER BY 5"},
           6,
-          2},
+          2,
+          false,
+          {{4, {6, 7}}, {4, {6, 7}}}},
          {"D113208",
           {},
           {"SELECT NPWPLT, NmWPLT, ALMLT, NOBUKTI, Dtp, TRIM(BURSA), B13, B23, JmlB5" + of("F113311", "04") +
            " ORDER BY 1, 6, 4"},
           6,
-          3},
+          3,
+          false,
+          // The list prints no number: each row's shares amount sets it apart.
+          {{6, {6, 7, 8}, true}}},
          {"D113207",
           QStringLiteral("BURSA EFEK JAKARTA"),
           {"SELECT substr(Dtp, 1, 10), IFNULL(INVOICE, ''), IFNULL(B13, 0), IFNULL(B23, 0)" + of("F113311", "04") +
            " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 1, NOBUKTI"},
           2,
           2,
-          true}}};
+          true,
+          {{-1, {2, 3}}}}}};
 }
 
 Family pph15()
@@ -367,7 +402,10 @@ Family pph15()
            "SELECT NOBUKTI, NegSP, SEQ, JmlBruto, JmlPjkLN, PPh24 FROM PPH24 WHERE " + Taxpayer +
                " AND KD_FORM = 'PPh24' AND KD_JENIS_PAJAK = '118' AND NOBUKTI <> '-' ORDER BY SEQ"},
           3,
-          3}}};
+          3,
+          false,
+          // The Pasal 24 rows are numbered 1, 2, ...: words the pages hold elsewhere too.
+          {{4, {6, 7}}, {4, {6, 7}}, {-1, {3, 4, 5}}}}}};
 }
 
 Family selfPaid()
@@ -398,7 +436,9 @@ Family selfPaid()
              {},
              {std::string("SELECT ") + k.columns + ", JMLBRUTO, PPH" + payments(k.kdForm) + " ORDER BY NOBUKTI, SEQ"},
              k.texts,
-             2});
+             2,
+             false,
+             {{0, {k.texts, k.texts + 1}}}});
     return f;
 }
 
@@ -417,9 +457,30 @@ size_t rawRows(RawSqlite &raw, const Paper &p, int limit, double *ms)
     return n;
 }
 
-const char *met(bool ok)
+// What the list's pages must show, read by raw SQLite from the rows
+// themselves: each section's row numbers in print order and its sums.
+std::vector<PrintedSection> expected(RawSqlite &raw, const Paper &p)
 {
-    return ok ? "met" : "MISSED";
+    std::vector<PrintedSection> out;
+    for (size_t i = 0; i < p.sql.size() && i < p.shown.size(); ++i) {
+        const Shown &shown = p.shown[i];
+        PrintedSection section;
+        section.sums.assign(shown.sums.size(), 0);
+        sqlite3_stmt *s = raw.prepare(p.sql[i]);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            if (shown.number >= 0 && shown.amount) {
+                section.numbers.push_back(printedAmount(sqlite3_column_int64(s, shown.number)));
+            } else if (shown.number >= 0) {
+                const auto *n = reinterpret_cast<const char *>(sqlite3_column_text(s, shown.number));
+                section.numbers.push_back(QString::fromUtf8(n ? n : ""));
+            }
+            for (size_t k = 0; k < shown.sums.size(); ++k)
+                section.sums[k] += sqlite3_column_int64(s, shown.sums[k]);
+        }
+        sqlite3_finalize(s);
+        out.push_back(std::move(section));
+    }
+    return out;
 }
 
 void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
@@ -477,17 +538,30 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     const double took = elapsedMs(t);
     const double tookWall = double(wall.nsecsElapsed()) / 1e6;
     const qsizetype pages = pdfPages(pdf);
-    const int need = pagesNeeded(printed);
     std::snprintf(what, sizeof what, "%s to PDF", p.code);
-    std::snprintf(note, sizeof note, "(%lld pages, the rows need >= %d; %.0f ms on the clock, %.1f MB%s%s)",
-                  qlonglong(pages), need, tookWall, QFile(pdf).size() / 1048576.0,
-                  failure.isEmpty() ? "" : "; FAILED: ", qPrintable(failure));
+    std::snprintf(note, sizeof note, "(%lld pages; %.0f ms on the clock, %.1f MB%s%s)", qlonglong(pages), tookWall,
+                  QFile(pdf).size() / 1048576.0, failure.isEmpty() ? "" : "; FAILED: ", qPrintable(failure));
     report(what, took, rawAll, note);
+    // Every page's text read back from the file: each row's number once, in
+    // order, and each section's sums after its rows.
+    QString wrong = failure;
+    QStringList text;
+    if (wrong.isEmpty())
+        text = pdfTextPages(pdf, &wrong);
+    if (wrong.isEmpty() && text.size() != pages)
+        wrong = QStringLiteral("%1 pages of text read back from %2 pages").arg(text.size()).arg(pages);
+    if (wrong.isEmpty())
+        wrong = checkPrinted(text, expected(raw, p));
     const bool sameRows = p.sums || size_t(printed) == rows;
-    std::printf(
-        "   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, pages >= the rows' need %s%s\n",
-        p.code, printed, rows, met(first < 1000), met(failure.isEmpty() && took < 10000),
-        met(failure.isEmpty() && pages >= need), sameRows ? "" : ", rows as raw MISSED");
+    const QString why = wrong.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(wrong);
+    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, every row and sum on its"
+                " pages %s%s\n",
+                p.code, printed, rows, BenchFigures::verdict(first < 1000),
+                BenchFigures::verdict(failure.isEmpty() && took < 10000), BenchFigures::verdict(wrong.isEmpty()),
+                qPrintable(why));
+    if (!sameRows)
+        BenchFigures::mismatch(p.code,
+                               "the rows printed (" + std::to_string(printed) + ", raw " + std::to_string(rows) + ")");
     std::fflush(stdout);
 }
 
@@ -521,5 +595,5 @@ int main(int argc, char **argv)
     for (const Family &f : families)
         if (!any || o.has(f.name))
             run(f, count, o);
-    return 0;
+    return BenchFigures::exitCode();
 }

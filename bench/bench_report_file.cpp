@@ -270,10 +270,13 @@ bool writeBeside(const Family &f, const QString &file, const QString &folder)
     const QByteArray bytes = written.readAll();
     const bool same = certificateSection(bytes) == rawBytes;
     char note[200];
-    std::snprintf(note, sizeof note, "(clock %.0f ms | raw %.0f ms; goal x2, < 1000 ms)", oursClock, rawClock);
-    report(qPrintable(QStringLiteral("%1 report file").arg(QLatin1String(f.name))), ours, rawTook, note);
+    std::snprintf(note, sizeof note, "(clock %.0f ms | raw %.0f ms)", oursClock, rawClock);
+    report(qPrintable(QStringLiteral("%1 report file").arg(QLatin1String(f.name))), ours, rawTook,
+           BenchFigures::Goal(ours, rawTook, 1000, 2, note));
     std::printf("  %lld bytes, of them %lld certificate lines %s raw's\n", qlonglong(bytes.size()),
                 qlonglong(rawBytes.size()), same ? "byte for byte" : "DIFFERENT from");
+    if (!same)
+        BenchFigures::mismatch(f.name, "the certificate lines");
     return same;
 }
 
@@ -310,5 +313,5 @@ int main(int argc, char **argv)
     bool same = true;
     for (const Family &f : families())
         same = run(f, count, bench.o) && same;
-    return same ? 0 : 1;
+    return BenchFigures::exitCode(same ? 0 : 1);
 }

@@ -61,7 +61,7 @@ int main(int argc, char **argv)
                 "of the thread (raw: the same work, C API, own connection, same file, same run)\n",
                 count, stored, elapsedMs(t));
     storeBenchProfile(Npwp, QStringLiteral("Bukan Pemungut"), QStringLiteral("15"));
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         RawSqlite raw(at);
         rawRows(raw, Columns + Period); // every reader starts on a warm page cache
         rawList(raw, listSql());
@@ -76,8 +76,8 @@ int main(int argc, char **argv)
         auto first = a->page(0, 100);
         const double open = elapsedMs(t);
         char note[160];
-        std::snprintf(note, sizeof note, "(raw: every row read; x%.2f of the Pasal 21/26 open, goal <= 1.2)",
-                      open21 > 0 ? open / open21 : 0.0);
+        std::snprintf(note, sizeof note, "(raw: every row read; x%.2f of the Pasal 21/26 open, goal <= 1.2: %s)",
+                      open21 > 0 ? open / open21 : 0.0, BenchFigures::verdict(open <= 1.2 * open21));
         size_t rows = 0;
         report("list open (header, page 1)", open, rawRows(raw, Columns + Period + " ORDER BY NOBUKTI, SEQ", &rows),
                note);
@@ -86,8 +86,8 @@ int main(int argc, char **argv)
 
         const SectionPages shown =
             sectionSteps(raw, *a,
-                         {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET; goal < 100 ms)",
-                          QStringLiteral("NTTP"), QStringLiteral("9999"), "NTPP filter (contains)",
+                         {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NTTP"),
+                          QStringLiteral("9999"), "NTPP filter (contains)",
                           Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100",
                           QStringLiteral("TGL_POTONG"), "date sort (descending)",
                           Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"});
@@ -98,12 +98,11 @@ int main(int argc, char **argv)
         const Recordset found = SelfPaidPayment::find(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping), Npwp, 5,
                                                       2007, 0, row.noBukti, row.tanggal, row.seq, QString());
         const double find = elapsedMs(t);
-        report("lookup of one row (CariSetoran)", find,
-               rawRows(raw, "SELECT KD_FORM, NOBUKTI, SEQ" + Period + " AND NOBUKTI = '" + row.noBukti.toStdString() +
-                                "' AND substr(TGL_PUNGUT, 1, 10) = '" +
-                                row.tanggal.toString(Qt::ISODate).toStdString() +
-                                "' AND SEQ = " + std::to_string(row.seq)),
-               "(goal < 100 ms)");
+        const double rawFind =
+            rawRows(raw, "SELECT KD_FORM, NOBUKTI, SEQ" + Period + " AND NOBUKTI = '" + row.noBukti.toStdString() +
+                             "' AND substr(TGL_PUNGUT, 1, 10) = '" + row.tanggal.toString(Qt::ISODate).toStdString() +
+                             "' AND SEQ = " + std::to_string(row.seq));
+        report("lookup of one row (CariSetoran)", find, rawFind, BenchFigures::Goal(find, rawFind, 100, 0));
 
         cFImblnPelPenLN r;
         const PaymentForm &f = r.form();
@@ -117,12 +116,12 @@ int main(int argc, char **argv)
         r.LetPPh(13200000);
         const double save = timedSave(
             r, [&] { list.UpdList(QStringLiteral("DImblnPelPenLN"), 5, 2007, 0, QStringLiteral("-"), 0, 0); });
-        report("one save (number, row, totals)", save,
-               rawTransaction(raw, {"SELECT MAX(SEQ)" + Period,
-                                    "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000'"
-                                    " AND KD_FORM = 'FImblnPelPenLN' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
-                                    " AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = '' AND SEQ = 1"}),
-               "(goal < 100 ms)");
+        const double rawSave =
+            rawTransaction(raw, {"SELECT MAX(SEQ)" + Period,
+                                 "UPDATE DAT_SSP_PPh22 SET JMLBRUTO = JMLBRUTO + 1 WHERE NPWP = '092542943407000'"
+                                 " AND KD_FORM = 'FImblnPelPenLN' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                                 " AND KD_PEMBETULAN_KE = 0 AND PENJUALAN = '' AND SEQ = 1"});
+        report("one save (number, row, totals)", save, rawSave, BenchFigures::Goal(save, rawSave, 100, 0));
 
         cF113205 ret;
         ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
@@ -130,13 +129,14 @@ int main(int argc, char **argv)
         t.restart();
         ret.Recalc(1);
         const double recalc = elapsedMs(t);
-        report("Pasal 15 return Recalc (row 4a)", recalc,
-               rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period), "(raw: the SUMs; goal < 100 ms)");
+        const double rawRecalc = rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period);
+        report("Pasal 15 return Recalc (row 4a)", recalc, rawRecalc,
+               BenchFigures::Goal(recalc, rawRecalc, 100, 2, "(raw: the SUMs)"));
         std::printf("  B4A3 %lld, B4A5 %lld; %zu filtered, %d found, sequence drawn %d\n",
                     ret.get(QStringLiteral("B4A3")).toLongLong(), ret.get(QStringLiteral("B4A5")).toLongLong(),
                     shown.filtered, found.RecordCount(), r.seq());
         return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 || shown.filtered > 100
                    ? 1
                    : 0;
-    });
+    }));
 }

@@ -253,7 +253,8 @@ int printRun(const Run &run, double raw)
     }
     const double clock = until(run, "main window shown", false), cpu = until(run, "main window shown", true);
     char note[96];
-    std::snprintf(note, sizeof note, "(clock %.1f ms, goal < 600; raw: open the file, schema version, profile)", clock);
+    std::snprintf(note, sizeof note, "(clock %.1f ms, goal < 600: %s; raw: open the file, schema version, profile)",
+                  clock, BenchFigures::verdict(clock < 600));
     report("to the main window", cpu, raw, note);
     return 0;
 }
@@ -272,10 +273,10 @@ int main(int argc, char **argv)
     addMonth(certificates);
     std::printf("%d counterparties, %d certificates and %d SSPs in 05/2007; median of %d runs\n", counterparties,
                 certificates, (certificates + 9) / 10, runs);
-    return BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
+    return BenchFigures::exitCode(BenchYears::twice(bench.file, {5, 2007}, bench.o, [&](const QString &at) {
         DataSource::close(); // the children open the file on their own
         const Run run = medianRun(bench.dir.path(), runs);
         const int rc = printRun(run, rawStartUp(at));
         return rc ? rc : printChecks(at, until(run, "main window shown", false));
-    });
+    }));
 }

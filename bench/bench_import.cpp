@@ -4,12 +4,14 @@
 // triggers alike) by one prepared statement per table, the rows raw SQLite
 // stored checked to be the program's, value for value and type for type.
 // First a 20,000-line Pasal 21/26 file into 06/2007, then 100,000 lines of
-// each family into 05/2007: Pasal 21/26 (F113301 over 1,000 counterparties)
-// and Pasal 4 ayat (2) (F113310 and F113311 on three exchanges). Then the
-// peak memory of a 1,000,000-line Pasal 21/26 file (about 211 MB) imported
-// through the library and through the window, each in a process of its own
-// whose peak resident set (VmHWM) is the figure, into 05/2008 and
-// 06/2008. All of it on the empty database, then on old ones holding 2 and 24
+// each family: Pasal 21/26 (F113301) and Pasal 4 ayat (2) (F113310 and
+// F113311 on three exchanges). Then the peak memory of a 1,000,000-line
+// Pasal 21/26 file (about 211 MB) imported through the library and through
+// the window, each in a process of its own whose peak resident set (VmHWM)
+// is the figure. All of it for files of two shapes: counterparties repeated
+// every 1,000 lines (into 05/2007, 05/2008 and 06/2008), and a counterparty
+// of its own on every line, as a large employer's file has them (into
+// 07/2007, 07/2008 and 08/2008). All of it on the empty database, then on old ones holding 2 and 24
 // other months of the 05/2007 rows (200,000 and 2,400,000 certificates of
 // each family at the default size), the figures side by side at the end.
 // Last, a file of one 600 MB line read in a process of its own: its time and
@@ -17,7 +19,8 @@
 // reads them.
 // Goals: a load of at least 150,000 lines a second, storing at least 60 % of
 // raw SQLite's speed, a peak below 400 MB for the 1,000,000 lines and below
-// 100 MB for the long line; a missed goal says MISSED.
+// 100 MB for the long line, for both shapes; each goal says met or MISSED,
+// and a missed one makes the exit code 1.
 // Usage: bench_import [lines] [load lines] [peak lines] [--small] [--years=N]
 //        (default 100000, 20000 and 1000000; --small: a tenth)
 #include "bench/BenchStart.h"
@@ -49,9 +52,19 @@
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 
-// One of 1,000 counterparties, its NPWP with its check digit (the window
-// checks it; the library's runs take every NPWP).
-QString party(int i)
+// The two shapes of a file: the counterparties (NPWP, name, address) of
+// every 1,000 lines repeated, or one of its own on every line, as a large
+// employer's file has them.
+enum class Shape { Repeated, Distinct };
+
+const char *shapeName(Shape s)
+{
+    return s == Shape::Repeated ? "counterparties repeated every 1,000 lines" : "a counterparty of its own a line";
+}
+
+// Counterparty i's NPWP, with its check digit (the window checks it; the
+// library's runs take every NPWP): one of 1,000, or one of its own.
+QString party(int i, Shape shape)
 {
     static const QStringList all = [] {
         QStringList out;
@@ -60,7 +73,16 @@ QString party(int i)
                        QStringLiteral("091000");
         return out;
     }();
-    return all.at(i % 1000);
+    if (shape == Shape::Repeated)
+        return all.at(i % 1000);
+    return cNPWPValidator().CekDigitNPWP(QString::number(10000000 + i) + QLatin1Char('0')) + QStringLiteral("091000");
+}
+
+// What line i calls its counterparty: the line's own number, or that of the
+// 1,000 it repeats.
+int who(int i, Shape shape)
+{
+    return shape == Shape::Repeated ? i % 1000 : i;
 }
 
 // A file of `n` lines after the header, written in pieces so that the
@@ -83,17 +105,18 @@ template <typename Line> QString writeFile(const QString &path, int n, Line &&li
 }
 
 // n lines of month `masa` of `tahun`, numbered "000000/PPH21<suffix>" on.
-QString file21(const QString &path, int n, int masa, const QString &suffix, int tahun = 2007)
+QString file21(const QString &path, int n, int masa, const QString &suffix, int tahun = 2007,
+               Shape shape = Shape::Repeated)
 {
-    return writeFile(path, n, [masa, tahun, &suffix](int i, QByteArray &b) {
+    return writeFile(path, n, [masa, tahun, &suffix, shape](int i, QByteArray &b) {
         QStringList f(52, QStringLiteral("0"));
         f[0] = "F113301";
         f[1] = QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0'));
         f[2] = QString::number(tahun);
         f[3] = "0";
-        f[4] = party(i);
-        f[5] = QStringLiteral("PEGAWAI %1").arg(i % 1000);
-        f[6] = QStringLiteral("JL. MAWAR %1").arg(i % 1000);
+        f[4] = party(i, shape);
+        f[5] = QStringLiteral("PEGAWAI %1").arg(who(i, shape));
+        f[6] = QStringLiteral("JL. MAWAR %1").arg(who(i, shape));
         f[7] = QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')) + suffix;
         f[8] = QStringLiteral("%1/%2/%3").arg(1 + i % 28).arg(masa, 2, 10, QLatin1Char('0')).arg(tahun);
         f[12] = "22";
@@ -108,21 +131,21 @@ QString file21(const QString &path, int n, int masa, const QString &suffix, int 
     });
 }
 
-QString file4(const QString &path, int n)
+QString file4(const QString &path, int n, int masa, Shape shape)
 {
-    return writeFile(path, n, [](int i, QByteArray &b) {
+    return writeFile(path, n, [masa, shape](int i, QByteArray &b) {
         const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
         QStringList f(59, QString());
         const bool shares = i % 2 == 1;
         f[0] = shares ? "F113311" : "F113310";
-        f[1] = "05";
+        f[1] = QStringLiteral("%1").arg(masa, 2, 10, QLatin1Char('0'));
         f[2] = "2007";
         f[3] = "0";
-        f[4] = party(i);
-        f[5] = QStringLiteral("NASABAH %1").arg(i % 1000);
-        f[6] = QStringLiteral("JL. MELATI %1").arg(i % 1000);
+        f[4] = party(i, shape);
+        f[5] = QStringLiteral("NASABAH %1").arg(who(i, shape));
+        f[6] = QStringLiteral("JL. MELATI %1").arg(who(i, shape));
         f[7] = QStringLiteral("%1/PPH4").arg(i, 6, 10, QLatin1Char('0'));
-        f[8] = QStringLiteral("%1/05/2007").arg(1 + i % 28);
+        f[8] = QStringLiteral("%1/%2/2007").arg(1 + i % 28).arg(masa, 2, 10, QLatin1Char('0'));
         if (shares) {
             f[9] = exchanges[i % 3];
             f[12] = "250000000";
@@ -151,16 +174,18 @@ void returns()
     // Revision 0 only: the import stores into it, which a later revision
     // would refuse. The raw baseline's revision 1 gets its return for the
     // time it runs (`rawCopy`).
-    // 05/2008 and 06/2008: the 1,000,000-line imports of the library and the
-    // window, in months no other step and no old database uses.
-    for (int masa : {5, 6}) {
+    // 05/2008 to 08/2008: the 1,000,000-line imports of the library and the
+    // window, in months no other step and no old database uses, a pair for
+    // each shape of the file.
+    for (int masa : {5, 6, 7, 8}) {
         cF113201 r21;
         r21.AddNew(Npwp, "F113201", "01", masa, 2008, 0, "-", "111", "PT ZUZO", "JL. MERDEKA 1",
                    QDate(2008, masa + 1, 1), QDate(2008, masa, 3));
         r21.Recalc(1);
         r21.SaveRecord();
     }
-    for (int masa : {5, 6})
+    // 07/2007: the 100,000-line files of a counterparty a line.
+    for (int masa : {5, 6, 7})
         for (int rev : {0}) {
             cF113201 r21;
             r21.AddNew(Npwp, "F113201", "01", masa, 2007, qint16(rev), "-", "111", "PT ZUZO", "JL. MERDEKA 1",
@@ -322,9 +347,10 @@ constexpr double LinesGoal = 150000; // a second
 constexpr double ShareGoal = 60;     // % of raw SQLite's speed
 constexpr double PeakGoalMb = 400, LongLinePeakGoalMb = 100;
 
-const char *missed(bool met)
+// ": met" or ": MISSED" after a goal (counted by BenchFigures).
+std::string missed(bool met)
 {
-    return met ? "" : " MISSED";
+    return std::string(": ") + BenchFigures::verdict(met);
 }
 
 // `tag` names the family in the captions.
@@ -335,14 +361,15 @@ void print(const char *family, const char *tag, const Figures &f, const Raw &raw
     char what[96], note[96];
     std::snprintf(what, sizeof what, "  %s: load of %d lines", tag, lines);
     std::snprintf(note, sizeof note, "(%.0f lines/s; goal >= %.0f%s)", perSecond, LinesGoal,
-                  missed(perSecond >= LinesGoal));
+                  missed(perSecond >= LinesGoal).c_str());
     report(what, f.load, 0, note);
     std::snprintf(what, sizeof what, "  %s: storing %d lines (stages 1-3)", tag, lines);
     report(what, whole, raw.ms);
     const double share = 100.0 * raw.ms / whole;
     std::printf("  stage 1 %.1f ms, stage 2 %.1f ms, stage 3 %.1f ms\n", f.stage1, f.stage2, f.stage3);
     std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal >= %.0f %%%s)\n",
-                f.valid * 1000.0 / whole, f.valid * 1000.0 / raw.ms, share, ShareGoal, missed(share >= ShareGoal));
+                f.valid * 1000.0 / whole, f.valid * 1000.0 / raw.ms, share, ShareGoal,
+                missed(share >= ShareGoal).c_str());
 }
 
 // What a process of its own reports of one import: its peak resident set,
@@ -437,32 +464,43 @@ Child runChild(const QString &mode, const QString &db, const QString &path, int 
     return c;
 }
 
-// The 1,000,000-line file through the library into 05/2008 and through the
-// window into 06/2008, each in a process of its own.
-bool peaks(const QString &db, const QString &viaLibrary, const QString &viaWindow, int lines)
+// The files of one shape: the 100,000-line files of both families, and the
+// 1,000,000-line file for the library and for the window.
+struct Files
+{
+    Shape shape;
+    int masa;          // of the 100,000-line files (2007)
+    QString b21, b4;   // 100,000 lines each
+    int bigMasa;       // of the library's 1,000,000 lines (2008); the window's the month after
+    QString big, bigW; // 1,000,000 lines each
+};
+
+// The 1,000,000-line file through the library into its month of 2008 and
+// through the window into the month after, each in a process of its own.
+bool peaks(const QString &db, const Files &files, int lines)
 {
     bool ok = true;
-    for (const auto &[mode, path, masa] : {std::tuple{"library", viaLibrary, 5}, std::tuple{"window", viaWindow, 6}}) {
+    for (const auto &[mode, path, masa] :
+         {std::tuple{"library", files.big, files.bigMasa}, std::tuple{"window", files.bigW, files.bigMasa + 1}}) {
         const Child c = runChild(QString::fromLatin1(mode), db, path, masa, 2008);
         const bool met = c.ran && c.valid == lines && c.peakMb < PeakGoalMb;
         ok = ok && c.ran && c.valid == lines;
         char what[96], note[96];
         std::snprintf(what, sizeof what, "  %d lines through the %s: load", lines, mode);
         std::snprintf(note, sizeof note, "(%.0f lines/s; goal >= %.0f%s)", lines * 1000.0 / c.load, LinesGoal,
-                      missed(lines * 1000.0 / c.load >= LinesGoal));
+                      missed(lines * 1000.0 / c.load >= LinesGoal).c_str());
         report(what, c.load, 0, note);
         std::snprintf(what, sizeof what, "  %d lines through the %s: storing", lines, mode);
         report(what, c.store, 0);
         std::printf("  %d lines through the %s: %lld valid, peak resident set %.1f MB (goal < %.0f MB%s)\n", lines,
-                    mode, c.valid, c.peakMb, PeakGoalMb, missed(met));
+                    mode, c.valid, c.peakMb, PeakGoalMb, missed(met).c_str());
     }
     return ok;
 }
 
 // Every figure on the database `file`: the shorter load into 06/2007 first,
-// then both families' long loads into 05/2007, then the peaks.
-int steps(const QString &file, const QString &b21, const QString &b4, const QString &shorter, int n, int lines,
-          const QString &big5, const QString &big6, int bigLines)
+// then, for each shape of file, both families' long loads and the peaks.
+int steps(const QString &file, const QString &shorter, const std::vector<Files> &shapes, int n, int lines, int bigLines)
 {
     // The database file read once through first (not timed), so that neither
     // the program nor raw SQLite is the first to bring its pages in.
@@ -475,22 +513,28 @@ int steps(const QString &file, const QString &b21, const QString &b4, const QStr
     const Figures s21 = run(21, 6, shorter);
     const Raw rs21 = rawCopy(raw, "F113301", 6, "F113201");
     print("Pasal 21/26 F113301 into 06/2007", "21 06/2007", s21, rs21, lines);
+    bool ok = s21.valid == lines && rs21.same;
 
-    const Figures f21 = run(21, 5, b21);
-    const Raw raw21 = rawCopy(raw, "F113301", 5, "F113201");
-    print("Pasal 21/26 F113301", "21", f21, raw21, n);
+    for (const Files &f : shapes) {
+        std::printf("\n-- files of %s\n", shapeName(f.shape));
+        const char *tag21 = f.shape == Shape::Repeated ? "21" : "21 distinct";
+        const char *tag4 = f.shape == Shape::Repeated ? "4" : "4 distinct";
+        const Figures f21 = run(21, f.masa, f.b21);
+        const Raw raw21 = rawCopy(raw, "F113301", f.masa, "F113201");
+        print("Pasal 21/26 F113301", tag21, f21, raw21, n);
 
-    const Figures f4 = run(4, 5, b4);
-    Raw raw4 = rawCopy(raw, "F113310", 5, "F113204");
-    raw4 += rawCopy(raw, "F113311", 5, "F113204");
-    print("Pasal 4 ayat (2) F113310 + F113311", "4", f4, raw4, n);
-    const double w21 = f21.stage1 + f21.stage2 + f21.stage3, w4 = f4.stage1 + f4.stage2 + f4.stage3;
-    std::printf("family 4 / family 21: load x%.2f, storing x%.2f\n", f4.load / f21.load, w4 / w21);
+        const Figures f4 = run(4, f.masa, f.b4);
+        Raw raw4 = rawCopy(raw, "F113310", f.masa, "F113204");
+        raw4 += rawCopy(raw, "F113311", f.masa, "F113204");
+        print("Pasal 4 ayat (2) F113310 + F113311", tag4, f4, raw4, n);
+        const double w21 = f21.stage1 + f21.stage2 + f21.stage3, w4 = f4.stage1 + f4.stage2 + f4.stage3;
+        std::printf("family 4 / family 21: load x%.2f, storing x%.2f\n", f4.load / f21.load, w4 / w21);
 
-    std::printf("Pasal 21/26 F113301, %d lines, each import in a process of its own\n", bigLines);
-    const bool peaked = peaks(file, big5, big6, bigLines);
-    const bool same = rs21.same && raw21.same && raw4.same;
-    return f21.valid == n && f4.valid == n && s21.valid == lines && same && peaked ? 0 : 1;
+        std::printf("Pasal 21/26 F113301, %d lines, each import in a process of its own\n", bigLines);
+        const bool peaked = peaks(file, f, bigLines);
+        ok = ok && f21.valid == n && f4.valid == n && raw21.same && raw4.same && peaked;
+    }
+    return ok ? 0 : 1;
 }
 
 // A file of one line of `bytes` bytes after the header, no ";" in it, read in
@@ -512,7 +556,7 @@ int longLine(const QString &db, const QString &path, qint64 bytes)
     std::printf("\n==== one line of %.0f MB\n", double(bytes) / (1 << 20));
     std::printf("  load %.1f ms, %s, peak resident set %.1f MB (goal < %.0f MB%s)\n", c.load,
                 refused ? "the file refused at its line 2" : "NOT refused at its line 2", c.peakMb, LongLinePeakGoalMb,
-                missed(refused && c.peakMb < LongLinePeakGoalMb));
+                missed(refused && c.peakMb < LongLinePeakGoalMb).c_str());
     return refused ? 0 : 1;
 }
 } // namespace
@@ -526,21 +570,31 @@ int main(int argc, char **argv)
     const BenchYears::Start<QCoreApplication> bench(argc, argv, 100000);
     const int n = bench.count, lines = bench.o.number(1, 20000), bigLines = bench.o.number(2, 1000000);
     returns();
-    const QString b21 = file21(bench.dir.filePath(QStringLiteral("bp21.csv")), n, 5, QString());
-    const QString b4 = file4(bench.dir.filePath(QStringLiteral("bp4.csv")), n);
+    std::vector<Files> shapes;
+    for (const Shape shape : {Shape::Repeated, Shape::Distinct}) {
+        const bool own = shape == Shape::Distinct;
+        const QString tag = own ? QStringLiteral("d") : QString();
+        const int masa = own ? 7 : 5, bigMasa = own ? 7 : 5;
+        Files f{shape, masa, {}, {}, bigMasa, {}, {}};
+        f.b21 = file21(bench.dir.filePath(QStringLiteral("bp21%1.csv").arg(tag)), n, masa, QString(), 2007, shape);
+        f.b4 = file4(bench.dir.filePath(QStringLiteral("bp4%1.csv").arg(tag)), n, masa, shape);
+        f.big =
+            file21(bench.dir.filePath(QStringLiteral("big%1.csv").arg(tag)), bigLines, bigMasa, QString(), 2008, shape);
+        f.bigW = file21(bench.dir.filePath(QStringLiteral("bigw%1.csv").arg(tag)), bigLines, bigMasa + 1,
+                        QStringLiteral("/W"), 2008, shape);
+        std::printf("the %d-line file of %s: %.1f MB\n", bigLines, shapeName(shape),
+                    double(QFileInfo(f.big).size()) / (1 << 20));
+        shapes.push_back(f);
+    }
     const QString shorter = file21(bench.dir.filePath(QStringLiteral("bp21b.csv")), lines, 6, QStringLiteral("/B"));
-    const QString big5 = file21(bench.dir.filePath(QStringLiteral("big5.csv")), bigLines, 5, QString(), 2008);
-    const QString big6 =
-        file21(bench.dir.filePath(QStringLiteral("big6.csv")), bigLines, 6, QStringLiteral("/W"), 2008);
-    std::printf("the %d-line file: %.1f MB\n", bigLines, double(QFileInfo(big5).size()) / (1 << 20));
     std::vector<int> months;
     if (bench.o.years > 0)
         months = {2, bench.o.years * 12};
     const int rc = BenchYears::twice(
         bench.file, {5, 2007}, bench.o,
-        [&](const QString &db) { return steps(db, b21, b4, shorter, n, lines, big5, big6, bigLines); }, {{6, 2007}},
+        [&](const QString &db) { return steps(db, shorter, shapes, n, lines, bigLines); }, {{6, 2007}, {7, 2007}},
         months);
     const int line =
         longLine(bench.file, bench.dir.filePath(QStringLiteral("long.csv")), qint64(bench.o.small ? 60 : 600) << 20);
-    return rc ? rc : line;
+    return BenchFigures::exitCode(rc ? rc : line);
 }

@@ -70,7 +70,7 @@ ImportLoad frmImportRArIvad::load(ImportLines::Reader &file)
     m_ctx = lib.context(App().strNPWP, GetPasal(), masa(), tahun(), pembetulan(), Cek_NPWP);
     m_loadedPasal = GetPasal();
     ImportLoad l = ImportLoad::certificates(file, *m_ctx);
-    m_partnerBaru = m_ctx->partnerBaru;
+    m_partnerBaru = std::move(m_ctx->partnerBaru); // the store never reads them: held once, here
     return l;
 }
 
@@ -95,7 +95,7 @@ void frmImportRArIvad::store(const std::function<void(int)> &progress)
 
 void frmImportRArIvad::afterStore()
 {
-    const PartnerBaruList partners = m_partnerBaru;
+    const PartnerBaruList partners = std::move(m_partnerBaru);
     m_partnerBaru.clear();
     if (MsgBox(QStringLiteral("(Berdasarkan Data WP Yang Ada Pada File Yang Telah Diimpor Tersebut)\r\n"
                               "Apakah Data Pada Tabel WP Akan Diupdate ? "),

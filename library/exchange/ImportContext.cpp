@@ -61,24 +61,6 @@ void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx)
     ctx.partnerBaru.add(n, m, a);
 }
 
-void PartnerBaruList::add(const QString &npwp, const QString &nama, const QString &alamat)
-{
-    Key key{npwp, nama, alamat};
-    auto it = m_byKey.constFind(key);
-    if (it == m_byKey.cend()) {
-        it = m_byKey.insert(key, quint32(m_entries.size()));
-        m_entries << PartnerBaru{npwp, nama, alamat, QString(), 2};
-    }
-    m_order << *it;
-}
-
-void PartnerBaruList::clear()
-{
-    m_entries.clear();
-    m_order.clear();
-    m_byKey.clear();
-}
-
 namespace {
 // A text's place in the set's buffer counts in steps of its alignment, so
 // that 32 bits reach far past any file the program takes.
@@ -213,4 +195,145 @@ void TextSet::insert(QStringView text)
             chars[i] = char(text.utf16()[i]);
     m_slots[size_t(at)] = quint32(place / Step + 1);
     ++m_size;
+}
+
+namespace {
+bool fitsLatin1(const QString &t)
+{
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+} // namespace
+
+struct PartnerBaruList::Stored
+{
+    bool wide;
+    quint32 length[3];
+    const char *chars; // the three texts, one after the other
+
+    QString text(int i) const
+    {
+        const char *at = chars;
+        for (int k = 0; k < i; ++k)
+            at += length[k] * (wide ? sizeof(char16_t) : 1);
+        if (!wide)
+            return QString::fromLatin1(at, qsizetype(length[i]));
+        QString out(qsizetype(length[i]), Qt::Uninitialized);
+        std::memcpy(out.data(), at, length[i] * sizeof(char16_t));
+        return out;
+    }
+    // Text i against `t`; `at` steps past it.
+    bool equals(int i, const QString &t, const char *&at) const
+    {
+        const size_t n = length[i];
+        bool same = size_t(t.size()) == n;
+        if (same && wide)
+            same = std::memcmp(at, t.utf16(), n * sizeof(char16_t)) == 0;
+        else if (same)
+            for (size_t k = 0; same && k < n; ++k)
+                same = char16_t(uchar(at[k])) == t.utf16()[k];
+        at += n * (wide ? sizeof(char16_t) : 1);
+        return same;
+    }
+};
+
+PartnerBaruList::Stored PartnerBaruList::stored(quint32 e) const
+{
+    const char *at = m_entryAt[e];
+    Stored s;
+    s.wide = *at != 0;
+    std::memcpy(s.length, at + 1, sizeof s.length);
+    s.chars = at + 1 + sizeof s.length;
+    return s;
+}
+
+PartnerBaru PartnerBaruList::entry(qsizetype e) const
+{
+    const Stored s = stored(quint32(e));
+    return PartnerBaru{s.text(0), s.text(1), s.text(2), QString(), 2};
+}
+
+qsizetype PartnerBaruList::find(const QString &npwp, const QString &nama, const QString &alamat, quint32 hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_slots[i];
+        if (slot.entry == 0)
+            return qsizetype(i);
+        if (slot.hash != hash)
+            continue;
+        const Stored s = stored(slot.entry - 1);
+        const char *at = s.chars;
+        if (s.equals(0, npwp, at) && s.equals(1, nama, at) && s.equals(2, alamat, at))
+            return qsizetype(i);
+    }
+}
+
+void PartnerBaruList::grow(size_t room)
+{
+    std::vector<Slot> old(room);
+    old.swap(m_slots);
+    const size_t mask = room - 1;
+    for (const Slot &slot : old) {
+        if (slot.entry == 0)
+            continue;
+        size_t i = slot.hash & mask;
+        while (m_slots[i].entry != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+void PartnerBaruList::add(const QString &npwp, const QString &nama, const QString &alamat)
+{
+    if ((m_entryAt.size() + 1) * 2 > m_slots.size())
+        grow(std::max<size_t>(16, m_slots.size() * 2));
+    const size_t full = qHashMulti(qGlobalQHashSeed(), npwp, nama, alamat);
+    const quint32 hash = quint32(full ^ (full >> 32));
+    const size_t at = size_t(find(npwp, nama, alamat, hash));
+    if (m_slots[at].entry == 0) {
+        const bool wide = !fitsLatin1(npwp) || !fitsLatin1(nama) || !fitsLatin1(alamat);
+        const quint32 length[3] = {quint32(npwp.size()), quint32(nama.size()), quint32(alamat.size())};
+        char *const place =
+            take(1 + sizeof length + (size_t(length[0]) + length[1] + length[2]) * (wide ? sizeof(char16_t) : 1));
+        char *out = place;
+        *out++ = wide ? 1 : 0;
+        std::memcpy(out, length, sizeof length);
+        out += sizeof length;
+        for (const QString *t : {&npwp, &nama, &alamat}) {
+            if (wide) {
+                std::memcpy(out, t->utf16(), size_t(t->size()) * sizeof(char16_t));
+                out += size_t(t->size()) * sizeof(char16_t);
+            } else {
+                for (const QChar c : *t)
+                    *out++ = char(c.unicode());
+            }
+        }
+        m_entryAt.push_back(place);
+        m_slots[at] = Slot{quint32(m_entryAt.size()), hash};
+    }
+    m_order.push_back(m_slots[at].entry - 1);
+}
+
+char *PartnerBaruList::take(size_t bytes)
+{
+    constexpr size_t BlockBytes = 1 << 20;
+    if (bytes > m_free) {
+        // An entry longer than a block gets one of its own; the current
+        // block stays open for the entries after it.
+        const size_t size = std::max(bytes, BlockBytes);
+        m_blocks.emplace_back(new char[size]);
+        if (size > BlockBytes)
+            return m_blocks.back().get();
+        m_next = m_blocks.back().get();
+        m_free = size;
+    }
+    char *at = m_next;
+    m_next += bytes;
+    m_free -= bytes;
+    return at;
+}
+
+void PartnerBaruList::clear()
+{
+    *this = PartnerBaruList(); // the room of a long load given back
 }

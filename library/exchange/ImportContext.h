@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A counterparty a loaded line names and the register does not hold yet.
@@ -21,31 +22,49 @@ Q_DECLARE_TYPEINFO(PartnerBaru, Q_RELOCATABLE_TYPE);
 
 // The counterparties a load collected, one a line that names one, in line
 // order. Lines that name a counterparty alike (NPWP, name and address) share
-// one entry, so a long file costs a few bytes a line and an entry for each
-// counterparty as the file spells it.
+// one entry, and the entries' texts are packed side by side (a byte a
+// character where they fit Latin-1) with a table of places to find them: a
+// long file costs four bytes a line and, for each counterparty as the file
+// spells it, little more than its own characters.
 class PartnerBaruList
 {
 public:
-    qsizetype size() const { return m_order.size(); }
-    bool isEmpty() const { return m_order.isEmpty(); }
-    const PartnerBaru &at(qsizetype i) const { return m_entries.at(m_order.at(i)); }
-    const PartnerBaru &first() const { return at(0); }
+    qsizetype size() const { return qsizetype(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+    // The counterparty of the i-th line that named one.
+    PartnerBaru at(qsizetype i) const { return entry(qsizetype(m_order[size_t(i)])); }
+    PartnerBaru first() const { return at(0); }
     // The entries in the order first named: every line's counterparty is one
     // of them, and each of them once.
-    const QList<PartnerBaru> &entries() const { return m_entries; }
+    qsizetype entryCount() const { return qsizetype(m_entryAt.size()); }
+    PartnerBaru entry(qsizetype e) const;
     void add(const QString &npwp, const QString &nama, const QString &alamat);
     void clear();
+    // Room for this many lines without the list of lines growing.
+    void reserve(qsizetype lines) { m_order.reserve(size_t(lines)); }
 
 private:
-    struct Key
+    struct Stored;
+    Stored stored(quint32 e) const;
+    qsizetype find(const QString &npwp, const QString &nama, const QString &alamat, quint32 hash) const;
+    void grow(size_t room);
+
+    // Each entry: a byte that says UTF-16 (1) or Latin-1 (0), the lengths of
+    // its NPWP, name and address (32 bits each), then their characters; in
+    // blocks that never move once made, so that the list grows without
+    // copying what it holds.
+    char *take(size_t bytes);
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char *m_next = nullptr;
+    size_t m_free = 0;
+    std::vector<const char *> m_entryAt; // each entry
+    struct Slot
     {
-        QString npwp, nama, alamat;
-        bool operator==(const Key &) const = default;
+        quint32 entry = 0; // the entry + 1; 0 for a free slot
+        quint32 hash = 0;  // its texts' hash, so that the table grows without reading them
     };
-    friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.npwp, k.nama, k.alamat); }
-    QList<PartnerBaru> m_entries;
-    QList<quint32> m_order;      // the entry of each line
-    QHash<Key, quint32> m_byKey; // each entry
+    std::vector<Slot> m_slots;
+    std::vector<quint32> m_order; // the entry of each line
 };
 
 // Texts held once each in one packed buffer (a byte a character where the

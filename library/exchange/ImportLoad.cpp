@@ -226,6 +226,7 @@ ImportLoad ImportLoad::certificates(ImportLines::Reader &file, ImportContext &ct
     // A line longer than the family's longest is passed over unread.
     file.setLineLimit(ImportLayouts::longestLine(ctx.pasal));
     ctx.validNoBukti.reserve(ctx.validNoBukti.size() + file.lineCount());
+    ctx.partnerBaru.reserve(ctx.partnerBaru.size() + file.lineCount());
     const int fieldCount = ImportFamilies::fieldCount(ctx.pasal);
     const auto check = [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); };
     if (!ctx.storedAmong)

@@ -451,7 +451,8 @@ int cImporRArIvad::UpdTabelWP(const PartnerBaruList &partners)
     PartnerImport::Registered known(table);
     TransactionGuard tx;
     int added = 0;
-    for (const PartnerBaru &p : partners.entries()) {
+    for (qsizetype e = 0; e < partners.entryCount(); ++e) {
+        const PartnerBaru p = partners.entry(e);
         if (p.npwp.isEmpty() || p.nama.isEmpty() || p.alamat.isEmpty())
             continue;
         if (!known.add(p.npwp, p.nama, p.alamat))

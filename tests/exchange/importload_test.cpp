@@ -393,6 +393,49 @@ private slots:
         QVERIFY(!set.contains(all.first()) && set.isEmpty());
     }
 
+    // The collected counterparties: one entry for each spelling of NPWP, name
+    // and address, Latin-1 and wider text alike, found again however far the
+    // list has grown, every line's in line order.
+    void theCollectedCounterpartiesAreHeldOnceEach()
+    {
+        PartnerBaruList list;
+        struct Party
+        {
+            QString npwp, nama, alamat;
+        };
+        std::vector<Party> parties;
+        for (int i = 0; i < 3000; ++i)
+            parties.push_back({QStringLiteral("%1").arg(10000000 + i, 15, 10, QLatin1Char('0')),
+                               i % 3 == 0 ? QStringLiteral("Ž %1").arg(i) : QStringLiteral("PEGAWAI %1").arg(i),
+                               i % 3 == 1 ? QStringLiteral("JL. ÄÖ %1").arg(i) : QStringLiteral("JL. %1").arg(i)});
+        // Texts that run into each other when put side by side stay apart.
+        parties.push_back({QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("C")});
+        parties.push_back({QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("BC")});
+        parties.push_back({QStringLiteral("1A"), QString(), QStringLiteral("BC")});
+        std::vector<size_t> lines; // the party of each line: every party twice, the second round backwards
+        for (size_t i = 0; i < parties.size(); ++i)
+            lines.push_back(i);
+        for (size_t i = parties.size(); i-- > 0;)
+            lines.push_back(i);
+        for (const size_t p : lines)
+            list.add(parties[p].npwp, parties[p].nama, parties[p].alamat);
+        QCOMPARE(list.entryCount(), qsizetype(parties.size()));
+        QCOMPARE(list.size(), qsizetype(lines.size()));
+        for (size_t i = 0; i < parties.size(); ++i) {
+            const PartnerBaru e = list.entry(qsizetype(i));
+            QCOMPARE(e.npwp, parties[i].npwp);
+            QCOMPARE(e.nama, parties[i].nama);
+            QCOMPARE(e.alamat, parties[i].alamat);
+            QVERIFY(e.kode.isEmpty() && e.jenis == 2);
+        }
+        for (size_t l = 0; l < lines.size(); ++l)
+            QCOMPARE(list.at(qsizetype(l)).nama, parties[lines[l]].nama);
+        list.clear();
+        QVERIFY(list.isEmpty() && list.entryCount() == 0);
+        list.add(parties[5].npwp, parties[5].nama, parties[5].alamat);
+        QCOMPARE(list.first().alamat, parties[5].alamat);
+    }
+
     void emptyAndHeaderOnly()
     {
         ImportContext c = ImportFixtures::context(21);

@@ -131,9 +131,11 @@ void certificateImport(int pasal, QByteArrayView input)
     for (int r = 0; r < load.valid.size(); ++r)
         ZZ_FUZZ_CHECK(codes.contains(load.valid.fields(r).at(0)),
                       QStringLiteral("line %1 of another family accepted").arg(load.valid.line(r)));
-    for (const PartnerBaru &p : ctx.partnerBaru.entries())
+    for (qsizetype e = 0; e < ctx.partnerBaru.entryCount(); ++e) {
+        const PartnerBaru p = ctx.partnerBaru.entry(e);
         ZZ_FUZZ_CHECK(!Fuzz::hasControl(p.npwp + p.nama + p.alamat),
                       QStringLiteral("a counterparty collected with a control character"));
+    }
     if (load.valid.isEmpty())
         return;
     const qint64 pph24After = lastPph24Row();

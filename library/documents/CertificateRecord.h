@@ -182,8 +182,8 @@ private:
     // are looked up once.
     std::vector<int> m_setAt;
     mutable QHash<QString, int> m_slotOfName;
-    mutable NameCache<int> m_slotCache;   // the names asked most, found again without a hash
-    mutable NameCache<int> m_columnCache; // get()'s names and their columns in the open row
+    mutable NameCache<int, 8> m_slotCache; // the names asked most, found again without a hash
+    mutable NameCache<int> m_columnCache;  // get()'s names and their columns in the open row
     int slotOfName(const QString &name) const;
     void markSet(int slot);
     void clearSet();

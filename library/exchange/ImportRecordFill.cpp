@@ -1,5 +1,6 @@
 #include "library/exchange/ImportRecordFill.h"
 
+#include "library/core/ImportLines.h"
 #include "library/core/LibraryError.h"
 #include "library/documents/CertificateTables.h"
 #include "library/exchange/ImportText.h"
@@ -71,7 +72,9 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
         const FieldDef *cell = m_layout->cells.at(p);
         if (!cell || p == m_kindPosition)
             continue;
-        QString text = fields.at(p).trimmed();
+        // A line's fields come trimmed: only one that is not is cut again.
+        const QString &field = fields.at(p);
+        QString text = ImportLines::trimmedView(field).size() == field.size() ? field : field.trimmed();
         // An empty text leaves its cell as a new certificate has it, and
         // recomputes nothing it feeds (an exemption letter left out keeps the
         // line's tax).

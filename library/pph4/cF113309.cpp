@@ -19,10 +19,15 @@ CertificateForm makeForm()
     // Every prize taxed names its kind; then each row's rate and tax.
     f.rules << Pph4Certificate::dateRule()
             << CertificateRules::custom([](const CertificateRecord &r) -> CertificateRefusal {
-                   for (int row = 1; row <= 6; ++row)
-                       if (CertificateRules::text(r, cell(row, 2)).isEmpty() &&
-                           CertificateRules::amount(r, cell(row, 5)) > 0)
-                           return {cF113309::noKind(), cell(row, 2)};
+                   // The names made once: the rule is asked certificate after certificate.
+                   static const QStringList kinds = {cell(1, 2), cell(2, 2), cell(3, 2),
+                                                     cell(4, 2), cell(5, 2), cell(6, 2)};
+                   static const QStringList taxes = {cell(1, 5), cell(2, 5), cell(3, 5),
+                                                     cell(4, 5), cell(5, 5), cell(6, 5)};
+                   for (qsizetype row = 0; row < kinds.size(); ++row)
+                       if (CertificateRules::text(r, kinds.at(row)).isEmpty() &&
+                           CertificateRules::amount(r, taxes.at(row)) > 0)
+                           return {cF113309::noKind(), kinds.at(row)};
                    return {};
                });
     for (int r = 1; r <= 6; ++r)

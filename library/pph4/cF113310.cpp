@@ -67,13 +67,16 @@ CertificateForm makeForm()
         // A row under an exemption letter is taxed 0.
         f.rules << tax(cell(row, 3), cell(row, 5), words, i < ExemptRows ? QStringLiteral("NoSKB") + row : QString());
     }
-    // Complete: the number, the counterparty and a gross somewhere.
+    // Complete: the number, the counterparty and a gross somewhere (the
+    // names made once: the rule is asked certificate after certificate).
     f.rules << custom([](const CertificateRecord &r) -> CertificateRefusal {
+        static const QString identity[] = {QStringLiteral("NOBUKTI"), QStringLiteral("NmWPLT"),
+                                           QStringLiteral("ALMLT")};
         qint64 gross = 0;
-        for (const QString &row : RowNames)
-            gross += amount(r, cell(row, 3));
-        for (const char *c : {"NOBUKTI", "NmWPLT", "ALMLT"})
-            if (text(r, QString::fromLatin1(c)).isEmpty())
+        for (int i = 0; i < RowNames.size(); ++i)
+            gross += amount(r, cellsOf(i).gross);
+        for (const QString &c : identity)
+            if (text(r, c).isEmpty())
                 gross = 0;
         return gross == 0 ? CertificateRefusal{Pph4Certificate::incomplete(), QString(), true} : CertificateRefusal();
     });

@@ -131,9 +131,9 @@ QString file21(const QString &path, int n, int masa, const QString &suffix, int 
     });
 }
 
-QString file4(const QString &path, int n, int masa, Shape shape)
+QString file4(const QString &path, int n, int masa, Shape shape, const QString &suffix)
 {
-    return writeFile(path, n, [masa, shape](int i, QByteArray &b) {
+    return writeFile(path, n, [masa, shape, &suffix](int i, QByteArray &b) {
         const char *const exchanges[] = {"BURSA EFEK JAKARTA", "BURSA EFEK SURABAYA", "BURSA BERJANGKA"};
         QStringList f(59, QString());
         const bool shares = i % 2 == 1;
@@ -144,7 +144,7 @@ QString file4(const QString &path, int n, int masa, Shape shape)
         f[4] = party(i, shape);
         f[5] = QStringLiteral("NASABAH %1").arg(who(i, shape));
         f[6] = QStringLiteral("JL. MELATI %1").arg(who(i, shape));
-        f[7] = QStringLiteral("%1/PPH4").arg(i, 6, 10, QLatin1Char('0'));
+        f[7] = QStringLiteral("%1/PPH4").arg(i, 6, 10, QLatin1Char('0')) + suffix;
         f[8] = QStringLiteral("%1/%2/2007").arg(1 + i % 28).arg(masa, 2, 10, QLatin1Char('0'));
         if (shares) {
             f[9] = exchanges[i % 3];
@@ -573,15 +573,16 @@ int main(int argc, char **argv)
     std::vector<Files> shapes;
     for (const Shape shape : {Shape::Repeated, Shape::Distinct}) {
         const bool own = shape == Shape::Distinct;
-        const QString tag = own ? QStringLiteral("d") : QString();
+        // Numbers of their own too: a number is unique in its year.
+        const QString tag = own ? QStringLiteral("d") : QString(), suffix = own ? QStringLiteral("/D") : QString();
         const int masa = own ? 7 : 5, bigMasa = own ? 7 : 5;
         Files f{shape, masa, {}, {}, bigMasa, {}, {}};
-        f.b21 = file21(bench.dir.filePath(QStringLiteral("bp21%1.csv").arg(tag)), n, masa, QString(), 2007, shape);
-        f.b4 = file4(bench.dir.filePath(QStringLiteral("bp4%1.csv").arg(tag)), n, masa, shape);
+        f.b21 = file21(bench.dir.filePath(QStringLiteral("bp21%1.csv").arg(tag)), n, masa, suffix, 2007, shape);
+        f.b4 = file4(bench.dir.filePath(QStringLiteral("bp4%1.csv").arg(tag)), n, masa, shape, suffix);
         f.big =
-            file21(bench.dir.filePath(QStringLiteral("big%1.csv").arg(tag)), bigLines, bigMasa, QString(), 2008, shape);
+            file21(bench.dir.filePath(QStringLiteral("big%1.csv").arg(tag)), bigLines, bigMasa, suffix, 2008, shape);
         f.bigW = file21(bench.dir.filePath(QStringLiteral("bigw%1.csv").arg(tag)), bigLines, bigMasa + 1,
-                        QStringLiteral("/W"), 2008, shape);
+                        QStringLiteral("/W") + suffix, 2008, shape);
         std::printf("the %d-line file of %s: %.1f MB\n", bigLines, shapeName(shape),
                     double(QFileInfo(f.big).size()) / (1 << 20));
         shapes.push_back(f);

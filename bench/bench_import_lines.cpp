@@ -8,7 +8,8 @@
 // rows the load reads from the same database through the C API, and the file
 // read through in 1 MB pieces, its line ends and fields counted, with the same
 // result (the long line refused by its number, nothing valid). A peak of
-// 100 MB or more says MISSED.
+// 100 MB or more says MISSED (each goal says met or MISSED, and a missed one
+// makes the exit code 1).
 // Usage: bench_import_lines [megabytes]   (default 600; --small: 60)
 #include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
@@ -279,15 +280,15 @@ int main(int argc, char **argv)
             const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
             QFile::remove(path);
             const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb;
-            ok = ok && met;
-            std::printf("  %-15s %lld MB: peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB%s); load %.0f ms, raw "
+            ok = ok && ours.ran && raw.ran;
+            std::printf("  %-15s %lld MB: peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB: %s); load %.0f ms, raw "
                         "%.0f ms, x%.2f\n",
                         k.name, megabytes, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0,
-                        PeakGoalMb, met ? "" : ", MISSED", ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
+                        PeakGoalMb, BenchFigures::verdict(met), ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
             std::printf("  %-15s valid %lld, refused %lld: %s | raw: %s\n", "", ours.valid, ours.refused,
                         ours.said.c_str(), raw.said.c_str());
             std::fflush(stdout);
         }
     }
-    return ok ? 0 : 1;
+    return BenchFigures::exitCode(ok ? 0 : 1);
 }

@@ -325,6 +325,30 @@ bool ImportLines::Reader::next()
     }
 }
 
+bool ImportLines::Reader::skip()
+{
+    m_overlong = false;
+    m_control = false;
+    m_bytes = QLatin1StringView();
+    m_textSize = 0;
+    bool any = false; // bytes of the line seen
+    for (;;) {
+        const char *const base = m_buffer.data();
+        if (const void *lf = std::memchr(base + m_at, '\n', size_t(m_end - m_at))) {
+            m_at = static_cast<const char *>(lf) - base + 1;
+            ++m_number;
+            return true;
+        }
+        any = any || m_at < m_end;
+        m_at = m_end = 0;
+        if (!fill()) {
+            if (any)
+                ++m_number; // the last line, without its line end
+            return any;
+        }
+    }
+}
+
 // The rest of the line begun at m_at, read a buffer at a time and dropped:
 // only its fields are counted.
 void ImportLines::Reader::passOver()

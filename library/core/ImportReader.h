@@ -77,6 +77,9 @@ public:
     // Moves to the next line; false after the last one. Throws LibraryError
     // when the file cannot be read on.
     bool next();
+    // Moves past the next line without reading it (a header an import
+    // skips): its bytes are neither held nor decoded, however long it is.
+    bool skip();
     // Back before the first line, to be read once more.
     void rewind();
     int number() const { return m_number; } // from 1

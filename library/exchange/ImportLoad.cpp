@@ -122,8 +122,6 @@ public:
         m_ascii = file.isAscii();
         while (int(m_lines.size()) < BlockLines && qsizetype(m_ascii ? m_bytes.size() : m_text.size()) < BlockUnits &&
                file.next()) {
-            if (file.number() == 1)
-                continue;
             Line l;
             l.state = stateOf(file);
             if (m_ascii) {
@@ -192,9 +190,8 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     if (load.emptyFile)
         return load;
     Lines lines(load, fieldCount, check);
+    file.skip(); // the header
     while (file.next()) {
-        if (file.number() == 1)
-            continue;
         if (!lines.take(stateOf(file), [&file](QStringList &fields) { file.splitTrimmed(fields); }))
             break;
     }
@@ -210,6 +207,7 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     if (load.emptyFile)
         return load;
     Lines lines(load, fieldCount, check);
+    file.skip(); // the header
     Block block;
     bool more = true;
     while (more && block.read(file)) {

@@ -11,7 +11,7 @@
 #include <functional>
 
 // Reading a certificate or SSP/PBK file, line after line through the import
-// reader, once: line 1 is the header and is skipped, every further line is
+// reader, once: line 1 is the header and is skipped unread, every further line is
 // split at each ";" and must have the family's field count; a line of another
 // count stops the load and empties both lists. A line holding a control character
 // is refused with the reader's reason; every other line goes to its family's

@@ -451,22 +451,32 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("codePage"); // the line named as read in the code page
         const QString ansiName = QStringLiteral("PT DAËN");
         QStringList l = numbered(1, {{5, ansiName}});
-        QTest::newRow("LF only") << QByteArray("H\n") + lineBytes(l, "\n") << ansiName;
-        QTest::newRow("Windows-1252") << QByteArray("H\r\n") + Ansi::encode(l.join(';')) << ansiName;
-        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFH\r\n") + l.join(';').toUtf8() << ansiName;
+        QTest::newRow("LF only") << QByteArray("H\n") + lineBytes(l, "\n") << ansiName << true;
+        QTest::newRow("Windows-1252") << QByteArray("H\r\n") + Ansi::encode(l.join(';')) << ansiName << true;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xEF\xBB\xBFH\r\n") + l.join(';').toUtf8() << ansiName << false;
+        // The header is skipped unread: its bytes say nothing of the lines.
+        QTest::newRow("UTF-8 under a header in the code page")
+            << QByteArray("H\xC9\r\n") + l.join(';').toUtf8() << ansiName << false;
         QStringList cr = numbered(1, {{6, "JL. A\rB"}});
-        QTest::newRow("carriage return inside") << QByteArray("H\r\n") + lineBytes(cr) << QStringLiteral("ANDI WIJAYA");
+        QTest::newRow("carriage return inside")
+            << QByteArray("H\r\n") + lineBytes(cr) << QStringLiteral("ANDI WIJAYA") << false;
     }
     void endingsAndEncodings()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(bool, codePage);
         ImportContext c = ImportFixtures::context(21);
         const ImportLoad l = ImportLoad::certificates(bytes, c);
         QCOMPARE(l.valid.size(), 1);
         QCOMPARE(l.valid.field(0, 5).toString(), name);
+        QCOMPARE(l.encodingNote,
+                 codePage ? QStringLiteral("1 Baris Bukan UTF-8 Yang Valid, Dibaca Sebagai Windows-1252 (Baris Ke: 2)")
+                          : QString());
         if (QTest::currentDataTag() == QByteArray("carriage return inside"))
             QCOMPARE(l.valid.field(0, 6).toString(), QStringLiteral("JL. A B"));
     }

@@ -172,6 +172,24 @@ private slots:
         QCOMPARE(got, texts);
     }
 
+    // A line skipped (an import's header) is neither held nor decoded, so it
+    // counts among no lines read in the code page, however long it runs.
+    void aSkippedLineIsNotRead()
+    {
+        ImportLines::Reader r("H\xDC" + QByteArray(3 << 20, 'x') + "\r\nA;\xC3\x9C\r\nB");
+        QVERIFY(r.skip());
+        QCOMPARE(r.number(), 1);
+        QVERIFY(r.text().isEmpty() && !r.overlong());
+        QVERIFY(r.next());
+        QCOMPARE(r.text(), QStringLiteral("A;Ü"));
+        QVERIFY(r.skip());
+        QCOMPARE(r.number(), 3);
+        QVERIFY(!r.skip() && !r.next());
+        QCOMPARE(r.encodingNote(), QString());
+        ImportLines::Reader empty{QByteArray()};
+        QVERIFY(!empty.skip());
+    }
+
     // Line after line the splitter gives what a plain split gives, whether a
     // field repeats the one above it, changes, grows, shrinks or is empty, and
     // whatever the number of fields.

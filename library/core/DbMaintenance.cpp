@@ -4,6 +4,7 @@
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
+#include "library/core/SchemaCheck.h"
 #include "library/core/SqliteFileCopy.h"
 
 #include <QDir>
@@ -388,6 +389,15 @@ void restore(const QString &source, const QString &database)
         // takes the database's place, as the start-up would do (also a step
         // numbered below the copy's newest one that it lacks).
         Connection c(copy.path(), false, copy.shownAs());
+        // The copy holds the source's schema as it was: the program's own
+        // triggers, indexes and views come from the program before anything
+        // runs on it (the source, read before, holds nothing else).
+        try {
+            SchemaCheck::hold(c.db(), source);
+        } catch (const LibraryError &e) {
+            throw LibraryError(e.description(),
+                               e.number() == SchemaCheck::NotOwnSchema ? int(NotProgramDatabase) : e.number());
+        }
         try {
             Schema::upkeep(c.db());
         } catch (const LibraryError &e) {

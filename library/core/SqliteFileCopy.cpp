@@ -63,6 +63,10 @@ Connection::Connection(const QString &file, bool readOnly, const QString &shownA
         db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
         if (!db.open())
             error = EngineFailure::cause(db.lastError());
+        else if (!SqliteEngine::harden(db))
+            error = QStringLiteral("mesin database tidak dapat membukanya dengan aman");
+        if (!error.isEmpty())
+            db.close();
     }
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(m_name);

@@ -51,16 +51,21 @@ void putProfile(const QString &npwp, const QString &name)
                {npwp, name, QStringLiteral("Jl. Merdeka 1"), QStringLiteral("Pemungut")});
 }
 
-// Rows of filler text, to give a database some weight.
+// Counterparties with a long address, to give a database some weight: the
+// ith has the NPWP 100000000000000 + i.
 void fill(int rows, int from = 0)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS ZZ_FILL (ID INTEGER PRIMARY KEY, TXT TEXT)"));
     TransactionGuard tx;
     for (int i = from; i < from + rows; ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO ZZ_FILL (ID, TXT) VALUES (?, ?)"),
-                   {i, QString(400, QChar(u'a' + i % 26))});
+        gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, ALAMAT_PARTNER) VALUES (?, ?)"),
+                   {QString::number(100000000000000LL + i), QString(400, QChar(u'a' + i % 26))});
     tx.commit();
+}
+
+int filled()
+{
+    return cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")).toInt();
 }
 
 // A value read from a database file on a connection of its own.
@@ -189,7 +194,7 @@ private slots:
         TestDb db;
         putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
         fill(12000); // well above the size of the empty schema (near 1 MB with every family)
-        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
+        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM PARTNER_INFO WHERE NPWP_PARTNER >= '100000000000100'"));
         const qint64 before = QFileInfo(db.dbFile()).size();
         const auto rights = QFileInfo(db.dbFile()).permissions();
 
@@ -201,8 +206,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
         QVERIFY(DataSource::isOpen());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TXT FROM ZZ_FILL WHERE ID = 27")).toString(), QString(400, u'b'));
+        QCOMPARE(filled(), 100);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT ALAMAT_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '100000000000027'"))
+                .toString(),
+            QString(400, u'b'));
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Maju"));
         QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
@@ -267,7 +275,7 @@ private slots:
             QVERIFY(QFileInfo(work).isDir());
         if (obstacle == QStringLiteral("unwritable"))
             QVERIFY(!QFileInfo::exists(work));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+        QCOMPARE(filled(), 300);
     }
 
     void restoreOfGoodCopy()
@@ -287,7 +295,7 @@ private slots:
         cDataGateway gw;
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Lama"));
-        QVERIFY(!gw.Scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ZZ_FILL'")).isValid());
+        QCOMPARE(filled(), 0);
         QVERIFY(scratchFiles(db.dir()).isEmpty());
     }
 
@@ -387,7 +395,7 @@ private slots:
                      !after.contains(QFileInfo(mark).fileName()),
                  qPrintable(after.join(u' ')));
         QVERIFY(before.contains(QFileInfo(db.dbFile()).fileName()));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+        QCOMPARE(filled(), 300);
     }
 
     void compactionIgnoresAZeroedJournal()
@@ -400,7 +408,7 @@ private slots:
         writeText(db.dbFile() + QStringLiteral("-journal"), QByteArray(4096, '\0'));
         DbMaintenance::compact(db.dbFile());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
+        QCOMPARE(filled(), 100);
         QCOMPARE(gw.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
@@ -459,8 +467,8 @@ private slots:
                                                       << "F113203";
         QTest::newRow("first step not recorded") << "DELETE FROM SCHEMA_VERSION WHERE VERSION = 1"
                                                  << "langkah skema 1";
-        QTest::newRow("own tables beside") << "CREATE TABLE CATATAN (ID INTEGER)"
-                                           << "";
+        QTest::newRow("a table of its own beside") << "CREATE TABLE CATATAN (ID INTEGER)"
+                                                   << "tabel CATATAN tidak dikenal";
         QTest::newRow("older copy without a later step") << "older"
                                                          << "";
         QTest::newRow("just the two marker tables") << ""
@@ -606,7 +614,7 @@ private slots:
         const QString damaged = operation == QLatin1String("restore") ? copy : db.dbFile();
         DataSource::close();
         if (damage == QLatin1String("page"))
-            DamagedFile::overwriteTable(damaged, QStringLiteral("ZZ_FILL"));
+            DamagedFile::overwriteTable(damaged, QStringLiteral("PARTNER_INFO"));
         else
             DamagedFile::overwriteHeader(damaged);
         const QByteArray live = digest(db.dbFile());
@@ -694,7 +702,7 @@ private slots:
         QVERIFY(scratchFiles(db.dir()).isEmpty());
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
         cDataGateway gw; // the shared connection is usable again
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 25);
+        QCOMPARE(filled(), 25);
     }
 };
 

@@ -345,56 +345,97 @@ private slots:
         QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Maju"));
     }
-    void compactionClearsLeftovers_data()
+    // "Backup.mdb" beside the database is the compaction's own only while its
+    // mark (a second name of that same file) is there: what a killed
+    // compaction left goes without a word and the compaction runs; a file of
+    // any other origin stops it, named, and stays as it is, as does the
+    // database.
+    void compactionAndABackupMdbOfEachOrigin_data()
     {
-        QTest::addColumn<QString>("left"); // what an earlier run left as "Backup.mdb"
-        QTest::addColumn<bool>("marked");  // with the mark a running compaction holds
-        QTest::addColumn<bool>("noticed"); // the user is told before it goes
-        QTest::newRow("own, killed mid-copy") << "part" << true << false;
-        QTest::newRow("own, empty") << "empty" << true << false;
-        QTest::newRow("own, complete copy") << "database" << true << false;
-        QTest::newRow("unknown, empty") << "empty" << false << true;
-        QTest::newRow("unknown, text") << "text" << false << true;
-        QTest::newRow("unknown, cut-off database") << "part" << false << true;
-        QTest::newRow("only the mark") << "" << true << false;
+        QTest::addColumn<QString>("left"); // what lies in the folder under the work file's name
+        QTest::addColumn<bool>("ours");    // left by a killed compaction of the program
+        QTest::newRow("a clerk's file") << "text" << false;
+        QTest::newRow("an empty file") << "empty" << false;
+        QTest::newRow("a backup of the database") << "database" << false;
+        QTest::newRow("the as-is copy of a damaged database") << "damaged" << false;
+        QTest::newRow("half a database") << "part" << false;
+        QTest::newRow("a clerk's file beside a mark of an earlier run") << "text, stale mark" << false;
+        QTest::newRow("a journal of that name alone") << "journal" << false;
+        QTest::newRow("a link to the database") << "symlink" << false;
+        QTest::newRow("killed before the copy") << "mark" << true;
+        QTest::newRow("killed mid-copy") << "part, marked" << true;
+        QTest::newRow("killed with the copy complete") << "database, marked" << true;
+        QTest::newRow("killed after the move") << "moved" << true;
     }
 
-    void compactionClearsLeftovers()
+    void compactionAndABackupMdbOfEachOrigin()
     {
         QFETCH(QString, left);
-        QFETCH(bool, marked);
-        QFETCH(bool, noticed);
+        QFETCH(bool, ours);
         TestDb db;
         fill(300);
         const QString work = DbMaintenance::workFile(db.dbFile());
         const QString mark = DbMaintenance::compactionMark(db.dbFile());
-        if (left == QStringLiteral("empty"))
-            writeText(work, "");
-        if (left == QStringLiteral("text"))
+        const QString journal = work + QStringLiteral("-journal");
+        if (left.startsWith(QLatin1String("text")))
             writeText(work, "Daftar rekanan 2024\n");
-        if (left == QStringLiteral("database") || left == QStringLiteral("part"))
+        if (left == QLatin1String("empty"))
+            writeText(work, "");
+        if (left.startsWith(QLatin1String("database")) || left.startsWith(QLatin1String("part")))
             DbMaintenance::backup(db.dbFile(), work, false);
-        if (left == QStringLiteral("part")) {
+        if (left.startsWith(QLatin1String("part"))) {
             QFile f(work);
             QVERIFY(f.resize(f.size() / 2));
-            writeText(work + QStringLiteral("-journal"), QByteArray(512, '\0'));
         }
-        if (marked)
+        if (left == QLatin1String("damaged")) {
+            DataSource::close();
+            QVERIFY(QFile::copy(db.dbFile(), work));
+            DamagedFile::overwriteTable(work, QStringLiteral("PARTNER_INFO"));
+        }
+        if (left == QLatin1String("journal") || left == QLatin1String("part, marked"))
+            writeText(journal, QByteArray(512, '\0'));
+        if (left == QLatin1String("symlink"))
+            QVERIFY(QFile::link(db.dbFile(), work));
+        if (left == QLatin1String("text, stale mark") || left == QLatin1String("mark"))
             writeText(mark, "");
+        if (left.endsWith(QLatin1String(", marked")))
+            QCOMPARE(::link(QFile::encodeName(work).constData(), QFile::encodeName(mark).constData()), 0);
+        if (left == QLatin1String("moved"))
+            QCOMPARE(::link(QFile::encodeName(db.dbFile()).constData(), QFile::encodeName(mark).constData()), 0);
+        DataSource::close();
         const QStringList before = filesIn(db.dir());
+        const QByteArray live = digest(db.dbFile()), kept = digest(work), keptJournal = digest(journal);
 
-        QStringList notices;
-        DbMaintenance::compact(db.dbFile(), [&](const QString &n) { notices << n; });
+        QString error;
+        const int number = errorOf([&] {
+            try {
+                DbMaintenance::compact(db.dbFile());
+            } catch (const LibraryError &e) {
+                error = e.description();
+                throw;
+            }
+        });
 
-        QCOMPARE(notices.size(), noticed ? 1 : 0);
-        if (noticed)
-            QVERIFY2(notices.first().contains(work), qPrintable(notices.first()));
-        QStringList after = filesIn(db.dir());
-        QVERIFY2(!after.contains(QStringLiteral("Backup.mdb")) &&
-                     !after.contains(QStringLiteral("Backup.mdb-journal")) &&
-                     !after.contains(QFileInfo(mark).fileName()),
-                 qPrintable(after.join(u' ')));
-        QVERIFY(before.contains(QFileInfo(db.dbFile()).fileName()));
+        if (ours) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QStringList after = filesIn(db.dir());
+            for (const QString &gone : {work, journal, mark})
+                QVERIFY2(!after.contains(QFileInfo(gone).fileName()), qPrintable(after.join(u' ')));
+        } else {
+            QCOMPARE(number, 4217);
+            const QString named = left == QLatin1String("journal") ? journal : work;
+            QVERIFY2(error.contains(QStringLiteral("File [%1] sudah ada").arg(named)) &&
+                         error.contains(QStringLiteral("Database tidak diubah")),
+                     qPrintable(error));
+            QCOMPARE(digest(db.dbFile()), live);
+            QCOMPARE(digest(work), kept);
+            QCOMPARE(digest(journal), keptJournal);
+            QStringList after = filesIn(db.dir());
+            after.removeAll(QFileInfo(mark).fileName()); // a mark of no work file goes
+            QStringList expected = before;
+            expected.removeAll(QFileInfo(mark).fileName());
+            QCOMPARE(after, expected);
+        }
         QCOMPARE(filled(), 300);
     }
 

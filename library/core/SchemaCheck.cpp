@@ -101,12 +101,25 @@ QString codeKey(const QString &type, const QString &name)
 Own build()
 {
     Own own;
+    // Most statements stay as they are from step to step: each is read once.
+    QHash<QString, QString> normals;
+    QSet<QString> tablesSeen; // table name + statement
+    auto normal = [&](const QString &sql) {
+        auto at = normals.constFind(sql);
+        if (at == normals.cend())
+            at = normals.insert(sql, joined(SchemaModel::tokens(sql)));
+        return *at;
+    };
     for (const Step &s : SchemaModel::steps()) {
         QSet<QString> seen;
         for (const Object &o : s.objects) {
             if (o.type == QLatin1String("table")) {
+                const QString tableKey = o.name + QLatin1Char('\n') + o.sql;
+                if (tablesSeen.contains(tableKey))
+                    continue;
+                tablesSeen.insert(tableKey);
                 TableShape &shape = own.tables[o.name];
-                shape.wholes.insert(joined(SchemaModel::tokens(o.sql)));
+                shape.wholes.insert(normal(o.sql));
                 if (const std::optional<TableParts> p = tableParts(o.sql)) {
                     shape.heads.insert(p->head);
                     shape.tails.insert(p->tail);
@@ -122,9 +135,9 @@ Own build()
                 own.code << CodeObject{o.type, o.name, o.table, {}};
             }
             CodeObject &c = own.code[own.codeAt.value(key)];
-            const QString normal = joined(SchemaModel::tokens(o.sql));
-            if (c.changes.isEmpty() || c.changes.last().normal != normal)
-                c.changes << Change{s.number, o.sql, normal};
+            const QString n = normal(o.sql);
+            if (c.changes.isEmpty() || c.changes.last().normal != n)
+                c.changes << Change{s.number, o.sql, n};
             c.table = o.table;
         }
         for (CodeObject &c : own.code)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -28,8 +29,29 @@ struct Step
     QHash<QString, QStringList> columns; // table name (upper case) -> columns
 };
 
-// Every step in number order. Throws LibraryError when the steps cannot be run.
+// Every step in number order: the model compiled into the program when it
+// has one (see Compiled), else the steps run once on an empty database in
+// memory. Throws LibraryError when the steps cannot be run.
 const QList<Step> &steps();
+
+// The steps run on an empty database in memory, as steps() does without a
+// compiled model (a second of processor time: the program builds its model
+// when it is built, see library/CMakeLists.txt).
+QList<Step> run();
+
+// The model as text, and back: what the build writes into the program.
+QByteArray write(const QList<Step> &steps);
+QList<Step> read(const QByteArray &text);
+
+// True when the program carries its compiled model.
+bool isCompiled();
+
+// The model compiled into the program: an object of the generated source,
+// made before main(), hands steps() its text.
+struct Compiled
+{
+    explicit Compiled(const char *text);
+};
 
 // A statement as a list of its words, names, quoted texts and signs, each
 // spelt as in the statement; comments are words of their own. Two statements

@@ -14,8 +14,8 @@
 
 #include "app/Startup.h"
 #include "common/AppState.h"
-#include "common/MsgBox.h"
 #include "common/Formats.h"
+#include "common/MsgBox.h"
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
 #include "library/core/LibraryError.h"
@@ -76,8 +76,8 @@ void saveCertificate(const QString &number, qint64 gross)
     r.InitNew();
     r.LetTanggal(QDate(2007, 5, 15));
     ValidCertificate::fill(r);
-    ValidCertificate::set(r, {{QStringLiteral("B33"), QString::number(gross)},
-                              {QStringLiteral("B36"), QString::number(gross / 20)}});
+    ValidCertificate::set(
+        r, {{QStringLiteral("B33"), QString::number(gross)}, {QStringLiteral("B36"), QString::number(gross / 20)}});
     r.LetNoBukti(number);
     r.SaveRecord();
 }
@@ -243,7 +243,9 @@ private slots:
              {"ALTER TABLE PARTNER_INFO ADD COLUMN ZZ TEXT GENERATED ALWAYS AS (upper(NAMA_WP_PARTNER)) VIRTUAL"},
              "definisi tabel PARTNER_INFO",
              ""},
-            {"own table, a column of its own", {"ALTER TABLE PROFILE ADD COLUMN CATATAN TEXT"}, "definisi tabel PROFILE",
+            {"own table, a column of its own",
+             {"ALTER TABLE PROFILE ADD COLUMN CATATAN TEXT"},
+             "definisi tabel PROFILE",
              ""},
             {"engine's statistics", {"ANALYZE"}, "tabel sqlite_stat1", ""},
             {"own trigger altered to delete and rename",
@@ -253,9 +255,8 @@ private slots:
              "",
              "F113301_TOTAL_INS"},
             {"own trigger altered to multiply the SSP",
-             {"DROP TRIGGER DATSSP_TOTAL_INS",
-              "CREATE TRIGGER DATSSP_TOTAL_INS AFTER INSERT ON DATSSP BEGIN"
-              " UPDATE DATSSP SET JmlByr = JmlByr * 10 WHERE rowid = NEW.rowid; END"},
+             {"DROP TRIGGER DATSSP_TOTAL_INS", "CREATE TRIGGER DATSSP_TOTAL_INS AFTER INSERT ON DATSSP BEGIN"
+                                               " UPDATE DATSSP SET JmlByr = JmlByr * 10 WHERE rowid = NEW.rowid; END"},
              "",
              "DATSSP_TOTAL_INS"},
             {"own trigger dropped", {"DROP TRIGGER DATSSP_TOTAL_INS"}, "", "DATSSP_TOTAL_INS"},

@@ -113,6 +113,17 @@ private slots:
         }
     }
 
+    // The model the build compiled into the program is the one the steps
+    // make now, object for object and column for column.
+    void theCompiledModelIsTheStepsOwn()
+    {
+        QVERIFY(SchemaModel::isCompiled());
+        const QList<SchemaModel::Step> ran = SchemaModel::run();
+        QVERIFY(ran.size() > 20);
+        QCOMPARE(SchemaModel::write(SchemaModel::steps()), SchemaModel::write(ran));
+        QCOMPARE(SchemaModel::write(SchemaModel::read(SchemaModel::write(ran))), SchemaModel::write(ran));
+    }
+
     void aStepMissingBelowLaterOnesStillRuns()
     {
         TestDb db;

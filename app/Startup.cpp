@@ -110,6 +110,10 @@ StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host,
         if (stepDone)
             stepDone(step);
     };
+    // Without its menu the main window offers neither the log-in nor a way out.
+    if (!StartupSteps::readMenu())
+        return StartupResult::EndProgram;
+    done("menu");
     if (!StartupSteps::checkConnection())
         return StartupResult::EndProgram;
     done("connection");

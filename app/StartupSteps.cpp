@@ -6,6 +6,7 @@
 #include "library/core/DataSource.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
+#include "library/core/MenuCatalog.h"
 #include "library/core/ProgramFolder.h"
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
@@ -95,6 +96,19 @@ void showConnectionError(const QString &description, int number)
            MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("CONNECTION ERROR"));
 }
 } // namespace
+
+bool StartupSteps::readMenu()
+{
+    try {
+        MenuCatalog::items();
+        return true;
+    } catch (const LibraryError &e) {
+        ShowError(e.description());
+    } catch (const std::exception &e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
 
 bool StartupSteps::checkConnection()
 {

@@ -3,6 +3,8 @@
 // The steps of the start-up that work on the database alone. Each returns false
 // when the program has to end; the messages are shown here.
 namespace StartupSteps {
+// Reads the main menu (menu.csv); a line it refuses is named in a message.
+bool readMenu();
 // Opens the data source (writing its entry on the very first start); a failure
 // shows "CONNECTION ERROR".
 bool checkConnection();

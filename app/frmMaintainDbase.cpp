@@ -304,7 +304,7 @@ void frmMaintainDbase::CompactDB()
 {
     try {
         WaitCursor wait;
-        DbMaintenance::compact(strLokasiDB, [](const QString &notice) { ShowInfo(notice); });
+        DbMaintenance::compact(strLokasiDB);
     } catch (const LibraryError &e) {
         ShowError(e.description());
         return;

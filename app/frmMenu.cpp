@@ -28,7 +28,12 @@ frmMenu::frmMenu(QWidget *parent) : QMainWindow(parent)
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
 
-    Trap([this] { buildMenus(); });
+    // A menu file the catalogue refuses leaves the bar empty: the start-up
+    // names the file and its line, and ends the program.
+    try {
+        buildMenus();
+    } catch (const std::exception &) {
+    }
     setMainWindowHost(this);
 }
 

@@ -37,25 +37,22 @@ inline double benchMegabytes(const QString &file)
     return double(QFileInfo(file).size()) / (1024.0 * 1024.0);
 }
 
-// Rows of about 400 bytes on the shared connection until file holds wantedMb;
-// gives the number of rows.
+// Counterparties of about 400 bytes each on the shared connection until file
+// holds wantedMb; gives the number of rows.
 inline int fillBenchRows(const QString &file, int wantedMb)
 {
     QSqlDatabase db = DataSource::connection();
     QSqlQuery q(db);
-    q.exec(QStringLiteral("CREATE TABLE BENCH_ROWS (ID INTEGER PRIMARY KEY, NPWP TEXT, NAMA TEXT, JUMLAH INTEGER,"
-                          " URAIAN TEXT)"));
     int id = 0;
     while (benchMegabytes(file) < wantedMb) {
         db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO BENCH_ROWS (ID, NPWP, NAMA, JUMLAH, URAIAN) VALUES (?, ?, ?, ?, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, JENIS_WP_PARTNER,"
+                                 " ALAMAT_PARTNER) VALUES (?, ?, ?, ?)"));
         for (int i = 0; i < 20000; ++i, ++id) {
-            q.bindValue(0, id);
-            q.bindValue(1,
-                        QStringLiteral("%1").arg(id % 1000000000, 9, 10, QLatin1Char('0')) + QStringLiteral("123000"));
-            q.bindValue(2, QStringLiteral("PT Contoh Nomor %1").arg(id));
-            q.bindValue(3, qint64(id) * 1250);
-            q.bindValue(4, QString(340, QChar(u'A' + id % 26)));
+            q.bindValue(0, QString::number(100000000000000LL + id));
+            q.bindValue(1, QStringLiteral("PT Contoh Nomor %1").arg(id));
+            q.bindValue(2, id % 3);
+            q.bindValue(3, QString(340, QChar(u'A' + id % 26)));
             if (!q.exec())
                 throw LibraryError(q.lastError().text());
         }

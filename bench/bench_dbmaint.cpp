@@ -70,7 +70,7 @@ int main(int argc, char **argv)
 
         {
             QSqlQuery q(DataSource::connection());
-            q.exec(QStringLiteral("DELETE FROM BENCH_ROWS WHERE ID % 3 = 0"));
+            q.exec(QStringLiteral("DELETE FROM PARTNER_INFO WHERE rowid % 3 = 0"));
         }
         timed(
             "compaction", [&] { DbMaintenance::compact(bench.file); }, [&] { rawVacuumInto(bench.file, rawCopy); },

@@ -6,6 +6,7 @@
 #include "library/core/LibraryError.h"
 #include "library/core/ReferenceSync.h"
 #include "library/core/SchemaCheck.h"
+#include "library/core/SqliteEngine.h"
 #include "library/core/TransactionGuard.h"
 #include "library/counterparties/CounterpartySchema.h"
 #include "library/documents/CertificateTables.h"
@@ -184,11 +185,16 @@ int Schema::currentVersion(QSqlDatabase db)
     return q.value(0).toInt();
 }
 
+QString Schema::versionTable()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL)");
+}
+
 void Schema::upkeep(QSqlDatabase db)
 {
     if (currentVersion(db) == 0) {
         TransactionGuard tx(db);
-        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL)"));
+        exec(db, versionTable());
         tx.commit();
     }
     // Every step not yet recorded runs, also one numbered below a step already
@@ -242,6 +248,8 @@ bool Schema::isProgramDatabase(const QString &path, QString *why)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             reason = EngineFailure::cause(db.lastError());
+        } else if (!SqliteEngine::harden(db)) {
+            reason = QStringLiteral("pemeriksaan skema tidak dapat dilakukan");
         } else {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
@@ -250,10 +258,18 @@ bool Schema::isProgramDatabase(const QString &path, QString *why)
                 QStringList tables;
                 while (q.next())
                     tables << q.value(0).toString().toUpper();
-                if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) || !tables.contains(QStringLiteral("PROFILE")))
+                if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) || !tables.contains(QStringLiteral("PROFILE"))) {
                     reason = QStringLiteral("tabel PROFILE dan SCHEMA_VERSION tidak ada");
-                else
-                    ok = (reason = SchemaCheck::missing(db)).isEmpty();
+                } else {
+                    try {
+                        reason = SchemaCheck::missing(db);
+                        if (reason.isEmpty())
+                            reason = SchemaCheck::inspect(db).foreign;
+                    } catch (const LibraryError &e) {
+                        reason = e.description();
+                    }
+                    ok = reason.isEmpty();
+                }
             }
             db.close();
         }

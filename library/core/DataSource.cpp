@@ -2,6 +2,8 @@
 
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SchemaCheck.h"
+#include "library/core/SqliteEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,18 +186,23 @@ QSqlDatabase DataSource::connection()
                            7);
     }
     if (sqlite) {
+        auto giveUp = [&](const QString &description, int number) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw LibraryError(description, number);
+        };
+        if (!SqliteEngine::harden(db))
+            giveUp(QStringLiteral("Database %1 tidak dapat dibuka dengan aman oleh mesin database ini").arg(e.dbq), 11);
         // A file that is not an SQLite database opens lazily; the first read
         // tells, as it tells of a file another program holds.
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA schema_version"))) {
             const EngineFailure::Kind kind = EngineFailure::kindOf(q.lastError());
             q = QSqlQuery();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
             if (kind == EngineFailure::Kind::Damaged)
                 EngineFailure::noteDamaged(e.dbq);
-            throw LibraryError(EngineFailure::openingText(kind, e.dbq), 26);
+            giveUp(EngineFailure::openingText(kind, e.dbq), 26);
         }
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(g_statementWait));
@@ -206,6 +213,15 @@ QSqlDatabase DataSource::connection()
         // Statement journals of large changes (the running-totals triggers make
         // every insert one) stay in memory instead of temporary files.
         q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // The file may come from elsewhere (the entry pointed at another
+        // file, a copy put in its place): nothing of it runs before it is held
+        // to the program's own schema.
+        try {
+            SchemaCheck::hold(db, e.dbq);
+        } catch (const LibraryError &refused) {
+            q = QSqlQuery();
+            giveUp(refused.description(), 27);
+        }
     }
     ++g_openings;
     return db;

@@ -3,7 +3,9 @@
 #include "library/core/DataSource.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SafeWrite.h"
 #include "library/core/Schema.h"
+#include "library/core/SchemaCheck.h"
 #include "library/core/SqliteFileCopy.h"
 
 #include <QDir>
@@ -13,7 +15,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace SqliteFileCopy;
 
@@ -109,11 +117,13 @@ private:
     bool m_resumed = false;
 };
 
-// Moves a finished, checked file onto the database.
-void replaceDatabase(ScratchFile &file, const QString &database)
+// Moves a finished, checked file onto the database; moved() lets go of it
+// once it has the database's name.
+void replaceDatabase(const QString &file, const QString &shownAs, const std::function<void()> &moved,
+                     const QString &database)
 {
-    takeRights(file.path(), database);
-    syncFile(file.path(), file.shownAs());
+    takeRights(file, database);
+    syncFile(file, shownAs);
     SharedConnectionPause pause;
     requireNoSideFiles(database);
     // No other user may be amid a change while the file is replaced: that
@@ -126,12 +136,18 @@ void replaceDatabase(ScratchFile &file, const QString &database)
         EngineFailure::kindOf(lock.lastError()) == EngineFailure::Kind::Busy)
         throw LibraryError(QStringLiteral("Database [%1] sedang dipakai program lain, silahkan ulangi").arg(database),
                            4212);
-    renameReplacing(file.path(), database);
-    file.release();
+    renameReplacing(file, database);
+    moved();
     // The file under the name now is a checked one: it may be written again.
     EngineFailure::forget(database);
     syncFolder(folderOf(database));
     pause.resume();
+}
+
+void replaceDatabase(ScratchFile &file, const QString &database)
+{
+    replaceDatabase(
+        file.path(), file.shownAs(), [&] { file.release(); }, database);
 }
 
 // The integrity check of a copy of source. A damaged copy of a source that is
@@ -161,24 +177,27 @@ bool isRegularFile(const QString &path)
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), ec));
 }
 
-// A complete database of this program: intact and with the program's tables.
-bool isCompleteProgramDatabase(const QString &file)
+bool isSameEntry(const QString &a, const QString &b)
 {
-    try {
-        checkIntegrity(file);
-    } catch (const LibraryError &) {
-        return false;
-    }
-    return Schema::isProgramDatabase(file);
+    std::error_code ec;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), ec);
 }
 
-[[noreturn]] void refuseLeftover(const QString &work)
+const QString JournalSuffix = QStringLiteral("-journal");
+
+[[noreturn]] void refuseUnknown(const QString &path)
 {
-    throw LibraryError(QStringLiteral("File kerja [%1] dari proses Compact sebelumnya masih ada dan mungkin berisi "
-                                      "data. Periksa file tersebut, pindahkan atau hapus, lalu ulangi proses "
-                                      "Compact. Database tidak diubah.")
-                           .arg(work),
+    throw LibraryError(QStringLiteral("File [%1] sudah ada di folder database dan bukan file kerja proses Compact. "
+                                      "File tersebut tidak diubah: periksa, pindahkan atau ganti namanya, lalu ulangi "
+                                      "proses Compact. Database tidak diubah.")
+                           .arg(path),
                        4217);
+}
+
+[[noreturn]] void refuseRunning(const QString &work)
+{
+    throw LibraryError(
+        QStringLiteral("Proses Compact lain sedang memakai file kerja [%1]. Database tidak diubah.").arg(work), 4217);
 }
 
 void removeFile(const QString &path)
@@ -187,36 +206,127 @@ void removeFile(const QString &path)
         throw LibraryError(QStringLiteral("File [%1] tidak dapat dihapus. Database tidak diubah.").arg(path), 4219);
 }
 
-// Clears the way for the compaction's work file. What an earlier compaction of
-// this program left goes without a word; a "Backup.mdb" of unknown origin goes
-// after notice has said so when it is no complete database of this program,
-// and stops the compaction when it is one.
-void clearCompactionLeftovers(const QString &database, const DbMaintenance::Notice &notice)
+// Clears the way for the compaction's work file. The work file of a
+// compaction of this program carries the compaction's mark: a second name,
+// beside it in the folder, of the same file. What a killed compaction left
+// (its work file and mark, or the mark alone) goes without a word; any other
+// "Backup.mdb" (or journal of that name) is nobody's to remove here: it stops
+// the compaction, named, and stays as it is.
+void clearCompactionLeftovers(const QString &database)
 {
     const QString work = DbMaintenance::workFile(database);
     const QString mark = DbMaintenance::compactionMark(database);
+    // Only a plain file is opened to ask whether a run holds it: a link could
+    // lead to the database itself, a pipe would never answer.
     if (pathTaken(mark)) {
-        if (heldByRun(mark))
-            throw LibraryError(QStringLiteral("Proses Compact lain sedang memakai file kerja [%1]. Database tidak "
-                                              "diubah.")
-                                   .arg(work),
-                               4217);
-        if (isRegularFile(work))
+        if (isRegularFile(mark) && heldByRun(mark))
+            refuseRunning(work);
+        if (isRegularFile(mark) && isRegularFile(work) && isSameEntry(mark, work)) {
             removeFile(work);
-        removeFile(work + QStringLiteral("-journal"));
+            removeFile(work + JournalSuffix);
+        }
+        // Without its work file the mark names what that file became (the
+        // database, after the move) or nothing: only the second name goes.
         removeFile(mark);
     }
-    if (!pathTaken(work))
-        return;
-    if (!isRegularFile(work) || isCompleteProgramDatabase(work))
-        refuseLeftover(work);
-    if (notice)
-        notice(QStringLiteral("File kerja [%1] sisa proses Compact sebelumnya bukan database program ini yang "
-                              "lengkap; file tersebut dihapus.")
-                   .arg(work));
-    removeFile(work);
-    removeFile(work + QStringLiteral("-journal"));
+    if (pathTaken(work)) {
+        if (isRegularFile(work) && heldByRun(work))
+            refuseRunning(work);
+        refuseUnknown(work);
+    }
+    if (pathTaken(work + JournalSuffix))
+        refuseUnknown(work + JournalSuffix);
 }
+
+// The compaction's work file, made with its mark: first the mark, a hidden
+// file of this run, then the work file as its second name (refused when the
+// name is taken). A file system that gives no second names gets the work file
+// alone: a leftover of a killed run there stops the next compaction as a file
+// of unknown origin. What is left when it goes (unless moved onto the
+// database) is removed, the mark last.
+class CompactionWork
+{
+public:
+    explicit CompactionWork(const QString &database)
+        : m_work(DbMaintenance::workFile(database)), m_mark(DbMaintenance::compactionMark(database))
+    {
+        const QString cannot = QStringLiteral("File [%1] tidak dapat dibuat");
+#ifdef Q_OS_UNIX
+        m_fd = createHeld(m_mark);
+        if (m_fd < 0)
+            throw LibraryError(failureText(errno, m_work, cannot), 4102);
+        if (::link(QFile::encodeName(m_mark).constData(), QFile::encodeName(m_work).constData()) == 0) {
+            m_marked = true;
+            return;
+        }
+        const int e = errno;
+        ::unlink(QFile::encodeName(m_mark).constData());
+        ::close(m_fd);
+        m_fd = -1;
+        if (e == EEXIST)
+            refuseUnknown(m_work);
+        if (e != EPERM && e != EOPNOTSUPP && e != ENOSYS && e != EMLINK)
+            throw LibraryError(failureText(e, m_work, cannot), 4102);
+        m_fd = createHeld(m_work);
+        if (m_fd < 0) {
+            if (errno == EEXIST)
+                refuseUnknown(m_work);
+            throw LibraryError(failureText(errno, m_work, cannot), 4102);
+        }
+#else
+        QFile f(m_work);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (pathTaken(m_work))
+                refuseUnknown(m_work);
+            throw LibraryError(cannot.arg(m_work) + QStringLiteral(": ") + f.errorString(), 4102);
+        }
+#endif
+    }
+    ~CompactionWork()
+    {
+        if (!m_moved) {
+            QFile::remove(m_work);
+            QFile::remove(m_work + JournalSuffix);
+        }
+        letGo();
+    }
+    CompactionWork(const CompactionWork &) = delete;
+    CompactionWork &operator=(const CompactionWork &) = delete;
+    // The work file took the database's name.
+    void moved()
+    {
+        m_moved = true;
+        letGo();
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    // A new file, held by this run (see heldByRun) while it lives.
+    static int createHeld(const QString &path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            SafeWrite::hold(fd);
+        return fd;
+    }
+#endif
+    void letGo()
+    {
+        if (m_marked)
+            QFile::remove(m_mark);
+        m_marked = false;
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+        m_fd = -1;
+    }
+    QString m_work;
+    QString m_mark;
+    int m_fd = -1;
+    bool m_marked = false;
+    bool m_moved = false;
+};
 } // namespace
 
 namespace DbMaintenance {
@@ -323,19 +433,19 @@ void check(const QString &database)
     }
 }
 
-void compact(const QString &database, const Notice &notice)
+void compact(const QString &database)
 {
     requireDatabase(database);
     const QString work = workFile(database);
-    clearCompactionLeftovers(database, notice);
-    ScratchFile mark(compactionMark(database), work); // goes last, once the work file is gone
-    ScratchFile compacted(work, work);
     try {
-        vacuumInto(database, compacted);
+        clearCompactionLeftovers(database);
+        CompactionWork compacted(database);
+        vacuumInto(database, work, work);
         checkCopy(work, work, database);
-        replaceDatabase(compacted, database);
+        replaceDatabase(
+            work, work, [&] { compacted.moved(); }, database);
     } catch (const LibraryError &e) {
-        if (e.number() == DbMaintenance::ReplacedNotReopened)
+        if (e.number() == DbMaintenance::ReplacedNotReopened || e.number() == 4217 || e.number() == 4219)
             throw;
         throw LibraryError(e.description() + QStringLiteral("\nDatabase tidak diubah."), e.number());
     }
@@ -388,6 +498,15 @@ void restore(const QString &source, const QString &database)
         // takes the database's place, as the start-up would do (also a step
         // numbered below the copy's newest one that it lacks).
         Connection c(copy.path(), false, copy.shownAs());
+        // The copy holds the source's schema as it was: the program's own
+        // triggers, indexes and views come from the program before anything
+        // runs on it (the source, read before, holds nothing else).
+        try {
+            SchemaCheck::hold(c.db(), source);
+        } catch (const LibraryError &e) {
+            throw LibraryError(e.description(),
+                               e.number() == SchemaCheck::NotOwnSchema ? int(NotProgramDatabase) : e.number());
+        }
         try {
             Schema::upkeep(c.db());
         } catch (const LibraryError &e) {

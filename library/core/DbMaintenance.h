@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-#include <functional>
-
 // Work on the database file itself: backup, compaction and restore.
 // Every file is first written under a temporary name in its own folder as a
 // consistent copy taken through SQLite, checked, and only then moved onto its
@@ -13,8 +11,9 @@ namespace DbMaintenance {
 // The compaction's work file, in the database's folder.
 inline constexpr const char *WorkFileName = "Backup.mdb";
 QString workFile(const QString &database);
-// Held by a running compaction beside its work file: with it there, the work
-// file is this program's own.
+// The mark of the compaction's work file: a second name of that same file,
+// hidden beside it, held by the run that made it. A "Backup.mdb" is the
+// program's own only while its mark names it.
 QString compactionMark(const QString &database);
 
 // Absolute path with links resolved; for a file that does not exist yet its
@@ -42,16 +41,14 @@ QString damagedBackupText(const QString &database, const QString &target);
 // database and the way out, and takes no change for the rest of the run.
 void check(const QString &database);
 
-// What a maintenance step tells the user on its way (it goes on afterwards).
-using Notice = std::function<void(const QString &)>;
-
 // Compacts database in place through the work file, checked before it takes
-// the database's name. A work file that an earlier compaction of this program
-// left is removed; a "Backup.mdb" of unknown origin is removed after notice
-// says so when it is no complete database of this program, and reported and
-// kept when it is one. The shared connection is closed for the move and
-// opened again.
-void compact(const QString &database, const Notice &notice = Notice());
+// the database's name. What a killed compaction of this program left (its
+// work file with the mark, or the mark alone) is removed; any other
+// "Backup.mdb" in the folder (a clerk's file, a copy, half a file; also a
+// journal of that name) stops the compaction, named, and stays as it is, as
+// does the database. The shared connection is closed for the move and opened
+// again.
+void compact(const QString &database);
 
 // Throws when source may not replace database: the same file, no file, not a
 // database of this program, or one of a newer program version. Opens source

@@ -44,10 +44,15 @@ QList<MenuItemDef> MenuCatalog::parse(const QStringList &lines)
 
 const QList<MenuItemDef> &MenuCatalog::items()
 {
+    // Read once from each program folder; a file that was refused is read
+    // (and refused) again.
     static QList<MenuItemDef> list;
+    static QString loadedFrom;
     static bool loaded = false;
-    if (!loaded) {
+    if (!loaded || loadedFrom != programFolder()) {
+        loaded = false;
         list = parse(TextFile::readLines(programFile(QStringLiteral("menu.csv"))));
+        loadedFrom = programFolder();
         loaded = true;
     }
     return list;

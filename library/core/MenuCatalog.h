@@ -32,12 +32,14 @@ struct MenuRightDef
 };
 
 namespace MenuCatalog {
-const QList<MenuItemDef> &items(); // throws LibraryError when menu.csv cannot be read
-QStringList rightsKeys();          // the 61 keys in their fixed order
+// Throws LibraryError when menu.csv cannot be read or holds a line it refuses.
+const QList<MenuItemDef> &items();
+QStringList rightsKeys(); // the 61 keys in their fixed order
 QList<MenuRightDef> rights();
 // The same rows of a menu read from lines (parse).
 QList<MenuRightDef> rights(const QList<MenuItemDef> &items);
-// Reads another menu file (tests); items() reads programFile("menu.csv") once.
+// Reads another menu file (tests); items() reads programFile("menu.csv") once
+// for each program folder.
 // A line of another field count, with a level that is no whole number from 0
 // or holding a control character throws LibraryError naming the file and the
 // line's number ("File menu.csv Tidak Valid (Baris Ke: 5)").

@@ -10,12 +10,15 @@ namespace Schema {
 int currentVersion(QSqlDatabase db); // 0 for a database never upkept
 int latestVersion();
 void upkeep(QSqlDatabase db);
+// The statement of SCHEMA_VERSION, the table the upkeep records its steps in.
+QString versionTable();
 // Runs every step of the program in order on db, a new empty database, and
 // calls after with each step's number once it ran (nothing is recorded).
 void buildSteps(QSqlDatabase db, const std::function<void(int step)> &after);
 // True when the file at path is a database of this program (schema version and
-// PROFILE table present, and every table and column that the steps it records
-// make). Opens it read-only on a connection of its own.
+// PROFILE table present, every table and column that the steps it records
+// make, and nothing that is not the program's own: SchemaCheck). Opens it
+// read-only on a connection of its own.
 bool isProgramDatabase(const QString &path, QString *why = nullptr);
 // One statement of a step, its values bound in order. A statement the
 // database refuses throws LibraryError: the database's reason and the

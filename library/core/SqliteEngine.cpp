@@ -20,6 +20,18 @@ sqlite3 *SqliteEngine::handle(const QSqlDriver *driver)
     return *static_cast<sqlite3 *const *>(h.data());
 }
 
+bool SqliteEngine::harden(const QSqlDatabase &db)
+{
+    sqlite3 *engine = handle(db);
+    if (!engine)
+        return false;
+    int trusted = 1, defensive = 0, extensions = 1;
+    return sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) == SQLITE_OK && trusted == 0 &&
+           sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) == SQLITE_OK && defensive == 1 &&
+           sqlite3_db_config(engine, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &extensions) == SQLITE_OK &&
+           extensions == 0;
+}
+
 int SqliteEngine::bind(sqlite3_stmt *stmt, int i, const QVariant &value)
 {
     switch (value.typeId()) {

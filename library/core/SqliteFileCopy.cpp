@@ -63,6 +63,10 @@ Connection::Connection(const QString &file, bool readOnly, const QString &shownA
         db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
         if (!db.open())
             error = EngineFailure::cause(db.lastError());
+        else if (!SqliteEngine::harden(db))
+            error = QStringLiteral("mesin database tidak dapat membukanya dengan aman");
+        if (!error.isEmpty())
+            db.close();
     }
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(m_name);
@@ -201,12 +205,17 @@ QString damagedText(const QString &shownAs)
 
 void vacuumInto(const QString &source, const ScratchFile &target)
 {
+    vacuumInto(source, target.path(), target.shownAs());
+}
+
+void vacuumInto(const QString &source, const QString &target, const QString &shownAs)
+{
     if (!QFileInfo(source).isFile())
         throw LibraryError(QStringLiteral("File database [%1] tidak ditemukan").arg(source), 4103);
     Connection c(source, true);
     QSqlQuery q(c.db());
     q.prepare(QStringLiteral("VACUUM INTO ?"));
-    q.addBindValue(target.path());
+    q.addBindValue(target);
     if (q.exec())
         return;
     // The engine reads the source and writes the copy: damage and another
@@ -218,8 +227,7 @@ void vacuumInto(const QString &source, const ScratchFile &target)
         throw LibraryError(QStringLiteral("Database [%1] sedang dipakai program lain, silahkan ulangi").arg(source),
                            4111);
     throw LibraryError(
-        failureText(c.db(), q.lastError(), target.shownAs(), QStringLiteral("Salinan database ke [%1] gagal dibuat")),
-        4104);
+        failureText(c.db(), q.lastError(), shownAs, QStringLiteral("Salinan database ke [%1] gagal dibuat")), 4104);
 }
 
 void checkIntegrity(const QString &file, const QString &shownAs)

@@ -75,6 +75,8 @@ QString damagedText(const QString &shownAs);
 // A consistent copy of source (opened read-only) written into the work file.
 // A source the engine finds damaged is refused as DamagedSource, naming it.
 void vacuumInto(const QString &source, const ScratchFile &target);
+// The same into the empty file at target, failures naming shownAs.
+void vacuumInto(const QString &source, const QString &target, const QString &shownAs);
 // PRAGMA integrity_check on file; throws unless it answers "ok": DamagedFile
 // naming shownAs (the file itself when empty), with the engine's findings left
 // out. The damage is noted (EngineFailure::noteDamaged).

@@ -51,16 +51,21 @@ void putProfile(const QString &npwp, const QString &name)
                {npwp, name, QStringLiteral("Jl. Merdeka 1"), QStringLiteral("Pemungut")});
 }
 
-// Rows of filler text, to give a database some weight.
+// Counterparties with a long address, to give a database some weight: the
+// ith has the NPWP 100000000000000 + i.
 void fill(int rows, int from = 0)
 {
     cDataGateway gw;
-    gw.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS ZZ_FILL (ID INTEGER PRIMARY KEY, TXT TEXT)"));
     TransactionGuard tx;
     for (int i = from; i < from + rows; ++i)
-        gw.ExecSQL(QStringLiteral("INSERT INTO ZZ_FILL (ID, TXT) VALUES (?, ?)"),
-                   {i, QString(400, QChar(u'a' + i % 26))});
+        gw.ExecSQL(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, ALAMAT_PARTNER) VALUES (?, ?)"),
+                   {QString::number(100000000000000LL + i), QString(400, QChar(u'a' + i % 26))});
     tx.commit();
+}
+
+int filled()
+{
+    return cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")).toInt();
 }
 
 // A value read from a database file on a connection of its own.
@@ -189,7 +194,7 @@ private slots:
         TestDb db;
         putProfile(QStringLiteral("012345678901000"), QStringLiteral("PT Maju"));
         fill(12000); // well above the size of the empty schema (near 1 MB with every family)
-        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM ZZ_FILL WHERE ID >= 100"));
+        cDataGateway().ExecSQL(QStringLiteral("DELETE FROM PARTNER_INFO WHERE NPWP_PARTNER >= '100000000000100'"));
         const qint64 before = QFileInfo(db.dbFile()).size();
         const auto rights = QFileInfo(db.dbFile()).permissions();
 
@@ -201,8 +206,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
         QVERIFY(DataSource::isOpen());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT TXT FROM ZZ_FILL WHERE ID = 27")).toString(), QString(400, u'b'));
+        QCOMPARE(filled(), 100);
+        QCOMPARE(
+            gw.Scalar(QStringLiteral("SELECT ALAMAT_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = '100000000000027'"))
+                .toString(),
+            QString(400, u'b'));
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Maju"));
         QCOMPARE(Schema::currentVersion(gw.database()), Schema::latestVersion());
@@ -267,7 +275,7 @@ private slots:
             QVERIFY(QFileInfo(work).isDir());
         if (obstacle == QStringLiteral("unwritable"))
             QVERIFY(!QFileInfo::exists(work));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+        QCOMPARE(filled(), 300);
     }
 
     void restoreOfGoodCopy()
@@ -287,7 +295,7 @@ private slots:
         cDataGateway gw;
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Lama"));
-        QVERIFY(!gw.Scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ZZ_FILL'")).isValid());
+        QCOMPARE(filled(), 0);
         QVERIFY(scratchFiles(db.dir()).isEmpty());
     }
 
@@ -337,57 +345,98 @@ private slots:
         QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT NAMA_WP_PROFILE FROM PROFILE")).toString(),
                  QStringLiteral("PT Maju"));
     }
-    void compactionClearsLeftovers_data()
+    // "Backup.mdb" beside the database is the compaction's own only while its
+    // mark (a second name of that same file) is there: what a killed
+    // compaction left goes without a word and the compaction runs; a file of
+    // any other origin stops it, named, and stays as it is, as does the
+    // database.
+    void compactionAndABackupMdbOfEachOrigin_data()
     {
-        QTest::addColumn<QString>("left"); // what an earlier run left as "Backup.mdb"
-        QTest::addColumn<bool>("marked");  // with the mark a running compaction holds
-        QTest::addColumn<bool>("noticed"); // the user is told before it goes
-        QTest::newRow("own, killed mid-copy") << "part" << true << false;
-        QTest::newRow("own, empty") << "empty" << true << false;
-        QTest::newRow("own, complete copy") << "database" << true << false;
-        QTest::newRow("unknown, empty") << "empty" << false << true;
-        QTest::newRow("unknown, text") << "text" << false << true;
-        QTest::newRow("unknown, cut-off database") << "part" << false << true;
-        QTest::newRow("only the mark") << "" << true << false;
+        QTest::addColumn<QString>("left"); // what lies in the folder under the work file's name
+        QTest::addColumn<bool>("ours");    // left by a killed compaction of the program
+        QTest::newRow("a clerk's file") << "text" << false;
+        QTest::newRow("an empty file") << "empty" << false;
+        QTest::newRow("a backup of the database") << "database" << false;
+        QTest::newRow("the as-is copy of a damaged database") << "damaged" << false;
+        QTest::newRow("half a database") << "part" << false;
+        QTest::newRow("a clerk's file beside a mark of an earlier run") << "text, stale mark" << false;
+        QTest::newRow("a journal of that name alone") << "journal" << false;
+        QTest::newRow("a link to the database") << "symlink" << false;
+        QTest::newRow("killed before the copy") << "mark" << true;
+        QTest::newRow("killed mid-copy") << "part, marked" << true;
+        QTest::newRow("killed with the copy complete") << "database, marked" << true;
+        QTest::newRow("killed after the move") << "moved" << true;
     }
 
-    void compactionClearsLeftovers()
+    void compactionAndABackupMdbOfEachOrigin()
     {
         QFETCH(QString, left);
-        QFETCH(bool, marked);
-        QFETCH(bool, noticed);
+        QFETCH(bool, ours);
         TestDb db;
         fill(300);
         const QString work = DbMaintenance::workFile(db.dbFile());
         const QString mark = DbMaintenance::compactionMark(db.dbFile());
-        if (left == QStringLiteral("empty"))
-            writeText(work, "");
-        if (left == QStringLiteral("text"))
+        const QString journal = work + QStringLiteral("-journal");
+        if (left.startsWith(QLatin1String("text")))
             writeText(work, "Daftar rekanan 2024\n");
-        if (left == QStringLiteral("database") || left == QStringLiteral("part"))
+        if (left == QLatin1String("empty"))
+            writeText(work, "");
+        if (left.startsWith(QLatin1String("database")) || left.startsWith(QLatin1String("part")))
             DbMaintenance::backup(db.dbFile(), work, false);
-        if (left == QStringLiteral("part")) {
+        if (left.startsWith(QLatin1String("part"))) {
             QFile f(work);
             QVERIFY(f.resize(f.size() / 2));
-            writeText(work + QStringLiteral("-journal"), QByteArray(512, '\0'));
         }
-        if (marked)
+        if (left == QLatin1String("damaged")) {
+            DataSource::close();
+            QVERIFY(QFile::copy(db.dbFile(), work));
+            DamagedFile::overwriteTable(work, QStringLiteral("PARTNER_INFO"));
+        }
+        if (left == QLatin1String("journal") || left == QLatin1String("part, marked"))
+            writeText(journal, QByteArray(512, '\0'));
+        if (left == QLatin1String("symlink"))
+            QVERIFY(QFile::link(db.dbFile(), work));
+        if (left == QLatin1String("text, stale mark") || left == QLatin1String("mark"))
             writeText(mark, "");
+        if (left.endsWith(QLatin1String(", marked")))
+            QCOMPARE(::link(QFile::encodeName(work).constData(), QFile::encodeName(mark).constData()), 0);
+        if (left == QLatin1String("moved"))
+            QCOMPARE(::link(QFile::encodeName(db.dbFile()).constData(), QFile::encodeName(mark).constData()), 0);
+        DataSource::close();
         const QStringList before = filesIn(db.dir());
+        const QByteArray live = digest(db.dbFile()), kept = digest(work), keptJournal = digest(journal);
 
-        QStringList notices;
-        DbMaintenance::compact(db.dbFile(), [&](const QString &n) { notices << n; });
+        QString error;
+        const int number = errorOf([&] {
+            try {
+                DbMaintenance::compact(db.dbFile());
+            } catch (const LibraryError &e) {
+                error = e.description();
+                throw;
+            }
+        });
 
-        QCOMPARE(notices.size(), noticed ? 1 : 0);
-        if (noticed)
-            QVERIFY2(notices.first().contains(work), qPrintable(notices.first()));
-        QStringList after = filesIn(db.dir());
-        QVERIFY2(!after.contains(QStringLiteral("Backup.mdb")) &&
-                     !after.contains(QStringLiteral("Backup.mdb-journal")) &&
-                     !after.contains(QFileInfo(mark).fileName()),
-                 qPrintable(after.join(u' ')));
-        QVERIFY(before.contains(QFileInfo(db.dbFile()).fileName()));
-        QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 300);
+        if (ours) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QStringList after = filesIn(db.dir());
+            for (const QString &gone : {work, journal, mark})
+                QVERIFY2(!after.contains(QFileInfo(gone).fileName()), qPrintable(after.join(u' ')));
+        } else {
+            QCOMPARE(number, 4217);
+            const QString named = left == QLatin1String("journal") ? journal : work;
+            QVERIFY2(error.contains(QStringLiteral("File [%1] sudah ada").arg(named)) &&
+                         error.contains(QStringLiteral("Database tidak diubah")),
+                     qPrintable(error));
+            QCOMPARE(digest(db.dbFile()), live);
+            QCOMPARE(digest(work), kept);
+            QCOMPARE(digest(journal), keptJournal);
+            QStringList after = filesIn(db.dir());
+            after.removeAll(QFileInfo(mark).fileName()); // a mark of no work file goes
+            QStringList expected = before;
+            expected.removeAll(QFileInfo(mark).fileName());
+            QCOMPARE(after, expected);
+        }
+        QCOMPARE(filled(), 300);
     }
 
     void compactionIgnoresAZeroedJournal()
@@ -400,7 +449,7 @@ private slots:
         writeText(db.dbFile() + QStringLiteral("-journal"), QByteArray(4096, '\0'));
         DbMaintenance::compact(db.dbFile());
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 100);
+        QCOMPARE(filled(), 100);
         QCOMPARE(gw.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
@@ -459,8 +508,8 @@ private slots:
                                                       << "F113203";
         QTest::newRow("first step not recorded") << "DELETE FROM SCHEMA_VERSION WHERE VERSION = 1"
                                                  << "langkah skema 1";
-        QTest::newRow("own tables beside") << "CREATE TABLE CATATAN (ID INTEGER)"
-                                           << "";
+        QTest::newRow("a table of its own beside") << "CREATE TABLE CATATAN (ID INTEGER)"
+                                                   << "tabel CATATAN tidak dikenal";
         QTest::newRow("older copy without a later step") << "older"
                                                          << "";
         QTest::newRow("just the two marker tables") << ""
@@ -606,7 +655,7 @@ private slots:
         const QString damaged = operation == QLatin1String("restore") ? copy : db.dbFile();
         DataSource::close();
         if (damage == QLatin1String("page"))
-            DamagedFile::overwriteTable(damaged, QStringLiteral("ZZ_FILL"));
+            DamagedFile::overwriteTable(damaged, QStringLiteral("PARTNER_INFO"));
         else
             DamagedFile::overwriteHeader(damaged);
         const QByteArray live = digest(db.dbFile());
@@ -694,7 +743,7 @@ private slots:
         QVERIFY(scratchFiles(db.dir()).isEmpty());
         QVERIFY(!QFileInfo::exists(DbMaintenance::workFile(db.dbFile())));
         cDataGateway gw; // the shared connection is usable again
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_FILL")).toInt(), 25);
+        QCOMPARE(filled(), 25);
     }
 };
 

@@ -186,7 +186,7 @@ private slots:
         w->closeWindow();
     }
 
-    void compactionClearsOrReportsLeftoverWorkFile()
+    void compactionStopsAtABackupMdbNotItsOwn()
     {
         TestDb db;
         FakeHost host;
@@ -199,27 +199,26 @@ private slots:
         Drive::click(repair);
         QCOMPARE(boxes.shown().first().title, QStringLiteral("KONFIMASI"));
 
-        // An empty "Backup.mdb" of unknown origin goes once the user was told.
+        // An empty "Backup.mdb" the compaction did not make, and a complete
+        // copy of the database under that name: each stays, named, and the
+        // compaction does not run.
         const QString work = DbMaintenance::workFile(db.dbFile());
         QFile left(work);
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();
-        boxes.answer(MsgResult::Yes)
-            .answer(MsgResult::Ok, QStringLiteral("Backup.mdb"))
-            .answer(MsgResult::Ok, QStringLiteral("Proses Compact Basis Data Berhasil"));
-        Drive::click(repair);
-        QVERIFY(!QFileInfo::exists(work));
-
-        // A complete database of the program under that name may be somebody's
-        // copy: it stays and the compaction does not run.
-        DbMaintenance::backup(db.dbFile(), work, false);
-        const QByteArray before = digest(db.dbFile()), kept = digest(work);
-        boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Backup.mdb"));
-        Drive::click(repair);
-        QCOMPARE(digest(db.dbFile()), before);
-        QCOMPARE(digest(work), kept);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                QVERIFY(QFile::remove(work));
+                DbMaintenance::backup(db.dbFile(), work, false);
+            }
+            const QByteArray before = digest(db.dbFile()), kept = digest(work);
+            boxes.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("File [%1] sudah ada").arg(work));
+            Drive::click(repair);
+            QCOMPARE(digest(db.dbFile()), before);
+            QCOMPARE(digest(work), kept);
+        }
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(boxes.shown().size(), 7);
+        QCOMPARE(boxes.shown().size(), 6);
         w->closeWindow();
     }
 

@@ -15,6 +15,7 @@
 #include "common/WindowRegistry.h"
 #include "library/core/DataSource.h"
 #include "library/core/ProgramFolder.h"
+#include "library/core/TextFile.h"
 #include "library/core/cDataGateway.h"
 #include "profile/Register.h"
 
@@ -82,7 +83,7 @@ QStringList referenceFiles()
 void copyProgramFolder(const QString &to, const QStringList &leaveOut = {})
 {
     const QString from = programFolder();
-    for (const QString &f : referenceFiles())
+    for (const QString &f : referenceFiles() + QStringList{QStringLiteral("menu.csv")})
         if (!leaveOut.contains(f))
             QVERIFY(QFile::copy(QDir(from).filePath(f), QDir(to).filePath(f)));
 }
@@ -323,6 +324,7 @@ private slots:
         }
         if (obstacle == QLatin1String("full"))
             full = std::make_unique<FullDisk>(db.dir());
+        DataSource::close();
         const QByteArray bytes = DamagedFile::digest(db.dbFile());
         MsgBoxScript script;
         script.answer(MsgResult::Ok);
@@ -388,6 +390,13 @@ private slots:
                                                 << "34;Jasa baru;tiga puluh" << per70;
         QTest::newRow("PER-70, lowest 64-bit value") << "REF_JASA_PER70_2007.csv"
                                                      << "01;Jasa;-92233720368547758.08" << per70;
+        // The main menu: without it the window offers neither the log-in nor a way out.
+        QTest::newRow("menu, a field short") << "menu.csv"
+                                             << "1;mnuZZ;Baru;;;0;;;0;"
+                                             << "File menu.csv Tidak Valid (Baris Ke: %1)";
+        QTest::newRow("menu, control character") << "menu.csv"
+                                                 << "1;mnuZZ;Ba\x01ru;;;0;;;0;;0"
+                                                 << "File menu.csv Tidak Valid (Baris Ke: %1)";
         QTest::newRow("PER-178, zero")
             << "REF_JASA_PER178_2006.csv"
             << "01;Jasa teknik;0"
@@ -410,6 +419,11 @@ private slots:
             f.write(badLine.toUtf8() + "\n");
         }
         setProgramFolder(folder.path());
+        const bool menu = file == QLatin1String("menu.csv");
+        if (menu) // its last line
+            message = message.arg(TextFile::readLines(folder.filePath(file)).size());
+        DataSource::close();
+        const QByteArray bytes = DamagedFile::digest(db.dbFile());
         MsgBoxScript script;
         script.answer(MsgResult::Ok);
         QCOMPARE(start(), StartupResult::EndProgram);
@@ -417,6 +431,11 @@ private slots:
         QCOMPARE(script.texts(), QStringList{message});
         QCOMPARE(script.shown().first().icon, MsgIcon::None);
         QCOMPARE(script.shown().first().title, QString::fromLatin1(AppTitle));
+        if (menu) { // the first step: the database is not even opened
+            QVERIFY(!DataSource::isOpen());
+            QCOMPARE(DamagedFile::digest(db.dbFile()), bytes);
+            return;
+        }
         // A failed load leaves nothing of its file behind.
         const QString table =
             file == QLatin1String("REF_SSP_NEW.csv") ? QStringLiteral("REF_SSP") : file.section('.', 0, 0);

@@ -5,9 +5,13 @@
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
+#include "library/core/SchemaCheck.h"
+#include "library/core/SchemaModel.h"
+#include "library/core/SqliteFileCopy.h"
 #include "library/core/cDataGateway.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 class SchemaTest : public QObject
@@ -49,6 +53,75 @@ private slots:
             QVERIFY2(plan.contains(t.revisionColumn + QStringLiteral("=?)")),
                      qPrintable(t.name + QLatin1Char(' ') + plan));
         }
+    }
+
+    // Whatever a file holds runs with nothing of its own choosing: no function
+    // with side effects from its schema, no switch that lets a statement
+    // write the schema itself, no extension loaded; on the shared connection
+    // and on the maintenance's own.
+    void everyConnectionDistrustsTheFile()
+    {
+        TestDb db;
+        SqliteFileCopy::Connection maintenance(db.dbFile(), false);
+        for (QSqlDatabase c : {DataSource::connection(), maintenance.db()}) {
+            QSqlQuery q(c);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA trusted_schema")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+            q.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+            QVERIFY(!q.exec(QStringLiteral("UPDATE sqlite_master SET sql = sql WHERE 0")));
+            QVERIFY(!q.exec(QStringLiteral("SELECT load_extension('/nonexistent/zz')")));
+        }
+    }
+
+    // A database of the program is its own schema, nothing more or less: the
+    // one the upkeep makes, and one an earlier program made with the steps it
+    // had (each step's state in turn), also once the upkeep brought it up to
+    // date.
+    void everyStepsDatabaseIsHeldAsItIs()
+    {
+        TestDb db;
+        const SchemaCheck::Findings upkept = SchemaCheck::inspect(DataSource::connection());
+        QCOMPARE(upkept.foreign, QString());
+        QCOMPARE(upkept.repairs.size(), 0);
+        for (const SchemaModel::Step &step : SchemaModel::steps()) {
+            const QString name = QStringLiteral("zz_step_%1").arg(step.number);
+            {
+                QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                older.setDatabaseName(QStringLiteral(":memory:"));
+                QVERIFY(older.open());
+                QSqlQuery q(older);
+                for (bool tables : {true, false})
+                    for (const SchemaModel::Object &o : step.objects)
+                        if ((o.type == QLatin1String("table")) == tables &&
+                            !o.name.startsWith(QLatin1String("sqlite_")))
+                            QVERIFY2(q.exec(o.sql), qPrintable(o.sql));
+                for (const SchemaModel::Step &done : SchemaModel::steps())
+                    if (done.number <= step.number)
+                        QVERIFY(q.exec(QStringLiteral("INSERT INTO SCHEMA_VERSION VALUES (%1)").arg(done.number)));
+                const SchemaCheck::Findings f = SchemaCheck::inspect(older);
+                QVERIFY2(f.foreign.isEmpty() && f.repairs.isEmpty(),
+                         qPrintable(QStringLiteral("step %1: %2 %3")
+                                        .arg(step.number)
+                                        .arg(f.foreign)
+                                        .arg(f.repairs.isEmpty() ? QString() : f.repairs.first().name)));
+                Schema::upkeep(older);
+                const SchemaCheck::Findings after = SchemaCheck::inspect(older);
+                QVERIFY2(after.foreign.isEmpty() && after.repairs.isEmpty(),
+                         qPrintable(QStringLiteral("step %1, upkept: %2").arg(step.number).arg(after.foreign)));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+
+    // The model the build compiled into the program is the one the steps
+    // make now, object for object and column for column.
+    void theCompiledModelIsTheStepsOwn()
+    {
+        QVERIFY(SchemaModel::isCompiled());
+        const QList<SchemaModel::Step> ran = SchemaModel::run();
+        QVERIFY(ran.size() > 20);
+        QCOMPARE(SchemaModel::write(SchemaModel::steps()), SchemaModel::write(ran));
+        QCOMPARE(SchemaModel::write(SchemaModel::read(SchemaModel::write(ran))), SchemaModel::write(ran));
     }
 
     void aStepMissingBelowLaterOnesStillRuns()

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/DateBoxes.h"
+#include "common/HelpKeys.h"
 #include "common/MainWindowHost.h"
 #include "common/Services.h"
 #include "common/StandardTexts.h"
@@ -114,6 +115,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     WindowKeys::install();
     StandardTexts::install();
     DateBoxes::install();
+    HelpKeys::install();
 }
 
 ChildWindow::~ChildWindow()
@@ -353,6 +355,11 @@ bool ChildWindow::closeWindow()
 void ChildWindow::showHelp()
 {
     ShowHelpContext(1, m_helpContext);
+}
+
+void ChildWindow::setHelpContext(QWidget *control, qint32 context)
+{
+    HelpKeys::setContext(control, context);
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "common/DateBoxes.h"
 #include "common/HelpKeys.h"
 #include "common/MainWindowHost.h"
+#include "common/ReadOnlyBoxes.h"
 #include "common/Services.h"
 #include "common/StandardTexts.h"
 #include "common/TypedChanges.h"
@@ -116,6 +117,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     StandardTexts::install();
     DateBoxes::install();
     HelpKeys::install();
+    ReadOnlyBoxes::install();
 }
 
 ChildWindow::~ChildWindow()

@@ -2,6 +2,7 @@
 
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
+#include "common/ScreenFrames.h"
 #include "common/StandardTexts.h"
 
 #include "app/Register.h"
@@ -16,6 +17,7 @@ int runApplication(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("SPT Zuzo PPh"));
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
     StandardTexts::install();
+    ScreenFrames::install();
     registerAllWindows();
     installPrintService();
     installProgressService();

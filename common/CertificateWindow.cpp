@@ -111,7 +111,6 @@ void CertificateWindow::finishLayout()
         Look::setReadOnly(wordsLine, true);
         wordsLine->setFocusPolicy(Qt::ClickFocus);
     }
-    Look::showFromStart(wordsLine);
     form->addRow(QStringLiteral("Terbilang"), wordsLine);
     form->addRow(QStringLiteral("Keterangan"), addBox(m_design.remarks, remarks, this));
     m_top->addLayout(form);

@@ -2,7 +2,10 @@
 
 #include "common/AppState.h"
 #include "common/DateBoxes.h"
+#include "common/HelpKeys.h"
 #include "common/MainWindowHost.h"
+#include "common/ReadOnlyBoxes.h"
+#include "common/ScreenFrames.h"
 #include "common/Services.h"
 #include "common/StandardTexts.h"
 #include "common/TypedChanges.h"
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QWindow>
 
 #include <utility>
 
@@ -89,9 +93,20 @@ QPoint centred(const QSize &main, const QSize &own)
     return {qRound(left / TwipsPerPixel), qRound(top / TwipsPerPixel)};
 }
 
+// With the frame a window manager put around it: the frame as the window
+// system tells it now (the widget's own note of it can lag behind).
 QSize outerSize(const QWidget *w)
 {
-    return w->isVisible() ? w->frameGeometry().size() : w->size();
+    if (!w->isVisible())
+        return w->size();
+    if (w->isWindow() && w->windowHandle())
+        return w->windowHandle()->frameGeometry().size();
+    return w->frameGeometry().size();
+}
+
+QPoint framePosition(const QWidget *w)
+{
+    return w->windowHandle() && w->isVisible() ? w->windowHandle()->framePosition() : w->pos();
 }
 
 // A window never starts with its title bar out of reach.
@@ -114,6 +129,9 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     WindowKeys::install();
     StandardTexts::install();
     DateBoxes::install();
+    HelpKeys::install();
+    ReadOnlyBoxes::install();
+    ScreenFrames::install();
 }
 
 ChildWindow::~ChildWindow()
@@ -178,8 +196,13 @@ void ChildWindow::centre()
     const QSize own = outerSize(this);
     const QSize reference = main ? outerSize(main) : screen->geometry().size();
     const QPoint p = screen->geometry().topLeft() + centred(reference, own);
-    move(keptInside(p, screen->availableGeometry(), own));
-    m_placedAt = pos();
+    m_placedAt = keptInside(p, screen->availableGeometry(), own);
+    // Shown, the frame is placed where it is asked to stand (before, the
+    // position asked for is the frame's anyway).
+    if (isVisible() && windowHandle())
+        windowHandle()->setFramePosition(m_placedAt);
+    else
+        move(m_placedAt);
 }
 
 void ChildWindow::showPlaced()
@@ -192,10 +215,14 @@ void ChildWindow::showPlaced()
         resize(fitted.boundedTo(room));
     }
     show();
-    // Only now is the outer size (with the frame) known: place it again,
-    // unless onLoad put it somewhere of its own.
-    if (pos() == m_placedAt)
-        centre();
+    // Only once the frame is on the screen is the outer size (with a window
+    // manager's title bar) known: place it again then, unless onLoad put it
+    // somewhere of its own. Moved earlier, before the window manager framed
+    // it, the window itself would stand there and its title bar above.
+    ScreenFrames::whenFramed(this, [this] {
+        if (framePosition(this) == m_placedAt)
+            centre();
+    });
     activateWindow();
 }
 
@@ -353,6 +380,11 @@ bool ChildWindow::closeWindow()
 void ChildWindow::showHelp()
 {
     ShowHelpContext(1, m_helpContext);
+}
+
+void ChildWindow::setHelpContext(QWidget *control, qint32 context)
+{
+    HelpKeys::setContext(control, context);
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)

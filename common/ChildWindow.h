@@ -15,7 +15,8 @@ class TypedChanges;
 //  1. lock: on loading and on each activation the window calls EnableMainMenu(false)
 //     and disables mnuFile (unless locksMenus() is false: log-in, profile);
 //  2. place: it centres itself on the main window, 600 twips above the centre;
-//  3. help: its Help button calls ShowHelpContext(1, helpContext());
+//  3. help: its Help button calls ShowHelpContext(1, helpContext()), and F1
+//     opens the topic of the focused control, else the window's (HelpKeys.h);
 //  4. unlock: when it is about to close, however, it calls EnableMainMenu(true) and
 //     enables mnuFile again; the unlocking never stops the close.
 // Keys: the window answers its own mnemonics before the main menu bar does,
@@ -111,6 +112,9 @@ protected:
     bool closeWithoutSaving(const QString &problem, QWidget *focus);
     // Escape closes the window as its Tutup does.
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    // F1 on this control (or on one inside it) opens its own topic rather than
+    // the window's.
+    void setHelpContext(QWidget *control, qint32 context);
     // Entering and leaving a control of the window run the window's own steps
     // for it (an amount box shows its plain digits, the words of the amount
     // are spelled again); `entered` is told how the focus came (the focus

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 const char *const AppTitle = "Orvel RAr Ivad";
 
@@ -26,6 +28,18 @@ QString iconName(MsgIcon i)
     default:
         return QStringLiteral("none");
     }
+}
+
+// The width a window manager's title bar takes to show the whole title: the
+// title in a bold title font beside its buttons (the window's icon, the
+// close button and room for two more), each about as wide as the bar is high.
+int titleRoom(const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int Buttons = 4, Padding = 8, Margins = 24;
+    return metrics.horizontalAdvance(title) + Buttons * (metrics.height() + Padding) + Margins;
 }
 
 void build(QMessageBox &box, const ShownMessage &m)
@@ -70,6 +84,14 @@ void build(QMessageBox &box, const ShownMessage &m)
         box.setEscapeButton(QMessageBox::NoToAll);
         break;
     }
+    // Batal answers Alt+B, as Ya and Tidak answer theirs.
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("&Batal"));
+    // A short text makes a narrow box: it is at least as wide as its title
+    // needs, so that no window manager cuts the title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(m.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
 }
 
 MsgResult fromBox(int code, MsgButtons buttons)

@@ -148,7 +148,6 @@ void PaymentWindow::build()
     form->addRow(m_design.grossLabel, gross);
     form->addRow(m_design.taxLabel, tax);
     QLineEdit *words = addBox(b.words, this, true, 0);
-    Look::showFromStart(words);
     form->addRow(QStringLiteral("Terbilang"), words);
     QLineEdit *remarks = addBox(b.remarks, this, false, 100);
     form->addRow(m_design.remarkLabel, remarks);

@@ -154,7 +154,6 @@ QLineEdit *ReturnWindow::addWords(const QString &objectName, int amountBox, QWid
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
     Look::setReadOnly(box, true);
-    Look::showFromStart(box);
     box->setFocusPolicy(Qt::ClickFocus);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, Qt::blue);
@@ -169,7 +168,6 @@ QLineEdit *ReturnWindow::addWords(int index, int amountBox, QWidget *parent)
     c.kind = Kind::Text;
     c.setter = false;
     QLineEdit *box = addBox(index, c, parent);
-    Look::showFromStart(box);
     m_wordBoxes.append({box, amountBox});
     return box;
 }

@@ -218,11 +218,3 @@ bool Look::isReadOnlyLook(const QWidget *field)
     const QColor tip = QApplication::palette(field).color(QPalette::ToolTipBase);
     return locked && field->palette().color(QPalette::Base) == tip;
 }
-
-void Look::showFromStart(QLineEdit *box)
-{
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus())
-            box->setCursorPosition(0);
-    });
-}

@@ -7,7 +7,6 @@
 #include "common/MsgBox.h"
 #include "library/core/LibraryError.h"
 
-class QLineEdit;
 class QWidget;
 
 // The hourglass for a long operation, always restored.
@@ -85,8 +84,4 @@ private:
 namespace Look {
 void setReadOnly(QWidget *field, bool readOnly);
 bool isReadOnlyLook(const QWidget *field);
-// A box whose text the program writes (an amount in words) shows that text
-// from its start, however long it is; the person scrolls on with the mouse
-// or the keys.
-void showFromStart(QLineEdit *box);
 } // namespace Look

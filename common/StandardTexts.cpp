@@ -1,12 +1,13 @@
 #include "common/StandardTexts.h"
 
+#include "common/StandardTextsTable.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QTranslator>
 
 namespace {
-// The button texts by Qt's own context and text; a text not listed keeps
-// Qt's.
+// The texts by Qt's own context and text; a text not listed keeps Qt's.
 class Texts : public QTranslator
 {
 public:
@@ -26,8 +27,7 @@ private:
     {
         static const QHash<QString, QString> t = [] {
             QHash<QString, QString> h;
-            const auto add = [&h](const char *context,
-                                  std::initializer_list<std::pair<const char *, const char *>> list) {
+            const auto add = [&h](const char *context, StandardTexts::Pairs list) {
                 for (const auto &[from, to] : list)
                     h.insert(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(from),
                              QString::fromUtf8(to));
@@ -68,6 +68,7 @@ private:
                                  {"&Options >>", "&Pilihan >>"},
                                  {"&Options <<", "&Pilihan <<"}});
             add("QPrintWidget", {{"P&roperties", "P&roperti"}, {"Properties", "Properti"}});
+            StandardTexts::addDialogTexts(add);
             return h;
         }();
         return t;

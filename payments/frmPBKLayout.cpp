@@ -167,7 +167,6 @@ void frmPBK::build()
     g->addWidget(new QLabel(QStringLiteral("Terbilang :")), 1, 0);
     QLineEdit *words = addBox(18, 0, KeyRules::BlockAll);
     Look::setReadOnly(words, true);
-    Look::showFromStart(words);
     words->setFocusPolicy(Qt::NoFocus);
     g->addWidget(words, 1, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Tempat/Tgl Pembuatan PBK :")), 2, 0);

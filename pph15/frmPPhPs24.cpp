@@ -101,7 +101,6 @@ frmPPhPs24::frmPPhPs24(QWidget *parent)
     m_words = new QLineEdit(this);
     m_words->setObjectName(QStringLiteral("txtTerbilang"));
     Look::setReadOnly(m_words, true);
-    Look::showFromStart(m_words);
     m_words->setFocusPolicy(Qt::ClickFocus);
     lower->addRow(QStringLiteral("Terbilang"), m_words);
     lower->addRow(QStringLiteral("Keterangan"), m_boxes[14]);

@@ -164,8 +164,6 @@ frmF113318::frmF113318(Pph23Window *certificate)
         box->setFocusPolicy(Qt::ClickFocus);
         if (index == 19)
             BoxWidth::amountBox(box, 15, true);
-        else
-            Look::showFromStart(box);
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), line, 1);
         grid->addWidget(box, line++, 2);
     }

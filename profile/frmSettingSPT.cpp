@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,13 +79,9 @@ frmSettingSPT::frmSettingSPT(QWidget *parent)
     Validation::onAction(cmdFinish, [this] { cmdFinish_Click(); });
     Validation::setValidator(Text1, [this] { return Text1_Validate(); });
 
-    // F1: the topic of the mode option that has the focus, else the window's.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [this] {
-        const QWidget *w = focusWidget();
-        ShowHelpContext(1, w == Option12 ? 10034 : w == Option13 ? 10035 : HelpContext);
-    });
+    // The two mode options have topics of their own.
+    setHelpContext(Option12, 10034);
+    setHelpContext(Option13, 10035);
 }
 
 QRadioButton *frmSettingSPT::option(const char *name, const QString &caption, QWidget *parent)

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,9 +75,6 @@ void FrmSettingTarif::build()
     Validation::onAction(cmdJasaPs23, [this] { openNetIncome(NetIncomeList::Per178); });
     Validation::onAction(cmdJasaPs23Per70Th2007, [this] { openNetIncome(NetIncomeList::Per70); });
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { showHelp(); });
     resize(900, 640);
 }
 

@@ -1,7 +1,6 @@
 #include "tariffs/PeriodWindow.h"
 #include "tariffs/NumberBox.h"
 
-#include "common/AppState.h"
 #include "common/BoxWidth.h"
 #include "common/Formats.h"
 #include "common/Grid.h"
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -117,11 +115,9 @@ PeriodWindow::PeriodWindow(const Design &d, QWidget *parent) : ChildWindow(d.nam
     top->addLayout(buttons);
     Validation::setCausesValidation(cmdClose, false);
 
-    m_help = {{cmdAdd, d.helpAdd}, {cmdEd, d.helpEd}, {cmdDelete, d.helpDelete}};
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this,
-            [this] { ShowHelpContext(1, m_help.value(focusWidget(), this->helpContext())); });
+    setHelpContext(cmdAdd, d.helpAdd);
+    setHelpContext(cmdEd, d.helpEd);
+    setHelpContext(cmdDelete, d.helpDelete);
     resize(QSize(560, 360).expandedTo(minimumSizeHint()));
 }
 

@@ -2,7 +2,6 @@
 #include "common/ChildWindow.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <functional>
 
@@ -60,5 +59,4 @@ protected:
 
 private:
     TextRowsModel *m_rows = nullptr;
-    QHash<QWidget *, qint32> m_help;
 };

@@ -8,6 +8,7 @@
 
 #include "common/WindowRegistry.h"
 #include "library/core/Scaled.h"
+#include "library/pph23/Pph23Totals.h"
 #include "library/pph23/cF113203.h"
 #include "library/printing/cReportPrinter.h"
 #include "pph23/Register.h"
@@ -124,6 +125,28 @@ private slots:
         QCOMPARE(cellBox(w, 83)->text(), QStringLiteral("5"));
         QCOMPARE(cellBox(w, 84)->text(), QStringLiteral("1"));
         QCOMPARE(Drive::focusName(), QStringLiteral("DTPicker3"));
+        w->closeWindow();
+    }
+
+    // Row 9a names a service longer than its box: the box shows the start of
+    // the name.
+    void aLongServiceNameReadsFromItsStart()
+    {
+        TestDb db;
+        FakeHost host;
+        all();
+        // The certificates' service 01 made service 22, whose name is long.
+        cDataGateway().ExecSQL(
+            QStringLiteral("UPDATE %1 SET A8a2 = '22' WHERE A8a2 = '01'").arg(Pph23Totals::pasal23().table()));
+        makeReturn<cF113203>();
+        QPointer<frmF113203> w = openReturnWindow();
+        QLineEdit *service = cellBox(w, 38);
+        QVERIFY2(service->text().startsWith(QLatin1String("Jasa sehubungan dengan software")),
+                 qPrintable(service->text()));
+        QVERIFY(service->fontMetrics().horizontalAdvance(service->text()) > service->width());
+        service->repaint();
+        QCOMPARE(service->cursorPosition(), 0);
+        QVERIFY(service->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() <= service->contentsRect().x() + 4);
         w->closeWindow();
     }
 

@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
 const QString Name = QStringLiteral("PT ZUZO");
@@ -172,6 +174,26 @@ QStringList WindowWalk::each(const std::function<void(ChildWindow *)> &look)
         openPeriods();
         if (open(name, name, look))
             looked << name;
+    }
+    return looked;
+}
+
+QStringList WindowWalk::some(const QStringList &names, const std::function<void(ChildWindow *)> &look)
+{
+    QStringList looked;
+    for (const QString &name : names) {
+        const QList<MenuItemDef> &items = MenuCatalog::items();
+        const auto item =
+            std::find_if(items.cbegin(), items.cend(), [&](const MenuItemDef &i) { return i.opens == name; });
+        if (item != items.cend())
+            asTheMenuOpens(*item);
+        else
+            openPeriods();
+        const QString as = item != items.cend() ? QStringLiteral("%1 (%2)").arg(name, item->name) : name;
+        if (open(name, as, look))
+            looked << name;
+        else
+            faults << QStringLiteral("%1 did not stay open").arg(as);
     }
     return looked;
 }

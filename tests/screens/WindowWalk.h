@@ -34,6 +34,9 @@ public:
     // not stay open (it needs data of its own) is left out. Returns the
     // windows looked at; a window that fails to open is a fault.
     QStringList each(const std::function<void(ChildWindow *)> &look);
+    // The same for the named windows only, each opened as the first menu item
+    // that opens it does (as it stands where no item opens it).
+    QStringList some(const QStringList &names, const std::function<void(ChildWindow *)> &look);
     // The window's name in a fault: with the menu item that opened it.
     static QString nameOf(ChildWindow *w);
     // Closes a window looked at, whatever it holds: without its closing

@@ -7,6 +7,7 @@
 #include "tests/support/TestRegistry.h"
 
 #include "common/ChildWindow.h"
+#include "common/HelpKeys.h"
 #include "common/HelpTopics.h"
 #include "common/HelpViewer.h"
 #include "common/HelpWindow.h"
@@ -18,7 +19,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -81,12 +81,23 @@ QLineEdit *firstTypingBox(QWidget *w)
     return nullptr;
 }
 
-bool hasF1(QWidget *w)
+// The controls F1 is pressed on: each that has a topic of its own, and the
+// window's first button for the window's topic.
+QList<QWidget *> f1Places(QWidget *w)
 {
-    for (QShortcut *s : w->findChildren<QShortcut *>())
-        if (s->key() == QKeySequence(Qt::Key_F1))
-            return true;
-    return false;
+    QList<QWidget *> places;
+    bool windowTopic = false;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (HelpKeys::ownContext(c) > 0) {
+            places << c;
+        } else if (!windowTopic && qobject_cast<QAbstractButton *>(c)) {
+            places << c;
+            windowTopic = true;
+        }
+    }
+    return places;
 }
 } // namespace
 
@@ -117,15 +128,11 @@ private slots:
             const QList<QAbstractButton *> buttons = w->findChildren<QAbstractButton *>();
             for (QAbstractButton *b : buttons)
                 Validation::setCausesValidation(b, false); // no box check in the way of a press
-            if (hasF1(w)) {
-                for (QAbstractButton *b : buttons) {
-                    if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
-                        continue;
-                    b->setFocus(Qt::TabFocusReason);
-                    Drive::settle();
-                    Drive::key(Qt::Key_F1);
-                    look(w, QStringLiteral("F1 on %1").arg(b->objectName()));
-                }
+            for (QWidget *c : f1Places(w)) {
+                c->setFocus(Qt::TabFocusReason);
+                Drive::settle();
+                Drive::key(Qt::Key_F1);
+                look(w, QStringLiteral("F1 on %1").arg(c->objectName()));
             }
             for (QAbstractButton *b : buttons) {
                 if (!b->isVisible() || !b->isEnabled() || !isHelpButton(b))

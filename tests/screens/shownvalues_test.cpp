@@ -49,6 +49,19 @@ QString words(qint64 v)
 {
     return cTerbilang::words(v) + QStringLiteral(" Rupiah");
 }
+
+// Empty when the box, longer than it is wide, shows the start of its text:
+// drawn anew, its first character stands at its left edge; else what it shows.
+QString startFault(QLineEdit *box)
+{
+    if (box->fontMetrics().horizontalAdvance(box->text()) <= box->width())
+        return QStringLiteral("the text fits its box: ") + box->text();
+    box->repaint();
+    const QRect first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (box->cursorPosition() != 0 || first.x() > box->contentsRect().x() + 4)
+        return QStringLiteral("shown from character %1, its start at x = %2").arg(box->cursorPosition()).arg(first.x());
+    return QString();
+}
 } // namespace
 
 class ShownValuesTest : public QObject
@@ -105,9 +118,18 @@ private slots:
         QCOMPARE(box(w, 50)->text().size(), 20);
         QLineEdit *spelled = Drive::find<QLineEdit>(w, QStringLiteral("txtTerbilang"));
         QCOMPARE(spelled->text(), words(result));
-        // A text longer than its box reads from its start.
-        QVERIFY(spelled->fontMetrics().horizontalAdvance(spelled->text()) > spelled->width());
-        QCOMPARE(spelled->cursorPosition(), 0);
+        // A text longer than its box reads from its start ("minus ..."), after
+        // each recalculation too: the same result again, and another one.
+        QVERIFY2(startFault(spelled).isEmpty(), qPrintable(startFault(spelled)));
+        Drive::typeIn(box(w, 49), QStringLiteral("999999999999999"));
+        Drive::tab();
+        QCOMPARE(spelled->text(), words(result));
+        QVERIFY2(startFault(spelled).isEmpty(), qPrintable(startFault(spelled)));
+        Drive::typeIn(box(w, 49), QStringLiteral("888888888888888"));
+        Drive::tab();
+        QCOMPARE(spelled->text(), words(withheld - 888888888888888LL));
+        QVERIFY2(startFault(spelled).isEmpty(), qPrintable(startFault(spelled)));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
         boxes.answer(MsgResult::No, QStringLiteral("Simpan Perubahan"));
         Drive::escape();
         QVERIFY(!w || w->isClosed());

@@ -38,7 +38,7 @@ TableReport::Table TableReport::listSection(const QString &title, const QList<Co
     using namespace ReportHtml;
     Table t;
     if (!title.isEmpty())
-        t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
+        t.before = heading(title);
     t.setColumns(columns);
     t.setNumberedRows(std::move(rows), std::move(cells));
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});

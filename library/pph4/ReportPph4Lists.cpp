@@ -163,7 +163,7 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
     }
     const auto total = [&](const char *f) { return amount(h.value(QString::fromLatin1(f)).toLongLong()); };
     TableReport::Table t;
-    t.setColumns({{"Hari Bursa Ke", 8},
+    t.setColumns({{"Hari Bursa Ke", 8, true},
                   {"Saham Pendiri (Rp.)", 17, true},
                   {"Bukan Saham Pendiri (Rp.)", 17, true},
                   {"Obligasi (Rp.)", 17, true},

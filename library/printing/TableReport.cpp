@@ -5,6 +5,7 @@
 #include "library/printing/TablePages.h"
 
 #include <QTextDocument>
+#include <QTextOption>
 
 void TableReport::Table::setColumns(const QList<Column> &columns)
 {
@@ -82,6 +83,9 @@ QString TableReport::html() const
 std::unique_ptr<QTextDocument> TableReport::document() const
 {
     auto doc = std::make_unique<QTextDocument>();
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(wrap);
     doc->setHtml(html());
     return doc;
 }

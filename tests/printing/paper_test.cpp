@@ -1,6 +1,7 @@
 // Every printed document on A4 with the longest texts its cells take: each
 // certificate on one sheet, signature and all; each return cut between rows,
-// never right after a heading.
+// never right after a heading; each list with its figures whole on one line
+// and its names broken only between words.
 #include "tests/printing/LongestTexts.h"
 #include "tests/support/PageText.h"
 #include "tests/support/ReportGolden.h"
@@ -170,8 +171,8 @@ private slots:
             // Every text of the certificate drawn on its page, in its order.
             QCOMPARE(squeezed(pages.first().join(QString())), squeezed(cReportPrinter::document(r)->toPlainText()));
             const QString page = pages.first().join(QLatin1Char('\n'));
-            const bool signed_ = page.contains(QStringLiteral("Pemotong Pajak,")) ||
-                                 page.contains(QStringLiteral("Pemungut Pajak,"));
+            const bool signed_ =
+                page.contains(QStringLiteral("Pemotong Pajak,")) || page.contains(QStringLiteral("Pemungut Pajak,"));
             QVERIFY2(signed_ || kdForm == QLatin1String("PPh24"), qPrintable(kdForm));
             // The PDF holds the one page.
             QVERIFY(cReportPrinter::renderPdf(r, m_db->dir() + QStringLiteral("/c.pdf")));
@@ -249,6 +250,173 @@ private:
     std::unique_ptr<TestDb> m_db;
 };
 
+// Each printed list with rows of its widest figures and longest texts: every
+// amount (15 digits), date, NPWP and NTPP whole on one line, however narrow
+// its column; a name or an address broken only between its words.
+class ListPaperTest : public QObject
+{
+    Q_OBJECT
+    enum Kind { Number, Amount, Date, Npwp, Ntpp, NpwpAndText, Text, Kinds };
+
+    static Kind kindOf(const TableReport::Table &t, int column)
+    {
+        const QString fit = t.fits.value(column);
+        if (column == 0 && t.numbered)
+            return Number;
+        if (t.rightAlign.value(column))
+            return Amount;
+        if (fit == TableReport::Dates)
+            return Date;
+        if (fit == TableReport::Npwps)
+            return Npwp;
+        if (fit == TableReport::Ntpps)
+            return Ntpp;
+        return fit.startsWith(TableReport::Npwps) ? NpwpAndText : Text;
+    }
+    // The widest figure of a kind as the lists print it.
+    static QString figure(Kind kind)
+    {
+        switch (kind) {
+        case Amount:
+            return ReportHtml::amount(999999999999999);
+        case Date:
+            return ReportHtml::date(QDate(Year, Month, 31));
+        case Npwp:
+        case NpwpAndText:
+            return ReportHtml::npwp(QStringLiteral("999999999999999"));
+        case Ntpp:
+            return QStringLiteral("9999999999999999");
+        default:
+            return QString();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = std::make_unique<TestDb>();
+        profile();
+    }
+    void cleanupTestCase() { m_db.reset(); }
+
+    void figuresWholeWordsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("remark");
+        const struct
+        {
+            const char *code, *remark;
+        } lists[] = {{"D113201", ""},     {"D113202", "PREMIUM"},    {"D113203", ""},        {"DImporDbyrSdr", ""},
+                     {"D113204", ""},     {"D113205", ""},           {"frmListJasa", ""},    {"JenisJasa", ""},
+                     {"D113206", ""},     {"D113207", "BURSA SATU"}, {"D113208", ""},        {"D113209", ""},
+                     {"DSewaTnhBgn", ""}, {"DJasaKonstruksi", ""},   {"DImblnPelPenLN", ""}, {"DWklDagang", ""}};
+        for (const auto &l : lists)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code) << QString::fromLatin1(l.remark);
+    }
+    void figuresWholeWordsWhole()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, remark);
+        const std::unique_ptr<PrintJob> job = cReportPrinter::job(request(code, QStringLiteral("-"), remark));
+        const auto *list = dynamic_cast<const TableReport *>(job.get());
+        QVERIFY(list);
+        // Its tables' rows: every cell at its widest, an address after an
+        // NPWP starting with a number (no break between them).
+        constexpr int Rows = 30;
+        TableReport wide = *list;
+        int expected[Kinds] = {};
+        for (TableReport::Table &t : wide.tables) {
+            QList<Kind> kinds;
+            QStringList after; // what stands between an NPWP and the text after it
+            for (int c = 0; c < t.headings.size(); ++c) {
+                kinds << kindOf(t, c);
+                expected[kinds.last()] += Rows;
+                const QString sep = t.fits.value(c).mid(TableReport::Npwps.size());
+                after << (sep.startsWith(QLatin1Char(' ')) ? sep + QLatin1Char(' ') : sep);
+            }
+            t.rowCount = Rows;
+            t.row = [kinds, after](int i) {
+                QStringList cells;
+                for (int c = 0; c < kinds.size(); ++c) {
+                    switch (kinds.at(c)) {
+                    case Number:
+                        cells << QString::number(i + 1);
+                        break;
+                    case NpwpAndText:
+                        cells << figure(Npwp) + after.at(c) + QStringLiteral("10 ") + text(250);
+                        break;
+                    case Text:
+                        cells << text(50);
+                        break;
+                    default:
+                        cells << figure(kinds.at(c));
+                    }
+                }
+                return cells;
+            };
+        }
+        Laid a4(wide, sheet(29.7));
+        QStringList drawn;
+        for (const QStringList &p : pageTexts(*a4.pages))
+            drawn << p;
+        for (Kind k : {Amount, Date, Ntpp})
+            QVERIFY2(drawn.count(figure(k)) == expected[k], qPrintable(QStringLiteral("%1 whole %2 times of %3")
+                                                                           .arg(figure(k))
+                                                                           .arg(drawn.count(figure(k)))
+                                                                           .arg(expected[k])));
+        const qsizetype npwps =
+            std::count_if(drawn.cbegin(), drawn.cend(), [](const QString &t) { return t.contains(figure(Npwp)); });
+        QCOMPARE(npwps, qsizetype(expected[Npwp] + expected[NpwpAndText]));
+        // A name's words are all narrower than their columns: each line of a
+        // name or an address holds whole words.
+        const QString texts[] = {text(50), QStringLiteral("10 ") + text(250)};
+        const auto wordsWhole = [&](const QString &line) {
+            for (const QString &t : texts)
+                for (qsizetype at = t.indexOf(line); at >= 0; at = t.indexOf(line, at + 1))
+                    if ((at == 0 || t.at(at - 1) == QLatin1Char(' ')) &&
+                        (at + line.size() == t.size() || t.at(at + line.size()) == QLatin1Char(' ')))
+                        return true;
+            return false;
+        };
+        for (const QString &item : std::as_const(drawn)) {
+            const QString line = item.trimmed();
+            const bool ofText = line.size() >= 4 && std::any_of(std::begin(texts), std::end(texts),
+                                                                [&](const QString &t) { return t.contains(line); });
+            QVERIFY2(!ofText || wordsWhole(line), qPrintable(QStringLiteral("a word broken: \"%1\"").arg(line)));
+        }
+    }
+
+    // A word wider than its column starts a line of its own and is broken
+    // where the column ends; the words after it break between words again.
+    void wordWiderThanItsColumn()
+    {
+        const QString wide = QString(90, QLatin1Char('W'));
+        const QString cell = QStringLiteral("AB ") + wide + QStringLiteral(" KUSUMAWATI PRAWIRA");
+        TableReport report;
+        TableReport::Table t;
+        t.setColumns({{"No.", 1, true}, {"Nama", 4}, {"Jumlah", 3, true}});
+        t.setRows({{QStringLiteral("1"), cell, figure(Amount)}});
+        report.tables << t;
+        Laid a4(report, sheet(29.7));
+        QStringList lines = pageTexts(*a4.pages).value(0);
+        const qsizetype from = lines.indexOf(QRegularExpression(QStringLiteral("^AB *$")));
+        QVERIFY2(from >= 0, qPrintable(lines.join(QLatin1Char('|'))));
+        lines = lines.mid(from, lines.indexOf(figure(Amount)) - from);
+        // "AB" / W… / W… / … W KUSUMAWATI PRAWIRA (the last two on the lines they fit)
+        QStringList tokens;
+        for (const QString &line : std::as_const(lines))
+            tokens << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(tokens.size() >= 5 && tokens.first() == QLatin1String("AB") &&
+                     tokens.mid(tokens.size() - 2) == QStringList({"KUSUMAWATI", "PRAWIRA"}) &&
+                     tokens.mid(1, tokens.size() - 3).join(QString()) == wide,
+                 qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
+private:
+    std::unique_ptr<TestDb> m_db;
+};
+
 ZZ_TEST(CertificatePaperTest)
 ZZ_TEST(ReturnPaperTest)
+ZZ_TEST(ListPaperTest)
 #include "paper_test.moc"

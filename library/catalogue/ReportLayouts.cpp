@@ -20,3 +20,11 @@ ReportLayouts::Layout ReportLayouts::find(const QString &kdForm)
             return l.layout;
     return nullptr;
 }
+
+bool ReportLayouts::oneSheet(const QString &kdForm)
+{
+    for (const CertificateEntry &e : CertificateTables::entries())
+        if (kdForm.compare(e.form->kdForm, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}

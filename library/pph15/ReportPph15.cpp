@@ -48,7 +48,7 @@ TableReport ReportLayouts::d113209(const ReportRequest &r)
                   << side(QStringLiteral("B. PPh pihak lain yang dipotong"), list.rsListB(), total("I4B"),
                           total("I5B"));
     TableReport::Table credits;
-    credits.before = QStringLiteral("<p><b>C. Perhitungan PPh Pasal 24</b></p>");
+    credits.before = heading(QStringLiteral("C. Perhitungan PPh Pasal 24"));
     credits.setColumns({{"No.", 5},
                         {"Negara Sumber Penghasilan", 35},
                         {"Jumlah Bruto (Rp.)", 20, true},
@@ -128,7 +128,7 @@ QString ReportLayouts::f113205(const ReportRequest &r)
         lines << QStringList{cell(ticked ? QStringLiteral("[X]") : QStringLiteral("[ ]")),
                              cell(QString::fromLatin1(attachments[i - 1])), cell(count)};
     }
-    body += QStringLiteral("<p><b>Lampiran :</b></p>") + table({}, lines);
+    body += heading(QStringLiteral("Lampiran :")) + table({}, lines);
     body += table({}, {{cell(QStringLiteral("Tanggal Penyetoran")), cell(date(ret.GetDtB()))},
                        {cell(QStringLiteral("Tanggal SPT")), cell(date(ret.GetDtL()))}});
     body += signature(ret.GetDtL(), 15);

@@ -18,10 +18,9 @@ QString text(const CertificateRecord &c, const char *field)
 
 QString block(const char *title, const QString &npwpDigits, const QString &nama, const QString &alamat)
 {
-    return QStringLiteral("<p><b>%1</b></p>").arg(QString::fromLatin1(title)) +
-           table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
-                      {cell(QStringLiteral("Nama")), cell(nama)},
-                      {cell(QStringLiteral("Alamat")), cell(alamat)}});
+    return heading(QString::fromLatin1(title)) + table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
+                                                            {cell(QStringLiteral("Nama")), cell(nama)},
+                                                            {cell(QStringLiteral("Alamat")), cell(alamat)}});
 }
 
 // The certificate `c`, opened.

@@ -49,17 +49,16 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString());
     body += QStringLiteral("<p>Tanggal Setor : %1</p>").arg(esc(date(ret.GetDtB())));
-    body +=
-        QStringLiteral("<p><b>A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong</b></p>") + table(headings, first);
+    body += heading(QStringLiteral("A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong")) + table(headings, first);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB185"))));
     // Part B starts a page of its own: no row of it is split at the foot of the first.
     body += QStringLiteral(
-                "<p style=\"page-break-before: always\"><b>B. Pajak Penghasilan Pasal 21 final yang dipotong</b></p>") +
+                "<h4 style=\"page-break-before: always\">B. Pajak Penghasilan Pasal 21 final yang dipotong</h4>") +
             table({"Penerima Penghasilan", "MAP/KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
                    "PPh yang dipotong (Rp)"},
                   final);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB215"))));
-    body += QStringLiteral("<p><b>C. Lampiran</b></p>");
+    body += heading(QStringLiteral("C. Lampiran"));
     auto ticked = [&](int box) { return ret.GetchkC(box).toInt() == 1; };
     body += attachment(ticked(1), QStringLiteral("Surat Setoran Pajak sebanyak"), ret.GetC1());
     body += attachment(ticked(2), QStringLiteral("Surat Kuasa Khusus/Surat Keterangan Kematian"), QVariant());

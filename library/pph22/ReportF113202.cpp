@@ -32,10 +32,10 @@ QString ReportLayouts::f113202(const ReportRequest &r)
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString(), 22);
     body += QStringLiteral("<p>Tanggal Penyetoran : %1</p>").arg(esc(date(ret.GetTglSetor())));
-    body += QStringLiteral("<p><b>PPh Pasal 22 yang telah dipungut :</b></p>") +
+    body += heading(QStringLiteral("PPh Pasal 22 yang telah dipungut :")) +
             table({"No", "Uraian", "MAP/KJS", "Nilai Objek Pajak (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}, rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
-    body += QStringLiteral("<p><b>Lampiran :</b></p>");
+    body += heading(QStringLiteral("Lampiran :"));
     const QList<cF113202::Attachment> &lines = cF113202::attachments();
     for (int box = 0; box < lines.size(); ++box) {
         const cF113202::Attachment &a = lines.at(box);

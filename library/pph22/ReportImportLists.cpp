@@ -22,7 +22,7 @@ QString opening(const ReportRequest &r, const QString &caption)
 
 QString party(const QString &title, const ImportPaymentList &list)
 {
-    return QStringLiteral("<p><b>%1</b></p>").arg(esc(title)) +
+    return heading(title) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(list.rsData(QStringLiteral("NPWP")).toString()))},
                       {cell(QStringLiteral("Nama")), cell(list.rsData(QStringLiteral("NMWP")).toString())},
                       {cell(QStringLiteral("Alamat")), cell(list.rsData(QStringLiteral("ALM")).toString())}});

@@ -55,7 +55,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26"), true);
     body += withholder(r.npwp, ret.get(QStringLiteral("NAMA_WP")).toString(),
                        ret.get(QStringLiteral("ALAMAT_WP")).toString(), 23);
-    body += QStringLiteral("<p><b>1. PPh Pasal 23 yang telah dipotong :</b></p>");
+    body += heading(QStringLiteral("1. PPh Pasal 23 yang telah dipotong :"));
     QList<QStringList> rows;
     for (int i = 0; i < 8; ++i)
         rows << line(ret, 1, QString::number(i + 1), caption(1, i + 1), cF113203::accountCode(i + 1, r.tahun));
@@ -80,7 +80,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     body += table(headings, rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
 
-    body += QStringLiteral("<p><b>2. PPh Pasal 26 yang telah dipotong :</b></p>");
+    body += heading(QStringLiteral("2. PPh Pasal 26 yang telah dipotong :"));
     rows.clear();
     for (int i = 0; i < 10; ++i)
         rows << line(ret, 2, QString::number(i + 1), caption(2, i + 1), cF113203::accountCode(i + 9, r.tahun));
@@ -91,7 +91,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     body += table(headings26, rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang2())));
 
-    body += QStringLiteral("<p><b>Lampiran :</b></p>");
+    body += heading(QStringLiteral("Lampiran :"));
     const QVariant counts[] = {ret.GetC1(), QVariant(), QVariant(), ret.GetC4(), ret.GetC5(), QVariant()};
     for (int i = 0; i < 6; ++i) {
         const QVariant state = ret.GetLampiran(i + 1);

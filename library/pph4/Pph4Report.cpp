@@ -48,7 +48,7 @@ QString Pph4Report::opening(const ReportRequest &r, const CertificateRecord &c, 
                             bool otherWithheld)
 {
     const auto block = [](const char *title, const QString &npwpDigits, const QString &nama, const QString &alamat) {
-        return QStringLiteral("<p><b>%1</b></p>").arg(QString::fromLatin1(title)) +
+        return heading(QString::fromLatin1(title)) +
                table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                           {cell(QStringLiteral("Nama")), cell(nama)},
                           {cell(QStringLiteral("Alamat")), cell(alamat)}});

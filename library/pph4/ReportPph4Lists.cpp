@@ -70,12 +70,12 @@ QString ReportLayouts::f113204(const ReportRequest &r)
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString(), 4);
     body += QStringLiteral("<p>Tanggal Penyetoran : %1</p>").arg(esc(date(ret.GetTglSetor())));
-    body += QStringLiteral("<p><b>PPh Pasal 4 ayat (2) yang telah dipotong :</b></p>") +
+    body += heading(QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :")) +
             table({"No.", "U r a i a n", "MAP/KJS", "Nilai Objek Pajak (Rp.)", "Tarif (%)",
                    "PPh yang dipotong/dipungut/disetor sendiri (Rp.)"},
                   rows);
     body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
-    body += QStringLiteral("<p><b>Lampiran :</b></p>");
+    body += heading(QStringLiteral("Lampiran :"));
     const struct
     {
         int box;
@@ -163,7 +163,7 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
     }
     const auto total = [&](const char *f) { return amount(h.value(QString::fromLatin1(f)).toLongLong()); };
     TableReport::Table t;
-    t.setColumns({{"Hari Bursa Ke", 8},
+    t.setColumns({{"Hari Bursa Ke", 8, true},
                   {"Saham Pendiri (Rp.)", 17, true},
                   {"Bukan Saham Pendiri (Rp.)", 17, true},
                   {"Obligasi (Rp.)", 17, true},

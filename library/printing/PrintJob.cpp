@@ -3,18 +3,14 @@
 #include "library/core/LibraryError.h"
 #include "library/core/LongRun.h"
 #include "library/core/SafeWrite.h"
-#include "library/printing/PageNumber.h"
+#include "library/printing/TextPages.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <exception>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -132,69 +128,10 @@ private:
     std::exception_ptr m_failure;
 };
 
-qreal sourceDpi(bool vertical)
-{
-    // The resolution a text document lays itself out in when it has no device.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 96;
-    return vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
-}
-
-// A copy of the document laid out on the device, with margins of 2 cm and
-// room for the page number, as the text document prints itself. A text
-// document lays itself out whole: its pages are all known at once.
-class DocumentPages : public PageSequence
-{
-public:
-    DocumentPages(const QTextDocument &source, QPaintDevice &device)
-        : m_doc(source.clone()), m_body(0, 0, device.width(), device.height()), m_number(m_doc->defaultFont(), device)
-    {
-        m_doc->documentLayout()->setPaintDevice(&device);
-        const qreal dpiX = sourceDpi(false), dpiY = sourceDpi(true);
-        QTextFrameFormat fmt = m_doc->rootFrame()->frameFormat();
-        fmt.setLeftMargin(int((2 / 2.54) * dpiX));
-        fmt.setRightMargin(int((2 / 2.54) * dpiX));
-        fmt.setTopMargin(int((2 / 2.54) * dpiY));
-        fmt.setBottomMargin(int((2 / 2.54) * dpiY));
-        m_doc->rootFrame()->setFrameFormat(fmt);
-        const qreal scaleX = device.logicalDpiX() / dpiX, scaleY = device.logicalDpiY() / dpiY;
-        m_numberAt =
-            QPointF(m_body.width() - fmt.rightMargin() * scaleX,
-                    m_body.height() - fmt.bottomMargin() * scaleY +
-                        QFontMetrics(m_doc->defaultFont(), &device).ascent() + 5 * device.logicalDpiY() / 72.0);
-        m_doc->setPageSize(m_body.size());
-        m_count = m_doc->pageCount();
-        m_complete = true;
-    }
-
-    int layOut(int) override { return m_count; }
-    int total() const override { return m_count; }
-    int progress(int page) const override { return page - 1; }
-
-    void draw(int page, QPainter &painter) override
-    {
-        painter.save();
-        painter.translate(m_body.left(), m_body.top() - (page - 1) * m_body.height());
-        const QRectF view(0, (page - 1) * m_body.height(), m_body.width(), m_body.height());
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        painter.setClipRect(view, Qt::IntersectClip);
-        ctx.clip = view;
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        m_doc->documentLayout()->draw(&painter, ctx);
-        painter.restore();
-        m_number.draw(painter, m_numberAt, page);
-    }
-
-private:
-    std::unique_ptr<QTextDocument> m_doc;
-    QRectF m_body;
-    QPointF m_numberAt; // right end of the page number's baseline
-    PageNumber m_number;
-};
 } // namespace
 
-DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document) : m_owned(std::move(document)), m_document(*m_owned)
+DocumentJob::DocumentJob(std::unique_ptr<QTextDocument> document, Sheets sheets)
+    : m_owned(std::move(document)), m_document(*m_owned), m_sheets(sheets)
 {
 }
 
@@ -214,7 +151,7 @@ QString DocumentJob::caption() const
 
 std::unique_ptr<PageSequence> DocumentJob::pages(QPaintDevice &device) const
 {
-    return std::make_unique<DocumentPages>(m_document, device);
+    return textPages(m_document, device, m_sheets == Sheets::One);
 }
 
 bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)

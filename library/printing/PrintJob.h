@@ -62,12 +62,14 @@ public:
     bool paint(QPagedPaintDevice &device, LongRun &run) const;
 };
 
-// A text document printed as QTextDocument::print lays it out (2 cm margins,
-// the page number at the foot).
+// A text document on pages with margins of 2 cm and the page number at the
+// foot, cut only between lines and table rows (see textPages). A certificate
+// takes one sheet.
 class DocumentJob : public PrintJob
 {
 public:
-    explicit DocumentJob(std::unique_ptr<QTextDocument> document);
+    enum class Sheets { AsNeeded, One };
+    explicit DocumentJob(std::unique_ptr<QTextDocument> document, Sheets sheets = Sheets::AsNeeded);
     explicit DocumentJob(const QTextDocument &document); // not owned: it outlives the job
     ~DocumentJob() override;
     std::unique_ptr<PageSequence> pages(QPaintDevice &device) const override;
@@ -77,6 +79,7 @@ public:
 private:
     std::unique_ptr<QTextDocument> m_owned;
     const QTextDocument &m_document;
+    Sheets m_sheets = Sheets::AsNeeded;
 };
 
 namespace PrintJobs {

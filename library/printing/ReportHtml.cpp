@@ -95,10 +95,14 @@ bool collects(int family)
 }
 } // namespace
 
+QString heading(const QString &text)
+{
+    return QStringLiteral("<h4>%1</h4>").arg(esc(text));
+}
+
 QString withholder(const QString &npwpDigits, const QString &nama, const QString &alamat, int family)
 {
-    return QStringLiteral("<p><b>%1</b></p>")
-               .arg(collects(family) ? QStringLiteral("Pemungut Pajak :") : QStringLiteral("Pemotong Pajak :")) +
+    return heading(collects(family) ? QStringLiteral("Pemungut Pajak :") : QStringLiteral("Pemotong Pajak :")) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                       {cell(QStringLiteral("Nama")), cell(nama)},
                       {cell(QStringLiteral("Alamat")), cell(alamat)}});
@@ -107,9 +111,8 @@ QString withholder(const QString &npwpDigits, const QString &nama, const QString
 QString counterparty(const QString &npwpDigits, const QString &nama, const QString &alamat, const QString &noBukti,
                      const QDate &tanggal, int family)
 {
-    return QStringLiteral("<p><b>%1</b></p>")
-               .arg(collects(family) ? QStringLiteral("Wajib Pajak Dipungut :")
-                                     : QStringLiteral("Wajib Pajak Yang Dipotong :")) +
+    return heading(collects(family) ? QStringLiteral("Wajib Pajak Dipungut :")
+                                    : QStringLiteral("Wajib Pajak Yang Dipotong :")) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(npwpDigits))},
                       {cell(QStringLiteral("Nama")), cell(nama)},
                       {cell(QStringLiteral("Alamat")), cell(alamat)},
@@ -174,8 +177,9 @@ QString signature(const QDate &d, int family, bool withSigner)
                                           : QString::number(family);
     const QString name = withSigner ? p.value(QStringLiteral("NmPjSPT") + suffix).toString() : QString();
     const QString title = withSigner ? p.value(QStringLiteral("JbtnPjSPT") + suffix).toString() : QString();
-    return QStringLiteral("<p align=\"right\">%1, %2</p><p align=\"right\">%5</p><br/><br/>"
-                          "<p align=\"right\">%3</p><p align=\"right\">%4</p>")
+    return QStringLiteral("<table align=\"right\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>"
+                          "<p align=\"right\">%1, %2</p><p align=\"right\">%5</p><br/><br/>"
+                          "<p align=\"right\">%3</p><p align=\"right\">%4</p></td></tr></table>")
         .arg(esc(place), esc(date(d)), esc(name), esc(title),
              collects(family) ? QStringLiteral("Pemungut Pajak,") : QStringLiteral("Pemotong Pajak,"));
 }

@@ -27,6 +27,8 @@ QHash<QString, QVariant> profile();
 // Opening of a document: the form number, caption and period; returns also
 // show their revision.
 QString head(const ReportRequest &r, const QString &caption, bool isReturn);
+// A heading over what follows it, in bold: a page never ends right after it.
+QString heading(const QString &text);
 // The withholder's NPWP, name and address: "Pemotong Pajak :", or for the
 // collectors of family 22 "Pemungut Pajak :".
 QString withholder(const QString &npwp, const QString &nama, const QString &alamat, int family = 21);
@@ -51,7 +53,8 @@ QString total(const QString &label, qint64 rupiah);
 // Place, date, and the signer of the family (21, 22, 23, 4, 15): the name and
 // title the profile keeps for that family's returns, under "Pemotong Pajak,"
 // ("Pemungut Pajak," for family 22). Without `withSigner` the
-// name and title stay empty (a certificate another party signed).
+// name and title stay empty (a certificate another party signed). The block
+// is one cell of a table without borders, which a page never splits.
 QString signature(const QDate &date, int family, bool withSigner = true);
 // The whole document.
 QString page(const QString &body);

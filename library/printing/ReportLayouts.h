@@ -10,6 +10,9 @@ namespace ReportLayouts {
 using Layout = QString (*)(const ReportRequest &);
 // The layout of a form or report code; nullptr when there is none.
 Layout find(const QString &kdForm);
+// A printed certificate (a form of the form table) fits one sheet; the
+// other documents take the pages they need.
+bool oneSheet(const QString &kdForm);
 
 // The lists, mostly long tables, are painted page by page (the preview, the
 // print and the PDF lay out only the pages they reach); the same document as

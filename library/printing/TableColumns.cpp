@@ -3,10 +3,14 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 constexpr qsizetype KeptTexts = 1024; // per column
-}
+// The smallest share of its size a heading's or a text's font is made, so
+// that a word fits its column.
+constexpr qreal SmallestFont = 0.6;
+} // namespace
 
 TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, const QFont &font, QPaintDevice &device)
     : m_table(t), m_font(font, &device), m_bold(m_font)
@@ -124,7 +128,7 @@ void TableColumns::fitHeadingFont(QPaintDevice &device)
 {
     // A heading breaks between its words, never inside one: its font is made
     // smaller until the longest word of every heading fits its column.
-    const qreal smallest = m_bold.pointSizeF() * 0.6;
+    const qreal smallest = m_bold.pointSizeF() * SmallestFont;
     const auto fits = [this, &device] {
         const QFontMetricsF metrics(m_bold, &device);
         for (int c = 0; c < std::min(int(m_table.headings.size()), m_columns); ++c) {
@@ -139,26 +143,98 @@ void TableColumns::fitHeadingFont(QPaintDevice &device)
         m_bold.setPointSizeF(m_bold.pointSizeF() - 0.5);
 }
 
+bool TableColumns::whole(int column) const
+{
+    if (m_table.rightAlign.value(column) || (column == 0 && m_table.numbered))
+        return true;
+    const QString fit = m_table.fits.value(column);
+    return fit == TableReport::Dates || fit == TableReport::Npwps || fit == TableReport::Ntpps;
+}
+
+namespace {
+struct Lines
+{
+    qreal height = 0, widest = 0;
+};
+
+// The text in lines of `width`, broken between words; with `insideWords` a
+// word wider than the width is broken inside, where the width ends.
+Lines wrap(QTextLayout &layout, const QTextOption &option, qreal width, bool insideWords)
+{
+    QTextOption words = option, anywhere = option;
+    words.setWrapMode(QTextOption::WordWrap);
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(words);
+    Lines out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (insideWords && line.naturalTextWidth() > width) {
+            layout.setTextOption(anywhere);
+            line.setLineWidth(width);
+            layout.setTextOption(words);
+        }
+        line.setPosition(QPointF(0, out.height));
+        out.height += line.height();
+        out.widest = std::max(out.widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return out;
+}
+
+// The font a step smaller, towards the size at which a line `widest` wide
+// takes `width`, never below `smallest`; false when it is that small already.
+bool smaller(QFont &font, qreal widest, qreal width, qreal smallest)
+{
+    const qreal size = font.pointSizeF();
+    if (size <= smallest)
+        return false;
+    font.setPointSizeF(std::max(smallest, std::min(size - 0.25, std::floor(size * width / widest * 4) / 4)));
+    return true;
+}
+} // namespace
+
 std::shared_ptr<const CellLayout> TableColumns::layOut(int column, const QString &text, bool bold) const
 {
     auto cell = std::make_shared<CellLayout>();
     QTextLayout &layout = cell->layout;
     layout.setCacheEnabled(true); // drawn from the glyphs of the layout
-    layout.setFont(bold ? m_bold : m_font);
+    QFont font = bold ? m_bold : m_font;
+    layout.setFont(font);
     layout.setText(text);
-    QTextOption option(bold ? Qt::AlignHCenter : m_table.rightAlign.value(column) ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(bold ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
     const qreal width = m_edges.at(column + 1) - m_edges.at(column) - 2 * m_pad;
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+    QTextOption option(bold ? Qt::AlignHCenter : m_table.rightAlign.value(column) ? Qt::AlignRight : Qt::AlignLeft);
+    if (!bold && whole(column)) {
+        // A figure stands on one line: one wider than its column is drawn
+        // smaller, as far as it must be.
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        for (;;) {
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid())
+                line.setLineWidth(width);
+            layout.endLayout();
+            if (!line.isValid() || line.naturalTextWidth() <= width ||
+                !smaller(font, line.naturalTextWidth(), width, 1)) {
+                cell->height = line.isValid() ? line.height() : 0;
+                return cell;
+            }
+            layout.setFont(font);
+        }
     }
-    layout.endLayout();
-    cell->height = y;
+    // A text breaks between its words. A word wider than its column is drawn
+    // smaller, as far as a heading may be; only one wider still is broken
+    // inside, where the column ends.
+    Lines lines = wrap(layout, option, width, false);
+    const qreal smallest = m_font.pointSizeF() * SmallestFont;
+    while (lines.widest > width && !bold && smaller(font, lines.widest, width, smallest)) {
+        layout.setFont(font);
+        lines = wrap(layout, option, width, false);
+    }
+    if (lines.widest > width)
+        lines = wrap(layout, option, width, true);
+    cell->height = lines.height;
     return cell;
 }
 

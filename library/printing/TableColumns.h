@@ -31,7 +31,10 @@ struct TableRow
 
 // The columns of a painted table: their edges from the relative widths and
 // the texts some must hold on one line, the font and padding of their cells;
-// a row is as tall as its tallest cell. A text that comes again in a column
+// a row is as tall as its tallest cell. A figure is laid out on one line,
+// smaller where its column is too narrow for it; a text breaks between
+// words, its font smaller (as a heading's may be) where a word is wider than
+// its column, and inside a word only where the word is wider still. A text that comes again in a column
 // (a date, a recurring amount) is laid out once and drawn from that layout in
 // every row that shows it.
 class TableColumns
@@ -51,6 +54,10 @@ private:
     // given a text to hold (Column::fit) at least that wide.
     std::vector<qreal> widths(const TableReport::Table &t, qreal total, QPaintDevice &device) const;
     void fitHeadingFont(QPaintDevice &device);
+    // The column holds figures (amounts, numbers, dates, NPWPs, NTPPs), which
+    // are never broken: a right-aligned column, the rows' numbers, or one
+    // held as wide as a date, an NPWP or an NTPP.
+    bool whole(int column) const;
     std::shared_ptr<const CellLayout> layOut(int column, const QString &text, bool bold) const;
     std::shared_ptr<const CellLayout> cell(int column, const QString &text) const;
 

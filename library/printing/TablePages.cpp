@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <cstdlib>
 #include <map>
 #include <variant>
@@ -141,6 +142,10 @@ private:
             d = std::make_unique<QTextDocument>();
             d->documentLayout()->setPaintDevice(&m_device);
             d->setDocumentMargin(0);
+            // A narrow column of a total breaks between words, never inside one.
+            QTextOption wrap = d->defaultTextOption();
+            wrap.setWrapMode(QTextOption::WordWrap);
+            d->setDefaultTextOption(wrap);
             d->setHtml(*m_parts.at(std::size_t(part)).html);
             d->setTextWidth(m_body.width());
         }
@@ -160,7 +165,12 @@ private:
             if (part.html) {
                 const QTextDocument &d = doc(c.part);
                 const qreal height = d.size().height();
-                if (c.from == 0 && height > left() && !atTop())
+                // The text above a table (its title) goes with the table's
+                // headings and a row.
+                const std::size_t after = std::size_t(c.part) + 1;
+                const TableColumns *table = after < m_parts.size() ? m_parts[after].columns : nullptr;
+                const qreal keep = table ? table->headingHeight() * 2 : 0;
+                if (c.from == 0 && height + keep > left() && !atTop())
                     return page; // it starts on the next page
                 const qreal slice = std::min(height - c.from, left());
                 if (slice > 0) {

@@ -5,6 +5,7 @@
 #include "library/printing/TablePages.h"
 
 #include <QTextDocument>
+#include <QTextOption>
 
 void TableReport::Table::setColumns(const QList<Column> &columns)
 {
@@ -38,7 +39,7 @@ TableReport::Table TableReport::listSection(const QString &title, const QList<Co
     using namespace ReportHtml;
     Table t;
     if (!title.isEmpty())
-        t.before = QStringLiteral("<p><b>%1</b></p>").arg(esc(title));
+        t.before = heading(title);
     t.setColumns(columns);
     t.setNumberedRows(std::move(rows), std::move(cells));
     t.after = table({}, {{cell(QStringLiteral("Jumlah")), right(amount(gross)), right(amount(tax))}});
@@ -82,6 +83,9 @@ QString TableReport::html() const
 std::unique_ptr<QTextDocument> TableReport::document() const
 {
     auto doc = std::make_unique<QTextDocument>();
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(wrap);
     doc->setHtml(html());
     return doc;
 }

@@ -115,7 +115,8 @@ std::unique_ptr<PrintJob> cReportPrinter::job(const ReportRequest &r)
 {
     if (const ReportLayouts::TableLayout layout = ReportLayouts::findTable(r.kdForm))
         return std::make_unique<TableReport>(layout(r));
-    return std::make_unique<DocumentJob>(document(r));
+    return std::make_unique<DocumentJob>(
+        document(r), ReportLayouts::oneSheet(r.kdForm) ? DocumentJob::Sheets::One : DocumentJob::Sheets::AsNeeded);
 }
 
 bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)

@@ -38,7 +38,7 @@ QString head(const ReportRequest &r, Kind kind)
 
 QString taxpayer(const SelfPaidList &list, const QString &title)
 {
-    return QStringLiteral("<p><b>%1</b></p>").arg(esc(title)) +
+    return heading(title) +
            table({}, {{cell(QStringLiteral("N.P.W.P")), cell(npwp(list.rsData(QStringLiteral("NPWP")).toString()))},
                       {cell(QStringLiteral("Nama")), cell(list.rsData(QStringLiteral("NMWP")).toString())},
                       {cell(QStringLiteral("Alamat")), cell(list.rsData(QStringLiteral("ALM")).toString())}});

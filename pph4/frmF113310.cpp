@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,13 +91,16 @@ void frmF113310::buildRows()
         const Row *next = r + 1 < count ? &Rows[r + 1] : nullptr;
         const int line = r + 2;
         label(grid, line, 0, row.number);
+        // The caption and the exemption button side by side, never one over the other.
         auto *what = new QHBoxLayout;
         if (row.gross == 26) {
             Cell kind = text("B62", 50);
             kind.next = to(this, row.gross);
             what->addWidget(addBox(KindBox, kind, this));
         } else {
-            label(grid, line, 1, row.caption);
+            auto *caption = new QLabel(QString::fromUtf8(row.caption), this);
+            caption->setWordWrap(true);
+            what->addWidget(caption, 1);
         }
         if (row.skb >= 0) {
             auto *b = new QPushButton(QStringLiteral("SKB PPh"), this);
@@ -106,7 +110,7 @@ void frmF113310::buildRows()
             connect(b, &QPushButton::clicked, this, [this, i = row.skb] { Trap([this, i] { cmdSKB_Click(i); }); });
             what->addWidget(b);
         }
-        grid->addLayout(what, line, 1, Qt::AlignRight);
+        grid->addLayout(what, line, 1, row.gross == 26 ? Qt::AlignRight : Qt::Alignment());
         if (row.place > 0) {
             auto *pair = new QHBoxLayout;
             auto *group = new QButtonGroup(this);

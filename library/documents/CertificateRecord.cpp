@@ -6,6 +6,7 @@
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateTables.h"
@@ -93,7 +94,35 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
         key.values());
     if (rs.IsEOF())
         throw LibraryError(NotFound);
+    requireWritten(rs, key.noBukti);
     opened(key, rs, asNew);
+}
+
+void CertificateRecord::requireWritten(const Recordset &rs, const QString &noBukti) const
+{
+    // A number cell holds what its kind lets the program write there, else the
+    // certificate is damage: never shown, computed on or saved again.
+    for (const FieldDef &f : m_form.fields) {
+        qint64 min = f.min, max = f.max;
+        bool nullOk = false;
+        switch (f.kind) {
+        case FieldKind::Amount:
+            break;
+        case FieldKind::Count: // never below 0; a sequence may pass its box's range
+            min = std::min<qint64>(min, 0);
+            max = StoredValue::MaxAmount;
+            break;
+        case FieldKind::Flag:
+            nullOk = f.nullable;
+            break;
+        default:
+            continue;
+        }
+        const QVariant v = rs.valueAt(rs.column(m_form.shown(f.name)));
+        if (StoredValue::faultOf(v, min, max, nullOk) != StoredValue::Fault::None)
+            StoredValue::whole(v, min, max, m_form.table,
+                               QStringLiteral("%1 (bukti potong %2)").arg(f.name, noBukti.trimmed()), -1, nullOk);
+    }
 }
 
 void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool asNew)

@@ -10,6 +10,7 @@
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateTables.h"
+#include "library/documents/PeriodSums.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/tariffs/Tariffs.h"
 
@@ -474,6 +475,11 @@ void CertificateRecord::SaveRecord()
     DocumentKey after = m_key;
     after.noBukti = no;
     postSaved(m_key, after);
+    try {
+        PeriodSums::require(m_form.pasal, m_key.npwp, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
+    } catch (const StoredValue::SumTooLarge &e) {
+        throw LibraryError(e.savingText(), e.number());
+    }
     tx.commit();
     // Stored: the record now is that certificate, as it stands in the table.
     open(after, false);

@@ -8,6 +8,7 @@
 #include "library/core/SchemaCheck.h"
 #include "library/core/SqliteEngine.h"
 #include "library/core/TransactionGuard.h"
+#include "library/core/ValueCheck.h"
 #include "library/counterparties/CounterpartySchema.h"
 #include "library/documents/CertificateTables.h"
 #include "library/documents/PaymentTotals.h"
@@ -150,6 +151,7 @@ const std::vector<Migration> &migrations()
             {137, SSPList::orderIndex},
             {140, listTotals},
             {141, PBKList::orderIndex},
+            {155, ValueCheck::recomputeTotals}, // every total with its guard (PeriodTotals::GuardName)
         };
         // The steps that bring the form tables a database lacks (see
         // CertificateTables::tableSteps), in number order among the others.

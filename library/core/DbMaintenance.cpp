@@ -7,6 +7,7 @@
 #include "library/core/Schema.h"
 #include "library/core/SchemaCheck.h"
 #include "library/core/SqliteFileCopy.h"
+#include "library/core/ValueCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -496,7 +497,9 @@ void restore(const QString &source, const QString &database)
     {
         // A copy from an older program version is brought up to date before it
         // takes the database's place, as the start-up would do (also a step
-        // numbered below the copy's newest one that it lacks).
+        // numbered below the copy's newest one that it lacks). A value no
+        // writer of the program leaves refuses it first; its running totals
+        // are made again from its documents, never taken as they came.
         Connection c(copy.path(), false, copy.shownAs());
         // The copy holds the source's schema as it was: the program's own
         // triggers, indexes and views come from the program before anything
@@ -507,8 +510,10 @@ void restore(const QString &source, const QString &database)
             throw LibraryError(e.description(),
                                e.number() == SchemaCheck::NotOwnSchema ? int(NotProgramDatabase) : e.number());
         }
+        ValueCheck::requireWritten(c.db(), source);
         try {
             Schema::upkeep(c.db());
+            ValueCheck::recomputeTotals(c.db());
         } catch (const LibraryError &e) {
             throw LibraryError(isDiskFull(e.description())
                                    ? failureText(ENOSPC, copy.shownAs(), QString())

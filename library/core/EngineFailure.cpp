@@ -36,6 +36,12 @@ bool busyWords(const QString &text)
            text.contains(QLatin1String("database table is locked"));
 }
 
+// The guard of the running totals (PeriodTotals::GuardName) refused a write.
+bool guardWords(const QString &text)
+{
+    return text.contains(QLatin1String("TOTAL_DALAM_BATAS"));
+}
+
 bool duplicateWords(const QString &text)
 {
     return text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
@@ -104,6 +110,8 @@ EngineFailure::Kind kindOf(const Failure &f)
         return Kind::Busy;
     if (kind == Kind::Refused && (f.code < 0 || (f.code & 0xff) == SQLITE_CONSTRAINT) && duplicateWords(f.engine))
         return Kind::Duplicate;
+    if (kind == Kind::Refused && (f.code < 0 || (f.code & 0xff) == SQLITE_CONSTRAINT) && guardWords(f.engine))
+        return Kind::TooLarge;
     return kind;
 }
 
@@ -214,6 +222,9 @@ QString text(Kind kind, const QString &file, int code)
             .arg(file);
     case Kind::NoMemory:
         return QStringLiteral("Memori Komputer Tidak Cukup, Data Tidak Disimpan\nTutup Program Lain, Lalu Ulangi");
+    case Kind::TooLarge:
+        return QStringLiteral("Jumlah Dalam Masa Pajak Tersebut Melebihi 15 Digit, Data Tidak Disimpan\n"
+                              "Kurangi Jumlah Yang Membentuknya");
     case Kind::Refused:
         break;
     }
@@ -258,6 +269,8 @@ QString cause(Kind kind, int code)
         return QStringLiteral("kesalahan disk saat membaca atau menulis file");
     case Kind::NoMemory:
         return QStringLiteral("memori komputer tidak cukup");
+    case Kind::TooLarge:
+        return QStringLiteral("jumlah dalam satu masa pajak melebihi 15 digit");
     case Kind::Duplicate:
     case Kind::Refused:
         break;

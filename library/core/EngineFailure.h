@@ -22,7 +22,8 @@ enum class Kind {
     CannotOpen, // the file (or its journal) cannot be opened
     DiskError,  // the disk failed a read or a write
     NoMemory,
-    Refused, // anything else the engine refused
+    TooLarge, // a running total would pass what a total holds (PeriodTotals' guard)
+    Refused,  // anything else the engine refused
 };
 
 // The kind of an engine result code (primary or extended), with the system

@@ -23,6 +23,16 @@ LibraryCallLog::~LibraryCallLog()
     g_log = m_previous;
 }
 
+LibraryCallLog::Quiet::Quiet() : m_log(g_log)
+{
+    g_log = nullptr;
+}
+
+LibraryCallLog::Quiet::~Quiet()
+{
+    g_log = m_log;
+}
+
 QStringList LibraryCallLog::names() const
 {
     QStringList n;

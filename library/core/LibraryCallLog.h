@@ -22,6 +22,21 @@ public:
 
     static void note(const char *className, const char *operation, const QVariantList &args);
 
+    // While one lives nothing is recorded: the operations the library calls
+    // on its own inside another (a save checking its period's sums on the
+    // return) are no call of the window's.
+    class Quiet
+    {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        LibraryCallLog *m_log;
+    };
+
 private:
     QStringList m_calls;
     LibraryCallLog *m_previous = nullptr;

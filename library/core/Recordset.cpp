@@ -3,6 +3,7 @@
 #include "library/core/BoundQuery.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 
 #include <QHash>
@@ -254,6 +255,21 @@ QString Recordset::text(const QString &name) const
 {
     const QVariant v = value(name);
     return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Recordset::amount(const QString &name) const
+{
+    return StoredValue::amount(value(name), d->table, name);
+}
+
+qint64 Recordset::amountOr0(const QString &name) const
+{
+    return StoredValue::amountOr0(value(name), d->table, name);
+}
+
+qint64 Recordset::whole(const QString &name, qint64 min, qint64 max) const
+{
+    return StoredValue::whole(value(name), min, max, d->table, name, -1, true);
 }
 
 bool Recordset::isNull(const QString &name) const

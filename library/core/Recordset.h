@@ -34,6 +34,12 @@ public:
     QVariant Fields(const QString &name) const { return value(name); }
     // The value as text: Null reads as the empty text.
     QString text(const QString &name) const;
+    // An amount: an integer within fifteen digits; anything else (Null too,
+    // with amountOr0 but Null, which reads 0) throws StoredValue::Damaged.
+    qint64 amount(const QString &name) const;
+    qint64 amountOr0(const QString &name) const;
+    // A whole number between min and max (a count: 0 or more); Null reads 0.
+    qint64 whole(const QString &name, qint64 min, qint64 max) const;
     bool isNull(const QString &name) const;
     void setValue(const QString &name, const QVariant &value);
     // The same by the column's place, for callers that touch the same columns

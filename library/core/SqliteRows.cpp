@@ -3,9 +3,12 @@
 #include "library/core/BoundQuery.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/SqliteEngine.h"
+#include "library/core/StoredValue.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -75,9 +78,59 @@ QString SqliteRows::text(int column) const
 
 qint64 SqliteRows::integer(int column) const
 {
-    if (m_fallback)
-        return m_fallback->query.value(column).toLongLong();
-    return sqlite3_column_int64(m_stmt, column);
+    using StoredValue::Fault;
+    if (m_fallback) {
+        const QVariant v = m_fallback->query.value(column);
+        const Fault f =
+            StoredValue::faultOf(v, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), true);
+        if (f != Fault::None && f != Fault::TooLarge)
+            damaged(column, int(f));
+        return v.toLongLong();
+    }
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(m_stmt, column);
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_FLOAT:
+        damaged(column, int(Fault::Real));
+    case SQLITE_BLOB:
+        damaged(column, int(Fault::Blob));
+    default:
+        damaged(column, int(Fault::Text));
+    }
+}
+
+qint64 SqliteRows::amount(int column) const
+{
+    using StoredValue::Fault;
+    if (m_fallback) {
+        const QVariant v = m_fallback->query.value(column);
+        const Fault f = StoredValue::faultOf(v, -StoredValue::MaxAmount, StoredValue::MaxAmount);
+        if (f != Fault::None)
+            damaged(column, int(f));
+        return v.toLongLong();
+    }
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+        damaged(column, int(Fault::Null));
+    const qint64 v = integer(column);
+    if (!StoredValue::fits(v))
+        damaged(column, int(Fault::TooLarge));
+    return v;
+}
+
+void SqliteRows::damaged(int column, int fault) const
+{
+    QString table, name;
+    if (m_fallback) {
+        name = m_fallback->query.record().fieldName(column);
+    } else {
+        const char *t = sqlite3_column_table_name(m_stmt, column);
+        const char *c = sqlite3_column_origin_name(m_stmt, column);
+        table = t ? QString::fromUtf8(t) : QString();
+        name = QString::fromUtf8(c ? c : sqlite3_column_name(m_stmt, column));
+    }
+    throw StoredValue::Damaged(table, name, -1, StoredValue::Fault(fault));
 }
 
 QByteArrayView SqliteRows::utf8(int column) const

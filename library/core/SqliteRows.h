@@ -23,7 +23,13 @@ public:
 
     bool next();
     QString text(int column) const;
+    // A whole number the column holds as an integer; Null reads 0. A text, a
+    // real or a blob there is no value the program writes: it throws
+    // StoredValue::Damaged naming the table and column.
     qint64 integer(int column) const;
+    // An amount: an integer within fifteen digits; anything else, Null too,
+    // throws StoredValue::Damaged.
+    qint64 amount(int column) const;
     // The column's value as UTF-8 text, valid until the next step; empty for Null.
     QByteArrayView utf8(int column) const;
     bool isNull(int column) const;
@@ -39,6 +45,7 @@ public:
                         const std::function<void(size_t, const SqliteRows &)> &found);
 
 private:
+    [[noreturn]] void damaged(int column, int fault) const;
     struct Fallback;
     sqlite3_stmt *m_stmt = nullptr;
     Fallback *m_fallback = nullptr;

@@ -3,8 +3,10 @@
 #include "library/core/DataSource.h"
 #include "library/core/ExchangeText.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/documents/CertificateForm.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -25,6 +27,10 @@ struct Position
     QString fixed;
     int column = -1; // in the SELECT
     int places = 2;
+    // A whole number's range; Null (written empty) only where the cell may hold it.
+    qint64 min = -StoredValue::MaxAmount, max = StoredValue::MaxAmount;
+    bool nullOk = true;
+    QString name; // the column
 };
 } // namespace
 
@@ -67,7 +73,28 @@ QList<std::pair<int, QString>> CertificateLine::run(int from, const QStringList 
 
 namespace {
 thread_local CertificateLine::Drain *current = nullptr;
+
+// A whole-number cell as its kind lets the program write it: an integer in
+// its range, Null only where the cell may hold it.
+bool fits(const SqliteRows &r, const Position &p)
+{
+    if (r.isNull(p.column))
+        return p.nullOk;
+    if (!r.isInteger(p.column))
+        return false;
+    const qint64 v = r.integer(p.column);
+    return v >= p.min && v <= p.max;
 }
+
+StoredValue::Fault faultOf(const SqliteRows &r, const Position &p)
+{
+    if (r.isNull(p.column))
+        return StoredValue::Fault::Null;
+    if (!r.isInteger(p.column))
+        return StoredValue::Fault::NotAmount;
+    return StoredValue::faultOf(QVariant(r.integer(p.column)), p.min, p.max);
+}
+} // namespace
 
 CertificateLine::Drain::Drain(QByteArray &out, std::function<void(const QByteArray &)> drain, qsizetype piece)
     : m_out(out), m_drain(std::move(drain)), m_piece(piece), m_outer(current)
@@ -110,17 +137,37 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             continue;
         }
         pos.column = int(columns.size());
+        pos.name = p;
         columns << QLatin1Char('"') + p + QLatin1Char('"');
-        if (p == QLatin1String("MS_PAJAK"))
+        if (p == QLatin1String("MS_PAJAK")) {
             pos.kind = Kind::Month;
-        else if (p == QLatin1String("TH_PAJAK") || p == QLatin1String("KD_PEMBETULAN_KE"))
+            pos.min = 1;
+            pos.max = 12;
+            pos.nullOk = false;
+        } else if (p == QLatin1String("TH_PAJAK") || p == QLatin1String("KD_PEMBETULAN_KE")) {
             pos.kind = Kind::Whole;
-        else if (const FieldDef *f = form->find(p)) {
+            pos.min = 0;
+            pos.nullOk = false;
+        } else if (const FieldDef *f = form->find(p)) {
+            // What the cell's kind lets the program write there, and nothing else.
             switch (f->kind) {
             case FieldKind::Amount:
+                pos.kind = Kind::Amount;
+                pos.min = f->min;
+                pos.max = f->max;
+                pos.nullOk = false;
+                break;
             case FieldKind::Count:
+                pos.kind = Kind::Amount;
+                pos.min = std::min<qint64>(f->min, 0); // never below 0
+                pos.max = StoredValue::MaxAmount;
+                pos.nullOk = false;
+                break;
             case FieldKind::Flag:
                 pos.kind = Kind::Amount;
+                pos.min = 0;
+                pos.max = 1;
+                pos.nullOk = f->nullable;
                 break;
             case FieldKind::Rate:
             case FieldKind::Percent:
@@ -139,8 +186,7 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
         layout << pos;
     }
     const int number = int(columns.size());
-    if (after)
-        columns << QStringLiteral("NOBUKTI");
+    columns << QStringLiteral("NOBUKTI");
     // A fixed text with the separator before it, written at once.
     QList<QByteArray> fixed;
     for (qsizetype i = 0; i < layout.size(); ++i)
@@ -167,6 +213,11 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             }
             if (i)
                 out.append(';');
+            const bool whole = p.kind == Kind::Amount || p.kind == Kind::Month || p.kind == Kind::Whole;
+            if (whole && !fits(r, p))
+                throw StoredValue::Damaged(form->table,
+                                           QStringLiteral("%1 (bukti potong %2)").arg(p.name, r.text(number).trimmed()),
+                                           -1, faultOf(r, p));
             if (r.isNull(p.column))
                 continue; // Null: empty
             switch (p.kind) {
@@ -176,10 +227,7 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
                 ExchangeText::appendText(out, r.utf8(p.column));
                 break;
             case Kind::Amount:
-                if (r.isInteger(p.column))
-                    appendWhole(out, r.integer(p.column));
-                else
-                    ExchangeText::appendAnsi(out, ExchangeText::amount(r.text(p.column)));
+                appendWhole(out, r.integer(p.column));
                 break;
             case Kind::Rate:
                 ExchangeText::appendRate(out, r.utf8(p.column), p.places);

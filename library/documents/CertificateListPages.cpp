@@ -6,6 +6,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/documents/PeriodTotals.h"
 #include "library/documents/RowidListSource.h"
@@ -66,26 +67,70 @@ void merged(const std::vector<TableRows> &tables, const std::function<void(size_
     }
 }
 
+// A row's amount read by a pass (rowid, NOBUKTI, amounts, …), as
+// CertificateListQuery::listedAmount reads it.
+qint64 listed(const SqliteRows &q, int column, const QString &table, const char *what)
+{
+    try {
+        return q.integer(column);
+    } catch (const StoredValue::Damaged &) {
+        CertificateListRow row;
+        row.kdForm = table;
+        row.noBukti = q.text(1);
+        return CertificateListQuery::listedAmount(q, column, row, what);
+    }
+}
+
 bool haveTotals(const QList<Form> &forms)
 {
     return std::all_of(forms.begin(), forms.end(), [](const Form &f) { return f.totals.table != nullptr; });
 }
 
-// The sums of a form's rows of the period from its running totals.
+// A list's sums of the period, each step checked: past fifteen digits the
+// list is refused in words, never shown wrapped or rounded.
+QString sumName(const char *what, int m, int y, int r)
+{
+    return QStringLiteral("%1 daftar bukti potong masa pajak %2")
+        .arg(QLatin1String(what), StoredValue::periodText(m, y, r));
+}
+
+void addRow(CertificateListSource::Summary &s, qint64 objek, qint64 pph, int m, int y, int r)
+{
+    s.objek = StoredValue::add(s.objek, objek, sumName("penghasilan bruto", m, y, r));
+    s.pph = StoredValue::add(s.pph, pph, sumName("PPh", m, y, r));
+}
+
+// The sums of a form's rows of the period from its running totals. The guard
+// keeps each total within eighteen digits (a text, a real or a larger number
+// there is damage, read as an infinite real), their sum a whole number that
+// addRow holds to fifteen.
 void addTotals(const Form &f, const QString &npwp, int m, int y, int r, CertificateListSource::Summary &s)
 {
+    const PeriodTotals &t = *f.totals.table;
+    const auto guard = [&t](const QString &expr) {
+        return CertificateListQuery::guardedCells(expr, [&t](const QString &word) -> qint64 {
+            for (const auto &sum : t.sums)
+                if (sum.first == word)
+                    return PeriodTotals::GuardLimit;
+            return 0;
+        });
+    };
     QString sql =
         QStringLiteral("SELECT IFNULL(SUM(%1), 0), IFNULL(SUM(%2), 0) FROM \"%3\" WHERE NPWP = ? AND KD_FORM = ?"
                        " AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
                        " AND KD_JENIS_PAJAK = ?")
-            .arg(f.totals.objek, f.totals.pph, f.totals.table->table());
+            .arg(guard(f.totals.objek), guard(f.totals.pph), t.table());
     if (!f.totals.where.isEmpty())
         sql += QStringLiteral(" AND (%1)").arg(f.totals.where);
     SqliteRows q(DataSource::connection(), sql, {npwp, f.table, f.jenisDokumen, m, y, r, f.kdJenisPajak});
-    if (q.next()) {
-        s.objek += q.integer(0);
-        s.pph += q.integer(1);
-    }
+    if (!q.next())
+        return;
+    const auto read = [&](int column, const QString &columns) {
+        if (q.isInteger(column))
+            return q.integer(column);
+        throw StoredValue::Damaged(t.table(), columns, -1, StoredValue::Fault::NotAmount);
+    };
+    addRow(s, read(0, f.totals.objek), read(1, f.totals.pph), m, y, r);
 }
 
 class StoredCertificates : public RowidListSource
@@ -125,10 +170,9 @@ public:
         std::vector<Key> keys;
         merged(tables, [&](size_t t, const SqliteRows &q) {
             keys.push_back({int(t), q.integer(0)});
-            if (!totals) {
-                s.objek += q.integer(2);
-                s.pph += q.integer(3);
-            }
+            if (!totals)
+                addRow(s, listed(q, 2, m_forms.at(qsizetype(t)).table, "penghasilan bruto"),
+                       listed(q, 3, m_forms.at(qsizetype(t)).table, "PPh"), m_m, m_y, m_r);
         });
         if (totals)
             for (const Form &f : m_forms)
@@ -281,10 +325,8 @@ CertificateListQuery::openSections(const QList<QList<Form>> &sections, const QSt
             if (!l.form[s] || q.integer(int(firstFlag + s)) == 0)
                 continue;
             keys[s].push_back({l.place[s], q.integer(0)});
-            if (!totals) {
-                sums[s].objek += q.integer(2);
-                sums[s].pph += q.integer(3);
-            }
+            if (!totals)
+                addRow(sums[s], listed(q, 2, l.table, "penghasilan bruto"), listed(q, 3, l.table, "PPh"), m, y, r);
         }
     });
     if (totals)

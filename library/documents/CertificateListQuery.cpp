@@ -3,6 +3,7 @@
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateRecord.h"
@@ -16,6 +17,19 @@ const QString CertificateListQuery::ListColumns =
     QStringLiteral("KD_FORM, NPWPLT, ALMLT, NmWPLT, NOBUKTI, Dtp, %OBJEK%, %PPH%, %PLACE%, %REMARK%");
 
 namespace {
+// The list's amounts over a form's cells: each amount cell is held to its
+// fifteen digits.
+QString guarded(const QString &expr, const QString &table)
+{
+    const CertificateForm *form = CertificateTables::form(table);
+    if (!form)
+        return expr;
+    return CertificateListQuery::guardedCells(expr, [form](const QString &word) -> qint64 {
+        const FieldDef *f = form->find(word);
+        return f && f->kind == FieldKind::Amount && f->name == word ? StoredValue::MaxAmount : 0;
+    });
+}
+
 // The list's columns of one form; the ninth is the form's place among the
 // listed ones, which orders certificates of two forms that share a number.
 QString select(const CertificateListQuery::Form &f, int place, const QString &columns)
@@ -23,12 +37,12 @@ QString select(const CertificateListQuery::Form &f, int place, const QString &co
     QString where = CertificateListQuery::periodWhere();
     if (!f.condition.isEmpty())
         where += QStringLiteral(" AND (%1)").arg(f.condition);
-    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3")
-        .arg(columns, f.table, where)
-        .replace(QStringLiteral("%OBJEK%"), f.objek)
-        .replace(QStringLiteral("%PPH%"), f.pph)
-        .replace(QStringLiteral("%PLACE%"), QString::number(place))
-        .replace(QStringLiteral("%REMARK%"), f.remark);
+    QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3").arg(columns, f.table, where);
+    if (sql.contains(QLatin1String("%OBJEK%")))
+        sql.replace(QStringLiteral("%OBJEK%"), guarded(f.objek, f.table));
+    if (sql.contains(QLatin1String("%PPH%")))
+        sql.replace(QStringLiteral("%PPH%"), guarded(f.pph, f.table));
+    return sql.replace(QStringLiteral("%PLACE%"), QString::number(place)).replace(QStringLiteral("%REMARK%"), f.remark);
 }
 } // namespace
 
@@ -54,6 +68,32 @@ QString CertificateListQuery::unionOf(const QList<Form> &forms, const QString &c
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
+QString CertificateListQuery::guardedCells(const QString &expr, const std::function<qint64(const QString &)> &limitOf)
+{
+    auto isWord = [](QChar ch) { return ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber()); };
+    QString out;
+    for (qsizetype i = 0; i < expr.size();) {
+        if (!isWord(expr.at(i))) {
+            out += expr.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < expr.size() && isWord(expr.at(j)))
+            ++j;
+        const QString word = expr.mid(i, j - i);
+        const qint64 limit = expr.at(i).isDigit() ? 0 : limitOf(word);
+        if (limit > 0)
+            out += QStringLiteral("(CASE WHEN %1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN -%2 AND %2)"
+                                  " THEN %1 ELSE 1e999 END)")
+                       .arg(word)
+                       .arg(limit);
+        else
+            out += word;
+        i = j;
+    }
+    return out;
+}
+
 CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStringList &codes)
 {
     CertificateListRow row;
@@ -66,10 +106,25 @@ CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStrin
     row.nama = q.text(3);
     row.noBukti = q.text(4);
     row.tanggal = isoDay(q.utf8(5));
-    row.objek = q.integer(6);
-    row.pph = q.integer(7);
+    row.objek = listedAmount(q, 6, row, "penghasilan bruto");
+    row.pph = listedAmount(q, 7, row, "PPh");
     row.remark = q.text(9);
     return row;
+}
+
+qint64 CertificateListQuery::listedAmount(const SqliteRows &q, int column, const CertificateListRow &row,
+                                          const char *what)
+{
+    // The amount is an expression over the certificate's cells, each within
+    // fifteen digits or turned into an infinite real (guarded): a whole
+    // number is their sum, which may pass fifteen digits and is then refused
+    // as a sum where it is added; anything else names the certificate, its
+    // faulty cell one of them.
+    if (q.isInteger(column) || q.isNull(column))
+        return q.integer(column);
+    throw StoredValue::Damaged(row.kdForm,
+                               QStringLiteral("%1 bukti potong %2").arg(QLatin1String(what), row.noBukti.trimmed()), -1,
+                               StoredValue::Fault::NotAmount);
 }
 
 namespace {

@@ -69,6 +69,16 @@ QVariantList periodParams(const Form &f, const QString &npwp, int month, int yea
 QString unionOf(const QList<Form> &forms, const QString &columns, const QString &npwp, int month, int year,
                 int revision, QVariantList &params);
 CertificateListRow rowOf(const SqliteRows &q, const QStringList &codes);
+// `expr` (cells joined by operators) with each cell that limitOf bounds (a
+// limit above 0) turned into an infinite real when it holds what no writer of
+// the program leaves there: a text, a real, a number past the limit. The
+// engine would read a text as 0 and go on; the reader refuses the real.
+QString guardedCells(const QString &expr, const std::function<qint64(const QString &)> &limitOf);
+// A list amount (%OBJEK%, %PPH%) of the row read at `column`: the sum of the
+// certificate's cells, past fifteen digits too; one that a cell of the
+// certificate spoiled throws StoredValue::Damaged naming the certificate,
+// `what` the amount.
+qint64 listedAmount(const SqliteRows &q, int column, const CertificateListRow &row, const char *what);
 // "yyyy-MM-dd…" without the general date parser: it runs once per row.
 QDate isoDay(const QString &text);
 // The same from the text as UTF-8, as the engine hands it out.

@@ -6,9 +6,11 @@
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateTables.h"
+#include "library/documents/PeriodSums.h"
 #include "library/documents/ReturnFamily.h"
 #include "library/tariffs/Tariffs.h"
 
@@ -93,7 +95,35 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
         key.values());
     if (rs.IsEOF())
         throw LibraryError(NotFound);
+    requireWritten(rs, key.noBukti);
     opened(key, rs, asNew);
+}
+
+void CertificateRecord::requireWritten(const Recordset &rs, const QString &noBukti) const
+{
+    // A number cell holds what its kind lets the program write there, else the
+    // certificate is damage: never shown, computed on or saved again.
+    for (const FieldDef &f : m_form.fields) {
+        qint64 min = f.min, max = f.max;
+        bool nullOk = false;
+        switch (f.kind) {
+        case FieldKind::Amount:
+            break;
+        case FieldKind::Count: // never below 0; a sequence may pass its box's range
+            min = std::min<qint64>(min, 0);
+            max = StoredValue::MaxAmount;
+            break;
+        case FieldKind::Flag:
+            nullOk = f.nullable;
+            break;
+        default:
+            continue;
+        }
+        const QVariant v = rs.valueAt(rs.column(m_form.shown(f.name)));
+        if (StoredValue::faultOf(v, min, max, nullOk) != StoredValue::Fault::None)
+            StoredValue::whole(v, min, max, m_form.table,
+                               QStringLiteral("%1 (bukti potong %2)").arg(f.name, noBukti.trimmed()), -1, nullOk);
+    }
 }
 
 void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool asNew)
@@ -445,6 +475,11 @@ void CertificateRecord::SaveRecord()
     DocumentKey after = m_key;
     after.noBukti = no;
     postSaved(m_key, after);
+    try {
+        PeriodSums::require(m_form.pasal, m_key.npwp, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
+    } catch (const StoredValue::SumTooLarge &e) {
+        throw LibraryError(e.savingText(), e.number());
+    }
     tx.commit();
     // Stored: the record now is that certificate, as it stands in the table.
     open(after, false);

@@ -165,6 +165,9 @@ private:
     DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
     void open(const DocumentKey &key, bool asNew);
     void opened(const DocumentKey &key, const Recordset &rs, bool asNew);
+    // Throws StoredValue::Damaged for a number cell of the stored row that
+    // holds what no writer of the program leaves there.
+    void requireWritten(const Recordset &rs, const QString &noBukti) const;
     void requireOpen() const;
     bool numberTaken(const QString &noBukti) const;
     int setAt(const QString &name) const;

@@ -5,6 +5,9 @@
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
+
+#include <limits>
 
 const PeriodTotals &PaymentTotals::ssp()
 {
@@ -28,8 +31,12 @@ const PeriodTotals &PaymentTotals::pbk()
     return t;
 }
 
-PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year,
-                                       int revision)
+namespace {
+constexpr qint64 MaxAmount = 999999999999999LL;
+
+// The row of the period as stored: its count and its sum, an integer each
+// (anything else is damage); the sum may pass fifteen digits.
+PaymentTotals::Sum stored(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year, int revision)
 {
     QStringList where;
     for (const QString &c : t.periodColumns)
@@ -40,16 +47,18 @@ PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npw
                  {npwp.trimmed(), pasal, month, year, revision});
     if (!q.next())
         return {};
-    return {int(q.integer(0)), q.integer(1)};
+    const qint64 n = q.integer(0);
+    if (n < 0 || n > std::numeric_limits<int>::max())
+        throw StoredValue::Damaged(t.table(), QStringLiteral("N"), -1, StoredValue::Fault::BelowRange);
+    return {int(n), q.integer(1)};
 }
 
-namespace {
-constexpr qint64 MaxAmount = 999999999999999LL;
-
+// Within the transaction that stored the payments: the period's sum past
+// fifteen digits refuses them.
 void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, int pasal, int masa, int tahun,
                  int revision)
 {
-    const qint64 sum = PaymentTotals::read(t, npwp, pasal, masa, tahun, revision).amount;
+    const qint64 sum = stored(t, npwp, pasal, masa, tahun, revision).amount;
     if (sum > MaxAmount)
         throw LibraryError(QStringLiteral("Jumlah %1 masa pajak %2/%3 (%4) melebihi 15 digit dan tidak dapat disimpan;"
                                           " kurangi jumlah pembayarannya")
@@ -59,6 +68,15 @@ void requireFits(const PeriodTotals &t, const char *kind, const QString &npwp, i
                                .arg(amountText(sum)));
 }
 } // namespace
+
+PaymentTotals::Sum PaymentTotals::read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year,
+                                       int revision)
+{
+    const Sum s = stored(t, npwp, pasal, month, year, revision);
+    if (!StoredValue::fits(s.amount))
+        throw StoredValue::Damaged(t.table(), t.sums.front().first, -1, StoredValue::Fault::TooLarge);
+    return s;
+}
 
 void PaymentTotals::requireSspFits(const QString &npwp, int pasal, int masa, int tahun, int revision)
 {

@@ -14,7 +14,8 @@ struct Sum
     qint64 amount = 0;
 };
 // The count and amount of one of the two for a taxpayer's article, period and
-// revision; zeros while it has none.
+// revision; zeros while it has none. A count below 0 or a sum past fifteen
+// digits is no value the program leaves (StoredValue::Damaged).
 Sum read(const PeriodTotals &t, const QString &npwp, int pasal, int month, int year, int revision);
 // The amount of the period's SSPs (PBKs) of an article and revision still
 // fits the fifteen digits the return's cells and the report file hold;

@@ -3,11 +3,13 @@
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <limits>
 
 namespace {
 // `expr` with every column of the certificate prefixed by the trigger's row.
@@ -46,14 +48,22 @@ QStringList PeriodTotals::periodKey()
 void PeriodTotals::install(QSqlDatabase db) const
 {
     const QStringList keys = periodColumns + groupBy;
-    QStringList keyDefs, totalDefs, totalNames, exprs;
+    QStringList keyDefs, totalDefs, totalNames, exprs, inRange;
     for (const QString &k : keys)
         keyDefs << k + QStringLiteral(" NOT NULL");
     for (const auto &[name, expr] : sums) {
         totalDefs << name + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
         totalNames << name;
         exprs << expr;
+        inRange << QStringLiteral("%1 BETWEEN -%2 AND %2").arg(name).arg(GuardLimit);
     }
+    // A total never leaves the integers: past the guard a write is refused
+    // before an addition could overflow (the engine would carry it on as a
+    // real). The saves keep the totals to fifteen digits themselves, with
+    // their own words; the guard holds for every writer.
+    if (!inRange.isEmpty())
+        totalDefs << QStringLiteral("CONSTRAINT %1 CHECK (%2)")
+                         .arg(QLatin1String(GuardName), inRange.join(QStringLiteral(" AND ")));
     // Made anew: a table or triggers left from before are replaced.
     for (const char *t : {"_INS", "_DEL", "_UPD_OLD", "_UPD_NEW"})
         Schema::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(table(), QString::fromLatin1(t)));
@@ -153,12 +163,12 @@ int PeriodTotals::count(const QString &npwp, const QString &jenisDokumen, int ma
                         const QString &kdJenisPajak) const
 {
     cDataGateway gw;
-    return gw
-        .Scalar(QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
-                               " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?")
-                    .arg(table()),
-                {npwp, source, jenisDokumen, masa, tahun, pembetulan, kdJenisPajak})
-        .toInt();
+    const QVariant n = gw.Scalar(
+        QStringLiteral("SELECT COALESCE(SUM(N), 0) FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ?"
+                       " AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?")
+            .arg(table()),
+        {npwp, source, jenisDokumen, masa, tahun, pembetulan, kdJenisPajak});
+    return int(StoredValue::whole(n, 0, std::numeric_limits<int>::max(), table(), QStringLiteral("N")));
 }
 
 std::vector<std::pair<QString, QString>> PeriodTotals::same(std::initializer_list<const char *> columns)

@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -25,6 +26,13 @@ struct PeriodTotals
     QString notCounted = QStringLiteral("NOBUKTI = 'TempleteKodeNoBukti'");
 
     QString table() const { return source + QStringLiteral("_TOTAL"); }
+
+    // The check every totals table carries: no total passes eighteen digits,
+    // so that adding one document (a few amounts of fifteen digits) to a
+    // total can never overflow the engine's integers. A write it refuses
+    // fails with EngineFailure's words for a sum past fifteen digits.
+    static constexpr const char *GuardName = "TOTAL_DALAM_BATAS";
+    static constexpr qint64 GuardLimit = 999'999'999'999'999'999LL;
     // The period key in the order of the key's index: NPWP, KD_FORM,
     // JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, KD_JENIS_PAJAK.
     static QStringList periodKey();

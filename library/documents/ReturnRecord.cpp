@@ -1,17 +1,20 @@
 #include "library/documents/ReturnRecord.h"
 
+#include "library/core/AmountText.h"
 #include "library/core/DataSource.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
 #include "library/core/NumberRefusals.h"
 #include "library/core/Scaled.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/LatestRevision.h"
 #include "library/documents/ReturnFamily.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace {
 // The header cells every return keeps in its own row.
@@ -98,7 +101,22 @@ QVariant ReturnRecord::get(const QString &column) const
 
 qint64 ReturnRecord::amount(const QString &column) const
 {
-    return get(column).toLongLong();
+    return StoredValue::amount(get(column), m_form.kdForm, column);
+}
+
+QString ReturnRecord::sumName(const QString &cell) const
+{
+    return QStringLiteral("%1 SPT %2 masa pajak %3")
+        .arg(cell, m_form.kdForm, StoredValue::periodText(m_key.msPajak, m_key.thPajak, m_key.pembetulan));
+}
+
+qint64 ReturnRecord::setSum(const QString &cell, std::initializer_list<qint64> parts)
+{
+    StoredValue::AmountSum sum(sumName(cell));
+    for (qint64 v : parts)
+        sum += v;
+    set(cell, sum.value());
+    return sum.value();
 }
 
 qint64 ReturnRecord::hundredths(const QString &column) const
@@ -131,14 +149,30 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
                     t.contains(QLatin1Char(',')) ? Scaled::readIndonesian(t, 0) : Scaled::readStored(t, 0);
                 if (!r.ok() || r.rounded)
                     throw LibraryError(NumberRefusals::notNumber());
+                requireFits(c.column, r.value);
                 m_values.insert(c.column.toUpper(), r.value);
                 return;
+            }
+            if (c.type == ReturnCell::Amount && value.isValid() && !value.isNull()) {
+                // No amount past fifteen digits is ever kept, to be saved as the return's.
+                bool ok = false;
+                const qint64 v = value.toLongLong(&ok);
+                if (!ok)
+                    throw LibraryError(NumberRefusals::notNumber());
+                requireFits(c.column, v);
             }
             m_values.insert(c.column.toUpper(), value);
             return;
         }
     }
     throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada %2").arg(column, m_form.kdForm));
+}
+
+void ReturnRecord::requireFits(const QString &column, qint64 v) const
+{
+    if (!StoredValue::fits(v))
+        throw LibraryError(QStringLiteral("Nilai %1 SPT %2 (%3) melebihi 15 digit dan tidak dapat disimpan")
+                               .arg(column, m_form.kdForm, amountText(v)));
 }
 
 void ReturnRecord::note(const char *operation, const QVariantList &args) const
@@ -190,6 +224,7 @@ void ReturnRecord::startNew(const DocumentKey &key, const QString &namaWP, const
     set(QStringLiteral("TGL_SETTING"), tglSetting);
     m_new = true;
     m_loaded = true;
+    m_ownRow = true;
 }
 
 void ReturnRecord::open(const DocumentKey &key)
@@ -205,11 +240,13 @@ void ReturnRecord::open(const DocumentKey &key)
                 .toInt() > 0;
         if (!indexed)
             throw LibraryError(QStringLiteral("SPT %1 masa %2 tidak ditemukan").arg(m_form.kdForm, periodText(key)));
-        // Indexed but without its own row: the cells start empty.
+        // Indexed but without its own row: the cells start empty (a return
+        // made before the returns kept their own rows is opened that way).
         m_key = key;
         m_values.clear();
         m_new = false;
         m_loaded = true;
+        m_ownRow = false;
         return;
     }
     m_key = key;
@@ -223,10 +260,11 @@ void ReturnRecord::open(const DocumentKey &key)
             m_values.insert(c.column.toUpper(), rs.text(c.column));
             break;
         case ReturnCell::Amount:
-            m_values.insert(c.column.toUpper(), v.isNull() ? qint64(0) : v.toLongLong());
+            m_values.insert(c.column.toUpper(), StoredValue::amount(v, m_form.kdForm, c.column));
             break;
         case ReturnCell::Integer:
-            m_values.insert(c.column.toUpper(), v.isNull() ? 0 : v.toInt());
+            m_values.insert(c.column.toUpper(), int(StoredValue::whole(v, 0, std::numeric_limits<int>::max(),
+                                                                       m_form.kdForm, c.column, -1, true)));
             break;
         case ReturnCell::Date:
             m_values.insert(c.column.toUpper(),
@@ -240,6 +278,17 @@ void ReturnRecord::open(const DocumentKey &key)
     }
     m_new = false;
     m_loaded = true;
+    m_ownRow = true;
+}
+
+void ReturnRecord::requireOwnRow() const
+{
+    if (m_loaded && !m_ownRow)
+        throw LibraryError(QStringLiteral("Database %1 Rusak: SPT %2 Masa %3 Tercatat Pada DS_FORM_INDUK Tetapi Tidak "
+                                          "Ditemukan Pada Tabel %2\nBuka SPT Tersebut Dan Simpan Kembali, Atau Restore "
+                                          "Backup Sebelumnya")
+                               .arg(DataSource::databaseFile(), m_form.kdForm, periodText(m_key)),
+                           StoredValue::Damaged::Number);
 }
 
 void ReturnRecord::Recalc(qint16 mode)
@@ -315,6 +364,7 @@ void ReturnRecord::saveNow()
     saveAlso();
     tx.commit();
     m_new = false;
+    m_ownRow = true;
 }
 
 void ReturnRecord::CopyPembetulan(const QString &npwp, const QString &kdJenisPajak, qint16 masa, qint16 tahun,

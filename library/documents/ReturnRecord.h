@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 
 // One cell of a return: a column of the return's own row table.
 struct ReturnCell
@@ -49,11 +50,20 @@ public:
     const DocumentKey &key() const { return m_key; }
     bool isLoaded() const { return m_loaded; }
     bool isNew() const { return m_new; }
+    // False for a return the document index holds without its own row: its
+    // cells are all empty. What writes the return out (the report file)
+    // refuses it with requireOwnRow, in the words for a damaged database.
+    bool hasOwnRow() const { return m_ownRow; }
+    void requireOwnRow() const;
 
     // Cells by column name (header cells included): NAMA_WP, ALAMAT_WP, JENIS_WP,
     // TGL_AWAL_MASA_BERIKUT, TGL_SETTING and the family's own.
     QVariant get(const QString &column) const;
+    // An amount cell; a value no writer leaves there throws StoredValue::Damaged.
     qint64 amount(const QString &column) const;
+    // The name under which a sum going into `cell` is refused:
+    // "JmlB164 SPT F113201 masa pajak 05/2007".
+    QString sumName(const QString &cell) const;
     qint64 hundredths(const QString &column) const; // a rate cell, in hundredths of a percent
     // A rate cell takes a number, the stored form ("2.5") or Indonesian text
     // ("2,5"): 0 or more and below 100 (a percent cell: up to 100), kept to the
@@ -152,6 +162,10 @@ protected:
 
     void saveNow();
 
+    // `cell` set to the sum of `parts`, which is returned; a sum past fifteen
+    // digits throws StoredValue::SumTooLarge and sets nothing.
+    qint64 setSum(const QString &cell, std::initializer_list<qint64> parts);
+
     // The cell that keeps attachment box `box`; empty when the return has no
     // such box (the default: a return without attachment boxes).
     virtual QString attachmentCell(int box) const;
@@ -165,6 +179,7 @@ private:
     void checkFamily(const QString &kdJenisPajak) const;
     QList<ReturnCell> allCells() const;
     static QVariant emptyValue(ReturnCell::Type type);
+    void requireFits(const QString &column, qint64 v) const;
 
     ReturnForm m_form;
     const char *m_className;
@@ -172,4 +187,5 @@ private:
     QHash<QString, QVariant> m_values; // by upper-case column name
     bool m_loaded = false;
     bool m_new = false;
+    bool m_ownRow = true;
 };

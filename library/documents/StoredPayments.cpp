@@ -3,6 +3,7 @@
 #include "library/core/DataSource.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/documents/CertificateListQuery.h"
 
 #include "library/core/LibraryError.h"
@@ -33,8 +34,8 @@ CertificateListRow paymentRow(const SqliteRows &q, const QString &kdForm)
     row.nama = q.text(2);
     row.noBukti = q.text(3);
     row.tanggal = CertificateListQuery::isoDay(q.utf8(4));
-    row.objek = q.integer(5);
-    row.pph = q.integer(6);
+    row.objek = q.amount(5);
+    row.pph = q.amount(6);
     row.seq = int(q.integer(7));
     row.remark = q.text(8);
     return row;

@@ -1,7 +1,9 @@
 #include "library/exchange/ImportStore.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/StoredValue.h"
 #include "library/counterparties/KomoditiMigas.h"
+#include "library/documents/PeriodSums.h"
 #include "library/exchange/ImportPaymentStore.h"
 #include "library/exchange/ImportText.h"
 #include "library/pph15/cF113205.h"
@@ -158,6 +160,13 @@ void ImportStore::updateReturn()
         s.fill->record().CancelNew(m_npwp, m_masa, m_tahun, m_pembetulan, s.fill->layout().form->draftNumber);
     m_bulk->commit();
     m_payments->headers();
+    // The period's sums with every line in, before anything commits: one
+    // check for the whole file, never one per line.
+    try {
+        PeriodSums::require(m_pasal, m_npwp, m_masa, m_tahun, m_pembetulan);
+    } catch (const StoredValue::SumTooLarge &e) {
+        throw LibraryError(e.savingText(), e.number());
+    }
     const qint16 m = qint16(m_masa), y = qint16(m_tahun), r = qint16(m_pembetulan);
     if (m_pasal == 21) {
         cF113201 ret;

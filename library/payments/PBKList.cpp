@@ -3,6 +3,7 @@
 #include "library/core/DataSource.h"
 #include "library/core/Schema.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/documents/PaymentTotals.h"
 #include "library/payments/cPBK.h"
@@ -20,7 +21,7 @@ PBKRow rowOf(const SqliteRows &q)
     r.month = q.text(1);
     r.year = q.text(2);
     r.berlaku = QDate::fromString(q.text(3).left(10), Qt::ISODate);
-    r.jumlah = q.integer(4);
+    r.jumlah = q.amount(4);
     return r;
 }
 } // namespace
@@ -33,7 +34,7 @@ PBKList::PBKList(const QString &npwp, int pasal, int month, int year, int revisi
         SqliteRows q(DataSource::connection(), QStringLiteral("SELECT ") + Columns + from, m_params);
         while (q.next()) {
             m_all.push_back(rowOf(q));
-            m_total += m_all.back().jumlah;
+            m_total = StoredValue::add(m_total, m_all.back().jumlah, QStringLiteral("PBK"));
         }
         return;
     }

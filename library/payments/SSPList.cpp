@@ -5,6 +5,7 @@
 #include "library/core/LibraryError.h"
 #include "library/core/SharedTexts.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/documents/PaymentTotals.h"
 
@@ -84,7 +85,7 @@ public:
         row.kdMAP = m_maps.of(map);
         row.kdMAPBaru = m_newMaps.of(map);
         row.kdJnsStr = m_jenis.of(r.utf8(2));
-        row.jmlByr = r.integer(3);
+        row.jmlByr = r.amount(3);
         const QByteArrayView ntpp = r.utf8(4);
         row.ntpp = ntpp == QByteArrayView("0000000000000000") ? cSSP::NTPPNihil : QString::fromUtf8(ntpp);
         row.tableKey = r.integer(5);
@@ -124,7 +125,7 @@ void SSPList::open(bool sum)
         SqliteRows q(DataSource::connection(), QStringLiteral("SELECT ") + Columns + from, m_params);
         while (q.next()) {
             m_all.push_back(read(q));
-            m_total += m_all.back().jmlByr;
+            m_total = StoredValue::add(m_total, m_all.back().jmlByr, QStringLiteral("SSP"));
         }
         m_count = int(m_all.size());
         return;
@@ -136,7 +137,7 @@ void SSPList::open(bool sum)
     while (q.next()) {
         m_rowids.push_back(q.integer(0));
         if (sum)
-            m_total += q.integer(1);
+            m_total = StoredValue::add(m_total, q.amount(1), QStringLiteral("SSP"));
     }
     m_count = int(m_rowids.size());
 }

@@ -2,7 +2,10 @@
 
 #include "library/pph15/Pph15Certificate.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
+
+#include <limits>
 
 namespace {
 QString v(const char *column)
@@ -21,8 +24,8 @@ const char *const Where =
 
 void add(Pph15Totals::Sums &to, const Pph15Totals::Sums &s)
 {
-    to.gross += s.gross;
-    to.tax += s.tax;
+    to.gross = StoredValue::add(to.gross, s.gross, QStringLiteral("bukti potong PPh Pasal 15"));
+    to.tax = StoredValue::add(to.tax, s.tax, QStringLiteral("bukti potong PPh Pasal 15"));
     to.count += s.count;
 }
 } // namespace
@@ -89,6 +92,14 @@ Pph15Totals::Period Pph15Totals::read(const QString &npwp, int masa, int tahun, 
     Period p;
     cDataGateway gw;
     const QVariantList key = {npwp.trimmed(), masa, tahun, pembetulan};
+    const QString what =
+        QStringLiteral("PPh Pasal 15 dan Pasal 24 masa pajak %1").arg(StoredValue::periodText(masa, tahun, pembetulan));
+    const auto plus = [&](qint64 &into, const Recordset &rs, const char *column) {
+        into = StoredValue::add(into, rs.amount(QString::fromLatin1(column)), what);
+    };
+    const auto count = [](int &into, const Recordset &rs) {
+        into += int(rs.whole(QStringLiteral("N"), 0, std::numeric_limits<int>::max() / 4));
+    };
     for (auto [t, into] : {std::pair{&shipping(), &p.shipping}, std::pair{&foreign(), &p.foreign}}) {
         Recordset rs = gw.OpenRecordset(
             QStringLiteral("SELECT CAST(JENIS_BUKTI AS INTEGER) AS K, JmlBruto, PPhDiptg, N FROM %1 WHERE %2")
@@ -96,27 +107,27 @@ Pph15Totals::Period Pph15Totals::read(const QString &npwp, int masa, int tahun, 
             key);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             Sums &s = (*into)[rs.value(QStringLiteral("K")).toInt()];
-            s.gross += rs.value(QStringLiteral("JmlBruto")).toLongLong();
-            s.tax += rs.value(QStringLiteral("PPhDiptg")).toLongLong();
-            s.count += rs.value(QStringLiteral("N")).toInt();
+            plus(s.gross, rs, "JmlBruto");
+            plus(s.tax, rs, "PPhDiptg");
+            count(s.count, rs);
         }
     }
     Recordset a = gw.OpenRecordset(
         QStringLiteral("SELECT JmlBruto, PPhDiptg, N FROM %1 WHERE %2").arg(airline().table(), QLatin1String(Where)),
         key);
     for (; !a.IsEOF(); a.MoveNext()) {
-        p.airline.gross += a.value(QStringLiteral("JmlBruto")).toLongLong();
-        p.airline.tax += a.value(QStringLiteral("PPhDiptg")).toLongLong();
-        p.airline.count += a.value(QStringLiteral("N")).toInt();
+        plus(p.airline.gross, a, "JmlBruto");
+        plus(p.airline.tax, a, "PPhDiptg");
+        count(p.airline.count, a);
     }
     Recordset c = gw.OpenRecordset(QStringLiteral("SELECT JmlBruto, JmlPjkLN, PPh24, N FROM %1 WHERE %2")
                                        .arg(credits().table(), QLatin1String(Where)),
                                    key);
     for (; !c.IsEOF(); c.MoveNext()) {
-        p.creditGross += c.value(QStringLiteral("JmlBruto")).toLongLong();
-        p.foreignTax += c.value(QStringLiteral("JmlPjkLN")).toLongLong();
-        p.credit += c.value(QStringLiteral("PPh24")).toLongLong();
-        p.credits += c.value(QStringLiteral("N")).toInt();
+        plus(p.creditGross, c, "JmlBruto");
+        plus(p.foreignTax, c, "JmlPjkLN");
+        plus(p.credit, c, "PPh24");
+        count(p.credits, c);
     }
     return p;
 }

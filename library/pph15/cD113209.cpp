@@ -9,6 +9,8 @@
 #include "library/documents/CertificateListQuery.h"
 #include "library/documents/CertificateTables.h"
 
+#include <limits>
+
 namespace {
 using Form = CertificateListQuery::Form;
 
@@ -65,11 +67,11 @@ std::shared_ptr<CertificateListRows> credits(const QString &npwp, int m, int y, 
         CertificateListRow row;
         row.kdForm = cPPh24::KdForm;
         row.noBukti = rs.text(QStringLiteral("NOBUKTI"));
-        row.sequence = rs.value(QStringLiteral("SEQ")).toLongLong();
+        row.sequence = rs.whole(QStringLiteral("SEQ"), 0, std::numeric_limits<qint64>::max());
         row.nama = rs.text(QStringLiteral("NegSP"));
-        row.objek = rs.value(QStringLiteral("JmlBruto")).toLongLong();
-        row.foreignTax = rs.value(QStringLiteral("JmlPjkLN")).toLongLong();
-        row.pph = rs.value(QStringLiteral("PPh24")).toLongLong();
+        row.objek = rs.amount(QStringLiteral("JmlBruto"));
+        row.foreignTax = rs.amount(QStringLiteral("JmlPjkLN"));
+        row.pph = rs.amount(QStringLiteral("PPh24"));
         rows.push_back(std::move(row));
     }
     CertificateListRows::Names names;

@@ -5,6 +5,8 @@
 #include "library/pph15/Pph15Totals.h"
 #include "library/selfpaid/SelfPaidList.h"
 
+#include "library/core/StoredValue.h"
+
 void cF113205::recalc(int)
 {
     const DocumentKey &k = key();
@@ -14,7 +16,8 @@ void cF113205::recalc(int)
     const Pph15Totals::Sums s1 = p.shipping.value(1, none), s2 = p.shipping.value(2, none),
                             s3 = p.shipping.value(3, none);
     const Pph15Totals::Sums f1 = p.foreign.value(1, none), f2 = p.foreign.value(2, none);
-    qint64 shippingOther = 0, foreignOtherGross = 0, foreignOtherTax = 0;
+    StoredValue::AmountSum shippingOther(sumName(QStringLiteral("B2D5"))),
+        foreignOtherGross(sumName(QStringLiteral("B4B3"))), foreignOtherTax(sumName(QStringLiteral("B4B5")));
     for (auto it = p.shipping.cbegin(); it != p.shipping.cend(); ++it)
         if (it.key() < 1 || it.key() > 3)
             shippingOther += it.value().tax;
@@ -32,7 +35,10 @@ void cF113205::recalc(int)
     put("B2C5", p.credit);
     put("B2D5", shippingOther);
     // What the taxpayer pays itself on row 2; below zero the credit exceeds it.
-    const qint64 b2d1 = (s2.tax + s3.tax) - (p.credit + shippingOther);
+    StoredValue::AmountSum b2d1(sumName(QStringLiteral("B2D1")), s2.tax);
+    b2d1 += s3.tax;
+    b2d1 -= p.credit;
+    b2d1 -= shippingOther;
     put("B2D1", b2d1);
     put("B33", f1.gross);
     put("B35", f1.tax);
@@ -40,13 +46,14 @@ void cF113205::recalc(int)
     // foreign shipping and airline payments.
     const SelfPaidList::Sums paid = SelfPaidList::sums(SelfPaidPayment::formOf(SelfPaidPayment::Kind::Shipping), k.npwp,
                                                        k.msPajak, k.thPajak, k.pembetulan);
-    put("B4A3", f2.gross + paid.gross);
-    put("B4A5", f2.tax + paid.tax);
+    setSum(QStringLiteral("B4A3"), {f2.gross, paid.gross});
+    setSum(QStringLiteral("B4A5"), {f2.tax, paid.tax});
     put("B4B3", foreignOtherGross);
     put("B4B5", foreignOtherTax);
     put("B53", p.airline.gross);
     put("B55", p.airline.tax);
-    put("JmlB5", s1.tax + std::max<qint64>(0, b2d1) + f1.tax + f2.tax + paid.tax + foreignOtherTax + p.airline.tax);
+    setSum(QStringLiteral("JmlB5"),
+           {s1.tax, std::max<qint64>(0, b2d1), f1.tax, f2.tax, paid.tax, foreignOtherTax, p.airline.tax});
 }
 
 int cF113205::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const

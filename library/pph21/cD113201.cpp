@@ -2,6 +2,8 @@
 
 #include "library/pph21/Pph21Totals.h"
 
+#include "library/core/StoredValue.h"
+
 namespace {
 const QString Draft = QStringLiteral("TempleteKodeNoBukti");
 
@@ -46,8 +48,13 @@ std::vector<std::shared_ptr<CertificateListRows>> cD113201::readSections()
 void cD113201::addTotals(QHash<QString, QVariant> &header) const
 {
     CertificateList::addTotals(header);
-    header.insert(QStringLiteral("TotAB6"), rsListA()->sumObjek() + rsListB()->sumObjek());
-    header.insert(QStringLiteral("TotAB7"), rsListA()->sumPph() + rsListB()->sumPph());
+    const QString period = StoredValue::periodText(m_masa, m_tahun, m_pembetulan);
+    header.insert(QStringLiteral("TotAB6"),
+                  StoredValue::add(rsListA()->sumObjek(), rsListB()->sumObjek(),
+                                   QStringLiteral("penghasilan bruto daftar bukti potong masa pajak %1").arg(period)));
+    header.insert(QStringLiteral("TotAB7"),
+                  StoredValue::add(rsListA()->sumPph(), rsListB()->sumPph(),
+                                   QStringLiteral("PPh daftar bukti potong masa pajak %1").arg(period)));
 }
 
 int cD113201::Delete(const QStringList &noBukti)

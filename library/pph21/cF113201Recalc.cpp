@@ -1,6 +1,7 @@
 // The computation of the Pasal 21/26 return and its attachment counts.
 #include "library/pph21/cF113201.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph21/Pph21Totals.h"
 
@@ -40,8 +41,9 @@ void cF113201::recalc(int)
         QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Pph21Totals::notFinal().table(), periodWhere()),
         periodValues(k, "F113301", "02"));
     auto add = [&](Recordset &rs, int row, const char *g, const char *t) {
-        rows[size_t(row)].gross += rs.value(QString::fromLatin1(g)).toLongLong();
-        rows[size_t(row)].tax += rs.value(QString::fromLatin1(t)).toLongLong();
+        Sum &r = rows[size_t(row)];
+        r.gross = StoredValue::add(r.gross, rs.amount(QString::fromLatin1(g)), sumName(grossCell(row)));
+        r.tax = StoredValue::add(r.tax, rs.amount(QString::fromLatin1(t)), sumName(taxCell(row)));
     };
     for (a.MoveFirst(); !a.IsEOF(); a.MoveNext()) {
         const int cmb1 = a.value(QStringLiteral("Cmb1")).toInt();
@@ -72,17 +74,19 @@ void cF113201::recalc(int)
         set(grossCell(row), rows[row].gross);
         set(taxCell(row), rows[row].tax);
     }
-    qint64 gross = 0, tax = 0;
+    StoredValue::AmountSum gross(sumName(QStringLiteral("JmlB164"))), tax(sumName(QStringLiteral("JmlB165")));
     for (int row = 1; row <= 14; ++row) {
         gross += amount(grossCell(row));
         tax += amount(taxCell(row));
     }
-    set(QStringLiteral("JmlB164"), gross);
-    set(QStringLiteral("JmlB165"), tax);
+    set(QStringLiteral("JmlB164"), gross.value());
+    set(QStringLiteral("JmlB165"), tax.value());
     // An overpayment larger than the tax leaves a negative amount: carried on.
-    set(QStringLiteral("JmlB185"), tax - amount(QStringLiteral("JmlB175")));
-    set(QStringLiteral("JmlB214"), amount(grossCell(15)) + amount(grossCell(16)));
-    set(QStringLiteral("JmlB215"), amount(taxCell(15)) + amount(taxCell(16)));
+    StoredValue::AmountSum due(sumName(QStringLiteral("JmlB185")), tax.value());
+    due -= amount(QStringLiteral("JmlB175"));
+    set(QStringLiteral("JmlB185"), due.value());
+    setSum(QStringLiteral("JmlB214"), {amount(grossCell(15)), amount(grossCell(16))});
+    setSum(QStringLiteral("JmlB215"), {amount(taxCell(15)), amount(taxCell(16))});
 }
 
 int cF113201::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const

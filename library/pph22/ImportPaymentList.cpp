@@ -89,7 +89,7 @@ void ImportPaymentList::OpenHeader(const QString &npwp, qint16 masa, const QStri
     h.insert(QStringLiteral("MS_PAJAK"), m_masa);
     h.insert(QStringLiteral("TH_PAJAK"), m_tahun);
     h.insert(QStringLiteral("KD_PEMBETULAN_KE"), m_pembetulan);
-    fillHeader(h, stored, t.value(QStringLiteral("B")).toLongLong(), t.value(QStringLiteral("P")).toLongLong());
+    fillHeader(h, stored, t.amountOr0(QStringLiteral("B")), t.amountOr0(QStringLiteral("P")));
     m_header = h;
     m_open = true;
 }

@@ -3,7 +3,10 @@
 #include "library/pph22/MigasPayment.h"
 
 #include "library/core/Schema.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
+
+#include <limits>
 
 Pph22Payments::Period MigasTotals::of(const QString &npwp, int month, int year, int revision)
 {
@@ -21,9 +24,9 @@ Pph22Payments::Period MigasTotals::of(const QString &npwp, int month, int year, 
                                                                            : nullptr;
         if (!row)
             continue;
-        row->value += rs.value(QStringLiteral("B")).toLongLong();
-        row->tax += rs.value(QStringLiteral("P")).toLongLong();
-        p.sheets += rs.value(QStringLiteral("N")).toInt();
+        row->value = StoredValue::add(row->value, rs.amountOr0(QStringLiteral("B")), Pph22Payments::sumName());
+        row->tax = StoredValue::add(row->tax, rs.amountOr0(QStringLiteral("P")), Pph22Payments::sumName());
+        p.sheets += int(rs.whole(QStringLiteral("N"), 0, std::numeric_limits<int>::max()));
     }
     return p;
 }

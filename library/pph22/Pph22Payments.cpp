@@ -4,6 +4,7 @@
 #include "library/pph22/SspPph22Totals.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/PaymentRecord.h"
 
@@ -16,8 +17,8 @@ const std::vector<Pph22Payments::Reader> Readers = {&ImportTotals::of, &MigasTot
 
 void add(Pph22Payments::Row &a, const Pph22Payments::Row &b)
 {
-    a.value += b.value;
-    a.tax += b.tax;
+    a.value = StoredValue::add(a.value, b.value, Pph22Payments::sumName());
+    a.tax = StoredValue::add(a.tax, b.tax, Pph22Payments::sumName());
 }
 } // namespace
 
@@ -29,6 +30,21 @@ Pph22Payments::Period &Pph22Payments::Period::operator+=(const Period &o)
     add(migasNotFinal, o.migasNotFinal);
     sheets += o.sheets;
     return *this;
+}
+
+qint64 Pph22Payments::Period::tax() const
+{
+    StoredValue::AmountSum t(sumName());
+    t += api.tax;
+    t += nonApi.tax;
+    t += migasFinal.tax;
+    t += migasNotFinal.tax;
+    return t.value();
+}
+
+QString Pph22Payments::sumName()
+{
+    return QStringLiteral("pembayaran PPh Pasal 22");
 }
 
 Pph22Payments::Period Pph22Payments::of(const QString &npwp, int month, int year, int revision)

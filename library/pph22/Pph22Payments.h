@@ -25,8 +25,10 @@ struct Period
     Row api, nonApi, migasFinal, migasNotFinal;
     int sheets = 0;
     Period &operator+=(const Period &o);
-    qint64 tax() const { return api.tax + nonApi.tax + migasFinal.tax + migasNotFinal.tax; }
+    qint64 tax() const; // refused past fifteen digits (StoredValue::SumTooLarge)
 };
+// The name the payments' sums are refused under.
+QString sumName();
 // What a register holds for the period and revision of a taxpayer.
 using Reader = Period (*)(const QString &npwp, int month, int year, int revision);
 

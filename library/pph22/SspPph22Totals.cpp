@@ -3,7 +3,10 @@
 #include "library/pph22/ImportPayment.h"
 
 #include "library/core/Schema.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
+
+#include <limits>
 
 const PeriodTotals &SspPph22Totals::totals()
 {
@@ -28,9 +31,9 @@ Pph22Payments::Period ImportTotals::of(const QString &npwp, int month, int year,
     Pph22Payments::Period p;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         Pph22Payments::Row &row = rs.value(QStringLiteral("API")).toInt() == 1 ? p.api : p.nonApi;
-        row.value += rs.value(QStringLiteral("B")).toLongLong();
-        row.tax += rs.value(QStringLiteral("P")).toLongLong();
-        p.sheets += rs.value(QStringLiteral("N")).toInt();
+        row.value = StoredValue::add(row.value, rs.amountOr0(QStringLiteral("B")), Pph22Payments::sumName());
+        row.tax = StoredValue::add(row.tax, rs.amountOr0(QStringLiteral("P")), Pph22Payments::sumName());
+        p.sheets += int(rs.whole(QStringLiteral("N"), 0, std::numeric_limits<int>::max()));
     }
     return p;
 }

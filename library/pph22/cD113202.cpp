@@ -127,8 +127,8 @@ void cD113202::OpenHeader(const QString &npwp, qint16 masa, const QString &tahun
     for (totals.MoveFirst(); !totals.IsEOF(); totals.MoveNext())
         for (int s = 0; s < 2; ++s)
             if (totals.text(QStringLiteral("KD_FORM")) == MigasPayment::formOf(s).kdForm) {
-                sums[s][0] = totals.value(QStringLiteral("B")).toLongLong();
-                sums[s][1] = totals.value(QStringLiteral("P")).toLongLong();
+                sums[s][0] = totals.amountOr0(QStringLiteral("B"));
+                sums[s][1] = totals.amountOr0(QStringLiteral("P"));
             }
     h.insert(QStringLiteral("I5"), sums[0][0]);
     h.insert(QStringLiteral("I6"), sums[0][1]);

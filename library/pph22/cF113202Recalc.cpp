@@ -1,6 +1,7 @@
 // The computation of the Pasal 22 return, its counts and its payments.
 #include "library/pph22/cF113202.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/PaymentPeriod.h"
 #include "library/pph22/Pph22Payments.h"
@@ -19,7 +20,7 @@ Recordset totalsOf(cDataGateway &gw, const PeriodTotals &t, const DocumentKey &k
 
 qint64 sumOf(const Recordset &rs, const char *column)
 {
-    return rs.isEmpty() ? 0 : rs.value(QString::fromLatin1(column)).toLongLong();
+    return rs.isEmpty() ? 0 : rs.amount(QString::fromLatin1(column));
 }
 } // namespace
 
@@ -38,18 +39,18 @@ void cF113202::recalc(int)
     set(QStringLiteral("B15"), sumOf(industry, "JmlB5"));
     set(QStringLiteral("B23"), sumOf(cigarettes, "B1"));
     set(QStringLiteral("B25"), sumOf(cigarettes, "B3"));
-    set(QStringLiteral("B4a3"), sumOf(imports, "B3a3") + paid.api.value);
-    set(QStringLiteral("B4a5"), sumOf(imports, "B3a5") + paid.api.tax);
-    set(QStringLiteral("B4b3"), sumOf(imports, "B3b3") + paid.nonApi.value);
-    set(QStringLiteral("B4b5"), sumOf(imports, "B3b5") + paid.nonApi.tax);
+    setSum(QStringLiteral("B4a3"), {sumOf(imports, "B3a3"), paid.api.value});
+    setSum(QStringLiteral("B4a5"), {sumOf(imports, "B3a5"), paid.api.tax});
+    setSum(QStringLiteral("B4b3"), {sumOf(imports, "B3b3"), paid.nonApi.value});
+    setSum(QStringLiteral("B4b5"), {sumOf(imports, "B3b5"), paid.nonApi.tax});
     set(QStringLiteral("B6a3"), paid.migasFinal.value);
     set(QStringLiteral("B6a5"), paid.migasFinal.tax);
     set(QStringLiteral("B6b3"), paid.migasNotFinal.value);
     set(QStringLiteral("B6b5"), paid.migasNotFinal.tax);
-    qint64 total = 0;
+    StoredValue::AmountSum total(sumName(QStringLiteral("TotB")));
     for (const char *c : {"B15", "B25", "B35", "B4a5", "B4b5", "B55", "B6a5", "B6b5"})
         total += amount(QString::fromLatin1(c));
-    set(QStringLiteral("TotB"), total);
+    set(QStringLiteral("TotB"), total.value());
 }
 
 int cF113202::GetJmlBuktiPotong(const QString &npwp, int masa, int tahun, int pembetulan) const
@@ -69,5 +70,7 @@ qint64 cF113202::GetJumlahSSP(const QString &npwp, const QString &masa, const QS
     const bool own = isLoaded() && key().msPajak == m && key().thPajak == y;
     const int revision =
         own ? key().pembetulan : PaymentPeriod::currentRevision(npwp, PaymentPeriod::ofPasal(22), m, y);
-    return ssp + Pph22Payments::of(npwp, m, y, revision).tax();
+    return StoredValue::add(
+        ssp, Pph22Payments::of(npwp, m, y, revision).tax(),
+        QStringLiteral("SSP dan pembayaran PPh Pasal 22 masa pajak %1").arg(StoredValue::periodText(m, y, revision)));
 }

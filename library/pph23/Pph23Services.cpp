@@ -5,6 +5,7 @@
 #include "library/pph23/TarifJasa.h"
 
 #include "library/core/Scaled.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 
 #include <QDate>
@@ -38,8 +39,10 @@ QList<Pph23Services::Service> Pph23Services::of(const QString &npwp, int month, 
             Service &s = found[{digit, code}];
             s.digit = digit;
             s.code = code;
-            s.gross += r.value(x + QLatin1Char('3')).toLongLong();
-            s.tax += r.value(x + QLatin1Char('6')).toLongLong();
+            const QString what =
+                QStringLiteral("jasa lain %1 masa pajak %2").arg(code, StoredValue::periodText(month, year, revision));
+            s.gross = StoredValue::add(s.gross, r.amount(x + QLatin1Char('3')), what);
+            s.tax = StoredValue::add(s.tax, r.amount(x + QLatin1Char('6')), what);
         }
     }
     QList<Service> out;

@@ -4,11 +4,14 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph23/Pph23Regulations.h"
 #include "library/pph23/Pph23Services.h"
 #include "library/pph23/Pph23Totals.h"
 #include "library/tariffs/Tariffs.h"
+
+#include <limits>
 
 namespace {
 // The sums of one certificate form's running totals of the period and
@@ -35,9 +38,9 @@ Sums sumsOf(const PeriodTotals &t, const char *jenis, const DocumentKey &k)
     Sums s;
     if (rs.isEmpty())
         return s;
-    s.n = rs.value(columns.first()).toInt();
+    s.n = int(rs.whole(columns.first(), 0, std::numeric_limits<int>::max()));
     for (const auto &[name, expr] : t.sums)
-        s.of.insert(name, rs.value(QStringLiteral("SUM(%1)").arg(name)).toLongLong());
+        s.of.insert(name, rs.amountOr0(QStringLiteral("SUM(%1)").arg(name)));
     return s;
 }
 
@@ -95,10 +98,14 @@ void cF113203::recalc(int)
         }
     } else {
         lines[0].kind = Pph23Regulations::forPeriod(k.msPajak, k.thPajak).genericText();
+        StoredValue::AmountSum gross(sumName(cell(1, QString::fromLatin1(SubRows[0]), 3))),
+            tax(sumName(cell(1, QString::fromLatin1(SubRows[0]), 6)));
         for (const Pph23Services::Service &s : services) {
-            lines[0].gross += s.gross;
-            lines[0].tax += s.tax;
+            gross += s.gross;
+            tax += s.tax;
         }
+        lines[0].gross = gross.value();
+        lines[0].tax = tax.value();
     }
     for (int i = 0; i < 3; ++i) {
         const QString row = QString::fromLatin1(SubRows[i]);
@@ -113,15 +120,15 @@ void cF113203::recalc(int)
         set(cell(1, row, 6), lines[i].tax);
     }
 
-    qint64 total1 = amount(QStringLiteral("B1106"));
+    StoredValue::AmountSum total1(sumName(QStringLiteral("JMLB16")), amount(QStringLiteral("B1106")));
     for (const QString &row : rows(1))
         if (row != QLatin1String("10"))
             total1 += amount(cell(1, row, 6));
-    qint64 total2 = 0;
+    StoredValue::AmountSum total2(sumName(QStringLiteral("JMLB26")));
     for (const QString &row : rows(2))
         total2 += amount(cell(2, row, 6));
-    set(QStringLiteral("JMLB16"), total1);
-    set(QStringLiteral("JMLB26"), total2);
+    set(QStringLiteral("JMLB16"), total1.value());
+    set(QStringLiteral("JMLB26"), total2.value());
 }
 
 void cF113203::initNew()

@@ -4,6 +4,7 @@
 #include "library/pph4/cD113208.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/StoredValue.h"
 #include "library/pph4/cF113204.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
@@ -146,10 +147,10 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
         if (!d.isValid())
             continue;
         const int i = d.day() - 1;
-        sums[i][0] += rows.value(QStringLiteral("SahamPendiri")).toLongLong();
-        sums[i][1] += rows.value(QStringLiteral("BukanSahamPendiri")).toLongLong();
-        sums[i][2] += rows.value(QStringLiteral("Obligasi")).toLongLong();
-        sums[i][3] += rows.value(QStringLiteral("Jumlah")).toLongLong();
+        const char *const columns[] = {"SahamPendiri", "BukanSahamPendiri", "Obligasi", "Jumlah"};
+        for (int c = 0; c < 4; ++c)
+            sums[i][c] = StoredValue::add(sums[i][c], rows.amount(QString::fromLatin1(columns[c])),
+                                          QStringLiteral("transaksi harian tanggal %1").arg(i + 1));
         remarks[i] = rows.text(QStringLiteral("Keterangan")); // the day's last by number
         any[i] = true;
     }

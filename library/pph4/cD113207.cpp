@@ -3,6 +3,7 @@
 #include "library/pph4/Pph4Certificate.h"
 #include "library/pph4/Pph4Lists.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateList.h"
 
@@ -29,17 +30,20 @@ void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
         {np, int(masa), year, revision, Pph4Certificate::Draft, exchange});
     if (m_rows.RecordCount() == 0)
         return;
-    qint64 sp = 0, bsp = 0;
+    const QString period = StoredValue::periodText(int(masa), year, revision);
+    StoredValue::AmountSum sp(QStringLiteral("saham pendiri daftar bursa masa pajak %1").arg(period));
+    StoredValue::AmountSum bsp(QStringLiteral("saham bukan pendiri daftar bursa masa pajak %1").arg(period));
     for (m_rows.MoveFirst(); !m_rows.IsEOF(); m_rows.MoveNext()) {
-        sp += m_rows.value(QStringLiteral("SahamPendiri")).toLongLong();
-        bsp += m_rows.value(QStringLiteral("BukanSahamPendiri")).toLongLong();
+        sp += m_rows.amount(QStringLiteral("SahamPendiri"));
+        bsp += m_rows.amount(QStringLiteral("BukanSahamPendiri"));
     }
     m_rows.MoveFirst();
     m_header = CertificateList::periodHeader(np, masa, year, revision);
-    m_header.insert(QStringLiteral("TotShmPdr"), sp);
-    m_header.insert(QStringLiteral("TotBkShmPdr"), bsp);
+    m_header.insert(QStringLiteral("TotShmPdr"), sp.value());
+    m_header.insert(QStringLiteral("TotBkShmPdr"), bsp.value());
     m_header.insert(QStringLiteral("TotObl"), qint64(0));
-    m_header.insert(QStringLiteral("Total"), sp + bsp);
+    m_header.insert(QStringLiteral("Total"),
+                    StoredValue::add(sp, bsp, QStringLiteral("saham daftar bursa masa pajak %1").arg(period)));
 }
 
 void cD113207::UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section)

@@ -6,6 +6,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/SqliteRows.h"
+#include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateListQuery.h"
@@ -30,17 +31,23 @@ std::vector<std::shared_ptr<CertificateListRows>> cD113208::readSections()
                                 " ORDER BY NPWPLT, TRIM(IFNULL(BURSA, '')) COLLATE NOCASE, NOBUKTI"),
                  {m_npwp, m_masa, m_tahun, m_pembetulan, Pph4Certificate::Draft});
     const QStringList codes = {QStringLiteral("F113311")};
-    m_founder = m_nonFounder = m_pph = 0;
+    const QString period = StoredValue::periodText(m_masa, m_tahun, m_pembetulan);
+    StoredValue::AmountSum founder(QStringLiteral("saham pendiri daftar perantara masa pajak %1").arg(period));
+    StoredValue::AmountSum nonFounder(QStringLiteral("saham bukan pendiri daftar perantara masa pajak %1").arg(period));
+    StoredValue::AmountSum pph(QStringLiteral("PPh daftar perantara masa pajak %1").arg(period));
     while (q.next()) {
         CertificateListRow r = CertificateListQuery::rowOf(q, codes);
         r.bursa = q.text(10);
-        r.founder = q.integer(11);
-        r.nonFounder = q.integer(12);
-        m_founder += r.founder;
-        m_nonFounder += r.nonFounder;
-        m_pph += r.pph;
+        r.founder = q.amount(11);
+        r.nonFounder = q.amount(12);
+        founder += r.founder;
+        nonFounder += r.nonFounder;
+        pph += r.pph;
         rows.push_back(std::move(r));
     }
+    m_founder = founder.value();
+    m_nonFounder = nonFounder.value();
+    m_pph = pph.value();
     CertificateListRows::Names names;
     names.npwp = QStringLiteral("NPWPdetails");
     names.bursa = QStringLiteral("BURSA");

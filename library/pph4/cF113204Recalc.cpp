@@ -2,6 +2,7 @@
 // the stored certificates, and its certificate count.
 #include "library/pph4/cF113204.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph4/Pph4Totals.h"
 #include "library/selfpaid/SelfPaidList.h"
@@ -31,7 +32,7 @@ public:
     }
     qint64 operator[](const char *column) const
     {
-        return m_rs.isEmpty() ? 0 : m_rs.value(QString::fromLatin1(column)).toLongLong();
+        return m_rs.isEmpty() ? 0 : m_rs.amount(QString::fromLatin1(column));
     }
 
 private:
@@ -65,7 +66,8 @@ void cF113204::recalc(int)
     const qint64 cells[13][2] = {
         {deposits["RDN3"], deposits["RDN5"]},
         {deposits["RLN3"], deposits["RLN5"]},
-        {deposits["NDN3"] + deposits["NLN3"], deposits["NDN5"] + deposits["NLN5"]},
+        {StoredValue::add(deposits["NDN3"], deposits["NLN3"], sumName(lines().at(2).base)),
+         StoredValue::add(deposits["NDN5"], deposits["NLN5"], sumName(lines().at(2).tax))},
         {shares["B13"], shares["B15"]},
         {shares["B23"], shares["B25"]},
         {bonds["Jml"], bonds["PPhFinal"]},
@@ -77,13 +79,13 @@ void cF113204::recalc(int)
         {constructionPaid.gross, constructionPaid.tax}, // construction the contractor pays itself
         {construction["Bruto3"], construction["PPh3"]},
     };
-    qint64 total = 0;
+    StoredValue::AmountSum total(sumName(QStringLiteral("JmlB5")));
     for (int i = 0; i < 13; ++i) {
         set(lines().at(i).base, cells[i][0]);
         set(lines().at(i).tax, cells[i][1]);
         total += cells[i][1];
     }
-    set(QStringLiteral("JmlB5"), total);
+    set(QStringLiteral("JmlB5"), total.value());
 }
 
 int cF113204::GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const

@@ -113,7 +113,7 @@ QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const Q
                            QString::number(tahun),
                            text(rs.value(QStringLiteral("NoBuktiPBK"))),
                            date(rs.value(QStringLiteral("TanggalBerlaku"))),
-                           amount(rs.value(QStringLiteral("JumlahPBK"))),
+                           QString::number(rs.amount(QStringLiteral("JumlahPBK"))),
                            text(rs.value(QStringLiteral("KodeJnsPjkTertuju"))),
                            text(rs.value(QStringLiteral("KodeJnsSetoranTertuju")))};
     return out;

@@ -1,5 +1,7 @@
 #include "library/printing/ReturnAmounts.h"
 
+#include "library/core/StoredValue.h"
+
 ReturnAmounts ReturnAmounts::compute(ReturnAmountsBranch &branch, const QString &npwp, int masa, int tahun,
                                      int pembetulan, const QString &masaText, const QString &tahunText)
 {
@@ -11,8 +13,15 @@ ReturnAmounts ReturnAmounts::compute(ReturnAmountsBranch &branch, const QString 
         a.status = 0;
     a.ssp = branch.ssp(npwp, masaText, tahunText);
     a.pbk = branch.pbk(npwp, masa, tahun);
-    // Whole rupiah: the difference needs no rounding.
-    a.total = a.taxDue - (a.ssp + a.pbk);
+    // Whole rupiah: the difference needs no rounding; each step is checked.
+    const QString what =
+        QStringLiteral("pembayaran masa pajak %1").arg(StoredValue::periodText(masa, tahun, pembetulan));
+    StoredValue::AmountSum paid(what, a.ssp);
+    paid += a.pbk;
+    StoredValue::AmountSum total(
+        QStringLiteral("kurang bayar masa pajak %1").arg(StoredValue::periodText(masa, tahun, pembetulan)), a.taxDue);
+    total -= paid.value();
+    a.total = total.value();
     a.reportable = a.total <= 0;
     return a;
 }

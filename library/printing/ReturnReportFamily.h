@@ -1,4 +1,5 @@
 #pragma once
+#include "library/core/StoredValue.h"
 #include "library/documents/CertificateLines.h"
 #include "library/printing/ReturnReportFile.h"
 #include "library/printing/ReturnReporting.h"
@@ -128,6 +129,8 @@ private:
                            })
             r.OpenRecord(npwp, kdForm, QStringLiteral("01"), qint16(masa), qint16(tahun), qint16(pembetulan),
                          QStringLiteral("-"), kdJenisPajak);
+        // Never a return written out with its cells empty.
+        r.requireOwnRow();
         r.Recalc(1);
     }
 
@@ -142,7 +145,8 @@ private:
         }
         qint64 taxDue() override
         {
-            const qint64 x = m_family.taxDue(m_return) + m_beside;
+            const qint64 x =
+                StoredValue::add(m_family.taxDue(m_return), m_beside, m_return.sumName(QStringLiteral("PPh terutang")));
             return m_family.dueNotBelowZero && x < 0 ? 0 : x;
         }
         bool nilLines() override

@@ -10,6 +10,8 @@
 #include "library/documents/StoredPayments.h"
 #include "library/profile/ProfileStore.h"
 
+#include <limits>
+
 namespace {
 using Kind = SelfPaidPayment::Kind;
 
@@ -57,9 +59,9 @@ SelfPaidList::Sums SelfPaidList::sums(const PaymentForm &form, const QString &np
                          {npwp.trimmed(), form.kdForm, form.jenisDokumen, month, year, revision, form.kdJenisPajak});
     Sums s;
     if (!rs.isEmpty()) {
-        s.count = rs.value(QStringLiteral("N")).toInt();
-        s.gross = rs.value(QStringLiteral("B")).toLongLong();
-        s.tax = rs.value(QStringLiteral("P")).toLongLong();
+        s.count = int(rs.whole(QStringLiteral("N"), 0, std::numeric_limits<int>::max()));
+        s.gross = rs.amount(QStringLiteral("B"));
+        s.tax = rs.amount(QStringLiteral("P"));
     }
     return s;
 }

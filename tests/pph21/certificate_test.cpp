@@ -352,7 +352,9 @@ private slots:
         QTest::addColumn<QList<qint64>>("taxes"); // B16, B36, … B96
         QTest::addColumn<bool>("fits");
         const qint64 max = 999999999999999LL;
-        QTest::newRow("largest total") << QList<qint64>{max - 1, 1, 0, 0, 0, 0, 0, 0} << true;
+        // Each tax below its row's gross, the grosses' sum within fifteen
+        // digits (the list's): the largest total that can be saved.
+        QTest::newRow("largest total") << QList<qint64>{max - 3, 1, 0, 0, 0, 0, 0, 0} << true;
         QTest::newRow("one more") << QList<qint64>{max, 1, 0, 0, 0, 0, 0, 0} << false;
         QTest::newRow("eight full rows") << QList<qint64>(8, max) << false;
     }
@@ -365,8 +367,8 @@ private slots:
         newDraft(r);
         counterparty(r);
         // Grosses above the taxes of the first two rows, the taxes typed after them.
-        r.LetB13(999999999999999LL);
-        r.LetB33(999999999999999LL);
+        r.LetB13(999999999999997LL);
+        r.LetB33(2);
         const char *cells[] = {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
         for (int i = 0; i < 8; ++i)
             r.set(QString::fromLatin1(cells[i]), taxes[i]);
@@ -374,7 +376,7 @@ private slots:
         if (fits) {
             r.Recalc(1);
             r.SaveRecord();
-            QCOMPARE(r.GetJmlB6().toLongLong(), 999999999999999LL);
+            QCOMPARE(r.GetJmlB6().toLongLong(), 999999999999997LL);
             return;
         }
         try {

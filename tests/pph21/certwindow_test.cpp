@@ -128,6 +128,53 @@ private slots:
         click(w, "cmdTutup");
     }
 
+    // The period's gross at the fifteen-digit edge: a save that reaches
+    // 999.999.999.999.999 goes in, one that would pass it is refused in words
+    // and keeps the typed certificate in the window, unstored.
+    void aSavePastFifteenDigitsOfThePeriodIsRefused()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        {
+            cF113302 r;
+            Pph21Fixture::newDraft(r);
+            Pph21Fixture::counterparty(r);
+            r.LetB23(999999999999990LL);
+            r.LetNoBukti(QStringLiteral("BP-1"));
+            r.Recalc(1);
+            r.SaveRecord();
+        }
+        QPointer<frmF113302> w = open<frmF113302>();
+        nilCounterparty(w, 1, 0);
+        QVERIFY(enter(w, 2, QStringLiteral("7")));
+        QVERIFY(acceptDate(w));
+        QVERIFY(enter(w, 6, QStringLiteral("9")));
+        QVERIFY(enter(w, 8, QStringLiteral("1")));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 2);
+
+        nilCounterparty(w, 1, 0);
+        QVERIFY(enter(w, 2, QStringLiteral("8")));
+        QVERIFY(acceptDate(w));
+        QVERIFY(enter(w, 6, QStringLiteral("2")));
+        QVERIFY(enter(w, 8, QStringLiteral("1")));
+        script.answer(MsgResult::Yes, QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"))
+            .answer(MsgResult::Ok, QStringLiteral("Jumlah B23 bukti potong F113302 masa pajak 05/2007 melebihi 15 "
+                                                  "digit dan tidak dapat disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 2);
+        QCOMPARE(w->record()->get(QStringLiteral("B23")).toLongLong(), 2);
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT SUM(B23) FROM F113302_TOTAL")).toLongLong(), 999999999999999LL);
+        click(w, "cmdTutup");
+    }
+
     void aFailedRegistrationStoresNothing()
     {
         TestDb db;

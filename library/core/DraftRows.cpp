@@ -84,13 +84,14 @@ void DraftRows::start(const QString &table, const QVariantList &key, const Colum
     Draft d{currentFile(), table, key, {}};
     for (info.MoveFirst(); !info.IsEOF(); info.MoveNext())
         d.row.append({info.text(QStringLiteral("name")), defaultOf(info.value(QStringLiteral("dflt_value")))});
-    for (const auto &[name, value] : columns) {
+    for (const std::pair<QString, QVariant> &given : columns) {
+        const QString &name = given.first;
         auto at = std::find_if(d.row.begin(), d.row.end(), [&name](const std::pair<QString, QVariant> &c) {
             return c.first.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (at == d.row.end())
             throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada tabel %2").arg(name, table));
-        at->second = value;
+        at->second = given.second;
     }
     drafts().insert(idOf(d.file, table, key), std::move(d));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <functional>
 
 // One transaction on the shared connection: rolled back in the destructor unless
 // commit() was called. Guards nest: an inner guard becomes a savepoint, so a
@@ -15,6 +16,12 @@ public:
 
     void commit();
     static int depth();
+    // Work that puts an object back as it was before a change of the open
+    // transaction (or savepoint): run when that change is rolled back, kept
+    // with the change when a savepoint is released into its transaction, and
+    // forgotten once the transaction commits. Outside a transaction nothing
+    // is kept.
+    static void onRollback(std::function<void()> undo);
 
 private:
     void begin();

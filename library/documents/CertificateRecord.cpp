@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/core/AmountText.h"
+#include "library/core/DraftRows.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
@@ -23,7 +24,16 @@ QString quoted(const QString &name)
 const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemukan");
 } // namespace
 
-CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form) {}
+CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form), m_alive(std::make_shared<int>(0)) {}
+
+DraftRows::Columns CertificateRecord::keyColumns(const DocumentKey &k)
+{
+    const QVariantList v = k.values();
+    return {{QStringLiteral("NPWP"), v.at(0)},          {QStringLiteral("KD_FORM"), v.at(1)},
+            {QStringLiteral("JENIS_DOKUMEN"), v.at(2)}, {QStringLiteral("MS_PAJAK"), v.at(3)},
+            {QStringLiteral("TH_PAJAK"), v.at(4)},      {QStringLiteral("KD_PEMBETULAN_KE"), v.at(5)},
+            {QStringLiteral("NOBUKTI"), v.at(6)},       {QStringLiteral("KD_JENIS_PAJAK"), v.at(7)}};
+}
 
 DocumentKey CertificateRecord::keyOf(const QString &npwp, int month, int year, const QString &noBukti,
                                      int revision) const
@@ -52,15 +62,20 @@ void CertificateRecord::AddNew(const QString &npwp, const QString &namaWP, int m
         columns << QStringLiteral("Dtp");
         extra << (inPeriod ? tglSetting : QDate(year, month, 1)).toString(Qt::ISODate);
     }
+    if (k.noBukti == m_form.draftNumber) {
+        // A draft is this run's own, held in memory until it is stored: a
+        // clerk starting a certificate never touches another clerk's.
+        DraftRows::Columns row = keyColumns(k);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.append({columns.at(i), extra.at(i)});
+        DraftRows::start(m_form.table, k.values(), row);
+        return;
+    }
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const QString where = DocumentKey::whereClause();
-    if (k.noBukti == m_form.draftNumber) {
-        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values());
-        postDraftDropped(k);
-    } else if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where),
-                         k.values())
-                   .toInt() > 0)
+    if (gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_form.table), where), k.values())
+            .toInt() > 0)
         throw LibraryError(DuplicateRowError::numberInUse());
     QVariantList values = k.values();
     values << extra;
@@ -89,6 +104,10 @@ void CertificateRecord::open(const DocumentKey &key, bool asNew)
         for (const FieldDef &f : m_form.fields)
             list << quoted(f.name) + QStringLiteral(" AS ") + quoted(m_form.shown(f.name));
         columns = list.join(QStringLiteral(", "));
+    }
+    if (key.noBukti == m_form.draftNumber) {
+        opened(key, DraftRows::open(m_form.table, key.values(), columns, NotFound), asNew);
+        return;
     }
     Recordset rs = gw.OpenRecordset(
         QStringLiteral("SELECT %3 FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause(), columns),
@@ -138,6 +157,7 @@ void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool
     m_counter = 0;
     m_setAt.assign(size_t(m_form.fields.size()), 0);
     m_overflow.clear();
+    m_detached = false;
 }
 
 void CertificateRecord::OpenDetached(const QString &npwp, int month, int year, int revision, int kind)
@@ -166,6 +186,7 @@ void CertificateRecord::OpenDetached(const QString &npwp, int month, int year, i
     }
     cDataGateway gw;
     opened(k, gw.OpenRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")), values), true);
+    m_detached = true;
 }
 
 void CertificateRecord::OpenNew(const QString &npwp, int month, int year, const QString &noBukti, int revision)
@@ -438,6 +459,8 @@ CertificateRefusal CertificateRecord::refusalOfDate(const QDate &d) const
 void CertificateRecord::SaveRecord()
 {
     requireOpen();
+    if (m_detached)
+        throw LibraryError(NotFound); // held for its rules alone: nothing of it is stored
     if (const CertificateRefusal why = refusal(); why.refused())
         throw LibraryError(why.text);
     const QString no = m_rs.text(QStringLiteral("NOBUKTI")).trimmed();
@@ -458,20 +481,42 @@ void CertificateRecord::SaveRecord()
     }
     if (numberTaken(no))
         throw LibraryError(DuplicateRowError::numberInUse());
-    QStringList sets = {QStringLiteral("NOBUKTI = ?")};
-    QVariantList values = {no};
-    for (const FieldDef &f : m_form.fields) {
-        if (f.key)
-            continue;
-        sets << quoted(f.name) + QStringLiteral(" = ?");
-        values << m_rs.value(m_form.shown(f.name));
+    const bool draft = m_key.noBukti == m_form.draftNumber;
+    if (draft) {
+        // The draft becomes a row of its own under its number, whatever other
+        // drafts of the period other clerks hold.
+        QStringList columns = {QStringLiteral("NPWP"),          QStringLiteral("KD_FORM"),
+                               QStringLiteral("JENIS_DOKUMEN"), QStringLiteral("MS_PAJAK"),
+                               QStringLiteral("TH_PAJAK"),      QStringLiteral("KD_PEMBETULAN_KE"),
+                               QStringLiteral("NOBUKTI"),       QStringLiteral("KD_JENIS_PAJAK")};
+        QVariantList values = m_key.values();
+        values[6] = no;
+        for (const FieldDef &f : m_form.fields) {
+            if (f.key)
+                continue;
+            columns << quoted(f.name);
+            values << m_rs.value(m_form.shown(f.name));
+        }
+        gw.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                       .arg(quoted(m_form.table), columns.join(QStringLiteral(", ")),
+                            QStringLiteral(", ?").repeated(columns.size() - 1)),
+                   values);
+    } else {
+        QStringList sets = {QStringLiteral("NOBUKTI = ?")};
+        QVariantList values = {no};
+        for (const FieldDef &f : m_form.fields) {
+            if (f.key)
+                continue;
+            sets << quoted(f.name) + QStringLiteral(" = ?");
+            values << m_rs.value(m_form.shown(f.name));
+        }
+        values += m_key.values();
+        gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), DocumentKey::whereClause()),
+                   values);
+        if (gw.RowsAffected() != 1)
+            throw LibraryError(NotFound);
     }
-    values += m_key.values();
-    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), DocumentKey::whereClause()),
-               values);
-    if (gw.RowsAffected() != 1)
-        throw LibraryError(NotFound);
     DocumentKey after = m_key;
     after.noBukti = no;
     postSaved(m_key, after);
@@ -481,8 +526,36 @@ void CertificateRecord::SaveRecord()
         throw LibraryError(e.savingText(), e.number());
     }
     tx.commit();
+    // Should a transaction around the save still be rolled back (a later step
+    // refused, the commit found the database busy), the record is again what
+    // it was before, for another try.
+    keepForRollback();
+    if (draft)
+        DraftRows::drop(m_form.table, m_key.values());
     // Stored: the record now is that certificate, as it stands in the table.
     open(after, false);
+}
+
+void CertificateRecord::keepForRollback()
+{
+    struct Before
+    {
+        DocumentKey key;
+        Recordset rs;
+        bool isNew;
+        int counter;
+        std::vector<int> setAt;
+        QHash<QString, QString> overflow;
+    };
+    auto before = std::make_shared<Before>(Before{m_key, m_rs, m_new, m_counter, m_setAt, m_overflow});
+    TransactionGuard::onRollback([this, before, alive = std::weak_ptr<int>(m_alive)] {
+        if (alive.expired())
+            return; // the record is gone: nothing to put back
+        opened(before->key, before->rs, before->isNew);
+        m_counter = before->counter;
+        m_setAt = before->setAt;
+        m_overflow = before->overflow;
+    });
 }
 
 void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti)
@@ -490,12 +563,7 @@ void CertificateRecord::CancelNew(const QString &npwp, int month, int year, int 
     if (noBukti.trimmed() != m_form.draftNumber)
         return;
     const DocumentKey k = keyOf(npwp, month, year, noBukti, revision);
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()),
-               k.values());
-    postDraftDropped(k);
-    tx.commit();
+    DraftRows::drop(m_form.table, k.values());
     if (m_open && m_key == k)
         m_open = false;
 }
@@ -578,7 +646,6 @@ void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, 
 
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
-void CertificateRecord::postDraftDropped(const DocumentKey &) {}
 
 QVariant CertificateRecord::cellAt(qsizetype field) const
 {

@@ -1,10 +1,12 @@
 #pragma once
+#include "library/core/DraftRows.h"
 #include "library/core/NameCache.h"
 #include "library/core/Recordset.h"
 #include "library/documents/CertificateForm.h"
 #include "library/documents/DocumentKey.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include <QDate>
@@ -33,7 +35,11 @@ public:
     CertificateRecord &operator=(const CertificateRecord &) = delete;
 
     // A new, empty certificate of the period under `noBukti` (the draft number):
-    // a draft left behind under that key is replaced; a stored certificate never is.
+    // a draft of this program run's own (DraftRows), never written to the
+    // database, so that another clerk's draft of the same period is never
+    // touched; an earlier draft of this run under that key is replaced. Under
+    // any other number the certificate is stored at once, and a stored
+    // certificate is never replaced.
     // `kind`: the certificate's kind, for a form that has kinds (refused when it
     // is not one of them); `tglSetting`: the day the return was set up, for a
     // form whose drafts start dated.
@@ -52,7 +58,8 @@ public:
     // Recomputes the derived cells; the argument is the windows' 1.
     virtual void Recalc(int flag) = 0;
     // Stores the certificate under the number it holds, in one transaction. A
-    // draft becomes the numbered certificate; an empty number, the draft number
+    // draft becomes the numbered certificate (a row of its own, as the record
+    // holds it); an empty number, the draft number
     // or a number another certificate of the family holds in the same tax year
     // and revision is refused, and so is any save into a revision of the
     // family's return that a later revision has superseded.
@@ -64,8 +71,8 @@ public:
     CertificateRefusal refusal() const;
     // The refusal of its date rule for the day `d`, the certificate left as it is.
     CertificateRefusal refusalOfDate(const QDate &d) const;
-    // Drops the draft under `noBukti` when that is the draft number; any other
-    // number (an empty one included) leaves everything untouched.
+    // Drops this run's draft under `noBukti` when that is the draft number; any
+    // other number (an empty one included) leaves everything untouched.
     void CancelNew(const QString &npwp, int month, int year, int revision, const QString &noBukti);
     void DeleteRecord(const QString &npwp, const QString &kdForm, const QString &jenisDokumen, int month, int year,
                       int revision, const QString &noBukti, const QString &kdJenisPajak);
@@ -157,12 +164,14 @@ protected:
     // certificate into its list and its return.
     virtual void postSaved(const DocumentKey &before, const DocumentKey &after);
     virtual void postDeleted(const DocumentKey &key);
-    // Inside the transaction that drops a draft (CancelNew, or AddNew replacing
-    // a leftover one): what else a family keeps under the draft's key.
-    virtual void postDraftDropped(const DocumentKey &draft);
 
 private:
     DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
+    // The key's columns and values, as a row of the form's table names them.
+    static DraftRows::Columns keyColumns(const DocumentKey &k);
+    // After the save's own transaction: the record as it was, put back should
+    // the transaction around it be rolled back.
+    void keepForRollback();
     void open(const DocumentKey &key, bool asNew);
     void opened(const DocumentKey &key, const Recordset &rs, bool asNew);
     // Throws StoredValue::Damaged for a number cell of the stored row that
@@ -178,6 +187,7 @@ private:
     Recordset m_rs;
     bool m_open = false;
     bool m_new = false;
+    bool m_detached = false; // OpenDetached's: never stored
     int m_flag = 0;
     int m_counter = 0;
     // When each field was last set by hand (0: never), kept under the first
@@ -210,6 +220,7 @@ private:
     NameCache<PutCell> m_putCells; // by the name put() is given
     int columnOfField(qsizetype i) const;
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
+    std::shared_ptr<int> m_alive;       // expires with the record (for keepForRollback)
 };
 
 // Thin setters and getters for the cells of a form.

@@ -1,5 +1,6 @@
 #include "library/documents/PaymentRecord.h"
 
+#include "library/core/DraftRows.h"
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
 #include "library/core/TransactionGuard.h"
@@ -59,7 +60,7 @@ const PaymentField *PaymentForm::find(const QString &name) const
     return nullptr;
 }
 
-PaymentRecord::PaymentRecord(const PaymentForm &form) : m_form(form) {}
+PaymentRecord::PaymentRecord(const PaymentForm &form) : m_form(form), m_alive(std::make_shared<int>(0)) {}
 
 bool PaymentRecord::hasColumn(const QString &column) const
 {
@@ -115,45 +116,49 @@ void PaymentRecord::addDraft(const DocumentKey &k, const QString &penjualan,
     if (k.noBukti != Draft)
         throw LibraryError(QStringLiteral("SSP baru dibuat dengan nomor \"-\""));
     requireEditable(m_form.pasal, k.msPajak, k.thPajak, k.pembetulan);
-    QStringList columns;
-    QVariantList row = paymentValues(k, penjualan.trimmed(), 0);
+    // The draft is this run's own, held in memory until it is stored: a clerk
+    // starting a payment never touches another clerk's.
+    const QVariantList key = paymentValues(k, penjualan.trimmed(), 0);
+    DraftRows::Columns row;
+    const char *const keyColumns[] = {
+        "NPWP",    "KD_FORM",        "JENIS_DOKUMEN", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE",
+        "NOBUKTI", "KD_JENIS_PAJAK", "PENJUALAN",     "SEQ"};
+    for (int i = 0; i < 10; ++i)
+        row.append({QString::fromLatin1(keyColumns[i]), key.at(i)});
     for (const auto &[name, value] : values) {
         const PaymentField *f = m_form.find(name);
         if (!f)
             throw LibraryError(QStringLiteral("Kolom %1 tidak ada pada SSP %2").arg(name, m_form.kdForm));
-        columns << quoted(f->column);
-        row << Fields::accept(f->def, value);
+        row.append({f->column, Fields::accept(f->def, value)});
     }
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), paymentWhere()),
-               paymentValues(k, penjualan.trimmed(), 0));
-    gw.ExecSQL(
-        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI,"
-                       " KD_JENIS_PAJAK, PENJUALAN, SEQ%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?%3)")
-            .arg(quoted(m_form.table),
-                 columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", ")),
-                 QStringLiteral(", ?").repeated(columns.size())),
-        row);
-    tx.commit();
+    DraftRows::start(m_form.table, key, row);
 }
 
-QString PaymentRecord::selectSql() const
+QString PaymentRecord::selectColumns() const
 {
     QStringList cols;
     for (const PaymentField &f : m_form.fields)
         cols << QStringLiteral("%1 AS %2").arg(quoted(f.column), quoted(f.name));
     cols << QStringLiteral("SEQ");
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-        .arg(cols.join(QStringLiteral(", ")), quoted(m_form.table), paymentWhere());
+    return cols.join(QStringLiteral(", "));
+}
+
+QString PaymentRecord::selectSql() const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectColumns(), quoted(m_form.table), paymentWhere());
 }
 
 void PaymentRecord::open(const DocumentKey &k, const QString &penjualan, int seq)
 {
-    cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(selectSql(), paymentValues(k, penjualan.trimmed(), seq));
-    if (rs.IsEOF())
-        throw LibraryError(NotFound);
+    Recordset rs;
+    if (k.noBukti == Draft) {
+        rs = DraftRows::open(m_form.table, paymentValues(k, penjualan.trimmed(), seq), selectColumns(), NotFound);
+    } else {
+        cDataGateway gw;
+        rs = gw.OpenRecordset(selectSql(), paymentValues(k, penjualan.trimmed(), seq));
+        if (rs.IsEOF())
+            throw LibraryError(NotFound);
+    }
     // A draft has no number yet: its number box starts empty.
     if (k.noBukti == Draft)
         for (const PaymentField &f : m_form.fields)
@@ -241,6 +246,10 @@ void PaymentRecord::SaveRecord()
     note("SaveRecord", {});
     requireOpen();
     requireEditable(m_form.pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
+    cDataGateway gw;
+    TransactionGuard tx(gw.database());
+    // What the family refuses (a number another payment holds) is asked, and
+    // a new payment's sequence number drawn, while no other clerk can store one.
     checkSave();
     QString no, penjualan = m_penjualan;
     QStringList sets;
@@ -264,9 +273,6 @@ void PaymentRecord::SaveRecord()
     const int seq = !draft         ? m_seq
                     : m_newSeq > 0 ? m_newSeq
                                    : int(NewSeqNumber(m_key.msPajak, m_key.thPajak, m_key.pembetulan, m_form.section));
-
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
     DocumentKey after = m_key;
     after.noBukti = no;
     {
@@ -282,14 +288,37 @@ void PaymentRecord::SaveRecord()
                 .toInt() > 0)
             throw LibraryError(QStringLiteral("Nomor Urut %1 Telah Dipakai").arg(seq));
     }
-    sets.prepend(QStringLiteral("NOBUKTI = ?, PENJUALAN = ?, SEQ = ?"));
-    values = QVariantList{no, group(penjualan), seq} + values;
-    values += paymentValues(m_key, m_penjualan, m_seq);
-    gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
-               values);
-    if (gw.RowsAffected() != 1)
-        throw LibraryError(NotFound);
+    if (draft) {
+        // The draft becomes a row of its own, whatever other drafts of the
+        // period other clerks hold.
+        QStringList columns = {QStringLiteral("NPWP"),          QStringLiteral("KD_FORM"),
+                               QStringLiteral("JENIS_DOKUMEN"), QStringLiteral("MS_PAJAK"),
+                               QStringLiteral("TH_PAJAK"),      QStringLiteral("KD_PEMBETULAN_KE"),
+                               QStringLiteral("NOBUKTI"),       QStringLiteral("KD_JENIS_PAJAK"),
+                               QStringLiteral("PENJUALAN"),     QStringLiteral("SEQ")};
+        QVariantList row = m_key.values();
+        row[6] = no;
+        row << group(penjualan) << seq;
+        for (const PaymentField &f : m_form.fields) {
+            if (columns.contains(f.column, Qt::CaseInsensitive))
+                continue;
+            columns << quoted(f.column);
+            row << m_rs.value(f.name);
+        }
+        gw.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                       .arg(quoted(m_form.table), columns.join(QStringLiteral(", ")),
+                            QStringLiteral(", ?").repeated(columns.size() - 1)),
+                   row);
+    } else {
+        sets.prepend(QStringLiteral("NOBUKTI = ?, PENJUALAN = ?, SEQ = ?"));
+        values = QVariantList{no, group(penjualan), seq} + values;
+        values += paymentValues(m_key, m_penjualan, m_seq);
+        gw.ExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(quoted(m_form.table), sets.join(QStringLiteral(", ")), paymentWhere()),
+                   values);
+        if (gw.RowsAffected() != 1)
+            throw LibraryError(NotFound);
+    }
     const DocumentKey beforeKey = m_key;
     const QString beforePenjualan = m_penjualan;
     const int beforeSeq = m_seq;
@@ -305,6 +334,21 @@ void PaymentRecord::SaveRecord()
         m_seq = beforeSeq;
         throw;
     }
+    // Should a transaction around the save still be rolled back, the record
+    // is again what it was, for another try.
+    TransactionGuard::onRollback([this, alive = std::weak_ptr<int>(m_alive), beforeKey, beforePenjualan, beforeSeq,
+                                  newSeq = m_newSeq, rs = m_rs] {
+        if (alive.expired())
+            return;
+        m_key = beforeKey;
+        m_penjualan = beforePenjualan;
+        m_seq = beforeSeq;
+        m_newSeq = newSeq;
+        m_rs = rs;
+        m_open = true;
+    });
+    if (draft)
+        DraftRows::drop(m_form.table, paymentValues(beforeKey, beforePenjualan, beforeSeq));
     // Stored: the record now is that payment, as it stands in the table.
     open(after, penjualan, seq);
 }
@@ -313,15 +357,10 @@ void PaymentRecord::dropDraft(const DocumentKey &k, const QString &penjualan)
 {
     if (k.noBukti != Draft)
         return;
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
     if (penjualan.isNull())
-        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), DocumentKey::whereClause()),
-                   k.values());
+        DraftRows::dropEvery(m_form.table, k.values());
     else
-        gw.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_form.table), paymentWhere()),
-                   paymentValues(k, penjualan.trimmed(), 0));
-    tx.commit();
+        DraftRows::drop(m_form.table, paymentValues(k, penjualan.trimmed(), 0));
     if (m_open && m_key == k)
         m_open = false;
 }

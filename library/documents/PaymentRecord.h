@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
 
 // One field of a payment form: the name the windows bind and set, the column
 // that stores it, and what it accepts.
@@ -92,12 +93,14 @@ public:
 protected:
     DocumentKey keyOf(const QString &npwp, int month, int year, const QString &noBukti, int revision) const;
     void requireOwn(const QString &kdForm, const QString &jenisDokumen, const QString &kdJenisPajak) const;
-    // A new draft under "-" replacing one left under the same key; `values`
-    // maps field names to their starting values (the other amounts are 0).
+    // A new draft under "-" of this program run's own, held in memory until
+    // it is stored (DraftRows), replacing this run's draft under the same key;
+    // `values` maps field names to their starting values (the other columns
+    // start at their table's defaults).
     void addDraft(const DocumentKey &k, const QString &penjualan, const QList<std::pair<QString, QVariant>> &values);
     void open(const DocumentKey &k, const QString &penjualan, int seq);
-    // Drops the draft of the form and period (of one commodity, or of every
-    // commodity when `penjualan` is null).
+    // Drops this run's draft of the form and period (of one commodity, or of
+    // every commodity when `penjualan` is null).
     void dropDraft(const DocumentKey &k, const QString &penjualan);
     void remove(const DocumentKey &k, const QString &penjualan, int seq);
 
@@ -115,6 +118,7 @@ protected:
 
 private:
     void requireOpen() const;
+    QString selectColumns() const;
     QString selectSql() const;
 
     const PaymentForm &m_form;
@@ -124,4 +128,5 @@ private:
     int m_newSeq = 0; // set by LetSeqNumber for a draft
     Recordset m_rs;
     bool m_open = false;
+    std::shared_ptr<int> m_alive; // expires with the record (a save's undo)
 };

@@ -69,7 +69,7 @@ ImportStore::Slot &ImportStore::slot(const QString &kdForm)
     int kind = 0;
     if (!form.kindField.isEmpty())
         kind = int(form.find(form.kindField)->min);
-    // The record lives as a draft inside the import's transaction: the cells
+    // The record lives as a draft of this run's own (never written): the cells
     // a new certificate starts with, then computed line after line in memory.
     record->AddNew(m_npwp, m_nama, m_masa, m_tahun, form.draftNumber, m_pembetulan, m_alamat, kind, QDate());
     record->OpenNew(m_npwp, m_masa, m_tahun, form.draftNumber, m_pembetulan);

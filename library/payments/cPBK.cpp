@@ -1,6 +1,7 @@
 #include "library/payments/cPBK.h"
 
 #include "library/core/Clock.h"
+#include "library/core/DraftRows.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
 #include "library/core/TransactionGuard.h"
@@ -176,6 +177,14 @@ Period periodOf(const QString &npwp, int pasal, int masa, int tahun)
     return {&f, n, masa, tahun, PaymentPeriod::currentRevision(n, f, masa, tahun)};
 }
 
+const QString Table = QStringLiteral("DATPBK");
+
+// What tells this run's draft of the period apart.
+QVariantList draftKey(const Period &p)
+{
+    return p.values() + QVariantList{cPBK::Draft};
+}
+
 int countNumber(const Period &p, const QString &noBukti)
 {
     cDataGateway gw;
@@ -207,7 +216,10 @@ std::unique_ptr<PBKList> cPBK::List(const QString &npwp, int pasal, int masa, in
 
 bool cPBK::IsPBKAda(const QString &npwp, int pasal, const QString &noBukti, int masa, int tahun)
 {
-    return countNumber(periodOf(npwp, pasal, masa, tahun), noBukti.trimmed()) > 0;
+    const Period p = periodOf(npwp, pasal, masa, tahun);
+    if (noBukti.trimmed() == Draft)
+        return DraftRows::holds(Table, draftKey(p));
+    return countNumber(p, noBukti.trimmed()) > 0;
 }
 
 std::vector<std::pair<QString, QVariant>> cPBK::StartValues(const QDate &day)
@@ -260,36 +272,36 @@ void cPBK::AddNew(int pasal, const QString &noBukti, int masa, int tahun)
     const QString no = noBukti.trimmed();
     if (no != Draft)
         throw LibraryError(QStringLiteral("PBK baru dibuat dengan nomor \"-\""));
-    QStringList columns = {QStringLiteral("NPWP_WP"),          QStringLiteral("KODEPASAL"),
-                           QStringLiteral("MsPjkPBK"),         QStringLiteral("ThPjkPBK"),
-                           QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("NoBuktiPBK"),
-                           QStringLiteral("KD_JENIS_PAJAK")};
-    QVariantList values = p.values() + QVariantList{Draft, p.family->kdJenisPajak};
-    for (const auto &[column, value] : start) {
-        columns << column;
-        values << value;
-    }
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE ") + periodWhere() + QStringLiteral(" AND NoBuktiPBK = ?"),
-               p.values() + QVariantList{Draft});
-    gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (%1) VALUES (%2)")
-                   .arg(columns.join(QStringLiteral(", ")),
-                        QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-               values);
-    tx.commit();
+    // The draft is this run's own, held in memory until it is stored: a clerk
+    // starting a PBK never touches another clerk's.
+    DraftRows::Columns row = {{QStringLiteral("NPWP_WP"), p.npwp},
+                              {QStringLiteral("KODEPASAL"), p.family->pasal},
+                              {QStringLiteral("MsPjkPBK"), p.month},
+                              {QStringLiteral("ThPjkPBK"), p.year},
+                              {QStringLiteral("KD_PEMBETULAN_KE"), p.revision},
+                              {QStringLiteral("NoBuktiPBK"), Draft},
+                              {QStringLiteral("KD_JENIS_PAJAK"), p.family->kdJenisPajak}};
+    for (const auto &[column, value] : start)
+        row.append({column, value});
+    DraftRows::start(Table, draftKey(p), row);
 }
 
 void cPBK::OpenRecord(const QString &npwp, int pasal, const QString &noBukti, int masa, int tahun)
 {
     const Period p = periodOf(npwp, pasal, masa, tahun);
     const QString no = noBukti.trimmed();
-    cDataGateway gw;
-    Recordset rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM DATPBK WHERE ") + periodWhere() +
-                                        QStringLiteral(" AND NoBuktiPBK = ?"),
-                                    p.values() + QVariantList{no});
-    if (rs.isEmpty())
-        throw LibraryError(QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(no));
+    const QString notFound = QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(no);
+    Recordset rs;
+    if (no == Draft) {
+        rs = DraftRows::open(Table, draftKey(p), QStringLiteral("*"), notFound);
+    } else {
+        cDataGateway gw;
+        rs = gw.OpenRecordset(QStringLiteral("SELECT * FROM DATPBK WHERE ") + periodWhere() +
+                                  QStringLiteral(" AND NoBuktiPBK = ?"),
+                              p.values() + QVariantList{no});
+        if (rs.isEmpty())
+            throw LibraryError(notFound);
+    }
     m_rs = rs;
     m_open = true;
     m_npwp = p.npwp;
@@ -337,19 +349,48 @@ void cPBK::SaveRecord(const QString &npwp, int pasal, int masa, int tahun, const
     TransactionGuard tx(gw.database());
     if (no != m_noBukti && countNumber(p, no) > 0)
         throw LibraryError(QStringLiteral("Nomor Bukti PemindahBukuan Tersebut Telah Dipakai"));
-    QStringList sets;
-    QVariantList values;
-    for (const Field &f : fields()) {
-        sets << QStringLiteral("%1 = ?").arg(QLatin1String(f.name));
-        values << m_rs.value(QLatin1String(f.name));
+    const bool draft = m_noBukti == Draft;
+    if (draft) {
+        // The draft becomes a row of its own, whatever other drafts of the
+        // period other clerks hold.
+        QStringList columns = {QStringLiteral("NPWP_WP"),          QStringLiteral("KODEPASAL"),
+                               QStringLiteral("MsPjkPBK"),         QStringLiteral("ThPjkPBK"),
+                               QStringLiteral("KD_PEMBETULAN_KE"), QStringLiteral("KD_JENIS_PAJAK")};
+        QVariantList values = p.values() + QVariantList{p.family->kdJenisPajak};
+        for (const Field &f : fields()) {
+            columns << QLatin1String(f.name);
+            values << m_rs.value(QLatin1String(f.name));
+        }
+        gw.ExecSQL(QStringLiteral("INSERT INTO DATPBK (%1) VALUES (?%2)")
+                       .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
+                   values);
+    } else {
+        QStringList sets;
+        QVariantList values;
+        for (const Field &f : fields()) {
+            sets << QStringLiteral("%1 = ?").arg(QLatin1String(f.name));
+            values << m_rs.value(QLatin1String(f.name));
+        }
+        gw.ExecSQL(QStringLiteral("UPDATE DATPBK SET %1 WHERE ").arg(sets.join(QStringLiteral(", "))) + periodWhere() +
+                       QStringLiteral(" AND NoBuktiPBK = ?"),
+                   values + p.values() + QVariantList{m_noBukti});
+        if (gw.RowsAffected() != 1)
+            throw LibraryError(QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(m_noBukti));
     }
-    gw.ExecSQL(QStringLiteral("UPDATE DATPBK SET %1 WHERE ").arg(sets.join(QStringLiteral(", "))) + periodWhere() +
-                   QStringLiteral(" AND NoBuktiPBK = ?"),
-               values + p.values() + QVariantList{m_noBukti});
-    if (gw.RowsAffected() != 1)
-        throw LibraryError(QStringLiteral("Data PBK Nomor %1 Tidak Ditemukan").arg(m_noBukti));
     PaymentTotals::requirePbkFits(p.npwp, p.family->pasal, p.month, p.year, p.revision);
     tx.commit();
+    // Should a transaction around the save still be rolled back, the record
+    // is again what it was, for another try.
+    TransactionGuard::onRollback(
+        [this, alive = std::weak_ptr<int>(m_alive), before = m_noBukti, rs = m_rs, open = m_open] {
+            if (alive.expired())
+                return;
+            m_noBukti = before;
+            m_rs = rs;
+            m_open = open;
+        });
+    if (draft)
+        DraftRows::drop(Table, draftKey(p));
     // The record now is the stored PBK under its number.
     OpenRecord(npwp, pasal, no, masa, tahun);
 }
@@ -358,11 +399,15 @@ void cPBK::DeleteRecord(const QString &npwp, int pasal, const QString &noBukti, 
 {
     const Period p = periodOf(npwp, pasal, masa, tahun);
     const QString no = noBukti.trimmed();
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE ") + periodWhere() + QStringLiteral(" AND NoBuktiPBK = ?"),
-               p.values() + QVariantList{no});
-    tx.commit();
+    if (no == Draft) {
+        DraftRows::drop(Table, draftKey(p)); // a draft was never stored
+    } else {
+        cDataGateway gw;
+        TransactionGuard tx(gw.database());
+        gw.ExecSQL(QStringLiteral("DELETE FROM DATPBK WHERE ") + periodWhere() + QStringLiteral(" AND NoBuktiPBK = ?"),
+                   p.values() + QVariantList{no});
+        tx.commit();
+    }
     if (m_open && no == m_noBukti && p.npwp == m_npwp && pasal == m_pasal && masa == m_masa && tahun == m_tahun)
         m_open = false;
 }

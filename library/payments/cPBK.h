@@ -12,7 +12,8 @@
 // period's list. A PBK is named by NPWP, article (21, 22, 23, 4, 15), number,
 // month and year; it is kept in the period's current revision (PaymentPeriod),
 // copied with the return into the next one. A new PBK is a draft under the
-// number "-" that the list makes; the draft is never listed, counted or summed.
+// number "-" that the list makes, held by this program run alone (DraftRows)
+// until it is stored: it is never written, listed, counted or summed.
 //
 // The record follows the certificates' pattern: the open PBK's row is rsData,
 // every Let… is a thin call into set(field, value), which refuses what the
@@ -34,10 +35,11 @@ public:
     // The list after OpenList, or the open PBK's row after OpenRecord.
     Recordset rsData() const { return m_rs; }
 
-    // True when the period holds a PBK under the number (the draft counts).
+    // True when the period holds a PBK under the number ("-": when this run
+    // holds the period's draft).
     bool IsPBKAda(const QString &npwp, int pasal, const QString &noBukti, int masa, int tahun);
-    // Writes the draft of the period afresh (a draft left behind is replaced),
-    // under the taxpayer of the profile: basis 1, the three dates today, amount
+    // Starts the draft of the period afresh (this run's earlier draft is
+    // replaced), under the taxpayer of the profile: basis 1, the three dates today, amount
     // 0, the Kepada block the taxpayer's name, address and NPWP, the Dari NPWP
     // "-", the rest empty or 0.
     void AddNew(int pasal, const QString &noBukti, int masa, int tahun);
@@ -111,4 +113,5 @@ private:
     bool m_open = false; // a PBK's row (not the list) is in m_rs
     QString m_npwp, m_noBukti;
     int m_pasal = 0, m_masa = 0, m_tahun = 0, m_revision = 0;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // expires with the record (a save's undo)
 };

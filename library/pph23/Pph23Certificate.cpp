@@ -77,8 +77,3 @@ void Pph23Certificate::postDeleted(const DocumentKey &key)
 {
     cF113318::dropFor(key, m_attachmentParent);
 }
-
-void Pph23Certificate::postDraftDropped(const DocumentKey &draft)
-{
-    cF113318::dropFor(draft, m_attachmentParent);
-}

@@ -34,7 +34,6 @@ protected:
 
     void postSaved(const DocumentKey &before, const DocumentKey &after) override;
     void postDeleted(const DocumentKey &key) override;
-    void postDraftDropped(const DocumentKey &draft) override;
 
 private:
     int m_attachmentParent;

@@ -80,10 +80,16 @@ void cF113318::InitLampiran(const QString &kdForm, const QString &npwp, const QS
     if (k.npwp.isEmpty() || k.noBukti.isEmpty())
         throw LibraryError(QStringLiteral("NPWP dan nomor bukti harus diisi"));
     const bool again = m_confirmed && m_key == k && m_parent == parent;
-    cDataGateway gw;
-    Recordset rs =
-        gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(k, parent));
-    m_new = rs.IsEOF() && !again; // confirmed values count as stored ones
+    // A draft certificate's attachment is its window's alone, in this object:
+    // nothing stored under the draft number is ever its.
+    const bool ofDraft = k.noBukti == Form().draftNumber;
+    Recordset rs;
+    if (!ofDraft) {
+        cDataGateway gw;
+        rs =
+            gw.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(k, parent));
+    }
+    m_new = (ofDraft || rs.IsEOF()) && !again; // confirmed values count as stored ones
     m_detached = false;
     m_rs = rs;
     if (again) {
@@ -221,8 +227,6 @@ void cF113318::Confirm()
     for (const FieldDef &f : Form().fields)
         m_snapshot.insert(f.name, m_rs.value(f.name));
     m_confirmed = true;
-    if (m_key.noBukti == Form().draftNumber)
-        SaveRecord();
 }
 
 void cF113318::SaveRecord()
@@ -262,12 +266,12 @@ void cF113318::CancelNew(const QString &npwp, const QString &kdForm, int month, 
 {
     if (noBukti.trimmed() != Form().draftNumber || kdForm.trimmed() != Table || !m_open)
         return;
-    DocumentKey draft = attachmentKey(npwp, month, year, revision, noBukti);
-    cDataGateway gw;
-    TransactionGuard tx(gw.database());
-    gw.ExecSQL(QStringLiteral("DELETE FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(draft, m_parent));
-    tx.commit();
-    m_open = false;
+    // Nothing of a draft's attachment was stored: its values go with the object.
+    if (m_key == attachmentKey(npwp, month, year, revision, noBukti)) {
+        m_open = false;
+        m_confirmed = false;
+        m_snapshot.clear();
+    }
 }
 
 void cF113318::DeleteRecord(const QString &npwp, const QString & /*kdForm*/, int month, int year, int revision,
@@ -293,8 +297,11 @@ void cF113318::follow(const DocumentKey &before, const DocumentKey &after, int p
     TransactionGuard tx(gw.database());
     if (!(from == to)) {
         gw.ExecSQL(QStringLiteral("DELETE FROM \"%1\" WHERE %2").arg(Table, Where), whereValues(to, parent));
-        gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET NOBUKTI = ? WHERE %2").arg(Table, Where),
-                   QVariantList{to.noBukti} + whereValues(from, parent));
+        // A draft has nothing stored to move: what lies under the draft number
+        // is no clerk's now (a database of an earlier version may hold one).
+        if (from.noBukti != Form().draftNumber)
+            gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET NOBUKTI = ? WHERE %2").arg(Table, Where),
+                       QVariantList{to.noBukti} + whereValues(from, parent));
     }
     gw.ExecSQL(QStringLiteral("UPDATE \"%1\" SET NPWPLT = ?, NmWPLT = ?, ALMLT = ? WHERE %2").arg(Table, Where),
                QVariantList{certificate.value(QStringLiteral("NPWPLT")), certificate.value(QStringLiteral("NmWPLT")),

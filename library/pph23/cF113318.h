@@ -8,10 +8,12 @@
 
 // The attachment of a Pasal 23 or Pasal 26 certificate for interest and
 // discount on a bond that is not traded. It is kept under its certificate's key
-// (the number, "-" while the certificate is a draft) and the parent's article
+// (the number; "-" while the certificate is a draft) and the parent's article
 // (KODE_PASAL 0: Pasal 23, 1: Pasal 26). The object holds its row in memory:
 // InitLampiran opens the stored attachment or starts a new one, the setters
-// change only the object, and SaveRecord stores it whole.
+// change only the object, and SaveRecord stores it whole. The attachment of a
+// draft certificate lives in the object alone until the certificate is stored
+// under its number.
 class cF113318
 {
 public:
@@ -20,8 +22,9 @@ public:
 
     // Opens the attachment of the certificate `noBukti` of the period, whose
     // article is `parent`: the values confirmed since this object was made, or
-    // else the stored attachment, or else a new one dated `tanggal` (the
-    // certificate's date) with the agent and counterparty given.
+    // else the stored attachment (none for a draft certificate), or else a new
+    // one dated `tanggal` (the certificate's date) with the agent and
+    // counterparty given.
     void InitLampiran(const QString &kdForm, const QString &npwp, const QString &namaWP, const QString &alamatWP,
                       const QString &npwpLT, const QString &namaLT, const QString &alamatLT, int month, int year,
                       int revision, const QString &noBukti, const QDate &tanggal, const QString &jenisDokumen,
@@ -70,15 +73,15 @@ public:
     CertificateRefusal refusal() const;
 
     // OK with Yes: the values count from now on (a later InitLampiran of this
-    // object opens them again, and the certificate's save stores them); an
-    // attachment of a draft certificate is stored at once under "-".
+    // object opens them again, and the certificate's save stores them under
+    // its number).
     void Confirm();
     bool isConfirmed() const { return m_confirmed; }
     // Stores the attachment under the number it holds, replacing what is
     // stored there, in one transaction; a refused one throws its refusal.
     void SaveRecord();
-    // Drops the attachment stored under the draft number "-" (of the article
-    // this object was opened for); any other number changes nothing.
+    // Drops the attachment of the draft certificate "-" this object holds (its
+    // confirmed values with it); any other number changes nothing.
     void CancelNew(const QString &npwp, const QString &kdForm, int month, int year, int revision,
                    const QString &noBukti);
     // Deletes the attachment of the certificate `noBukti` of form `kdForm`
@@ -87,9 +90,10 @@ public:
                       const QString &noBukti, const QString &jenisDokumen, const QString &kdJenisPajak);
 
     // Inside a certificate's save: its attachment moves from the number it was
-    // opened under to the number it is stored under, and takes its counterparty.
+    // opened under to the number it is stored under, and takes its counterparty
+    // (a draft's has nothing stored to move; its window stores it beside).
     static void follow(const DocumentKey &before, const DocumentKey &after, int parent, const Recordset &certificate);
-    // Inside a certificate's deletion or a draft's discarding.
+    // Inside a certificate's deletion.
     static void dropFor(const DocumentKey &certificate, int parent);
     // The stored attachment of a certificate number (the lowest article when
     // both are stored); empty when there is none.

@@ -1,6 +1,7 @@
 // A period's revisions: an older one stays as it was filed, and the copy into
 // the next revision takes the stored documents, never a draft.
 #include "tests/library/Taxpayer.h"
+#include "tests/support/Drafts.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/ValidCertificate.h"
@@ -186,9 +187,10 @@ private slots:
         QCOMPARE(ReturnClasses::open(f.kdForm, Npwp, 5, 2007, 1)->amount(cell), filed + 1000);
     }
 
-    // Every family's drafts (a certificate of each form, the Pasal 24 row, each
-    // payment form, the PBK) stay in the revision they were opened in; the
-    // stored certificates and the lists' headers kept under "-" go along.
+    // Every family's draft rows an earlier version left in the file (a
+    // certificate of each form, the Pasal 24 row, each payment form, the PBK)
+    // stay in the revision they were left in; the stored certificates and the
+    // lists' headers kept under "-" go along.
     void aCopyTakesTheStoredDocumentsOnly_data() { families_data(); }
     void aCopyTakesTheStoredDocumentsOnly()
     {
@@ -203,11 +205,15 @@ private slots:
                 form->table == QLatin1String("PPH24") ? QString::number(++n) : QStringLiteral("BP-%1").arg(++n);
             c.store(no);
             c.draft();
+            Drafts::leaveBehind(*form, Npwp, 5, 2007, 0);
             stored << form->table + QLatin1Char('|') + no;
         }
-        for (const PaymentForm *form : paymentFormsOf(pasal))
+        for (const PaymentForm *form : paymentFormsOf(pasal)) {
             Payment(*form).draft();
+            Drafts::leaveBehind(*form, Npwp, 5, 2007, 0);
+        }
         cPBK().AddNew(pasal, cPBK::Draft, 5, 2007);
+        Drafts::leaveBehindPbk(Npwp, pasal, 5, 2007, 0);
         if (pasal == 22)
             cD113202::post(Npwp, 5, 2007, 0, QStringLiteral("PREMIUM"));
         if (pasal == 15) {

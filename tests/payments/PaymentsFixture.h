@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/pph21/ReturnFixture.h"
+#include "tests/support/Drafts.h"
 
 #include "common/AppState.h"
 #include "library/core/ProgramFolder.h"
@@ -32,7 +33,8 @@ inline void pbk(int pasal, const QString &number, qint64 amount)
 {
     cPBK p;
     p.AddNew(pasal, QStringLiteral("-"), Month, Year);
-    if (number == QLatin1String("-")) { // a draft left behind, with an amount
+    if (number == QLatin1String("-")) { // a draft row an earlier version left behind, with an amount
+        Drafts::leaveBehindPbk(Npwp, pasal, Month, Year, 0);
         cDataGateway gw;
         gw.ExecSQL(QStringLiteral("UPDATE DATPBK SET JumlahPBK = ? WHERE NoBuktiPBK = '-' AND KODEPASAL = ?"),
                    {amount, pasal});

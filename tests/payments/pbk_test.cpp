@@ -59,11 +59,17 @@ private slots:
     {
         TestDb db;
         ReturnFixture::profile();
+        // A draft row an earlier version left in the database is never read.
+        cDataGateway().ExecSQL(QStringLiteral("INSERT INTO DATPBK (NPWP_WP, KODEPASAL, MsPjkPBK, ThPjkPBK,"
+                                              " KD_PEMBETULAN_KE, NoBuktiPBK, KD_JENIS_PAJAK, Nama, JumlahPBK)"
+                                              " VALUES (?, 21, ?, ?, 0, '-', '411121', 'LEFT BEHIND', 5)"),
+                               {Npwp, Month, Year});
         cPBK p;
         p.AddNew(21, QStringLiteral("-"), Month, Year);
-        cDataGateway().ExecSQL(QStringLiteral("UPDATE DATPBK SET Nama = 'LEFT BEHIND', JumlahPBK = 5"));
+        p.OpenRecord(Npwp, 21, QStringLiteral("-"), Month, Year);
+        p.LetNama(QStringLiteral("TYPED"));
         p.AddNew(21, QStringLiteral("-"), Month, Year);
-        QCOMPARE(rows(QStringLiteral("-")), 1);
+        QCOMPARE(rows(QStringLiteral("-")), 1); // the draft itself is never written
         QVERIFY(p.IsPBKAda(Npwp, 21, QStringLiteral("-"), Month, Year));
         QVERIFY(!p.IsPBKAda(Npwp, 22, QStringLiteral("-"), Month, Year));
         p.OpenRecord(Npwp, 21, QStringLiteral("-"), Month, Year);
@@ -97,7 +103,8 @@ private slots:
         p.LetNama(QStringLiteral("PT DARI"));
         QCOMPARE(rows(QStringLiteral("PBK-02")), 0); // nothing written before the save
         p.SaveRecord(Npwp, 21, Month, Year, QStringLiteral("-"));
-        QCOMPARE(rows(QStringLiteral("-")), 0);
+        QVERIFY(!p.IsPBKAda(Npwp, 21, QStringLiteral("-"), Month, Year));
+        QCOMPARE(rows(QStringLiteral("-")), 1); // the row an earlier version left, untouched
         QCOMPARE(listed(), QStringList({"PBK-01 150000", "PBK-02 1500001"}));
 
         // Renumbered: renamed, never copied; the old number is free again.

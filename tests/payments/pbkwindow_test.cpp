@@ -49,10 +49,13 @@ QStringList listed(QWidget *w)
     return out;
 }
 
+// Rows under the dash but the one an earlier version left (the fixture's, of
+// 999): a draft is never written.
 int drafts()
 {
     cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DATPBK WHERE NoBuktiPBK = '-'")).toInt();
+    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DATPBK WHERE NoBuktiPBK = '-' AND JumlahPBK IS NOT 999"))
+        .toInt();
 }
 
 QString name(QWidget *w)
@@ -92,8 +95,9 @@ private slots:
         QVERIFY(list.isNull() || list->isClosed());
         QVERIFY(host.menusLocked());
         QCOMPARE(w->windowTitle(), QStringLiteral("FORMULIR BUKTI PEMINDAH BUKUAN (RAr IVAD PASAL 21/26)"));
-        // A fresh draft, the one left behind replaced.
-        QCOMPARE(drafts(), 1);
+        // A fresh draft, held by this run alone: nothing written yet.
+        QCOMPARE(drafts(), 0);
+        QVERIFY(cPBK().IsPBKAda(Npwp, 21, QStringLiteral("-"), Month, Year));
         QCOMPARE(w->record()->get(QStringLiteral("JumlahPBK")).toLongLong(), 0);
         QCOMPARE(w->txtFld(0)->text(), QString());
         QCOMPARE(w->txtFld(10)->text(), QStringLiteral("PT ZUZO & ANAK"));
@@ -105,7 +109,7 @@ private slots:
         QCOMPARE(w->record()->get(QStringLiteral("OptSKPLB")).toString(), QStringLiteral("STP"));
 
         click(w, QStringLiteral("cmdTutup"));
-        QCOMPARE(drafts(), 0);
+        QVERIFY(!cPBK().IsPBKAda(Npwp, 21, QStringLiteral("-"), Month, Year));
         list = openNow<frmDaftarPBK>();
         QVERIFY(list);
         QVERIFY(host.menusLocked());
@@ -400,7 +404,7 @@ private slots:
         NO_SURPRISES(script);
     }
 
-    void deleteAndAFailingDraftDrop()
+    void deleteAndADraftDroppedWithoutAWrite()
     {
         TestDb db;
         PaymentsFixture::all();
@@ -420,10 +424,11 @@ private slots:
         QCOMPARE(listed(list), QStringList());
         QCOMPARE(get<QLineEdit>(list, QStringLiteral("txtJmlPBK"))->text(), QStringLiteral("0"));
 
+        // The draft was never written: dropping it deletes nothing, so a
+        // database refusing deletes has nothing to refuse.
         QPointer<frmPBK> w = newPbk(list);
         cDataGateway().ExecSQL(QStringLiteral("CREATE TRIGGER ZZ_NO_DELETE BEFORE DELETE ON DATPBK"
                                               " BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        script.answer(MsgResult::Ok, QStringLiteral("Menolak Perintah Program"));
         click(w, QStringLiteral("cmdTutup"));
         QVERIFY(openNow<frmDaftarPBK>()); // the closing went on
         QCOMPARE(App().intBaru, 1);

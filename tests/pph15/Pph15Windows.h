@@ -1,6 +1,9 @@
 #pragma once
 #include "tests/pph15/Pph15Period.h"
+#include "tests/support/Drafts.h"
 #include "tests/support/Drive.h"
+
+#include "library/documents/CertificateTables.h"
 
 #include "common/AppState.h"
 #include "common/CertificateWindow.h"
@@ -95,10 +98,12 @@ inline int stored(const char *table)
         .toInt();
 }
 
+// The drafts of a form's table this run holds (a draft is never written).
 inline int drafts(const char *table)
 {
-    cDataGateway gw;
-    return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI = '-'").arg(QLatin1String(table)))
-        .toInt();
+    for (const CertificateForm *f : CertificateTables::family(15) + CertificateTables::listedBeside(15))
+        if (f->table == QLatin1String(table))
+            return Drafts::held(*f, Npwp, Month, Year, Revision) ? 1 : 0;
+    return -1;
 }
 } // namespace Pph15Windows

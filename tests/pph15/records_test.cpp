@@ -2,6 +2,7 @@
 // the drafts, the numbering over the three forms, the row texts and the
 // superseded revision.
 #include "tests/pph15/Pph15Period.h"
+#include "tests/support/Drafts.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
@@ -88,7 +89,8 @@ private slots:
         QCOMPARE(f.GetJenisBukti().toInt(), 3);
         QCOMPARE(f.GetTarif().toString(), QStringLiteral("2.64"));
         cDataGateway gw;
-        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113314 WHERE NOBUKTI = '-'")).toInt(), 1);
+        QVERIFY(Drafts::held(f.form(), Npwp, Month, Year, Revision)); // held by this run, never written
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113314 WHERE NOBUKTI = '-'")).toInt(), 0);
         // Stored like every certificate: ALM the taxpayer's, ALMLT the counterparty's.
         a.LetNPWPLT(QStringLiteral("000000000000000"));
         a.LetNmWPLT(QStringLiteral("GARUDA"));

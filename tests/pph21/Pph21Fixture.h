@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/Drafts.h"
+
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateRecord.h"
 
@@ -48,6 +50,13 @@ inline void ladder2009()
         gw.ExecSQL(QStringLiteral(
                        "UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = 17 AND ITEM_PENGHASILAN = ?"),
                    {QString::fromLatin1(rates[i]), QStringLiteral("Lapisan%1").arg(i + 1)});
+}
+
+// Whether this run holds the form's draft of the period (a draft is never
+// written to the database).
+inline bool drafted(const CertificateForm &form, int revision = Revision)
+{
+    return Drafts::held(form, Npwp, Month, Year, revision);
 }
 
 inline int rows(const QString &table, const QString &noBukti)

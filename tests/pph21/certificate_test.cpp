@@ -21,7 +21,8 @@ private slots:
         {
             cF113301 r;
             newDraft(r);
-            QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
+            QVERIFY(drafted(cF113301::Form()));
+            QCOMPARE(rows(QStringLiteral("F113301"), Draft), 0); // held by the run, never written
             counterparty(r);
             r.LetB33(30000000);
             r.LetINVOICE(QStringLiteral("HADIAH LOMBA"));
@@ -30,6 +31,7 @@ private slots:
             r.SaveRecord();
         }
         QCOMPARE(rows(QStringLiteral("F113301"), Draft), 0);
+        QVERIFY(!drafted(cF113301::Form())); // stored: the draft is gone
         cF113301 r;
         open(r, QStringLiteral("000001/PPh21/2007"));
         QCOMPARE(r.GetB33().toLongLong(), 30000000);
@@ -72,12 +74,12 @@ private slots:
         r.Recalc(1);
         r.LetNoBukti(QStringLiteral("000007/PPh21/2007"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
-        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
+        QVERIFY(drafted(cF113301::Form()));
         QCOMPARE(r.GetB43().toLongLong(), 2000000);
         r.LetNoBukti(QStringLiteral("000008/PPh21/2007"));
         r.SaveRecord();
         QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000008/PPh21/2007")), 1);
-        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 0);
+        QVERIFY(!drafted(cF113301::Form()));
     }
 
     void saveRefusesAMissingNumber_data()
@@ -98,7 +100,8 @@ private slots:
         if (!number.isEmpty())
             r.LetNoBukti(number);
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
-        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
+        QVERIFY(drafted(cF113301::Form()));
+        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 0);
     }
 
     void aSupersededRevisionStoresNothing()
@@ -127,7 +130,7 @@ private slots:
         gw.ExecSQL(index, {Npwp, Month, Year, Revision + 1});
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
         QCOMPARE(rows(QStringLiteral("F113302"), QStringLiteral("000002")), 0);
-        QCOMPARE(rows(QStringLiteral("F113302"), Draft), 1);
+        QVERIFY(drafted(cF113302::Form()));
     }
 
     void cancelDropsOnlyTheDraft()
@@ -144,10 +147,10 @@ private slots:
         // The No answer on a certificate opened from the list passes no number.
         r.CancelNew(Npwp, Month, Year, Revision, QString());
         r.CancelNew(Npwp, Month, Year, Revision, QStringLiteral("000001"));
-        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 1);
+        QVERIFY(drafted(cF113301::Form()));
         QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 1);
         r.CancelNew(Npwp, Month, Year, Revision, Draft);
-        QCOMPARE(rows(QStringLiteral("F113301"), Draft), 0);
+        QVERIFY(!drafted(cF113301::Form()));
         QCOMPARE(rows(QStringLiteral("F113301"), QStringLiteral("000001")), 1);
 
         // A stored certificate is never replaced by AddNew.
@@ -163,7 +166,9 @@ private slots:
     {
         TestDb db;
         {
-            // A draft left behind, as after the program was ended with a window open.
+            // A draft of this run typed in and left, as by a window closed
+            // without its closing steps; and one an earlier version left in
+            // the database, as after the program was ended with a window open.
             cF113302 left;
             newDraft(left);
             left.LetB13(5000000);
@@ -171,11 +176,14 @@ private slots:
             left.Recalc(1);
             left.RefreshData();
             cDataGateway gw;
-            gw.ExecSQL(QStringLiteral("UPDATE F113302 SET B13 = 5000000, NmWPLT = 'BUDI' WHERE NOBUKTI = ?"), {Draft});
+            gw.ExecSQL(QStringLiteral("INSERT INTO F113302 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
+                                      " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, B13, NmWPLT)"
+                                      " VALUES (?, 'F113302', '03', ?, ?, ?, ?, '111', 5000000, 'BUDI')"),
+                       {Npwp, Month, Year, Revision, Draft});
         }
         cF113302 r;
         newDraft(r);
-        QCOMPARE(rows(QStringLiteral("F113302"), Draft), 1);
+        QCOMPARE(rows(QStringLiteral("F113302"), Draft), 1); // the earlier version's, left as it lies
         QCOMPARE(r.GetB13().toLongLong(), 0);
         QVERIFY(r.rsData().isNull(QStringLiteral("NmWPLT")));
     }

@@ -2,6 +2,7 @@
 #include "tests/pph21/CertWindowFixture.h"
 #include "tests/support/Drive.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
@@ -78,7 +79,7 @@ private slots:
         FakeHost host;
         MsgBoxScript script;
         QPointer<frmF113302> w = open<frmF113302>();
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QVERIFY(Pph21Fixture::drafted(cF113302::Form()));
         QCOMPARE(App().strNoBukti, Draft);
         QVERIFY(host.menusLocked());
         QVERIFY(button(w, "cmdCetak")->isHidden());
@@ -88,7 +89,7 @@ private slots:
         click(w, "cmdTutup");
         settle();
         QVERIFY(w.isNull());
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0);
+        QVERIFY(!Pph21Fixture::drafted(cF113302::Form()));
         QVERIFY(!listShown(host));
         QVERIFY(host.menusUnlocked());
         QCOMPARE(App().intBaru, qint16(1));
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
         // The next draft stands ready in the same window.
         QVERIFY(!w.isNull());
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QVERIFY(Pph21Fixture::drafted(cF113302::Form()));
         QVERIFY(npwpBox(w)->digits().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
         QVERIFY(box(w, 1)->isReadOnly());
@@ -192,7 +193,7 @@ private slots:
         // The reason, never the success message; the certificate is not stored.
         QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
         QCOMPARE(stored(Table), 0);
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1);
+        QVERIFY(Pph21Fixture::drafted(cF113302::Form()));
         QCOMPARE(w->record()->get(QStringLiteral("B23")).toLongLong(), 1000000);
         // Once the register takes rows again, the same certificate is stored.
         gw.ExecSQL(QStringLiteral("DROP TRIGGER refuse_partner"));
@@ -200,6 +201,43 @@ private slots:
         click(w, "cmdSimpan");
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(stored(Table), 1);
+        QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
+        click(w, "cmdTutup");
+    }
+
+    // The certificate written, the commit then refused: nothing is stored,
+    // the window keeps its draft and what was typed, and Simpan once the
+    // other user is gone stores it once.
+    void aRefusedCommitLeavesTheDraftForAnotherTry()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        fill(w);
+        {
+            ShortWaits waits;
+            OtherUser reader;
+            reader.holdRead();
+            script.answer(MsgResult::Yes, QStringLiteral("Apakah Data"))
+                .answer(MsgResult::Ok, QStringLiteral("Data Sedang Diubah Oleh Pengguna Lain, Silahkan Ulangi"));
+            click(w, "cmdSimpan");
+            QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+            QCOMPARE(stored(Table), 0);
+        }
+        QVERIFY(Pph21Fixture::drafted(cF113302::Form()));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("000007") + suffix());
+        QCOMPARE(w->record()->get(QStringLiteral("B23")).toLongLong(), 1000000);
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        QCOMPARE(stored(Table), 1);
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT B23 FROM F113302 WHERE NOBUKTI = ?"),
+                           {QStringLiteral("000007") + suffix()})
+                     .toLongLong(),
+                 1000000);
         QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
         click(w, "cmdTutup");
     }
@@ -220,7 +258,7 @@ private slots:
         script.answer(MsgResult::No, QStringLiteral("Apakah Data"));
         click(w, "cmdSimpan");
         QCOMPARE(stored(Table), 0);
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 1); // a fresh draft
+        QVERIFY(Pph21Fixture::drafted(cF113302::Form())); // a fresh draft
         QVERIFY(box(w, 6)->text() != QStringLiteral("1.000.000"));
         QVERIFY(npwpBox(w)->digits().isEmpty());
         QVERIFY(script.failures().isEmpty());
@@ -364,7 +402,7 @@ private slots:
         QCOMPARE(box(w, 2)->text(), mine);
         QCOMPARE(npwpBox(w)->digits(), QStringLiteral("000000000000000"));
         QCOMPARE(box(w, 6)->text(), QStringLiteral("2.000.000"));
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0);
+        QVERIFY(!Pph21Fixture::drafted(cF113302::Form()));
         QVERIFY(enter(w, 2, mine)); // its own number
         script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
         QVERIFY(!enter(w, 2, QStringLiteral("5")));
@@ -414,7 +452,7 @@ private slots:
         const QString mine = storeOne(QStringLiteral("000009") + suffix());
         period(false);
         QPointer<frmF113302> w = open<frmF113302>();
-        QCOMPARE(Pph21Fixture::rows(Table, Draft), 0); // no draft in an older revision
+        QVERIFY(!Pph21Fixture::drafted(cF113302::Form())); // no draft in an older revision
         QVERIFY(!button(w, "cmdSimpan")->isEnabled());
         click(w, "cmdTutup");
         settle();

@@ -92,12 +92,13 @@ inline void payments()
     pay(0, QStringLiteral("SOLAR"), QStringLiteral("3333333333333333"), 5000000, 15000);
     pay(1, QStringLiteral("SOLAR"), Nil, 3333333, 9999, QStringLiteral("013121660091000"),
         QStringLiteral("CV SUMBER REJEKI"), QStringLiteral("JL. PASAR BARU 5 KUDUS"), 25);
-    // A draft left behind with an amount typed in.
-    auto d = record(0);
-    newDraft(*d, 0, QStringLiteral("PREMIUM"));
+    // A draft row with an amount typed in, as an earlier version left its drafts.
+    const PaymentForm &f = MigasPayment::formOf(0);
     cDataGateway().ExecSQL(
-        QStringLiteral("UPDATE DAT_SSP_PPh22 SET JMLBRUTO = 99000000, PPH = 247500 WHERE NOBUKTI = '-'"
-                       " AND KD_FORM = 'PPh22MigasFinal'"));
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
+                       " NOBUKTI, KD_JENIS_PAJAK, PENJUALAN, SEQ, JMLBRUTO, PPH)"
+                       " VALUES (?, ?, ?, ?, ?, ?, '-', '112', 'PREMIUM', 0, 99000000, 247500)"),
+        {Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision});
 }
 
 inline cD113202 list(const QString &penjualan, int revision = Revision)

@@ -6,6 +6,7 @@
 #include "library/pph22/cF113303.h"
 #include "library/pph22/cF113304.h"
 #include "library/pph22/cF113305.h"
+#include "tests/support/Drafts.h"
 
 #include <QDate>
 
@@ -145,7 +146,14 @@ inline void certificates()
         c.LetINVOICE(QStringLiteral("INV-0501"));
         store(c, number(5), 21);
     }
-    // A draft left open in a window: counted nowhere.
+    // A draft row with an amount, as an earlier version left its drafts in
+    // the file, and a draft open in a window: each counted nowhere.
+    {
+        cF113304 left;
+        newDraft(left);
+        Drafts::leaveBehind(left.form(), Npwp, Month, Year, Revision);
+        cDataGateway().ExecSQL(QStringLiteral("UPDATE F113304 SET B13 = 999000000 WHERE NOBUKTI = '-'"));
+    }
     cF113304 draft;
     newDraft(draft);
     draft.LetB13(qint64(999000000));

@@ -2,6 +2,7 @@
 // rule, the save with its header and counterparty, the list per commodity,
 // its header, the return's rows 6a and 6b.
 #include "tests/pph22/MigasFixture.h"
+#include "tests/support/Drafts.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
@@ -111,7 +112,9 @@ private slots:
         newDraft(r, 0, QStringLiteral("PREMIUM"), jnsWP, setting);
         r.LetJMLBRUTO(5);
         newDraft(r, 0, QStringLiteral("PREMIUM"), jnsWP, setting); // replaces the first
-        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-'"), 1);
+        const PaymentForm &f = MigasPayment::formOf(0);
+        QVERIFY(Drafts::held(f, Npwp, Month, Year, Revision, QStringLiteral("PREMIUM")));
+        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22"), 0); // a draft is never written
         QCOMPARE(r.get(ownBlock).toString(), Npwp);
         QVERIFY(r.get(otherBlock).isNull());
         QCOMPARE(r.get("NTTP").toString(), QString());
@@ -122,10 +125,9 @@ private slots:
         // open one only, and never a stored payment.
         cPPh22MigasFinal other;
         newDraft(other, 0, QStringLiteral("SOLAR"), jnsWP, setting);
-        const PaymentForm &f = MigasPayment::formOf(0);
         r.CancelNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, Draft, "112", Nama, Alamat, setting);
-        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND PENJUALAN = 'SOLAR'"), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM DAT_SSP_PPh22"), 1);
+        QVERIFY(!Drafts::held(f, Npwp, Month, Year, Revision, QStringLiteral("PREMIUM")));
+        QVERIFY(Drafts::held(f, Npwp, Month, Year, Revision, QStringLiteral("SOLAR")));
     }
 
     void ntppAndSequenceRules()

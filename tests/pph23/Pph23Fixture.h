@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/Drafts.h"
+
 #include "library/core/Scaled.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateRecord.h"
@@ -21,6 +23,12 @@ inline void newDraft(CertificateRecord &r, const QDate &date = QDate(Year, Month
     r.RefreshData();
     r.Recalc(1);
     r.LetTanggal(date);
+}
+
+// Whether this run holds the form's draft of the period (never written).
+inline bool drafted(const CertificateForm &form)
+{
+    return Drafts::held(form, Npwp, Month, Year, Revision);
 }
 
 inline void open(CertificateRecord &r, const QString &noBukti)

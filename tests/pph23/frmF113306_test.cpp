@@ -74,7 +74,7 @@ private slots:
         MsgBoxScript script;
         QPointer<frmF113306> w = open<frmF113306>();
         QCOMPARE(w->windowTitle(), QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"));
-        QCOMPARE(rows(QStringLiteral("F113306"), Draft), 1);
+        QVERIFY(drafted(cF113306::Form()));
         QCOMPARE(App().strNoBukti, Draft);
         QVERIFY(host.menusLocked());
         QCOMPARE(focused(), npwpBox(w));
@@ -99,7 +99,7 @@ private slots:
         click(w, "cmdTutup");
         settle();
         QVERIFY(w.isNull());
-        QCOMPARE(rows(QStringLiteral("F113306"), Draft), 0);
+        QVERIFY(!drafted(cF113306::Form()));
         QVERIFY(host.menusUnlocked());
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
     }
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("F113306")), 1);
         QCOMPARE(rows(QStringLiteral("F113306"), QStringLiteral("000001") + suffix()), 1);
         // The next draft stands ready, its services emptied.
-        QCOMPARE(rows(QStringLiteral("F113306"), Draft), 1);
+        QVERIFY(drafted(cF113306::Form()));
         QVERIFY(npwpBox(w)->digits().isEmpty());
         QVERIFY(box(w, 7)->text().isEmpty());
         QVERIFY(combo(w, 0)->currentText().isEmpty());
@@ -412,7 +412,7 @@ private slots:
         script.answer(MsgResult::No, Question);
         click(w, "cmdSimpan");
         QCOMPARE(stored(QStringLiteral("F113306")), 1);
-        QCOMPARE(rows(QStringLiteral("F113306"), Draft), 1); // a fresh draft
+        QVERIFY(drafted(cF113306::Form())); // a fresh draft
         QCOMPARE(field(w, "A13").toLongLong(), 0);
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         click(w, "cmdTutup");

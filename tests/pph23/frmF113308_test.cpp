@@ -27,7 +27,7 @@ private slots:
         MsgBoxScript script;
         QPointer<frmF113308> w = open<frmF113308>();
         QCOMPARE(w->windowTitle(), QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 26"));
-        QCOMPARE(rows(QStringLiteral("F113308"), Draft), 1);
+        QVERIFY(drafted(cF113308::Form()));
         QCOMPARE(button(w, "cmdLampiran")->text(), QStringLiteral("&Lampiran Bukti Potong Pasal 26"));
         header(w);
         QCOMPARE(box(w, 7)->text(), QStringLiteral("000001") + suffix()); // the Pasal 23 numbering
@@ -76,7 +76,7 @@ private slots:
         click(w, "cmdTutup");
         settle();
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
-        QCOMPARE(rows(QStringLiteral("F113308"), Draft), 0);
+        QVERIFY(!drafted(cF113308::Form()));
     }
 
     void noticeIsNotShownAgainOnReturn()
@@ -163,7 +163,7 @@ private slots:
         click(w, "cmdSimpan");
         QVERIFY2(script.failures().isEmpty(), qPrintable(failures(script)));
         QCOMPARE(stored(QStringLiteral("F113308")), 1);
-        QCOMPARE(rows(QStringLiteral("F113308"), Draft), 1); // the next draft
+        QVERIFY(drafted(cF113308::Form())); // the next draft
         click(w, "cmdTutup");
     }
 };

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(box(w, 15)->text(), QStringLiteral("4.750.000"));
         QCOMPARE(box(w, 39)->text(), QStringLiteral("712.500"));
         QCOMPARE(box(w, 40)->text(), QStringLiteral("tujuh ratus dua belas ribu lima ratus Rupiah"));
-        QCOMPARE(attachments(Draft), 1); // a draft's attachment is kept under "-"
+        QCOMPARE(attachments(Draft), 0); // a draft's attachment waits in its window, never under "-"
         // The certificate's save stores it under the certificate's number.
         script.answer(MsgResult::Yes, Question).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
         click(w, "cmdSimpan");
@@ -263,16 +263,16 @@ private slots:
             cF113306 r;
             newDraft(r);
             counterparty(r);
-            cF113318 a;
-            a.InitLampiran(QStringLiteral("F113318"), Npwp, QString(), QString(), QString(), QString(), QString(),
-                           Month, Year, Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"),
-                           QStringLiteral("114"), 0, 0);
-            a.set(QStringLiteral("k2"), 2000000);
-            a.Confirm();
             r.LetA33(2000000);
             r.LetNoBukti(number);
             r.Recalc(1);
             r.SaveRecord();
+            cF113318 a;
+            a.InitLampiran(QStringLiteral("F113318"), Npwp, QString(), QString(), QString(), QString(), QString(),
+                           Month, Year, Revision, number, QDate(Year, Month, 15), QStringLiteral("06"),
+                           QStringLiteral("114"), 0, 0);
+            a.set(QStringLiteral("k2"), 2000000);
+            a.SaveRecord();
         }
         fromList(number);
         QPointer<frmF113306> w = open<frmF113306>();

@@ -29,12 +29,12 @@ QString netOfCode(const char *code)
 
 // The attachment of a certificate about to be saved: a bond sold at a loss
 // that its interest outweighs (F113306), or a gain (F113308).
-void attachment(int parent, qint64 h1, qint64 i1, qint64 k2, int notWithheld)
+void attachment(const QString &number, int parent, qint64 h1, qint64 i1, qint64 k2, int notWithheld)
 {
     cF113318 a;
     a.InitLampiran(QStringLiteral("F113318"), Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                    QStringLiteral("000000000000000"), QStringLiteral("BUDI"), QStringLiteral("JL. MAWAR 2"), Month,
-                   Year, Revision, Draft, QDate(Year, Month, 15), QStringLiteral("06"), QStringLiteral("114"), parent,
+                   Year, Revision, number, QDate(Year, Month, 15), QStringLiteral("06"), QStringLiteral("114"), parent,
                    0);
     a.set(QStringLiteral("a1"), QStringLiteral("OBLIGASI PT KERETA <SERI B>"));
     a.set(QStringLiteral("b1"), 100000000);
@@ -48,7 +48,7 @@ void attachment(int parent, qint64 h1, qint64 i1, qint64 k2, int notWithheld)
     a.set(QStringLiteral("k2"), k2);
     a.LetoptPPhPs23(notWithheld);
     a.Recalc(1);
-    a.Confirm();
+    a.SaveRecord();
 }
 
 void certificates()
@@ -57,7 +57,6 @@ void certificates()
         cF113306 r;
         newDraft(r);
         counterparty(r);
-        attachment(0, 100000000, 99000000, 1500000, 0);
         r.LetA13(10000000);
         r.LetA23(2500000);
         r.LetA33(500000);
@@ -80,6 +79,7 @@ void certificates()
         r.LetNoBukti(QStringLiteral("000001/PPh23"));
         r.Recalc(1);
         r.SaveRecord();
+        attachment(QStringLiteral("000001/PPh23"), 0, 100000000, 99000000, 1500000, 0);
     }
     {
         cF113307 r;
@@ -94,7 +94,6 @@ void certificates()
         cF113308 r;
         newDraft(r, QDate(Year, Month, 20));
         counterparty(r);
-        attachment(1, 50000000, 52000000, 2000000, 0);
         r.LetA12(100000000);
         r.LetA14(QStringLiteral("10.00"));
         r.LetA22(4000000);
@@ -105,6 +104,7 @@ void certificates()
         r.LetNoBukti(QStringLiteral("000003/PPh23"));
         r.Recalc(1);
         r.SaveRecord();
+        attachment(QStringLiteral("000003/PPh23"), 1, 50000000, 52000000, 2000000, 0);
     }
 }
 } // namespace

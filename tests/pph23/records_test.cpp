@@ -8,6 +8,7 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
+#include "library/core/TransactionGuard.h"
 #include "library/pph23/cD113205.h"
 #include "library/pph23/cF113306.h"
 #include "library/pph23/cF113307.h"
@@ -325,13 +326,18 @@ private slots:
         QCOMPARE(a.Getk2(), qint64(1000000));
         QCOMPARE(a.Getj2(), qint64(5));
         QCOMPARE(a.GetJML(), qint64(1000005));
-        // A draft's attachment is stored under "-" at once.
+        // A draft's attachment is its object's alone: confirmed, it reopens
+        // from the object, and nothing is stored under "-".
         cF113318 d;
         openAttachment(d, Draft, 1);
         d.set(QStringLiteral("k2"), 300);
         d.Confirm();
-        QCOMPARE(attachments(Draft, 1), 1);
-        QCOMPARE(attachments(Draft, 0), 0);
+        openAttachment(d, Draft, 1);
+        QCOMPARE(d.Getk2(), qint64(300));
+        QCOMPARE(attachments(Draft, 1), 0);
+        cF113318 fresh; // another clerk's attachment of a draft of the period starts new
+        openAttachment(fresh, Draft, 1);
+        QCOMPARE(fresh.Getk2(), qint64(0));
     }
 
     void anAttachmentKeepsItsWindowsRules()
@@ -348,7 +354,7 @@ private slots:
         QCOMPARE(attachments(Draft, 0), 0);
         d.LetoptPPhPs23(1);
         d.Confirm();
-        QCOMPARE(attachments(Draft, 0), 1);
+        QVERIFY(d.isConfirmed());
         // One stored before the rule opens as it is and goes with its certificate
         // saved again; changed and saved itself, it is refused.
         const QString number = storeF113306(QStringLiteral("000001/PPh23"));
@@ -383,7 +389,8 @@ private slots:
     {
         TestDb db;
         // A draft with a confirmed attachment, saved under its number: the
-        // attachment follows, with the certificate's counterparty.
+        // attachment is stored beside it (as its window does), with the
+        // certificate's counterparty and number.
         cF113306 r;
         newDraft(r);
         cF113318 a;
@@ -396,7 +403,16 @@ private slots:
         r.LetA33(1250000);
         r.LetNoBukti(QStringLiteral("000001/PPh23"));
         r.Recalc(1);
-        r.SaveRecord();
+        {
+            TransactionGuard tx;
+            r.SaveRecord();
+            a.LetNPWPLT(QStringLiteral("000000000123000"));
+            a.LetNmWPLT(QStringLiteral("TOKO BARU"));
+            a.LetALMLT(QStringLiteral("JL. BARU"));
+            a.LetNoBukti(QStringLiteral("000001/PPh23"));
+            a.SaveRecord();
+            tx.commit();
+        }
         QCOMPARE(attachments(Draft, 0), 0);
         QCOMPARE(attachments(QStringLiteral("000001/PPh23"), 0), 1);
         Recordset stored = cF113318::stored(Npwp, Month, Year, Revision, QStringLiteral("000001/PPh23"));
@@ -416,26 +432,31 @@ private slots:
                                 QStringLiteral("000009/PPh23"), QStringLiteral("06"), QStringLiteral("114"));
     }
 
-    void droppedDraftsTakeTheirAttachment()
+    // What lies under "-" in a database of an earlier version (a draft's
+    // attachment stored at once) belongs to no certificate: a new draft's
+    // attachment starts new, and a draft saved under its number takes none.
+    void aLeftoverDraftAttachmentGoesToNoCertificate()
     {
         TestDb db;
-        cF113308 r;
+        cDataGateway().ExecSQL(
+            QStringLiteral("INSERT INTO F113318 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
+                           " NOBUKTI, KD_JENIS_PAJAK, KODE_PASAL, NmWPLT, k2, JML)"
+                           " VALUES (?, 'F113318', '06', ?, ?, ?, '-', '114', 0, 'SISA', 777, 777)"),
+            {Npwp, Month, Year, Revision});
+        cF113306 r;
         newDraft(r);
         cF113318 a;
-        openAttachment(a, Draft, 1);
-        a.set(QStringLiteral("k2"), 1000);
-        a.Confirm();
-        cF113318 other; // the Pasal 23 draft's attachment is another one
-        openAttachment(other, Draft, 0);
-        other.set(QStringLiteral("k2"), 1000);
-        other.Confirm();
+        openAttachment(a, Draft, 0);
+        QCOMPARE(a.Getk2(), qint64(0));
+        counterparty(r);
+        r.LetA13(1000000);
+        r.LetNoBukti(QStringLiteral("000001/PPh23"));
+        r.Recalc(1);
+        r.SaveRecord();
+        QCOMPARE(attachments(QStringLiteral("000001/PPh23"), 0), 0);
+        QCOMPARE(attachments(Draft, 0), 1); // left as it lies, never printed or listed
         r.CancelNew(Npwp, Month, Year, Revision, Draft);
-        QCOMPARE(attachments(Draft, 1), 0);
         QCOMPARE(attachments(Draft, 0), 1);
-        // A leftover "-" attachment is dropped with a new draft of its article.
-        cF113306 p;
-        newDraft(p);
-        QCOMPARE(attachments(Draft, 0), 0);
     }
 
     void oneNumberingForTheFamily()

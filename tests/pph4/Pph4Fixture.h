@@ -1,6 +1,9 @@
 #pragma once
+#include "tests/support/Drafts.h"
+
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateRecord.h"
+#include "library/documents/CertificateTables.h"
 
 #include <QDate>
 
@@ -57,5 +60,16 @@ inline int rows(const QString &table, const QString &noBukti)
 {
     cDataGateway gw;
     return gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOBUKTI = ?").arg(table), {noBukti}).toInt();
+}
+
+// The drafts of a form's table: the one this run holds (a draft is never
+// written) and any row under the dash in the file.
+inline int drafts(const QString &table)
+{
+    int n = rows(table, Draft);
+    for (const CertificateForm *f : CertificateTables::family(4))
+        if (f->table == table && Drafts::held(*f, Npwp, Month, Year, Revision))
+            ++n;
+    return n;
 }
 } // namespace Pph4Fixture

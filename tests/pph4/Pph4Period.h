@@ -137,11 +137,13 @@ inline void certificates()
         r.LetB33(25000000);
         keep(r, 11, "012121212121000", "PT PEMOTONG JASA");
     }
-    // A draft with an amount: never listed, never counted.
-    cF113312 draft;
-    newDraft(draft, 1);
+    // A draft row with an amount, as an earlier version kept its drafts:
+    // never listed, never counted.
     cDataGateway().ExecSQL(
-        QStringLiteral("UPDATE F113312 SET JmlBruto = 999000000, PPhDiptg = 99900000 WHERE NOBUKTI = '-'"));
+        QStringLiteral("INSERT INTO F113312 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE,"
+                       " NOBUKTI, KD_JENIS_PAJAK, JenisBukti, JmlBruto, PPhDiptg)"
+                       " VALUES (?, 'F113312', '05', ?, ?, ?, '-', '113', 1, 999000000, 99900000)"),
+        {Npwp, Month, Year, Revision});
 }
 
 inline void payments()

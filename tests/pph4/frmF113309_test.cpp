@@ -78,7 +78,7 @@ private slots:
         QPointer<frmF113309> w = open<frmF113309>();
         QCOMPARE(w->windowTitle(), QStringLiteral("BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN"));
         QVERIFY(host.menusLocked());
-        QCOMPARE(rows(Table, Draft), 1);
+        QCOMPARE(drafts(Table), 1);
         QCOMPARE(App().strNoBukti, Draft);
         QVERIFY(box(w, 0)->text().isEmpty()); // the draft's dash is never shown
         QCOMPARE(named<QDateEdit>(w, QStringLiteral("DTPicker3"))->date(), Setting);
@@ -116,7 +116,7 @@ private slots:
         settle();
         expectClean(script);
         QVERIFY(w.isNull());
-        QCOMPARE(rows(Table, Draft), 0);
+        QCOMPARE(drafts(Table), 0);
         QVERIFY(host.menusUnlocked());
     }
 
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(r.rsData().text(QStringLiteral("INVOICE")), QStringLiteral("UNDIAN MEI"));
         QCOMPARE(r.GetTanggal(), Setting);
         // The next draft: empty, dated, the focus on the NPWP box.
-        QCOMPARE(rows(Table, Draft), 1);
+        QCOMPARE(drafts(Table), 1);
         QVERIFY(named<NpwpEdit>(w, QStringLiteral("mskNPWPLT"))->digits().isEmpty());
         QVERIFY(box(w, 0)->text().isEmpty());
         QCOMPARE(box(w, 5)->text(), QStringLiteral("0"));
@@ -302,7 +302,7 @@ private slots:
         script.answer(MsgResult::No, QStringLiteral("Apakah Data"));
         click(w, QStringLiteral("cmdSimpan"));
         QCOMPARE(stored(Table), 1);
-        QCOMPARE(rows(Table, Draft), 1);
+        QCOMPARE(drafts(Table), 1);
         QCOMPARE(box(w, 5)->text(), QStringLiteral("0"));
         QCOMPARE(partners(QStringLiteral("000000000000000")), 1);
         expectClean(script);
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(!named<QPushButton>(w, QStringLiteral("cmdCetak"))->isHidden());
         QCOMPARE(box(w, 0)->text(), mine);
         QCOMPARE(box(w, 5)->text(), QStringLiteral("2.000.000"));
-        QCOMPARE(rows(Table, Draft), 0);
+        QCOMPARE(drafts(Table), 0);
         QVERIFY(enter(w, 0, mine)); // its own number
         script.answer(MsgResult::Ok, QStringLiteral("Nomor Bukti Tersebut Telah Dipakai"));
         QVERIFY(!enter(w, 0, QStringLiteral("5")));
@@ -351,7 +351,7 @@ private slots:
         const QString mine = storeOne(QStringLiteral("000009/PPH4"));
         period(false);
         QPointer<frmF113309> w = open<frmF113309>();
-        QCOMPARE(rows(Table, Draft), 0);
+        QCOMPARE(drafts(Table), 0);
         QVERIFY(!named<QPushButton>(w, QStringLiteral("cmdSimpan"))->isEnabled());
         click(w, QStringLiteral("cmdTutup"));
         settle();

@@ -30,11 +30,11 @@ private slots:
         TestDb db;
         cF113309 r;
         newDraft(r);
-        QCOMPARE(rows(QStringLiteral("F113309"), Draft), 1);
+        QCOMPARE(drafts(QStringLiteral("F113309")), 1);
         QCOMPARE(r.GetTanggal(), Setting);
         newDraft(r, 0, QDate(2007, 6, 2)); // set up outside the period: its first day
         QCOMPARE(r.GetTanggal(), QDate(Year, Month, 1));
-        QCOMPARE(rows(QStringLiteral("F113309"), Draft), 1);
+        QCOMPARE(drafts(QStringLiteral("F113309")), 1);
         // The dash is the draft's: never a certificate's number.
         counterparty(r);
         r.LetB12(QStringLiteral("UNDIAN"));
@@ -43,7 +43,7 @@ private slots:
         r.LetNoBukti(Draft);
         QVERIFY_THROWS_EXCEPTION(LibraryError, r.SaveRecord());
         store(r, QStringLiteral("000001/PPH4"));
-        QCOMPARE(rows(QStringLiteral("F113309"), Draft), 0);
+        QCOMPARE(drafts(QStringLiteral("F113309")), 0);
         QVERIFY(r.CekNoBukti(Npwp, Year, Draft, Revision).isEmpty());
         // The windows' own argument lists reach the same record.
         cF113309 keyed;
@@ -81,7 +81,7 @@ private slots:
         ValidCertificate::fill(bond);
         bond.LetNoBukti(QStringLiteral("000007/PPH4"));
         QVERIFY_THROWS_EXCEPTION(LibraryError, bond.SaveRecord());
-        QCOMPARE(rows(QStringLiteral("F113317"), Draft), 1);
+        QCOMPARE(drafts(QStringLiteral("F113317")), 1);
     }
 
     void postingsAreChecked()

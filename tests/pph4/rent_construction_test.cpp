@@ -213,7 +213,7 @@ private slots:
         settle();
         expectClean(script);
         QVERIFY(w.isNull());
-        QCOMPARE(rows(QStringLiteral("F113312"), Draft), 0);
+        QCOMPARE(drafts(QStringLiteral("F113312")), 0);
     }
 
     void anOlderRevisionFocusesTutup()

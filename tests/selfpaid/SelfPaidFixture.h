@@ -1,5 +1,6 @@
 #pragma once
 #include "common/AppState.h"
+#include "tests/support/Drafts.h"
 
 #include "library/core/cDataGateway.h"
 #include "library/pph15/cF113205.h"
@@ -162,8 +163,10 @@ inline void payments()
     pay(Kind::TradeOffice, {QStringLiteral("3000000000000001"), 8, 4545455, 20000, {}, NilImporter});
     pay(Kind::TradeOffice, {QStringLiteral("3000000000000002"), 9, 10000000, 44000, {}, Importer});
     for (Kind k : {Kind::Rent, Kind::Construction, Kind::Shipping, Kind::TradeOffice}) {
+        // A draft row with amounts, as an earlier version left its drafts.
         auto d = record(k);
         newDraft(*d);
+        Drafts::leaveBehind(d->form(), Npwp, Month, Year, Revision);
         cDataGateway().ExecSQL(QStringLiteral("UPDATE DAT_SSP_PPh22 SET JMLBRUTO = 999000000, PPH = 9990000"
                                               " WHERE NOBUKTI = '-' AND KD_FORM = ?"),
                                {d->form().kdForm});

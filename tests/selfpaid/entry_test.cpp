@@ -152,14 +152,16 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(0)"));
         for (int i : {0, 1, 13})
             QCOMPARE(box(w, i)->text(), QString());
-        QCOMPARE(
-            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")),
-            1);
+        const PaymentForm &rent = SelfPaidPayment::formOf(Kind::Rent);
+        QVERIFY(Drafts::held(rent, Npwp, Month, Year, Revision));
         w->closeWindow();
         QCOMPARE(listsShown, QStringList{QStringLiteral("frmDSewaTanahBangunan")});
+        QVERIFY(!Drafts::held(rent, Npwp, Month, Year, Revision));
+        // The row an earlier version left is neither taken nor dropped.
         QCOMPARE(
-            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'")),
-            0);
+            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NOBUKTI = '-' AND KD_FORM = 'FSewaTnhBgn'"
+                                 " AND JMLBRUTO = 999000000")),
+            1);
     }
 
     // A stored payment keeps its sequence; it is posted under the NTPP the
@@ -220,7 +222,10 @@ private slots:
         }
         w->closeWindow();
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FJasaKonstruksi'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FJasaKonstruksi'"
+                                      " AND NOBUKTI <> '-'")),
+                 1);
+        QVERIFY(!Drafts::held(SelfPaidPayment::formOf(Kind::Construction), Npwp, Month, Year, Revision));
 
         w = open(Kind::Construction, QStringLiteral("2000000000000001"), 1);
         LibraryCallLog log;
@@ -481,9 +486,7 @@ private slots:
         QCOMPARE(Drive::focusName(), QStringLiteral("cmdTutup"));
         w->closeWindow();
         w = open(Kind::Rent, {}, 0, false);
-        QCOMPARE(
-            count(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FSewaTnhBgn' AND NOBUKTI = '-'")),
-            1);
+        QVERIFY(!Drafts::held(SelfPaidPayment::formOf(Kind::Rent), Npwp, Month, Year, Revision));
         w->closeWindow();
     }
 };

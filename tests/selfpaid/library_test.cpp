@@ -181,13 +181,16 @@ private slots:
                      d->DeleteRecord(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, Nil, f.kdJenisPajak, 2);
                  }),
                  QStringLiteral("Data SSP Tersebut Tidak Ditemukan"));
-        // Dropping the draft leaves the stored payments.
+        // Dropping the draft leaves the stored payments, and the draft row an
+        // earlier version left.
+        newDraft(*d);
         d->CancelNew(Npwp, f.kdForm, f.jenisDokumen, Month, Year, Revision, Draft, f.kdJenisPajak, Nama, Alamat,
                      Setting);
+        QVERIFY(!Drafts::held(f, Npwp, Month, Year, Revision));
         QCOMPARE(cDataGateway()
                      .Scalar(QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = ?"), {f.kdForm})
                      .toInt(),
-                 2);
+                 3);
     }
 
     void ntppRuleOfTheTradeOffice()

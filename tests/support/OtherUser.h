@@ -50,6 +50,14 @@ public:
         exec(QStringLiteral("BEGIN EXCLUSIVE"));
         m_locked = true;
     }
+    // A read left open, as a long report reads: others may still write, but
+    // none can commit a change until release().
+    void holdRead()
+    {
+        exec(QStringLiteral("BEGIN"));
+        exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        m_locked = true;
+    }
     // Ends the held transaction, keeping what it stored.
     void release()
     {

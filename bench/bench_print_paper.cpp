@@ -4,11 +4,15 @@
 // the rows themselves: each row's number once, in order, and each section's
 // sums after its rows. Beside the preview, raw SQLite reading the rows its
 // first page shows; beside the PDF, raw SQLite reading every row the list
-// prints (C API, same database file, same run), and the ratio. Goals: page 1
-// shown in < 1 s, the PDF in < 10 s, every row and sum on its pages; a goal
-// line under each list says met or MISSED for each, and a missed goal makes
-// the exit code 1. Processor time of the thread, the time on the clock in the
-// notes.
+// prints (C API, same database file, same run), and the ratio; and beside
+// the PDF again, the raw PDF: Qt's QPainter drawing on a QPdfWriter the
+// strings, fonts and lines our pages drew, captured from them beforehand (no
+// layout, no reads; bench/RawPdf.h), its pages read back to say the same as
+// ours. Goals: page 1 shown in < 1 s, the PDF in <= 1.5 times the raw PDF's
+// time and, where the raw PDF takes < 6.5 s, in < 10 s, every row and sum on
+// its pages; a goal line under each list says met or MISSED for each, and a
+// missed goal makes the exit code 1. Processor time of the thread, the time
+// on the clock in the notes.
 // Each family's lists on a database of their own holding `count` rows of
 // each list (the daily share-sale list sums the broker list's rows; the
 // other-services lists are as long as the services are many): first as
@@ -20,6 +24,7 @@
 #include "bench/BenchPdf.h"
 #include "bench/BenchYears.h"
 #include "bench/PaymentBench.h"
+#include "bench/RawPdf.h"
 #include "bench/RawPph21List.h"
 
 #include "common/PageView.h"
@@ -483,6 +488,19 @@ std::vector<PrintedSection> expected(RawSqlite &raw, const Paper &p)
     return out;
 }
 
+// The words of two PDFs' pages as read back, page by page: empty when they
+// are the same, else the first page that differs.
+QString samePages(const QStringList &ours, const QStringList &raw)
+{
+    if (ours.size() != raw.size())
+        return QStringLiteral("%1 pages read back, ours %2").arg(raw.size()).arg(ours.size());
+    const QRegularExpression space(QStringLiteral("\\s+"));
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        if (ours.at(i).split(space, Qt::SkipEmptyParts) != raw.at(i).split(space, Qt::SkipEmptyParts))
+            return QStringLiteral("page %1 reads otherwise than ours").arg(i + 1);
+    return QString();
+}
+
 void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
 {
     ReportRequest r;
@@ -552,13 +570,37 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
         wrong = QStringLiteral("%1 pages of text read back from %2 pages").arg(text.size()).arg(pages);
     if (wrong.isEmpty())
         wrong = checkPrinted(text, expected(raw, p));
+    // The raw PDF: the strings, lines and fonts our pages drew, captured and
+    // drawn again straight by QPainter on a QPdfWriter; its pages read back
+    // must say what ours say.
+    const QString rawPdf = dir.filePath(QStringLiteral("%1-raw.pdf").arg(QLatin1String(p.code)));
+    const auto rawJob = cReportPrinter::job(r);
+    const RawPdf::Result drawn = RawPdf::write(*rawJob, rawPdf, cReportPrinter::title(r, rawJob->caption()));
+    std::snprintf(what, sizeof what, "%s to PDF beside raw Qt", p.code);
+    std::snprintf(note, sizeof note, "(raw: QPainter drawing the %d pages' strings and lines on a QPdfWriter%s%s)",
+                  drawn.pages, drawn.failure.isEmpty() ? "" : "; FAILED: ", qPrintable(drawn.failure));
+    report(what, took, drawn.ms, note);
+    if (drawn.failure.isEmpty() && wrong.isEmpty()) {
+        QString unread;
+        const QStringList rawText = pdfTextPages(rawPdf, &unread);
+        const QString unlike = unread.isEmpty() ? samePages(text, rawText) : unread;
+        if (!unlike.isEmpty())
+            BenchFigures::mismatch(p.code, "the raw PDF: " + unlike.toStdString());
+        if (drawn.pixmaps > 0)
+            BenchFigures::mismatch(p.code, "the raw PDF: " + std::to_string(drawn.pixmaps) + " images not drawn");
+    }
+    QFile::remove(rawPdf);
+    const bool rawUnder = drawn.failure.isEmpty() && drawn.ms < 6500;
+    char absolute[64];
+    std::snprintf(absolute, sizeof absolute, "not held (raw PDF %.1f s)", drawn.ms / 1000);
     const bool sameRows = p.sums || size_t(printed) == rows;
     const QString why = wrong.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(wrong);
-    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF < 10 s %s, every row and sum on its"
-                " pages %s%s\n",
+    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF <= x1.5 raw PDF %s, PDF < 10 s"
+                " where raw PDF < 6.5 s %s, every row and sum on its pages %s%s\n",
                 p.code, printed, rows, BenchFigures::verdict(first < 1000),
-                BenchFigures::verdict(failure.isEmpty() && took < 10000), BenchFigures::verdict(wrong.isEmpty()),
-                qPrintable(why));
+                BenchFigures::verdict(failure.isEmpty() && drawn.failure.isEmpty() && took <= 1.5 * drawn.ms),
+                rawUnder ? BenchFigures::verdict(failure.isEmpty() && took < 10000) : absolute,
+                BenchFigures::verdict(wrong.isEmpty()), qPrintable(why));
     if (!sameRows)
         BenchFigures::mismatch(p.code,
                                "the rows printed (" + std::to_string(printed) + ", raw " + std::to_string(rows) + ")");

@@ -8,12 +8,13 @@
 // the PDF again, the raw PDF: Qt's QPainter drawing on a QPdfWriter the
 // strings, fonts and lines our pages drew, captured from them beforehand (no
 // layout, no reads; bench/RawPdf.h), its pages read back to say the same as
-// ours. Goals: page 1 shown in < 1 s, the PDF in <= 1.5 times the raw PDF's
-// time (a list that prints its rows, of more than a page or two) and, where
-// the raw PDF takes < 6.5 s, in < 10 s, every row and sum on
-// its pages; a goal line under each list says met or MISSED for each, and a
-// missed goal makes the exit code 1. Processor time of the thread, the time
-// on the clock in the notes.
+// ours. Each PDF is written twice and its faster run counted.
+// Goals: page 1 shown in < 1 s; the PDF in <= 1.5 times the raw PDF's time
+// (a list that prints its rows, of more than a page or two) and, where the
+// raw PDF takes < 6.5 s, in < 10 s; every row and sum on its pages. A goal
+// line under each list says met or MISSED for each, and a missed goal makes
+// the exit code 1. Processor time of the thread, the time on the clock in
+// the notes.
 // Each family's lists on a database of their own holding `count` rows of
 // each list (the daily share-sale list sums the broker list's rows; the
 // other-services lists are as long as the services are many): first as
@@ -489,6 +490,11 @@ std::vector<PrintedSection> expected(RawSqlite &raw, const Paper &p)
     return out;
 }
 
+// Each PDF, ours and the raw one alike, is written this many times and its
+// fastest run counted: a single run on a machine shared with other work is
+// often disturbed.
+constexpr int PdfRounds = 2;
+
 // The raw PDF's time below which a list is short (a page or two of drawing).
 constexpr double ShortestRawPdfMs = 100;
 
@@ -549,16 +555,23 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(p.code)));
     QFile::remove(pdf);
     QString failure;
-    wall.restart();
-    t.start();
-    try {
-        if (!cReportPrinter::renderPdf(r, pdf))
-            failure = QStringLiteral("stopped");
-    } catch (const LibraryError &e) {
-        failure = e.description();
+    double took = 0, tookWall = 0;
+    for (int round = 0; round < PdfRounds && failure.isEmpty(); ++round) {
+        QFile::remove(pdf);
+        wall.restart();
+        t.start();
+        try {
+            if (!cReportPrinter::renderPdf(r, pdf))
+                failure = QStringLiteral("stopped");
+        } catch (const LibraryError &e) {
+            failure = e.description();
+        }
+        const double ms = elapsedMs(t), msWall = double(wall.nsecsElapsed()) / 1e6;
+        if (round == 0 || ms < took) {
+            took = ms;
+            tookWall = msWall;
+        }
     }
-    const double took = elapsedMs(t);
-    const double tookWall = double(wall.nsecsElapsed()) / 1e6;
     const qsizetype pages = pdfPages(pdf);
     std::snprintf(what, sizeof what, "%s to PDF", p.code);
     std::snprintf(note, sizeof note, "(%lld pages; %.0f ms on the clock, %.1f MB%s%s)", qlonglong(pages), tookWall,
@@ -578,8 +591,15 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     // drawn again straight by QPainter on a QPdfWriter; its pages read back
     // must say what ours say.
     const QString rawPdf = dir.filePath(QStringLiteral("%1-raw.pdf").arg(QLatin1String(p.code)));
-    const auto rawJob = cReportPrinter::job(r);
-    const RawPdf::Result drawn = RawPdf::write(*rawJob, rawPdf, cReportPrinter::title(r, rawJob->caption()));
+    RawPdf::Result drawn;
+    for (int round = 0; round < PdfRounds; ++round) {
+        const auto rawJob = cReportPrinter::job(r);
+        const RawPdf::Result once = RawPdf::write(*rawJob, rawPdf, cReportPrinter::title(r, rawJob->caption()));
+        if (round == 0 || !once.failure.isEmpty() || once.ms < drawn.ms)
+            drawn = once;
+        if (!once.failure.isEmpty())
+            break;
+    }
     std::snprintf(what, sizeof what, "%s to PDF beside raw Qt", p.code);
     std::snprintf(note, sizeof note,
                   "(raw: QPainter drawing the %d pages' strings and lines on a QPdfWriter, %.1f MB%s%s)", drawn.pages,

@@ -147,36 +147,55 @@ QList<const PeriodTotals *> runningTotals()
         &Pph15Totals::airline(),      &Pph15Totals::credits(),    &PaymentTotals::ssp(),     &PaymentTotals::pbk()};
     return t + Pph4Totals::all();
 }
+
+// The first value of the table's columns that breaks its rule.
+ValueCheck::Finding faultIn(QSqlDatabase db, const QString &table, const QList<Rule> &list)
+{
+    const QSet<QString> have = columnsOf(db, table);
+    QList<Rule> present;
+    for (const Rule &r : list)
+        if (have.contains(r.column.toUpper()))
+            present << r;
+    if (present.isEmpty())
+        return {};
+    QStringList columns = {QStringLiteral("rowid")}, where;
+    for (const Rule &r : present) {
+        columns << quoted(r.column);
+        where << badWhere(r);
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                    .arg(columns.join(QStringLiteral(", ")), quoted(table), where.join(QStringLiteral(" OR ")))))
+        throwSqlError(q);
+    if (!q.next())
+        return {};
+    for (int i = 0; i < present.size(); ++i) {
+        const Rule &r = present.at(i);
+        const Fault f = StoredValue::faultOf(q.value(i + 1), r.min, r.max, r.nullOk);
+        if (f != Fault::None)
+            return {table, r.column, q.value(0).toLongLong(), f};
+    }
+    return {};
+}
 } // namespace
 
 ValueCheck::Finding ValueCheck::firstFault(QSqlDatabase db)
 {
-    for (const auto &[table, list] : rules().tables()) {
-        const QSet<QString> have = columnsOf(db, table);
-        QList<Rule> present;
-        for (const Rule &r : list)
-            if (have.contains(r.column.toUpper()))
-                present << r;
-        if (present.isEmpty())
-            continue;
-        QStringList columns = {QStringLiteral("rowid")}, where;
-        for (const Rule &r : present) {
-            columns << quoted(r.column);
-            where << badWhere(r);
-        }
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
-                        .arg(columns.join(QStringLiteral(", ")), quoted(table), where.join(QStringLiteral(" OR ")))))
-            throwSqlError(q);
-        if (!q.next())
-            continue;
-        for (int i = 0; i < present.size(); ++i) {
-            const Rule &r = present.at(i);
-            const Fault f = StoredValue::faultOf(q.value(i + 1), r.min, r.max, r.nullOk);
-            if (f != Fault::None)
-                return {table, r.column, q.value(0).toLongLong(), f};
-        }
+    for (const auto &[table, list] : rules().tables())
+        if (const Finding f = faultIn(db, table, list); f.found())
+            return f;
+    return {};
+}
+
+ValueCheck::Finding ValueCheck::firstTotalFault(QSqlDatabase db)
+{
+    for (const PeriodTotals *t : runningTotals()) {
+        QList<Rule> sums;
+        for (const auto &[column, expression] : t->sums)
+            sums << Rule{column};
+        if (const Finding f = faultIn(db, t->table(), sums); f.found())
+            return f;
     }
     return {};
 }
@@ -199,8 +218,21 @@ void ValueCheck::requireWritten(QSqlDatabase db, const QString &shownAs)
                            RefusedNumber);
 }
 
+void ValueCheck::requireTotalsWithin(QSqlDatabase db, const QString &shownAs)
+{
+    const Finding f = firstTotalFault(db);
+    if (f.found())
+        throw LibraryError(QStringLiteral("File [%1] berisi dokumen yang jumlahnya tidak pernah disimpan program ini: "
+                                          "tabel %2, kolom %3, baris %4 berisi %5")
+                               .arg(shownAs, f.table, f.column)
+                               .arg(f.row)
+                               .arg(StoredValue::faultText(f.fault)),
+                           RefusedNumber);
+}
+
 void ValueCheck::admit(QSqlDatabase db, const QString &shownAs)
 {
     requireWritten(db, shownAs);
     recomputeTotals(db);
+    requireTotalsWithin(db, shownAs);
 }

@@ -521,6 +521,9 @@ void restore(const QString &source, const QString &database)
                                          .arg(source, e.description()),
                                4220);
         }
+        // Documents each within fifteen digits whose sums pass them: no save
+        // of the program lets a period come to that.
+        ValueCheck::requireTotalsWithin(c.db(), source);
     }
     replaceDatabase(copy, database);
 }

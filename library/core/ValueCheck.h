@@ -30,9 +30,17 @@ void recomputeTotals(QSqlDatabase db);
 // named as `shownAs` with the table, column and row. Reads db only.
 inline constexpr int RefusedNumber = 4232;
 void requireWritten(QSqlDatabase db, const QString &shownAs);
-// requireWritten, then recomputeTotals: a file brought up to the program's
-// schema taken as the program's own. A restore checks its copy before the
-// upkeep and recomputes after it.
+// The first running total of db past fifteen digits, by table, row and
+// column: documents each within fifteen digits whose sum no save of the
+// program lets pass them. Read after recomputeTotals.
+Finding firstTotalFault(QSqlDatabase db);
+// Refused (RefusedNumber) when firstTotalFault finds one, the file named as
+// `shownAs` with the table, column and row. Reads db only.
+void requireTotalsWithin(QSqlDatabase db, const QString &shownAs);
+// requireWritten, then recomputeTotals and requireTotalsWithin: a file
+// brought up to the program's schema taken as the program's own. A restore
+// checks its copy before the upkeep, and recomputes and checks the totals
+// after it.
 void admit(QSqlDatabase db, const QString &shownAs);
 
 } // namespace ValueCheck

@@ -214,6 +214,27 @@ private slots:
         QVERIFY2(!file.contains("3000999") && !file.contains("150999"), file.constData());
     }
 
+    // Certificates each within fifteen digits whose sums pass them (no save
+    // lets a period come to that): refused at the restore, naming the
+    // total, before any reader calls the live database damaged.
+    void restoreRefusesSumsPastFifteenDigits()
+    {
+        const QString copy = QDir(m_db->dir()).filePath(QStringLiteral("copy.mdb"));
+        DbMaintenance::backup(m_db->dbFile(), copy, false);
+        plant(copy, QStringLiteral("UPDATE F113301 SET B33 = 999999999999999"));
+        const QByteArray live = digest(m_db->dbFile()), source = digest(copy);
+
+        const QString error = errorOf([&] { DbMaintenance::restore(copy, m_db->dbFile()); });
+
+        QVERIFY2(error.contains(QStringLiteral("File [%1] berisi dokumen yang jumlahnya").arg(copy)) &&
+                     error.contains(QStringLiteral("tabel F113301_TOTAL, kolom B33")) &&
+                     error.contains(QStringLiteral("bilangan lebih dari 15 digit")),
+                 qPrintable(error));
+        QCOMPARE(digest(m_db->dbFile()), live);
+        QCOMPARE(digest(copy), source);
+        QCOMPARE(count(QStringLiteral("SELECT SUM(B33) FROM F113301_TOTAL")), 3000000);
+    }
+
     // The same foreign values met by the readers of the live database: each
     // refuses in the program's words, the report file is never written.
     void laterReadsRefuseTheDamage_data()

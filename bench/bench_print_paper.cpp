@@ -9,12 +9,13 @@
 // strings, fonts and lines our pages drew, captured from them beforehand (no
 // layout, no reads; bench/RawPdf.h), its pages read back to say the same as
 // ours. Each PDF is written twice and its faster run counted.
-// Goals: page 1 shown in < 1 s; the PDF in <= 1.5 times the raw PDF's time
-// (a list that prints its rows, of more than a page or two) and, where the
-// raw PDF takes < 6.5 s, in < 10 s; every row and sum on its pages. A goal
-// line under each list says met or MISSED for each, and a missed goal makes
-// the exit code 1. Processor time of the thread, the time on the clock in
-// the notes.
+// Goals: page 1 shown in < 1 s (a list of daily sums: also <= 2x raw
+// computing them, its printed rows checked against raw's); the PDF in <= 1.5
+// times the raw PDF's time (a list that prints its rows, of more than a page
+// or two) and, where the raw PDF takes < 6.5 s, in < 10 s; every row and sum
+// on its pages. A goal line under each list says met or MISSED for each, and
+// a missed goal makes the exit code 1. Processor time of the thread, the time
+// on the clock in the notes.
 // Each family's lists on a database of their own holding `count` rows of
 // each list (the daily share-sale list sums the broker list's rows; the
 // other-services lists are as long as the services are many): first as
@@ -36,6 +37,7 @@
 #include "library/pph21/cF113201.h"
 #include "library/printing/PrintJob.h"
 #include "library/printing/ReportRequest.h"
+#include "library/printing/TableReport.h"
 #include "library/printing/cReportPrinter.h"
 #include "library/tariffs/NetIncomeList.h"
 
@@ -44,6 +46,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,6 +77,11 @@ struct Paper
     int texts = 0, numbers = 0;
     bool sums = false;          // prints sums of the rows read, not the rows
     std::vector<Shown> shown{}; // by statement
+    // A list of sums whose first table prints each row of the first
+    // statement, in its order: its day or code and `texts` - 1 further text
+    // columns after the amounts. Page 1 is held to at most twice raw's time
+    // and its rows to raw's cells.
+    bool rowsAsRaw = false;
 };
 
 // A family's lists and how their rows are stored.
@@ -365,14 +373,18 @@ Family pph4()
           false,
           // The list prints no number: each row's shares amount sets it apart.
           {{6, {6, 7, 8}, true}}},
+         // Each day's sums and its last sale's remark (by number; the
+         // dates are all of the month).
          {"D113207",
           QStringLiteral("BURSA EFEK JAKARTA"),
-          {"SELECT substr(Dtp, 1, 10), IFNULL(INVOICE, ''), IFNULL(B13, 0), IFNULL(B23, 0)" + of("F113311", "04") +
-           " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' ORDER BY 1, NOBUKTI"},
+          {"SELECT CAST(substr(Dtp, 9, 2) AS INTEGER), IFNULL(INVOICE, ''), SUM(IFNULL(B13, 0)),"
+           " SUM(IFNULL(B23, 0)), 0, SUM(IFNULL(B13, 0) + IFNULL(B23, 0)), MAX(substr(Dtp, 1, 10) || NOBUKTI)" +
+           of("F113311", "04") + " AND UPPER(TRIM(BURSA)) = 'BURSA EFEK JAKARTA' GROUP BY 1 ORDER BY 1"},
           2,
-          2,
+          4,
           true,
-          {{-1, {2, 3}}}}}};
+          {{-1, {2, 3}}},
+          true}}};
 }
 
 Family pph15()
@@ -511,6 +523,41 @@ QString samePages(const QStringList &ours, const QStringList &raw)
     return QString();
 }
 
+// The rows the first table of a list of sums prints beside raw's rows of
+// its first statement (each row of the month's days or codes that has one);
+// what differs, empty when every printed cell is raw's.
+std::string rowsUnlikeRaw(const PrintJob &job, const std::vector<RawSqlite::Row> &raw)
+{
+    const auto *list = dynamic_cast<const TableReport *>(&job);
+    if (!list || list->tables.isEmpty())
+        return "no table printed";
+    const TableReport::Table &t = list->tables.first();
+    size_t matched = 0;
+    for (int i = 0; i < t.rowCount; ++i) {
+        const QStringList cells = t.row(i);
+        const auto r = std::find_if(raw.begin(), raw.end(), [&](const RawSqlite::Row &row) {
+            return QString::fromStdString(row.text.at(0)) == cells.value(0);
+        });
+        QStringList want{cells.value(0)};
+        if (r != raw.end()) {
+            ++matched;
+            for (const long long v : r->number)
+                want << printedAmount(v);
+            for (size_t c = 1; c < r->text.size(); ++c)
+                want << QString::fromStdString(r->text[c]);
+        } else {
+            while (want.size() < cells.size())
+                want << QString();
+        }
+        if (cells != want)
+            return "row " + std::to_string(i + 1) + " prints \"" + cells.join(QLatin1Char('|')).toStdString() +
+                   "\", raw \"" + want.join(QLatin1Char('|')).toStdString() + "\"";
+    }
+    if (matched != raw.size())
+        return std::to_string(raw.size() - matched) + " of raw's rows not printed";
+    return {};
+}
+
 void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
 {
     ReportRequest r;
@@ -529,7 +576,7 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     CpuTimer t;
     QElapsedTimer wall;
     char what[96], note[200];
-    double first = 0;
+    double first = 0, firstRatio = 0;
     int printed = 0, firstRows = 0;
     {
         wall.start();
@@ -549,8 +596,17 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
         rawRows(raw, p, p.sums ? -1 : firstRows, &rawFirst);
         std::snprintf(what, sizeof what, "%s preview, page 1 shown", p.code);
         std::snprintf(note, sizeof note, "(%.0f ms on the clock; page 1 holds %d of %d rows; raw: %s)", firstWall,
-                      firstRows, printed, p.sums ? "every row it sums" : "those rows read");
+                      firstRows, printed,
+                      p.rowsAsRaw ? "its sums computed"
+                      : p.sums    ? "every row it sums"
+                                  : "those rows read");
         report(what, first, rawFirst, note);
+        if (p.rowsAsRaw) {
+            firstRatio = rawFirst > 0 ? first / rawFirst : 0;
+            const std::string unlike = rowsUnlikeRaw(*job, raw.read(p.sql.front(), p.texts, p.numbers));
+            if (!unlike.empty())
+                BenchFigures::mismatch(what, unlike);
+        }
     }
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(p.code)));
     QFile::remove(pdf);
@@ -627,9 +683,12 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
                   p.sums ? "a list of sums: its work is the reading" : "a short list: its fixed steps");
     const bool sameRows = p.sums || size_t(printed) == rows;
     const QString why = wrong.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(wrong);
-    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s, PDF <= x1.5 raw PDF %s, PDF < 10 s"
+    char twice[48] = {};
+    if (p.rowsAsRaw)
+        std::snprintf(twice, sizeof twice, ", page 1 <= x2 raw %s", BenchFigures::verdict(firstRatio <= 2));
+    std::printf("   %s: %d rows printed, raw %zu; goals: page 1 < 1 s %s%s, PDF <= x1.5 raw PDF %s, PDF < 10 s"
                 " where raw PDF < 6.5 s %s, every row and sum on its pages %s%s\n",
-                p.code, printed, rows, BenchFigures::verdict(first < 1000),
+                p.code, printed, rows, BenchFigures::verdict(first < 1000), twice,
                 held ? BenchFigures::verdict(failure.isEmpty() && drawn.failure.isEmpty() && took <= 1.5 * drawn.ms)
                      : ratio,
                 rawUnder ? BenchFigures::verdict(failure.isEmpty() && took < 10000) : absolute,

@@ -129,7 +129,7 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
     // The exchange travels as the description and stands under the title.
     cD113207 list;
     const QString exchange = r.keterangan.trimmed();
-    list.OpenList(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), exchange);
+    list.OpenDays(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan), exchange);
     const QHash<QString, QVariant> &h = list.rsData();
     TableReport report;
     report.head =
@@ -138,28 +138,13 @@ TableReport ReportLayouts::d113207(const ReportRequest &r)
     const QHash<QString, QVariant> p = profile();
     report.head += withholder(r.npwp, p.value(QStringLiteral("NAMA_WP_PROFILE")).toString(),
                               p.value(QStringLiteral("ALAMAT")).toString(), 4);
-    qint64 sums[31][4] = {};
-    QString remarks[31];
-    bool any[31] = {};
-    Recordset rows = list.rsListA();
-    for (rows.MoveFirst(); rows.RecordCount() > 0 && !rows.IsEOF(); rows.MoveNext()) {
-        const QDate d = QDate::fromString(rows.text(QStringLiteral("TGL_POTONG")).left(10), Qt::ISODate);
-        if (!d.isValid())
-            continue;
-        const int i = d.day() - 1;
-        const char *const columns[] = {"SahamPendiri", "BukanSahamPendiri", "Obligasi", "Jumlah"};
-        for (int c = 0; c < 4; ++c)
-            sums[i][c] = StoredValue::add(sums[i][c], rows.amount(QString::fromLatin1(columns[c])),
-                                          QStringLiteral("transaksi harian tanggal %1").arg(i + 1));
-        remarks[i] = rows.text(QStringLiteral("Keterangan")); // the day's last by number
-        any[i] = true;
-    }
     QList<QStringList> out;
     for (int i = 0; i < 31; ++i) {
+        const cD113207::Day &d = list.days()[size_t(i)];
         QStringList row{QString::number(i + 1)};
-        for (int c = 0; c < 4; ++c)
-            row << (any[i] ? amount(sums[i][c]) : QString());
-        row << remarks[i];
+        for (const qint64 v : {d.founder, d.nonFounder, d.bonds, d.total})
+            row << (d.sales > 0 ? amount(v) : QString());
+        row << d.remark;
         out << row;
     }
     const auto total = [&](const char *f) { return amount(h.value(QString::fromLatin1(f)).toLongLong()); };

@@ -204,7 +204,11 @@ private:
                 TableRow row = takeCarried(c.part, i, y);
                 if (!row.columns)
                     row = columns.row(t.row(i), y);
-                if ((checkFit || i > c.row) && row.height > left()) {
+                // The last row of the last table takes what closes the list
+                // (its totals, the signature) along: neither stands alone on
+                // a page of its own.
+                const qreal closing = i + 1 == t.rowCount && i > c.row ? closingHeight(c.part, row.height) : 0;
+                if ((checkFit || i > c.row) && row.height + closing > left()) {
                     page.items.emplace_back(Frame{&columns, top, y});
                     c.row = i;
                     m_carried = {c.part, i, std::move(row)};
@@ -221,6 +225,21 @@ private:
             ++c.part;
         }
         return page;
+    }
+
+    // The height of the HTML parts after a table when no other table follows
+    // it and they fit with its headings and its last row (of `rowHeight`) on
+    // one page; else 0: nothing is kept with the row.
+    qreal closingHeight(int table, qreal rowHeight)
+    {
+        qreal height = 0;
+        for (std::size_t p = std::size_t(table) + 1; p < m_parts.size(); ++p) {
+            if (!m_parts[p].html)
+                return 0;
+            height += doc(int(p)).size().height();
+        }
+        const qreal page = m_body.height() - m_parts.at(std::size_t(table)).columns->headingHeight() - rowHeight;
+        return height <= page ? height : 0;
     }
 
     // A row or the headings placed at the top of a page that end below its

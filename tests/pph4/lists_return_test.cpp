@@ -5,11 +5,14 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
+#include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 #include "library/pph4/cD113206.h"
 #include "library/pph4/cD113207.h"
 #include "library/pph4/cD113208.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Pph4Period;
@@ -107,6 +110,85 @@ private slots:
         QCOMPARE(list.rsListA().RecordCount(), 0);
         list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QString());
         QVERIFY(list.rsData().isEmpty());
+    }
+
+    // The printed list's days, read without keeping a row: each day sums
+    // its sales on the exchange (however spelt) and shows the remark of its
+    // last sale by number, whatever the order they were stored in; a sale
+    // whose date is no date counts in the totals only. The header is the
+    // list's own.
+    void theDaysOfTheDailyList()
+    {
+        TestDb db;
+        all();
+        share(21, " bursa satu", "044444444444000", 3, 7000000, 11000000);
+        share(20, "BURSA SATU", "055555555555000", 3, 5000000, 13000000); // stored after no. 21, numbered before it
+        share(22, "BURSA SATU", "055555555555000", 31, 1000000, 2000000);
+        share(23, "BURSA SATU", "055555555555000", 9, 100000000, 200000000);
+        share(24, "BURSA SATU", "055555555555000", 10, 1000000000, 2000000000);
+        share(25, "BURSA SATU", "055555555555000", 3, 3000000, 4000000);
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("UPDATE F113311 SET Dtp = '2007-02-30' WHERE NOBUKTI = ?"), {no(23)});
+        gw.ExecSQL(QStringLiteral("UPDATE F113311 SET Dtp = '10/05/2007' WHERE NOBUKTI = ?"), {no(24)});
+        // Numbered last of day 3, but dated a month before the others.
+        gw.ExecSQL(QStringLiteral("UPDATE F113311 SET Dtp = '2007-04-03' WHERE NOBUKTI = ?"), {no(25)});
+        cD113207 days, list;
+        days.OpenDays(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral("BURSA SATU"));
+        list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral("BURSA SATU"));
+        QCOMPARE(days.rsListA().RecordCount(), 0);
+        QCOMPARE(days.rsData(), list.rsData());
+        QCOMPARE(days.rsData().value(QStringLiteral("TotShmPdr")).toLongLong(), 1316000000);
+        QCOMPARE(days.rsData().value(QStringLiteral("Total")).toLongLong(), 5046000000);
+        const struct
+        {
+            int day;
+            qint64 founder, nonFounder;
+            const char *remark;
+            int sales;
+        } want[] = {{3, 15000000, 28000000, "KET 21", 3},
+                    {15, 200000000, 1500000000, "KET 5", 2},
+                    {31, 1000000, 2000000, "KET 22", 1}};
+        for (int d = 1; d <= 31; ++d) {
+            const cD113207::Day &got = days.days()[size_t(d - 1)];
+            const auto *w = std::find_if(std::begin(want), std::end(want), [&](const auto &x) { return x.day == d; });
+            const bool any = w != std::end(want);
+            QCOMPARE(got.sales, any ? w->sales : 0);
+            QCOMPARE(got.founder, any ? w->founder : 0);
+            QCOMPARE(got.nonFounder, any ? w->nonFounder : 0);
+            QCOMPARE(got.bonds, 0);
+            QCOMPARE(got.total, got.founder + got.nonFounder);
+            QCOMPARE(got.remark, any ? QString::fromLatin1(w->remark) : QString());
+        }
+        // No exchange, or one without sales: no header, no day.
+        for (const QString &none : {QString(), QStringLiteral("BURSA TIGA")}) {
+            days.OpenDays(Npwp, Month, QString::number(Year), QString::number(Revision), none);
+            QVERIFY(days.rsData().isEmpty());
+            QVERIFY(std::all_of(days.days().begin(), days.days().end(), [](const auto &d) { return d.sales == 0; }));
+        }
+        // A cell no writer leaves (another program's) is refused as the
+        // list's rows refuse it.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(db.dbFile());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA ignore_check_constraints = 1")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE F113311 SET B23 = 'SERIBU' WHERE NOBUKTI = '%1'").arg(no(22))));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QString refused[2];
+        try {
+            list.OpenList(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral("BURSA SATU"));
+        } catch (const StoredValue::Damaged &e) {
+            refused[0] = e.description();
+        }
+        try {
+            days.OpenDays(Npwp, Month, QString::number(Year), QString::number(Revision), QStringLiteral("BURSA SATU"));
+        } catch (const StoredValue::Damaged &e) {
+            refused[1] = e.description();
+        }
+        QVERIFY(refused[0].contains(QStringLiteral("Kolom BukanSahamPendiri")));
+        QCOMPARE(refused[1], refused[0]);
     }
 
     void theBrokerList()

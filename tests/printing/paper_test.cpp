@@ -386,6 +386,42 @@ private slots:
         }
     }
 
+    // A list's signature stands beside its last rows and its totals, never
+    // alone on a page of its own: the daily list of an exchange (31 rows, too
+    // many for its opening, totals and signature on one A4 sheet) on A4 and on
+    // shorter pages.
+    void theSignatureStaysWithTheLastRows()
+    {
+        const std::unique_ptr<PrintJob> job =
+            cReportPrinter::job(request(QStringLiteral("D113207"), QStringLiteral("-"), QStringLiteral("BURSA SATU")));
+        for (double height = 12; height <= 29.7; height += height < 29 ? 1 : 0.7) {
+            Laid laid(*job, sheet(height));
+            const QList<QStringList> pages = pageTexts(*laid.pages);
+            const auto onPages = [&](const QString &text) {
+                QList<int> out;
+                for (int p = 0; p < pages.size(); ++p)
+                    if (squeezed(pages.at(p).join(QString())).contains(text) &&
+                        (text != QLatin1String("31") || pages.at(p).contains(text)))
+                        out << p + 1;
+                return out;
+            };
+            const QList<int> signature = onPages(QStringLiteral("PemotongPajak,")),
+                             lastRow = onPages(QStringLiteral("31")), totals = onPages(QStringLiteral("Jumlah0000"));
+            const QString where = QStringLiteral("%1 cm, %2 pages: signature on %3, row 31 on %4, totals on %5")
+                                      .arg(height)
+                                      .arg(pages.size())
+                                      .arg(signature.value(0))
+                                      .arg(lastRow.value(0))
+                                      .arg(totals.value(totals.size() - 1));
+            QVERIFY2(signature.size() == 1 && lastRow.size() == 1 && signature == lastRow &&
+                         totals.value(totals.size() - 1) == lastRow.value(0),
+                     qPrintable(where));
+            QVERIFY2(signature.value(0) == int(pages.size()), qPrintable(where));
+            if (height == 29.7)
+                QVERIFY2(pages.size() == 2, qPrintable(where));
+        }
+    }
+
     // A word wider than its column starts a line of its own and is broken
     // where the column ends; the words after it break between words again.
     void wordWiderThanItsColumn()

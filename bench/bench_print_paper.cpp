@@ -77,10 +77,10 @@ struct Paper
     int texts = 0, numbers = 0;
     bool sums = false;          // prints sums of the rows read, not the rows
     std::vector<Shown> shown{}; // by statement
-    // A list of sums whose first table prints each row of the first
-    // statement, in its order: its day or code and `texts` - 1 further text
-    // columns after the amounts. Page 1 is held to at most twice raw's time
-    // and its rows to raw's cells.
+    // A list of sums whose first table prints a row for each row of the
+    // first statement, the one of its first text (the day): its `numbers`
+    // amounts, then its other texts; the table's other rows empty. Page 1 is
+    // held to at most twice raw's time and its rows to raw's cells.
     bool rowsAsRaw = false;
 };
 
@@ -524,8 +524,8 @@ QString samePages(const QStringList &ours, const QStringList &raw)
 }
 
 // The rows the first table of a list of sums prints beside raw's rows of
-// its first statement (each row of the month's days or codes that has one);
-// what differs, empty when every printed cell is raw's.
+// its first statement (see Paper::rowsAsRaw); what differs, empty when every
+// printed cell is raw's.
 std::string rowsUnlikeRaw(const PrintJob &job, const std::vector<RawSqlite::Row> &raw)
 {
     const auto *list = dynamic_cast<const TableReport *>(&job);

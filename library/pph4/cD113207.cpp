@@ -109,8 +109,8 @@ void cD113207::OpenDays(const QString &npwp, qint16 masa, const QString &tahun, 
         std::string date, number, remark;
     };
     std::array<Last, 31> last;
-    // A day's sums can pass fifteen digits only by far more sales than a
-    // period holds before they leave these.
+    // Summed wide and checked at the end: no number of sales takes a day's
+    // sums past these unnoticed.
     __int128 sums[31][2] = {};
     int sales = 0;
     while (q.next()) {

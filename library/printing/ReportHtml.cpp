@@ -29,8 +29,19 @@ QString npwp(const QString &digits)
     const QString d = digits.trimmed();
     if (d.size() != 15)
         return d;
-    return QStringLiteral("%1.%2.%3.%4-%5.%6")
-        .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 1), d.mid(9, 3), d.mid(12, 3));
+    // 99.999.999.9-999.999, put together in place: a long list prints one
+    // per row.
+    QString out(20, Qt::Uninitialized);
+    QChar *o = out.data();
+    const QChar *in = d.constData();
+    for (qsizetype i = 0; i < 15; ++i) {
+        *o++ = in[i];
+        if (i == 1 || i == 4 || i == 7 || i == 11)
+            *o++ = QLatin1Char('.');
+        else if (i == 8)
+            *o++ = QLatin1Char('-');
+    }
+    return out;
 }
 
 QString date(const QDate &d)

@@ -1,8 +1,10 @@
 #include "tests/support/TestRegistry.h"
 
+#include "library/core/AmountText.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Scaled.h"
 #include "library/documents/CertificateForm.h"
+#include "library/printing/ReportHtml.h"
 
 #include <QHash>
 #include <QTest>
@@ -149,6 +151,35 @@ private slots:
         QFETCH(qint64, scaled);
         QFETCH(bool, rounded);
         compareReading(Scaled::readIndonesian(text, places), fault, scaled, rounded);
+    }
+
+    // Amounts and NPWPs as the printed documents show them, at the ends of
+    // their ranges too.
+    void printedTexts_data()
+    {
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const QString &printed, const char *expected) {
+            QTest::newRow(name) << printed << QString::fromLatin1(expected);
+        };
+        row("zero", amountText(0), "0");
+        row("three digits", amountText(999), "999");
+        row("four digits", amountText(1000), "1.000");
+        row("a million and a half", amountText(1500000), "1.500.000");
+        row("negative", amountText(-5), "-5");
+        row("negative, grouped", amountText(-1234567), "-1.234.567");
+        row("largest", amountText(Max), "9.223.372.036.854.775.807");
+        row("smallest", amountText(Min), "-9.223.372.036.854.775.808");
+        row("npwp", ReportHtml::npwp(QStringLiteral("012345678901234")), "01.234.567.8-901.234");
+        row("npwp with spaces around", ReportHtml::npwp(QStringLiteral(" 092542943407000 ")), "09.254.294.3-407.000");
+        row("npwp of 14 digits as it stands", ReportHtml::npwp(QStringLiteral("01234567890123")), "01234567890123");
+        row("no npwp", ReportHtml::npwp(QString()), "");
+    }
+    void printedTexts()
+    {
+        QFETCH(QString, printed);
+        QFETCH(QString, expected);
+        QCOMPARE(printed, expected);
     }
 
     // The stored text of a scaled value: sign, whole part, every decimal.

@@ -116,13 +116,45 @@ bool digit(char c)
 {
     return c >= '0' && c <= '9';
 }
-} // namespace
 
-void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
+void put(QByteArray &out, QByteArrayView bytes)
+{
+    out.append(bytes);
+}
+
+void put(std::string &out, QByteArrayView bytes)
+{
+    out.append(bytes.data(), size_t(bytes.size()));
+}
+
+void put(QByteArray &out, char c)
+{
+    out.append(c);
+}
+
+void put(std::string &out, char c)
+{
+    out.push_back(c);
+}
+
+// What the general rules write, for a cell the direct way does not take.
+void putAnsi(QByteArray &out, const QString &text)
+{
+    ExchangeText::appendAnsi(out, text);
+}
+
+void putAnsi(std::string &out, const QString &text)
+{
+    QByteArray bytes;
+    ExchangeText::appendAnsi(bytes, text);
+    put(out, bytes);
+}
+
+template <class Out> void textInto(Out &out, QByteArrayView v)
 {
     for (const char c : v)
         if (static_cast<unsigned char>(c) >= 0x80) {
-            appendAnsi(out, text(QString::fromUtf8(v)));
+            putAnsi(out, ExchangeText::text(QString::fromUtf8(v)));
             return;
         }
     qsizetype from = 0, to = v.size();
@@ -136,16 +168,16 @@ void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
         const char c = v.at(i);
         if (c != '\r' && c != '\n' && c != ';')
             continue;
-        out.append(v.sliced(run, i - run));
-        out.append(c == ';' ? ',' : ' ');
+        put(out, v.sliced(run, i - run));
+        put(out, c == ';' ? ',' : ' ');
         if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n')
             ++i;
         run = i + 1;
     }
-    out.append(v.sliced(run, to - run));
+    put(out, v.sliced(run, to - run));
 }
 
-void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
+template <class Out> void dateInto(Out &out, QByteArrayView v)
 {
     // An ISO day that is a day is written at once; everything else, a day
     // that does not exist included, as date() writes it.
@@ -159,14 +191,14 @@ void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
         };
         if (QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
             const char d[10] = {v.at(8), v.at(9), '/', v.at(5), v.at(6), '/', v.at(0), v.at(1), v.at(2), v.at(3)};
-            out.append(d, 10);
+            put(out, QByteArrayView(d, 10));
             return;
         }
     }
-    appendAnsi(out, date(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v))));
+    putAnsi(out, ExchangeText::date(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v))));
 }
 
-void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
+template <class Out> void rateInto(Out &out, QByteArrayView v, int places)
 {
     // The stored form as rate() writes it is written as it stands: an
     // optional "-", the whole part without leading zeros, exactly `places`
@@ -182,10 +214,41 @@ void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
         nonZero = nonZero || (i != dot && v.at(i) != '0');
     }
     if (canonical && (nonZero || !neg)) {
-        out.append(v.first(dot));
-        out.append(',');
-        out.append(v.sliced(dot + 1));
+        put(out, v.first(dot));
+        put(out, ',');
+        put(out, v.sliced(dot + 1));
         return;
     }
-    appendAnsi(out, rate(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v)), places));
+    putAnsi(out, ExchangeText::rate(v.isNull() ? QVariant() : QVariant(QString::fromUtf8(v)), places));
+}
+} // namespace
+
+void ExchangeText::appendText(QByteArray &out, QByteArrayView v)
+{
+    textInto(out, v);
+}
+
+void ExchangeText::appendText(std::string &out, QByteArrayView v)
+{
+    textInto(out, v);
+}
+
+void ExchangeText::appendDate(QByteArray &out, QByteArrayView v)
+{
+    dateInto(out, v);
+}
+
+void ExchangeText::appendDate(std::string &out, QByteArrayView v)
+{
+    dateInto(out, v);
+}
+
+void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
+{
+    rateInto(out, v, places);
+}
+
+void ExchangeText::appendRate(std::string &out, QByteArrayView v, int places)
+{
+    rateInto(out, v, places);
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <string>
+
 // The fields of the semicolon-separated files the program writes for other
 // programs (the counterparty file, the report file for the tax office, the
 // exports): a line break becomes one blank and a ";", which would split the
@@ -32,5 +34,9 @@ int appendLines(QByteArray &out, const QList<QStringList> &lines);
 void appendText(QByteArray &out, QByteArrayView utf8);
 void appendDate(QByteArray &out, QByteArrayView utf8);
 void appendRate(QByteArray &out, QByteArrayView utf8, int places = 2);
+// The same, appended to a line put together in a string of bytes.
+void appendText(std::string &out, QByteArrayView utf8);
+void appendDate(std::string &out, QByteArrayView utf8);
+void appendRate(std::string &out, QByteArrayView utf8, int places = 2);
 void appendAnsi(QByteArray &out, const QString &text);
 } // namespace ExchangeText

@@ -159,6 +159,43 @@ bool SqliteRows::isInteger(int column) const
     return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
 }
 
+SqliteRows::Cell SqliteRows::cell(int column, bool asText) const
+{
+    Cell c;
+    if (m_fallback) {
+        const QVariant v = m_fallback->query.value(column);
+        if (v.isNull())
+            return c;
+        const int t = v.typeId();
+        c.stored = t == QMetaType::Int || t == QMetaType::LongLong ? Stored::Integer : Stored::Other;
+        if (asText) {
+            m_fallback->buffer = v.toString().toUtf8();
+            c.text = m_fallback->buffer;
+        } else if (c.stored == Stored::Integer) {
+            c.whole = v.toLongLong();
+        }
+        return c;
+    }
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        return c;
+    case SQLITE_INTEGER:
+        c.stored = Stored::Integer;
+        if (!asText) {
+            c.whole = sqlite3_column_int64(m_stmt, column);
+            return c;
+        }
+        break;
+    default:
+        c.stored = Stored::Other;
+        if (!asText)
+            return c;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    c.text = QByteArrayView(p, p ? sqlite3_column_bytes(m_stmt, column) : 0);
+    return c;
+}
+
 void SqliteRows::byRowid(const QSqlDatabase &db, const QString &select, const QVariantList &params,
                          const std::vector<qint64> &rowids, int rowidColumn,
                          const std::function<void(size_t, const SqliteRows &)> &found)

@@ -34,6 +34,17 @@ public:
     QByteArrayView utf8(int column) const;
     bool isNull(int column) const;
     bool isInteger(int column) const; // stored as a whole number
+    // A cell as the row holds it, asked of the engine once: Null, an
+    // integer (`whole`) or anything else; with `asText`, its UTF-8 text
+    // (valid until the next step) for any but Null, else `whole` only.
+    enum class Stored { Null, Integer, Other };
+    struct Cell
+    {
+        Stored stored = Stored::Null;
+        qint64 whole = 0;
+        QByteArrayView text;
+    };
+    Cell cell(int column, bool asText) const;
 
     // The rows of `rowids` (of one table): `select` ends in its WHERE terms,
     // which "AND rowid IN (…)" narrows, and gives the rowid as column

@@ -8,23 +8,27 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <utility>
 
 namespace {
-enum class Kind { Fixed, Text, Amount, Rate, Date, Month, Whole };
+enum class Kind { Text, Amount, Rate, Date, Month, Whole };
 
 // A whole number in decimal figures, without a text of the engine's in
 // between (asking the engine for an integer's text allocates it anew).
-void appendWhole(QByteArray &out, qint64 v)
+void appendWhole(std::string &out, qint64 v)
 {
     char buf[24];
     const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    out.append(buf, qsizetype(end - buf));
+    out.append(buf, size_t(end - buf));
 }
 
+// A column of the line: the bytes that come before it (its separator and the
+// fixed texts since the column before), then its cell, written by its kind.
 struct Position
 {
-    Kind kind = Kind::Fixed;
-    QString fixed;
+    Kind kind = Kind::Text;
+    std::string before;
     int column = -1; // in the SELECT
     int places = 2;
     // A whole number's range; Null (written empty) only where the cell may hold it.
@@ -73,27 +77,6 @@ QList<std::pair<int, QString>> CertificateLine::run(int from, const QStringList 
 
 namespace {
 thread_local CertificateLine::Drain *current = nullptr;
-
-// A whole-number cell as its kind lets the program write it: an integer in
-// its range, Null only where the cell may hold it.
-bool fits(const SqliteRows &r, const Position &p)
-{
-    if (r.isNull(p.column))
-        return p.nullOk;
-    if (!r.isInteger(p.column))
-        return false;
-    const qint64 v = r.integer(p.column);
-    return v >= p.min && v <= p.max;
-}
-
-StoredValue::Fault faultOf(const SqliteRows &r, const Position &p)
-{
-    if (r.isNull(p.column))
-        return StoredValue::Fault::Null;
-    if (!r.isInteger(p.column))
-        return StoredValue::Fault::NotAmount;
-    return StoredValue::faultOf(QVariant(r.integer(p.column)), p.min, p.max);
-}
 } // namespace
 
 CertificateLine::Drain::Drain(QByteArray &out, std::function<void(const QByteArray &)> drain, qsizetype piece)
@@ -129,13 +112,19 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
 {
     QStringList columns;
     QList<Position> layout;
-    for (const QString &p : positions) {
-        Position pos;
+    // The separators and fixed texts not yet put before a column; what is
+    // left of them at the end closes the line.
+    std::string pending;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QString &p = positions.at(i);
+        if (i)
+            pending += ';';
         if (p.startsWith(QLatin1Char('='))) {
-            pos.fixed = p.mid(1);
-            layout << pos;
+            pending += ExchangeText::line({p.mid(1)}).chopped(2).toStdString();
             continue;
         }
+        Position pos;
+        pos.before = std::exchange(pending, std::string());
         pos.column = int(columns.size());
         pos.name = p;
         columns << QLatin1Char('"') + p + QLatin1Char('"');
@@ -180,19 +169,12 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
             default:
                 pos.kind = Kind::Text;
             }
-        } else {
-            pos.kind = Kind::Text;
         }
         layout << pos;
     }
+    const std::string end = pending + "\r\n";
     const int number = int(columns.size());
     columns << QStringLiteral("NOBUKTI");
-    // A fixed text with the separator before it, written at once.
-    QList<QByteArray> fixed;
-    for (qsizetype i = 0; i < layout.size(); ++i)
-        fixed << (layout.at(i).kind == Kind::Fixed
-                      ? (i ? QByteArray(";") : QByteArray()) + ExchangeText::line({layout.at(i).fixed}).chopped(2)
-                      : QByteArray());
     const QString sql =
         QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ?"
                        " AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?%3"
@@ -203,47 +185,53 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
     SqliteRows r(
         DataSource::connection(), sql,
         {npwp, form->kdForm, form->jenisDokumen, masa, tahun, pembetulan, form->kdJenisPajak, form->draftNumber});
+    // A whole-number cell is written only as its kind lets the program write
+    // it: an integer in its range, Null only where the cell may hold it.
+    const auto damaged = [&](const Position &p, StoredValue::Fault fault) {
+        return StoredValue::Damaged(
+            form->table, QStringLiteral("%1 (bukti potong %2)").arg(p.name, r.text(number).trimmed()), -1, fault);
+    };
+    // Each line is put together in one string of bytes, then appended.
+    std::string line;
+    line.reserve(1024);
     int n = 0;
     while (r.next()) {
-        for (qsizetype i = 0; i < layout.size(); ++i) {
-            const Position &p = layout.at(i);
-            if (p.kind == Kind::Fixed) {
-                out.append(fixed.at(i));
-                continue;
-            }
-            if (i)
-                out.append(';');
-            const bool whole = p.kind == Kind::Amount || p.kind == Kind::Month || p.kind == Kind::Whole;
-            if (whole && !fits(r, p))
-                throw StoredValue::Damaged(form->table,
-                                           QStringLiteral("%1 (bukti potong %2)").arg(p.name, r.text(number).trimmed()),
-                                           -1, faultOf(r, p));
-            if (r.isNull(p.column))
+        line.clear();
+        for (const Position &p : layout) {
+            line += p.before;
+            const bool asText = p.kind == Kind::Text || p.kind == Kind::Rate || p.kind == Kind::Date;
+            const SqliteRows::Cell c = r.cell(p.column, asText);
+            if (c.stored == SqliteRows::Stored::Null) {
+                if (!p.nullOk)
+                    throw damaged(p, StoredValue::Fault::Null);
                 continue; // Null: empty
+            }
             switch (p.kind) {
-            case Kind::Fixed:
-                break;
             case Kind::Text:
-                ExchangeText::appendText(out, r.utf8(p.column));
-                break;
-            case Kind::Amount:
-                appendWhole(out, r.integer(p.column));
-                break;
+                ExchangeText::appendText(line, c.text);
+                continue;
             case Kind::Rate:
-                ExchangeText::appendRate(out, r.utf8(p.column), p.places);
-                break;
+                ExchangeText::appendRate(line, c.text, p.places);
+                continue;
             case Kind::Date:
-                ExchangeText::appendDate(out, r.utf8(p.column));
+                ExchangeText::appendDate(line, c.text);
+                continue;
+            default:
                 break;
-            case Kind::Month:
-                out.append(ExchangeText::month(int(r.integer(p.column))).toLatin1());
-                break;
-            case Kind::Whole:
-                appendWhole(out, r.integer(p.column));
-                break;
+            }
+            if (c.stored != SqliteRows::Stored::Integer)
+                throw damaged(p, StoredValue::Fault::NotAmount);
+            if (c.whole < p.min || c.whole > p.max)
+                throw damaged(p, StoredValue::faultOf(QVariant(c.whole), p.min, p.max));
+            if (p.kind == Kind::Month) {
+                line += char('0' + c.whole / 10);
+                line += char('0' + c.whole % 10);
+            } else {
+                appendWhole(line, c.whole);
             }
         }
-        out.append("\r\n", 2);
+        line += end;
+        out.append(line.data(), qsizetype(line.size()));
         ++n;
         if (after)
             after(out, r.text(number));

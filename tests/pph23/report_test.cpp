@@ -6,6 +6,7 @@
 #include "tests/support/TestRegistry.h"
 
 #include "library/core/Clock.h"
+#include "library/core/LibraryError.h"
 #include "library/pph23/cF113203.h"
 #include "library/printing/cCetakPPh.h"
 #include "library/printing/cLaporExporter.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,6 +52,22 @@ void completed()
     r.LetC4(r.GetJmlBuktiPotong(Npwp, Month, Year, Revision));
     r.LetC5(r.GetJmlBuktiPotong2(Npwp, Month, Year, Revision));
     r.SaveRecord();
+}
+
+// A statement run on the file by another program, the checks of the
+// program's own not holding it back.
+void plant(const QString &file, const QString &sql)
+{
+    const QString name = QStringLiteral("zz_planter");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA ignore_check_constraints = 1")));
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 } // namespace
 
@@ -111,6 +130,66 @@ private slots:
         QFile g(golden(QStringLiteral("F113203.csv")));
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, g.readAll());
+    }
+
+    // The bond attachment's stored cells as its line writes them: a flag
+    // that may be Null, signed amounts, a name missing, long or holding the
+    // separator; a cell the program never writes there refuses the file,
+    // naming the cell and the certificate, and nothing is written.
+    void theAttachmentLineWritesItsCellsAsStored_data()
+    {
+        QTest::addColumn<QString>("set"); // on the attachment of 000002
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("refused"); // in the refusal, else empty
+        const QString longName = QString(300, QLatin1Char('N'));
+        QTest::newRow("flag Null") << "optPPhPs23 = NULL" << 52 << QByteArray() << QString();
+        QTest::newRow("flag 1") << "optPPhPs23 = 1" << 52 << QByteArray("1") << QString();
+        QTest::newRow("negative amount") << "j2 = -2500000" << 20 << QByteArray("-2500000") << QString();
+        QTest::newRow("fifteen digits") << "JML = -999999999999999" << 26 << QByteArray("-999999999999999")
+                                        << QString();
+        QTest::newRow("name Null") << "NmWPLT = NULL" << 5 << QByteArray() << QString();
+        QTest::newRow("name with separators") << "NmWPLT = ' CAFÉ; BAGUS' || char(13, 10) || 'DUA '" << 5
+                                              << QByteArray("CAF\xC9, BAGUS DUA") << QString();
+        QTest::newRow("long name") << QStringLiteral("NmWPLT = '%1'").arg(longName) << 5 << longName.toLatin1()
+                                   << QString();
+        QTest::newRow("date Null") << "e1 = NULL" << 53 << QByteArray() << QString();
+        QTest::newRow("flag 2") << "optPPhPs23 = 2" << 52 << QByteArray() << "optPPhPs23 (bukti potong 000002)";
+        QTest::newRow("amount as text") << "j2 = 'DUA'" << 20 << QByteArray() << "j2 (bukti potong 000002)";
+        QTest::newRow("amount past fifteen digits")
+            << "JML = 1000000000000000" << 26 << QByteArray() << "JML (bukti potong 000002)";
+    }
+    void theAttachmentLineWritesItsCellsAsStored()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, position);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, refused);
+        TestDb db;
+        completed();
+        plant(db.dbFile(), QStringLiteral("UPDATE F113318 SET %1 WHERE NOBUKTI = '000002'").arg(set));
+        const QString path = QDir(db.dir()).filePath(QStringLiteral("lapor.csv"));
+        QString error;
+        try {
+            cLaporExporter().TulisLapor23(QStringLiteral("05"), QStringLiteral("2007"), 0, path, 1, Npwp, 0);
+        } catch (const LibraryError &e) {
+            error = e.description();
+        }
+        if (!refused.isEmpty()) {
+            QVERIFY2(error.contains(QStringLiteral("Rusak")) && error.contains(refused), qPrintable(error));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const qsizetype at = bytes.indexOf("\r\nF113318;") + 2;
+        QVERIFY(at > 1);
+        const QList<QByteArray> fields = bytes.mid(at, bytes.indexOf("\r\n", at) - at).split(';');
+        QCOMPARE(fields.size(), 56);
+        QCOMPARE(fields.at(position), written);
+        QCOMPARE(fields.at(7), QByteArray("000002"));
     }
 
     // The print list of the period by its choices (return, certificates,

@@ -325,24 +325,35 @@ private slots:
             }
             cells << c;
         }
+        // Each as a line's cell too (the certificate lines put theirs together in a string).
+        const auto same = [](const QByteArray &fast, const std::string &inLine, const QByteArray &general) {
+            return fast == general && inLine == general.toStdString();
+        };
         for (const QByteArray &c : std::as_const(cells)) {
             const QVariant value(QString::fromUtf8(c));
             QByteArray fast, general;
+            std::string inLine;
             appendDate(fast, c);
+            appendDate(inLine, c);
             appendAnsi(general, date(value));
-            QVERIFY2(fast == general, c.constData());
+            QVERIFY2(same(fast, inLine, general), c.constData());
             for (int places = 0; places <= 4; ++places) {
                 fast.clear();
+                inLine.clear();
                 general.clear();
                 appendRate(fast, c, places);
+                appendRate(inLine, c, places);
                 appendAnsi(general, rate(value, places));
-                QVERIFY2(fast == general, qPrintable(QString::fromUtf8(c) + QStringLiteral(" at %1").arg(places)));
+                QVERIFY2(same(fast, inLine, general),
+                         qPrintable(QString::fromUtf8(c) + QStringLiteral(" at %1").arg(places)));
             }
             fast.clear();
+            inLine.clear();
             general.clear();
             appendText(fast, c);
+            appendText(inLine, c);
             appendAnsi(general, text(value));
-            QVERIFY2(fast == general, c.constData());
+            QVERIFY2(same(fast, inLine, general), c.constData());
         }
     }
 };

@@ -27,10 +27,13 @@
 namespace {
 using Role = CertificateEntry::Role;
 
-template <class Record> CertificateEntry entry(int pasal, ReportLayouts::Layout print, Role role = Role::Listed)
+// `tableStep`: for a form added after its family's schema step, the new step
+// that brings its table to every database (see CertificateEntry).
+template <class Record>
+CertificateEntry entry(int pasal, ReportLayouts::Layout print, Role role = Role::Listed, int tableStep = 0)
 {
-    return {pasal, &Record::Form(), [] { return std::unique_ptr<CertificateRecord>(std::make_unique<Record>()); },
-            print, role};
+    auto make = [] { return std::unique_ptr<CertificateRecord>(std::make_unique<Record>()); };
+    return {pasal, &Record::Form(), make, print, role, tableStep};
 }
 
 // An attachment is no certificate record: its own class is made where its

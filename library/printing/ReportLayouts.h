@@ -4,8 +4,10 @@
 
 #include <QString>
 
-// The layout of each printable document, one file each (Report<form>.cpp):
-// a layout reads what it shows and returns the document as HTML.
+// The layout of each printable document, defined in its family's room (a file
+// of its own, Report<form>.cpp, or one a family's certificates share,
+// Report<family>Certificates.cpp): a layout reads what it shows and returns
+// the document as HTML.
 namespace ReportLayouts {
 using Layout = QString (*)(const ReportRequest &);
 // The layout of a form or report code; nullptr when there is none.

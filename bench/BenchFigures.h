@@ -16,6 +16,7 @@ struct Figure
     std::string what;
     int occurrence = 0; // the how-manieth figure of that caption in its run
     double ours = 0, raw = 0;
+    bool rawReadsDatabase = true; // see rawReadsNoDatabase
 };
 struct Run
 {
@@ -110,10 +111,21 @@ inline void record(const char *what, double ours, double raw)
     run.figures.push_back({what, n, ours, raw});
 }
 
+// The figure recorded last stands beside a raw side that reads no database
+// (a drawing of pages captured beforehand): the old database leaves that
+// side's work as it is, so its ratio old/empty is the machine's noise and no
+// baseline of what an old database costs.
+inline void rawReadsNoDatabase()
+{
+    if (!runs().empty() && !runs().back().figures.empty())
+        runs().back().figures.back().rawReadsDatabase = false;
+}
+
 // The goal of a figure on an old database: at most 1.3 times its figure on
 // the empty one, and at most 0.2 above raw SQLite's own ratio.
-// A figure without a raw baseline is held to the first part only; one under
-// a millisecond on both databases to none (its ratio is the clock's noise).
+// A figure without a raw baseline, or whose raw side reads no database, is
+// held to the first part only; one under a millisecond on both databases to
+// none (its ratio is the clock's noise).
 inline bool meetsGoal(double ratio, double rawRatio, bool hasRaw)
 {
     return ratio <= 1.3 && (!hasRaw || ratio <= rawRatio + 0.2);
@@ -123,7 +135,7 @@ inline bool meetsGoal(const Figure &empty, const Figure &old)
     if (empty.ours < 1 && old.ours < 1)
         return true;
     const double ratio = empty.ours > 0 ? old.ours / empty.ours : 0, rawRatio = empty.raw > 0 ? old.raw / empty.raw : 0;
-    return meetsGoal(ratio, rawRatio, empty.raw > 0);
+    return meetsGoal(ratio, rawRatio, empty.raw > 0 && empty.rawReadsDatabase);
 }
 
 // Each later run's figures beside the first run's of the same caption; gives
@@ -152,8 +164,9 @@ inline int printComparison()
             const bool ok = meetsGoal(e, f);
             missed += ok ? 0 : 1;
             verdict(ok);
+            const bool heldToRaw = e.raw > 0 && e.rawReadsDatabase;
             const char *why = ok                                                   ? "met"
-                              : ratio > 1.3 && e.raw > 0 && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
+                              : ratio > 1.3 && heldToRaw && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
                               : ratio > 1.3                                        ? "MISSED (> 1.3)"
                                                                                    : "MISSED (> raw + 0.2)";
             std::printf("%-44s %10.1f %10.1f %7.2f | %10.1f %10.1f %7.2f %s\n", f.what.c_str(), e.ours, f.ours, ratio,

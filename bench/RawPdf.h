@@ -4,7 +4,8 @@
 // and brush), captured page by page on a device that answers as the PDF
 // writer does, then drawn again straight by QPainter on a QPdfWriter. No
 // layout and no reading of rows: only the drawing of the captured page, the
-// PDF writer's page output included, is timed.
+// PDF writer's page output included, is timed (and counted, bench/Instructions.h).
+#include "bench/Instructions.h"
 #include "bench/RawSqlite.h"
 #include "library/printing/PrintJob.h"
 
@@ -240,10 +241,14 @@ inline Result write(const PrintJob &job, const QString &fileName, const QString 
     }
     const std::unique_ptr<PageSequence> pages = job.pages(device);
     CpuTimer t;
-    t.start();
     QPainter raw;
-    const bool began = raw.begin(&writer);
-    r.ms += t.take();
+    bool began = false;
+    {
+        const Counted counted;
+        t.start();
+        began = raw.begin(&writer);
+        r.ms += t.take();
+    }
     if (!began) {
         r.failure = QStringLiteral("the PDF writer refused the painter");
         return r;
@@ -251,6 +256,7 @@ inline Result write(const PrintJob &job, const QString &fileName, const QString 
     for (int page = 1; pages->layOut(page) >= page; ++page) {
         capture.steps.clear();
         pages->draw(page, drawn);
+        const Counted counted;
         t.start();
         if (page > 1 && !writer.newPage())
             r.failure = QStringLiteral("the PDF writer refused page %1").arg(page);
@@ -259,10 +265,13 @@ inline Result write(const PrintJob &job, const QString &fileName, const QString 
         r.pages = page;
     }
     drawn.end();
-    t.start();
-    if (!raw.end() && r.failure.isEmpty())
-        r.failure = QStringLiteral("the PDF writer failed");
-    r.ms += t.take();
+    {
+        const Counted counted;
+        t.start();
+        if (!raw.end() && r.failure.isEmpty())
+            r.failure = QStringLiteral("the PDF writer failed");
+        r.ms += t.take();
+    }
     r.pixmaps = capture.pixmaps;
     return r;
 }

@@ -8,7 +8,10 @@
 // the PDF again, the raw PDF: Qt's QPainter drawing on a QPdfWriter the
 // strings, fonts and lines our pages drew, captured from them beforehand (no
 // layout, no reads; bench/RawPdf.h), its pages read back to say the same as
-// ours. Each PDF is written twice and its faster run counted.
+// ours. Ours, the raw PDF and raw SQLite's read of every row are run in
+// turn, three rounds, and each one's least processor time counted; under
+// callgrind each round's PDFs' instructions are counted apart, ours and the
+// raw one's (bench/Instructions.h).
 // Goals: page 1 shown in < 1 s (a list of daily sums: also <= 2x raw
 // computing them, its printed rows checked against raw's); the PDF in <= 1.5
 // times the raw PDF's time (a list that prints its rows, of more than a page
@@ -26,6 +29,7 @@
 #include "bench/BenchList.h"
 #include "bench/BenchPdf.h"
 #include "bench/BenchYears.h"
+#include "bench/Instructions.h"
 #include "bench/PaymentBench.h"
 #include "bench/RawPdf.h"
 #include "bench/RawPph21List.h"
@@ -502,10 +506,12 @@ std::vector<PrintedSection> expected(RawSqlite &raw, const Paper &p)
     return out;
 }
 
-// Each PDF, ours and the raw one alike, is written this many times and its
-// fastest run counted: a single run on a machine shared with other work is
-// often disturbed.
-constexpr int PdfRounds = 2;
+// Each PDF, ours and the raw one alike, is written this many times, the two
+// in turn (ours, raw, ours, raw, ...) with raw SQLite's read of every row
+// after each, and each one's least processor time counted: on a machine
+// shared with other work a run is often slowed, and a spell that slows one
+// side slows the next run of the other too, not one side's every run.
+constexpr int PdfRounds = 3;
 
 // The raw PDF's time below which a list is short (a page or two of drawing).
 constexpr double ShortestRawPdfMs = 100;
@@ -568,8 +574,9 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
     r.noBukti = QStringLiteral("-");
     r.keterangan = p.remark;
     RawSqlite raw(file);
+    // Read once before anything is timed: both readers start on a warm page
+    // cache. The read timed is the least of the rounds' (see PdfRounds).
     double rawAll = 0;
-    rawRows(raw, p, -1, &rawAll); // both readers start on a warm page cache
     const size_t rows = rawRows(raw, p, -1, &rawAll);
     cReportPrinter::job(r);
 
@@ -608,26 +615,46 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
                 BenchFigures::mismatch(what, unlike);
         }
     }
+    // Ours and the raw PDF in turn, round after round (see PdfRounds). The
+    // raw one: the strings, lines and fonts our pages drew, captured and
+    // drawn again straight by QPainter on a QPdfWriter; its pages read back
+    // must say what ours say.
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(p.code)));
-    QFile::remove(pdf);
+    const QString rawPdf = dir.filePath(QStringLiteral("%1-raw.pdf").arg(QLatin1String(p.code)));
     QString failure;
     double took = 0, tookWall = 0;
-    for (int round = 0; round < PdfRounds && failure.isEmpty(); ++round) {
+    RawPdf::Result drawn;
+    for (int round = 0; round < PdfRounds && failure.isEmpty() && drawn.failure.isEmpty(); ++round) {
         QFile::remove(pdf);
-        wall.restart();
-        t.start();
-        try {
-            if (!cReportPrinter::renderPdf(r, pdf))
-                failure = QStringLiteral("stopped");
-        } catch (const LibraryError &e) {
-            failure = e.description();
+        double ms = 0, msWall = 0;
+        {
+            const Counted counted;
+            wall.restart();
+            t.start();
+            try {
+                if (!cReportPrinter::renderPdf(r, pdf))
+                    failure = QStringLiteral("stopped");
+            } catch (const LibraryError &e) {
+                failure = e.description();
+            }
+            ms = elapsedMs(t);
+            msWall = double(wall.nsecsElapsed()) / 1e6;
         }
-        const double ms = elapsedMs(t), msWall = double(wall.nsecsElapsed()) / 1e6;
+        dumpCounted(qPrintable(QStringLiteral("%1 ours").arg(QLatin1String(p.code))));
         if (round == 0 || ms < took) {
             took = ms;
             tookWall = msWall;
         }
+        const auto rawJob = cReportPrinter::job(r);
+        const RawPdf::Result once = RawPdf::write(*rawJob, rawPdf, cReportPrinter::title(r, rawJob->caption()));
+        dumpCounted(qPrintable(QStringLiteral("%1 raw Qt").arg(QLatin1String(p.code))));
+        if (round == 0 || !once.failure.isEmpty() || once.ms < drawn.ms)
+            drawn = once;
+        double read = 0;
+        rawRows(raw, p, -1, &read);
+        rawAll = round == 0 ? read : std::min(rawAll, read);
     }
+
     const qsizetype pages = pdfPages(pdf);
     std::snprintf(what, sizeof what, "%s to PDF", p.code);
     std::snprintf(note, sizeof note, "(%lld pages; %.0f ms on the clock, %.1f MB%s%s)", qlonglong(pages), tookWall,
@@ -643,25 +670,15 @@ void steps(const Paper &p, const QString &file, const QTemporaryDir &dir)
         wrong = QStringLiteral("%1 pages of text read back from %2 pages").arg(text.size()).arg(pages);
     if (wrong.isEmpty())
         wrong = checkPrinted(text, expected(raw, p));
-    // The raw PDF: the strings, lines and fonts our pages drew, captured and
-    // drawn again straight by QPainter on a QPdfWriter; its pages read back
-    // must say what ours say.
-    const QString rawPdf = dir.filePath(QStringLiteral("%1-raw.pdf").arg(QLatin1String(p.code)));
-    RawPdf::Result drawn;
-    for (int round = 0; round < PdfRounds; ++round) {
-        const auto rawJob = cReportPrinter::job(r);
-        const RawPdf::Result once = RawPdf::write(*rawJob, rawPdf, cReportPrinter::title(r, rawJob->caption()));
-        if (round == 0 || !once.failure.isEmpty() || once.ms < drawn.ms)
-            drawn = once;
-        if (!once.failure.isEmpty())
-            break;
-    }
     std::snprintf(what, sizeof what, "%s to PDF beside raw Qt", p.code);
     std::snprintf(note, sizeof note,
                   "(raw: QPainter drawing the %d pages' strings and lines on a QPdfWriter, %.1f MB%s%s)", drawn.pages,
                   QFile(rawPdf).size() / 1048576.0,
                   drawn.failure.isEmpty() ? "" : "; FAILED: ", qPrintable(drawn.failure));
     report(what, took, drawn.ms, note);
+    // Raw Qt draws pages captured beforehand and reads no database: on the old
+    // database this figure is held to its own old/empty ratio only.
+    BenchFigures::rawReadsNoDatabase();
     if (drawn.failure.isEmpty() && wrong.isEmpty()) {
         QString unread;
         const QStringList rawText = pdfTextPages(rawPdf, &unread);

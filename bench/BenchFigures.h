@@ -165,7 +165,8 @@ inline int printComparison()
             missed += ok ? 0 : 1;
             verdict(ok);
             const bool heldToRaw = e.raw > 0 && e.rawReadsDatabase;
-            const char *why = ok                                                   ? "met"
+            const char *why = ok && e.raw > 0 && !heldToRaw ? "met (<= 1.3 only: raw reads no database)"
+                              : ok                          ? "met"
                               : ratio > 1.3 && heldToRaw && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
                               : ratio > 1.3                                        ? "MISSED (> 1.3)"
                                                                                    : "MISSED (> raw + 0.2)";

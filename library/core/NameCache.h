@@ -17,7 +17,9 @@ public:
     const T *find(const QString &name) const
     {
         const Entry &e = m_entries[place(name)];
-        return e.data == name.constData() && e.name == name ? &e.value : nullptr;
+        // The entry holds its name, so characters at its place are its own:
+        // a text that starts there and is as long is that name.
+        return e.data == name.constData() && e.name.size() == name.size() ? &e.value : nullptr;
     }
     void insert(const QString &name, const T &value)
     {

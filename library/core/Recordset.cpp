@@ -288,6 +288,11 @@ void Recordset::setValue(const QString &name, const QVariant &value)
 
 QVariant Recordset::valueAt(int c) const
 {
+    return valueRef(c);
+}
+
+const QVariant &Recordset::valueRef(int c) const
+{
     requireCurrent();
     const Row &r = d->rows[d->pos];
     if (c < 0 || c >= int(r.values.size()))

@@ -46,6 +46,8 @@ public:
     // row after row: `column` throws for an unknown name as `value` does.
     int column(const QString &name) const { return columnIndex(name); }
     QVariant valueAt(int column) const;
+    // The same without a copy, valid until the row or the recordset changes.
+    const QVariant &valueRef(int column) const;
     void setValueAt(int column, const QVariant &value);
     // The same, written only when the column does not hold an equal value
     // already (as QVariant's == tells): a batch that puts most cells back to

@@ -321,12 +321,17 @@ int CertificateRecord::columnOfField(qsizetype i) const
 
 QVariant CertificateRecord::get(const QString &field) const
 {
+    return cellRef(field);
+}
+
+const QVariant &CertificateRecord::cellRef(const QString &field) const
+{
     requireOpen();
     if (const int *column = m_columnCache.find(field))
-        return m_rs.valueAt(*column);
+        return m_rs.valueRef(*column);
     const int column = m_rs.column(field);
     m_columnCache.insert(field, column);
-    return m_rs.valueAt(column);
+    return m_rs.valueRef(column);
 }
 
 QVariant CertificateRecord::storedCell(const QString &stored) const
@@ -336,10 +341,10 @@ QVariant CertificateRecord::storedCell(const QString &stored) const
     return slot < 0 ? m_rs.value(m_form.shown(stored)) : m_rs.valueAt(columnOfField(slot));
 }
 
-QVariant CertificateRecord::storedAt(int slot) const
+const QVariant &CertificateRecord::storedAt(int slot) const
 {
     requireOpen();
-    return m_rs.valueAt(columnOfField(slot));
+    return m_rs.valueRef(columnOfField(slot));
 }
 
 const FieldDef *CertificateRecord::fieldOf(const QString &stored) const
@@ -355,15 +360,15 @@ QDate CertificateRecord::GetTanggal() const
 
 qint64 CertificateRecord::amount(const QString &field) const
 {
-    return Scaled::readOr0(get(field), 0);
+    return Scaled::readOr0(cellRef(field), 0);
 }
 qint64 CertificateRecord::hundredths(const QString &field) const
 {
-    return Scaled::readOr0(get(field), 2);
+    return Scaled::readOr0(cellRef(field), 2);
 }
 int CertificateRecord::count(const QString &field) const
 {
-    return int(Scaled::readOr0(get(field), 0));
+    return int(Scaled::readOr0(cellRef(field), 0));
 }
 int CertificateRecord::kind() const
 {

@@ -99,7 +99,7 @@ public:
     // Where storedCell() finds a stored name among the form's fields (-1: the
     // form lacks it), and the cell at that place, read without the name.
     int storedSlot(const QString &stored) const { return slotOfName(stored); }
-    QVariant storedAt(int slot) const;
+    const QVariant &storedAt(int slot) const; // valid until the record changes
 
     QDate GetTanggal() const;
     void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }
@@ -198,6 +198,8 @@ private:
     mutable NameCache<int, 8> m_slotCache; // the names asked most, found again without a hash
     mutable NameCache<int> m_columnCache;  // get()'s names and their columns in the open row
     int slotOfName(const QString &name) const;
+    // get() without a copy, for the computations' reads.
+    const QVariant &cellRef(const QString &field) const;
     void markSet(int slot);
     void clearSet();
     // Per field of the form, found once for the open row: where its own name

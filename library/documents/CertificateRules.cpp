@@ -38,13 +38,20 @@ CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecor
 {
     using Kind = CertificateRule::Kind;
     const auto textOf = [&value](Role role, qsizetype i = 0) { return value(role, i).toString().trimmed(); };
+    // Whether the text would be empty trimmed, a text cell read in place.
+    const auto blank = [&value](Role role, qsizetype i = 0) {
+        const QVariant &v = value(role, i);
+        if (v.typeId() == QMetaType::QString)
+            return QStringView(*static_cast<const QString *>(v.constData())).trimmed().isEmpty();
+        return v.toString().trimmed().isEmpty();
+    };
     const auto amountOf = [&value](Role role) { return Scaled::readOr0(value(role, 0), 0); };
     switch (rule.kind) {
     case Kind::Date:
         return rule.refusalOfDay(QDate::fromString(textOf(Role::Field).left(10), Qt::ISODate), r.key().msPajak,
                                  r.key().thPajak);
     case Kind::Tax: {
-        if (!rule.field.isEmpty() && !textOf(Role::Field).isEmpty())
+        if (!rule.field.isEmpty() && !blank(Role::Field))
             return {};
         const QString why = rule.words.refusal(amountOf(Role::Gross), amountOf(Role::Tax));
         return why.isEmpty() ? CertificateRefusal() : CertificateRefusal{why, rule.tax};
@@ -55,10 +62,10 @@ CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecor
         return Scaled::readOr0(value(Role::Field, 0), ratePlaces) > 0 ? CertificateRefusal()
                                                                       : CertificateRefusal{rule.text, rule.field};
     case Kind::Required:
-        return textOf(Role::Field).isEmpty() ? CertificateRefusal{rule.text, rule.field} : CertificateRefusal();
+        return blank(Role::Field) ? CertificateRefusal{rule.text, rule.field} : CertificateRefusal();
     case Kind::Complete:
         for (qsizetype i = 0; i < rule.cells.size(); ++i)
-            if (textOf(Role::Cell, i).isEmpty())
+            if (blank(Role::Cell, i))
                 return {rule.text, QString(), true};
         if (!rule.total.isEmpty() && amountOf(Role::Total) <= 0)
             return {rule.text, QString(), true};
@@ -120,10 +127,11 @@ BoundRules::BoundRules(const QList<CertificateRule> &rules, const CertificateRec
 
 CertificateRefusal BoundRules::check(const CertificateRecord &r) const
 {
+    QVariant byName; // a cell the form lacks, read by its name
     for (qsizetype k = 0; k < m_rules.size(); ++k) {
         const CertificateRule &rule = m_rules.at(k);
         const Bound &b = m_bound[size_t(k)];
-        const auto value = [&](Role role, qsizetype i) {
+        const auto value = [&](Role role, qsizetype i) -> const QVariant & {
             int at = -1;
             switch (role) {
             case Role::Field:
@@ -142,7 +150,10 @@ CertificateRefusal BoundRules::check(const CertificateRecord &r) const
                 at = b.cells[size_t(i)];
                 break;
             }
-            return at >= 0 ? r.storedAt(at) : r.storedCell(nameOf(rule, role, i));
+            if (at >= 0)
+                return r.storedAt(at);
+            byName = r.storedCell(nameOf(rule, role, i));
+            return byName;
         };
         if (CertificateRefusal why = refusalBy(rule, r, value, b.places); why.refused())
             return why;

@@ -73,21 +73,27 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
         if (!cell || p == m_kindPosition)
             continue;
         // A line's fields come trimmed: only one that is not is cut again.
-        const QString &field = fields.at(p);
-        QString text = ImportLines::trimmedView(field).size() == field.size() ? field : field.trimmed();
+        const QString *at = &fields.at(p);
+        QString cut;
+        if (ImportLines::trimmedView(*at).size() != at->size()) {
+            cut = at->trimmed();
+            at = &cut;
+        }
         // An empty text leaves its cell as a new certificate has it, and
         // recomputes nothing it feeds (an exemption letter left out keeps the
         // line's tax).
-        if (text.isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits)) {
+        if (at->isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits)) {
             if (whole && m_targets[size_t(p)] >= 0)
                 rec.restartField(m_targets[size_t(p)], m_fresh);
             continue;
         }
         if (shares && cell->name == QLatin1String("BURSA")) {
-            const int at = bursa.find(text);
-            if (at >= 0)
-                text = bursa.rows().at(at).name; // the list's spelling
+            if (const int row = bursa.find(*at); row >= 0) {
+                cut = bursa.rows().at(row).name; // the list's spelling
+                at = &cut;
+            }
         }
+        const QString &text = *at;
         Last &last = m_last[size_t(p)];
         if (last.known &&
             (last.text.constData() == text.constData() ? last.text.size() == text.size() : last.text == text)) {

@@ -266,8 +266,17 @@ private:
 ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, int tahun, int pembetulan,
                                      const std::function<bool(const QString &)> &cekNpwp)
 {
+    // A line's check and its counterparty's ask of the same NPWP in turn: the
+    // last one asked is answered again without asking.
+    std::function<bool(const QString &)> asked;
+    if (cekNpwp)
+        asked = [cekNpwp, last = std::make_shared<std::pair<QString, bool>>()](const QString &n) {
+            if (last->first.isNull() || last->first != n)
+                *last = {n, cekNpwp(n)};
+            return last->second;
+        };
     ImportContext c(ImportRequest{
-        .pasal = pasal, .masa = masa, .tahun = tahun, .pembetulan = pembetulan, .npwp = npwp, .cekNpwp = cekNpwp});
+        .pasal = pasal, .masa = masa, .tahun = tahun, .pembetulan = pembetulan, .npwp = npwp, .cekNpwp = asked});
     auto fill = [](Recordset rs, const QString &column, QSet<QString> &set) {
         set.reserve(rs.RecordCount());
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())

@@ -233,6 +233,37 @@ private slots:
         QCOMPARE(QVariant(count("SELECT COUNT(*) FROM DS_FORM_INDUK")), before);
     }
 
+    // An NPWP is asked of the check once for the lines in a row that name it,
+    // though each line's rule and its counterparty both want the answer, and
+    // a line naming another is never answered by the line above's.
+    void eachLineHasItsOwnNpwpChecked()
+    {
+        QStringList asked;
+        cImporRArIvad lib;
+        ImportContext ctx = lib.context(ImportDb::Npwp, 21, 5, 2007, 0, [&asked](const QString &n) {
+            asked << n;
+            return !n.startsWith(QLatin1String("02"));
+        });
+        const QStringList npwps = {QStringLiteral("013121660091000"), QStringLiteral("023121660091000"),
+                                   QStringLiteral("023121660091000"), QStringLiteral("013121660091000")};
+        QByteArray body;
+        for (int k = 0; k < npwps.size(); ++k)
+            body += QByteArray(Andi)
+                        .replace("013121660091000", npwps.at(k).toLatin1())
+                        .replace("BP21-101", "BP21-10" + QByteArray::number(k)) +
+                    "\r\n";
+        const ImportLoad load = ImportLoad::certificates("header\r\n" + body, ctx);
+        QCOMPARE(asked, (QStringList{npwps.at(0), npwps.at(1), npwps.at(3)}));
+        QCOMPARE(load.valid.size(), 2);
+        QCOMPARE(load.valid.line(0), 2);
+        QCOMPARE(load.valid.line(1), 5);
+        QCOMPARE(load.refused.size(), 2);
+        for (int r = 0; r < 2; ++r)
+            QVERIFY(load.refused.reasons(r).startsWith(QLatin1String("NPWP WP Dipotong Tidak Valid; ")));
+        QCOMPARE(ctx.partnerBaru.size(), 2);
+        QCOMPARE(ctx.partnerBaru.at(1).npwp, npwps.at(3));
+    }
+
     void theReturnMustExistInItsLatestRevision()
     {
         cImporRArIvad lib;

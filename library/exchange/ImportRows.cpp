@@ -190,14 +190,16 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
     const bool refer = m_rows.size() % KeyEvery != 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QStringView f = fields[i];
+        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && sameText(f, m_above[size_t(i)]);
+        if (same[i]) {
+            length -= size_t(f.size()); // as the field above, it fits a byte a character
+            continue;
+        }
         if (f.size() >= Same)
             return false;
         for (const QChar c : f)
             if (c.unicode() > 0xFF)
                 return false;
-        same[i] = refer && size_t(i) < m_above.size() && !f.isEmpty() && sameText(f, m_above[size_t(i)]);
-        if (same[i])
-            length -= size_t(f.size());
     }
     auto *data = static_cast<uchar *>(m_blocks.take(size_t(n) + length, 1));
     char *text = reinterpret_cast<char *>(data + n);

@@ -274,9 +274,10 @@ void checkCells(ImportRules &r)
     if (!layout.known())
         return;
     static QHash<int, QStringList> headers;
-    if (!headers.contains(r.pasal()))
-        headers.insert(r.pasal(), ImportFamilies::headers(r.pasal()));
-    const QStringList &h = headers[r.pasal()];
+    auto known = headers.constFind(r.pasal());
+    if (known == headers.cend())
+        known = headers.insert(r.pasal(), ImportFamilies::headers(r.pasal()));
+    const QStringList &h = *known;
     std::vector<ImportContext::CellVerdict> &seen = r.ctx().cellVerdicts;
     if (seen.size() < size_t(layout.cells.size()))
         seen.resize(size_t(layout.cells.size()));

@@ -2,6 +2,7 @@
 // file naming the cell; met later in the live database, every reader refuses
 // it as damage and writes nothing; a restore makes the running totals again.
 #include "tests/library/Taxpayer.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/ValidCertificate.h"
@@ -48,22 +49,6 @@ QByteArray digest(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                        : QByteArray();
-}
-
-// A statement run on the file by another program: no check of the program's
-// own holds it back (the totals' guard included).
-void plant(const QString &file, const QString &sql)
-{
-    const QString name = QStringLiteral("zz_planter");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("PRAGMA ignore_check_constraints = 1")));
-        QVERIFY2(q.exec(sql), qPrintable(sql));
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 QString errorOf(const std::function<void()> &work)
@@ -168,7 +153,8 @@ private slots:
         const qint64 row = table == QLatin1String("F113301")
                                ? rowidOf(QStringLiteral("BP-1"))
                                : count(QStringLiteral("SELECT rowid FROM F113201 WHERE MS_PAJAK = 5"));
-        plant(copy, QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE rowid = %4").arg(table, column, value).arg(row));
+        OtherProgram::plant(
+            copy, QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE rowid = %4").arg(table, column, value).arg(row));
         store(QStringLiteral("BP-3"), QStringLiteral("3000000")); // the live database moves on
         const QByteArray live = digest(m_db->dbFile()), source = digest(copy);
 
@@ -190,7 +176,7 @@ private slots:
     {
         const QString copy = QDir(m_db->dir()).filePath(QStringLiteral("copy.mdb"));
         DbMaintenance::backup(m_db->dbFile(), copy, false);
-        plant(copy, QStringLiteral("UPDATE F113301_TOTAL SET B33 = B33 + 999, JmlB6 = JmlB6 + 999"));
+        OtherProgram::plant(copy, QStringLiteral("UPDATE F113301_TOTAL SET B33 = B33 + 999, JmlB6 = JmlB6 + 999"));
         DbMaintenance::restore(copy, m_db->dbFile());
 
         QCOMPARE(count(QStringLiteral("SELECT SUM(B33) FROM F113301_TOTAL")), 3000000);
@@ -221,7 +207,7 @@ private slots:
     {
         const QString copy = QDir(m_db->dir()).filePath(QStringLiteral("copy.mdb"));
         DbMaintenance::backup(m_db->dbFile(), copy, false);
-        plant(copy, QStringLiteral("UPDATE F113301 SET B33 = 999999999999999"));
+        OtherProgram::plant(copy, QStringLiteral("UPDATE F113301 SET B33 = 999999999999999"));
         const QByteArray live = digest(m_db->dbFile()), source = digest(copy);
 
         const QString error = errorOf([&] { DbMaintenance::restore(copy, m_db->dbFile()); });
@@ -268,7 +254,7 @@ private slots:
         QFETCH(QString, planted);
         QFETCH(QString, reader);
         QFETCH(QString, named);
-        plant(m_db->dbFile(), planted);
+        OtherProgram::plant(m_db->dbFile(), planted);
         const QString path = QDir(m_db->dir()).filePath(QStringLiteral("lapor.csv"));
         const QString error = errorOf([&] {
             if (reader == QLatin1String("list"))
@@ -308,7 +294,7 @@ private slots:
         gw.ExecSQL(QStringLiteral("UPDATE F113301_TOTAL SET B33 = 1"));
         ValueCheck::admit(gw.database(), m_db->dbFile());
         QCOMPARE(count(QStringLiteral("SELECT SUM(B33) FROM F113301_TOTAL")), 3000000);
-        plant(m_db->dbFile(), QStringLiteral("UPDATE F113301 SET B13 = 'X' WHERE NOBUKTI = 'BP-2'"));
+        OtherProgram::plant(m_db->dbFile(), QStringLiteral("UPDATE F113301 SET B13 = 'X' WHERE NOBUKTI = 'BP-2'"));
         const ValueCheck::Finding f = ValueCheck::firstFault(gw.database());
         QCOMPARE(f.table, QStringLiteral("F113301"));
         QCOMPARE(f.column, QStringLiteral("B13"));

@@ -1,6 +1,7 @@
 // The Pasal 23/26 return in the report to the tax office and on paper: the
 // report file byte for byte, the print list's documents.
 #include "tests/pph23/Pph23Period.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/ReportGolden.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
@@ -54,21 +55,6 @@ void completed()
     r.SaveRecord();
 }
 
-// A statement run on the file by another program, the checks of the
-// program's own not holding it back.
-void plant(const QString &file, const QString &sql)
-{
-    const QString name = QStringLiteral("zz_planter");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("PRAGMA ignore_check_constraints = 1")));
-        QVERIFY2(q.exec(sql), qPrintable(sql));
-    }
-    QSqlDatabase::removeDatabase(name);
-}
 } // namespace
 
 class Pph23ReportTest : public QObject
@@ -167,7 +153,7 @@ private slots:
         QFETCH(QString, refused);
         TestDb db;
         completed();
-        plant(db.dbFile(), QStringLiteral("UPDATE F113318 SET %1 WHERE NOBUKTI = '000002'").arg(set));
+        OtherProgram::plant(db.dbFile(), QStringLiteral("UPDATE F113318 SET %1 WHERE NOBUKTI = '000002'").arg(set));
         const QString path = QDir(db.dir()).filePath(QStringLiteral("lapor.csv"));
         QString error;
         try {

@@ -7,6 +7,7 @@
 // PDF writer's page output included, is timed (and counted, bench/Instructions.h).
 #include "bench/Instructions.h"
 #include "bench/RawSqlite.h"
+#include "library/printing/PageBuffers.h"
 #include "library/printing/PrintJob.h"
 
 #include <QFile>
@@ -20,9 +21,6 @@
 #include <QTextItem>
 
 #include <iterator>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -218,33 +216,6 @@ inline void replay(QPainter &painter, const Capture &c)
             step);
 }
 
-// The PDF writer's two page buffers of 10 MB kept on the heap while the raw
-// PDF is drawn, as the program's print keeps them (PrintJob::paint): else
-// glibc maps them afresh for every page and the raw time is mostly page
-// faults, which swing from run to run with the allocator's state and the
-// machine's memory load, not with the drawing.
-class KeptPageBuffers
-{
-public:
-    KeptPageBuffers()
-    {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
-    }
-    ~KeptPageBuffers()
-    {
-#ifdef __GLIBC__
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-#endif
-    }
-    KeptPageBuffers(const KeptPageBuffers &) = delete;
-    KeptPageBuffers &operator=(const KeptPageBuffers &) = delete;
-};
-
 struct Result
 {
     double ms = 0; // processor time of the raw drawing
@@ -258,7 +229,10 @@ struct Result
 inline Result write(const PrintJob &job, const QString &fileName, const QString &title)
 {
     Result r;
-    const KeptPageBuffers buffers;
+    // The writer's page buffers kept as the program's print keeps them
+    // (PrintJob::paint): else the raw time is mostly page faults, which swing
+    // with the allocator's state and the machine's memory load.
+    const ReusedPageBuffers buffers;
     QFile::remove(fileName);
     QPdfWriter writer(fileName);
     writer.setPageSize(QPageSize(QPageSize::A4));

@@ -206,28 +206,27 @@ void ValueCheck::recomputeTotals(QSqlDatabase db)
         t->install(db);
 }
 
-void ValueCheck::requireWritten(QSqlDatabase db, const QString &shownAs)
+namespace {
+// The refusal of a file for the cell `f` names; `what` says what it holds.
+void refuse(const ValueCheck::Finding &f, const QString &shownAs, const QString &what)
 {
-    const Finding f = firstFault(db);
     if (f.found())
-        throw LibraryError(QStringLiteral("File [%1] berisi nilai yang tidak pernah ditulis program ini: tabel %2, "
-                                          "kolom %3, baris %4 berisi %5")
-                               .arg(shownAs, f.table, f.column)
+        throw LibraryError(QStringLiteral("File [%1] berisi %2: tabel %3, kolom %4, baris %5 berisi %6")
+                               .arg(shownAs, what, f.table, f.column)
                                .arg(f.row)
                                .arg(StoredValue::faultText(f.fault)),
-                           RefusedNumber);
+                           ValueCheck::RefusedNumber);
+}
+} // namespace
+
+void ValueCheck::requireWritten(QSqlDatabase db, const QString &shownAs)
+{
+    refuse(firstFault(db), shownAs, QStringLiteral("nilai yang tidak pernah ditulis program ini"));
 }
 
 void ValueCheck::requireTotalsWithin(QSqlDatabase db, const QString &shownAs)
 {
-    const Finding f = firstTotalFault(db);
-    if (f.found())
-        throw LibraryError(QStringLiteral("File [%1] berisi dokumen yang jumlahnya tidak pernah disimpan program ini: "
-                                          "tabel %2, kolom %3, baris %4 berisi %5")
-                               .arg(shownAs, f.table, f.column)
-                               .arg(f.row)
-                               .arg(StoredValue::faultText(f.fault)),
-                           RefusedNumber);
+    refuse(firstTotalFault(db), shownAs, QStringLiteral("dokumen yang jumlahnya tidak pernah disimpan program ini"));
 }
 
 void ValueCheck::admit(QSqlDatabase db, const QString &shownAs)

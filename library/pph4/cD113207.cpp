@@ -12,6 +12,7 @@
 #include <QDate>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 // The period's share sales on one exchange, the draft left out.
@@ -47,14 +48,21 @@ std::string_view view(QByteArrayView v)
 {
     return {v.data(), size_t(v.size())};
 }
+
+// The year and revision of a list asked for, each refused in words when it is
+// no number.
+std::pair<int, int> periodOf(const QString &tahun, const QString &pembetulan)
+{
+    return {CertificateList::periodNumber(tahun, "Tahun pajak"),
+            CertificateList::periodNumber(pembetulan, "Pembetulan")};
+}
 } // namespace
 
 void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &bursa)
 {
     const QString np = npwp.trimmed();
-    const int year = CertificateList::periodNumber(tahun, "Tahun pajak");
-    const int revision = CertificateList::periodNumber(pembetulan, "Pembetulan");
+    const auto [year, revision] = periodOf(tahun, pembetulan);
     m_header.clear();
     m_rows = Recordset();
     m_days = {};
@@ -86,8 +94,7 @@ void cD113207::OpenDays(const QString &npwp, qint16 masa, const QString &tahun, 
                         const QString &bursa)
 {
     const QString np = npwp.trimmed();
-    const int year = CertificateList::periodNumber(tahun, "Tahun pajak");
-    const int revision = CertificateList::periodNumber(pembetulan, "Pembetulan");
+    const auto [year, revision] = periodOf(tahun, pembetulan);
     m_header.clear();
     m_rows = Recordset();
     m_days = {};

@@ -1,7 +1,9 @@
 #include "library/exchange/cImporRArIvad.h"
 
+#include "library/core/DataSource.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/counterparties/PartnerImport.h"
@@ -116,58 +118,89 @@ QList<NumberTable> holdingNumbers(const QString &npwp, int pasal, int masa, int 
 }
 
 // The texts as one JSON array of strings: `"` and `\` escaped, and every
-// character below the blank as its code.
+// character below the blank as its code. Measured first, then written in
+// place.
 QString jsonArray(const QStringList &texts)
 {
-    qsizetype size = 2;
-    for (const QString &t : texts)
-        size += t.size() + 3;
-    QString out;
-    out.reserve(size);
-    out += QLatin1Char('[');
+    const auto width = [](QChar c) -> qsizetype {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            return 2;
+        return c.unicode() < 0x20 ? 6 : 1;
+    };
+    qsizetype size = 2 + std::max<qsizetype>(texts.size() - 1, 0);
+    for (const QString &t : texts) {
+        size += 2;
+        for (const QChar c : t)
+            size += width(c);
+    }
+    QString out(size, Qt::Uninitialized);
+    QChar *to = out.data();
+    *to++ = QLatin1Char('[');
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
-            out += QLatin1Char(',');
-        out += QLatin1Char('"');
+            *to++ = QLatin1Char(',');
+        *to++ = QLatin1Char('"');
         for (const QChar c : texts.at(i)) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                out += QLatin1Char('\\');
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+            switch (width(c)) {
+            case 1:
+                *to++ = c;
+                break;
+            case 2:
+                *to++ = QLatin1Char('\\');
+                *to++ = c;
+                break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                for (const char k : {'\\', 'u', '0', '0'})
+                    *to++ = QLatin1Char(k);
+                *to++ = QLatin1Char(hex[c.unicode() >> 4]);
+                *to++ = QLatin1Char(hex[c.unicode() & 0xF]);
+            }
+            }
         }
-        out += QLatin1Char('"');
+        *to++ = QLatin1Char('"');
     }
-    out += QLatin1Char(']');
+    *to++ = QLatin1Char(']');
     return out;
 }
 
-// The stored numbers of the tables, of all of them or with `among` only those
-// of its numbers: these travel as one JSON array, bound as text.
-Recordset numbersIn(const QList<NumberTable> &tables, const QString &npwp, int masa, int tahun, int pembetulan,
-                    const std::optional<QStringList> &among)
+// The statement of the stored numbers of the tables, of all of them or with
+// `among` only those of its numbers: these travel as one JSON array, bound as
+// text, and each of them is looked up in the table's number index in turn (a
+// number the array holds twice is found twice).
+struct NumbersQuery
+{
+    QString sql;
+    QVariantList params;
+};
+
+NumbersQuery numbersQuery(const QList<NumberTable> &tables, const QString &npwp, int masa, int tahun, int pembetulan,
+                          const std::optional<QStringList> &among)
 {
     const QString wanted = among ? jsonArray(*among) : QString();
-    const QString amongThem = among ? QStringLiteral("NOBUKTI IN (SELECT value FROM json_each(?)) AND ") : QString();
     QStringList parts;
-    QVariantList params;
+    NumbersQuery q;
     for (const NumberTable &t : tables) {
-        parts << QStringLiteral("SELECT NOBUKTI FROM %1 WHERE %2NPWP = ?%3 AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"
-                                " AND NOBUKTI <> ?")
-                     .arg(quoted(t.form->table), amongThem,
-                          t.byPeriod ? QStringLiteral(" AND MS_PAJAK = ?") : QString());
+        // The array first, so that the engine seeks each of its numbers
+        // rather than reading the taxpayer's certificates.
+        const QString from = among
+                                 ? QStringLiteral("json_each(?) AS j CROSS JOIN %1 AS t WHERE t.NOBUKTI = j.value AND ")
+                                       .arg(quoted(t.form->table))
+                                 : QStringLiteral("%1 AS t WHERE ").arg(quoted(t.form->table));
+        parts << QStringLiteral("SELECT t.NOBUKTI AS NOBUKTI FROM %1t.NPWP = ?%2 AND t.TH_PAJAK = ?"
+                                " AND t.KD_PEMBETULAN_KE = ? AND t.NOBUKTI <> ?")
+                     .arg(from, t.byPeriod ? QStringLiteral(" AND t.MS_PAJAK = ?") : QString());
         if (among)
-            params << wanted;
-        params << npwp;
+            q.params << wanted;
+        q.params << npwp;
         if (t.byPeriod)
-            params << masa;
-        params << tahun << pembetulan << t.form->draftNumber;
+            q.params << masa;
+        q.params << tahun << pembetulan << t.form->draftNumber;
     }
     if (parts.isEmpty())
         parts << QStringLiteral("SELECT NULL AS NOBUKTI WHERE 0");
-    cDataGateway gw;
-    return gw.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), params);
+    q.sql = parts.join(QStringLiteral(" UNION ALL "));
+    return q;
 }
 } // namespace
 
@@ -175,9 +208,22 @@ Recordset cImporRArIvad::GetDaftarNoBukti(const QString &npwp, int pasal, int ma
                                           const std::optional<QStringList> &among)
 {
     // Asked for some numbers, only the tables that hold any number of the
-    // year are looked into.
-    return numbersIn(among ? holdingNumbers(npwp, pasal, masa, tahun, pembetulan) : numberTables(pasal), npwp, masa,
-                     tahun, pembetulan, among);
+    // year are looked into, each number once.
+    std::optional<QStringList> once;
+    if (among) {
+        QSet<QString> seen;
+        once.emplace();
+        for (const QString &n : *among)
+            if (!seen.contains(n)) {
+                seen.insert(n);
+                once->append(n);
+            }
+    }
+    const NumbersQuery q =
+        numbersQuery(among ? holdingNumbers(npwp, pasal, masa, tahun, pembetulan) : numberTables(pasal), npwp, masa,
+                     tahun, pembetulan, once);
+    cDataGateway gw;
+    return gw.OpenRecordset(q.sql, q.params);
 }
 
 Recordset cImporRArIvad::GetDaftarNTPP(const QString &npwp, int pasal, int masa, int tahun, int pembetulan)
@@ -285,12 +331,18 @@ ImportContext cImporRArIvad::context(const QString &npwp, int pasal, int masa, i
     // Asked a block of lines at a time: which tables hold any number of the
     // year is asked once, at the first block.
     auto holding = std::make_shared<std::optional<QList<NumberTable>>>();
-    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, fill, holding](const QStringList &numbers) {
+    c.storedAmong = [npwp, pasal, masa, tahun, pembetulan, holding](const QStringList &numbers) {
         if (!*holding)
             *holding = holdingNumbers(npwp, pasal, masa, tahun, pembetulan);
         QSet<QString> stored;
-        if (!(*holding)->isEmpty())
-            fill(numbersIn(**holding, npwp, masa, tahun, pembetulan, numbers), QStringLiteral("NOBUKTI"), stored);
+        if ((*holding)->isEmpty())
+            return stored;
+        // Read straight off the engine: a block's numbers are many, and
+        // those it finds seldom are.
+        const NumbersQuery q = numbersQuery(**holding, npwp, masa, tahun, pembetulan, numbers);
+        SqliteRows rows(DataSource::connection(), q.sql, q.params);
+        while (rows.next())
+            stored.insert(rows.text(0));
         return stored;
     };
     // Each line's certificate is asked of its record as the store will make it.

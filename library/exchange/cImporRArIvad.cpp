@@ -278,34 +278,54 @@ QStringList storedRow(int pasal, QStringList f)
 }
 
 // The same for the lines of a load one after the other: a field that holds
-// what the line before held (most often the very same text) is not made again.
+// what the line before of its form code held (most often the very same text)
+// is not made again, however the file takes its forms in turn.
 class StoredRows
 {
 public:
     const QStringList &of(int pasal, const QStringList &f)
     {
-        if (m_pasal != pasal || m_source.size() != f.size() || m_source.value(0) != f.value(0)) {
+        if (m_pasal != pasal) {
             m_pasal = pasal;
-            m_source = f;
-            m_row = storedRow(pasal, f);
-            return m_row;
+            m_forms.clear();
         }
-        const bool attachment = f.value(0) == QLatin1String("F113318");
+        const QString code = f.value(0);
+        Form *form = nullptr;
+        for (Form &k : m_forms)
+            if (k.source.value(0) == code)
+                form = &k;
+        if (!form || form->source.size() != f.size()) {
+            if (!form) {
+                if (m_forms.size() == 16) // more codes than a family has: start again
+                    m_forms.clear();
+                form = &m_forms.emplace_back();
+            }
+            form->source = f;
+            form->row = storedRow(pasal, f);
+            return form->row;
+        }
+        const bool attachment = code == QLatin1String("F113318");
+        QStringList &source = form->source, &row = form->row;
         for (qsizetype p = 1; p < f.size(); ++p) {
-            const QString &now = f.at(p), &before = m_source.at(p);
+            const QString &now = f.at(p), &before = source.at(p);
             if (now.constData() == before.constData() && now.size() == before.size())
                 continue;
             const bool same = now == before;
-            m_source[p] = now;
+            source[p] = now;
             if (!same)
-                m_row[p] = p < 10 ? now : storedText(pasal, int(p), attachment, now);
+                row[p] = p < 10 ? now : storedText(pasal, int(p), attachment, now);
         }
-        return m_row;
+        return row;
     }
 
 private:
+    struct Form
+    {
+        QStringList source; // the fields of its form's line before
+        QStringList row;    // as the store takes them
+    };
     int m_pasal = 0;
-    QStringList m_source, m_row;
+    std::vector<Form> m_forms;
 };
 } // namespace
 

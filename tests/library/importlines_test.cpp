@@ -250,6 +250,11 @@ private slots:
                 wantName = want.value(5);
             }
         }
+        // A text the caller left untrimmed in the list is cut again, however
+        // the line spells it.
+        QStringList fields = {QStringLiteral("F1"), QStringLiteral(" 05 "), QStringLiteral("A ")};
+        ImportLines::FieldSplitter::splitTrimmed(QLatin1String("F1; 05 ;A "), fields);
+        QCOMPARE(fields, QStringList({QStringLiteral("F1"), QStringLiteral("05"), QStringLiteral("A")}));
     }
 };
 

@@ -97,12 +97,63 @@ private:
     bool m_bad = false;
 };
 
+// Bytes eight at a time: a file's megabytes are each looked at more than once.
+constexpr quint64 Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+
+inline quint64 word(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether a byte of the word is below n (n at most 0x80), and whether one is v.
+inline bool anyBelow(quint64 w, uchar n)
+{
+    return ((w - Ones * n) & ~w & Highs) != 0;
+}
+inline bool anyEqual(quint64 w, uchar v)
+{
+    return anyBelow(w ^ (Ones * v), 1);
+}
+
 bool anyHigh(const char *p, qsizetype n)
 {
-    uchar any = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        any |= uchar(p[i]);
-    return any >= 0x80;
+    quint64 any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        any |= word(p + i);
+    uchar tail = 0;
+    for (; i < n; ++i)
+        tail |= uchar(p[i]);
+    return (any & Highs) != 0 || tail >= 0x80;
+}
+
+// The times c stands in the bytes.
+qsizetype countOf(const char *p, const char *const end, char c)
+{
+    qsizetype n = 0;
+    while (const void *at = std::memchr(p, c, size_t(end - p))) {
+        ++n;
+        p = static_cast<const char *>(at) + 1;
+    }
+    return n;
+}
+
+// Whether a byte of a plain ASCII line is a control character or a carriage
+// return: below the blank, or DEL.
+bool anyControl(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const quint64 w = word(p + i);
+        if (anyBelow(w, 0x20) || anyEqual(w, 0x7F))
+            return true;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) < 0x20 || uchar(p[i]) == 0x7F)
+            return true;
+    return false;
 }
 
 template <typename Char> QString controlRefusal(int number, const Char *p, qsizetype n)
@@ -212,7 +263,7 @@ void ImportLines::Reader::scan()
             refuse(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(m_name, m_device->errorString()), 57);
         if (n == 0)
             break; // the file is shorter now than when it was opened
-        m_lines += std::count(chunk.data(), chunk.data() + n, '\n');
+        m_lines += countOf(chunk.data(), chunk.data() + n, '\n');
         last = chunk[size_t(n - 1)];
         if (ascii && anyHigh(chunk.data(), n))
             ascii = false;
@@ -296,7 +347,7 @@ bool ImportLines::Reader::next()
         if (const void *lf = std::memchr(base + searched, '\n', size_t(m_end - searched))) {
             const qsizetype end = static_cast<const char *>(lf) - base;
             if (tooLong(m_at, end))
-                passedOver(std::count(base + m_at, base + end, ';'));
+                passedOver(countOf(base + m_at, base + end, ';'));
             else
                 take(m_at, end);
             m_at = end + 1;
@@ -315,7 +366,7 @@ bool ImportLines::Reader::next()
         }
         if (m_at < m_end) {
             if (tooLong(m_at, m_end))
-                passedOver(std::count(m_buffer.data() + m_at, m_buffer.data() + m_end, ';'));
+                passedOver(countOf(m_buffer.data() + m_at, m_buffer.data() + m_end, ';'));
             else
                 take(m_at, m_end);
             m_at = m_end;
@@ -358,7 +409,7 @@ void ImportLines::Reader::passOver()
         const char *const base = m_buffer.data();
         const void *lf = std::memchr(base + m_at, '\n', size_t(m_end - m_at));
         const qsizetype end = lf ? static_cast<const char *>(lf) - base : m_end;
-        separators += std::count(base + m_at, base + end, ';');
+        separators += countOf(base + m_at, base + end, ';');
         if (lf) {
             m_at = end + 1;
             break;
@@ -383,12 +434,16 @@ void ImportLines::Reader::passedOver(qsizetype separators)
 
 template <typename Char> void ImportLines::Reader::blankAndCheck(Char *p, qsizetype n)
 {
-    // Most lines hold nothing below the blank and no DEL: one pass that the
-    // compiler runs many characters at a time tells.
+    // Most lines hold nothing below the blank and no DEL: one pass tells,
+    // a plain ASCII line's eight bytes at a time.
     bool any = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto u = std::make_unsigned_t<Char>(p[i]);
-        any |= u < 0x20 || u == 0x7F || (sizeof(Char) > 1 && u >= 0x80 && u <= 0x9F);
+    if constexpr (sizeof(Char) == 1) {
+        any = anyControl(p, n);
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto u = std::make_unsigned_t<Char>(p[i]);
+            any |= u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
+        }
     }
     if (!any) {
         m_control = false;

@@ -70,6 +70,25 @@ private slots:
                                        << QStringList{none} << "1";
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("í\u00A0€")}
                                    << QStringList{none} << "1";
+        // A plain ASCII line is looked at several bytes at a time: a control
+        // character or a carriage return at any place of a longer line.
+        for (const char c : {'\x01', '\x1F', '\x7F', '\r'})
+            for (int k = 0; k < 21; ++k) {
+                if (k == 10)
+                    continue; // the ";"
+                QByteArray line("AAAAAAAAAA;BBBBBBBBBB");
+                line[k] = c;
+                QString text = QString::fromLatin1(line);
+                if (c == '\r')
+                    text[k] = QLatin1Char(' ');
+                QTest::addRow("byte %d at %d", int(uchar(c)), k)
+                    << line + "\r\nX" << QStringList{text, "X"}
+                    << QStringList{c == '\r' ? none
+                                             : QStringLiteral("Baris 1 Kolom %1 Berisi Karakter Kontrol; ")
+                                                   .arg(k < 10 ? 1 : 2),
+                                   none}
+                    << none;
+            }
     }
     void linesAndTheirRefusals()
     {

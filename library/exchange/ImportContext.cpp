@@ -34,24 +34,38 @@ int NameList::take(const QString &name)
 
 bool ImportNpwp::isNil(const QString &n)
 {
-    if (n == QLatin1String("000000000000000"))
-        return true;
-    return n.size() == 15 && n.startsWith(QLatin1String("000000000")) && n.mid(9, 3) != QLatin1String("000");
+    // Fifteen characters whose first nine are zeros, and the office code
+    // other than "000" unless the last six are zeros too.
+    if (n.size() != 15 || !QStringView(n).first(9).startsWith(u"000000000"))
+        return false;
+    return QStringView(n).sliced(9, 3) != u"000" || QStringView(n).sliced(9) == u"000000";
 }
+
+namespace {
+// A field trimmed: the field itself when no blank stands around it.
+const QString &trimmedField(const QString &field, QString &cut)
+{
+    if (field.isEmpty() || (!field.front().isSpace() && !field.back().isSpace()))
+        return field;
+    cut = field.trimmed();
+    return cut;
+}
+} // namespace
 
 void CatatPartnerBaru(const QStringList &fields, ImportContext &ctx)
 {
     if (fields.size() < 7)
         return;
-    const QString n = fields.at(4).trimmed();
-    const QString m = fields.at(5).trimmed();
-    const QString a = fields.at(6).trimmed();
+    QString cutN, cutM, cutA;
+    const QString &n = trimmedField(fields.at(4), cutN);
+    const QString &m = trimmedField(fields.at(5), cutM);
+    const QString &a = trimmedField(fields.at(6), cutA);
     if (n == ctx.npwp || n.isEmpty() || m.isEmpty() || a.isEmpty())
         return;
     if (!ImportText::digitsOnly(n) || n.size() != 15 || m.size() > 50 || a.size() > 255)
         return;
     if (!ImportNpwp::isNil(n)) {
-        if (n == QLatin1String("000000000000000") || n.mid(9, 3) == QLatin1String("000"))
+        if (n == QLatin1String("000000000000000") || QStringView(n).sliced(9, 3) == u"000")
             return;
         if (!ctx.cekNpwp || !ctx.cekNpwp(n))
             return;

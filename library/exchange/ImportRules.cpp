@@ -16,13 +16,16 @@ ImportRules::ImportRules(int pasal, const QStringList &fields, ImportContext &ct
         fail(-1, "Format File Tidak Valid; ");
         return;
     }
-    m_spoke.resize(int(fields.size()));
+    m_fieldCount = int(std::min<qsizetype>(fields.size(), qsizetype(m_spoke.size() * 64)));
     // Most fields carry no blanks: the list is shared and only those that do
-    // are trimmed.
+    // are trimmed (a text is cut by trimming when its first or last character
+    // is a blank).
     m_f = fields;
-    for (qsizetype i = 0; i < m_f.size(); ++i)
-        if (ImportLines::trimmedView(m_f.at(i)).size() != m_f.at(i).size())
-            m_f[i] = m_f.at(i).trimmed();
+    for (qsizetype i = 0; i < m_f.size(); ++i) {
+        const QString &t = m_f.at(i);
+        if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace()))
+            m_f[i] = t.trimmed();
+    }
     if (ImportFamilies::formCodes(pasal).contains(m_f.at(0)))
         m_form = m_f.at(0);
 }
@@ -37,8 +40,8 @@ void ImportRules::fail(int p, const QString &message)
 {
     m_reasons += message;
     m_valid = false;
-    if (p >= 0 && p < m_spoke.size())
-        m_spoke.setBit(p);
+    if (p >= 0 && p < m_fieldCount)
+        m_spoke[size_t(p) / 64] |= quint64(1) << (p % 64);
 }
 
 bool ImportRules::start(const QStringList &fields)
@@ -104,7 +107,7 @@ void ImportRules::npwp(const NpwpWords &w)
         return;
     if (!m_ctx.cekNpwp || !m_ctx.cekNpwp(n))
         return fail(4, w.invalid);
-    if (n.mid(9, 3) == QLatin1String("000"))
+    if (QStringView(n).sliced(9, 3) == u"000")
         fail(4, w.office);
 }
 
@@ -183,7 +186,9 @@ void ImportRules::certDate(const DateWords &w)
     const QDate d = ImportText::date(f(8));
     if (!d.isValid())
         return fail(8, w.invalid);
-    if (d.month() != m_ctx.masa || d.year() != m_ctx.tahun)
+    int year = 0, month = 0;
+    d.getDate(&year, &month, nullptr);
+    if (month != m_ctx.masa || year != m_ctx.tahun)
         fail(8, w.period);
 }
 
@@ -270,7 +275,14 @@ void checkCells(ImportRules &r)
 {
     if (!r.complete() || r.form().isEmpty())
         return;
-    const ImportLayouts::Layout &layout = ImportLayouts::of(r.form());
+    // The layout of the line before's form code, most lines' own.
+    static thread_local QString lastForm;
+    static thread_local const ImportLayouts::Layout *lastLayout = nullptr;
+    if (!lastLayout || lastForm != r.form()) {
+        lastLayout = &ImportLayouts::of(r.form());
+        lastForm = r.form();
+    }
+    const ImportLayouts::Layout &layout = *lastLayout;
     if (!layout.known())
         return;
     static QHash<int, QStringList> headers;
@@ -286,16 +298,17 @@ void checkCells(ImportRules &r)
         if (!cell || r.empty(p) || r.spoke(p))
             continue;
         const QString &text = r.f(p);
+        const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
         ImportContext::CellVerdict &v = seen[size_t(p)];
         bool fits;
-        if (v.cell == cell && v.length == text.size() && QStringView(v.text, v.length) == QStringView(text)) {
+        if (v.cell == cell && v.length == text.size() && std::equal(v.text, v.text + v.length, chars)) {
             fits = v.fits;
         } else {
             fits = ImportLayouts::fits(*cell, text);
             if (text.size() <= qsizetype(std::size(v.text))) {
                 v.cell = cell;
                 v.length = int(text.size());
-                std::copy(text.utf16(), text.utf16() + text.size(), v.text);
+                std::copy(chars, chars + text.size(), v.text);
                 v.fits = fits;
             } else {
                 v.length = -1;

@@ -2,8 +2,8 @@
 #include "library/exchange/ImportContext.h"
 #include "library/exchange/ImportText.h"
 
-#include <QBitArray>
 #include <QDate>
+#include <array>
 #include <concepts>
 
 // Texts of the shared rules where a family words them its own way.
@@ -51,13 +51,17 @@ public:
     bool empty(int p) const { return f(p).isEmpty(); }
     // The line's form code when it is one of the family's, else empty.
     const QString &form() const { return m_form; }
-    bool is(const char *kdForm) const { return m_form == QLatin1String(kdForm); }
+    bool is(const char *kdForm) const
+    {
+        const QLatin1StringView code(kdForm);
+        return m_form.size() == code.size() && m_form == code;
+    }
     bool valid() const { return m_valid; }
     ImportContext &ctx() { return m_ctx; }
 
     void fail(int p, const QString &message);
     void fail(int p, const char *message) { fail(p, QString::fromUtf8(message)); }
-    bool spoke(int p) const { return m_spoke.testBit(p); }
+    bool spoke(int p) const { return p >= 0 && p < m_fieldCount && (m_spoke[size_t(p) / 64] >> (p % 64) & 1) != 0; }
 
     // The start of every family's check: false for a line without the
     // family's fields; else the line's counterparty goes to CatatPartnerBaru.
@@ -121,7 +125,10 @@ private:
     ImportContext &m_ctx;
     QString &m_reasons;
     bool m_valid = true;
-    QBitArray m_spoke;
+    // Which positions a rule has spoken on, a bit each (every family's line
+    // has fewer than 256 fields).
+    int m_fieldCount = 0;
+    std::array<quint64, 4> m_spoke{};
 };
 
 // The cell check every family runs after its own rules: a value the cell of

@@ -105,6 +105,11 @@ bool wholeNumber(const QString &text, int *value)
 
 bool Cek_NPWP(const QString &strNPWP)
 {
+    // Nine plain digits that do not open with "24", as nearly every NPWP a
+    // long file names, are told in place.
+    if (const QStringView base = QStringView(strNPWP).left(9);
+        base.size() == 9 && Digits::only(base) && !base.startsWith(u"24"))
+        return cNPWPValidator::holdsCheckDigit(base);
     bool valid = false;
     Trap([&] {
         const QString base = strNPWP.left(9);

@@ -2,7 +2,7 @@
 
 #include "library/core/Digits.h"
 
-int cNPWPValidator::luhnDigit(const QString &digits)
+int cNPWPValidator::luhnDigit(QStringView digits)
 {
     int sum = 0;
     bool doubleIt = true; // the rightmost payload digit is doubled
@@ -26,4 +26,9 @@ QString cNPWPValidator::CekDigitNPWP(const QString &base)
     QString out = base.left(8);
     out += QChar(QLatin1Char('0' + luhnDigit(base.left(8))));
     return out;
+}
+
+bool cNPWPValidator::holdsCheckDigit(QStringView base)
+{
+    return base.size() == 9 && Digits::only(base) && base.at(8).unicode() == u'0' + luhnDigit(base.first(8));
 }

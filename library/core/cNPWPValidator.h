@@ -9,5 +9,8 @@ public:
     // Returns the base with its ninth character replaced by the check digit of the
     // first eight; a base that is not nine digits comes back as an empty text.
     QString CekDigitNPWP(const QString &base);
-    static int luhnDigit(const QString &eightDigits);
+    static int luhnDigit(QStringView eightDigits);
+    // Whether the base is nine digits whose ninth is the check digit of the
+    // first eight (CekDigitNPWP gives it back as it is), without a text made.
+    static bool holdsCheckDigit(QStringView base);
 };

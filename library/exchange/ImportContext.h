@@ -152,6 +152,10 @@ struct ImportContext : ImportRequest
     // Collected counterparties, in line order.
     PartnerBaruList partnerBaru;
 
+    // While a load checks its lines: each comes with every field trimmed,
+    // so the checks need not cut them again.
+    bool fieldsTrimmed = false;
+
     // What the valid lines above hold.
     TextSet validNoBukti;
     QSet<QString> validNtpp;

@@ -5,6 +5,7 @@
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,15 +47,17 @@ public:
         split(m_fields);
         if (m_fields.size() != m_fieldCount)
             return stop(number);
+        // The split trims every field, and a check that changes one puts a
+        // trimmed text in its place: the rows take them as they stand.
         if (!line.refusal.isEmpty()) {
-            m_load.refused.add(number, m_fields, line.refusal + lineMark(number));
+            m_load.refused.addTrimmed(number, m_fields, line.refusal + lineMark(number));
             return true;
         }
         m_reasons.clear();
         if (m_check(m_fields, m_reasons))
-            m_load.valid.add(number, m_fields);
+            m_load.valid.addTrimmed(number, m_fields);
         else
-            m_load.refused.add(number, m_fields, m_reasons + lineMark(number));
+            m_load.refused.addTrimmed(number, m_fields, m_reasons + lineMark(number));
         return true;
     }
 
@@ -226,6 +229,13 @@ ImportLoad ImportLoad::certificates(ImportLines::Reader &file, ImportContext &ct
     ctx.validNoBukti.reserve(ctx.validNoBukti.size() + file.lineCount());
     ctx.partnerBaru.reserve(ctx.partnerBaru.size() + file.lineCount());
     const int fieldCount = ImportFamilies::fieldCount(ctx.pasal);
+    // The split hands every line's fields trimmed, for the time of the load.
+    struct Trimmed
+    {
+        ImportContext &ctx;
+        bool was;
+        ~Trimmed() { ctx.fieldsTrimmed = was; }
+    } trimmed{ctx, std::exchange(ctx.fieldsTrimmed, true)};
     const auto check = [&ctx](QStringList &fields, QString &reasons) { return CekBaris(fields, ctx, reasons); };
     if (!ctx.storedAmong)
         return run(file, fieldCount, check);

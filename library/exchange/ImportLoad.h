@@ -29,7 +29,9 @@ struct ImportLoad
     bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refused.isEmpty(); }
 
     using Check = std::function<bool(QStringList &, QString &)>;
-    // `fieldCount`: the family's count; `check`: its row check. A line the
+    // `fieldCount`: the family's count; `check`: its row check, given the
+    // line's fields trimmed (a field it changes takes a trimmed text, as the
+    // rows keep them as they stand). A line the
     // reader passed over as longer than its limit stops the load when its
     // field count is wrong, and is refused by its number otherwise.
     static ImportLoad run(ImportLines::Reader &file, int fieldCount, const Check &check);

@@ -161,13 +161,23 @@ QStringList ImportRows::fields(int r) const
 
 void ImportRows::add(int line, const QStringList &fields, const QString &reasons)
 {
+    addRow(line, fields, reasons, false);
+}
+
+void ImportRows::addTrimmed(int line, const QStringList &fields, const QString &reasons)
+{
+    addRow(line, fields, reasons, true);
+}
+
+void ImportRows::addRow(int line, const QStringList &fields, const QString &reasons, bool isTrimmed)
+{
     const qsizetype n = fields.size();
     if (n > 0xFFFF)
         throw LibraryError(QStringLiteral("Baris %1 Berisi Terlalu Banyak Kolom").arg(line));
     QVarLengthArray<QStringView, 64> trimmed(n);
     size_t length = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        trimmed[i] = ImportLines::trimmedView(fields.at(i));
+        trimmed[i] = isTrimmed ? QStringView(fields.at(i)) : ImportLines::trimmedView(fields.at(i));
         length += size_t(trimmed[i].size());
     }
     Row row;

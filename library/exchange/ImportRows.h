@@ -33,6 +33,9 @@ public:
     // the list cannot tell without comparing).
     bool sameAsAbove(int r, int p) const;
     void add(int line, const QStringList &fields, const QString &reasons = QString());
+    // The same for fields that come trimmed (as ImportLines' split gives
+    // them): they are kept as they stand.
+    void addTrimmed(int line, const QStringList &fields, const QString &reasons = QString());
 
     // The fields of rows read one after the other: each row's found in one
     // pass over it, a field that reads as the row above's taken as the row
@@ -81,6 +84,7 @@ private:
         const void *data = nullptr;
     };
     const Row &row(int r) const { return m_rows[size_t(r)]; }
+    void addRow(int line, const QStringList &fields, const QString &reasons, bool trimmed);
     bool addLatin1(Row &row, const QStringView *fields, qsizetype n, size_t length);
     void addUtf16(Row &row, const QStringView *fields, qsizetype n, size_t length);
 

@@ -21,7 +21,7 @@ ImportRules::ImportRules(int pasal, const QStringList &fields, ImportContext &ct
     // are trimmed (a text is cut by trimming when its first or last character
     // is a blank).
     m_f = fields;
-    for (qsizetype i = 0; i < m_f.size(); ++i) {
+    for (qsizetype i = 0; !ctx.fieldsTrimmed && i < m_f.size(); ++i) {
         const QString &t = m_f.at(i);
         if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace()))
             m_f[i] = t.trimmed();

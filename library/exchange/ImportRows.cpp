@@ -207,9 +207,12 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
         }
         if (f.size() >= Same)
             return false;
-        for (const QChar c : f)
-            if (c.unicode() > 0xFF)
-                return false;
+        const char16_t *p = f.utf16();
+        char16_t any = 0;
+        for (qsizetype k = 0; k < f.size(); ++k)
+            any |= p[k];
+        if (any > 0xFF)
+            return false;
     }
     auto *data = static_cast<uchar *>(m_blocks.take(size_t(n) + length, 1));
     char *text = reinterpret_cast<char *>(data + n);
@@ -221,9 +224,11 @@ bool ImportRows::addLatin1(Row &row, const QStringView *fields, qsizetype n, siz
         }
         const QStringView f = fields[i];
         data[i] = uchar(f.size());
-        for (const QChar c : f)
-            *text++ = char(c.unicode());
-        m_above[size_t(i)] = QLatin1StringView(text - f.size(), f.size());
+        const char16_t *p = f.utf16();
+        for (qsizetype k = 0; k < f.size(); ++k)
+            text[k] = char(p[k]);
+        m_above[size_t(i)] = QLatin1StringView(text, f.size());
+        text += f.size();
     }
     row.wide = false;
     row.data = data;

@@ -12,11 +12,23 @@ void NameList::addStored(const QString &id, const QString &name)
     r.name = name;
     m_byKey.insert(name.toCaseFolded(), int(m_rows.size()));
     m_rows << r;
+    m_asked = {}; // a name may take another row now
+}
+
+void NameList::remember(const QString &name, int row) const
+{
+    m_asked[m_nextAsked] = Asked{name, row};
+    m_nextAsked = (m_nextAsked + 1) % m_asked.size();
 }
 
 int NameList::find(const QString &name) const
 {
-    return m_byKey.value(name.toCaseFolded(), -1);
+    for (const Asked &a : m_asked)
+        if (!a.name.isNull() && a.name == name)
+            return a.row;
+    const int row = m_byKey.value(name.toCaseFolded(), -1);
+    remember(name, row);
+    return row;
 }
 
 int NameList::take(const QString &name)
@@ -29,6 +41,7 @@ int NameList::take(const QString &name)
     r.added = true;
     m_byKey.insert(name.toCaseFolded(), int(m_rows.size()));
     m_rows << r;
+    m_asked = {}; // the name has a row now
     return int(m_rows.size()) - 1;
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,8 +116,19 @@ public:
     int count() const { return int(m_rows.size()); }
 
 private:
+    void remember(const QString &name, int row) const;
+
     QList<Row> m_rows;
     QHash<QString, int> m_byKey;
+    // The spellings asked last and their rows, so that the few names a long
+    // file repeats are not folded and looked up again each line.
+    struct Asked
+    {
+        QString name;
+        int row = -1;
+    };
+    mutable std::array<Asked, 4> m_asked;
+    mutable size_t m_nextAsked = 0;
 };
 
 // What a load is for: the window's family, period and revision, the taxpayer

@@ -5,6 +5,7 @@
 #include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLayouts.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,10 @@ public:
     {
     }
 
-    // False when the line stops the load; `split` cuts its fields into the list.
-    template <typename Split> bool take(const LineState &line, Split &&split)
+    // False when the line stops the load; `split` cuts its fields into the
+    // list of the lines whose first field reads as `code` (the line's first
+    // field as it stands).
+    template <typename Split> bool take(const LineState &line, QAnyStringView code, Split &&split)
     {
         const int number = line.number;
         if (line.overlong) {
@@ -44,24 +47,39 @@ public:
             m_load.refused.add(number, {}, line.refusal + lineMark(number));
             return true;
         }
-        split(m_fields);
-        if (m_fields.size() != m_fieldCount)
+        QStringList &fields = listOf(code);
+        split(fields);
+        if (fields.size() != m_fieldCount)
             return stop(number);
         // The split trims every field, and a check that changes one puts a
         // trimmed text in its place: the rows take them as they stand.
         if (!line.refusal.isEmpty()) {
-            m_load.refused.addTrimmed(number, m_fields, line.refusal + lineMark(number));
+            m_load.refused.addTrimmed(number, fields, line.refusal + lineMark(number));
             return true;
         }
         m_reasons.clear();
-        if (m_check(m_fields, m_reasons))
-            m_load.valid.addTrimmed(number, m_fields);
+        if (m_check(fields, m_reasons))
+            m_load.valid.addTrimmed(number, fields);
         else
-            m_load.refused.addTrimmed(number, m_fields, m_reasons + lineMark(number));
+            m_load.refused.addTrimmed(number, fields, m_reasons + lineMark(number));
         return true;
     }
 
 private:
+    // A file may take its forms in turn: the lines of each form code are
+    // split into a list of their own, so that a field reads as the one of the
+    // line before of its form.
+    QStringList &listOf(QAnyStringView code)
+    {
+        for (ByCode &k : m_lists)
+            if (QAnyStringView::equal(k.code, code))
+                return k.fields;
+        if (m_lists.size() == 8) // more codes than a family has: the last list takes the others
+            return m_lists.back().fields;
+        m_lists.push_back(ByCode{code.toString(), {}});
+        return m_lists.back().fields;
+    }
+
     bool stop(int number)
     {
         m_load.valid.clear();
@@ -73,10 +91,15 @@ private:
     ImportLoad &m_load;
     const int m_fieldCount;
     const ImportLoad::Check &m_check;
-    // Each line is split into one list that keeps what repeats from line to
+    // Each line is split into a list that keeps what repeats from line to
     // line; the checks trim every field themselves, so handing them trimmed
     // ones changes nothing.
-    QStringList m_fields;
+    struct ByCode
+    {
+        QString code;
+        QStringList fields;
+    };
+    std::vector<ByCode> m_lists;
     QString m_reasons;
 };
 
@@ -144,6 +167,17 @@ public:
     }
 
     int size() const { return int(m_lines.size()); }
+    // Line i's first field as it stands.
+    QAnyStringView code(int i) const
+    {
+        const Line &l = m_lines[size_t(i)];
+        if (m_ascii) {
+            const char *b = m_bytes.data() + l.at, *e = b + l.size;
+            return QLatin1StringView(b, std::find(b, e, ';') - b);
+        }
+        const char16_t *b = m_text.data() + l.at, *e = b + l.size;
+        return QStringView(b, std::find(b, e, u';') - b);
+    }
     const LineState &state(int i) const { return m_lines[size_t(i)].state; }
     void split(int i, QStringList &fields) const
     {
@@ -195,7 +229,7 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     Lines lines(load, fieldCount, check);
     file.skip(); // the header
     while (file.next()) {
-        if (!lines.take(stateOf(file), [&file](QStringList &fields) { file.splitTrimmed(fields); }))
+        if (!lines.take(stateOf(file), QAnyStringView(), [&file](QStringList &fields) { file.splitTrimmed(fields); }))
             break;
     }
     // How the lines were read is known once they have been.
@@ -216,7 +250,8 @@ ImportLoad ImportLoad::run(ImportLines::Reader &file, int fieldCount, const Chec
     while (more && block.read(file)) {
         ahead(block.field(aheadField));
         for (int i = 0; more && i < block.size(); ++i)
-            more = lines.take(block.state(i), [&block, i](QStringList &fields) { block.split(i, fields); });
+            more =
+                lines.take(block.state(i), block.code(i), [&block, i](QStringList &fields) { block.split(i, fields); });
     }
     load.encodingNote = file.encodingNote();
     return load;

@@ -289,10 +289,11 @@ public:
             m_pasal = pasal;
             m_forms.clear();
         }
-        const QString code = f.value(0);
+        static const QString none;
+        const QString &code = f.isEmpty() ? none : f.at(0);
         Form *form = nullptr;
         for (Form &k : m_forms)
-            if (k.source.value(0) == code)
+            if (!k.source.isEmpty() && k.source.at(0).size() == code.size() && k.source.at(0) == code)
                 form = &k;
         if (!form || form->source.size() != f.size()) {
             if (!form) {
@@ -305,17 +306,19 @@ public:
             return form->row;
         }
         const bool attachment = code == QLatin1String("F113318");
-        QStringList &source = form->source, &row = form->row;
+        // Each list detached once, its fields then read and written in place.
+        const QString *now = f.constData();
+        QString *source = form->source.data();
+        QString *row = form->row.data();
         for (qsizetype p = 1; p < f.size(); ++p) {
-            const QString &now = f.at(p), &before = source.at(p);
-            if (now.constData() == before.constData() && now.size() == before.size())
+            if (now[p].constData() == source[p].constData() && now[p].size() == source[p].size())
                 continue;
-            const bool same = now == before;
-            source[p] = now;
+            const bool same = now[p] == source[p];
+            source[p] = now[p];
             if (!same)
-                row[p] = p < 10 ? now : storedText(pasal, int(p), attachment, now);
+                row[p] = p < 10 ? now[p] : storedText(pasal, int(p), attachment, now[p]);
         }
-        return row;
+        return form->row;
     }
 
 private:

@@ -300,13 +300,44 @@ const QVariant &Recordset::valueRef(int c) const
     return r.values[c];
 }
 
+namespace {
+// Whether a cell holds `v` already, as the same type and value, told for the
+// values a row mostly holds (whole numbers, texts sharing their characters)
+// without QVariant's general comparison; anything else counts as not the same.
+inline bool sameValue(const QVariant &cell, const QVariant &v)
+{
+    const QVariant::Private &a = cell.data_ptr(), &b = v.data_ptr();
+    if (a.packedType != b.packedType || a.is_null != b.is_null || a.is_shared || b.is_shared)
+        return false;
+    const QtPrivate::QMetaTypeInterface *type = a.typeInterface();
+    if (type == QMetaType::fromType<qlonglong>().iface())
+        return a.get<qlonglong>() == b.get<qlonglong>();
+    if (type == QMetaType::fromType<int>().iface())
+        return a.get<int>() == b.get<int>();
+    if (type == QMetaType::fromType<QString>().iface()) {
+        const QString &x = a.get<QString>(), &y = b.get<QString>();
+        return x.constData() == y.constData() && x.size() == y.size() && x.isNull() == y.isNull();
+    }
+    return false;
+}
+} // namespace
+
+const QVariant *Recordset::currentValues() const
+{
+    requireCurrent();
+    return d->rows[d->pos].values.constData();
+}
+
 void Recordset::setValueAt(int c, const QVariant &value)
 {
     requireCurrent();
     Row &r = d->rows[d->pos];
     if (c < 0 || c >= int(r.values.size()))
         throw LibraryError(QStringLiteral("Kolom ke-%1 tidak ditemukan").arg(c));
-    r.values[c] = value;
+    // A batch that fills one row again and again mostly writes what the cell
+    // holds: that cell is only marked.
+    if (QVariant &cell = r.values[c]; !sameValue(cell, value))
+        cell = value;
     r.dirty[c] = true;
 }
 
@@ -349,6 +380,29 @@ void Recordset::updateAt(int c, const QVariant &value)
         return;
     r.values[c] = value;
     r.dirty[c] = true;
+}
+
+void Recordset::setValuesAt(std::span<const CellWrite> cells)
+{
+    requireCurrent();
+    Row &r = d->rows[d->pos];
+    const int n = int(r.values.size());
+    for (const CellWrite &w : cells)
+        if (w.column < 0 || w.column >= n)
+            throw LibraryError(QStringLiteral("Kolom ke-%1 tidak ditemukan").arg(w.column));
+    QVariant *values = r.values.data();
+    bool *dirty = r.dirty.data();
+    for (const CellWrite &w : cells) {
+        QVariant &cell = values[w.column];
+        if (w.onlyChanged) {
+            if (sameValue(cell, *w.value) || equalValues(cell, *w.value))
+                continue;
+            cell = *w.value;
+        } else if (!sameValue(cell, *w.value)) {
+            cell = *w.value;
+        }
+        dirty[w.column] = true;
+    }
 }
 
 void Recordset::AddNew()

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <span>
 
 // A client-side copy of a statement's rows: exact RecordCount, BOF/EOF, fields
 // by name, moves, and batch changes written back by UpdateBatch in one
@@ -48,11 +49,24 @@ public:
     QVariant valueAt(int column) const;
     // The same without a copy, valid until the row or the recordset changes.
     const QVariant &valueRef(int column) const;
+    // The current row's cells in place, by their columns, for a caller that
+    // reads many of them at once: valid until the row or the recordset changes.
+    const QVariant *currentValues() const;
     void setValueAt(int column, const QVariant &value);
     // The same, written only when the column does not hold an equal value
     // already (as QVariant's == tells): a batch that puts most cells back to
     // what they hold writes few of them.
     void updateAt(int column, const QVariant &value);
+    // Many cells of the current row in one call, in their order: each as
+    // setValueAt writes it, or with `onlyChanged` as updateAt does. A place
+    // outside the row throws before any cell changes.
+    struct CellWrite
+    {
+        int column;
+        const QVariant *value;
+        bool onlyChanged = false;
+    };
+    void setValuesAt(std::span<const CellWrite> cells);
 
     void AddNew();
     void Delete();

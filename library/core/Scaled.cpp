@@ -229,11 +229,8 @@ Reading Scaled::readIndonesian(QStringView text, int places)
     return build(c.negative, whole, fraction, 0, places);
 }
 
-qint64 Scaled::readOr0(const QVariant &value, int places)
+qint64 Scaled::readOr0Stored(const QVariant &value, int places)
 {
-    // A whole amount, what the cells read most often hold, is its own value.
-    if (places == 0 && value.typeId() == QMetaType::LongLong && !value.isNull())
-        return *static_cast<const qlonglong *>(value.constData());
     const Reading r = readStored(value, places);
     return r.ok() ? r.value : 0;
 }

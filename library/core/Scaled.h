@@ -41,7 +41,15 @@ Reading readIndonesian(QStringView text, int places);
 
 // The stored form read loosely: 0 for anything that is not a number (what a
 // lookup of optional cells wants).
-qint64 readOr0(const QVariant &value, int places);
+qint64 readOr0Stored(const QVariant &value, int places);
+inline qint64 readOr0(const QVariant &value, int places)
+{
+    // A whole amount, what the cells read most often hold, is its own value.
+    const QVariant::Private &d = value.data_ptr();
+    if (places == 0 && !d.is_null && d.typeInterface() == QMetaType::fromType<qlonglong>().iface())
+        return d.get<qlonglong>();
+    return readOr0Stored(value, places);
+}
 // n / d rounded half up (away from zero); d > 0.
 qint64 divRound(__int128 n, qint64 d);
 // "13200000.00": the stored text of a two-place decimal.

@@ -274,6 +274,14 @@ const FieldDef *CertificateForm::find(const QString &name) const
     return nullptr;
 }
 
+int CertificateForm::slotOf(const QString &name) const
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
 QStringList CertificateForm::createSql() const
 {
     QStringList cols = {

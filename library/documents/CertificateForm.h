@@ -95,6 +95,9 @@ struct CertificateForm
                                             const QString &kdJenisPajak, int pasal, const QString &draftNumber);
 
     const FieldDef *find(const QString &name) const; // case-insensitive
+    // The place among `fields` of the first field of that name in any letter
+    // case; -1 when there is none.
+    int slotOf(const QString &name) const;
     // The name under which the row shows a stored field, and the stored field
     // the row shows under a name.
     QString shown(const QString &stored) const;

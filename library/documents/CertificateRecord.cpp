@@ -149,6 +149,7 @@ void CertificateRecord::opened(const DocumentKey &key, const Recordset &rs, bool
 {
     m_rs = rs;
     m_places.assign(size_t(m_form.fields.size()), Place());
+    m_columns.assign(size_t(m_form.fields.size()), -1);
     m_putCells.clear();
     m_columnCache.clear();
     m_key = key;
@@ -248,21 +249,26 @@ QVariant CertificateRecord::set(const FieldDef &field, const QVariant &value)
         set(field.name, value);
         return get(m_form.shown(m_form.storedAs(field.name)));
     }
-    Place &p = m_places[size_t(i)];
-    if (!p.setKnown) {
-        p.target = m_form.find(m_form.storedAs(field.name));
-        if (p.target) {
-            p.setColumn = m_rs.column(m_form.shown(p.target->name));
-            p.slot = slotOfName(p.target->name);
-        }
-        p.setKnown = true;
-    }
-    if (!p.target || !p.target->settable)
+    if (!settablePlace(i))
         throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(field.name));
+    const Place &p = m_places[size_t(i)];
     const QVariant stored = Fields::accept(*p.target, value); // throws before anything changes
     m_rs.setValueAt(p.setColumn, stored);
     markSet(p.slot);
     return stored;
+}
+
+bool CertificateRecord::findSettable(qsizetype i) const
+{
+    Place &p = m_places[size_t(i)];
+    const FieldDef &field = m_form.fields.at(i);
+    p.target = m_form.find(m_form.storedAs(field.name));
+    if (p.target) {
+        p.setColumn = m_rs.column(m_form.shown(p.target->name));
+        p.slot = slotOfName(p.target->name);
+    }
+    p.setKnown = true;
+    return p.target && p.target->settable;
 }
 
 void CertificateRecord::setStored(const FieldDef &field, const QVariant &stored)
@@ -286,22 +292,10 @@ int CertificateRecord::slotOfName(const QString &name) const
         m_slotCache.insert(name, *it);
         return *it;
     }
-    int slot = -1;
-    for (qsizetype i = 0; i < m_form.fields.size(); ++i)
-        if (m_form.fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
-            slot = int(i);
-            break;
-        }
+    const int slot = m_form.slotOf(name);
     m_slotOfName.insert(name, slot);
     m_slotCache.insert(name, slot);
     return slot;
-}
-
-void CertificateRecord::markSet(int slot)
-{
-    ++m_counter;
-    if (slot >= 0 && size_t(slot) < m_setAt.size())
-        m_setAt[size_t(slot)] = m_counter;
 }
 
 void CertificateRecord::clearSet()
@@ -309,14 +303,10 @@ void CertificateRecord::clearSet()
     std::fill(m_setAt.begin(), m_setAt.end(), 0);
 }
 
-int CertificateRecord::columnOfField(qsizetype i) const
+int CertificateRecord::findColumn(qsizetype i) const
 {
-    Place &p = m_places[size_t(i)];
-    if (!p.known) {
-        p.column = m_rs.column(m_form.shown(m_form.fields.at(i).name)); // some rows show it under another name
-        p.known = true;
-    }
-    return p.column;
+    // Some rows show a field under another name.
+    return m_columns[size_t(i)] = m_rs.column(m_form.shown(m_form.fields.at(i).name));
 }
 
 QVariant CertificateRecord::get(const QString &field) const
@@ -347,6 +337,12 @@ const QVariant &CertificateRecord::storedAt(int slot) const
     return m_rs.valueRef(columnOfField(slot));
 }
 
+CertificateRecord::Cells CertificateRecord::inPlace() const
+{
+    requireOpen();
+    return Cells(m_rs.currentValues(), m_columns.data(), this);
+}
+
 const FieldDef *CertificateRecord::fieldOf(const QString &stored) const
 {
     const int slot = slotOfName(stored);
@@ -370,6 +366,14 @@ int CertificateRecord::count(const QString &field) const
 {
     return int(Scaled::readOr0(cellRef(field), 0));
 }
+qint64 CertificateRecord::amountAt(int slot) const
+{
+    return Scaled::readOr0(storedAt(slot), 0);
+}
+qint64 CertificateRecord::hundredthsAt(int slot) const
+{
+    return Scaled::readOr0(storedAt(slot), 2);
+}
 int CertificateRecord::kind() const
 {
     return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField);
@@ -384,7 +388,23 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         m_putCells.insert(field, PutCell{m_form.find(field), m_rs.column(m_form.shown(field))});
         cell = m_putCells.find(field);
     }
-    if (const FieldDef *f = cell->field; f && f->kind == FieldKind::Amount) {
+    putCell(cell->field, cell->column, stored);
+}
+
+void CertificateRecord::putAt(int slot, const QVariant &stored)
+{
+    requireOpen();
+    putCell(&m_form.fields.at(slot), columnOfField(slot), stored);
+}
+
+void CertificateRecord::putRateAt(int slot, qint64 h)
+{
+    putAt(slot, QVariant(Scaled::text2(h)));
+}
+
+void CertificateRecord::putCell(const FieldDef *f, int column, const QVariant &stored)
+{
+    if (f && f->kind == FieldKind::Amount) {
         const qint64 v = stored.toLongLong();
         if (v < f->min || v > f->max) {
             const QString why = QStringLiteral("Hasil hitungan %1 (%2) melebihi 15 digit dan tidak dapat disimpan;"
@@ -395,8 +415,8 @@ void CertificateRecord::put(const QString &field, const QVariant &stored)
         }
         m_overflow.remove(f->name);
     }
-    if (const QVariant now = m_rs.valueAt(cell->column); now != stored || now.isNull())
-        m_rs.setValueAt(cell->column, stored);
+    if (const QVariant &now = m_rs.valueRef(column); now != stored || now.isNull())
+        m_rs.setValueAt(column, stored);
 }
 
 void CertificateRecord::putRate(const QString &field, qint64 h)
@@ -417,6 +437,18 @@ template <typename Names> bool CertificateRecord::deriveFrom(const QString &outp
         return true;
     for (const QString &in : inputs)
         if (setAt(in) > own)
+            return true;
+    return false;
+}
+
+bool CertificateRecord::deriveAt(int output, std::initializer_list<int> inputs) const
+{
+    const auto at = [this](int slot) { return slot >= 0 && size_t(slot) < m_setAt.size() ? m_setAt[size_t(slot)] : 0; };
+    const int own = at(output);
+    if (m_new && own == 0)
+        return true;
+    for (const int in : inputs)
+        if (at(in) > own)
             return true;
     return false;
 }
@@ -649,6 +681,12 @@ void CertificateRecord::deriveTax(const QString &taxCell, const QString &gross, 
         putAmount(taxCell, tax(amount(gross), hundredths(rate)));
 }
 
+void CertificateRecord::deriveTaxAt(int taxCell, int gross, int rate)
+{
+    if (deriveAt(taxCell, {gross, rate}))
+        putAmountAt(taxCell, tax(amountAt(gross), hundredthsAt(rate)));
+}
+
 void CertificateRecord::postSaved(const DocumentKey &, const DocumentKey &) {}
 void CertificateRecord::postDeleted(const DocumentKey &) {}
 
@@ -668,12 +706,67 @@ QVariantList CertificateRecord::cells() const
     return out;
 }
 
-void CertificateRecord::restart(const QVariantList &cells, const std::vector<bool> &setNext)
+void CertificateRecord::setLine(std::span<LineCell> cells)
 {
     requireOpen();
-    for (qsizetype i = 0; i < m_form.fields.size() && i < cells.size(); ++i)
-        if (size_t(i) >= setNext.size() || !setNext[size_t(i)])
-            m_rs.updateAt(columnOfField(i), cells.at(i));
+    using Kind = LineCell::Kind;
+    const FieldDef *const fields = m_form.fields.constData();
+    for (const LineCell &c : cells)
+        if (c.field < fields || c.field >= fields + m_form.fields.size()) {
+            // A field of another table: each set the long way, in turn.
+            for (const LineCell &one : cells) {
+                const qsizetype i = one.field - fields;
+                if (one.kind == Kind::Fresh)
+                    m_rs.updateAt(columnOfField(i), *one.value);
+                else if (one.kind == Kind::Stored)
+                    setStored(*one.field, *one.value);
+                else
+                    *one.value = set(*one.field, *one.value);
+            }
+            return;
+        }
+    // Every value accepted first, so that a refused one changes nothing.
+    if (m_writes.size() < cells.size())
+        m_writes.resize(cells.size());
+    Recordset::CellWrite *w = m_writes.data();
+    for (const LineCell &c : cells) {
+        const qsizetype i = c.field - fields;
+        if (c.kind == Kind::Fresh) {
+            *w++ = {columnOfField(i), c.value, true};
+            continue;
+        }
+        if (!settablePlace(i))
+            throw LibraryError(QStringLiteral("Kolom %1 tidak dapat diisi").arg(c.field->name));
+        const Place &p = m_places[size_t(i)];
+        // A stored value is as set() stores it for the field it writes: one
+        // that writes another field accepts it for that one (accepting a
+        // stored value again gives it back as it is).
+        if (c.kind == Kind::Accept || p.target != c.field)
+            *c.value = Fields::accept(*p.target, *c.value);
+        *w++ = {p.setColumn, c.value, false};
+    }
+    m_rs.setValuesAt(std::span(m_writes.data(), w));
+    for (const LineCell &c : cells)
+        if (c.kind != Kind::Fresh)
+            markSet(m_places[size_t(c.field - fields)].slot);
+}
+
+void CertificateRecord::restart(const QVariantList &cells, const std::vector<int> *fields)
+{
+    requireOpen();
+    const qsizetype n = std::min(m_form.fields.size(), cells.size());
+    if (m_writes.size() < size_t(n))
+        m_writes.resize(size_t(n));
+    Recordset::CellWrite *w = m_writes.data();
+    if (!fields) {
+        for (qsizetype i = 0; i < n; ++i)
+            *w++ = {columnOfField(i), &cells.at(i), true};
+    } else {
+        for (const int i : *fields)
+            if (i >= 0 && i < n)
+                *w++ = {columnOfField(i), &cells.at(i), true};
+    }
+    m_rs.setValuesAt(std::span(m_writes.data(), w));
     m_new = true;
     m_counter = 0;
     clearSet();

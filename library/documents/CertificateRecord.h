@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QDate>
@@ -100,6 +101,29 @@ public:
     // form lacks it), and the cell at that place, read without the name.
     int storedSlot(const QString &stored) const { return slotOfName(stored); }
     const QVariant &storedAt(int slot) const; // valid until the record changes
+    // The open row's cells by the places of the form's fields, read in place
+    // by a caller that reads many of them at once (a form's rules): as
+    // storedAt() reads them, valid until the record changes.
+    class Cells
+    {
+    public:
+        const QVariant &at(int slot) const
+        {
+            const int c = m_columns[size_t(slot)];
+            return c >= 0 ? m_row[c] : m_record->storedAt(slot);
+        }
+
+    private:
+        friend class CertificateRecord;
+        Cells(const QVariant *row, const int *columns, const CertificateRecord *record)
+            : m_row(row), m_columns(columns), m_record(record)
+        {
+        }
+        const QVariant *m_row;
+        const int *m_columns;
+        const CertificateRecord *m_record;
+    };
+    Cells inPlace() const;
 
     QDate GetTanggal() const;
     void LetTanggal(const QVariant &v) { set(QStringLiteral("Dtp"), v); }
@@ -111,14 +135,30 @@ public:
 
     // A batch that fills one open record again and again (an import): the
     // cells as they stand, in the order of the form's fields, and back to such
-    // a state as a new certificate with nothing set by hand. The fields marked
-    // in `setNext` keep what they hold: the caller sets each of them next.
+    // a state as a new certificate with nothing set by hand. Only the fields
+    // at the places `fields` names take their cells back (all of them when
+    // null): the others keep what they hold, the caller sets each of them next.
     QVariantList cells() const;
     QVariant cellAt(qsizetype field) const; // the form's field at that place
-    void restart(const QVariantList &cells, const std::vector<bool> &setNext = {});
+    void restart(const QVariantList &cells, const std::vector<int> *fields = nullptr);
     // One field of `setNext` that the caller does not set after all, as
     // restart() would have left it.
     void restartField(qsizetype field, const QVariantList &cells);
+    // The cells a batch sets for one line, in their order, in one call: each
+    // of the form's fields as set(field, *value) sets it (Accept), as
+    // setStored(field, *value) does with a value that set() stores for that
+    // field as it is (Stored), or put back as restartField() puts it (Fresh:
+    // `value` the new certificate's cell). An Accept value is replaced by
+    // what its cell now holds. A value a cell cannot hold throws before any
+    // cell of the line changes.
+    struct LineCell
+    {
+        enum class Kind { Accept, Stored, Fresh };
+        const FieldDef *field;
+        QVariant *value;
+        Kind kind;
+    };
+    void setLine(std::span<LineCell> cells);
     // The cell only AddNew fills (the kind), taken from an imported line; a
     // kind the form does not have is refused.
     void setKind(const QVariant &value);
@@ -149,6 +189,15 @@ protected:
     qint64 amount(const QString &field) const;     // whole rupiah
     qint64 hundredths(const QString &field) const; // a rate or percent
     int count(const QString &field) const;
+    // The same, derive() and put() by the place of a field among the form's
+    // (CertificateForm::slotOf), for a computation that finds its cells once.
+    qint64 amountAt(int slot) const;
+    qint64 hundredthsAt(int slot) const;
+    bool deriveAt(int output, std::initializer_list<int> inputs) const;
+    void putAt(int slot, const QVariant &stored);
+    void putAmountAt(int slot, qint64 v) { putAt(slot, QVariant(v)); }
+    void putRateAt(int slot, qint64 hundredths);
+    void deriveTaxAt(int tax, int gross, int rate);
     // Writes a value the record derived; it does not count as set by hand. A
     // whole number beyond its cell's range (a total past fifteen digits) is not
     // written: it throws, and the certificate cannot be saved until a later
@@ -200,14 +249,20 @@ private:
     int slotOfName(const QString &name) const;
     // get() without a copy, for the computations' reads.
     const QVariant &cellRef(const QString &field) const;
-    void markSet(int slot);
+    void markSet(int slot)
+    {
+        ++m_counter;
+        if (slot >= 0 && size_t(slot) < m_setAt.size())
+            m_setAt[size_t(slot)] = m_counter;
+    }
     void clearSet();
-    // Per field of the form, found once for the open row: where its own name
-    // stands, and what set() by that name resolves to.
+    // Per field of the form, found once for the open row: the column of the
+    // name the row shows it under (-1: not found yet).
+    mutable std::vector<int> m_columns;
+    // Per field of the form, found once for the open row: what set() by that
+    // name resolves to.
     struct Place
     {
-        bool known = false;
-        int column = -1; // of the name the row shows it under (cells, restart)
         bool setKnown = false;
         const FieldDef *target = nullptr; // set(name) writes this field
         int setColumn = -1;               // under its shown name
@@ -219,8 +274,23 @@ private:
         const FieldDef *field; // nullptr for a name the form lacks
         int column;
     };
-    NameCache<PutCell> m_putCells; // by the name put() is given
-    int columnOfField(qsizetype i) const;
+    NameCache<PutCell> m_putCells;              // by the name put() is given
+    std::vector<Recordset::CellWrite> m_writes; // setLine's and restart()'s, kept for the next line
+    // The field set() writes for the form's field `i` and its place, found
+    // once for the open row; false when set() cannot write it.
+    bool settablePlace(qsizetype i) const
+    {
+        const Place &p = m_places[size_t(i)];
+        return p.setKnown ? p.target && p.target->settable : findSettable(i);
+    }
+    bool findSettable(qsizetype i) const;
+    int columnOfField(qsizetype i) const
+    {
+        const int c = m_columns[size_t(i)];
+        return c >= 0 ? c : findColumn(i);
+    }
+    int findColumn(qsizetype i) const;
+    void putCell(const FieldDef *f, int column, const QVariant &stored);
     QHash<QString, QString> m_overflow; // field → why its computed value was refused
     std::shared_ptr<int> m_alive;       // expires with the record (for keepForRollback)
 };

@@ -27,6 +27,28 @@ QString TaxWords::refusal(qint64 gross, qint64 tax) const
 }
 
 namespace {
+// The day a date cell holds as QDate reads the first ten characters of its
+// text trimmed in the ISO form: the stored form ("2007-05-10") read straight.
+QDate dayOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString &t = *static_cast<const QString *>(v.constData());
+        const auto digit = [&t](int i) { return t.at(i) >= u'0' && t.at(i) <= u'9'; };
+        if (t.size() == 10 && t.at(4) == u'-' && t.at(7) == u'-' && digit(0) && digit(1) && digit(2) && digit(3) &&
+            digit(5) && digit(6) && digit(8) && digit(9)) {
+            const auto number = [&t](int from, int length) {
+                int n = 0;
+                for (int i = from; i < from + length; ++i)
+                    n = n * 10 + (t.at(i).unicode() - u'0');
+                return n;
+            };
+            const int year = number(0, 4);
+            return year == 0 ? QDate() : QDate(year, number(5, 2), number(8, 2)); // no year 0, as QDate reads it
+        }
+    }
+    return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
+}
+
 // The cells a rule reads, by what it reads them for.
 enum class Role { Field, Gross, Tax, Total, Cell };
 
@@ -37,7 +59,6 @@ CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecor
                              int ratePlaces)
 {
     using Kind = CertificateRule::Kind;
-    const auto textOf = [&value](Role role, qsizetype i = 0) { return value(role, i).toString().trimmed(); };
     // Whether the text would be empty trimmed, a text cell read in place.
     const auto blank = [&value](Role role, qsizetype i = 0) {
         const QVariant &v = value(role, i);
@@ -48,8 +69,7 @@ CertificateRefusal refusalBy(const CertificateRule &rule, const CertificateRecor
     const auto amountOf = [&value](Role role) { return Scaled::readOr0(value(role, 0), 0); };
     switch (rule.kind) {
     case Kind::Date:
-        return rule.refusalOfDay(QDate::fromString(textOf(Role::Field).left(10), Qt::ISODate), r.key().msPajak,
-                                 r.key().thPajak);
+        return rule.refusalOfDay(dayOf(value(Role::Field, 0)), r.key().msPajak, r.key().thPajak);
     case Kind::Tax: {
         if (!rule.field.isEmpty() && !blank(Role::Field))
             return {};
@@ -128,6 +148,7 @@ BoundRules::BoundRules(const QList<CertificateRule> &rules, const CertificateRec
 CertificateRefusal BoundRules::check(const CertificateRecord &r) const
 {
     QVariant byName; // a cell the form lacks, read by its name
+    const CertificateRecord::Cells cells = r.inPlace();
     for (qsizetype k = 0; k < m_rules.size(); ++k) {
         const CertificateRule &rule = m_rules.at(k);
         const Bound &b = m_bound[size_t(k)];
@@ -151,7 +172,7 @@ CertificateRefusal BoundRules::check(const CertificateRecord &r) const
                 break;
             }
             if (at >= 0)
-                return r.storedAt(at);
+                return cells.at(at);
             byName = r.storedCell(nameOf(rule, role, i));
             return byName;
         };
@@ -256,6 +277,8 @@ QVariant CertificateRules::value(const CertificateRecord &r, const QString &fiel
 
 qint64 CertificateRules::amount(const CertificateRecord &r, const QString &field)
 {
+    if (const int slot = r.storedSlot(field); slot >= 0)
+        return Scaled::readOr0(r.storedAt(slot), 0); // read in place
     return Scaled::readOr0(value(r, field), 0);
 }
 

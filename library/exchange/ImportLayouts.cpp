@@ -141,6 +141,26 @@ bool ImportLayouts::fits(const FieldDef &f, const QString &t)
     return t.isEmpty() || parse(f, t, p);
 }
 
+bool ImportLayouts::readAsStored(const FieldDef &f)
+{
+    if (f.key)
+        return false;
+    switch (f.kind) {
+    case FieldKind::Rate:
+    case FieldKind::Percent:
+        return f.places > 0; // a rate of no decimals reads as a number, stored as its text
+    case FieldKind::Digits:
+        return f.min == 0; // read holds a code to its longest only
+    case FieldKind::Amount:
+    case FieldKind::Count:
+    case FieldKind::Flag:
+    case FieldKind::Date:
+    case FieldKind::Text:
+        return true;
+    }
+    return false;
+}
+
 std::optional<QVariant> ImportLayouts::read(const FieldDef &f, const QString &t)
 {
     if (t.isEmpty())

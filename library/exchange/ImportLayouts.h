@@ -31,6 +31,11 @@ const Layout &of(const QString &kdForm);
 // value; a text the cell cannot hold gives nothing. Amounts round half up to
 // the rupiah, rates and percentages to their places.
 std::optional<QVariant> read(const FieldDef &cell, const QString &trimmed);
+// Whether the value `read` gives in the cell is the one a record's set()
+// stores for it (Fields::accept gives it back as it is, refusing nothing):
+// every cell but a key, a code of a fixed number of digits and a rate of no
+// decimals.
+bool readAsStored(const FieldDef &cell);
 // Whether `read` gives a value, without making it.
 bool fits(const FieldDef &cell, const QString &trimmed);
 

@@ -49,31 +49,47 @@ ImportRecordFill::ImportRecordFill(std::unique_ptr<CertificateRecord> record, co
     m_last.resize(size_t(layout.cells.size()));
     // The fields a line of the layout's length sets (as set() finds them),
     // which a restart need not put back first.
-    m_setByLine.assign(size_t(form.fields.size()), false);
+    std::vector<bool> setByLine(size_t(form.fields.size()), false);
     m_targets.assign(size_t(layout.cells.size()), -1);
     for (qsizetype p = 4; p < layout.cells.size(); ++p)
         if (const FieldDef *cell = layout.cells.at(p); cell && p != m_kindPosition)
             if (const FieldDef *target = form.find(form.storedAs(cell->name))) {
                 m_targets[size_t(p)] = int(target - form.fields.constData());
-                m_setByLine[size_t(m_targets[size_t(p)])] = true;
+                setByLine[size_t(m_targets[size_t(p)])] = true;
             }
+    for (qsizetype i = 0; i < form.fields.size(); ++i)
+        if (!setByLine[size_t(i)])
+            m_putBack.push_back(int(i));
+    m_line.resize(size_t(layout.cells.size()));
 }
 
 CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameList &bursa)
 {
     CertificateRecord &rec = *m_record;
-    static const std::vector<bool> none;
     const bool whole = fields.size() >= m_layout->cells.size();
-    rec.restart(m_fresh, whole ? m_setByLine : none);
+    rec.restart(m_fresh, whole ? &m_putBack : nullptr);
     if (m_kindPosition >= 0)
         rec.setKind(cellValue(*m_layout->cells.at(m_kindPosition), fields.value(m_kindPosition).trimmed()));
     const bool shares = rec.form().kdForm == QLatin1String("F113311");
+    const FieldDef *const formFields = rec.form().fields.constData();
+    QVariant *const fresh = m_fresh.data();
+    using Kind = CertificateRecord::LineCell::Kind;
+    CertificateRecord::LineCell *line = m_line.data();
+    m_read.clear();
     for (int p = 4; p < m_layout->cells.size() && p < fields.size(); ++p) {
         const FieldDef *cell = m_layout->cells.at(p);
         if (!cell || p == m_kindPosition)
             continue;
-        // A line's fields come trimmed: only one that is not is cut again.
         const QString *at = &fields.at(p);
+        Last &last = m_last[size_t(p)];
+        const bool exchange = shares && cell->name == QLatin1String("BURSA");
+        // The text of the line before, its very characters (a long file
+        // shares them line after line): what that one took, it takes.
+        if (last.known && !exchange && last.text.constData() == at->constData() && last.text.size() == at->size()) {
+            *line++ = {cell, &last.stored, Kind::Stored};
+            continue;
+        }
+        // A line's fields come trimmed: only one that is not is cut again.
         QString cut;
         if (ImportLines::trimmedView(*at).size() != at->size()) {
             cut = at->trimmed();
@@ -83,27 +99,32 @@ CertificateRecord &ImportRecordFill::fill(const QStringList &fields, const NameL
         // recomputes nothing it feeds (an exemption letter left out keeps the
         // line's tax).
         if (at->isEmpty() && (cell->kind == FieldKind::Text || cell->kind == FieldKind::Digits)) {
-            if (whole && m_targets[size_t(p)] >= 0)
-                rec.restartField(m_targets[size_t(p)], m_fresh);
+            if (const int target = m_targets[size_t(p)]; whole && target >= 0)
+                *line++ = {formFields + target, fresh + target, Kind::Fresh};
             continue;
         }
-        if (shares && cell->name == QLatin1String("BURSA")) {
+        if (exchange) {
             if (const int row = bursa.find(*at); row >= 0) {
                 cut = bursa.rows().at(row).name; // the list's spelling
                 at = &cut;
             }
         }
         const QString &text = *at;
-        Last &last = m_last[size_t(p)];
-        if (last.known &&
-            (last.text.constData() == text.constData() ? last.text.size() == text.size() : last.text == text)) {
-            rec.setStored(*cell, last.stored);
-        } else {
-            last.stored = rec.set(*cell, cellValue(*cell, text));
+        if (!last.known ||
+            (last.text.constData() == text.constData() ? last.text.size() != text.size() : last.text != text)) {
+            // Known again once the line's cells took it.
+            last.known = false;
+            last.stored = cellValue(*cell, text);
             last.text = text;
-            last.known = true;
+            m_read.push_back(&last);
+            *line++ = {cell, &last.stored, ImportLayouts::readAsStored(*cell) ? Kind::Stored : Kind::Accept};
+        } else {
+            *line++ = {cell, &last.stored, Kind::Stored};
         }
     }
+    rec.setLine(std::span(m_line.data(), line));
+    for (Last *l : m_read)
+        l->known = true;
     rec.Recalc(1);
     return rec;
 }

@@ -55,8 +55,10 @@ private:
         QVariant stored;
     };
     std::vector<Last> m_last;
-    std::vector<bool> m_setByLine; // by field of the form
-    std::vector<int> m_targets;    // by position: the field it sets, or -1
+    std::vector<CertificateRecord::LineCell> m_line; // a line's cells, one place a position
+    std::vector<Last *> m_read;                      // the positions whose text a line read anew
+    std::vector<int> m_putBack;                      // the fields no position of a whole line sets
+    std::vector<int> m_targets;                      // by position: the field it sets, or -1
 };
 
 // The certificates a load's lines make, each form's record held in memory

@@ -84,56 +84,88 @@ qint64 cF113301::statusPtkp(const QString &statusCell, const QString &dependants
 }
 
 namespace {
-// The cells of the rows on the Pasal 17 scale (prizes, insurance agents,
-// peddlers) and the tax cells the total adds, named once.
-struct ScaleRow
+// The cells the computation reads and writes, by their places among the
+// form's fields, found once.
+struct Computed
 {
-    QString gross, rate, tax;
+    struct ScaleRow
+    {
+        int gross, rate, tax;
+    };
+    // Prizes, insurance agents, peddlers: the rows on the Pasal 17 scale.
+    ScaleRow scaleRows[3];
+    int b63, b65, opt6, dependants6, b83, b85, cmb8, opt8, dependants8, dtp, b93, b94, b95, b96, total;
+    int taxes[8]; // the tax cells the total adds
 };
-const ScaleRow ScaleRows[] = {{QStringLiteral("B33"), QStringLiteral("B35"), QStringLiteral("B36")},
-                              {QStringLiteral("B43"), QStringLiteral("B45"), QStringLiteral("B46")},
-                              {QStringLiteral("B53"), QStringLiteral("B55"), QStringLiteral("B56")}};
-const QString TaxCells[] = {QStringLiteral("B16"), QStringLiteral("B36"), QStringLiteral("B46"), QStringLiteral("B56"),
-                            QStringLiteral("B66"), QStringLiteral("B76"), QStringLiteral("B86"), QStringLiteral("B96")};
+
+const Computed &computed()
+{
+    static const Computed c = [] {
+        const CertificateForm &f = cF113301::Form();
+        const auto at = [&f](const char *name) { return f.slotOf(QString::fromLatin1(name)); };
+        Computed c{};
+        const char *const scale[3][3] = {{"B33", "B35", "B36"}, {"B43", "B45", "B46"}, {"B53", "B55", "B56"}};
+        for (int i = 0; i < 3; ++i)
+            c.scaleRows[i] = {at(scale[i][0]), at(scale[i][1]), at(scale[i][2])};
+        c.b63 = at("B63");
+        c.b65 = at("B65");
+        c.opt6 = at("OPTPTKP6");
+        c.dependants6 = at("JMLTNGGN6");
+        c.b83 = at("B83");
+        c.b85 = at("B85");
+        c.cmb8 = at("Cmb8");
+        c.opt8 = at("OPTPTKP8");
+        c.dependants8 = at("JMLTNGGN8");
+        c.dtp = at("Dtp");
+        c.b93 = at("B93");
+        c.b94 = at("B94");
+        c.b95 = at("B95");
+        c.b96 = at("B96");
+        c.total = at("JmlB6");
+        const char *const taxes[8] = {"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
+        for (int i = 0; i < 8; ++i)
+            c.taxes[i] = at(taxes[i]);
+        return c;
+    }();
+    return c;
+}
 } // namespace
 
 void cF113301::Recalc(int)
 {
+    const Computed &c = computed();
     // Prizes, insurance agents, peddlers: the Pasal 17 scale on the gross.
-    for (const ScaleRow &row : ScaleRows) {
-        if (derive(row.rate, {row.gross}))
-            putRate(row.rate, Tariffs::marginal(scale(), amount(row.gross)));
-        if (derive(row.tax, {row.gross, row.rate}))
-            putAmount(row.tax, Tariffs::tax(scale(), amount(row.gross)));
+    for (const Computed::ScaleRow &row : c.scaleRows) {
+        if (deriveAt(row.rate, {row.gross}))
+            putRateAt(row.rate, Tariffs::marginal(scale(), amountAt(row.gross)));
+        if (deriveAt(row.tax, {row.gross, row.rate}))
+            putAmountAt(row.tax, Tariffs::tax(scale(), amountAt(row.gross)));
     }
     // MLM distributors and row 7: the rate of their base; the tax is the dialog's.
-    if (derive(QStringLiteral("B65"), {QStringLiteral("B63"), QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"),
-                                       QStringLiteral("Dtp")})) {
+    if (deriveAt(c.b65, {c.b63, c.opt6, c.dependants6, c.dtp})) {
         Pph21::PtkpInput in;
         in.row = Pph21::RowMlm;
-        in.gross = amount(QStringLiteral("B63"));
+        in.gross = amountAt(c.b63);
         if (in.gross > 0) // no income: no allowance to look up
             in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP6"), QStringLiteral("JMLTNGGN6"));
-        putRate(QStringLiteral("B65"), Pph21::ptkpRowRate(in, scale()));
+        putRateAt(c.b65, Pph21::ptkpRowRate(in, scale()));
     }
-    if (derive(QStringLiteral("B85"), {QStringLiteral("B83"), QStringLiteral("Cmb8"), QStringLiteral("OPTPTKP8"),
-                                       QStringLiteral("JMLTNGGN8"), QStringLiteral("Dtp")})) {
+    if (deriveAt(c.b85, {c.b83, c.cmb8, c.opt8, c.dependants8, c.dtp})) {
         Pph21::PtkpInput in;
         in.row = Pph21::RowHonorary;
         in.kind = GetCmb8();
-        in.gross = amount(QStringLiteral("B83"));
+        in.gross = amountAt(c.b83);
         if (in.kind == 0 && in.gross > 0)
             in.statusPtkp = statusPtkp(QStringLiteral("OPTPTKP8"), QStringLiteral("JMLTNGGN8"));
-        putRate(QStringLiteral("B85"), Pph21::ptkpRowRate(in, scale()));
+        putRateAt(c.b85, Pph21::ptkpRowRate(in, scale()));
     }
     // Experts: gross × net estimate × rate.
-    if (derive(QStringLiteral("B96"), {QStringLiteral("B93"), QStringLiteral("B94"), QStringLiteral("B95")})) {
-        const __int128 p = __int128(amount(QStringLiteral("B93"))) * hundredths(QStringLiteral("B94")) *
-                           hundredths(QStringLiteral("B95"));
-        putAmount(QStringLiteral("B96"), Scaled::divRound(p, 100000000));
+    if (deriveAt(c.b96, {c.b93, c.b94, c.b95})) {
+        const __int128 p = __int128(amountAt(c.b93)) * hundredthsAt(c.b94) * hundredthsAt(c.b95);
+        putAmountAt(c.b96, Scaled::divRound(p, 100000000));
     }
     qint64 total = 0;
-    for (const QString &t : TaxCells)
-        total += amount(t);
-    putAmount(QStringLiteral("JmlB6"), total);
+    for (const int t : c.taxes)
+        total += amountAt(t);
+    putAmountAt(c.total, total);
 }

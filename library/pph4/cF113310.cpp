@@ -30,6 +30,32 @@ const RowCells &cellsOf(int i)
     return all[size_t(i)];
 }
 
+// The same cells by their places among the form's fields (the letter -1 for
+// a row without one), and the total's.
+struct RowSlots
+{
+    int gross, rate, tax, letter;
+};
+struct Slots
+{
+    std::vector<RowSlots> rows;
+    int total;
+};
+const Slots &places()
+{
+    static const Slots all = [] {
+        const CertificateForm &f = cF113310::Form();
+        Slots s;
+        for (int i = 0; i < RowNames.size(); ++i) {
+            const RowCells &c = cellsOf(i);
+            s.rows.push_back({f.slotOf(c.gross), f.slotOf(c.rate), f.slotOf(c.tax), f.slotOf(c.letter)});
+        }
+        s.total = f.slotOf(QStringLiteral("JmlB5"));
+        return s;
+    }();
+    return all;
+}
+
 CertificateForm makeForm()
 {
     CertificateForm f = Pph4Certificate::familyForm("F113310", "03");
@@ -125,17 +151,18 @@ QString cF113310::GetNoSKB(int index) const
 
 void cF113310::Recalc(int)
 {
+    const Slots &s = places();
     qint64 total = 0;
     for (int i = 0; i < RowNames.size(); ++i) {
-        const RowCells &c = cellsOf(i);
-        const QString &tax = c.tax;
+        const RowSlots &c = s.rows[size_t(i)];
         if (i < ExemptRows) {
-            if (derive(tax, {c.gross, c.rate, c.letter}))
-                putAmount(tax, GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amount(c.gross), hundredths(c.rate)) : 0);
+            if (deriveAt(c.tax, {c.gross, c.rate, c.letter}))
+                putAmountAt(c.tax,
+                            GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amountAt(c.gross), hundredthsAt(c.rate)) : 0);
         } else {
-            deriveTax(tax, c.gross, c.rate);
+            deriveTaxAt(c.tax, c.gross, c.rate);
         }
-        total += amount(tax);
+        total += amountAt(c.tax);
     }
-    putAmount(QStringLiteral("JmlB5"), total);
+    putAmountAt(s.total, total);
 }

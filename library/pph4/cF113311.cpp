@@ -45,9 +45,18 @@ void cF113311::InitNew()
 
 void cF113311::Recalc(int)
 {
-    deriveTax(QStringLiteral("B15"), QStringLiteral("B13"), QStringLiteral("B14"));
-    deriveTax(QStringLiteral("B25"), QStringLiteral("B23"), QStringLiteral("B24"));
-    putAmount(QStringLiteral("JmlB5"), amount(QStringLiteral("B15")) + amount(QStringLiteral("B25")));
+    // The cells by their places among the form's fields, found once.
+    static const struct Slots
+    {
+        int b13, b14, b15, b23, b24, b25, total;
+    } c = [] {
+        const CertificateForm &f = Form();
+        const auto at = [&f](const char *name) { return f.slotOf(QString::fromLatin1(name)); };
+        return Slots{at("B13"), at("B14"), at("B15"), at("B23"), at("B24"), at("B25"), at("JmlB5")};
+    }();
+    deriveTaxAt(c.b15, c.b13, c.b14);
+    deriveTaxAt(c.b25, c.b23, c.b24);
+    putAmountAt(c.total, amountAt(c.b15) + amountAt(c.b25));
 }
 
 Recordset cF113311::GetDaftarBursa()

@@ -1,7 +1,10 @@
 #include "tests/exchange/ImportFixtures.h"
 #include "tests/support/TestRegistry.h"
 
+#include "library/core/LibraryError.h"
 #include "library/exchange/ImportChecks.h"
+#include "library/exchange/ImportFamilies.h"
+#include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportText.h"
 
 #include <QTest>
@@ -108,6 +111,69 @@ private slots:
         const auto n = ImportText::number(text);
         QVERIFY(n.has_value());
         QCOMPARE(n->scaled(places, places == 0), fits ? std::optional<qint64>(scaled) : std::nullopt);
+    }
+    // A cell's text that the load reads is stored by the import as read,
+    // without its window's setter: for every cell it does that for, the
+    // setter gives back the very value read (type and all), refusing nothing.
+    void aCellReadAsStoredIsWhatItsSetterStores()
+    {
+        const QStringList texts = {"0",
+                                   "1",
+                                   "2",
+                                   "7",
+                                   "12",
+                                   "31",
+                                   "99",
+                                   "100",
+                                   "9999",
+                                   "10000",
+                                   "1.500",
+                                   "1.500.000",
+                                   "999.999.999.999.999",
+                                   "1.000.000.000.000.000",
+                                   "5,00",
+                                   "5,5",
+                                   "0,10",
+                                   "2,125",
+                                   "99,99",
+                                   "100,00",
+                                   "0,005",
+                                   "-1",
+                                   "1E3",
+                                   "1,5E+07",
+                                   "01/05/2007",
+                                   "1/1/2007",
+                                   "29/02/2008",
+                                   "31/12/0999",
+                                   "JL. MAWAR 1",
+                                   "092542943407000",
+                                   "1234567890123456",
+                                   QString(100, 'x'),
+                                   QString(255, 'y')};
+        int checked = 0;
+        for (const int pasal : {21, 22, 23, 4, 15})
+            for (const QString &code : ImportFamilies::formCodes(pasal)) {
+                const ImportLayouts::Layout &layout = ImportLayouts::of(code);
+                for (const FieldDef *cell : layout.cells) {
+                    if (!layout.form || !cell || !ImportLayouts::readAsStored(*cell))
+                        continue;
+                    for (const QString &text : texts) {
+                        const auto read = ImportLayouts::read(*cell, text);
+                        if (!read)
+                            continue;
+                        const QString what = QStringLiteral("%1 %2 \"%3\"").arg(code, cell->name, text);
+                        QVariant stored;
+                        try {
+                            stored = Fields::accept(*cell, *read);
+                        } catch (const LibraryError &e) {
+                            QFAIL(qPrintable(what + QStringLiteral(" refused: ") + e.description()));
+                        }
+                        QVERIFY2(stored.metaType() == read->metaType() && stored == *read, qPrintable(what));
+                        ++checked;
+                    }
+                }
+            }
+        QVERIFY(checked > 1000);
     }
     void comparisonsAndDates()
     {

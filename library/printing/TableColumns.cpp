@@ -10,6 +10,13 @@ constexpr qsizetype KeptTexts = 1024; // per column
 // The smallest share of its size a heading's or a text's font is made, so
 // that a word fits its column.
 constexpr qreal SmallestFont = 0.6;
+
+// A place or a width as a text layout keeps it: in 64ths of the device's
+// unit, the rest dropped.
+int fixed(qreal value)
+{
+    return int(value * 64);
+}
 } // namespace
 
 TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, const QFont &font, QPaintDevice &device)
@@ -19,6 +26,9 @@ TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, cons
     // without the font's optional shaping (kerning, ligatures), which is most
     // of the time a long list takes to lay out.
     m_font.setStyleStrategy(QFont::StyleStrategy(m_font.styleStrategy() | QFont::PreferNoShaping));
+    // Without kerning either, a line's width is the sum of its letters'
+    // advances (see plain).
+    m_font.setKerning(false);
     m_bold = m_font;
     m_bold.setBold(true);
     m_pad = 2 * device.logicalDpiX() / 96.0;
@@ -30,6 +40,15 @@ TableColumns::TableColumns(const TableReport::Table &t, const QRectF &body, cons
     }
     m_columns = int(m_edges.size()) - 1;
     m_laidOut.resize(std::size_t(m_columns));
+    m_letters.resize(256);
+    m_dpi = device.logicalDpiY();
+    const QFontMetricsF metrics(m_font, &device);
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+    QTextLayout empty(QString(), m_font);
+    empty.beginLayout();
+    m_emptyHeight = empty.createLine().height();
+    empty.endLayout();
     fitHeadingFont(device);
     qreal h = 0;
     for (int c = 0; c < std::min(int(t.headings.size()), m_columns); ++c) {
@@ -95,22 +114,29 @@ TableRow TableColumns::row(const QStringList &cells, qreal y) const
     r.cells.reserve(std::size_t(used));
     qreal h = 0;
     for (int c = 0; c < used; ++c) {
-        r.cells.push_back(cell(c, cells.at(c)));
-        h = std::max(h, r.cells.back()->height);
+        qreal height = 0;
+        r.cells.push_back(cell(c, cells.at(c), height));
+        h = std::max(h, height);
     }
     r.height = h + 2 * m_pad;
     return r;
 }
 
-std::shared_ptr<const CellLayout> TableColumns::cell(int column, const QString &text) const
+TableCell TableColumns::cell(int column, const QString &text, qreal &height) const
 {
+    TableCell out;
+    const auto laidOut = [&](std::shared_ptr<const CellLayout> layout) {
+        height = layout->height;
+        out.layout = std::move(layout);
+        return out;
+    };
     Kept &kept = m_laidOut[std::size_t(column)];
     if (kept.unique)
-        return layOut(column, text, false);
+        return plain(column, text, out, height) ? out : laidOut(layOut(column, text, false));
     const auto found = kept.texts.constFind(text);
     if (found != kept.texts.constEnd()) {
         ++kept.found;
-        return *found;
+        return laidOut(*found);
     }
     if (kept.texts.size() >= KeptTexts) {
         // A column whose texts hardly come again (numbers, names) is laid
@@ -119,9 +145,59 @@ std::shared_ptr<const CellLayout> TableColumns::cell(int column, const QString &
         kept.texts.clear();
         kept.found = 0;
         if (kept.unique)
-            return layOut(column, text, false);
+            return plain(column, text, out, height) ? out : laidOut(layOut(column, text, false));
     }
-    return *kept.texts.insert(text, layOut(column, text, false));
+    return laidOut(*kept.texts.insert(text, layOut(column, text, false)));
+}
+
+const TableColumns::Letter &TableColumns::letter(char16_t code) const
+{
+    Letter &l = m_letters[code];
+    if (l.state != Letter::Unknown)
+        return l;
+    l.state = Letter::Other;
+    // Controls and the soft hyphen are no letters a line shows as they are.
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0xad)
+        return l;
+    QTextLayout layout(QString(QChar(code)), m_font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid() && line.ascent() == m_ascent && line.descent() == m_descent) {
+        l.advance = fixed(line.cursorToX(1));
+        l.overhang = std::max(0, fixed(line.naturalTextWidth()) - l.advance);
+        l.state = Letter::Measured;
+        m_lineHeight = line.height();
+    }
+    return l;
+}
+
+bool TableColumns::plain(int column, const QString &text, TableCell &cell, qreal &height) const
+{
+    if (text.isEmpty()) {
+        height = m_emptyHeight;
+        return true; // nothing drawn
+    }
+    qint64 width = 0;
+    int overhang = 0;
+    for (const QChar ch : text) {
+        if (ch.unicode() > 0xff)
+            return false;
+        const Letter &l = letter(ch.unicode());
+        if (l.state != Letter::Measured)
+            return false;
+        width += l.advance;
+        overhang = std::max(overhang, l.overhang);
+    }
+    // With a unit to spare beside the glyphs' reach: the layout would keep
+    // it on one line in its font, breaking nothing.
+    const qint64 room = fixed(textWidth(column));
+    if (width + overhang + 64 > room)
+        return false;
+    cell.text = text;
+    cell.x = m_table.rightAlign.value(column) ? int(room - width) : 0;
+    height = m_lineHeight;
+    return true;
 }
 
 void TableColumns::fitHeadingFont(QPaintDevice &device)
@@ -202,7 +278,7 @@ std::shared_ptr<const CellLayout> TableColumns::layOut(int column, const QString
     QFont font = bold ? m_bold : m_font;
     layout.setFont(font);
     layout.setText(text);
-    const qreal width = m_edges.at(column + 1) - m_edges.at(column) - 2 * m_pad;
+    const qreal width = textWidth(column);
     QTextOption option(bold ? Qt::AlignHCenter : m_table.rightAlign.value(column) ? Qt::AlignRight : Qt::AlignLeft);
     if (!bold && whole(column)) {
         // A figure stands on one line: one wider than its column is drawn
@@ -240,9 +316,33 @@ std::shared_ptr<const CellLayout> TableColumns::layOut(int column, const QString
 
 void TableColumns::draw(QPainter &painter, const TableRow &row) const
 {
-    const auto &cells = row.cells.empty() ? m_headings : row.cells;
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        cells[c]->layout.draw(&painter, QPointF(m_edges.at(qsizetype(c)) + m_pad, row.y + m_pad));
+    const auto at = [&](std::size_t c) { return QPointF(m_edges.at(qsizetype(c)) + m_pad, row.y + m_pad); };
+    for (std::size_t c = 0; c < m_headings.size() && row.cells.empty(); ++c)
+        m_headings[c]->layout.draw(&painter, at(c));
+    // A text drawn as it is takes the painter's font, made for the painter's
+    // device: on one of another resolution (the preview's image) the text
+    // is laid out, in the font made for the pages' device.
+    const bool asItIs = painter.device() && painter.device()->logicalDpiY() == m_dpi;
+    bool fontSet = false;
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const TableCell &cell = row.cells[c];
+        if (cell.layout) {
+            cell.layout->layout.draw(&painter, at(c));
+        } else if (cell.text.isEmpty()) {
+            continue;
+        } else if (!asItIs) {
+            layOut(int(c), cell.text, false)->layout.draw(&painter, at(c));
+        } else {
+            if (!fontSet && painter.font() != m_font)
+                painter.setFont(m_font);
+            fontSet = true;
+            // Where the layout puts its line: the cell's place as it keeps
+            // it, the line's offset, its ascent down to the baseline.
+            const QPointF from = at(c);
+            painter.drawText(QPointF((fixed(from.x()) + cell.x) / 64.0, (fixed(from.y()) + fixed(m_ascent)) / 64.0),
+                             cell.text);
+        }
+    }
     painter.drawLine(QPointF(m_edges.first(), row.y + row.height), QPointF(m_edges.last(), row.y + row.height));
 }
 

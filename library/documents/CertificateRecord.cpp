@@ -22,6 +22,24 @@ QString quoted(const QString &name)
 }
 
 const QString NotFound = QStringLiteral("Data Bukti Potong Tersebut Tidak Ditemukan");
+
+// Whether a cell holds a value, as QVariant's == tells (a Null cell never
+// does): two whole amounts or two texts, what the computations put, compared
+// straight.
+bool holds(const QVariant &cell, const QVariant &v)
+{
+    const QVariant::Private &a = cell.data_ptr(), &b = v.data_ptr();
+    if (a.is_null)
+        return false;
+    if (!b.is_null && a.packedType == b.packedType) {
+        const QtPrivate::QMetaTypeInterface *type = a.typeInterface();
+        if (type == QMetaType::fromType<qlonglong>().iface())
+            return a.get<qlonglong>() == b.get<qlonglong>();
+        if (type == QMetaType::fromType<QString>().iface())
+            return a.get<QString>() == b.get<QString>();
+    }
+    return !cell.isNull() && cell == v;
+}
 } // namespace
 
 CertificateRecord::CertificateRecord(const CertificateForm &form) : m_form(form), m_alive(std::make_shared<int>(0)) {}
@@ -374,6 +392,13 @@ qint64 CertificateRecord::hundredthsAt(int slot) const
 {
     return Scaled::readOr0(storedAt(slot), 2);
 }
+bool CertificateRecord::blankAt(int slot) const
+{
+    const QVariant &v = storedAt(slot);
+    if (v.typeId() == QMetaType::QString)
+        return QStringView(*static_cast<const QString *>(v.constData())).trimmed().isEmpty();
+    return v.toString().trimmed().isEmpty();
+}
 int CertificateRecord::kind() const
 {
     return m_form.kindField.isEmpty() ? 0 : count(m_form.kindField);
@@ -415,7 +440,7 @@ void CertificateRecord::putCell(const FieldDef *f, int column, const QVariant &s
         }
         m_overflow.remove(f->name);
     }
-    if (const QVariant &now = m_rs.valueRef(column); now != stored || now.isNull())
+    if (const QVariant &now = m_rs.valueRef(column); !holds(now, stored))
         m_rs.setValueAt(column, stored);
 }
 

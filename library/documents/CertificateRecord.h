@@ -193,6 +193,7 @@ protected:
     // (CertificateForm::slotOf), for a computation that finds its cells once.
     qint64 amountAt(int slot) const;
     qint64 hundredthsAt(int slot) const;
+    bool blankAt(int slot) const; // the cell's text trimmed is empty
     bool deriveAt(int output, std::initializer_list<int> inputs) const;
     void putAt(int slot, const QVariant &stored);
     void putAmountAt(int slot, qint64 v) { putAt(slot, QVariant(v)); }

@@ -158,7 +158,7 @@ void cF113310::Recalc(int)
         if (i < ExemptRows) {
             if (deriveAt(c.tax, {c.gross, c.rate, c.letter}))
                 putAmountAt(c.tax,
-                            GetNoSKB(i).isEmpty() ? Pph4Certificate::tax(amountAt(c.gross), hundredthsAt(c.rate)) : 0);
+                            blankAt(c.letter) ? Pph4Certificate::tax(amountAt(c.gross), hundredthsAt(c.rate)) : 0);
         } else {
             deriveTaxAt(c.tax, c.gross, c.rate);
         }

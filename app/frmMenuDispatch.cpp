@@ -40,14 +40,13 @@ void frmMenu::dispatch(const QString &itemName)
             close();
             return;
         }
+        // The Help menu stays open under a working window: its items leave the
+        // entry mode and the document in hand alone, for the window that reads
+        // them when it saves.
         if (is(itemName, "mnuHelpAbout")) {
-            // The about box leaves the entry mode and the document in hand alone.
             openWindow(item, this);
             return;
         }
-
-        ResetModeInput();
-        App().strNoBukti = QStringLiteral("-");
         if (is(itemName, "mnuHelpContents")) {
             HelpViewer::showContents();
             return;
@@ -56,6 +55,9 @@ void frmMenu::dispatch(const QString &itemName)
             HelpViewer::showSearch();
             return;
         }
+
+        ResetModeInput();
+        App().strNoBukti = QStringLiteral("-");
         if (!item.code.isEmpty())
             App().strKdForm = item.code;
         if (item.subKindVar == QLatin1String("intJenisBukti"))

@@ -1,3 +1,4 @@
+#include "tests/support/Drive.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
@@ -5,14 +6,17 @@
 #include "app/frmMenu.h"
 #include "common/AppState.h"
 #include "common/ChildWindow.h"
+#include "common/HelpViewer.h"
 #include "common/MsgBox.h"
 #include "common/WindowRegistry.h"
 #include "library/core/LibraryError.h"
+#include "library/core/MenuCatalog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -219,23 +223,69 @@ private slots:
         QCOMPARE(App().strNPWPLT, QStringLiteral("012345678901000"));
     }
 
-    void helpItemsResetTheMode()
+    // The Help menu stays open under a working window: Contents and Search,
+    // like About, leave the entry mode and the document in hand as they are.
+    void helpItemsLeaveTheDocumentInHand()
     {
         frmMenu w;
-        const QWidgetList before = QApplication::topLevelWidgets();
         MsgBoxScript script; // the help viewer may report a missing topic
         for (const char *item : {"mnuHelpContents", "mnuHelpSearchForHelpOn"}) {
             fillState();
             w.dispatch(QString::fromLatin1(item));
-            QCOMPARE(App().strNoBukti, QStringLiteral("-"));
-            QCOMPARE(App().intBaru, qint16(1));
-            QCOMPARE(App().intUbah, qint16(0));
+            QVERIFY2(HelpViewer::window() && HelpViewer::window()->isVisible(), item);
+            QCOMPARE(App().strNoBukti, QStringLiteral("000123"));
+            QCOMPARE(App().intBaru, qint16(0));
+            QCOMPARE(App().intUbah, qint16(1));
+            QCOMPARE(App().intDariDaftar, qint16(1));
+            QCOMPARE(App().strNPWPLT, QStringLiteral("012345678901000"));
             QCOMPARE(App().strKdForm, QStringLiteral("PREV"));
             QCOMPARE(App().intJenisBukti, qint16(9));
+            HelpViewer::window()->hide();
         }
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (!before.contains(t) && t != &w)
-                t->close();
+    }
+
+    // Under a working window the menu lock leaves some items open: none of
+    // them changes what that window reads from the application state.
+    void itemsOpenUnderAWorkingWindowLeaveItsStateAlone()
+    {
+        frmMenu w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.dispatch(QStringLiteral("mnuTabelWP")); // a working window: the menus locked
+        QVERIFY(probe(QStringLiteral("frmTabelWP")));
+        MsgBoxScript script;
+        QStringList open;
+        for (const MenuItemDef &item : MenuCatalog::items()) {
+            if (item.isSeparator() || item.name == QLatin1String("mnuExit") || !w.isEffectivelyEnabled(item.name))
+                continue;
+            QAction *a = w.menuAction(item.name);
+            if (a->menu())
+                continue; // a sub-menu: its items are looked at themselves
+            open << item.name;
+            fillState();
+            App().strCallerForm = QStringLiteral("F113301");
+            const QString period = App().strMasaPajak21 = QStringLiteral("05");
+            a->trigger();
+            Drive::settle();
+            QCOMPARE(App().strNoBukti, QStringLiteral("000123"));
+            QCOMPARE(App().intBaru, qint16(0));
+            QCOMPARE(App().intUbah, qint16(1));
+            QCOMPARE(App().intDariDaftar, qint16(1));
+            QCOMPARE(App().strKdForm, QStringLiteral("PREV"));
+            QCOMPARE(App().intJenisBukti, qint16(9));
+            QCOMPARE(App().intJenisBukti2, qint16(9));
+            QCOMPARE(App().strNPWPLT, QStringLiteral("012345678901000"));
+            QCOMPARE(App().strCallerForm, QStringLiteral("F113301"));
+            QCOMPARE(App().strMasaPajak21, period);
+            // The menus stay locked for the window still open.
+            QVERIFY2(!w.isEffectivelyEnabled(QStringLiteral("mnuTabelWP")), qPrintable(item.name));
+            if (HelpViewer::window())
+                HelpViewer::window()->hide();
+        }
+        // The Help menu, and nothing else of the menu bar.
+        QCOMPARE(open, (QStringList{QStringLiteral("mnuHelpContents"), QStringLiteral("mnuHelpSearchForHelpOn"),
+                                    QStringLiteral("mnuHelpAbout")}));
+        probe(QStringLiteral("frmTabelWP"))->closeWindow();
     }
 
     void failureIsShownAndStateStays()
@@ -280,11 +330,17 @@ private slots:
         QCOMPARE(App().intBaru, qint16(0));
 
         // Program and Help keep working.
-        QTest::keyClick(&w, Qt::Key_F2);
-        QCOMPARE(App().strNoBukti, QStringLiteral("-"));
-        fillState();
-        QTest::keyClick(&w, Qt::Key_F3);
-        QCOMPARE(App().strNoBukti, QStringLiteral("-"));
+        for (const Qt::Key helpKey : {Qt::Key_F2, Qt::Key_F3}) {
+            if (HelpViewer::window())
+                HelpViewer::window()->hide();
+            w.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &w);
+            QTest::keyClick(&w, helpKey);
+            QVERIFY(HelpViewer::window() && HelpViewer::window()->isVisible());
+        }
+        HelpViewer::window()->hide();
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
         QTest::keyClick(&w, Qt::Key_F4);
         QCOMPARE(g_unloaded, QStringList{QStringLiteral("frmAbout")});
         QTRY_VERIFY(!probe(QStringLiteral("frmAbout"))); // gone, and the main window active again

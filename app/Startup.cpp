@@ -11,6 +11,7 @@
 #include "common/WindowRegistry.h"
 
 #include "library/core/Clock.h"
+#include "library/core/ErrorText.h"
 #include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
 
@@ -143,11 +144,8 @@ StartupResult runStartup(QMainWindow *mainWindow, MainWindowHost &host,
         EnableMainMenu(false);
         ResetModeInput();
         done("date format, menus locked");
-    } catch (const LibraryError &e) {
-        ShowError(e.description());
-        EnableMainMenu(false);
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ShowError(ErrorText::of(e));
         EnableMainMenu(false);
     }
     return StartupResult::Continue;

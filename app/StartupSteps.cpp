@@ -5,6 +5,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/EngineFailure.h"
+#include "library/core/ErrorText.h"
 #include "library/core/LibraryError.h"
 #include "library/core/MenuCatalog.h"
 #include "library/core/ProgramFolder.h"
@@ -102,10 +103,8 @@ bool StartupSteps::readMenu()
     try {
         MenuCatalog::items();
         return true;
-    } catch (const LibraryError &e) {
-        ShowError(e.description());
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ShowError(ErrorText::of(e));
     }
     return false;
 }
@@ -122,7 +121,7 @@ bool StartupSteps::checkConnection()
     } catch (const LibraryError &e) {
         showConnectionError(e.description(), e.number());
     } catch (const std::exception &e) {
-        showConnectionError(QString::fromLocal8Bit(e.what()), 0);
+        showConnectionError(ErrorText::of(e), 0);
     }
     return false;
 }
@@ -133,10 +132,8 @@ void StartupSteps::prepareDatabase()
     try {
         cDataGateway gw;
         gw.DbUpkeep();
-    } catch (const LibraryError &e) {
-        g_upkeepFailure = e.description(); // the start-up goes on; a later failure names it
     } catch (const std::exception &e) {
-        g_upkeepFailure = QString::fromLocal8Bit(e.what());
+        g_upkeepFailure = ErrorText::of(e); // the start-up goes on; a later failure names it
     }
 }
 

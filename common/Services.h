@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/MsgBox.h"
+#include "library/core/ErrorText.h"
 #include "library/core/LibraryError.h"
 
 class QWidget;
@@ -26,10 +27,8 @@ template <class F> bool Trap(F &&f)
     try {
         std::forward<F>(f)();
         return true;
-    } catch (const LibraryError &e) {
-        ShowError(e.description());
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ShowError(ErrorText::of(e));
     }
     return false;
 }

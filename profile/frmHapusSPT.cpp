@@ -101,7 +101,7 @@ void frmHapusSPT::trapWithNumber(const std::function<void()> &work)
     } catch (const LibraryError &e) {
         ShowError(e.number() ? e.description() + QString::number(e.number()) : e.description());
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ShowError(ErrorText::of(e));
     }
 }
 

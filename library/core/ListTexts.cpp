@@ -1,8 +1,9 @@
 #include "library/core/ListTexts.h"
 
+#include "library/core/LibraryError.h"
+
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 inline char lower(char c)
@@ -77,7 +78,7 @@ void ListTexts::set(int place, QByteArrayView utf8)
     }
     if (n > BlockSize - m_used) {
         if (m_blocks.size() >= (size_t(1) << (32 - BlockBits)))
-            throw std::length_error("list texts");
+            throw LibraryError(QStringLiteral("Isi Daftar Terlalu Besar Untuk Dibaca Sekaligus"));
         m_blocks.emplace_back(new char[std::max(n, BlockSize)]);
         m_used = 0;
     }

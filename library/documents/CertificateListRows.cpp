@@ -4,7 +4,6 @@
 #include "library/core/ListSortKeys.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 // Rows read on demand come in slices of this many neighbours in the current
@@ -163,7 +162,7 @@ void CertificateListRows::readRange(int from, int to) const
 const CertificateListRow &CertificateListRows::row(int index) const
 {
     if (index < 0 || index >= RecordCount())
-        throw std::out_of_range("certificate list row");
+        throw LibraryError(QStringLiteral("Baris %1 Tidak Ada Pada Daftar").arg(index + 1));
     const int place = placeAt(index);
     if (!m_source)
         return m_rows[size_t(place)];

@@ -6,7 +6,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
@@ -62,7 +61,8 @@ void *ImportRows::Blocks::take(size_t bytes, size_t align)
     // stays open for the rows after it.
     void *p = bytes > block ? std::malloc(bytes) : allocateBlock(block, large);
     if (!p)
-        throw std::bad_alloc();
+        throw LibraryError(QStringLiteral("Memori Komputer Tidak Cukup Untuk Membaca File Impor Ini, Tidak Ada Data "
+                                          "Yang Diimpor\nTutup Program Lain, Lalu Ulangi"));
     m_blocks.emplace_back(p);
     if (bytes > block)
         return p;

@@ -1,6 +1,7 @@
 #include "library/printing/cCetakPPh.h"
 
 #include "library/core/DataSource.h"
+#include "library/core/ErrorText.h"
 #include "library/core/LibraryError.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/cDataGateway.h"
@@ -144,7 +145,7 @@ template <class F> bool cCetakPPh::trap(F &&f)
     } catch (const LibraryError &e) {
         report(QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
     } catch (const std::exception &e) {
-        report(QStringLiteral("0: %1").arg(QString::fromLocal8Bit(e.what())));
+        report(QStringLiteral("0: %1").arg(ErrorText::of(e)));
     }
     return false;
 }

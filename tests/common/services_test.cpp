@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <new>
+#include <stdexcept>
+
 class ServicesTest : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,44 @@ private slots:
         QVERIFY(Trap([] {}));
         QVERIFY(script.failures().isEmpty());
         QCOMPARE(script.shown().first().title, QString::fromLatin1(AppTitle));
+    }
+
+    // An error that is not the library's own (the standard library's, Qt's)
+    // shows the program's words, never its English text.
+    void trapShowsOurWordsForAnyOtherError_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        const QString fault =
+            QStringLiteral("Terjadi Kesalahan Di Dalam Program, Pekerjaan Ini Dihentikan\nSilahkan Hubungi Admin Anda");
+        QTest::newRow("out of range") << 0 << fault;
+        QTest::newRow("length") << 1 << fault;
+        QTest::newRow("runtime") << 2 << fault;
+        QTest::newRow("no memory") << 3
+                                   << QStringLiteral("Memori Komputer Tidak Cukup, Pekerjaan Ini Dihentikan\n"
+                                                     "Tutup Program Lain, Lalu Ulangi");
+    }
+    void trapShowsOurWordsForAnyOtherError()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        MsgBoxScript script;
+        script.answer(MsgResult::Ok, shown);
+        QVERIFY(!Trap([kind] {
+            switch (kind) {
+            case 0:
+                throw std::out_of_range("vector::_M_range_check");
+            case 1:
+                throw std::length_error("basic_string::_M_create");
+            case 2:
+                throw std::runtime_error("unexpected failure");
+            default:
+                throw std::bad_alloc();
+            }
+        }));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join('|')));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, shown);
     }
 
     void fileDialogsAreAnsweredFromTheScript()

@@ -2,6 +2,7 @@
 // filter and a sort show, and how much of the rows they read.
 #include "tests/support/TestRegistry.h"
 
+#include "library/core/LibraryError.h"
 #include "library/documents/CertificateListRows.h"
 
 #include <QTest>
@@ -133,6 +134,27 @@ private slots:
         held.resetOrder();
         QCOMPARE(shown(lazy), shown(held));
         QCOMPARE(lazy.row(0).noBukti, QStringLiteral("N00000"));
+    }
+
+    // A row asked for outside the list (filtered down meanwhile) is refused
+    // in the program's words, held or read on demand.
+    void aRowOutsideTheListIsRefusedInOurWords()
+    {
+        CertificateListRows held(fixture(40), names());
+        CertificateListRows lazy(std::make_shared<CountingSource>(fixture(40), true), names());
+        for (CertificateListRows *r : {&held, &lazy}) {
+            r->setFilter("NmWPdetails", "zed");
+            const int count = r->RecordCount();
+            QVERIFY(count > 0 && count < 40);
+            for (int index : {-1, count, 39}) {
+                try {
+                    r->row(index);
+                    QFAIL(qPrintable(QStringLiteral("row %1 of %2 was handed out").arg(index).arg(count)));
+                } catch (const LibraryError &e) {
+                    QCOMPARE(e.description(), QStringLiteral("Baris %1 Tidak Ada Pada Daftar").arg(index + 1));
+                }
+            }
+        }
     }
 
     void aSourceThatCannotReadAFieldApartIsReadWhole()

@@ -72,6 +72,9 @@ frmInputDataWP::frmInputDataWP(QWidget *parent)
         QWidget *box = i == 2 ? static_cast<QWidget *>(txtAlamat) : txtFld[i];
         Validation::setValidator(box, [this, i] { return txtFld_Validate(i); });
     }
+    // OK follows the name and the address as they are typed.
+    connect(txtFld[1], &QLineEdit::textChanged, this, [this] { updateOk(); });
+    connect(txtAlamat, &QPlainTextEdit::textChanged, this, [this] { updateOk(); });
     Validation::setCausesValidation(Command2, false);
     Validation::onAction(Command1, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -342,8 +342,9 @@ private slots:
         picker->closeWindow();
     }
 
-    // The quick add typed and left as a person does: OK stays off until name
-    // and address are filled, an emptied name is refused when it is left.
+    // The quick add typed and left as a person does: OK follows the name and
+    // the address as they are typed (pasted), an emptied name is refused when
+    // it is left.
     void quickAdd()
     {
         TestDb db;
@@ -369,6 +370,7 @@ private slots:
         // Two lines pasted: stored on one line.
         QApplication::clipboard()->setText(QStringLiteral("jl. satu\nno 2"));
         Drive::key(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(ok->isEnabled()); // before the address is left
         Drive::tab();
         QVERIFY(ok->isEnabled());
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(3)"));
@@ -381,10 +383,13 @@ private slots:
         Drive::tab();
         boxes.answer(MsgResult::Ok, QStringLiteral("Nama WP Harus Diisi"));
         Drive::typeIn(name, QString());
+        QVERIFY(!ok->isEnabled()); // emptied: off at once
         Drive::tab();
         QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(1)"));
         QVERIFY(!ok->isEnabled());
-        Drive::type(QStringLiteral("TOKO SINAR"));
+        Drive::type(QStringLiteral("T"));
+        QVERIFY(ok->isEnabled());
+        Drive::type(QStringLiteral("OKO SINAR"));
         Drive::tab();
         QVERIFY(ok->isEnabled());
         Drive::click(ok);
@@ -401,9 +406,9 @@ private slots:
         QCOMPARE(text(caller.get(), QStringLiteral("txtFld(7)")), QStringLiteral("TOKO SINAR"));
     }
 
-    // Alt+O typed in the address while OK is still off: the letter does not
-    // reach the address; the address is left (its check turns OK on) and OK
-    // is pressed. An emptied name instead keeps OK off and the dialog open.
+    // Alt+O typed in the address as soon as it holds text: the letter does not
+    // reach the address; the address is left (its check passes) and OK is
+    // pressed. An emptied name instead keeps OK off and the dialog open.
     void quickAddOkByItsKeyFromTheAddress()
     {
         TestDb db;
@@ -416,9 +421,10 @@ private slots:
         Drive::Boxes boxes;
         auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
         Drive::type(QStringLiteral("Toko Sinar"));
+        QVERIFY(!ok->isEnabled()); // no address yet
         Drive::tab();
         Drive::type(QStringLiteral("Jl Raya Bogor 9"));
-        QVERIFY(!ok->isEnabled());
+        QVERIFY(ok->isEnabled());
         Drive::alt('O');
         QVERIFY(!dlg || !dlg->isVisible());
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));

@@ -1,6 +1,7 @@
 // The payment and report dates of the return window. The payment is made no
 // earlier than the tax month; the report is made no earlier than the month
-// after it, nor before the payment.
+// after it, nor before the payment. The report date can always be left for
+// the payment date, so that the clerk mends whichever of the pair is wrong.
 #include "common/ReturnWindow.h"
 
 #include "common/MsgBox.h"
@@ -66,10 +67,13 @@ bool ReturnWindow::paymentDate_Validate()
 bool ReturnWindow::reportDate_Validate()
 {
     const QDate d = m_report->date();
-    // Against the payment date as the picker shows it, accepted or not.
-    const QString refusal = d < m_payment->date()             ? m_design.reportBeforePayment
-                            : d < firstOfMonth().addMonths(1) ? ReportRefused
-                                                              : QString();
+    // Against the payment date as the picker shows it, accepted or not; but a
+    // clerk leaving for the payment date mends the pair there (Simpan checks
+    // the order again).
+    const bool toPayment = focusInside(m_payment);
+    const QString refusal = d < m_payment->date() && !toPayment ? m_design.reportBeforePayment
+                            : d < firstOfMonth().addMonths(1)   ? ReportRefused
+                                                                : QString();
     if (refusal.isEmpty()) {
         if (m_record)
             letReportDate(d);

@@ -12,6 +12,7 @@
 #include "common/MsgBox.h"
 #include "common/ReturnWindow.h"
 #include "common/Validation.h"
+#include "library/core/Clock.h"
 #include "library/printing/cReportPrinter.h"
 
 #include <QApplication>
@@ -314,6 +315,60 @@ private slots:
             QCOMPARE(w->rec()->GetTglLapor(), storedReport);
         }
         QVERIFY(script.failures().isEmpty());
+        w->closeWindow();
+    }
+
+    // A return without dates shows today in both. The clerk types an earlier
+    // report date and is told it lies before the payment date; a click on the
+    // payment date takes the clerk there to mend the pair, and Simpan still
+    // holds the two to their order.
+    void theReportDateIsMendedThroughThePaymentDate()
+    {
+        TestDb db;
+        FakeHost host;
+        profile();
+        {
+            cF113201 r;
+            r.AddNew(Npwp, "F113201", "01", Month, Year, 0, "-", "111", "PT ZUZO", "JL", QDate(2007, 6, 1),
+                     QDate(2007, 5, 1));
+            r.SaveRecord();
+        }
+        cDataGateway().ExecSQL(QStringLiteral("UPDATE F113201 SET DtB = NULL, tgl_lapor = NULL"));
+        Clock::set(QDateTime(QDate(2007, 7, 20), QTime(9, 0)));
+        struct ClockBack
+        {
+            ~ClockBack() { Clock::reset(); }
+        } back;
+        period();
+        QPointer<SampleReturn> w = open();
+        QCOMPARE(w->paymentPicker()->date(), QDate(2007, 7, 20));
+        Drive::Boxes boxes;
+        const QString before = QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n"
+                                              "(Tanggal Pelaporan SPT Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)");
+        boxes.answer(MsgResult::Ok, before);
+        QVERIFY(!pick(w->reportPicker(), QDate(2007, 6, 15))); // Enter: refused, the focus stays
+        Drive::typeDate(w->reportPicker(), QDate(2007, 6, 15));
+        Drive::click(w->paymentPicker());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(Drive::focusName(), QStringLiteral("payment"));
+        QCOMPARE(w->rec()->GetTglLapor(), QDate(2007, 6, 15));
+        QVERIFY(pick(w->paymentPicker(), QDate(2007, 6, 10)));
+
+        // Turned round again in the payment date, the pair is refused by Simpan.
+        QVERIFY(pick(w->paymentPicker(), QDate(2007, 6, 20)));
+        boxes.answer(MsgResult::Ok, before);
+        Drive::click(w->saveButton());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(Drive::focusName(), QStringLiteral("report"));
+        QVERIFY(pick(w->paymentPicker(), QDate(2007, 6, 10)));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        Drive::click(w->saveButton());
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        cF113201 stored;
+        stored.OpenRecord(Npwp, Month, Year, 0);
+        QCOMPARE(stored.GetDtB(), QDate(2007, 6, 10));
+        QCOMPARE(stored.GetTglLapor(), QDate(2007, 6, 15));
         w->closeWindow();
     }
 

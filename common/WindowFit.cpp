@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -68,6 +69,14 @@ void WindowFit::narrowLists(QWidget *window, int excess)
             list->setMinimumWidth(qMax(list->minimumSizeHint().width(), list->minimumWidth() - excess));
 }
 
+void WindowFit::followFocus(QScrollArea *scroll)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+}
+
 QSize WindowFit::screenRoom(const QWidget *window)
 {
     QScreen *screen = window->screen();
@@ -122,6 +131,7 @@ bool WindowFit::scrollCells(QWidget *window, const QSize &room)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cells);
+    followFocus(scroll);
     top->insertWidget(0, scroll, 1);
 
     // The window as large as the room allows; the cells scroll inside it.

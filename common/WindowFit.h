@@ -1,6 +1,7 @@
 #pragma once
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 // A window taller or wider than the room it gets (the screen, or the main
@@ -13,6 +14,9 @@ namespace WindowFit {
 bool scrollCells(QWidget *window, const QSize &room);
 // The scroll area made by scrollCells, or null.
 QWidget *cellsArea(QWidget *window);
+// Whatever moves the focus into the scroll area's widget (Enter, Tab, a
+// check that sends it back, a click) scrolls the focused control into sight.
+void followFocus(QScrollArea *scroll);
 // A list asks to be as wide as its columns (Grid marks it with this
 // property); in a client area too narrow for the window, narrowLists makes
 // each such list up to `excess` pixels narrower, down to the list's own

@@ -7,8 +7,8 @@
 #include "common/KeyRules.h"
 #include "common/NpwpEdit.h"
 #include "common/Services.h"
+#include "common/WindowFit.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -180,11 +180,7 @@ void frmPBK::build()
     top->addStretch();
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
-    // A box the focus moves to (Enter, Tab, a check) is scrolled into sight.
-    connect(qApp, &QApplication::focusChanged, scroll, [scroll, body](QWidget *, QWidget *now) {
-        if (now && body->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now);
-    });
+    WindowFit::followFocus(scroll);
 
     cmdSimpan = new QPushButton(QStringLiteral("&Simpan"), this);
     cmdSimpan->setObjectName(QStringLiteral("cmdSimpan"));

@@ -6,17 +6,21 @@
 #include "common/ChildWindow.h"
 #include "common/MsgBox.h"
 #include "common/PlaceholderWindow.h"
+#include "common/WindowFit.h"
 #include "common/WindowRegistry.h"
 #include "library/core/LibraryError.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +84,40 @@ public:
             [notes] { *notes << QStringLiteral("left"); });
     }
 };
+
+// Forty boxes above a row of two buttons: taller than any client area.
+class TallWindow : public ChildWindow
+{
+public:
+    TallWindow() : ChildWindow(QStringLiteral("frmTall"), QStringLiteral("frmTall"), 0)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (int i = 0; i < 40; ++i) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("txtFld(%1)").arg(i));
+            layout->addWidget(box);
+        }
+        auto *buttons = new QHBoxLayout;
+        for (const char *name : {"cmdSimpan", "cmdTutup"}) {
+            auto *b = new QPushButton(QString::fromLatin1(name), this);
+            b->setObjectName(QString::fromLatin1(name));
+            buttons->addWidget(b);
+        }
+        layout->addLayout(buttons);
+    }
+};
+
+// Whether the whole of the widget lies inside its scroll area's view.
+bool inSight(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p)) {
+            QWidget *vp = area->viewport();
+            const QRect view(vp->mapToGlobal(QPoint(0, 0)), vp->size());
+            return view.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        }
+    return true;
+}
 
 // A click into a child window's own area, as a person brings it to the front.
 void clickInto(ChildWindow *w)
@@ -194,6 +232,28 @@ private slots:
         // Taller than the client area: it gets the area's height, no more.
         QVERIFY(w->subWindow()->height() <= host.mdiArea()->viewport()->height());
         QVERIFY(w->height() >= 600);
+        w->closeWindow();
+    }
+
+    // The cells of a window too tall for the client area scroll; wherever
+    // the focus comes into them from (back from the buttons, round from the
+    // last button), the box it is in is scrolled into sight.
+    void aScrolledWindowShowsTheBoxTheFocusIsIn()
+    {
+        FakeHost host;
+        QPointer<TallWindow> w = new TallWindow;
+        Drive::show(w);
+        QVERIFY(WindowFit::cellsArea(w));
+        Drive::click(Drive::find(w, QStringLiteral("txtFld(0)")));
+        Drive::pressAndSlideOff(Drive::find(w, QStringLiteral("cmdSimpan")));
+        Drive::backtab();
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(39)"));
+        QVERIFY(inSight(Drive::focused()));
+        Drive::pressAndSlideOff(Drive::find(w, QStringLiteral("cmdTutup")));
+        for (int i = 0; i < 3 && !Drive::focusName().startsWith(QLatin1String("txtFld")); ++i)
+            Drive::tab(); // round to the first box
+        QCOMPARE(Drive::focusName(), QStringLiteral("txtFld(0)"));
+        QVERIFY(inSight(Drive::focused()));
         w->closeWindow();
     }
 

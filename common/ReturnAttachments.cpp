@@ -3,7 +3,6 @@
 // lines' states in the return's attachment boxes.
 #include "common/ReturnWindow.h"
 
-#include "common/AppState.h"
 #include "common/KeyAction.h"
 #include "common/Services.h"
 
@@ -93,14 +92,6 @@ void ReturnWindow::letAttachmentCount(int line, const QVariant &count)
     m_record->LetCount(m_design.attachments.at(line - 1).countField, count);
 }
 
-int ReturnWindow::paymentSheets() const
-{
-    AppState &s = App();
-    const AppState::Period p = s.period(m_design.family);
-    return m_record->GetJmlLembarSSP(s.strNPWP, *p.masa, *p.tahun) +
-           m_record->GetJmlLembarPBK(s.strNPWP, m_design.family, month(), year());
-}
-
 QGroupBox *ReturnWindow::attachmentBlock(const QString &title, QWidget *parent)
 {
     auto *block = new QGroupBox(title, parent);
@@ -152,7 +143,7 @@ void ReturnWindow::attachment_Click(int line)
         letAttachment(line, ticked ? 1 : 0);
         return;
     }
-    const int n = a.count ? a.count() : 0;
+    const int n = m_record->sheetsBeside(recordBox(line)).now;
     QLineEdit *box = txtFld(a.countBox);
     if (ticked) {
         letAttachment(line, 1);

@@ -37,24 +37,23 @@ class ReturnWindow : public ChildWindow
     Q_OBJECT
 public:
     // A line of the attachment block: its check box, caption, and for a line
-    // with a count the count box (a txtFld index) and how the sheets are counted.
+    // with a count the count box (a txtFld index) and the return's cell of it;
+    // the return counts the sheets (ReturnRecord::sheetsBeside).
     struct Attachment
     {
         QString checkName;
         QString caption;
         int countBox = -1;
         QString countField;
-        std::function<int()> count;
         QString afterCount = QStringLiteral("lembar"); // the text after the count
         int box = -1; // the return's attachment box of the line (LetLampiran); -1: the line's number
 
-        // Gives the line its count box, the return's cell of the count, how the
-        // sheets are counted and the text after the count.
-        void setCount(int box, const QString &field, std::function<int()> sheets, const QString &after)
+        // Gives the line its count box, the return's cell of the count and the
+        // text after the count.
+        void setCount(int box, const QString &field, const QString &after)
         {
             countBox = box;
             countField = field;
-            count = std::move(sheets);
             afterCount = after;
         }
     };
@@ -165,9 +164,6 @@ public:
     // Shows the record's row in the bound boxes (`keep` keeps its text).
     void refreshBoxes(QWidget *keep = nullptr);
     void refreshWords();
-    // The sheets of the period's payments: the SSP of the family's article and
-    // its PBK (the count beside "Surat Setoran Pajak").
-    int paymentSheets() const;
 
 protected:
     // The family's return class with the return of the period opened.

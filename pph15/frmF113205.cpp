@@ -1,6 +1,5 @@
 #include "pph15/frmF113205.h"
 
-#include "common/AppState.h"
 #include "library/pph15/cF113205.h"
 
 #include <QCheckBox>
@@ -30,7 +29,7 @@ const char *const RowCaption[] = {
     "Penerbangan  "
     "Dalam Negeri"};
 
-ReturnWindow::Design windowDesign(frmF113205 *w)
+ReturnWindow::Design windowDesign()
 {
     ReturnWindow::Design d("F113205", 15, 10183, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 15");
     d.setNames("cmdUpdate", "cmdCetak", "cmdTutup", "cmdHelp", "DTPicker1", "DTPicker2", "DtB", "DtL");
@@ -53,20 +52,16 @@ ReturnWindow::Design windowDesign(frmF113205 *w)
         a.checkName = QStringLiteral("Chk(%1)").arg(i);
         a.caption = QString::fromLatin1(captions[i]);
         if (i == 0)
-            a.setCount(
-                PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+            a.setCount(PaymentsBox, QStringLiteral("C1"), sheets);
         else if (i == 3)
-            a.setCount(
-                CertificatesBox, QStringLiteral("C4"),
-                [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year()); },
-                sheets);
+            a.setCount(CertificatesBox, QStringLiteral("C4"), sheets);
         d.attachments << a;
     }
     return d;
 }
 } // namespace
 
-frmF113205::frmF113205(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
+frmF113205::frmF113205(QWidget *parent) : CodedReturnWindow(windowDesign(), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 15")));
 }

@@ -1,7 +1,5 @@
 #include "pph22/frmF113202.h"
 
-#include "common/AppState.h"
-
 #include "library/pph22/cF113202.h"
 
 #include <QCheckBox>
@@ -74,7 +72,7 @@ QString taxAgainstBase(qint64 base, qint64 tax)
     return QString();
 }
 
-ReturnWindow::Design windowDesign(frmF113202 *w)
+ReturnWindow::Design windowDesign()
 {
     ReturnWindow::Design d("F113202", 22, 10094, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22");
     d.setNames("cmdUpd", "cmdCetak", "cmdClose", "cmdHelp", "DTPicker3", "DTPicker1", "TGL_SETOR", "TGL_LAPOR");
@@ -83,8 +81,6 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
     d.emptyRefused = true;
     d.printChecksFirst = true;
     d.recheckOnSave = {Rows[2].tax, Rows[5].tax};
-    auto sheets = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
-    auto ownSheets = [w] { return w->paymentSheets(); };
     const QList<cF113202::Attachment> &lines = cF113202::attachments();
     for (int i = 0; i < lines.size(); ++i) {
         ReturnWindow::Attachment a;
@@ -92,15 +88,14 @@ ReturnWindow::Design windowDesign(frmF113202 *w)
         a.caption = lines.at(i).caption;
         a.box = i;
         if (!lines.at(i).countCell.isEmpty())
-            a.setCount(i == 1 ? SheetsBox : OwnSheetsBox, lines.at(i).countCell,
-                       i == 1 ? std::function<int()>(sheets) : std::function<int()>(ownSheets), lines.at(i).afterCount);
+            a.setCount(i == 1 ? SheetsBox : OwnSheetsBox, lines.at(i).countCell, lines.at(i).afterCount);
         d.attachments << a;
     }
     return d;
 }
 } // namespace
 
-frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
+frmF113202::frmF113202(QWidget *parent) : CodedReturnWindow(windowDesign(), parent)
 {
     const PeriodBoxes header = {.npwp = 0, .nama = 1, .alamat = 2, .masa = 63, .tahun = 64, .pemb = 51};
     RowsPage p = rowsPage(addTab(QStringLiteral("PPh Pasal 22")), QStringLiteral("Pemungut Pajak :"), header,

@@ -88,7 +88,7 @@ std::function<QWidget *()> focusOn(frmF113203 *w, int box)
     return [w, box] { return static_cast<QWidget *>(w->txtFld(box)); };
 }
 
-ReturnWindow::Design windowDesign(frmF113203 *w)
+ReturnWindow::Design windowDesign()
 {
     ReturnWindow::Design d("F113203", 23, 10110, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 23 DAN ATAU PASAL 26");
     d.setNames("cmdSimpan", "cmdCetak", "cmdTutup", "cmdHelp", "DTPicker3", "DTPicker2", "TGL_SETOR", "TGL_LAPOR");
@@ -97,27 +97,21 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
     d.emptyRefused = true;
     d.recheckOnSave = {P23[std::size(P23) - 1].tax}; // row 10's tax
     d.reportBeforePayment = ReturnWindow::Design::reportBeforePaymentOnOneLine();
-    auto sspPbk = [w] { return w->rec()->GetJmlSSPPBK(App().strNPWP, w->month(), w->year()); };
-    auto certs = [w] { return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->month(), w->year(), w->revision()); };
-    auto finals = [w] { return w->rec()->GetJmlBuktiPotong2(App().strNPWP, w->month(), w->year(), w->revision()); };
     const struct
     {
         const char *caption;
         int box;
         const char *field;
-        std::function<int()> count;
     } lines[] = {
-        {"Surat Setoran Pajak sebanyak", CountC1, "C1", sspPbk},
-        {"Surat Kuasa Khusus", -1, nullptr, {}},
-        {"Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26", -1, nullptr, {}},
-        {"Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26 sebanyak", CountC4, "C4", certs},
+        {"Surat Setoran Pajak sebanyak", CountC1, "C1"},
+        {"Surat Kuasa Khusus", -1, nullptr},
+        {"Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26", -1, nullptr},
+        {"Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26 sebanyak", CountC4, "C4"},
         {"Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak", CountC5,
-         "C5", finals},
+         "C5"},
         {"Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung "
          "berdasarkan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)",
-         -1,
-         nullptr,
-         {}},
+         -1, nullptr},
     };
     int i = 1;
     for (const auto &l : lines) {
@@ -127,7 +121,6 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
         if (l.box >= 0) {
             a.countBox = l.box;
             a.countField = QString::fromLatin1(l.field);
-            a.count = l.count;
         }
         d.attachments << a;
     }
@@ -135,7 +128,7 @@ ReturnWindow::Design windowDesign(frmF113203 *w)
 }
 } // namespace
 
-frmF113203::frmF113203(QWidget *parent) : ReturnWindow(windowDesign(this), parent)
+frmF113203::frmF113203(QWidget *parent) : ReturnWindow(windowDesign(), parent)
 {
     m_jasa = addButton(QStringLiteral("cmdJasa"), QStringLiteral("&Daftar Jasa Lain ex. SK Norvadi"));
     connect(m_jasa, &QPushButton::clicked, this, [this] { Trap([this] { openServices(); }); });

@@ -1,7 +1,5 @@
 #include "pph4/frmF113204.h"
 
-#include "common/AppState.h"
-
 #include "library/pph4/cF113204.h"
 
 #include <QCheckBox>
@@ -19,7 +17,7 @@ constexpr int TotalBox = 45, PaymentsBox = 12, CertificatesBox = 13;
 // The attachments on screen, two to a row; the flag each stands for.
 constexpr int Flags[6] = {1, 2, 4, 3, 6, 5};
 
-ReturnWindow::Design windowDesign(frmF113204 *w)
+ReturnWindow::Design windowDesign()
 {
     ReturnWindow::Design d("F113204", 4, 10152, "SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)");
     d.setNames("cmdSimpan", "cmdCetak", "cmdTutup", "cmdHelp", "dtTglPsl2126", "DTPicker1", "TGL_SETOR", "TGL_LAPOR");
@@ -40,19 +38,15 @@ ReturnWindow::Design windowDesign(frmF113204 *w)
         {QStringLiteral("Check5"), QStringLiteral("Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau "
                                                   "Obligasi Per Hari")},
     };
-    auto certificates = [w] {
-        return w->rec()->GetJmlBuktiPotong(App().strNPWP, w->revision(), w->month(), w->year());
-    };
     for (int i = 0; i < lines.size(); ++i) {
         ReturnWindow::Attachment a;
         a.checkName = lines.at(i).first;
         a.caption = lines.at(i).second;
         a.box = Flags[i];
         if (Flags[i] == 1)
-            a.setCount(
-                PaymentsBox, QStringLiteral("C1"), [w] { return w->paymentSheets(); }, sheets);
+            a.setCount(PaymentsBox, QStringLiteral("C1"), sheets);
         else if (Flags[i] == 4)
-            a.setCount(CertificatesBox, QStringLiteral("C4"), certificates, sheets);
+            a.setCount(CertificatesBox, QStringLiteral("C4"), sheets);
         d.attachments << a;
     }
     return d;
@@ -64,7 +58,7 @@ int frmF113204::boxOf(int line, int column)
     return BaseBoxes[qBound(1, line, 13) - 1] + (column - 3);
 }
 
-frmF113204::frmF113204(QWidget *parent) : CodedReturnWindow(windowDesign(this), parent)
+frmF113204::frmF113204(QWidget *parent) : CodedReturnWindow(windowDesign(), parent)
 {
     buildPage(addTab(QStringLiteral("PPh Pasal 4 Ayat (2)")));
 }

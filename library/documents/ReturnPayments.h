@@ -23,6 +23,14 @@ struct ReturnPayments
     };
 
     QList<Code> codes; // in list order
+    // The row whose amount takes `cell` (letter case aside); null when none does.
+    const Code *codeOf(const QString &cell) const
+    {
+        for (const Code &c : codes)
+            if (c.cells.contains(cell, Qt::CaseInsensitive))
+                return &c;
+        return nullptr;
+    }
     QList<Typed> typed;
     // The attachment line that counts the period's SSP and PBK sheets: the cell
     // of its tick ("1" ticked) and of its count; empty while the return has none.

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 
 // One cell of a return: a column of the return's own row table.
@@ -78,6 +79,20 @@ public:
     // an invalid QVariant while empty.
     void LetCount(const QString &cell, const QVariant &count) { setCount(cell, count); }
     QVariant GetCount(const QString &cell) const { return nullable(cell); }
+
+    // What stands beside attachment box `box`: the cell of its sheet count
+    // and the sheets the period holds now; no cell for a box without a count.
+    struct Sheets
+    {
+        QString cell;
+        int now = 0;
+    };
+    virtual Sheets sheetsBeside(int box) const;
+    // The attachment boxes as the return window sets them when it opens the
+    // return: a box never stored is ticked, and each ticked box with a count
+    // takes the sheets counted now; a cleared box stays cleared. The print
+    // and the report file show the return so, as its window shows it.
+    void openAttachments();
 
     // Recomputes every derived cell (mode 1: from the stored documents).
     void Recalc(qint16 mode);
@@ -167,8 +182,15 @@ protected:
     qint64 setSum(const QString &cell, std::initializer_list<qint64> parts);
 
     // The cell that keeps attachment box `box`; empty when the return has no
-    // such box (the default: a return without attachment boxes).
+    // such box (the default: a return without attachment boxes). Boxes are
+    // numbered from 0 (or 1) on, below MaxAttachmentBox.
     virtual QString attachmentCell(int box) const;
+    static constexpr int MaxAttachmentBox = 16;
+    // The SSP and PBK sheets of the return's article in its period.
+    int paymentSheets() const;
+    // The two counts most returns keep: the SSP and PBK sheets beside box 1
+    // (C1), the certificates beside box 4 (C4).
+    Sheets paymentsAndCertificates(int box, const std::function<int()> &certificates) const;
     // A sheet count beside an attachment box: a whole number, 0 or more; an
     // empty text stands for 0, anything else is refused and changes nothing.
     void setCount(const QString &cell, const QVariant &count);

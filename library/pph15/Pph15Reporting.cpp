@@ -43,6 +43,16 @@ ReturnReportFamily<cF113205> Pph15Reporting::table()
     f.dates = {QStringLiteral("DtB"), QStringLiteral("DtL")};
     f.sptCells = sptCells();
     f.payments = &payments;
+    // Among its SSPs, the same shipping payments under the code of row 4a,
+    // then the trade office's payments: the program knows them under the
+    // Pasal 15 account alone, with no deposit type of their own.
+    f.paymentsBeside = [](const QString &npwp, int masa, int tahun, int pembetulan) {
+        using namespace SelfPaidReportLines;
+        const PaidForm shipping =
+            paidUnder(SelfPaidPayment::Kind::Shipping, cF113205::payments(), QStringLiteral("B4A5"));
+        return paidBeside({shipping, {SelfPaidPayment::Kind::TradeOffice, shipping.kdMAP, QString()}}, npwp, masa,
+                          tahun, pembetulan);
+    };
     // The trade office's return and its payments follow.
     f.moreSections = [](const QString &npwp, int masa, int tahun, int pembetulan) {
         return QList<ReturnReportFile::Section>{

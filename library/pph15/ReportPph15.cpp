@@ -69,6 +69,7 @@ QString ReportLayouts::f113205(const ReportRequest &r)
     cF113205 ret;
     ret.OpenRecord(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
+    ret.openAttachments(); // as its window shows them
     const auto a = [&](const char *c) { return right(amount(ret.get(QString::fromLatin1(c)).toLongLong())); };
     const auto p = [&](const char *c) { return right(ReportHtml::rate(ret.get(QString::fromLatin1(c)))); };
     const auto code = [&](int row) { return cell(cF113205::accountCode(row, r.tahun)); };

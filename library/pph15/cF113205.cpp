@@ -61,6 +61,14 @@ QString cF113205::attachmentCell(int box) const
     return box >= 1 && box <= 5 ? QStringLiteral("chkC%1").arg(box) : QString();
 }
 
+ReturnRecord::Sheets cF113205::sheetsBeside(int box) const
+{
+    return paymentsAndCertificates(box, [this] {
+        const DocumentKey &k = key();
+        return GetJmlBuktiPotong(k.npwp, k.pembetulan, k.msPajak, k.thPajak);
+    });
+}
+
 qint64 cF113205::GetJmlSetor() const
 {
     note("GetJmlSetor", {});

@@ -91,6 +91,9 @@ public:
     qint64 GetJmlSetor() const;
     qint64 GetNilaiBaris(int line) const;
 
+    // Box 1 counts the SSP and PBK sheets (C1), box 4 the certificates (C4).
+    Sheets sheetsBeside(int box) const override;
+
 protected:
     void recalc(int mode) override;
     void initNew() override;

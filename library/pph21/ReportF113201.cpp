@@ -20,6 +20,7 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     cF113201 ret;
     ret.OpenRecord(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
+    ret.openAttachments(); // as its window shows them
     const QStringList headings = {"Golongan Penerima Penghasilan", "MAP/ KJS", "Jumlah Penerima Penghasilan",
                                   "Jumlah Penghasilan Bruto (Rp)", "PPh yang dipotong (Rp)"};
     auto line = [&](int row) {

@@ -94,6 +94,14 @@ QString cF113201::attachmentCell(int box) const
     return box >= 1 && box <= 4 ? QStringLiteral("chkC%1").arg(box) : QString();
 }
 
+ReturnRecord::Sheets cF113201::sheetsBeside(int box) const
+{
+    return paymentsAndCertificates(box, [this] {
+        const DocumentKey &k = key();
+        return GetJmlBuktiPotong(k.npwp, k.pembetulan, k.msPajak, k.thPajak);
+    });
+}
+
 qint64 cF113201::GetNilaiBaris(int line) const
 {
     return amount(grossCell(line));

@@ -56,6 +56,9 @@ public:
     // sheets are counted by every return (ReturnRecord).
     int GetJmlBuktiPotong(const QString &npwp, int pembetulan, int masa, int tahun) const;
 
+    // Box 1 counts the SSP and PBK sheets (C1), box 4 the certificates (C4).
+    Sheets sheetsBeside(int box) const override;
+
 protected:
     void recalc(int mode) override;
     void initNew() override;

@@ -10,6 +10,7 @@ QString ReportLayouts::f113202(const ReportRequest &r)
     cF113202 ret;
     ret.OpenRecord(r.npwp, qint16(r.masa), QString::number(r.tahun), QString::number(r.pembetulan));
     ret.Recalc(1);
+    ret.openAttachments(); // as its window shows them
     QList<QStringList> rows;
     const QString none;
     for (const cF113202::Line &l : cF113202::lines()) {

@@ -83,6 +83,16 @@ QString cF113202::attachmentCell(int box) const
     return box >= 0 && box <= 7 ? QStringLiteral("Lampiran%1").arg(box) : QString();
 }
 
+ReturnRecord::Sheets cF113202::sheetsBeside(int box) const
+{
+    const DocumentKey &k = key();
+    if (box == 1)
+        return {QStringLiteral("C2"), GetJmlBuktiPotong(k.npwp, k.msPajak, k.thPajak, k.pembetulan)};
+    if (box == 2)
+        return {QStringLiteral("C3"), paymentSheets()};
+    return {};
+}
+
 qint64 cF113202::GetNilaiBaris(int line) const
 {
     if (line < 1 || line > 8)

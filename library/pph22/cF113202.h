@@ -105,6 +105,10 @@ public:
     // rows 4a, 4b, 6a and 6b paid themselves.
     qint64 GetJumlahSSP(const QString &npwp, const QString &masa, const QString &tahun) const override;
 
+    // Box 1 counts the payment forms paid by importers and buyers (C2), box 2
+    // the SSP and PBK sheets (C3).
+    Sheets sheetsBeside(int box) const override;
+
 protected:
     void recalc(int mode) override;
     void initNew() override;

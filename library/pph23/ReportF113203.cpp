@@ -46,6 +46,7 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     cF113203 ret;
     ret.OpenReturn(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
+    ret.openAttachments(); // as its window shows them
     const QStringList headings = {"Jenis Penghasilan",
                                   "MAP/KJS",
                                   "Jumlah Penghasilan Bruto (Rp)",

@@ -74,6 +74,10 @@ public:
     // stored with it, in DS_FORM_INDUK under "frmListJasa").
     bool hasServices() const { return m_services; }
 
+    // Box 1 counts the SSP and PBK sheets (C1), box 4 the certificates (C4),
+    // box 5 the final certificates on cooperatives' interest (C5).
+    Sheets sheetsBeside(int box) const override;
+
 protected:
     void recalc(int mode) override;
     void initNew() override;

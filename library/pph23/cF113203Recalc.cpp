@@ -215,3 +215,15 @@ QString cF113203::attachmentCell(int box) const
 {
     return box >= 1 && box <= 6 ? QStringLiteral("CHKC%1").arg(box) : QString();
 }
+
+ReturnRecord::Sheets cF113203::sheetsBeside(int box) const
+{
+    const DocumentKey &k = key();
+    if (box == 1)
+        return {QStringLiteral("C1"), GetJmlSSPPBK(k.npwp, k.msPajak, k.thPajak)};
+    if (box == 4)
+        return {QStringLiteral("C4"), GetJmlBuktiPotong(k.npwp, k.msPajak, k.thPajak, k.pembetulan)};
+    if (box == 5)
+        return {QStringLiteral("C5"), GetJmlBuktiPotong2(k.npwp, k.msPajak, k.thPajak, k.pembetulan)};
+    return {};
+}

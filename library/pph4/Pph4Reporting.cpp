@@ -57,8 +57,17 @@ ReturnReportFamily<cF113204> Pph4Reporting::table()
                                    QStringLiteral("JbtnPjSPT4"), 4);
     f.sptCells = sptCells();
     // After the certificates, the rent and construction payments the
-    // taxpayer paid itself.
+    // taxpayer paid itself; the same payments stand among its SSPs, each
+    // under the code of its row (6a, 8a).
     f.payments = &SelfPaidReportLines::append4;
+    f.paymentsBeside = [](const QString &npwp, int masa, int tahun, int pembetulan) {
+        using namespace SelfPaidReportLines;
+        using Kind = SelfPaidPayment::Kind;
+        const ReturnPayments &rows = cF113204::payments();
+        return paidBeside({paidUnder(Kind::Rent, rows, QStringLiteral("B6A5")),
+                           paidUnder(Kind::Construction, rows, QStringLiteral("B8A5"))},
+                          npwp, masa, tahun, pembetulan);
+    };
     // D = JmlB5 less what others withheld (6b, 8b), never below 0.
     f.taxDue = [](const cF113204 &r) { return r.GetPPhTerutang() - r.GetNilaiPengurang1() - r.GetNilaiPengurang2(); };
     f.dueNotBelowZero = true;

@@ -54,6 +54,7 @@ QString ReportLayouts::f113204(const ReportRequest &r)
     cF113204 ret;
     ret.OpenReturn(r.npwp, qint16(r.masa), qint16(r.tahun), qint16(r.pembetulan));
     ret.Recalc(1);
+    ret.openAttachments(); // as its window shows them
     QList<QStringList> rows;
     const QString none;
     for (int n = 1; n <= 13; ++n) {

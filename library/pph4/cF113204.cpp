@@ -90,6 +90,14 @@ QString cF113204::attachmentCell(int box) const
     return box >= 1 && box <= 6 ? QStringLiteral("CHKC%1").arg(box) : QString();
 }
 
+ReturnRecord::Sheets cF113204::sheetsBeside(int box) const
+{
+    return paymentsAndCertificates(box, [this] {
+        const DocumentKey &k = key();
+        return GetJmlBuktiPotong(k.npwp, k.pembetulan, k.msPajak, k.thPajak);
+    });
+}
+
 qint64 cF113204::GetNilaiBaris(int n) const
 {
     // The bases of every line but 6b and 8b, which others withheld.

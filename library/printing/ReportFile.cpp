@@ -93,17 +93,33 @@ QStringList PaymentLines::headers()
             QStringLiteral("Kode Jenis Setoran SSP")};
 }
 
-QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const QString &kdForm, int masa, int tahun)
+QStringList PaymentLines::ssp(int pasal, int masa, int tahun, const QString &ntpp, const QVariant &date, qint64 amount,
+                              const QString &kdMAP, const QString &kdJnsStr)
+{
+    using namespace ExchangeText;
+    return {QStringLiteral("SSP") + QString::number(pasal),
+            month(masa),
+            QString::number(tahun),
+            text(ntpp),
+            ExchangeText::date(date),
+            QString::number(amount),
+            text(kdMAP),
+            text(kdJnsStr)};
+}
+
+QList<QStringList> PaymentLines::ssps(const SSPRows &rows, int pasal, int masa, int tahun)
+{
+    QList<QStringList> out;
+    for (const SSPRow &s : rows)
+        out << ssp(pasal, masa, tahun, s.ntpp, s.tglSSP, s.jmlByr, s.kdMAP, s.kdJnsStr);
+    return out;
+}
+
+QList<QStringList> PaymentLines::pbks(const QString &npwp, int pasal, int masa, int tahun)
 {
     using namespace ExchangeText;
     QList<QStringList> out;
-    const QString ssp = QStringLiteral("SSP") + QString::number(pasal);
     const QString pbk = QStringLiteral("PBK") + QString::number(pasal);
-    const auto ssps = cSSP().DaftarSSP(npwp, month(masa) + QString::number(tahun), kdForm);
-    for (const SSPRow &s : *ssps)
-        out << QStringList{ssp,           month(masa),     QString::number(tahun),
-                           text(s.ntpp),  date(s.tglSSP),  QString::number(s.jmlByr),
-                           text(s.kdMAP), text(s.kdJnsStr)};
     cPBK list;
     list.OpenList(npwp, pasal, masa, tahun);
     Recordset rs = list.rsData();
@@ -117,4 +133,10 @@ QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const Q
                            text(rs.value(QStringLiteral("KodeJnsPjkTertuju"))),
                            text(rs.value(QStringLiteral("KodeJnsSetoranTertuju")))};
     return out;
+}
+
+QList<QStringList> PaymentLines::records(const QString &npwp, int pasal, const QString &kdForm, int masa, int tahun)
+{
+    const auto rows = cSSP().DaftarSSP(npwp, ExchangeText::month(masa) + QString::number(tahun), kdForm);
+    return ssps(*rows, pasal, masa, tahun) + pbks(npwp, pasal, masa, tahun);
 }

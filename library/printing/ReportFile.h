@@ -1,5 +1,6 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
+#include "library/payments/cSSP.h"
 #include "library/printing/ReturnReporting.h"
 
 #include <QByteArray>
@@ -59,7 +60,13 @@ private:
 // account code and deposit type.
 namespace PaymentLines {
 QStringList headers();
-// The SSPs of the family's period by date, NTPP and TableKey, then its PBKs by
-// date and number, as lines.
+// An SSP of the article paid for the period, as a line.
+QStringList ssp(int pasal, int masa, int tahun, const QString &ntpp, const QVariant &date, qint64 amount,
+                const QString &kdMAP, const QString &kdJnsStr);
+// The SSPs of the family's period (by date, NTPP and TableKey), and its PBKs
+// (by date and number), as lines.
+QList<QStringList> ssps(const SSPRows &rows, int pasal, int masa, int tahun);
+QList<QStringList> pbks(const QString &npwp, int pasal, int masa, int tahun);
+// The SSPs of the period's SSP list, then its PBKs.
 QList<QStringList> records(const QString &npwp, int pasal, const QString &kdForm, int masa, int tahun);
 } // namespace PaymentLines

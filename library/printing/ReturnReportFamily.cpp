@@ -54,6 +54,15 @@ QStringList ReportFamilyTable::sptFields(const ReturnRecord &r) const
     return f;
 }
 
+ReportPayments ReportFamilyTable::heldPayments(const ReturnRecord &r, const QString &npwp, const QString &masa,
+                                               const QString &tahun) const
+{
+    const DocumentKey &k = r.key();
+    return ReportPayments(r, pasal, npwp, masa, tahun,
+                          paymentsBeside ? paymentsBeside(k.npwp, k.msPajak, k.thPajak, k.pembetulan)
+                                         : QList<PaidBeside>());
+}
+
 void ReportFamilyTable::write(const ReturnRecord &r, bool opened, const LaporRequest &request,
                               const ReportBytes &out) const
 {
@@ -62,12 +71,14 @@ void ReportFamilyTable::write(const ReturnRecord &r, bool opened, const LaporReq
     const int tahun = q.tahun.trimmed().toInt();
     ReturnReportFile file(kdForm, kdJenisPajak, signerColumn, titleColumn, pasal);
     if (opened) {
-        file.takeFrom(r, r.get(dates.tglSetor).toDate(), r.get(dates.tglLapor).toDate(), q, sptFields(r));
+        file.takeFrom(r, r.get(dates.tglSetor).toDate(), r.get(dates.tglLapor).toDate(), q, sptFields(r),
+                      heldPayments(r, q.npwp, q.masa, q.tahun));
     } else {
         q.status = 0; // no return: the taxpayer's payments alone
         q.amount = 0;
         file.head.ssp = r.ReturnRecord::GetJumlahSSP(q.npwp, q.masa, q.tahun);
         file.head.pbk = r.GetJumlahPBK(q.npwp, pasal, masa, tahun);
+        file.paymentLines = PaymentLines::records(q.npwp, pasal, kdForm, masa, tahun);
     }
     file.requestJenisWP = requestJenisWP;
     file.sptColumns = sptColumns();

@@ -53,6 +53,9 @@ struct ReportFamilyTable
     Lines certificates;
     // The lines after the certificates: payments the taxpayer reports itself.
     Lines payments;
+    // The payments the return takes beside the SSP list (the self-paid ones,
+    // the trade office's), of the period and revision; empty: none.
+    std::function<QList<PaidBeside>(const QString &npwp, int masa, int tahun, int pembetulan)> paymentsBeside;
     // Sections after "#SSPPBK".
     std::function<QList<ReturnReportFile::Section>(const QString &npwp, int masa, int tahun, int pembetulan)>
         moreSections;
@@ -63,6 +66,10 @@ struct ReportFamilyTable
     // The collector kind written is the request's, not the profile's.
     bool requestJenisWP = false;
 
+    // The payments held against the opened return `r` in the period ("05",
+    // "2007"): what the report window's check and the report file read.
+    ReportPayments heldPayments(const ReturnRecord &r, const QString &npwp, const QString &masa,
+                                const QString &tahun) const;
     // The "#BP" lines: the certificates, then the payments.
     int appendCertificates(QByteArray &out, const QString &npwp, int masa, int tahun, int pembetulan) const;
     // The file of `r`, opened (or not, see withReturn) for the request.
@@ -80,9 +87,10 @@ template <class R> struct ReturnReportFamily : ReportFamilyTable
     using ReportFamilyTable::ReportFamilyTable;
 
     // Opens the stored return of the period and revision; the pattern then
-    // recomputes it as its window shows it (certificates typed after the last
-    // save count), nothing saved. Empty: R's OpenRecord by the period and
-    // revision, or by the whole key with the table's codes.
+    // recomputes it and sets its attachments as its window shows them
+    // (certificates typed after the last save count), nothing saved. Empty:
+    // R's OpenRecord by the period and revision, or by the whole key with the
+    // table's codes.
     std::function<void(R &, const QString &npwp, int masa, int tahun, int pembetulan)> open;
     // The tax due D of the opened return, never below 0 with `dueNotBelowZero`.
     std::function<qint64(const R &)> taxDue;
@@ -132,6 +140,7 @@ private:
         // Never a return written out with its cells empty.
         r.requireOwnRow();
         r.Recalc(1);
+        r.openAttachments();
     }
 
     class Amounts : public ReturnAmountsBranch
@@ -158,7 +167,7 @@ private:
         }
         qint64 ssp(const QString &npwp, const QString &masa, const QString &tahun) override
         {
-            return m_return.GetJumlahSSP(npwp, masa, tahun);
+            return m_family.heldPayments(m_return, npwp, masa, tahun).ssp();
         }
         qint64 pbk(const QString &npwp, int masa, int tahun) override
         {

@@ -14,13 +14,14 @@ ReturnReportFile::ReturnReportFile(const QString &kdForm, const QString &kdJenis
 }
 
 void ReturnReportFile::takeFrom(const ReturnRecord &r, const QVariant &tglSetor, const QVariant &tglLapor,
-                                const LaporRequest &q, const QStringList &fields)
+                                const LaporRequest &q, const QStringList &fields, const ReportPayments &paid)
 {
     using namespace ExchangeText;
     head.tglSetor = tglSetor;
     head.tglLapor = tglLapor;
-    head.ssp = r.GetJumlahSSP(q.npwp, q.masa, q.tahun);
-    head.pbk = r.GetJumlahPBK(q.npwp, pasal, q.masa.trimmed().toInt(), q.tahun.trimmed().toInt());
+    head.ssp = paid.ssp();
+    head.pbk = paid.pbk();
+    paymentLines = paid.lines();
     sptRecord = QStringList{head.kdForm,
                             text(q.masa),
                             text(q.tahun),
@@ -36,8 +37,6 @@ void ReturnReportFile::takeFrom(const ReturnRecord &r, const QVariant &tglSetor,
 
 void ReturnReportFile::write(const LaporRequest &q, const ReportBytes &out) const
 {
-    const int masa = q.masa.trimmed().toInt();
-    const int tahun = q.tahun.trimmed().toInt();
     ReportFile file(out);
     ReportFile::Head h = head;
     h.jenisWP = requestJenisWP ? q.jenisWP : ReportFile::profileJenisWP();
@@ -51,7 +50,7 @@ void ReturnReportFile::write(const LaporRequest &q, const ReportBytes &out) cons
     if (certificates)
         file.counted(certificates(file.lines()));
     file.section(QStringLiteral("#SSPPBK"), PaymentLines::headers());
-    for (const QStringList &p : PaymentLines::records(q.npwp, pasal, head.kdForm, masa, tahun))
+    for (const QStringList &p : paymentLines)
         file.record(p);
     for (const Section &s : moreSections) {
         file.section(s.name, s.headers);

@@ -1,6 +1,7 @@
 #pragma once
 #include "library/documents/CertificateLines.h"
 #include "library/printing/ReportFile.h"
+#include "library/printing/ReportPayments.h"
 
 #include <functional>
 
@@ -8,8 +9,8 @@ class ReturnRecord;
 
 // The report file of a monthly return as every family writes it: the first
 // line, "#SPT" with the return's own record, "#BP" with the stored
-// certificates of the period and revision, "#SSPPBK" with the period's SSP
-// and PBK of the family's article. A family states only what differs.
+// certificates of the period and revision, "#SSPPBK" with the payments held
+// against the return (ReportPayments). A family states only what differs.
 struct ReturnReportFile
 {
     // The return's form and family codes, its signer's columns in PROFILE and
@@ -28,6 +29,8 @@ struct ReturnReportFile
     QStringList certificateHeaders;
     // Appends the family's "#BP" lines and returns how many.
     std::function<int(QByteArray &out)> certificates;
+    // The lines of "#SSPPBK".
+    QList<QStringList> paymentLines;
     // Sections after "#SSPPBK": their names, headers and rows.
     struct Section
     {
@@ -37,10 +40,11 @@ struct ReturnReportFile
     };
     QList<Section> moreSections;
 
-    // The return's dates and the period's SSP and PBK of `pasal` in the head,
-    // and its record under "#SPT" (the leading fields, then `fields`).
+    // The return's dates and the payments held against it in the head and
+    // under "#SSPPBK", and its record under "#SPT" (the leading fields, then
+    // `fields`).
     void takeFrom(const ReturnRecord &r, const QVariant &tglSetor, const QVariant &tglLapor, const LaporRequest &q,
-                  const QStringList &fields);
+                  const QStringList &fields, const ReportPayments &paid);
     void write(const LaporRequest &q, const ReportBytes &out) const;
 
     // The ten leading columns of "#SPT".

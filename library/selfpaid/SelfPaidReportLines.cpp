@@ -164,4 +164,31 @@ QList<QStringList> tradeOfficePayments(const QString &npwp, int masa, int tahun,
                        line[14] = ExchangeText::text(rs.value(QStringLiteral("KETERANGAN")));
                    });
 }
+
+PaidForm paidUnder(SelfPaidPayment::Kind kind, const ReturnPayments &rows, const QString &cell)
+{
+    const ReturnPayments::Code *code = rows.codeOf(cell);
+    const QString c = code ? code->oldCode : QString();
+    return {kind, c.section(QLatin1Char('/'), 0, 0), c.section(QLatin1Char('/'), 1, 1)};
+}
+
+QList<PaidBeside> paidBeside(const QList<PaidForm> &forms, const QString &npwp, int masa, int tahun, int pembetulan)
+{
+    QStringList codes;
+    for (const PaidForm &f : forms)
+        codes << SelfPaidPayment::formOf(f.kind).kdForm;
+    QList<PaidBeside> out;
+    if (codes.isEmpty())
+        return out;
+    Recordset rs = payments(codes, npwp, masa, tahun, pembetulan);
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const qsizetype at = codes.indexOf(rs.text(QStringLiteral("KD_FORM")));
+        if (at < 0)
+            continue;
+        const PaidForm &f = forms.at(at);
+        out << PaidBeside{rs.text(QStringLiteral("NOBUKTI")), rs.value(QStringLiteral("TGL_PUNGUT")),
+                          rs.amount(QStringLiteral("PPH")), f.kdMAP, f.kdJnsStr};
+    }
+    return out;
+}
 } // namespace SelfPaidReportLines

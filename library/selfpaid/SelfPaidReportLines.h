@@ -1,4 +1,8 @@
 #pragma once
+#include "library/documents/ReturnPayments.h"
+#include "library/printing/ReportPayments.h"
+#include "library/selfpaid/SelfPaidPayment.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -33,5 +37,19 @@ QList<QStringList> tradeOffice(const QString &npwp, int masa, int tahun, int pem
 // 0, the tax, the remark.
 QList<QStringList> tradeOfficePayments(const QString &npwp, int masa, int tahun, int pembetulan);
 QStringList tradeOfficeHeaders();
+
+// The payments of the forms in the period and revision as payments beside
+// the SSP list, by form in the order given, date, NTPP and sequence number:
+// each with its NTPP, date and tax, under its form's account code and deposit
+// type.
+struct PaidForm
+{
+    SelfPaidPayment::Kind kind;
+    QString kdMAP, kdJnsStr;
+};
+// A form paid under the account code and deposit type of the return's row
+// whose amount takes `cell` (both empty when no row does).
+PaidForm paidUnder(SelfPaidPayment::Kind kind, const ReturnPayments &rows, const QString &cell);
+QList<PaidBeside> paidBeside(const QList<PaidForm> &forms, const QString &npwp, int masa, int tahun, int pembetulan);
 QStringList tradeOfficePaymentHeaders();
 } // namespace SelfPaidReportLines

@@ -34,6 +34,16 @@ using namespace ReturnFixture;
 namespace {
 int g_counted = 0;
 
+// The return whose box 1 counts the times it is counted.
+class CountedReturn : public cF113201
+{
+public:
+    Sheets sheetsBeside(int box) const override
+    {
+        return box == 1 ? Sheets{QStringLiteral("C1"), ++g_counted} : Sheets{};
+    }
+};
+
 class SampleReturn : public ReturnWindow
 {
 public:
@@ -52,9 +62,8 @@ public:
         d.paymentPickerName = QStringLiteral("payment");
         d.reportPickerName = QStringLiteral("report");
         d.afterPaymentBox = 1;
-        d.attachments = {
-            {QStringLiteral("chk1"), QStringLiteral("Lembar"), 9, QStringLiteral("C1"), [] { return ++g_counted; }},
-            {QStringLiteral("chk2"), QStringLiteral("Daftar"), -1, {}, {}}};
+        d.attachments = {{QStringLiteral("chk1"), QStringLiteral("Lembar"), 9, QStringLiteral("C1")},
+                         {QStringLiteral("chk2"), QStringLiteral("Daftar"), -1, {}}};
         return d;
     }
 
@@ -90,7 +99,7 @@ public:
 protected:
     std::unique_ptr<ReturnRecord> openRecord() const override
     {
-        auto r = std::make_unique<cF113201>();
+        auto r = std::make_unique<CountedReturn>();
         r->OpenRecord(Npwp, Month, Year, qint16(revision()));
         return r;
     }

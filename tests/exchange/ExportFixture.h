@@ -7,6 +7,7 @@
 #include "library/exchange/ImportLayouts.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cImporRArIvad.h"
+#include "library/printing/cLaporExporter.h"
 
 #include <QDebug>
 #include <QFile>
@@ -66,6 +67,18 @@ inline QMap<QString, QList<QVariantMap>> cells(int pasal)
             });
     }
     return out;
+}
+
+// The report file of the family's 05/2007 return, the taxpayer a collector.
+inline QString reportFile(const QString &kdForm)
+{
+    LaporRequest q;
+    q.masa = QStringLiteral("05");
+    q.tahun = QStringLiteral("2007");
+    q.status = 1;
+    q.npwp = ImportDb::Npwp;
+    q.jenisWP = QStringLiteral("Pemungut");
+    return QString::fromLatin1(cLaporExporter::content(kdForm, q));
 }
 
 inline QByteArray read(const QString &path)

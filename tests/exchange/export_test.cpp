@@ -153,13 +153,7 @@ QList<QStringList> family(int pasal)
 
 QString sectionOfReportFile(const QString &kdForm)
 {
-    LaporRequest q;
-    q.masa = QStringLiteral("05");
-    q.tahun = QStringLiteral("2007");
-    q.status = 1;
-    q.npwp = ImportDb::Npwp;
-    q.jenisWP = Pemungut;
-    const QString file = QString::fromLatin1(cLaporExporter::content(kdForm, q));
+    const QString file = ExportFixture::reportFile(kdForm);
     const qsizetype from = file.indexOf(QLatin1String("\r\n"), file.indexOf(QLatin1String("#BP;"))) + 2;
     return file.mid(from, file.indexOf(QLatin1String("#SSPPBK;")) - from);
 }

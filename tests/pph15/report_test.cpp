@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(r.get(QStringLiteral("B4B5")).toLongLong(), 30);
         const ReturnAmounts a = amounts();
         QCOMPARE(a.taxDue, 90);
-        QCOMPARE(a.ssp + a.pbk, 0);
-        QCOMPARE(a.total, 90);
+        QCOMPARE(a.ssp + a.pbk, 20); // the trade office's payment paid its part
+        QCOMPARE(a.total, 70);
         QCOMPARE(a.status, quint8(1));
         QVERIFY(!a.reportable);
     }

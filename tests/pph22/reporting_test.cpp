@@ -157,6 +157,11 @@ private slots:
         QVERIFY(lines.at(spt + 1).startsWith("F113202;05;2007;0;010203040506000;PT BAJA & SEMEN;"));
         QVERIFY(lines.at(spt + 1).contains(";50000000;1,50;750000;"));
         QVERIFY(lines.at(spt + 1).contains(";22272501;"));
+        if (qEnvironmentVariableIsSet("ZZ_WRITE_GOLDEN")) {
+            QFile g(Golden);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(bytes);
+        }
         QFile golden(Golden);
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, golden.readAll());

@@ -100,13 +100,7 @@ void showConnectionError(const QString &description, int number)
 
 bool StartupSteps::readMenu()
 {
-    try {
-        MenuCatalog::items();
-        return true;
-    } catch (const std::exception &e) {
-        ShowError(ErrorText::of(e));
-    }
-    return false;
+    return Trap([] { MenuCatalog::items(); });
 }
 
 bool StartupSteps::checkConnection()

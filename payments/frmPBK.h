@@ -1,16 +1,11 @@
 #pragma once
 #include "payments/PaymentFamily.h"
 
-#include "common/ChildWindow.h"
+#include "common/IndexedBoxes.h"
 
 #include <QHash>
 #include <memory>
 
-class NpwpEdit;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class cPBK;
 class cTerbilang;
@@ -80,7 +75,7 @@ private:
     bool m_opened = false;
     bool m_new = false, m_fromList = false;
     QString m_noBukti;
-    QHash<int, QLineEdit *> m_boxes;
+    IndexedBoxes m_boxes;
     QRadioButton *optDasarPBK[5] = {};
     NpwpEdit *mskNPWP[2] = {};
     QComboBox *cmbKodeJnsPjk[2] = {}, *cmbKodeJnsSetoran[2] = {};

@@ -1,14 +1,9 @@
 #pragma once
-#include "common/ChildWindow.h"
+#include "common/IndexedBoxes.h"
 
 #include <QHash>
 #include <array>
 
-class NpwpEdit;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
 // The taxpayer's profile: the one PROFILE row, the signers of each return and
@@ -85,7 +80,7 @@ private:
     QTabWidget *SSTab1 = nullptr;
     NpwpEdit *mskNPWP = nullptr;
     NpwpEdit *mskNPPKP = nullptr;
-    QHash<int, QLineEdit *> m_txt;
+    IndexedBoxes m_txt;
     QComboBox *CB_Aktivasi14 = nullptr;
     QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr, *DTPicker3 = nullptr, *DTPicker4 = nullptr;
     std::array<QLineEdit *, 5> txtAutoNo{};

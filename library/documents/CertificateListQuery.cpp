@@ -2,6 +2,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
+#include "library/core/SqlWords.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
@@ -70,28 +71,16 @@ QString CertificateListQuery::unionOf(const QList<Form> &forms, const QString &c
 
 QString CertificateListQuery::guardedCells(const QString &expr, const std::function<qint64(const QString &)> &limitOf)
 {
-    auto isWord = [](QChar ch) { return ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber()); };
-    QString out;
-    for (qsizetype i = 0; i < expr.size();) {
-        if (!isWord(expr.at(i))) {
-            out += expr.at(i++);
-            continue;
-        }
-        qsizetype j = i;
-        while (j < expr.size() && isWord(expr.at(j)))
-            ++j;
-        const QString word = expr.mid(i, j - i);
-        const qint64 limit = expr.at(i).isDigit() ? 0 : limitOf(word);
-        if (limit > 0)
-            out += QStringLiteral("(CASE WHEN %1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN -%2 AND %2)"
-                                  " THEN %1 ELSE 1e999 END)")
-                       .arg(word)
-                       .arg(limit);
-        else
-            out += word;
-        i = j;
-    }
-    return out;
+    return SqlWords::map(expr, [&limitOf](QStringView w) {
+        const QString word = w.toString();
+        const qint64 limit = w.front().isDigit() ? 0 : limitOf(word);
+        if (limit <= 0)
+            return word;
+        return QStringLiteral("(CASE WHEN %1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN -%2 AND %2)"
+                              " THEN %1 ELSE 1e999 END)")
+            .arg(word)
+            .arg(limit);
+    });
 }
 
 CertificateListRow CertificateListQuery::rowOf(const SqliteRows &q, const QStringList &codes)

@@ -3,6 +3,7 @@
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/Schema.h"
+#include "library/core/SqlWords.h"
 #include "library/core/StoredValue.h"
 #include "library/core/cDataGateway.h"
 
@@ -12,29 +13,14 @@
 #include <limits>
 
 namespace {
-// `expr` with every column of the certificate prefixed by the trigger's row.
-// A column is a whole word of letters, digits and '_' (as a regular
-// expression's \b would delimit it), matched with its exact spelling.
+// `expr` with every column of the certificate prefixed by the trigger's row,
+// a column matched with its exact spelling.
 QString onRow(const QString &expr, const QString &row, const QSet<QString> &columns)
 {
-    auto isWord = [](QChar ch) { return ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber()); };
-    QString out;
-    out.reserve(expr.size() * 2);
-    for (qsizetype i = 0; i < expr.size();) {
-        if (!isWord(expr.at(i))) {
-            out += expr.at(i++);
-            continue;
-        }
-        qsizetype j = i;
-        while (j < expr.size() && isWord(expr.at(j)))
-            ++j;
-        const QStringView word = QStringView(expr).mid(i, j - i);
-        if (columns.contains(word.toString()))
-            out += row + QLatin1Char('.');
-        out += word;
-        i = j;
-    }
-    return out;
+    return SqlWords::map(expr, [&](QStringView word) {
+        const QString w = word.toString();
+        return columns.contains(w) ? row + QLatin1Char('.') + w : w;
+    });
 }
 } // namespace
 

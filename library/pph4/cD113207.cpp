@@ -58,15 +58,20 @@ std::pair<int, int> periodOf(const QString &tahun, const QString &pembetulan)
 }
 } // namespace
 
-void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
-                        const QString &bursa)
+cD113207::Asked cD113207::start(const QString &npwp, const QString &tahun, const QString &pembetulan,
+                                const QString &bursa)
 {
-    const QString np = npwp.trimmed();
     const auto [year, revision] = periodOf(tahun, pembetulan);
     m_header.clear();
     m_rows = Recordset();
     m_days = {};
-    const QString exchange = bursa.trimmed();
+    return {npwp.trimmed(), year, revision, bursa.trimmed()};
+}
+
+void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
+                        const QString &bursa)
+{
+    const auto [np, year, revision, exchange] = start(npwp, tahun, pembetulan, bursa);
     if (exchange.isEmpty())
         return; // no exchange, no rows
     cDataGateway gw;
@@ -93,12 +98,7 @@ void cD113207::OpenList(const QString &npwp, qint16 masa, const QString &tahun, 
 void cD113207::OpenDays(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan,
                         const QString &bursa)
 {
-    const QString np = npwp.trimmed();
-    const auto [year, revision] = periodOf(tahun, pembetulan);
-    m_header.clear();
-    m_rows = Recordset();
-    m_days = {};
-    const QString exchange = bursa.trimmed();
+    const auto [np, year, revision, exchange] = start(npwp, tahun, pembetulan, bursa);
     if (exchange.isEmpty())
         return;
     // The sales in whatever order the engine finds them: a day's remark is

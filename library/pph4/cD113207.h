@@ -42,6 +42,14 @@ public:
     void UpdList(const QString &listCode, int month, int year, int revision, const QString &noBukti, int section);
 
 private:
+    // What a list was asked for, trimmed, with nothing of an earlier one kept.
+    struct Asked
+    {
+        QString npwp;
+        int year = 0, revision = 0;
+        QString exchange;
+    };
+    Asked start(const QString &npwp, const QString &tahun, const QString &pembetulan, const QString &bursa);
     void setHeader(const QString &npwp, int masa, int year, int revision, qint64 founder, qint64 nonFounder);
 
     Recordset m_rows;

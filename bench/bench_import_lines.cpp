@@ -1,16 +1,19 @@
-// The peak memory of every import that reads a text file, each on two wrong
+// The peak memory of every import that reads a text file, each on three wrong
 // files: one line of 600 MB (after the header, with the import's own field
-// count, so that it is refused as a line, not as a wrong file), and a file of
-// 600 MB without a single line end. Each load runs through its window
-// (Pasal 21/26 certificates, SSP/PBK of Pasal 21/26, counterparties) in a
-// process of its own, whose peak resident set (VmHWM) is the figure; beside
-// it, in a process of its own too, raw SQLite's side of the same work: the
-// rows the load reads from the same database through the C API, and the file
-// read through in 1 MB pieces, its line ends and fields counted, with the same
-// result (the long line refused by its number, nothing valid). A peak of
-// 100 MB or more says MISSED (each goal says met or MISSED, and a missed one
-// makes the exit code 1).
-// Usage: bench_import_lines [megabytes]   (default 600; --small: 60)
+// count, so that it is refused as a line, not as a wrong file), a file of
+// 600 MB without a single line end, and a file of 1,000,000 lines each one
+// byte over the import's longest line (each refused by its number). Each load
+// runs through its window (the certificates of every family, SSP/PBK of
+// Pasal 21/26, counterparties) in a process of its own, whose peak resident
+// set (VmHWM) is the figure; beside it, in a process of its own too, raw
+// SQLite's side of the same work: the rows the load reads from the same
+// database through the C API, and the file read through in 1 MB pieces, its
+// line ends and fields counted, with the same result (the long lines refused
+// by their numbers, nothing valid). A peak of 100 MB or more says MISSED, and
+// so does a count of refused lines other than raw's (each goal says met or
+// MISSED, and a missed one makes the exit code 1).
+// Usage: bench_import_lines [megabytes] [lines]   (default 600 and 1000000;
+// --small: 60 and 100000)
 #include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "common/AppState.h"
@@ -33,9 +36,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRadioButton>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 const QString Npwp = QStringLiteral("092542943407000");
@@ -45,34 +51,68 @@ enum class Import { Certificates, Payments, Counterparties };
 struct Kind
 {
     Import import;
+    int pasal; // the certificates' family
     const char *name;
 };
-const Kind Kinds[] = {
-    {Import::Certificates, "certificates"}, {Import::Payments, "payments"}, {Import::Counterparties, "counterparties"}};
+const Kind Kinds[] = {{Import::Certificates, 21, "pph21"},          {Import::Certificates, 22, "pph22"},
+                      {Import::Certificates, 23, "pph23"},          {Import::Certificates, 4, "pph4"},
+                      {Import::Certificates, 15, "pph15"},          {Import::Payments, 21, "payments"},
+                      {Import::Counterparties, 0, "counterparties"}};
 
-int fieldCount(Import i)
+int fieldCount(const Kind &k)
 {
-    return i == Import::Certificates ? ImportFamilies::fieldCount(21) : 8;
+    return k.import == Import::Certificates ? ImportFamilies::fieldCount(k.pasal) : 8;
 }
 
-// The files of `megabytes`: the header and then one line of the import's
-// field count, one field of it `megabytes` long; or that many bytes without a
-// line end.
-QString writeFile(const QString &path, Import import, bool lineEnds, qint64 megabytes)
+// The longest line the import takes.
+qsizetype limitOf(const Kind &k)
+{
+    switch (k.import) {
+    case Import::Certificates:
+        return ImportLayouts::longestLine(k.pasal);
+    case Import::Payments:
+        return SSPPBKCodes::longestLine();
+    case Import::Counterparties:
+        break;
+    }
+    return PartnerFile::longestLine();
+}
+
+enum class Shape { LongLine, NoLineEnd, ManyLines };
+
+// The wrong files: the header and then one line of the import's field count,
+// one field of it `megabytes` long; that many bytes without a line end; or
+// the header and `lines` lines of the import's field count, each one byte
+// longer than the import takes.
+QString writeFile(const QString &path, const Kind &k, Shape shape, qint64 megabytes, qint64 lines)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         std::abort();
-    const qint64 bytes = megabytes << 20;
-    if (lineEnds)
-        out.write(import == Import::Counterparties ? PartnerFile::header().toLatin1() + "\r\n" : "header\r\n");
-    if (lineEnds)
+    if (shape != Shape::NoLineEnd)
+        out.write(k.import == Import::Counterparties ? PartnerFile::header().toLatin1() + "\r\n" : "header\r\n");
+    const QByteArray separators(fieldCount(k) - 2, ';');
+    if (shape == Shape::ManyLines) {
+        // "A;", the X, then the other separators: one byte past the longest.
+        const QByteArray line = "A;" + QByteArray(limitOf(k) + 1 - 2 - separators.size(), 'X') + separators + "\r\n";
+        QByteArray block;
+        for (qint64 n = 0; n < lines; ++n) {
+            block += line;
+            if (block.size() >= (1 << 20) || n + 1 == lines) {
+                out.write(block);
+                block.clear();
+            }
+        }
+        out.close();
+        return path;
+    }
+    if (shape == Shape::LongLine)
         out.write("A;");
     const QByteArray chunk(1 << 20, 'X');
-    for (qint64 left = bytes; left > 0; left -= chunk.size())
+    for (qint64 left = megabytes << 20; left > 0; left -= chunk.size())
         out.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-    if (lineEnds)
-        out.write(QByteArray(fieldCount(import) - 2, ';') + "\r\n");
+    if (shape == Shape::LongLine)
+        out.write(separators + "\r\n");
     out.close();
     return path;
 }
@@ -104,7 +144,7 @@ void put(const Child &c)
 }
 
 // The window's side: the file chosen and loaded as a clerk does.
-int windowChild(int &argc, char **argv, Import import, const QString &db, const QString &path)
+int windowChild(int &argc, char **argv, const Kind &k, const QString &db, const QString &path)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -120,7 +160,7 @@ int windowChild(int &argc, char **argv, Import import, const QString &db, const 
     files.answer(path);
     Child c;
     QElapsedTimer t;
-    if (import == Import::Counterparties) {
+    if (k.import == Import::Counterparties) {
         auto *w = new frmImportWP;
         w->showChild();
         QApplication::processEvents();
@@ -129,15 +169,19 @@ int windowChild(int &argc, char **argv, Import import, const QString &db, const 
         w->cmdLoad_Click();
         c.ms = double(t.nsecsElapsed()) / 1e6;
         c.valid = w->validModel()->rowCount();
-        c.refused = w->errorModel()->rowCount();
+        c.refused = w->refusedLines();
         if (c.refused > 0)
             c.said = w->errorModel()->rows().front().last().toStdString();
         w->closeWindow();
     } else {
         ImportWindow *w =
-            import == Import::Payments ? static_cast<ImportWindow *>(new frmImporSSPPBK) : new frmImportRArIvad;
+            k.import == Import::Payments ? static_cast<ImportWindow *>(new frmImporSSPPBK) : new frmImportRArIvad;
         w->showChild();
         QApplication::processEvents();
+        if (k.import == Import::Certificates)
+            for (int i = 0; i < 5; ++i)
+                if (ImportFamilies::pasalOfOption(i) == k.pasal)
+                    w->findChild<QRadioButton *>(QStringLiteral("optPasal(%1)").arg(i))->click();
         w->findChild<QComboBox *>(QStringLiteral("cmbMsPajak"))->setCurrentIndex(4);
         w->findChild<QDateEdit *>(QStringLiteral("DtThPajak"))->setDate(QDate(2007, 1, 1));
         w->cmdBrowse_Click();
@@ -145,7 +189,7 @@ int windowChild(int &argc, char **argv, Import import, const QString &db, const 
         w->cmdLoad_Click();
         c.ms = double(t.nsecsElapsed()) / 1e6;
         c.valid = w->loaded().valid.size();
-        c.refused = w->loaded().refused.size();
+        c.refused = w->loaded().refusedLines;
         if (c.refused > 0)
             c.said = w->loaded().refused.reasons(0).toStdString();
         w->closeWindow();
@@ -159,14 +203,15 @@ int windowChild(int &argc, char **argv, Import import, const QString &db, const 
 
 // Raw SQLite's side: what the load reads of the database, then the file
 // read through, the line over `limit` bytes refused by its number.
-int rawChild(Import import, const QString &db, const QString &path, qsizetype limit)
+int rawChild(const Kind &k, const QString &db, const QString &path)
 {
+    const qsizetype limit = limitOf(k);
     Child c;
     QElapsedTimer t;
     t.start();
     {
         RawSqlite raw(db);
-        switch (import) {
+        switch (k.import) {
         case Import::Certificates:
             raw.read("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO", 3, 0);
             break;
@@ -186,7 +231,7 @@ int rawChild(Import import, const QString &db, const QString &path, qsizetype li
     long long line = 1, bytes = 0, fields = 1;
     size_t n = 0;
     const auto endLine = [&] {
-        if (line > 1 && bytes > limit && fields == fieldCount(import)) {
+        if (line > 1 && bytes > limit && fields == fieldCount(k)) {
             ++c.refused;
             c.said = "line " + std::to_string(line) + " refused";
         }
@@ -233,19 +278,6 @@ Child runChild(const QString &side, const Kind &k, const QString &db, const QStr
     return c;
 }
 
-// The longest line the import takes.
-qsizetype limitOf(Import import)
-{
-    switch (import) {
-    case Import::Certificates:
-        return ImportLayouts::longestLine(21);
-    case Import::Payments:
-        return SSPPBKCodes::longestLine();
-    case Import::Counterparties:
-        break;
-    }
-    return PartnerFile::longestLine();
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -253,40 +285,44 @@ int main(int argc, char **argv)
     for (int i = 1; i + 3 < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--child=")) {
             const QString side = QString::fromLatin1(argv[i] + 8);
-            Import import = Import::Certificates;
+            const Kind *kind = &Kinds[0];
             for (const Kind &k : Kinds)
                 if (QByteArray(argv[i + 1]) == k.name)
-                    import = k.import;
+                    kind = &k;
             const QString db = QString::fromLocal8Bit(argv[i + 2]), path = QString::fromLocal8Bit(argv[i + 3]);
             if (side == QLatin1String("raw")) {
                 QCoreApplication app(argc, argv);
-                return rawChild(import, db, path, limitOf(import));
+                return rawChild(*kind, db, path);
             }
-            return windowChild(argc, argv, import, db, path);
+            return windowChild(argc, argv, *kind, db, path);
         }
     const BenchYears::Start<QCoreApplication> bench(argc, argv, 600);
     const qint64 megabytes = bench.o.small ? 60 : bench.count;
+    const qint64 lines = bench.o.number(1, 1000000);
     cDataGateway().ExecSQL(
         QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, JENIS_WP) VALUES (?, ?, ?, ?, ?)"),
         {Npwp, QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"), QStringLiteral("JAKARTA"),
          QStringLiteral("Pemungut")});
     bool ok = true;
-    for (const bool lineEnds : {true, false}) {
-        std::printf("\n==== %s\n", lineEnds ? "one line of the import's fields" : "no line end at all");
+    const std::pair<Shape, std::string> shapes[] = {
+        {Shape::LongLine, "one line of the import's fields"},
+        {Shape::NoLineEnd, "no line end at all"},
+        {Shape::ManyLines, std::to_string(lines) + " lines, each one byte over the longest"}};
+    for (const auto &[shape, title] : shapes) {
+        std::printf("\n==== %s\n", title.c_str());
         for (const Kind &k : Kinds) {
-            const QString path =
-                writeFile(bench.dir.filePath(QStringLiteral("wrong.csv")), k.import, lineEnds, megabytes);
+            const QString path = writeFile(bench.dir.filePath(QStringLiteral("wrong.csv")), k, shape, megabytes, lines);
             const Child ours = runChild(QStringLiteral("window"), k, bench.file, path);
             const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
             QFile::remove(path);
-            const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb;
+            const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb && ours.refused == raw.refused;
             ok = ok && ours.ran && raw.ran;
-            std::printf("  %-15s %lld MB: peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB: %s); load %.0f ms, raw "
-                        "%.0f ms, x%.2f\n",
-                        k.name, megabytes, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0,
-                        PeakGoalMb, BenchFigures::verdict(met), ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
-            std::printf("  %-15s valid %lld, refused %lld: %s | raw: %s\n", "", ours.valid, ours.refused,
-                        ours.said.c_str(), raw.said.c_str());
+            std::printf("  %-15s peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB, every refused line counted: %s); "
+                        "load %.0f ms, raw %.0f ms, x%.2f\n",
+                        k.name, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0, PeakGoalMb,
+                        BenchFigures::verdict(met), ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
+            std::printf("  %-15s valid %lld, refused %lld (raw %lld): %s | raw: %s\n", "", ours.valid, ours.refused,
+                        raw.refused, ours.said.c_str(), raw.said.c_str());
             std::fflush(stdout);
         }
     }

@@ -1,6 +1,9 @@
 #include "common/ImportRowsModel.h"
 
+#include "library/core/ImportLines.h"
 #include "library/exchange/ImportLoad.h"
+
+#include <algorithm>
 
 ImportRowsModel::ImportRowsModel(bool withReasons, QObject *parent) : RowsModel({}, parent), m_withReasons(withReasons)
 {
@@ -14,20 +17,29 @@ void ImportRowsModel::setHeaders(const QStringList &fieldHeaders)
         headers << QStringLiteral("Keterangan Tidak Valid");
     RowsModel::setHeaders(std::move(headers));
     m_rows = nullptr;
+    m_more = 0;
     endResetModel();
 }
 
-void ImportRowsModel::setRows(const ImportRows *rows)
+void ImportRowsModel::setRows(const ImportRows *rows, qint64 lines)
 {
     beginResetModel();
     m_rows = rows;
+    m_more = rows && m_withReasons ? std::max<qint64>(0, lines - rows->size()) : 0;
     endResetModel();
+}
+
+int ImportRowsModel::kept() const
+{
+    return m_rows ? m_rows->size() : 0;
 }
 
 QString ImportRowsModel::cell(int row, int column) const
 {
-    if (!m_rows || row < 0 || row >= m_rows->size() || column < 0 || column >= headers().size())
+    if (row < 0 || row >= count() || column < 0 || column >= headers().size())
         return QString();
+    if (row == kept()) // the count of the lines not kept
+        return column == headers().size() - 1 ? ImportLines::moreRefused(m_more) : QString();
     if (column == 0)
         return QString::number(row + 1);
     if (m_withReasons && column == headers().size() - 1)
@@ -37,5 +49,5 @@ QString ImportRowsModel::cell(int row, int column) const
 
 int ImportRowsModel::count() const
 {
-    return m_rows ? m_rows->size() : 0;
+    return kept() + (m_more > 0 ? 1 : 0);
 }

@@ -230,7 +230,7 @@ void ImportWindow::clearLists()
 void ImportWindow::showLoad()
 {
     m_validModel->setRows(&m_load.valid);
-    m_errorModel->setRows(&m_load.refused);
+    m_errorModel->setRows(&m_load.refused, m_load.refusedLines);
 }
 
 void ImportWindow::cmdBrowse_Click()

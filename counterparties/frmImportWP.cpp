@@ -6,6 +6,7 @@
 #include "common/Grid.h"
 #include "common/RowsModel.h"
 #include "common/Services.h"
+#include "library/core/ImportLines.h"
 #include "library/counterparties/PartnerFile.h"
 #include "library/counterparties/PartnerImport.h"
 
@@ -111,6 +112,7 @@ void frmImportWP::clearLists()
 {
     m_valid->clear();
     m_err->clear();
+    m_refusedLines = 0;
     m_encodingNote.clear();
     cmdInsert->setEnabled(false);
 }
@@ -149,12 +151,14 @@ void frmImportWP::cmdLoad_Click()
     bool empty = false;
     Trap([&] {
         WaitCursor wait;
-        const PartnerFile::Reading reading = PartnerFile::read(m_file);
         cPartnerInfo table;
         const PartnerImport::Registered known(table);
         std::vector<QStringList> valid, refused;
-        for (const PartnerFile::Record &rec : reading.records) {
-            QStringList f = rec.fields;
+        int refusedLines = 0;
+        // Each record checked as it is read: of the refused ones only the
+        // first are listed, the others counted.
+        const PartnerFile::Reading reading = PartnerFile::read(m_file, [&](PartnerFile::Record &rec) {
+            QStringList &f = rec.fields;
             QString why = rec.refusal; // a control character refuses the line as a whole
             bool ok = false;
             if (why.isEmpty()) {
@@ -165,13 +169,19 @@ void frmImportWP::cmdLoad_Click()
             }
             if (ok)
                 valid.push_back(QStringList{QString::number(valid.size() + 1)} + f);
-            else
+            else if (++refusedLines <= ImportLines::ShownRefusals)
                 refused.push_back(QStringList{QString::number(refused.size() + 1)} + f + QStringList{why});
+        });
+        if (refusedLines > ImportLines::ShownRefusals) {
+            QStringList more(m_err->columnCount());
+            more.last() = ImportLines::moreRefused(refusedLines - ImportLines::ShownRefusals);
+            refused.push_back(more);
         }
         m_valid->setRows(std::move(valid));
         m_err->setRows(std::move(refused));
+        m_refusedLines = refusedLines;
         formatError = reading.formatErrorLine;
-        empty = reading.records.empty() && formatError == 0;
+        empty = reading.recordCount == 0 && formatError == 0;
         m_encodingNote = reading.encodingNote;
     });
     if (empty) {
@@ -244,7 +254,7 @@ void frmImportWP::cmdInsert_Click()
                                      "\r\nJumlah Data Yang Dilewati : %2\r\nJumlah Data Yang Ditolak : %3")
                           .arg(result.stored)
                           .arg(result.skipped)
-                          .arg(m_err->rowCount());
+                          .arg(m_refusedLines);
     if (result.stopped)
         summary += QStringLiteral("\r\nProses Impor Dihentikan Oleh Pengguna");
     if (!m_encodingNote.isEmpty())

@@ -30,6 +30,8 @@ public:
 
     TextRowsModel *validModel() const { return m_valid; }
     TextRowsModel *errorModel() const { return m_err; }
+    // The refused lines of the file listed, those the list shows and those it counts.
+    int refusedLines() const { return m_refusedLines; }
 
 protected:
     void onLoad() override;
@@ -44,5 +46,6 @@ private:
     TextRowsModel *m_valid, *m_err;
     QProgressBar *pb;
     QString m_file;
+    int m_refusedLines = 0; // of the file listed, shown or not
     QString m_encodingNote; // of the file listed: read as Windows-1252
 };

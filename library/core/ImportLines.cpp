@@ -1,8 +1,15 @@
 #include "library/core/ImportLines.h"
 
+#include "library/core/AmountText.h"
+
 QString lineMark(int line)
 {
     return QStringLiteral("(Baris Ke: %1)").arg(line);
+}
+
+QString ImportLines::moreRefused(qint64 rest)
+{
+    return QStringLiteral("Dan %1 Baris Lain Juga Ditolak (Tidak Ditampilkan)").arg(amountText(rest));
 }
 
 QStringList ImportLines::FieldSplitter::split(const QString &text)

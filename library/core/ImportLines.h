@@ -11,6 +11,16 @@
 QString lineMark(int line);
 
 namespace ImportLines {
+// The refused lines an import keeps to list: the first ones in full, with
+// their fields and reasons; those after them are only counted, so that a file
+// of a million refused lines takes no more memory than its first thousand.
+constexpr int ShownRefusals = 1000;
+// What the list of refused lines says under its last row when `rest` more
+// were refused: "Dan 1.250 Baris Lain Juga Ditolak (Tidak Ditampilkan)".
+QString moreRefused(qint64 rest);
+} // namespace ImportLines
+
+namespace ImportLines {
 // The text without the blanks around it, as QString::trimmed cuts them.
 inline QStringView trimmedView(QStringView text)
 {

@@ -89,7 +89,7 @@ qsizetype PartnerFile::longestLine()
     return ImportLines::longestLine({15, 50, 9, 0, 255, 5, 30, 30});
 }
 
-PartnerFile::Reading PartnerFile::read(const QString &path)
+PartnerFile::Reading PartnerFile::read(const QString &path, const std::function<void(Record &)> &take)
 {
     ImportLines::Reader file(path);
     // A line longer than a counterparty's longest is passed over unread.
@@ -98,6 +98,13 @@ PartnerFile::Reading PartnerFile::read(const QString &path)
     Reading r;
     bool headerSeen = false;
     QStringList fields;
+    const auto keep = [&](Record &&rec) {
+        ++r.recordCount;
+        if (take)
+            take(rec);
+        else
+            r.records.push_back(std::move(rec));
+    };
     const auto finish = [&](int formatErrorLine) {
         r.formatErrorLine = formatErrorLine;
         r.readAsAnsi = file.readAsAnsi();
@@ -109,8 +116,7 @@ PartnerFile::Reading PartnerFile::read(const QString &path)
             // Neither the header nor a line of eight fields, or refused by its number.
             if (!headerSeen || file.overlongFields() != FieldCount)
                 return finish(file.number());
-            r.records.push_back(
-                {file.number(), QStringList(FieldCount, QString()), file.overlongRefusal() + lineMark(file.number())});
+            keep({file.number(), QStringList(FieldCount, QString()), file.overlongRefusal() + lineMark(file.number())});
             continue;
         }
         file.splitTrimmed(fields);
@@ -127,7 +133,7 @@ PartnerFile::Reading PartnerFile::read(const QString &path)
         }
         if (fields.size() != FieldCount)
             return finish(file.number());
-        r.records.push_back({file.number(), fields, file.refusal()});
+        keep({file.number(), fields, file.refusal()});
     }
     return finish(0);
 }

@@ -34,7 +34,8 @@ struct Record
 };
 struct Reading
 {
-    std::vector<Record> records;
+    std::vector<Record> records; // when read without a taker
+    int recordCount = 0;         // records read, kept or handed over
     // 0 when the whole file was read; otherwise the line at which the reading
     // stopped: a header that is not the counterparty file's, or a line that does
     // not split into eight fields (one too long to read among them). The
@@ -44,7 +45,8 @@ struct Reading
     QString encodingNote;    // what the window says of that before the store and in its summary
 };
 // Reads a counterparty file through the import reader, line after line;
-// blank lines are skipped. Throws LibraryError when the file is refused or
-// cannot be read.
-Reading read(const QString &path);
+// blank lines are skipped. Each record is handed to `take` as it is read and
+// not kept, or, without a taker, kept in `records`. Throws LibraryError when
+// the file is refused or cannot be read.
+Reading read(const QString &path, const std::function<void(Record &)> &take = {});
 } // namespace PartnerFile

@@ -44,7 +44,8 @@ public:
             // Longer than any valid line: never held, refused by its number.
             if (line.overlongFields != m_fieldCount)
                 return stop(number);
-            m_load.refused.add(number, {}, line.refusal + lineMark(number));
+            if (keepRefused())
+                m_load.refused.add(number, {}, line.refusal + lineMark(number));
             return true;
         }
         QStringList &fields = listOf(code);
@@ -54,18 +55,22 @@ public:
         // The split trims every field, and a check that changes one puts a
         // trimmed text in its place: the rows take them as they stand.
         if (!line.refusal.isEmpty()) {
-            m_load.refused.addTrimmed(number, fields, line.refusal + lineMark(number));
+            if (keepRefused())
+                m_load.refused.addTrimmed(number, fields, line.refusal + lineMark(number));
             return true;
         }
         m_reasons.clear();
         if (m_check(fields, m_reasons))
             m_load.valid.addTrimmed(number, fields);
-        else
+        else if (keepRefused())
             m_load.refused.addTrimmed(number, fields, m_reasons + lineMark(number));
         return true;
     }
 
 private:
+    // Counts a refused line; true while it is among those kept to be listed.
+    bool keepRefused() { return ++m_load.refusedLines <= ImportLines::ShownRefusals; }
+
     // A file may take its forms in turn: the lines of each form code are
     // split into a list of their own, so that a field reads as the one of the
     // line before of its form.
@@ -84,6 +89,7 @@ private:
     {
         m_load.valid.clear();
         m_load.refused.clear();
+        m_load.refusedLines = 0;
         m_load.formatErrorLine = number;
         return false;
     }

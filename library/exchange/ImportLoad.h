@@ -16,17 +16,21 @@
 // count stops the load and empties both lists. A line holding a control character
 // is refused with the reader's reason; every other line goes to its family's
 // check and lands among the valid or the refused rows (the reasons ending in
-// the line mark). Only the rows are kept, never the file.
+// the line mark). Only the rows are kept, never the file, and of the refused
+// ones only the first are kept.
 struct ImportLoad
 {
     bool emptyFile = false;  // zero bytes
     int formatErrorLine = 0; // the line whose field count was wrong
     ImportRows valid;
+    // The first refused lines (ImportLines::ShownRefusals of them), and the
+    // count of every refused line.
     ImportRows refused;
+    int refusedLines = 0;
     QString encodingNote; // the reader's, of the lines read, said before the store and in its summary
 
     // A file that holds no line after its header.
-    bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refused.isEmpty(); }
+    bool noData() const { return !emptyFile && formatErrorLine == 0 && valid.isEmpty() && refusedLines == 0; }
 
     using Check = std::function<bool(QStringList &, QString &)>;
     // `fieldCount`: the family's count; `check`: its row check, given the

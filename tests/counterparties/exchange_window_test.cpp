@@ -11,6 +11,7 @@
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmEksportWP.h"
 #include "counterparties/frmImportWP.h"
+#include "library/core/ImportLines.h"
 #include "library/core/cDataGateway.h"
 #include "library/counterparties/PartnerFile.h"
 
@@ -282,6 +283,33 @@ private slots:
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failures().join('|')));
         QCOMPARE(cPartnerInfo().count(), 1);
         QCOMPARE(cPartnerInfo().find(realNpwp(1))->nama, QStringLiteral("PT MÜLLER"));
+    }
+
+    // A file of more refused lines than a list shows: the first ones listed
+    // in full, the rest counted in a last row and in the summary.
+    void manyRefusedLinesListTheFirstAndCountTheRest()
+    {
+        ImportWindow t;
+        const int refused = ImportLines::ShownRefusals + 2;
+        QByteArray bytes = Header + realNpwp(1).toLatin1() + ";PT A;;1;JL. A;;;\r\n";
+        for (int i = 0; i < refused; ++i)
+            bytes += realNpwp(2).toLatin1() + ";;;1;JL. B;;;\r\n"; // no name
+        t.load(t.file(bytes));
+        frmImportWP &w = t.w;
+        QCOMPARE(w.validModel()->rowCount(), 1);
+        QCOMPARE(w.refusedLines(), refused);
+        QCOMPARE(w.errorModel()->rowCount(), ImportLines::ShownRefusals + 1);
+        QCOMPARE(w.errorModel()->row(ImportLines::ShownRefusals - 1).first(),
+                 QString::number(ImportLines::ShownRefusals));
+        QCOMPARE(w.errorModel()->row(ImportLines::ShownRefusals).first(), QString());
+        QCOMPARE(w.errorModel()->row(ImportLines::ShownRefusals).last(),
+                 QStringLiteral("Dan 2 Baris Lain Juga Ditolak (Tidak Ditampilkan)"));
+        t.boxes.answer(MsgResult::Ok, QStringLiteral("Jumlah Data Yang Disimpan : 1\r\nJumlah Data Yang Dilewati : 0"
+                                                     "\r\nJumlah Data Yang Ditolak : %1")
+                                          .arg(refused));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+        QVERIFY2(t.boxes.failures().isEmpty(), qPrintable(t.boxes.failures().join('|')));
+        QCOMPARE(cPartnerInfo().count(), 1);
     }
 
     // Each control byte refuses its record with the line and the field; a tab

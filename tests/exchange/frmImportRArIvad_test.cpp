@@ -9,6 +9,7 @@
 #include "common/ImportRowsModel.h"
 #include "common/Services.h"
 #include "exchange/frmImportRArIvad.h"
+#include "library/core/ImportLines.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -136,6 +137,32 @@ private slots:
             QCOMPARE(t.fileName(), QString());
         }
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+    }
+
+    // A file of more refused lines than a list shows: the first ones listed
+    // in full, the rest counted in the list's last row; the valid line stays
+    // to be stored.
+    void manyRefusedLinesListTheFirstAndCountTheRest()
+    {
+        Window t;
+        const int refused = ImportLines::ShownRefusals + 3;
+        QByteArray body = "header\r\n" + Andi + "\r\n";
+        for (int i = 0; i < refused; ++i)
+            body += final21(QByteArray("R-" + QByteArray::number(i)).constData(), "013121660091000", "13") + "\r\n";
+        t.choose(t.file(body));
+        t.load();
+        QCOMPARE(t.valid(), 1);
+        QCOMPARE(t.w->loaded().refusedLines, refused);
+        QCOMPARE(t.refused(), ImportLines::ShownRefusals + 1);
+        const ImportRowsModel *m = t.w->errorModel();
+        const int reasons = m->columnCount() - 1;
+        // The header is line 1, the valid line 2: the last listed is line 1002.
+        QCOMPARE(m->cell(ImportLines::ShownRefusals - 1, 0), QString::number(ImportLines::ShownRefusals));
+        QVERIFY(m->cell(ImportLines::ShownRefusals - 1, reasons).endsWith(lineMark(ImportLines::ShownRefusals + 2)));
+        QCOMPARE(m->cell(ImportLines::ShownRefusals, 0), QString());
+        QCOMPARE(m->cell(ImportLines::ShownRefusals, reasons),
+                 QStringLiteral("Dan 3 Baris Lain Juga Ditolak (Tidak Ditampilkan)"));
+        QCOMPARE(t.buttons(), QStringLiteral("111"));
     }
 
     void thePasal22HeadersNameTheParty()

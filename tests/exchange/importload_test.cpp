@@ -164,6 +164,7 @@ private slots:
         QCOMPARE(l.formatErrorLine, 6);
         QVERIFY(l.valid.isEmpty());
         QVERIFY(l.refused.isEmpty());
+        QCOMPARE(l.refusedLines, 0); // the refused line 3 goes with the rest
         QCOMPARE(lineMark(l.formatErrorLine), QStringLiteral("(Baris Ke: 6)"));
     }
 

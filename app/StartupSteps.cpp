@@ -82,8 +82,9 @@ bool loadReference(const QString &fileName, const std::function<bool()> &isPrese
         MsgBox(cause, MsgButtons::Ok, MsgIcon::None);
         return false;
     } catch (const std::exception &) {
+        // The refused line follows the message, named by its file and number.
         const QString line = refused ? QLatin1Char('\n') + TextFile::lineRefusal(fileName, refused) : QString();
-        MsgBox(failure + line + MissingReferenceTail, MsgButtons::Ok, MsgIcon::None);
+        MsgBox(failure + MissingReferenceTail + line, MsgButtons::Ok, MsgIcon::None);
         return false;
     }
 }

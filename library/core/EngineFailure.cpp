@@ -131,6 +131,8 @@ EngineFailure::Kind kindOf(const Failure &f)
         throw BusyError();
     case Kind::Duplicate:
         throw DuplicateRowError(duplicateText(f.engine, number), 3022);
+    case Kind::TooLarge:
+        throw TotalsGuardError(EngineFailure::text(kind, f.file, f.code));
     default:
         throw DatabaseError(EngineFailure::text(kind, f.file, f.code));
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "library/core/LibraryError.h"
+
 #include <QString>
 
 class QSqlDatabase;
@@ -56,9 +58,20 @@ QString fileOf(sqlite3 *db);
 
 } // namespace EngineFailure
 
+// A write the running totals' guard refused (Kind::TooLarge): some total of
+// a period would have passed what a total holds. Its description names no
+// sum; a store that knows its periods names the sum itself (PeriodSums,
+// PaymentTotals) while its transaction is still open.
+class TotalsGuardError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Throws for the failure of the last statement of `query`: BusyError for a
 // busy or locked database, DuplicateRowError for a key violation,
-// DatabaseError in the program's words for anything else.
+// TotalsGuardError for the totals' guard, DatabaseError in the program's
+// words for anything else.
 [[noreturn]] void throwSqlError(const QSqlQuery &query);
 // The same for a failure on the shared connection known only by its error.
 [[noreturn]] void throwSqlError(const QSqlError &error);

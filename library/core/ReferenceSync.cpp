@@ -4,6 +4,7 @@
 #include "library/core/LibraryError.h"
 #include "library/core/MenuCatalog.h"
 #include "library/core/ProgramFolder.h"
+#include "library/core/ProgramLog.h"
 #include "library/core/TextFile.h"
 #include "library/core/TransactionGuard.h"
 
@@ -21,6 +22,15 @@ void run(QSqlQuery &q)
 {
     if (!q.exec())
         throwSqlError(q);
+}
+
+// A line the sync passes over, noted in the program's log with its file and
+// number (from 1); a blank line is no line of the file's and passes unnoted.
+void passOver(const char *file, qsizetype index, const QString &line)
+{
+    if (!line.trimmed().isEmpty())
+        ProgramLog::note(TextFile::lineRefusal(QString::fromLatin1(file), int(index + 1)) +
+                         QStringLiteral(", Baris Tersebut Dilewati"));
 }
 } // namespace
 
@@ -42,17 +52,15 @@ void ReferenceSync::syncKpp(QSqlDatabase db)
     QSqlQuery q(db);
     prepare(q, QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP) VALUES (?, ?)"
                               " ON CONFLICT (KD_KPP) DO UPDATE SET NM_KPP = excluded.NM_KPP"));
-    bool first = true;
-    for (const QString &line : lines) {
-        if (first) { // header
-            first = false;
-            continue;
-        }
+    for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
+        const QString &line = lines.at(i);
         const QString code = line.section(QLatin1Char(';'), 0, 0).trimmed();
         const QString name = line.section(QLatin1Char(';'), 1).trimmed();
         // A line without its name field names no office.
-        if (code.isEmpty() || !line.contains(QLatin1Char(';')) || TextFile::hasControl(line))
+        if (code.isEmpty() || !line.contains(QLatin1Char(';')) || TextFile::hasControl(line)) {
+            passOver("kpp.csv", i, line);
             continue;
+        }
         q.bindValue(0, code);
         q.bindValue(1, name);
         ::run(q);
@@ -98,14 +106,18 @@ void ReferenceSync::syncMap(QSqlDatabase db)
                               " NM_MAP = excluded.NM_MAP"));
     for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
         const QStringList f = lines.at(i).split(QLatin1Char(';'));
-        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
+        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i))) {
+            passOver("REF_MAP.csv", i, lines.at(i));
             continue;
+        }
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
         q.bindValue(2, f.at(2).trimmed());
         q.bindValue(3, f.at(1).trimmed());
         q.bindValue(4, f.at(0).trimmed());
         ::run(q);
+        if (q.numRowsAffected() == 0) // its new code held by another old one
+            passOver("REF_MAP.csv", i, lines.at(i));
     }
     tx.commit();
 }
@@ -122,8 +134,10 @@ void ReferenceSync::syncRefJenisPajak(QSqlDatabase db)
                               " ON CONFLICT (KD_JENIS_PAJAK, KD_DOK_SPT) DO UPDATE SET URAIAN = excluded.URAIAN"));
     for (int i = 1; i < lines.size(); ++i) { // line 1 is the header
         const QStringList f = lines.at(i).split(QLatin1Char(';'));
-        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i)))
+        if (f.size() < 3 || f.at(0).trimmed().isEmpty() || TextFile::hasControl(lines.at(i))) {
+            passOver("DS_REF_JENIS_PAJAK.csv", i, lines.at(i));
             continue;
+        }
         q.bindValue(0, f.at(0).trimmed());
         q.bindValue(1, f.at(1).trimmed());
         q.bindValue(2, f.mid(2).join(QLatin1Char(';')).trimmed());

@@ -4,7 +4,8 @@
 // Reference tables that ship with the program (tax offices, the menu table,
 // the old-to-new account codes, the descriptions of the document kinds)
 // are brought up to date from the program folder at every upkeep. A line
-// without its key, or holding a control character, is passed over.
+// without its key, or holding a control character, is passed over with a note
+// naming its file and number in the program's log (ProgramLog).
 namespace ReferenceSync {
 void run(QSqlDatabase db);
 void syncKpp(QSqlDatabase db);

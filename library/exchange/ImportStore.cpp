@@ -162,11 +162,7 @@ void ImportStore::updateReturn()
     m_payments->headers();
     // The period's sums with every line in, before anything commits: one
     // check for the whole file, never one per line.
-    try {
-        PeriodSums::require(m_pasal, m_npwp, m_masa, m_tahun, m_pembetulan);
-    } catch (const StoredValue::SumTooLarge &e) {
-        throw LibraryError(e.savingText(), e.number());
-    }
+    requireSumsFit();
     const qint16 m = qint16(m_masa), y = qint16(m_tahun), r = qint16(m_pembetulan);
     if (m_pasal == 21) {
         cF113201 ret;
@@ -199,6 +195,15 @@ void ImportStore::updateReturn()
         ret.OpenRecord(m_npwp, m, QString::number(m_tahun), QString::number(m_pembetulan));
         ret.Recalc(1);
         ret.SaveRecord();
+    }
+}
+
+void ImportStore::requireSumsFit()
+{
+    try {
+        PeriodSums::require(m_pasal, m_npwp, m_masa, m_tahun, m_pembetulan);
+    } catch (const StoredValue::SumTooLarge &e) {
+        throw LibraryError(e.savingText(), e.number());
     }
 }
 

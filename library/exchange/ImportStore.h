@@ -28,6 +28,9 @@ public:
     void row(const QStringList &fields);
     // The family's return of the period brought up to date.
     void updateReturn();
+    // Refuses, naming it, a sum of the period that passes fifteen digits with
+    // the lines stored so far (within the import's transaction).
+    void requireSumsFit();
     void commit();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/DuplicateRowError.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
@@ -487,7 +488,13 @@ void cImporRArIvad::ImporBaris(const QStringList &fields)
 {
     if (!m_store)
         throw LibraryError(QStringLiteral("Impor Belum Dimulai"));
-    m_store->row(fields);
+    try {
+        m_store->row(fields);
+    } catch (const TotalsGuardError &) {
+        // A total stopped at its guard: the period's sum named as it stands.
+        m_store->requireSumsFit();
+        throw;
+    }
 }
 
 void cImporRArIvad::UpdDaftarSPT()

@@ -1,5 +1,6 @@
 #include "library/exchange/cImporSSPPBK.h"
 
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateBulkStore.h"
@@ -162,8 +163,8 @@ void cImporSSPPBK::ImporBaris(const QStringList &fields, const QString &npwp, in
                 period.nextKey = cSSP().NewTableKey(article, n, PaymentPeriod::text(masa, tahun), f(6), f(7), f(4));
             key = period.nextKey++;
         }
-        b.store.add(b.ssp, {article, n, masa, tahun, period.revision, f(6), ntpp, f(7), d.toString(Qt::ISODate), key,
-                            rupiah(f(5)), family->kdJenisPajak});
+        add(b.ssp, {article, n, masa, tahun, period.revision, f(6), ntpp, f(7), d.toString(Qt::ISODate), key,
+                    rupiah(f(5)), family->kdJenisPajak});
         return;
     }
 
@@ -192,7 +193,18 @@ void cImporSSPPBK::ImporBaris(const QStringList &fields, const QString &npwp, in
         else
             values << value;
     }
-    b.store.add(b.pbk, values);
+    add(b.pbk, values);
+}
+
+void cImporSSPPBK::add(int table, const QVariantList &values)
+{
+    try {
+        m_batch->store.add(table, values);
+    } catch (const TotalsGuardError &) {
+        // A total stopped at its guard: the period's sum named as it stands.
+        requireSumsFit();
+        throw;
+    }
 }
 
 void cImporSSPPBK::update(int pasal, const QString &npwp, int masa, int tahun)
@@ -203,13 +215,18 @@ void cImporSSPPBK::update(int pasal, const QString &npwp, int masa, int tahun)
                        qint16(PaymentPeriod::currentRevision(n, f, masa, tahun)));
     if (m_batch) {
         // The sums the lines brought still fit their cells, or nothing is stored.
-        for (const auto &[key, period] : m_batch->periods) {
-            const auto &[npwpOf, pasalOf, masaOf, tahunOf] = key;
-            PaymentTotals::requireSspFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
-            PaymentTotals::requirePbkFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
-        }
+        requireSumsFit();
         m_batch->store.commit();
         m_batch.reset();
+    }
+}
+
+void cImporSSPPBK::requireSumsFit() const
+{
+    for (const auto &[key, period] : m_batch->periods) {
+        const auto &[npwpOf, pasalOf, masaOf, tahunOf] = key;
+        PaymentTotals::requireSspFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
+        PaymentTotals::requirePbkFits(npwpOf, pasalOf, masaOf, tahunOf, period.revision);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,11 @@ public:
 
 private:
     void update(int pasal, const QString &npwp, int masa, int tahun);
+    // One row into the batch's table.
+    void add(int table, const QVariantList &values);
+    // Refuses, naming it, an SSP or PBK sum of a period the lines reached
+    // that passes fifteen digits (within the batch's transaction).
+    void requireSumsFit() const;
     struct Batch;
     std::unique_ptr<Batch> m_batch;
 };

@@ -15,6 +15,7 @@
 #include "common/WindowRegistry.h"
 #include "library/core/DataSource.h"
 #include "library/core/ProgramFolder.h"
+#include "library/core/ProgramLog.h"
 #include "library/core/TextFile.h"
 #include "library/core/cDataGateway.h"
 #include "profile/Register.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -365,8 +367,8 @@ private slots:
         QTest::newRow("account codes, bad last line")
             << "REF_SSP_NEW.csv"
             << "0111;100;199;Pasal tak dikenal"
-            << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
-               "Silahkan Hubungi Admin Anda.";
+            << "Referensi Kode Map SSP Baru Belum Ada.\nSilahkan Hubungi Admin Anda.\n"
+               "File REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)";
         QTest::newRow("PER-178 missing")
             << "REF_JASA_PER178_2006.csv" << QString()
             << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
@@ -377,13 +379,13 @@ private slots:
                "Silahkan Hubungi Admin Anda.";
         // A line whose percentage the net-income window would refuse is refused too.
         const QString per70 = QStringLiteral("Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-70/QV/2007 "
-                                             "Belum Ada.\nFile REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 35)\n"
-                                             "Silahkan Hubungi Admin Anda.");
+                                             "Belum Ada.\nSilahkan Hubungi Admin Anda.\n"
+                                             "File REF_JASA_PER70_2007.csv Tidak Valid (Baris Ke: 35)");
         QTest::newRow("account codes, control character")
             << "REF_SSP_NEW.csv"
             << "0111;100;111;PPh\x01 Pasal 21"
-            << "Referensi Kode Map SSP Baru Belum Ada.\nFile REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)\n"
-               "Silahkan Hubungi Admin Anda.";
+            << "Referensi Kode Map SSP Baru Belum Ada.\nSilahkan Hubungi Admin Anda.\n"
+               "File REF_SSP_NEW.csv Tidak Valid (Baris Ke: 63)";
         QTest::newRow("PER-70, control character") << "REF_JASA_PER70_2007.csv"
                                                    << "34;Jasa\x1b baru;30" << per70;
         QTest::newRow("PER-70, bad percentage") << "REF_JASA_PER70_2007.csv"
@@ -401,7 +403,7 @@ private slots:
             << "REF_JASA_PER178_2006.csv"
             << "01;Jasa teknik;0"
             << "Referensi Jasa Yang Sesuai Dengan Peraturan Norvadi No. Per-178/QV/2006 Belum Ada.\n"
-               "File REF_JASA_PER178_2006.csv Tidak Valid (Baris Ke: 20)\nSilahkan Hubungi Admin Anda.";
+               "Silahkan Hubungi Admin Anda.\nFile REF_JASA_PER178_2006.csv Tidak Valid (Baris Ke: 20)";
     }
     void referenceFileFailure()
     {
@@ -459,9 +461,32 @@ private slots:
             f.write(lines);
         }
         setProgramFolder(folder.path());
+        // Where each file's lines were numbered before the lines added.
+        QHash<QString, int> before;
+        for (const auto &[file, lines] : added)
+            before.insert(QString::fromLatin1(file),
+                          int(TextFile::readLines(folder.filePath(QString::fromLatin1(file))).size()) -
+                              int(QByteArray(lines).count('\n')));
+        const qint64 logged = QFileInfo(ProgramLog::path()).size();
         cDataGateway gw;
         gw.DbUpkeep();
         auto rows = [&](const char *sql) { return gw.Scalar(QString::fromLatin1(sql)).toString(); };
+        // Each line passed over is named in the program's log, the blank one not.
+        QFile log(ProgramLog::path());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.seek(std::min(logged, log.size())));
+        const QString notes = QString::fromUtf8(log.readAll());
+        // After the blank line and the good one: the bad lines, the twin code too.
+        QStringList expected;
+        for (const auto &[file, lines] : added) {
+            const QString name = QString::fromLatin1(file);
+            for (int k = 3; k <= (name == QLatin1String("REF_MAP.csv") ? 5 : 4); ++k)
+                expected << TextFile::lineRefusal(name, before.value(name) + k) +
+                                QStringLiteral(", Baris Tersebut Dilewati");
+        }
+        for (const QString &e : expected)
+            QVERIFY2(notes.contains(e), qPrintable(e + QStringLiteral(" not in: ") + notes));
+        QCOMPARE(notes.count(QStringLiteral("Dilewati")), expected.size());
         QCOMPARE(rows("SELECT group_concat(KD_KPP || ':' || NM_KPP) FROM KPP WHERE KD_KPP IN ('997', '998', '999')"),
                  QStringLiteral("998:KPP Baru"));
         QCOMPARE(rows("SELECT group_concat(KD_MAP_LAMA || ':' || NM_MAP) FROM REF_MAP WHERE KD_MAP_LAMA LIKE '999_'"),

@@ -3,6 +3,7 @@
 // stored; up to the limit the lines go in.
 #include "tests/exchange/ImportDb.h"
 #include "tests/exchange/ImportFile.h"
+#include "tests/exchange/ImportFixtures.h"
 #include "tests/support/TestRegistry.h"
 
 #include "library/core/LibraryError.h"
@@ -61,10 +62,10 @@ private slots:
                                             << "Jumlah B33 bukti potong F113301 masa pajak 05/2007 melebihi 15 digit "
                                                "dan tidak dapat disimpan";
         // So many lines that a running total would leave the engine's
-        // integers: the totals' guard refuses before.
+        // integers: the totals' guard stops the store, and the sum it stopped
+        // at is named.
         QTest::newRow("a thousand and one of the largest")
-            << 1001 << QStringList{"999999999999999"}
-            << "Jumlah Dalam Masa Pajak Tersebut Melebihi 15 Digit, Data Tidak Disimpan";
+            << 1001 << QStringList{"999999999999999"} << "bukti potong F113301 masa pajak 05/2007 melebihi 15 digit";
     }
     void sumsAtTheLimit()
     {
@@ -83,6 +84,44 @@ private slots:
         QVERIFY2(why.contains(refusal), qPrintable(why));
         QCOMPARE(count("SELECT COUNT(*) FROM F113301 WHERE NOBUKTI <> 'TempleteKodeNoBukti'"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM F113301_TOTAL"), 0);
+    }
+
+    // Ten thousand lines of each family whose period's sums pass what a total
+    // holds: the guard stops the store, nothing is stored, and the refusal
+    // names the sum and the period, never the engine's words.
+    void aGuardedTotalNamesItsSum_data()
+    {
+        QTest::addColumn<int>("pasal");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Pasal 21") << 21 << "F113301";
+        QTest::newRow("Pasal 22") << 22 << "F113303";
+        QTest::newRow("Pasal 23") << 23 << "F113306";
+        QTest::newRow("Pasal 4 ayat (2)") << 4 << "F113309";
+        QTest::newRow("Pasal 15") << 15 << "F113313";
+    }
+    void aGuardedTotalNamesItsSum()
+    {
+        QFETCH(int, pasal);
+        QFETCH(QString, form);
+        // The form's taxed row a hundred million times over: 10^14 a line.
+        ValidCertificate::Cells cells = ValidCertificate::cells(form);
+        for (auto &[field, value] : cells)
+            if (!value.contains(QLatin1Char(',')) && value.toLongLong() > 100)
+                value += QStringLiteral("00000000");
+        QByteArray body;
+        for (int i = 0; i < 10050; ++i) {
+            QStringList f = ImportFixtures::line(form, {{7, QStringLiteral("BP-%1").arg(i + 1)}});
+            ValidCertificate::setLine(f, cells);
+            body += f.join(QLatin1Char(';')).toLatin1() + "\r\n";
+        }
+        Imported i = loadFile(pasal, body);
+        QCOMPARE(i.load.refusedLines, 0);
+        const QString why = refusalOf(i);
+        QVERIFY2(why.contains(QStringLiteral("masa pajak 05/2007")) &&
+                     why.contains(QStringLiteral("melebihi 15 digit")),
+                 qPrintable(why));
+        QVERIFY2(!why.contains(QStringLiteral("Masa Pajak Tersebut")), qPrintable(why));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NOBUKTI LIKE 'BP-%'").arg(form)), 0);
     }
 
 private:

@@ -323,6 +323,35 @@ private slots:
         QVERIFY(count("SELECT COALESCE(MAX(JumlahPBK), 0) FROM DATPBK_TOTAL") <= 999999999999999LL);
     }
 
+    // So many payments that the period's running total stops at its guard:
+    // nothing stored, the sum named with its period.
+    void aGuardedTotalNamesItsSum_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("SSP") << with(Nihil, 5, "999999999999999") << "Jumlah SSP masa pajak 05/2007 (";
+        QTest::newRow("PBK") << with(Pbk, 5, "999999999999999") << "Jumlah PBK masa pajak 05/2007 (";
+    }
+    void aGuardedTotalNamesItsSum()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        TestDb db;
+        ImportDb::all();
+        const qint64 before = count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK");
+        QStringList lines;
+        for (int i = 0; i < 1001; ++i)
+            lines << (line.startsWith(QLatin1String("PBK")) ? with(line, 3, QStringLiteral("PBK-%1").arg(i)) : line);
+        try {
+            cImporSSPPBK().store(Npwp, 21, 5, 2007, rows(lines));
+            QFAIL("stored past what a total holds");
+        } catch (const LibraryError &e) {
+            QVERIFY2(e.description().contains(reason) && e.description().contains(QStringLiteral("melebihi 15 digit")),
+                     qPrintable(e.description()));
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM DATSSP") + count("SELECT COUNT(*) FROM DATPBK"), before);
+    }
+
     void theCurrentRevisionHoldsThePayments()
     {
         TestDb db;

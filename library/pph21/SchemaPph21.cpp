@@ -1,9 +1,9 @@
 #include "library/pph21/SchemaPph21.h"
 
-#include "library/core/Scaled.h"
 #include "library/core/Schema.h"
 #include "library/documents/CertificateTables.h"
 #include "library/tariffs/TariffRows.h"
+#include "library/tariffs/TariffSeed.h"
 
 #include <QVariantList>
 
@@ -55,12 +55,7 @@ void SchemaPph21::migrate(QSqlDatabase db)
                         " TANGGAL_AWAL TEXT, TANGGAL_AKHIR TEXT)"));
     CertificateTables::createFamilyTables(db, 21);
 
-    for (const TariffRows::Row &r : TariffRows::all())
-        exec(db,
-             QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO,"
-                            " TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (?, ?, ?, ?, ?, ?)"),
-             {r.pasal, r.item, Scaled::text2(r.shippedRate),
-              TariffRows::isKoperasi(r) ? TariffRows::ShippedKoperasiMinimum : 0, r.form, r.keterangan});
+    TariffSeed::all(db);
     QVariantList shipped;
     for (qint64 b : TariffRows::shippedBounds())
         shipped << b;

@@ -8,7 +8,10 @@
 #include "library/core/SchemaCheck.h"
 #include "library/core/SchemaModel.h"
 #include "library/core/SqliteFileCopy.h"
+#include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/tariffs/TariffSeed.h"
+#include "library/tariffs/Tariffs.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -199,6 +202,35 @@ private slots:
         QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM F113317")).toInt(), 0);
         QVERIFY2(Schema::isProgramDatabase(db.dbFile(), &why), qPrintable(why));
         QCOMPARE(indexes(), built);
+    }
+
+    // A form's rate given by its own step to a database made before the
+    // form's rows: each row it lacks comes with its shipped rate, a row the
+    // tariff window saved keeps its rate.
+    void aFormsRateStepGivesAnOlderDatabaseItsRate()
+    {
+        TestDb db;
+        cDataGateway gw;
+        gw.ExecSQL(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE KODE_FORM = 'F113317'"));
+        gw.ExecSQL(
+            QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE KODE_FORM = 'F113316' AND ITEM_PENGHASILAN = 'B24'"));
+        gw.ExecSQL(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = '3.00'"
+                                  " WHERE KODE_FORM = 'F113316' AND ITEM_PENGHASILAN = 'B14'"));
+        QCOMPARE(Tariffs::rate(4, QStringLiteral("F113317"), QStringLiteral("Tarif")), 0LL); // what the form met
+        const int rows = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH")).toInt();
+        for (int twice = 0; twice < 2; ++twice)
+            for (const char *form : {"F113317", "F113316"}) {
+                TransactionGuard tx;
+                TariffSeed::missing(DataSource::connection(), QString::fromLatin1(form));
+                tx.commit();
+            }
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH")).toInt(), rows + 2);
+        QCOMPARE(Tariffs::rate(4, QStringLiteral("F113317"), QStringLiteral("Tarif")), 2000LL);
+        QCOMPARE(Tariffs::rate(4, QStringLiteral("F113316"), QStringLiteral("B24")), 400LL);
+        QCOMPARE(Tariffs::rate(4, QStringLiteral("F113316"), QStringLiteral("B14")), 300LL);
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT KETERANGAN FROM SETTING_TARIF_PPH WHERE KODE_FORM = 'F113317'"))
+                     .toString(),
+                 QStringLiteral("Bunga/Diskonto Obligasi Yang Dijual Di Bursa Efek"));
     }
 };
 

@@ -11,7 +11,10 @@
 // line ends and fields counted, with the same result (the long lines refused
 // by their numbers, nothing valid). A peak of 100 MB or more says MISSED, and
 // so does a count of refused lines other than raw's (each goal says met or
-// MISSED, and a missed one makes the exit code 1).
+// MISSED, and a missed one makes the exit code 1). A file past the largest an
+// import reads (ImportLines::sizeLimit) is refused whole before a line is
+// read: there the goal is that refusal, and the lines are read once more as
+// many as the largest file it reads holds.
 // Usage: bench_import_lines [megabytes] [lines]   (default 600 and 1000000;
 // --small: 60 and 100000)
 #include "bench/BenchStart.h"
@@ -24,6 +27,7 @@
 #include "exchange/frmImporSSPPBK.h"
 #include "exchange/frmImportRArIvad.h"
 #include "library/core/DataSource.h"
+#include "library/core/ImportReader.h"
 #include "library/core/cDataGateway.h"
 #include "library/counterparties/PartnerFile.h"
 #include "library/exchange/CekBarisSSPPBK.h"
@@ -35,6 +39,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -308,22 +313,34 @@ int main(int argc, char **argv)
         {Shape::LongLine, "one line of the import's fields"},
         {Shape::NoLineEnd, "no line end at all"},
         {Shape::ManyLines, std::to_string(lines) + " lines, each one byte over the longest"}};
+    const auto run = [&](const Kind &k, Shape shape, qint64 n) {
+        const QString path = writeFile(bench.dir.filePath(QStringLiteral("wrong.csv")), k, shape, megabytes, n);
+        const bool whole = QFileInfo(path).size() > ImportLines::sizeLimit();
+        const Child ours = runChild(QStringLiteral("window"), k, bench.file, path);
+        const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
+        QFile::remove(path);
+        const bool said =
+            whole ? ours.said.find("Terlalu Besar Untuk Diimpor") != std::string::npos : ours.refused == raw.refused;
+        const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb && said;
+        ok = ok && ours.ran && raw.ran;
+        std::printf("  %-15s peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB, %s: %s); "
+                    "load %.0f ms, raw %.0f ms, x%.2f\n",
+                    k.name, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0, PeakGoalMb,
+                    whole ? "the file refused whole" : "every refused line counted", BenchFigures::verdict(met),
+                    ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
+        std::printf("  %-15s %lld lines: valid %lld, refused %lld (raw %lld): %s | raw: %s\n", "", n, ours.valid,
+                    ours.refused, raw.refused, ours.said.c_str(), raw.said.c_str());
+        std::fflush(stdout);
+    };
     for (const auto &[shape, title] : shapes) {
         std::printf("\n==== %s\n", title.c_str());
         for (const Kind &k : Kinds) {
-            const QString path = writeFile(bench.dir.filePath(QStringLiteral("wrong.csv")), k, shape, megabytes, lines);
-            const Child ours = runChild(QStringLiteral("window"), k, bench.file, path);
-            const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
-            QFile::remove(path);
-            const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb && ours.refused == raw.refused;
-            ok = ok && ours.ran && raw.ran;
-            std::printf("  %-15s peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB, every refused line counted: %s); "
-                        "load %.0f ms, raw %.0f ms, x%.2f\n",
-                        k.name, ours.peakMb, raw.peakMb, raw.peakMb > 0 ? ours.peakMb / raw.peakMb : 0, PeakGoalMb,
-                        BenchFigures::verdict(met), ours.ms, raw.ms, raw.ms > 0 ? ours.ms / raw.ms : 0);
-            std::printf("  %-15s valid %lld, refused %lld (raw %lld): %s | raw: %s\n", "", ours.valid, ours.refused,
-                        raw.refused, ours.said.c_str(), raw.said.c_str());
-            std::fflush(stdout);
+            run(k, shape, lines);
+            // As many as the largest file the import reads holds, where the
+            // lines asked for are past it.
+            const qint64 fit = (ImportLines::sizeLimit() - (qint64(1) << 10)) / (limitOf(k) + 3);
+            if (shape == Shape::ManyLines && lines > fit)
+                run(k, shape, fit);
         }
     }
     return BenchFigures::exitCode(ok ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "common/KeyRules.h"
 #include "common/PrintService.h"
 #include "common/ProgressService.h"
 #include "common/ScreenFrames.h"
@@ -18,6 +19,7 @@ int runApplication(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("SPTZuzoPPh"));
     StandardTexts::install();
     ScreenFrames::install();
+    KeyRules::install();
     registerAllWindows();
     installPrintService();
     installProgressService();

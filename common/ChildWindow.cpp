@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/DateBoxes.h"
 #include "common/HelpKeys.h"
+#include "common/KeyRules.h"
 #include "common/MainWindowHost.h"
 #include "common/ReadOnlyBoxes.h"
 #include "common/ScreenFrames.h"
@@ -129,6 +130,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     WindowKeys::install();
     StandardTexts::install();
     DateBoxes::install();
+    KeyRules::install();
     HelpKeys::install();
     ReadOnlyBoxes::install();
     ScreenFrames::install();

@@ -1,6 +1,10 @@
 #include "common/KeyRules.h"
 
+#include "library/core/PlainText.h"
+
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,13 +23,18 @@ bool droppedByPaymentText(QChar c)
     return (u >= 33 && u <= 44) || (u >= 58 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 127);
 }
 
+bool hasControl(const QString &text)
+{
+    return PlainText::hasControl(text);
+}
+
 QString filtered(const QString &text, int rules)
 {
     if (rules & KeyRules::BlockAll)
         return QString();
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (const QChar c : hasControl(text) ? KeyRules::withoutControls(text) : text) {
         if ((rules & KeyRules::DigitsOnly) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             continue;
         if ((rules & KeyRules::NoForbidden) && Forbidden.contains(c))
@@ -98,6 +107,16 @@ protected:
         }
         if (!m_edit)
             return false;
+        if (k->matches(QKeySequence::Paste) && !m_edit->inputMask().isEmpty() && !m_edit->isReadOnly() &&
+            !(m_rules & KeyRules::BlockAll)) {
+            // A mask stops taking the pasted text at a control character;
+            // it gets the text without them.
+            const QString clip = QApplication::clipboard()->text();
+            if (!hasControl(clip))
+                return false;
+            m_edit->insert(KeyRules::withoutControls(clip));
+            return true;
+        }
         if ((m_rules & KeyRules::BlockAll) && (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete))
             return true;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !isPrintable(k->text()))
@@ -119,6 +138,12 @@ private:
             restore(m_before, m_edit->cursorPosition());
             return;
         }
+        if (m_edit->text() != after) {
+            // Another handler of the box has put its own text in already.
+            if (hasControl(m_edit->text()))
+                keepWithoutControls(m_edit->text(), m_edit->cursorPosition());
+            return;
+        }
         const QString &before = m_before;
         qsizetype head = 0;
         while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
@@ -129,9 +154,18 @@ private:
             ++tail;
         const QString inserted = after.mid(head, after.size() - head - tail);
         const QString allowed = filtered(inserted, m_rules);
-        if (allowed == inserted)
-            return;
-        restore(after.left(head) + allowed + after.right(tail), int(head + allowed.size()));
+        const QString text = after.left(head) + allowed + after.right(tail);
+        const int cursor = int(head + allowed.size());
+        if (hasControl(text))
+            keepWithoutControls(text, cursor); // what the box held before goes too
+        else if (allowed != inserted)
+            restore(text, cursor);
+    }
+
+    void keepWithoutControls(const QString &text, int cursor)
+    {
+        const QString left = KeyRules::withoutControls(text.left(cursor));
+        restore(left + KeyRules::withoutControls(text.mid(cursor)), int(left.size()));
     }
 
     void restore(const QString &text, int cursor)
@@ -172,4 +206,50 @@ void KeyRules::enterAsTab(QWidget *widget)
 QString KeyRules::forbiddenCharacters()
 {
     return Forbidden;
+}
+
+QString KeyRules::withoutControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (!PlainText::isControl(u))
+            out += text.at(i);
+        else if (u == u'\t' || u == u'\n' || u == u'\r')
+            out += QLatin1Char(' ');
+        if (u == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i; // CR LF: one line break
+    }
+    return out;
+}
+
+namespace {
+// Gives every line edit without rules of its own the control characters'
+// filter when it is first shown; a date box's editor is the date box's own.
+class ControlGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && !qobject_cast<QAbstractSpinBox *>(edit->parent()) && !filterOf(edit))
+            new RuleFilter(edit, KeyRules::None);
+        return false;
+    }
+};
+} // namespace
+
+void KeyRules::install()
+{
+    static ControlGuard *guard = nullptr;
+    if (guard)
+        return;
+    guard = new ControlGuard(qApp);
+    qApp->installEventFilter(guard);
 }

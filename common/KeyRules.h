@@ -6,6 +6,13 @@ class QWidget;
 
 // Key rules as reusable filters on line edits; they cover pasted text as well
 // as typed keys.
+//
+// No box keeps a control character: text pasted, dropped or put in through
+// the context menu into any line edit (a plain box, an NPWP's masked box, a
+// grid's cell, a combo box's) loses them as it arrives, each tab and line
+// break becoming one blank, and an edit takes out those a box held before (a
+// text stored by an older program). A line edit without rules of its own gets
+// this when it is first shown (install()).
 namespace KeyRules {
 enum Rule {
     None = 0,
@@ -27,4 +34,10 @@ void apply(QLineEdit *edit, int rules, int maxLength = 0);
 // rules it has.
 void enterAsTab(QWidget *widget);
 QString forbiddenCharacters(); // ";'*{}"
+// The text as a box keeps it: each line break (CR LF, CR or LF) and tab one
+// blank, every other control character (C0, DEL and C1) dropped.
+QString withoutControls(const QString &text);
+// Starts keeping control characters out of every line edit (once; every
+// child window asks for it, and so does the start of the program).
+void install();
 } // namespace KeyRules

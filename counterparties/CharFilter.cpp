@@ -1,5 +1,7 @@
 #include "counterparties/CharFilter.h"
 
+#include "common/KeyRules.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,7 +60,7 @@ QString CharFilter::filtered(const QString &text, const QString &dropped, bool u
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text)
+    for (const QChar c : KeyRules::withoutControls(text))
         if (!dropped.contains(c))
             out += c;
     return upper ? out.toUpper() : out;

@@ -5,7 +5,7 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The character sets the counterparty windows' boxes take, applied to typed and
-// pasted text alike.
+// pasted text alike; a control character never stays (KeyRules::withoutControls).
 namespace CharFilter {
 // Dropped by the register's text rule, the quick add and the SKB number:
 // ! " # $ % ' * + : ; < = > ? @ [ \ ] ^ _ ` ~ and DEL.
@@ -21,7 +21,7 @@ void text(QLineEdit *edit, const QString &dropped, int maxLength);
 // A line edit that takes only the given characters (digits and the extra ones).
 void digits(QLineEdit *edit, const QString &extra, int maxLength);
 // A several-line box (address): the text rule, a length limit, and Enter ignored:
-// it adds no line and does not move. Pasted line breaks stay until the value is
-// stored on one line.
+// it adds no line and does not move. A pasted line break becomes a blank, as
+// the value is stored on one line.
 void address(QPlainTextEdit *edit, const QString &dropped, int maxLength);
 } // namespace CharFilter

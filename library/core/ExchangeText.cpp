@@ -1,6 +1,8 @@
 #include "library/core/ExchangeText.h"
 
 #include "library/core/Ansi.h"
+#include "library/core/ImportReader.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 
 #include <QDate>
@@ -79,13 +81,87 @@ QByteArray ExchangeText::line(const QStringList &fields)
     return out;
 }
 
+namespace {
+// How the lines are written on this thread: the report file's code page, an
+// export's first round in the same code page, or an export's UTF-8.
+enum class Mode { ReportFile, CodePageExport, Utf8 };
+thread_local Mode g_mode = Mode::ReportFile;
+
+// The code page's round of an export cannot hold the file as it is.
+struct Utf8Needed
+{
+};
+
+[[noreturn]] void refuseControl(char16_t c, const QString &text)
+{
+    throw ExchangeText::Unwritable(ExchangeText::Unwritable::Fault::Control, PlainText::nameOf(c), text);
+}
+} // namespace
+
+ExchangeText::Unwritable::Unwritable(Fault fault, const QString &character, const QString &text)
+    : LibraryError(describe(fault, character, text, QString())), m_fault(fault), m_character(character), m_text(text)
+{
+}
+
+QString ExchangeText::Unwritable::describe(Fault fault, const QString &character, const QString &text,
+                                           const QString &row)
+{
+    const QString what = row.isEmpty() ? QStringLiteral("Teks \"%1\"").arg(quoted(text))
+                                       : QStringLiteral("%1 (\"%2\")").arg(row, quoted(text));
+    if (fault == Fault::Control)
+        return QStringLiteral("%1 Berisi Karakter Kontrol (%2), File Tidak Ditulis; Ketik Ulang Isinya Pada "
+                              "Dokumennya")
+            .arg(what, character);
+    return QStringLiteral("%1 Berisi Karakter \"%2\" Yang Tidak Ada Pada Kode Windows-1252, File Tidak Ditulis; "
+                          "Ganti Karakter Tersebut Pada Dokumennya")
+        .arg(what, character);
+}
+
+LibraryError ExchangeText::Unwritable::about(const QString &row) const
+{
+    return LibraryError(describe(m_fault, m_character, m_text, row));
+}
+
+QString ExchangeText::Unwritable::quoted(const QString &text)
+{
+    QString t = text;
+    for (QChar &c : t)
+        if (PlainText::isControl(c.unicode()))
+            c = QLatin1Char(' ');
+    t = t.simplified();
+    if (t.size() > 40)
+        t = t.left(40) + QStringLiteral("...");
+    return t;
+}
+
 void ExchangeText::appendAnsi(QByteArray &out, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            out.append(char(c.unicode()));
-        else
-            out.append(Ansi::encode(QString(c)));
+    const auto *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (PlainText::isControl(u))
+            refuseControl(u, text);
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        if (g_mode == Mode::Utf8) {
+            const QStringView rest(p + i, n - i);
+            if (const qsizetype at = PlainText::firstControl(rest); at >= 0)
+                refuseControl(rest[at].unicode(), text);
+            out.append(rest.toUtf8());
+            return;
+        }
+        const char b = Ansi::byteOf(u);
+        if (b != '?') {
+            out.append(b);
+            continue;
+        }
+        if (g_mode == Mode::CodePageExport)
+            throw Utf8Needed{};
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]);
+        throw Unwritable(Unwritable::Fault::NotInCodePage, QStringView(p + i, pair ? 2 : 1).toString(), text);
     }
 }
 
@@ -94,7 +170,11 @@ void ExchangeText::appendLine(QByteArray &out, const QStringList &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i)
             out.append(';');
-        appendAnsi(out, fields.at(i));
+        try {
+            appendAnsi(out, fields.at(i));
+        } catch (const Unwritable &e) {
+            throw e.about(QStringLiteral("Data %1").arg(Unwritable::quoted(fields.first())));
+        }
     }
     out.append("\r\n", 2);
 }
@@ -162,12 +242,15 @@ template <class Out> void textInto(Out &out, QByteArrayView v)
         ++from;
     while (to > from && blank(v.at(to - 1)))
         --to;
-    // Plain runs at once; a line break becomes a space, a separator a comma.
+    // Plain runs at once; a line break becomes a space, a separator a comma,
+    // any other control character is refused.
     qsizetype run = from;
     for (qsizetype i = from; i < to; ++i) {
         const char c = v.at(i);
-        if (c != '\r' && c != '\n' && c != ';')
+        if (uchar(c) >= 0x20 && c != ';' && c != 0x7F)
             continue;
+        if (c != '\r' && c != '\n' && c != ';')
+            refuseControl(char16_t(uchar(c)), QString::fromUtf8(v));
         put(out, v.sliced(run, i - run));
         put(out, c == ';' ? ',' : ' ');
         if (c == '\r' && i + 1 < to && v.at(i + 1) == '\n')
@@ -251,4 +334,45 @@ void ExchangeText::appendRate(QByteArray &out, QByteArrayView v, int places)
 void ExchangeText::appendRate(std::string &out, QByteArrayView v, int places)
 {
     rateInto(out, v, places);
+}
+
+QByteArray ExchangeText::ExportRound::opening() const
+{
+    return m_utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+}
+
+void ExchangeText::ExportRound::check(QByteArrayView lines) const
+{
+    if (m_utf8)
+        return;
+    for (qsizetype at = 0; at < lines.size();) {
+        qsizetype end = lines.indexOf('\n', at);
+        if (end < 0)
+            end = lines.size();
+        QByteArrayView line = lines.sliced(at, end - at);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (ImportLines::readsAsUtf8(line))
+            throw Utf8Needed{};
+        at = end + 1;
+    }
+}
+
+void ExchangeText::writeExport(const std::function<void(const ExportRound &)> &round)
+{
+    struct Restore
+    {
+        Mode before = g_mode;
+        ~Restore() { g_mode = before; }
+    } restore;
+    ExportRound r;
+    g_mode = Mode::CodePageExport;
+    try {
+        round(r);
+        return;
+    } catch (const Utf8Needed &) {
+    }
+    r.m_utf8 = true;
+    g_mode = Mode::Utf8;
+    round(r);
 }

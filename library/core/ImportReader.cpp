@@ -156,17 +156,50 @@ bool anyControl(const char *p, qsizetype n)
     return false;
 }
 
+// The column (from 1) of the first field that holds a tab inside its text,
+// 0 for none: a tab among the blanks around a field is cut off with them, one
+// inside would be kept with the text, which no text of the program holds.
+template <typename Char> int innerTabColumn(const Char *p, qsizetype n)
+{
+    const auto at = [p](qsizetype i) { return char16_t(std::make_unsigned_t<Char>(p[i])); };
+    int column = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && at(i) != u';')
+            continue;
+        qsizetype b = start, e = i;
+        while (b < e && QChar::isSpace(at(b)))
+            ++b;
+        while (e > b && QChar::isSpace(at(e - 1)))
+            --e;
+        for (qsizetype k = b; k < e; ++k)
+            if (at(k) == u'\t')
+                return column;
+        ++column;
+        start = i + 1;
+    }
+    return 0;
+}
+
 template <typename Char> QString controlRefusal(int number, const Char *p, qsizetype n)
 {
-    int column = 1;
-    for (qsizetype i = 0; i < n; ++i) {
+    // The first field that holds a control character, or a tab inside its text.
+    int column = 0;
+    for (qsizetype i = 0, field = 1; i < n; ++i) {
         const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));
-        if (u == u';')
-            ++column;
-        else if (isControl(u))
-            return QStringLiteral("Baris %1 Kolom %2 Berisi Karakter Kontrol; ").arg(number).arg(column);
+        if (u == u';') {
+            ++field;
+        } else if (isControl(u)) {
+            column = int(field);
+            break;
+        }
     }
-    return QString();
+    const int tab = innerTabColumn(p, n);
+    if (tab > 0 && (column == 0 || tab < column))
+        column = tab;
+    if (column == 0)
+        return QString();
+    return QStringLiteral("Baris %1 Kolom %2 Berisi Karakter Kontrol; ").arg(number).arg(column);
 }
 
 // The file refused or not opened (53), or not read to its end (57).
@@ -195,6 +228,15 @@ qsizetype ImportLines::longestLine(const std::vector<qsizetype> &textWidths)
     for (const qsizetype w : textWidths)
         bytes += std::max(w, OtherWidth) * BytesPerCharacter + Blanks;
     return bytes;
+}
+
+bool ImportLines::readsAsUtf8(QByteArrayView line)
+{
+    if (!anyHigh(line.data(), line.size()))
+        return false;
+    Utf8Check utf8;
+    utf8.feed(reinterpret_cast<const uchar *>(line.data()), reinterpret_cast<const uchar *>(line.data() + line.size()));
+    return utf8.valid();
 }
 
 ImportLines::Reader::Reader(const QString &path) : m_name(path)
@@ -449,15 +491,17 @@ template <typename Char> void ImportLines::Reader::blankAndCheck(Char *p, qsizet
         m_control = false;
         return;
     }
-    bool control = false;
+    bool control = false, tab = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = char16_t(std::make_unsigned_t<Char>(p[i]));
         if (u == u'\r')
             p[i] = Char(' ');
         else if (isControl(u))
             control = true;
+        else
+            tab = tab || u == u'\t';
     }
-    m_control = control;
+    m_control = control || (tab && innerTabColumn(p, n) > 0);
 }
 
 // The line of the buffer's bytes [begin, end), its line end cut off.

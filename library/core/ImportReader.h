@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,12 @@ void setSizeLimit(qint64 bytes);
 // with the blanks a person leaves around it, so a valid line padded so is
 // never longer.
 qsizetype longestLine(const std::vector<qsizetype> &textWidths);
+
+// Whether a line of a file that is not all ASCII (its bytes, the line end cut
+// off) is read as UTF-8: it holds a byte past ASCII and is valid UTF-8. Any
+// other such line is read in the code page, so that a file the program writes
+// in the code page reads back as written only where this is false.
+bool readsAsUtf8(QByteArrayView line);
 
 // An import file read line after line, never held whole: the counterparty,
 // certificate and SSP/PBK imports all read through here, so that each sees
@@ -93,7 +100,8 @@ public:
     QLatin1StringView asciiLine() const { return m_bytes; }
     QStringView textLine() const { return QStringView(m_text.constData(), m_textSize); }
     // Empty, or why the line cannot be taken: a field holds a control
-    // character other than the tab ("Baris 3 Kolom 2 Berisi Karakter Kontrol; ").
+    // character, or a tab inside its text (tabs among the blanks around a
+    // field are cut off with them): "Baris 3 Kolom 2 Berisi Karakter Kontrol; ".
     bool hasControl() const { return m_control; }
     QString refusal() const;
     // The line is longer than the limit: it was passed over, its text reads as

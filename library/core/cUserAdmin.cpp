@@ -3,6 +3,7 @@
 #include "library/core/Clock.h"
 #include "library/core/LibraryError.h"
 #include "library/core/PasswordHash.h"
+#include "library/core/PlainText.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 
@@ -38,10 +39,25 @@ Recordset cUserAdmin::GetUser(const QString &kdGroup, QString &uname)
         {uname.trimmed()});
 }
 
+namespace {
+// A user's texts, refused before anything is written when one holds a
+// control character.
+void requirePlain(const QString &uname, const QString &nip, const QString &nama, const QString &alamat,
+                  const QString &kota)
+{
+    PlainText::require(uname, QStringLiteral("UNAME"));
+    PlainText::require(nip, QStringLiteral("NIP_USER"));
+    PlainText::require(nama, QStringLiteral("NM_USER"));
+    PlainText::require(alamat, QStringLiteral("Alamat"));
+    PlainText::require(kota, QStringLiteral("Kota"));
+}
+} // namespace
+
 void cUserAdmin::AddUser(const QString &uname, const QString &upwd, const QString &kdGroup, const QString &nip,
                          const QString &nama, const QString &alamat, const QString &kota, const QString &tglInput,
                          const QString &uaktif)
 {
+    requirePlain(uname.trimmed(), nip, nama, alamat, kota);
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("INSERT INTO tUserRArIvad (UNAME, UPWD, KDGROUP, NIP_USER, NM_USER, Alamat, Kota,"
@@ -80,6 +96,7 @@ void cUserAdmin::UpdateUser(const QString &uname, const QString &upwd, const QSt
                             const QString &uaktif, const QString &namaLama)
 {
     Q_UNUSED(tglInput); // the date stays the one the account was made on
+    requirePlain(uname.trimmed(), nip, nama, alamat, kota);
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     gw.ExecSQL(QStringLiteral("UPDATE tUserRArIvad SET UNAME = ?, UPWD = ?, KDGROUP = ?, NIP_USER = ?,"
@@ -96,6 +113,7 @@ void cUserAdmin::UpdateUser(const QString &uname, const QString &upwd, const QSt
 
 void cUserAdmin::UpdateGroup(const QString &namaLama, const QString &namaBaru)
 {
+    PlainText::require(namaBaru.trimmed(), QStringLiteral("URAIAN"));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("UPDATE tGroupsRArIvad SET URAIAN = ? WHERE URAIAN = ?"),
                {namaBaru.trimmed(), namaLama.trimmed()});
@@ -105,6 +123,7 @@ void cUserAdmin::UpdateGroup(const QString &namaLama, const QString &namaBaru)
 
 void cUserAdmin::AddGroup(const QString &groupName)
 {
+    PlainText::require(groupName.trimmed(), QStringLiteral("URAIAN"));
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     const int count = gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsRArIvad")).toInt();

@@ -2,6 +2,7 @@
 
 #include "library/core/Decimal.h"
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
@@ -27,6 +28,7 @@ void KomoditiMigas::save(const QString &name, const QString &rate, bool edit, co
     const QString n = name.trimmed();
     if (n.isEmpty())
         throw LibraryError(QStringLiteral("Nama Komoditi Harus Diisi"));
+    PlainText::require(n, QStringLiteral("NAMA_KOMODITI"));
     bool ok = false;
     const qint64 hundredths = parseRate(rate, &ok);
     if (!ok || hundredths <= 0 || hundredths >= 10000)

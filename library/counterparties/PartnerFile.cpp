@@ -1,6 +1,7 @@
 #include "library/counterparties/PartnerFile.h"
 
 #include "library/core/Ansi.h"
+#include "library/core/ExchangeText.h"
 #include "library/core/ImportLines.h"
 #include "library/core/ImportReader.h"
 #include "library/core/LibraryError.h"
@@ -9,42 +10,33 @@
 namespace {
 constexpr int FieldCount = 8;
 
-// A value appended to a line in the ANSI code page: a line break (CR LF, CR or
-// LF) becomes one space, and a ";" (which would split the line) a ",".
-void appendField(QByteArray &out, const QString &value)
+// A value appended to a line in the file's encoding: a line break (CR LF, CR
+// or LF) becomes one space, and a ";" (which would split the line) a ",". A
+// value the file cannot hold is refused naming its column and counterparty.
+void appendField(QByteArray &out, const QString &value, const Partner &p, int column)
 {
-    const auto *p = reinterpret_cast<const char16_t *>(value.utf16());
-    const qsizetype n = value.size(), start = out.size();
-    out.resize(start + n); // one byte per unit at most
-    char *d = out.data() + start;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c >= 0x80) {
-            *d++ = Ansi::byteOf(c);
-        } else if (c == u';') {
-            *d++ = ',';
-        } else if (c == u'\r' || c == u'\n') {
-            *d++ = ' ';
-            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
-                ++i;
-        } else {
-            *d++ = char(c);
-        }
+    try {
+        ExchangeText::appendAnsi(out, ExchangeText::clean(value));
+    } catch (const ExchangeText::Unwritable &e) {
+        throw e.about(QStringLiteral("Kolom %1, NPWP %2")
+                          .arg(PartnerFile::header().section(QLatin1Char(';'), column, column),
+                               ExchangeText::Unwritable::quoted(p.npwp)));
     }
-    out.resize(d - out.constData());
 }
 
 void appendLine(QByteArray &out, const Partner &p)
 {
+    int column = 0;
     for (const QString *v : {&p.npwp, &p.nama, &p.kodeFaktur}) {
-        appendField(out, *v);
+        appendField(out, *v, p, column++);
         out.append(';');
     }
     if (p.jenis != 0)
         out.append(QByteArray::number(p.jenis));
+    ++column;
     for (const QString *v : {&p.alamat, &p.kodePos, &p.telepon, &p.merek}) {
         out.append(';');
-        appendField(out, *v);
+        appendField(out, *v, p, column++);
     }
     out.append("\r\n", 2);
 }
@@ -66,21 +58,25 @@ QString PartnerFile::line(const Partner &p)
 
 void PartnerFile::write(const QString &path, const std::vector<Partner> &rows, const std::function<void(int)> &progress)
 {
-    SafeWrite f(path);
-    QByteArray out = Ansi::encode(header()) + "\r\n";
-    int n = 0;
-    for (const Partner &p : rows) {
-        appendLine(out, p);
-        if (out.size() > (1 << 20)) {
-            f.write(out);
-            out.resize(0);
+    ExchangeText::writeExport([&](const ExchangeText::ExportRound &round) {
+        SafeWrite f(path);
+        QByteArray out = round.opening() + Ansi::encode(header()) + "\r\n";
+        int n = 0;
+        for (const Partner &p : rows) {
+            appendLine(out, p);
+            if (out.size() > (1 << 20)) {
+                round.check(out);
+                f.write(out);
+                out.resize(0);
+            }
+            ++n;
+            if (progress)
+                progress(n);
         }
-        ++n;
-        if (progress)
-            progress(n);
-    }
-    f.write(out);
-    f.commit();
+        round.check(out);
+        f.write(out);
+        f.commit();
+    });
 }
 
 qsizetype PartnerFile::longestLine()

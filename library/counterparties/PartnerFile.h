@@ -8,7 +8,9 @@
 
 // The counterparty file: ANSI text, CR LF after every line, the header line, then
 // one line of eight ";"-separated fields per counterparty (NPWP, name, invoice
-// code, kind, address, postcode, phone, trade name), without quoting.
+// code, kind, address, postcode, phone, trade name), without quoting. A table
+// whose texts the code page cannot carry back as they are is written in UTF-8
+// after a byte-order mark instead (ExchangeText::writeExport).
 namespace PartnerFile {
 QString header();
 // A counterparty's line as the file holds it, without its CR LF, in the

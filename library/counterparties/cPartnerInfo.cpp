@@ -5,6 +5,7 @@
 #include "library/core/Digits.h"
 #include "library/core/DuplicateRowError.h"
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/SharedTexts.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
@@ -26,9 +27,14 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &params)
     return q;
 }
 
+// The row's values, refused before anything is stored when a text holds a
+// control character.
 QVariantList values(const Partner &p)
 {
-    return {p.npwp, p.nama, p.kodeFaktur, p.jenis, p.alamat, p.kodePos, p.telepon, p.merek};
+    const QVariantList v = {p.npwp, p.nama, p.kodeFaktur, p.jenis, p.alamat, p.kodePos, p.telepon, p.merek};
+    for (qsizetype i = 0; i < v.size(); ++i)
+        PlainText::require(v.at(i), cPartnerInfo::columns().at(i));
+    return v;
 }
 
 // LIKE text that matches the typed text literally, anywhere in the value.

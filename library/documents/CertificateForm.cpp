@@ -2,6 +2,7 @@
 
 #include "library/core/LibraryError.h"
 #include "library/core/NumberRefusals.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 
 #include <QDate>
@@ -187,6 +188,7 @@ QVariant Fields::accept(const FieldDef &f, const QVariant &value)
             refuse(f, QStringLiteral("lebih dari %1 karakter").arg(f.max));
         if (f.key && t.trimmed().isEmpty())
             refuse(f, QStringLiteral("tidak boleh kosong"));
+        PlainText::require(t, f.name);
         return QVariant(t);
     }
     case FieldKind::Digits: {

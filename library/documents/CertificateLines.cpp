@@ -206,18 +206,19 @@ int CertificateLine::append(QByteArray &out, const QString &npwp, int masa, int 
                     throw damaged(p, StoredValue::Fault::Null);
                 continue; // Null: empty
             }
-            switch (p.kind) {
-            case Kind::Text:
-                ExchangeText::appendText(line, c.text);
+            if (asText) {
+                try {
+                    if (p.kind == Kind::Text)
+                        ExchangeText::appendText(line, c.text);
+                    else if (p.kind == Kind::Rate)
+                        ExchangeText::appendRate(line, c.text, p.places);
+                    else
+                        ExchangeText::appendDate(line, c.text);
+                } catch (const ExchangeText::Unwritable &e) {
+                    throw e.about(QStringLiteral("Kolom %1 Bukti Potong %2 Nomor %3")
+                                      .arg(p.name, form->kdForm, ExchangeText::Unwritable::quoted(r.text(number))));
+                }
                 continue;
-            case Kind::Rate:
-                ExchangeText::appendRate(line, c.text, p.places);
-                continue;
-            case Kind::Date:
-                ExchangeText::appendDate(line, c.text);
-                continue;
-            default:
-                break;
             }
             if (c.stored != SqliteRows::Stored::Integer)
                 throw damaged(p, StoredValue::Fault::NotAmount);

@@ -6,6 +6,7 @@
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
 #include "library/core/NumberRefusals.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 #include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
@@ -161,6 +162,7 @@ void ReturnRecord::set(const QString &column, const QVariant &value)
                     throw LibraryError(NumberRefusals::notNumber());
                 requireFits(c.column, v);
             }
+            PlainText::require(value, c.column); // a text cell's, before it is kept
             m_values.insert(c.column.toUpper(), value);
             return;
         }

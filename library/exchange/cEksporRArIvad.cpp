@@ -77,7 +77,11 @@ QByteArray cEksporRArIvad::content(const QString &npwp, int pasal, const QString
                                    qint16 pembetulan, const QString &jnsWP)
 {
     QByteArray out;
-    appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
+    ExchangeText::writeExport([&](const ExchangeText::ExportRound &round) {
+        out = round.opening();
+        appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
+        round.check(out);
+    });
     return out;
 }
 
@@ -90,11 +94,17 @@ void cEksporRArIvad::EksporData(const QString &npwp, int pasal, const QString &m
         throw LibraryError(QStringLiteral("Lokasi Penyimpanan %1 Tidak Ditemukan").arg(folder));
     // The lines go to a temporary file as they are made, a piece at a time, and
     // it takes the file's place only once all are written: a failure on the way
-    // leaves the file as it was.
-    SafeWrite file(QDir(folder).filePath(name));
-    QByteArray out;
-    CertificateLine::Drain drain(out, [&](const QByteArray &piece) { file.write(piece); });
-    appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
-    drain.finish();
-    file.commit();
+    // (a round in the code page that cannot hold the file among them) leaves
+    // the file as it was.
+    ExchangeText::writeExport([&](const ExchangeText::ExportRound &round) {
+        SafeWrite file(QDir(folder).filePath(name));
+        QByteArray out = round.opening();
+        CertificateLine::Drain drain(out, [&](const QByteArray &piece) {
+            round.check(piece);
+            file.write(piece);
+        });
+        appendContent(out, npwp, pasal, masa, tahun, pembetulan, jnsWP);
+        drain.finish();
+        file.commit();
+    });
 }

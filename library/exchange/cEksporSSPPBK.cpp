@@ -15,15 +15,19 @@ QByteArray cEksporSSPPBK::content(const QString &npwp, int pasal, int masa, int 
         throw LibraryError(QStringLiteral("Zuzo Pajak Tidak Valid"));
     if (tahun < 1 || tahun > 9999)
         throw LibraryError(QStringLiteral("Tahun Pajak Tidak Valid"));
-    QByteArray out = ExchangeText::line(PaymentLines::headers());
-    Counts n;
-    const QString ssp = QStringLiteral("SSP");
-    for (const QStringList &l : PaymentLines::records(npwp.trimmed(), pasal, family->kdForm, masa, tahun)) {
-        ExchangeText::appendLine(out, l);
-        ++(l.first().startsWith(ssp) ? n.ssp : n.pbk);
+    const QList<QStringList> lines = PaymentLines::records(npwp.trimmed(), pasal, family->kdForm, masa, tahun);
+    QByteArray out;
+    ExchangeText::writeExport([&](const ExchangeText::ExportRound &round) {
+        out = round.opening() + ExchangeText::line(PaymentLines::headers());
+        ExchangeText::appendLines(out, lines);
+        round.check(out);
+    });
+    if (counts) {
+        const QString ssp = QStringLiteral("SSP");
+        *counts = Counts();
+        for (const QStringList &l : lines)
+            ++(l.first().startsWith(ssp) ? counts->ssp : counts->pbk);
     }
-    if (counts)
-        *counts = n;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "library/core/Clock.h"
 #include "library/core/DraftRows.h"
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
@@ -103,6 +104,7 @@ QVariant accept(const Field &f, const QVariant &value)
     case Kind::Text:
         if (t.size() > f.length)
             refuse(f, QStringLiteral("paling banyak %1 karakter").arg(f.length));
+        PlainText::require(t, QLatin1String(f.name));
         return t;
     case Kind::Basis: {
         const int b = isWhole(value) ? value.toInt() : 0;

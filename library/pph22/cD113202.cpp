@@ -7,6 +7,7 @@
 
 #include "library/core/DataSource.h"
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 #include "library/core/SqliteRows.h"
 #include "library/core/TransactionGuard.h"
@@ -158,6 +159,9 @@ void cD113202::SaveList()
     if (rate >= 10000)
         throw LibraryError(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
     PaymentRecord::requireEditable(MigasPayment::Pasal, m_masa, m_tahun, m_pembetulan);
+    PlainText::require(m_header.value(QStringLiteral("NPWP")), QStringLiteral("NPWP_PMG"));
+    PlainText::require(m_header.value(QStringLiteral("NMWP")), QStringLiteral("NAMA_PMG"));
+    PlainText::require(m_header.value(QStringLiteral("ALM")), QStringLiteral("ALAMAT_PMG"));
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     post(m_npwp, m_masa, m_tahun, m_pembetulan, m_penjualan);

@@ -2,6 +2,7 @@
 
 #include "library/pph22/ImportPayment.h"
 
+#include "library/core/PlainText.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/PaymentRecord.h"
@@ -37,6 +38,9 @@ void cD113203::SaveList()
     PaymentRecord::requireEditable(ImportPayment::Pasal, m_masa, m_tahun, m_pembetulan);
     const QHash<QString, QVariant> t = taxpayer();
     const QHash<QString, QVariant> &c = isCollector(t) ? t : m_header;
+    PlainText::require(c.value(QStringLiteral("NPWP")), QStringLiteral("NPWP_PMG"));
+    PlainText::require(c.value(QStringLiteral("NMWP")), QStringLiteral("NAMA_PMG"));
+    PlainText::require(c.value(QStringLiteral("ALM")), QStringLiteral("ALAMAT_PMG"));
     cDataGateway gw;
     TransactionGuard tx(gw.database());
     post(m_npwp, m_masa, m_tahun, m_pembetulan);

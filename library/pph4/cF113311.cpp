@@ -5,6 +5,7 @@
 #include "library/documents/ReturnFamily.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/cDataGateway.h"
 
 namespace {
@@ -76,6 +77,7 @@ void cF113311::SimpanBursa(const QString &strBursa)
     const QString name = strBursa.trimmed();
     if (name.isEmpty())
         throw LibraryError(noExchange());
+    PlainText::require(name, QStringLiteral("BURSA"));
     cDataGateway gw;
     gw.ExecSQL(QStringLiteral("INSERT INTO REF_BURSA (BURSA) VALUES (?)"), {name});
 }

@@ -1,6 +1,7 @@
 #include "library/profile/ProfileStore.h"
 
 #include "library/core/LibraryError.h"
+#include "library/core/PlainText.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
 #include "library/profile/ProfileColumns.h"
@@ -22,6 +23,14 @@ QVariant dateValue(const QDate &d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+// A text of the row or the numbering, refused when it holds a control
+// character; the save's transaction then leaves everything as it was.
+QString plain(const QString &text, const QString &column)
+{
+    PlainText::require(text, column);
+    return text;
+}
+
 // Every column but NPPKP and NPWP, in the order of the column list.
 void setColumns(Recordset &rs, const ProfileStore::Input &in)
 {
@@ -30,9 +39,9 @@ void setColumns(Recordset &rs, const ProfileStore::Input &in)
         if (n == QLatin1String("NPPKP") || n == QLatin1String("NPWP"))
             continue;
         if (n == QLatin1String("KODE_FAKTUR"))
-            rs.setValue(n, notNull(boxText(in, 11) + boxText(in, 1)));
+            rs.setValue(n, plain(notNull(boxText(in, 11) + boxText(in, 1)), n));
         else if (n == QLatin1String("JENIS_WP"))
-            rs.setValue(n, notNull(in.jenisWp));
+            rs.setValue(n, plain(notNull(in.jenisWp), n));
         else if (n == QLatin1String("TAHUN_BUKU_AWAL"))
             rs.setValue(n, dateValue(in.tahunBukuAwal));
         else if (n == QLatin1String("TAHUN_BUKU_AKHIR"))
@@ -42,7 +51,7 @@ void setColumns(Recordset &rs, const ProfileStore::Input &in)
         else if (n == QLatin1String("TGL_PENGUKUHAN"))
             rs.setValue(n, dateValue(in.tglPengukuhan));
         else if (c.txtIndex > 0)
-            rs.setValue(n, boxText(in, c.txtIndex));
+            rs.setValue(n, plain(boxText(in, c.txtIndex), n));
         else
             throw LibraryError(QStringLiteral("Kolom %1 tidak mempunyai isian").arg(n));
     }
@@ -59,7 +68,7 @@ QString writeProfile(cDataGateway &gw, const ProfileStore::Input &in)
         if (count > 1)
             gw.ExecSQL(QStringLiteral("DELETE FROM PROFILE"));
         rs.AddNew();
-        const QString npwp = notNull(in.npwp.trimmed());
+        const QString npwp = plain(notNull(in.npwp.trimmed()), QStringLiteral("NPWP"));
         rs.setValue(QStringLiteral("NPPKP"), npwp);
         rs.setValue(QStringLiteral("NPWP"), npwp);
     } else {
@@ -75,9 +84,9 @@ void writeNumbering(cDataGateway &gw, const ProfileStore::Input &in)
 {
     gw.ExecSQL(QStringLiteral("DELETE FROM SETTING_NOBUKTI_PPH"));
     for (int i = 0; i < int(ProfileStore::NumberingPasal.size()); ++i)
-        gw.ExecSQL(
-            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
-            {ProfileStore::NumberingPasal[i], notNull(in.noUrut[i].trimmed()), notNull(in.formatString[i].trimmed())});
+        gw.ExecSQL(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
+                   {ProfileStore::NumberingPasal[i], plain(notNull(in.noUrut[i].trimmed()), QStringLiteral("NO_URUT")),
+                    plain(notNull(in.formatString[i].trimmed()), QStringLiteral("FORMAT_STRING"))});
 }
 } // namespace
 

@@ -71,6 +71,20 @@ private slots:
                                    << "xyz"
                                    << "abc"
                                    << "tetap";
+        // Pasted control characters go: a tab or a line break becomes one
+        // blank, the others (NUL, ESC, DEL, C1) nothing; an edit also takes
+        // out those an older program stored in the box's text.
+        const QString controls = QStringLiteral("b\tc") + QChar(0) + QStringLiteral("d\x1B\x7F\r\ne") + QChar(0x85);
+        QTest::newRow("controls pasted") << 0 << 0 << ""
+                                         << "a" << controls << "ab cd e";
+        QTest::newRow("controls pasted upper") << (upper | nf) << 0 << ""
+                                               << "a;" << controls << "AB CD E";
+        QTest::newRow("controls pasted digits") << digits << 0 << ""
+                                                << "1" << QStringLiteral("2\t3") + QChar(0) + "4"
+                                                << "1234";
+        QTest::newRow("controls stored before") << 0 << 0 << QStringLiteral("x\x01y\tz") << "!"
+                                                << ""
+                                                << "xy z!";
     }
     void typedAndPastedText()
     {
@@ -212,6 +226,28 @@ private slots:
         edit->setDigits(QString());
         QCOMPARE(edit->digits(), QString());
         QVERIFY(!edit->hasAcceptableInput());
+
+        // A mask would stop at a pasted control character; the digits after
+        // it are kept.
+        KeyRules::apply(edit, KeyRules::None);
+        Drive::key(Qt::Key_Home);
+        QApplication::clipboard()->setText(QStringLiteral("092542943") + QChar(0) + QStringLiteral("407\t000"));
+        Drive::key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->digits(), QStringLiteral("092542943407000"));
+    }
+
+    // Every line edit of the program, also one given no rules, loses pasted
+    // control characters once it is shown.
+    void aBoxWithoutRulesDropsPastedControls()
+    {
+        KeyRules::install();
+        QWidget w;
+        auto *edit = new QLineEdit(&w);
+        Drive::show(&w);
+        Drive::click(edit);
+        QApplication::clipboard()->setText(QStringLiteral("PT\tMAJU") + QChar(0) + QStringLiteral("JAYA"));
+        Drive::key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("PT MAJUJAYA"));
     }
 };
 

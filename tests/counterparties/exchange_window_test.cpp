@@ -331,7 +331,8 @@ private slots:
                                                  << "Baris 2 Kolom 3 Berisi Karakter Kontrol; ";
         QTest::newRow("DEL in the brand")
             << 7 << QByteArray("MEREK\x7F") << "Baris 2 Kolom 8 Berisi Karakter Kontrol; ";
-        QTest::newRow("tab in the name") << 1 << QByteArray("PT\tTAB") << QString();
+        QTest::newRow("tab in the name") << 1 << QByteArray("PT\tTAB") << "Baris 2 Kolom 2 Berisi Karakter Kontrol; ";
+        QTest::newRow("tabs around the name") << 1 << QByteArray("\tPT TAB\t") << QString();
     }
     void everyControlByteIsRefused()
     {

@@ -1,4 +1,6 @@
 #include "tests/counterparties/PartnerFixtures.h"
+#include "tests/support/Drive.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
@@ -7,11 +9,16 @@
 #include "counterparties/PartnerModel.h"
 #include "counterparties/frmTabelWP.h"
 #include "library/core/TransactionGuard.h"
+#include "library/counterparties/PartnerFile.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -214,7 +221,7 @@ private slots:
         QTest::keyClick(address, Qt::Key_Return); // ignored
         QCOMPARE(address->toPlainText(), QStringLiteral("JL. A"));
         address->setPlainText(QStringLiteral("jl. mawar 5\r\nrt 01"));
-        QCOMPARE(address->toPlainText(), QStringLiteral("JL. MAWAR 5\nRT 01"));
+        QCOMPARE(address->toPlainText(), QStringLiteral("JL. MAWAR 5 RT 01")); // one line, as it is stored
         get<NpwpEdit>(w, QStringLiteral("mskNPWP"))->setDigits(QStringLiteral("000000000000000"));
         MsgBoxScript boxes;
         boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil"));
@@ -224,6 +231,53 @@ private slots:
         QCOMPARE(p.nama, QStringLiteral("PT MAJU JAYA"));
         QCOMPARE(p.alamat, QStringLiteral("JL. MAWAR 5 RT 01"));
         QCOMPARE(p.jenis, 2); // Tambah puts the kind on "Bukan Pemungut"
+    }
+
+    // Control characters pasted with Ctrl+V into the NPWP, the name and the
+    // several-line address never reach the register, and the counterparty
+    // file written from it holds none and reads back as the register holds.
+    void pastedControlCharactersNeverReachTheFile()
+    {
+        TestDb db;
+        FakeHost host;
+        QTemporaryDir dir;
+        auto *w = new frmTabelWP;
+        w->showChild();
+        Drive::show(w);
+        Drive::Boxes boxes;
+        Drive::click(Drive::find(w, "cmdTambah"));
+        const auto paste = [](QWidget *box, const QString &text) {
+            Drive::click(box);
+            QApplication::clipboard()->setText(text);
+            Drive::key(Qt::Key_A, Qt::ControlModifier);
+            Drive::key(Qt::Key_V, Qt::ControlModifier);
+        };
+        paste(Drive::find(w, "mskNPWP"), QStringLiteral("000000000\t000") + QChar(0) + QStringLiteral("000"));
+        paste(Drive::find(w, "txtFld(0)"), QStringLiteral("pt\tmaju") + QChar(0) + QStringLiteral("jaya\x1B"));
+        paste(Drive::find(w, "txtFld(1)"), QStringLiteral("jl. mawar\t5\r\nrt 01") + QChar(0x85));
+        QCOMPARE(get<NpwpEdit>(*w, QStringLiteral("mskNPWP"))->digits(), QStringLiteral("000000000000000"));
+        QCOMPARE(get<QLineEdit>(*w, QStringLiteral("txtFld(0)"))->text(), QStringLiteral("PT MAJUJAYA"));
+        QCOMPARE(get<QPlainTextEdit>(*w, QStringLiteral("txtFld(1)"))->toPlainText(),
+                 QStringLiteral("JL. MAWAR 5 RT 01"));
+        boxes.answer(MsgResult::Yes, QStringLiteral("Akan Disimpan")).answer(MsgResult::Ok, QStringLiteral("Berhasil"));
+        Drive::click(Drive::find(w, "cmdSimpan"));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        const std::vector<Partner> rows = cPartnerInfo().listForExport();
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows.front().nama, QStringLiteral("PT MAJUJAYA"));
+        QCOMPARE(rows.front().alamat, QStringLiteral("JL. MAWAR 5 RT 01"));
+        const QString path = dir.filePath(QStringLiteral("wp.csv"));
+        PartnerFile::write(path, rows);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bare = f.readAll().replace("\r\n", "");
+        for (const char c : bare)
+            QVERIFY(uchar(c) >= 0x20 && uchar(c) != 0x7F);
+        const PartnerFile::Reading back = PartnerFile::read(path);
+        QCOMPARE(back.records.size(), size_t(1));
+        QCOMPARE(back.records.front().fields.mid(0, 2), QStringList({rows.front().npwp, rows.front().nama}));
+        QCOMPARE(back.records.front().fields.at(4), rows.front().alamat);
+        w->closeWindow();
     }
 
     void answersNoAndCancel()

@@ -69,8 +69,9 @@ inline QMap<QString, QList<QVariantMap>> cells(int pasal)
     return out;
 }
 
-// The report file of the family's 05/2007 return, the taxpayer a collector.
-inline QString reportFile(const QString &kdForm)
+// The report file of a family's 05/2007 return asked for, the taxpayer a
+// collector.
+inline LaporRequest reportRequest()
 {
     LaporRequest q;
     q.masa = QStringLiteral("05");
@@ -78,7 +79,12 @@ inline QString reportFile(const QString &kdForm)
     q.status = 1;
     q.npwp = ImportDb::Npwp;
     q.jenisWP = QStringLiteral("Pemungut");
-    return QString::fromLatin1(cLaporExporter::content(kdForm, q));
+    return q;
+}
+
+inline QString reportFile(const QString &kdForm)
+{
+    return QString::fromLatin1(cLaporExporter::content(kdForm, reportRequest()));
 }
 
 inline QByteArray read(const QString &path)

@@ -113,8 +113,8 @@ private slots:
                                                          << "Baris 3 Kolom 8 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("certificates: DEL in the name") << int(Certificates) << 5 << QByteArray("ANDI\x7F")
                                                        << "Baris 3 Kolom 6 Berisi Karakter Kontrol; (Baris Ke: 3)";
-        QTest::newRow("certificates: tab in the name")
-            << int(Certificates) << 5 << QByteArray("ANDI\tWIJAYA") << QString();
+        QTest::newRow("certificates: tab in the name") << int(Certificates) << 5 << QByteArray("ANDI\tWIJAYA")
+                                                       << "Baris 3 Kolom 6 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: NUL in the PBK number") << int(Payments) << 3 << QByteArray("PBK\0-2", 6)
                                                          << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: SOH in the PBK number") << int(Payments) << 3 << QByteArray("\x01PBK-2")
@@ -123,7 +123,10 @@ private slots:
             << int(Payments) << 6 << QByteArray("01\x1B") << "Baris 3 Kolom 7 Berisi Karakter Kontrol; (Baris Ke: 3)";
         QTest::newRow("payments: DEL in the PBK number") << int(Payments) << 3 << QByteArray("PBK-2\x7F")
                                                          << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
-        QTest::newRow("payments: tab in the PBK number") << int(Payments) << 3 << QByteArray("PBK\t2") << QString();
+        QTest::newRow("payments: tab in the PBK number")
+            << int(Payments) << 3 << QByteArray("PBK\t2") << "Baris 3 Kolom 4 Berisi Karakter Kontrol; (Baris Ke: 3)";
+        QTest::newRow("payments: tabs around the PBK number")
+            << int(Payments) << 3 << QByteArray("\tPBK-2\t") << QString();
     }
     void controlCharacters()
     {

@@ -41,7 +41,17 @@ private slots:
         QTest::newRow("byte the code page leaves undefined")
             << QByteArray("A;\x81") << QStringList{QStringLiteral("A;\u0081")}
             << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << "1";
-        QTest::newRow("tab is text") << QByteArray("A\tB;C") << QStringList{"A\tB;C"} << QStringList{none} << none;
+        // A tab among a field's blanks is cut off with them; one inside its
+        // text would stay with it, as no text of the program does.
+        QTest::newRow("tabs around fields")
+            << QByteArray("\tA \t;\t;B\t") << QStringList{"\tA \t;\t;B\t"} << QStringList{none} << none;
+        QTest::newRow("tab inside a field") << QByteArray("A;B\tC;\tD") << QStringList{"A;B\tC;\tD"}
+                                            << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << none;
+        QTest::newRow("tab before another control") << QByteArray("A;B \t C;\x01") << QStringList{"A;B \t C;\x01"}
+                                                    << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << none;
+        QTest::newRow("tab inside a UTF-8 field")
+            << QByteArray("\xC3\x89;\xC3\x89\t\xC3\x89") << QStringList{QStringLiteral("É;É\tÉ")}
+            << QStringList{"Baris 1 Kolom 2 Berisi Karakter Kontrol; "} << none;
         QTest::newRow("carriage return inside reads as a blank")
             << QByteArray("A\rB;C\r\n") << QStringList{"A B;C"} << QStringList{none} << none;
         QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFM\xC3\x9CLLER")

@@ -10,10 +10,13 @@
 #include "common/Validation.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/NoBukti.h"
+#include "library/exchange/cEksporRArIvad.h"
 #include "library/pph21/cF113302.h"
 #include "library/printing/cReportPrinter.h"
 #include "pph21/frmF113302.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -386,6 +389,48 @@ private slots:
         cReportPrinter::setSink(before);
         if (w)
             w->closeWindow();
+    }
+
+    // Control characters pasted with Ctrl+V into the counterparty's boxes
+    // never reach the certificate nor the file exported from it: a tab or a
+    // line break is a blank there, the others are gone.
+    void pastedControlCharactersAreNotStored()
+    {
+        TestDb db;
+        period();
+        FakeHost host;
+        MsgBoxScript script;
+        QPointer<frmF113302> w = open<frmF113302>();
+        enterNpwp(w, QStringLiteral("000000000000000"));
+        const auto paste = [&](int index, const QString &text) {
+            Drive::click(box(w, index));
+            QApplication::clipboard()->setText(text);
+            Drive::key(Qt::Key_A, Qt::ControlModifier);
+            Drive::key(Qt::Key_V, Qt::ControlModifier);
+            Drive::enter();
+        };
+        paste(1, QStringLiteral("BUDI\tSANTOSO") + QChar(0));
+        paste(0, QStringLiteral("JL. MAWAR\r\n2\x1B") + QChar(0x85));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("BUDI SANTOSO"));
+        QCOMPARE(box(w, 0)->text(), QStringLiteral("JL. MAWAR 2"));
+        QVERIFY(enter(w, 2, QStringLiteral("7")));
+        QVERIFY(acceptDate(w));
+        QVERIFY(enter(w, 6, QStringLiteral("1000000")));
+        QVERIFY(enter(w, 8, QStringLiteral("150000")));
+        script.answer(MsgResult::Yes).answer(MsgResult::Ok, QStringLiteral("Data Berhasil Disimpan"));
+        click(w, "cmdSimpan");
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        cDataGateway gw;
+        QCOMPARE(gw.Scalar(QStringLiteral("SELECT NmWPLT || '|' || ALMLT FROM F113302 WHERE NOBUKTI <> ?"), {Draft})
+                     .toString(),
+                 QStringLiteral("BUDI SANTOSO|JL. MAWAR 2"));
+        const QByteArray file = cEksporRArIvad::content(Pph21Fixture::Npwp, 21, QStringLiteral("05"),
+                                                        QStringLiteral("2007"), 0, QStringLiteral("Pemungut"));
+        QVERIFY(file.contains(";BUDI SANTOSO;JL. MAWAR 2;"));
+        const QByteArray bare = QByteArray(file).replace("\r\n", "");
+        for (const char c : bare)
+            QVERIFY2(uchar(c) >= 0x20 && uchar(c) != 0x7F, bare.toPercentEncoding(" ;").constData());
+        click(w, "cmdTutup");
     }
 
     void storedCertificateFromTheList()

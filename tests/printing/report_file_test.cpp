@@ -257,8 +257,10 @@ private slots:
         using namespace ExchangeText;
         QCOMPARE(line({text(QStringLiteral("  A;B\r\nC\nD  ")), text(QVariant()), amount(qint64(-25000)),
                        rate(QStringLiteral("5.00")), rate(QStringLiteral("12.5")), date(QStringLiteral("2007-05-12")),
-                       date(QDate(2007, 6, 1)), month(5), text(QStringLiteral("Café € ā"))}),
-                 QByteArray("A,B C D;;-25000;5,00;12,50;12/05/2007;01/06/2007;05;Caf\xE9 \x80 ?\r\n"));
+                       date(QDate(2007, 6, 1)), month(5), text(QStringLiteral("Café €"))}),
+                 QByteArray("A,B C D;;-25000;5,00;12,50;12/05/2007;01/06/2007;05;Caf\xE9 \x80\r\n"));
+        // A character the code page lacks is never written as "?".
+        QVERIFY_THROWS_EXCEPTION(LibraryError, line({text(QStringLiteral("ā"))}));
     }
 
     // The report file's stored cells are written straight from their bytes;
@@ -325,35 +327,49 @@ private slots:
             }
             cells << c;
         }
-        // Each as a line's cell too (the certificate lines put theirs together in a string).
-        const auto same = [](const QByteArray &fast, const std::string &inLine, const QByteArray &general) {
-            return fast == general && inLine == general.toStdString();
+        // Each as a line's cell too (the certificate lines put theirs together
+        // in a string); a cell refused is refused alike all three ways.
+        const auto bytes = [](auto write) -> QByteArray {
+            try {
+                return write();
+            } catch (const LibraryError &e) {
+                return "refused: " + e.description().toUtf8();
+            }
+        };
+        const auto same = [&](const QByteArray &c, auto writeFast, const QByteArray &general) {
+            const QByteArray fast = bytes([&] {
+                QByteArray out;
+                writeFast(out);
+                return out;
+            });
+            const QByteArray inLine = bytes([&] {
+                std::string out;
+                writeFast(out);
+                return QByteArray::fromStdString(out);
+            });
+            if (fast == general && inLine == general)
+                return true;
+            qInfo() << c << fast << inLine << general;
+            return false;
         };
         for (const QByteArray &c : std::as_const(cells)) {
             const QVariant value(QString::fromUtf8(c));
-            QByteArray fast, general;
-            std::string inLine;
-            appendDate(fast, c);
-            appendDate(inLine, c);
-            appendAnsi(general, date(value));
-            QVERIFY2(same(fast, inLine, general), c.constData());
-            for (int places = 0; places <= 4; ++places) {
-                fast.clear();
-                inLine.clear();
-                general.clear();
-                appendRate(fast, c, places);
-                appendRate(inLine, c, places);
-                appendAnsi(general, rate(value, places));
-                QVERIFY2(same(fast, inLine, general),
-                         qPrintable(QString::fromUtf8(c) + QStringLiteral(" at %1").arg(places)));
-            }
-            fast.clear();
-            inLine.clear();
-            general.clear();
-            appendText(fast, c);
-            appendText(inLine, c);
-            appendAnsi(general, text(value));
-            QVERIFY2(same(fast, inLine, general), c.constData());
+            const auto general = [&](auto written) {
+                return bytes([&] {
+                    QByteArray out;
+                    appendAnsi(out, written());
+                    return out;
+                });
+            };
+            QVERIFY(same(
+                c, [&](auto &out) { appendDate(out, c); }, general([&] { return date(value); })));
+            for (int places = 0; places <= 4; ++places)
+                QVERIFY2(same(
+                             c, [&](auto &out) { appendRate(out, c, places); },
+                             general([&] { return rate(value, places); })),
+                         qPrintable(QStringLiteral("at %1").arg(places)));
+            QVERIFY(same(
+                c, [&](auto &out) { appendText(out, c); }, general([&] { return text(value); })));
         }
     }
 };

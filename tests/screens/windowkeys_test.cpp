@@ -4,7 +4,7 @@
 // focused button; Alt with a letter never types into a box, and one the window
 // does not show goes nowhere (the menu bar keeps out, typing goes on); Escape
 // closes the window or presses its cancel; Space on a list's current row
-// ticks its box.
+// ticks its box; a pasted control character stays in no box.
 // The windows' handlers are taken off their buttons first, so that a press
 // shows itself without doing the button's work.
 #include "tests/screens/WindowWalk.h"
@@ -17,12 +17,14 @@
 #include "common/ChildWindow.h"
 #include "common/Validation.h"
 #include "common/WindowKeys.h"
+#include "library/core/PlainText.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -283,6 +285,44 @@ private slots:
                                             textOf(box));
             }
         });
+        walk.verifyNoFault();
+    }
+
+    // Text pasted with Ctrl+V into any box of any window (a line edit, an
+    // NPWP's masked box, a grid's cell, the address's several lines) keeps
+    // no control character: a tab or a line break stays as a blank, the
+    // others go. (A box's check on leaving it may ask about what it holds.)
+    void pastedControlCharactersNeverStay()
+    {
+        const QString pasted =
+            QStringLiteral("A\tB") + QChar(0) + QStringLiteral("C\r\nD\x7F") + QChar(0x85) + QStringLiteral("E1\x1B");
+        WindowWalk walk;
+        int boxes = 0;
+        walk.each([&](ChildWindow *w) {
+            Clicks clicks(w);
+            QAbstractButton *place = restingPlace(w);
+            WindowWalk::eachTab(w, [&] {
+                for (QWidget *box : w->findChildren<QWidget *>()) {
+                    if (!box->isVisible() || !takesText(box) || qobject_cast<QAbstractSpinBox *>(box) ||
+                        !(box->focusPolicy() & Qt::TabFocus))
+                        continue;
+                    rest(place);
+                    box->setFocus(Qt::OtherFocusReason);
+                    Drive::settle();
+                    if (QApplication::focusWidget() != box)
+                        continue;
+                    ++boxes;
+                    QApplication::clipboard()->setText(pasted);
+                    Drive::key(Qt::Key_A, Qt::ControlModifier);
+                    Drive::key(Qt::Key_V, Qt::ControlModifier);
+                    if (PlainText::hasControl(textOf(box)))
+                        walk.faults << QStringLiteral("%1: %2 kept \"%3\"")
+                                           .arg(WindowWalk::nameOf(w), nameOf(box),
+                                                textOf(box).toUtf8().toPercentEncoding(" "));
+                }
+            });
+        });
+        QVERIFY2(boxes > 150, qPrintable(QString::number(boxes)));
         walk.verifyNoFault();
     }
 };

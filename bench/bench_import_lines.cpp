@@ -319,8 +319,8 @@ int main(int argc, char **argv)
         const Child ours = runChild(QStringLiteral("window"), k, bench.file, path);
         const Child raw = runChild(QStringLiteral("raw"), k, bench.file, path);
         QFile::remove(path);
-        const bool said =
-            whole ? ours.said.find("Terlalu Besar Untuk Diimpor") != std::string::npos : ours.refused == raw.refused;
+        const bool said = whole ? ours.said.find("Terlalu Besar") != std::string::npos && ours.said.find("File ") == 0
+                                : ours.refused == raw.refused;
         const bool met = ours.ran && raw.ran && ours.peakMb < PeakGoalMb && said;
         ok = ok && ours.ran && raw.ran;
         std::printf("  %-15s peak %.1f MB, raw %.1f MB, x%.2f (goal < %.0f MB, %s: %s); "

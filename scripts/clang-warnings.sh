@@ -47,8 +47,10 @@ for i in "${!jobs[@]}"; do
     if [ -z "${pch[$header]:-}" ]; then
       n=$((n + 1))
       pch[$header]="$work/$n.pch"
-      # The first file of the set makes its clang header with its own flags.
-      make=$(sed -E "s# -include [^ ]+/cmake_pch\.hxx##; s# -fsyntax-only -Werror [^ ]+\$# -x c++-header $header -o ${pch[$header]}#" <<<"$j")
+      # The first file of the set makes its clang header with its own flags;
+      # the header CMake writes marks itself a system header, which clang
+      # warns of when the header is the file it reads.
+      make=$(sed -E "s# -include [^ ]+/cmake_pch\.hxx##; s# -fsyntax-only -Werror [^ ]+\$# -Wno-pragma-system-header-outside-header -x c++-header $header -o ${pch[$header]}#" <<<"$j")
       sh -c "$make"
     fi
     j=${j/ -include $header/ -include-pch ${pch[$header]}}

@@ -1,6 +1,7 @@
 #include "common/Validation.h"
 
 #include "common/ChildWindow.h"
+#include "common/DateBoxes.h"
 #include "common/Services.h"
 
 #include <QAbstractButton>
@@ -73,11 +74,11 @@ public:
     }
 
     // The field (the widget itself or the nearest ancestor inside its window)
-    // that has a validator.
+    // that has a validator, or a date being typed that it has not read yet.
     QWidget *fieldOf(QWidget *w) const
     {
         for (QWidget *p = w; p; p = p->parentWidget()) {
-            if (m_validators.contains(p))
+            if (m_validators.contains(p) || DateBoxes::typing(p))
                 return p;
             if (qobject_cast<ChildWindow *>(p) || p->isWindow())
                 break;
@@ -85,18 +86,22 @@ public:
         return nullptr;
     }
 
+    // A date typed into the field is read first; the validator checks the
+    // date read.
     bool run(QWidget *field)
     {
         const auto it = m_validators.constFind(field);
-        if (it == m_validators.constEnd())
+        const bool typing = DateBoxes::typing(field);
+        if (it == m_validators.constEnd() && !typing)
             return true;
-        const std::function<bool()> validate = it.value(); // the validator may replace itself
-        bool accepted = false;
+        const std::function<bool()> validate =
+            it == m_validators.constEnd() ? nullptr : it.value(); // it may replace itself
         if (field == m_held)
             m_held = nullptr; // checked again: a refusal holds it anew
         QPointer<QWidget> window = windowOf(field);
         m_running.append(window);
-        if (!Trap([&] { accepted = validate(); }))
+        bool accepted = DateBoxes::readTyped(field);
+        if (accepted && validate && !Trap([&] { accepted = validate(); }))
             accepted = false;
         m_running.removeOne(window);
         m_running.removeAll(nullptr);

@@ -107,6 +107,35 @@ private slots:
         w->closeWindow();
     }
 
+    // A date left half typed by a click is read as it stands: one that does
+    // not exist keeps the focus and the button clicked does not act; one
+    // that does is the certificate's.
+    void aDateLeftForAButtonIsReadFirst()
+    {
+        TestDb db;
+        ScreenSteps::openAll();
+        ScreenSteps::storeReturns();
+        FakeHost host;
+        Drive::Boxes boxes;
+        QPointer<CertificateWindow> w = certificate();
+        QDateEdit *box = dateBox(w);
+        Drive::typeIn(box, QStringLiteral("31/04"));
+        boxes.answer(MsgResult::Ok, QStringLiteral("Tanggal 31/04/2007 Tidak Valid"));
+        Drive::click(Drive::find(w, w->design().names.save));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.shown().size(), 1); // no question of the save
+        QCOMPARE(Drive::focusName(), box->objectName());
+        QCOMPARE(box->date(), QDate(2007, 5, 15));
+        QCOMPARE(w->record()->GetTanggal(), QDate(2007, 5, 15));
+        Drive::typeIn(box, QStringLiteral("3/5"));
+        Drive::click(w->txtFld(w->design().boxes.number));
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(Drive::focused(), w->txtFld(w->design().boxes.number));
+        QCOMPARE(box->date(), QDate(2007, 5, 3));
+        QCOMPARE(w->record()->GetTanggal(), QDate(2007, 5, 3));
+        w->closeWindow();
+    }
+
     // Every window that shows a date starts from the program's clock: a
     // certificate on its day inside the period, else on the period's first
     // day; no payment or return shows the system's day.

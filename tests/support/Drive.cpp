@@ -255,7 +255,7 @@ void Drive::typeDate(QWidget *dateBox, const QDate &date)
     key(Qt::Key_Right, Qt::ShiftModifier);
     QString digits = edit->displayFormat();
     digits.remove(QRegularExpression(QStringLiteral("[^dMy]")));
-    type(date.toString(digits));
+    type(edit->locale().toString(date, digits)); // a month by its name as the box names it
 }
 
 void Drive::pressAndSlideOff(QWidget *button)

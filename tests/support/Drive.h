@@ -61,8 +61,9 @@ void type(const QString &text);
 void typeIn(QWidget *box, const QString &text);
 // Types a date into a date box with a numeric display format, day first
 // ("dd/MM/yyyy"): a click into the day, the day selected with Shift+Right,
-// then the digits of day, month and year (each part moves on by itself when
-// it is full). Gets the focus first when the box has not got it.
+// then the digits of day, month and year, a month shown by its name typed as
+// the box names it (each part moves on by itself when it is full). Gets the
+// focus first when the box has not got it.
 void typeDate(QWidget *dateBox, const QDate &date);
 // A left click in the middle of the control (or at pos).
 void click(QWidget *control, QPoint pos = QPoint());

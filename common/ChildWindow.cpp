@@ -5,6 +5,7 @@
 #include "common/HelpKeys.h"
 #include "common/KeyRules.h"
 #include "common/MainWindowHost.h"
+#include "common/NumberLength.h"
 #include "common/ReadOnlyBoxes.h"
 #include "common/ScreenFrames.h"
 #include "common/Services.h"
@@ -131,6 +132,7 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, qint32 hel
     StandardTexts::install();
     DateBoxes::install();
     KeyRules::install();
+    NumberLength::install();
     HelpKeys::install();
     ReadOnlyBoxes::install();
     ScreenFrames::install();

@@ -179,7 +179,7 @@ private:
     QString m_before;
 };
 
-RuleFilter *filterOf(QWidget *w)
+RuleFilter *filterOf(const QWidget *w)
 {
     return w->findChild<RuleFilter *>(QStringLiteral("zzKeyRules"), Qt::FindDirectChildrenOnly);
 }
@@ -201,6 +201,12 @@ void KeyRules::enterAsTab(QWidget *widget)
         f->setRules(f->rules() | EnterAsTab);
     else
         new RuleFilter(widget, EnterAsTab);
+}
+
+int KeyRules::rulesOf(const QWidget *widget)
+{
+    const RuleFilter *f = widget ? filterOf(widget) : nullptr;
+    return f ? f->rules() : None;
 }
 
 QString KeyRules::forbiddenCharacters()

@@ -33,6 +33,8 @@ void apply(QLineEdit *edit, int rules, int maxLength = 0);
 // Adds Enter-as-Tab to any control (pickers, lists, date boxes), keeping the
 // rules it has.
 void enterAsTab(QWidget *widget);
+// The rules set on a control (None when it has none).
+int rulesOf(const QWidget *widget);
 QString forbiddenCharacters(); // ";'*{}"
 // The text as a box keeps it: each line break (CR LF, CR or LF) and tab one
 // blank, every other control character (C0, DEL and C1) dropped.

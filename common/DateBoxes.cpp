@@ -2,6 +2,7 @@
 
 #include "common/DateEntry.h"
 #include "common/MsgBox.h"
+#include "common/TypedChanges.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -218,6 +219,7 @@ private:
             }
             m_box = box;
             m_entry.emplace(layout, box->date(), first);
+            TypedChanges::touch(box); // the keys it takes reach no other watcher of the typing
         }
         if (digit || namesMonth(e)) {
             if (!(digit ? m_entry->digit(t.at(0)) : m_entry->letter(t.at(0))))

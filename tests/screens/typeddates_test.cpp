@@ -25,6 +25,7 @@
 #include "payments/frmDaftarPBK.h"
 #include "payments/frmSSP.h"
 #include "pph15/frmF113205.h"
+#include "selfpaid/Register.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -347,6 +348,84 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(stored, b.date);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+    }
+
+    // A date typed into a stored rent payment is the clerk's change however
+    // the box was reached: Escape asks about it. Refused where it is typed,
+    // the box is back on the stored date and only what else was typed is
+    // asked about, also after a Simpan not taken.
+    void aDateTypedIsAskedAboutOnEscape_data()
+    {
+        QTest::addColumn<bool>("byTab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("amount");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("slashes, reached by Tab") << true << "21/05/2007" << false << true;
+        QTest::newRow("digits, reached by Tab") << true << "21052007" << false << true;
+        QTest::newRow("slashes, clicked") << false << "21/05/2007" << false << true;
+        QTest::newRow("outside the period, amount typed") << false << "20/04/2007" << true << true;
+        QTest::newRow("outside the period alone") << true << "20/04/2007" << false << false;
+    }
+    void aDateTypedIsAskedAboutOnEscape()
+    {
+        QFETCH(bool, byTab);
+        QFETCH(QString, typed);
+        QFETCH(bool, amount);
+        QFETCH(bool, asked);
+        TestDb db;
+        FakeHost host;
+        SelfPaidFixture::payments();
+        registerSelfPaidWindows();
+        SelfPaidWindows::windowPeriod(SelfPaidFixture::Kind::Rent);
+        App().strKdForm = QStringLiteral("DSewaTanahBangunan");
+        QPointer<ChildWindow> list = WindowRegistry::create(QStringLiteral("frmDSewaTanahBangunan"));
+        Drive::show(list);
+        PaymentDrive::clickRow(Drive::find<QTableView>(list, QStringLiteral("lvFinal")), 0);
+        Drive::click(Drive::find(list, QStringLiteral("cmdUbahLvFinal")));
+        QPointer<PaymentWindow> w;
+        for (QWidget *x : QApplication::allWidgets())
+            if (auto *p = qobject_cast<PaymentWindow *>(x); p && p->isVisible())
+                w = p;
+        QVERIFY(w);
+        Drive::Boxes boxes;
+        if (amount) {
+            Drive::typeIn(SelfPaidWindows::box(w, 6), QStringLiteral("12500000"));
+            Drive::tab();
+        }
+        auto *d = Drive::find<QDateEdit>(w, QStringLiteral("DTPicker3"));
+        const QDate held = d->date();
+        const bool refused = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy")) == QDate(2007, 4, 20);
+        if (byTab) {
+            Drive::click(SelfPaidWindows::box(w, 0)); // the NTPP box, before the date
+            Drive::tab();
+            QCOMPARE(Drive::focusName(), d->objectName());
+            Drive::type(typed);
+        } else {
+            Drive::typeIn(d, typed);
+        }
+        if (refused)
+            boxes.answer(MsgResult::Ok, QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+        Drive::tab();
+        QCOMPARE(d->date(), refused ? held : QDate(2007, 5, 21));
+        if (refused) {
+            boxes.answer(MsgResult::Cancel, QStringLiteral("Akan Disimpan")); // Batal: still open
+            Drive::click(Drive::find(w, QStringLiteral("cmdSimpan")));
+        }
+        const QString question = QStringLiteral("Data Telah Diubah. Simpan Perubahan?");
+        if (asked) {
+            boxes.answer(MsgResult::Cancel, question);
+            Drive::escape();
+            QVERIFY2(w && w->isVisible(), qPrintable(boxes.texts().join(QLatin1Char('|'))));
+            QCOMPARE(d->date(), refused ? held : QDate(2007, 5, 21));
+            boxes.answer(MsgResult::No, question);
+        }
+        Drive::escape();
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(boxes.pending(), 0);
+        QVERIFY(!w || !w->isVisible());
+        QCOMPARE(storedDate(QStringLiteral("SELECT substr(TGL_PUNGUT, 1, 10) FROM DAT_SSP_PPh22"
+                                           " WHERE NOBUKTI = '1000000000000001'")),
+                 held);
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -348,6 +349,52 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(stored, b.date);
         QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+    }
+
+    // Dates typed as they once became others: each is the date it reads as,
+    // judged whole against the date it replaces, or refused.
+    void aDateIsJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("shown"); // invalid: refused
+        QTest::newRow("rent 21/06/2008") << "self-paid rent"
+                                         << "21/06/2008" << QDate(2008, 6, 21);
+        QTest::newRow("return 31022008") << "return Tanggal SPT"
+                                         << "31022008" << QDate();
+        QTest::newRow("SSP 31/06/2007") << "SSP"
+                                        << "31/06/2007" << QDate();
+        QTest::newRow("SSP of June 31052007") << "SSP"
+                                              << "31052007" << QDate(2007, 5, 31);
+    }
+    void aDateIsJudgedWhole()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QDate, shown);
+        const auto b = std::find_if(dateBoxes().begin(), dateBoxes().end(),
+                                    [&](const DateBox &d) { return box == QLatin1String(d.name); });
+        QVERIFY(b != dateBoxes().end());
+        TestDb db;
+        FakeHost host;
+        Drive::Boxes boxes;
+        QDate held, took;
+        const QDate stored = b->run(boxes, [&](QDateEdit *d) {
+            held = d->date();
+            if (!shown.isValid())
+                boxes.answer(MsgResult::Ok, QStringLiteral("Tidak Valid"));
+            typeInto(d, typed);
+            if (shown.isValid())
+                Drive::tab(); // refused, the focus stays in the box without it
+            took = d->date();
+            if (!shown.isValid()) { // the box's own date again, typed anew
+                typeInto(d, b->date.toString(QStringLiteral("dd/MM/yyyy")));
+                Drive::tab();
+            }
+        });
+        QVERIFY2(boxes.failures().isEmpty(), qPrintable(boxes.failureText()));
+        QCOMPARE(took, shown.isValid() ? shown : held);
+        QCOMPARE(stored, shown.isValid() ? shown : b->date);
     }
 
     // A date typed into a stored rent payment is the clerk's change however

@@ -113,6 +113,26 @@ ListSortKeys ListSortKeys::texts(const ListTexts &texts, bool fold)
     });
 }
 
+quint64 ListSortKeys::headAt(int p, size_t depth) const
+{
+    if (depth == 0)
+        return m_head[size_t(p)];
+    if (m_isDays)
+        return 0;
+    const size_t from = m_start[size_t(p)] + m_shared + 8 * depth, end = m_start[size_t(p) + 1];
+    if (from + 8 <= end)
+        return qFromBigEndian<quint64>(m_bytes.data() + from);
+    quint64 h = 0;
+    for (size_t b = 0; b < 8; ++b)
+        h = (h << 8) | (from + b < end ? quint64(quint8(m_bytes[from + b])) : 0);
+    return h;
+}
+
+bool ListSortKeys::goesOn(int p, size_t depth) const
+{
+    return !m_isDays && m_start[size_t(p) + 1] - m_start[size_t(p)] > m_shared + 8 * (depth + 1);
+}
+
 void ListSortKeys::makeHeads()
 {
     const size_t n = m_start.size() - 1;
@@ -205,10 +225,43 @@ ListSortOrder::ListSortOrder(int count, const ListSortKeys &by, const std::funct
             ++j;
         m_startsRun[i] = true;
         if (j - i > 1) {
-            std::sort(m_ascending.begin() + std::ptrdiff_t(i), m_ascending.begin() + std::ptrdiff_t(j), before);
+            sortRun(by, i, j, 0, before);
             for (size_t k = i + 1; k < j; ++k)
                 m_startsRun[k] = by.compareRest(m_ascending[k - 1], m_ascending[k]) != 0;
         }
+        i = j;
+    }
+}
+
+template <class Before>
+void ListSortOrder::sortRun(const ListSortKeys &by, size_t from, size_t to, size_t depth, Before &before)
+{
+    // Keys that all end within the heads they share are equal: the second
+    // field and the place order them; so are a few rows at once.
+    constexpr size_t Few = 32;
+    bool goOn = false;
+    for (size_t k = from; k < to && !goOn; ++k)
+        goOn = by.goesOn(m_ascending[k], depth);
+    if (to - from <= Few || !goOn) {
+        std::sort(m_ascending.begin() + std::ptrdiff_t(from), m_ascending.begin() + std::ptrdiff_t(to), before);
+        return;
+    }
+    // Names often share their first letters ("PEGAWAI 1", "PEGAWAI 2"): the
+    // next eight bytes sort the run by radix, and each run that shares them
+    // too goes deeper.
+    std::vector<std::pair<quint64, int>> run;
+    run.reserve(to - from);
+    for (size_t k = from; k < to; ++k)
+        run.push_back({by.headAt(m_ascending[k], depth + 1), m_ascending[k]});
+    radixSortBy(run, [](const std::pair<quint64, int> &e) { return e.first; });
+    for (size_t k = 0; k < run.size(); ++k)
+        m_ascending[from + k] = run[k].second;
+    for (size_t i = 0; i < run.size();) {
+        size_t j = i + 1;
+        while (j < run.size() && run[j].first == run[i].first)
+            ++j;
+        if (j - i > 1)
+            sortRun(by, from + i, from + j, depth + 1, before);
         i = j;
     }
 }

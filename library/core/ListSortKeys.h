@@ -30,6 +30,10 @@ public:
     // rest (compareRest).
     quint64 head(int p) const { return m_head[size_t(p)]; }
     int compareRest(int a, int b) const;
+    // The same for the eight bytes `depth` heads on (depth 0: head(p)), and
+    // whether the key goes on past them; a day has but its head.
+    quint64 headAt(int p, size_t depth) const;
+    bool goesOn(int p, size_t depth) const;
 
 private:
     // Room for the longest form of the keys first, then each key written in
@@ -58,6 +62,10 @@ public:
     std::vector<int> places(bool descending) const;
 
 private:
+    // Sorts the places [from, to) of m_ascending, whose keys share their
+    // first `depth` heads, by the rest: by their next heads while many share
+    // them, a few by the whole comparison.
+    template <class Before> void sortRun(const ListSortKeys &by, size_t from, size_t to, size_t depth, Before &before);
     std::vector<int> m_ascending;
     std::vector<bool> m_startsRun; // a place of m_ascending whose field differs from the one before
 };

@@ -232,6 +232,55 @@ private slots:
         QCOMPARE(shown(held), want);
     }
 
+    // Names alike in their first letters by the thousand (a firm's staff as
+    // "PEGAWAI 1", "PEGAWAI 2", ...) sort as the comparison without letter case
+    // orders them, whichever letter past the first eight or sixteen tells
+    // them apart, a name that starts another before it; ties by the second
+    // field, then in their starting order; in memory and read apart alike.
+    void namesAlikeInTheirFirstLettersSortAsTheComparison()
+    {
+        const QStringList stems = {"PEGAWAI ",
+                                   "pegawai",
+                                   "PEGAWAI KANTOR PUSAT ",
+                                   QString::fromUtf8("Pegawai Kantor Pusat \xC3\x89mile "),
+                                   QString::fromUtf8("PEGAWAI KANTOR PUSAT \xF0\x90\x90\x80 "),
+                                   "PEGAWAI KANTOR PUSAT"};
+        std::vector<CertificateListRow> rows;
+        for (int i = 0; i < 3000; ++i) {
+            CertificateListRow r;
+            r.kdForm = "F1";
+            r.noBukti = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+            r.nama = stems.at(i % stems.size()) + (i % 4 ? QString::number((i * 7919) % 1000) : QString());
+            r.alamat = QStringLiteral("JL. %1").arg(QLatin1Char(i % 3 ? 'b' : 'A'));
+            rows.push_back(r);
+        }
+        for (const QString &then : {QString(), QStringLiteral("ALMdetails")}) {
+            CertificateListRows::Names n = names();
+            n.thenBy = then;
+            CertificateListRows held(rows, n);
+            CertificateListRows lazy(std::make_shared<CountingSource>(rows, true), n);
+            for (const bool descending : {false, true, false}) {
+                std::vector<CertificateListRow> want = rows;
+                std::stable_sort(want.begin(), want.end(),
+                                 [&](const CertificateListRow &a, const CertificateListRow &b) {
+                                     int c = QString::compare(a.nama, b.nama, Qt::CaseInsensitive);
+                                     if (descending)
+                                         c = -c;
+                                     if (c == 0 && !then.isEmpty())
+                                         c = QString::compare(a.alamat, b.alamat, Qt::CaseInsensitive);
+                                     return c < 0;
+                                 });
+                QStringList expected;
+                for (const CertificateListRow &r : want)
+                    expected << r.noBukti + '|' + r.nama;
+                held.sort("NmWPdetails", descending);
+                lazy.sort("NmWPdetails", descending);
+                QCOMPARE(shown(held), expected);
+                QCOMPARE(shown(lazy), expected);
+            }
+        }
+    }
+
     // Sorts one after another on the same rows, each direction twice over:
     // every field in the order of its comparison, ties by the second field
     // (when the list has one) and then in their starting order.

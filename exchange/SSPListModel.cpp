@@ -9,7 +9,7 @@ SSPListModel::SSPListModel(QObject *parent)
 {
 }
 
-void SSPListModel::setRows(std::shared_ptr<const SSPRows> rows)
+void SSPListModel::setRows(std::shared_ptr<const SSPList> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
@@ -19,7 +19,7 @@ void SSPListModel::setRows(std::shared_ptr<const SSPRows> rows)
 
 QString SSPListModel::cell(int row, int column) const
 {
-    const SSPRow &s = (*m_rows)[size_t(row)];
+    const SSPRow &s = m_rows->row(row);
     switch (column) {
     case 0:
         return QString::number(row + 1);

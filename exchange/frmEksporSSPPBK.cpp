@@ -155,7 +155,7 @@ void frmEksporSSPPBK::pRefreshList()
     // The old list goes before the new one is read: two long lists at once
     // would only slow the read down.
     m_ssp->setRows(nullptr);
-    m_ssp->setRows(cSSP().DaftarSSP(App().strNPWP, PaymentPeriod::text(masa(), tahun()), kdForm()));
+    m_ssp->setRows(cSSP().ListSSP(App().strNPWP, PaymentPeriod::text(masa(), tahun()), kdForm()));
     cPBK list;
     list.OpenList(App().strNPWP, pasal(), masa(), tahun());
     Recordset rs = list.rsData();

@@ -21,6 +21,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 const QString Ask = QStringLiteral("Apakah Data Tersebut Akan Diekspor?");
 const QString Caption = QStringLiteral("Tentukan Lokasi Dan Nama File Yang Akan Diekspor");
@@ -117,6 +120,42 @@ private slots:
         Drive::enter();
         QCOMPARE(x.ssps() + x.pbks(), 0);
         QCOMPARE(Drive::focusName(), QStringLiteral("lstSSP"));
+        QVERIFY2(x.failures().isEmpty(), qPrintable(x.failures()));
+    }
+
+    // A long list shows every SSP in the list's order (day, NTPP), however far
+    // down the clerk goes, though its rows are read only as they come into view.
+    void aLongListShowsEverySspInOrder()
+    {
+        Window x(false);
+        std::vector<std::pair<QString, QString>> paid; // day, NTPP: the list's order
+        for (int i = 0; i < 250; ++i) {
+            const QString day = QStringLiteral("2007-05-%1").arg(1 + (i * 7) % 28, 2, 10, QLatin1Char('0'));
+            const QString ntpp = QString::number(9000000000000000LL - i);
+            cDataGateway().ExecSQL(QStringLiteral("INSERT INTO DATSSP (NPWP, KODEPASAL, MS_PAJAK, TH_PAJAK, KdMAP,"
+                                                  " KdJnsStr, TglSSP, NTPP, JmlByr, TableKey, KD_PEMBETULAN_KE,"
+                                                  " KD_JENIS_PAJAK) VALUES (?, 21, 5, 2007, '0111', '100', ?, ?, ?, 0,"
+                                                  " 0, '111')"),
+                                   {ImportDb::Npwp, day, ntpp, 1000 + i});
+            paid.emplace_back(day, ntpp);
+        }
+        std::sort(paid.begin(), paid.end());
+        // The month chosen again reads the list anew.
+        Drive::click(Drive::find(x.w, "cmbMsPajak"));
+        Drive::escape();
+        Drive::enter();
+        QCOMPARE(x.ssps(), 250);
+        for (int row : {0, 99, 100, 249}) {
+            const QString day = paid[size_t(row)].first;
+            QCOMPARE(x.ssp(row, 0), QString::number(row + 1));
+            QCOMPARE(x.ssp(row, 1), day.mid(8, 2) + QLatin1Char('/') + day.mid(5, 2) + QStringLiteral("/2007"));
+            QCOMPARE(x.ssp(row, 6), paid[size_t(row)].second);
+        }
+        auto *grid = Drive::find<QTableView>(x.w, "lstSSP");
+        Drive::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+        Drive::key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid->currentIndex().row(), 249);
+        QCOMPARE(grid->currentIndex().siblingAtColumn(6).data().toString(), paid.back().second);
         QVERIFY2(x.failures().isEmpty(), qPrintable(x.failures()));
     }
 

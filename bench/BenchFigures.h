@@ -48,9 +48,18 @@ inline Verdicts &verdicts()
     static Verdicts v;
     return v;
 }
+// A run whose program connection is traced (--trace): the trace's time is in
+// every step of ours, so no goal of it is judged.
+inline bool &traced()
+{
+    static bool t = false;
+    return t;
+}
 // "met", or "MISSED" (counted).
 inline const char *verdict(bool met)
 {
+    if (traced())
+        return "not judged (traced)";
     if (!met)
         ++verdicts().missed;
     return met ? "met" : "MISSED";
@@ -74,15 +83,23 @@ inline int exitCode(int rc = 0)
     return rc ? rc : v.missed || v.mismatched ? 1 : 0;
 }
 
+// A fixed allowance beside a ratio to raw: the time of what the program's side
+// does that raw has no part in (a window's painting), stated by the benchmark.
+struct Allowance
+{
+    double ms = 0;
+};
+
 // The note of a figure with its goal: below `maxMs` (none when 0), and
 // (`maxRatio` > 0) at most that many times raw's where it takes a
-// millisecond or more (below, a ratio is the clock's noise); its verdict.
+// millisecond or more (below, a ratio is the clock's noise); or, given an
+// allowance, at most that many times raw's plus the allowance, whatever
+// either takes; its verdict.
 class Goal
 {
 public:
     Goal(double ms, double rawMs, double maxMs, double maxRatio, const char *more = "")
     {
-        const bool tooLong = maxMs > 0 && ms >= maxMs;
         const bool tooSlow = maxRatio > 0 && rawMs > 0 && ms >= 1 && ms > maxRatio * rawMs;
         char goal[64] = {};
         if (maxMs > 0 && maxRatio > 0)
@@ -91,12 +108,23 @@ public:
             std::snprintf(goal, sizeof goal, "goal < %.0f ms", maxMs);
         else
             std::snprintf(goal, sizeof goal, "goal <= x%g raw", maxRatio);
-        std::snprintf(m_note, sizeof m_note, "(%s: %s)%s%s", goal, verdict(!tooLong && !tooSlow), *more ? " " : "",
-                      more);
+        note(goal, maxMs > 0 && ms >= maxMs, tooSlow, more);
+    }
+    Goal(double ms, double rawMs, double maxMs, double maxRatio, Allowance allowance, const char *more = "")
+    {
+        const bool tooSlow = ms > maxRatio * rawMs + allowance.ms;
+        char goal[80] = {};
+        std::snprintf(goal, sizeof goal, "goal < %.0f ms, <= x%g raw + %g ms", maxMs, maxRatio, allowance.ms);
+        note(goal, maxMs > 0 && ms >= maxMs, tooSlow, more);
     }
     operator const char *() const { return m_note; }
 
 private:
+    void note(const char *goal, bool tooLong, bool tooSlow, const char *more)
+    {
+        std::snprintf(m_note, sizeof m_note, "(%s: %s)%s%s", goal, verdict(!tooLong && !tooSlow), *more ? " " : "",
+                      more);
+    }
     char m_note[240] = {};
 };
 
@@ -161,12 +189,13 @@ inline int printComparison()
                 continue;
             const Figure &e = *it->second;
             const double ratio = e.ours > 0 ? f.ours / e.ours : 0, rawRatio = e.raw > 0 ? f.raw / e.raw : 0;
-            const bool ok = meetsGoal(e, f);
+            const bool ok = traced() || meetsGoal(e, f);
             missed += ok ? 0 : 1;
             verdict(ok);
             const bool heldToRaw = e.raw > 0 && e.rawReadsDatabase;
-            const char *why = ok && e.raw > 0 && !heldToRaw ? "met (<= 1.3 only: raw reads no database)"
-                              : ok                          ? "met"
+            const char *why = traced()                        ? verdict(true)
+                              : ok && e.raw > 0 && !heldToRaw ? "met (<= 1.3 only: raw reads no database)"
+                              : ok                            ? "met"
                               : ratio > 1.3 && heldToRaw && ratio > rawRatio + 0.2 ? "MISSED (> 1.3, > raw + 0.2)"
                               : ratio > 1.3                                        ? "MISSED (> 1.3)"
                                                                                    : "MISSED (> raw + 0.2)";

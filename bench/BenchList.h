@@ -169,8 +169,7 @@ inline Beside21 openBeside21(RawSqlite &raw, std::initializer_list<std::string> 
 // read different rows.
 template <class Return> bool recalcAndStore(RawSqlite &raw, Return &ret, double maxMs)
 {
-    const bool same = besideItsReads(
-        raw, "return Recalc", maxMs, [&] { ret.Recalc(1); }, 2);
+    const bool same = besideItsReads(raw, "return Recalc", maxMs, [&] { ret.Recalc(1); });
     ret.LetTglSetor(QDate(2007, 6, 10));
     ret.LetTglLapor(QDate(2007, 6, 20));
     ret.SaveRecord();

@@ -1,13 +1,10 @@
 #pragma once
 // What the benchmarks that write a PDF check of it: the pages the file holds,
-// read back from it, against the fewest pages its rows can fill; and every
-// page's text read back, against the rows and sums it must show.
+// and every page's text read back, against the rows and sums it must show.
+#include "bench/RawSqlite.h"
+
 #include <QFile>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHash>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -24,19 +21,6 @@ inline qsizetype pdfPages(const QString &file)
         return 0;
     const QByteArray b = f.readAll();
     return b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page/");
-}
-
-// The fewest A4 pages `rows` rows of a printed list can fill: a page's body
-// (2 cm of margin all round) holds at most as many rows as rows of a single
-// line (a line of the font, the cell's padding above and below) fit in it.
-inline int pagesNeeded(int rows)
-{
-    QPdfWriter a4(QStringLiteral("/dev/null"));
-    a4.setPageSize(QPageSize(QPageSize::A4));
-    const qreal body = a4.height() - 2 * (2 / 2.54 * a4.logicalDpiY());
-    const qreal row = QFontMetricsF(QGuiApplication::font(), &a4).height() + 2 * (2 * a4.logicalDpiX() / 96.0);
-    const int perPage = std::max(1, int(body / row));
-    return (rows + perPage - 1) / perPage;
 }
 
 // Every page's text as poppler's pdftotext reads it back from the file, in
@@ -166,4 +150,44 @@ inline QString checkPrinted(const QStringList &pages, const std::vector<PrintedS
         if (numberAt(at, &number) > 0)
             return QStringLiteral("row %1 printed again after the last sums").arg(number);
     return QString();
+}
+
+// A section as raw SQLite reads it from the rows themselves: the number of
+// each row (column `number`; `amount`: an amount that sets the row apart,
+// printed "#,##0"), the sums of the columns `sums`.
+inline PrintedSection printedSection(RawSqlite &raw, const std::string &sql, int number, const std::vector<int> &sums,
+                                     bool amount = false)
+{
+    PrintedSection section;
+    section.sums.assign(sums.size(), 0);
+    sqlite3_stmt *s = raw.prepare(sql);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (number >= 0 && amount) {
+            section.numbers.push_back(printedAmount(sqlite3_column_int64(s, number)));
+        } else if (number >= 0) {
+            const auto *n = reinterpret_cast<const char *>(sqlite3_column_text(s, number));
+            section.numbers.push_back(QString::fromUtf8(n ? n : ""));
+        }
+        for (size_t k = 0; k < sums.size(); ++k)
+            section.sums[k] += sqlite3_column_int64(s, sums[k]);
+    }
+    sqlite3_finalize(s);
+    return section;
+}
+
+// Every page of the PDF read back (pdftotext) against the sections: a page of
+// text for each page the file holds, every row's number once, in order, and
+// each section's sums after its rows (checkPrinted). Gives what is wrong,
+// empty when nothing is.
+inline QString printedAsRead(const QString &pdf, const std::vector<PrintedSection> &sections,
+                             qsizetype *pages = nullptr)
+{
+    QString wrong;
+    const QStringList text = pdfTextPages(pdf, &wrong);
+    const qsizetype held = pdfPages(pdf);
+    if (pages)
+        *pages = held;
+    if (wrong.isEmpty() && text.size() != held)
+        wrong = QStringLiteral("%1 pages of text read back from %2 pages").arg(text.size()).arg(held);
+    return wrong.isEmpty() ? checkPrinted(text, sections) : wrong;
 }

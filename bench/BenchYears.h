@@ -12,7 +12,8 @@
 //              database only)
 //   --small    the benchmark's default sizes divided by ten
 //   --trace    after each run, the program's statements that took the most
-//              time on its connection, with their counts
+//              time on its connection, with their counts; the trace runs
+//              inside every step of ours, so no goal is judged
 #include "bench/BenchFigures.h"
 #include "library/core/DataSource.h"
 #include "library/documents/CertificateTables.h"
@@ -341,6 +342,7 @@ inline int twice(const QString &file, Month measured, const Options &o,
     if (!months.empty())
         copyFile(file, base);
     StatementTrace trace;
+    BenchFigures::traced() = o.trace;
     auto run = [&](const QString &at) {
         if (o.trace)
             trace.start();

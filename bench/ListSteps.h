@@ -6,6 +6,7 @@
 // when the goal is missed.
 #include "bench/RawList.h"
 #include "bench/RawSqlite.h"
+#include "bench/Replay.h"
 #include "library/core/DataSource.h"
 #include "library/documents/CertificateList.h"
 
@@ -24,101 +25,14 @@
 namespace BenchList {
 using BenchFigures::Goal;
 
-// A step's reads on the program's connection, kept as their statements with
-// the values bound, run again by raw SQLite: the same reads, the same rows
-// (counted on both sides), without the program's work around them.
-class Replay
+// `work` as figure `what` beside its reads run again raw (Replay), each side
+// timed on its second run, its goal under `maxMs` and at most twice raw's;
+// false when the two read different rows.
+inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const std::function<void()> &work)
 {
-public:
-    // The processor time of `ours`, its reads recorded.
-    double record(const std::function<void()> &ours)
-    {
-        m_sql.clear();
-        m_rows = 0;
-        const QVariant h = DataSource::connection().driver()->handle();
-        sqlite3 *db = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0
-                          ? *static_cast<sqlite3 *const *>(h.constData())
-                          : nullptr;
-        if (db)
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Replay::traced, this);
-        CpuTimer t;
-        t.start();
-        ours();
-        const double took = t.take();
-        if (db)
-            sqlite3_trace_v2(db, 0, nullptr, nullptr);
-        return took;
-    }
-    // The processor time of the recorded reads, every column of every row
-    // read; run twice, the second timed (the first pays for the raw
-    // connection's look at what the program wrote).
-    double run(RawSqlite &raw)
-    {
-        once(raw);
-        CpuTimer t;
-        t.start();
-        once(raw);
-        return t.take();
-    }
-    // Both read as many rows; else a MISMATCH line.
-    bool sameRows(const char *step) const
-    {
-        if (m_rows == m_rawRows)
-            return true;
-        BenchFigures::mismatch(step, "ours read " + std::to_string(m_rows) + " rows, raw " + std::to_string(m_rawRows));
-        return false;
-    }
-    size_t statements() const { return m_sql.size(); }
-
-private:
-    void once(RawSqlite &raw)
-    {
-        m_rawRows = 0;
-        for (const std::string &sql : m_sql) {
-            sqlite3_stmt *s = raw.prepare(sql);
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(s); ++c)
-                    (void)sqlite3_column_text(s, c);
-                ++m_rawRows;
-            }
-            sqlite3_finalize(s);
-        }
-    }
-    static bool isRead(sqlite3_stmt *s)
-    {
-        const char *sql = sqlite3_sql(s);
-        while (sql && std::isspace(static_cast<unsigned char>(*sql)))
-            ++sql;
-        return sql && sqlite3_stmt_readonly(s) && (qstrnicmp(sql, "SELECT", 6) == 0 || qstrnicmp(sql, "WITH", 4) == 0);
-    }
-    static int traced(unsigned type, void *self, void *p, void *x)
-    {
-        auto *r = static_cast<Replay *>(self);
-        auto *s = static_cast<sqlite3_stmt *>(p);
-        if (!isRead(s))
-            return 0;
-        if (type == SQLITE_TRACE_ROW) {
-            ++r->m_rows;
-        } else if (type == SQLITE_TRACE_STMT && !(x && std::strncmp(static_cast<const char *>(x), "--", 2) == 0)) {
-            char *expanded = sqlite3_expanded_sql(s);
-            if (expanded)
-                r->m_sql.emplace_back(expanded);
-            sqlite3_free(expanded);
-        }
-        return 0;
-    }
-    std::vector<std::string> m_sql;
-    long long m_rows = 0, m_rawRows = 0;
-};
-
-// `work` as figure `what` beside its reads run again raw (Replay), its goal
-// under `maxMs` (and, `maxRatio` > 0, at most that many times raw's); false
-// when the two read different rows.
-inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const std::function<void()> &work,
-                           double maxRatio = 0)
-{
+    constexpr double maxRatio = 2;
     Replay reads;
-    const double ours = reads.record(work);
+    const double ours = reads.recordThenTime(work);
     const double rawMs = reads.run(raw);
     char more[64];
     std::snprintf(more, sizeof more, "(raw: its %zu reads)", reads.statements());

@@ -7,6 +7,7 @@
 // so that a benchmark knows both did the same work; the count and sums are
 // also set beside those of the certificate rows themselves (fromRows: COUNT
 // and SUM over the tables), so that a wrong running total cannot pass.
+#include "bench/RawColumn.h"
 #include "bench/RawSqlite.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace RawList {
@@ -238,43 +240,42 @@ public:
         return rows(places);
     }
 
-    // One column of every row, by place; read once, as the list keeps a field it read.
-    const std::vector<std::string> &column(const std::string &column) const
+    // One column of every row, by place: each form's values read in number
+    // order as the keys were (the k-th of a form's values is its k-th key's)
+    // into texts of their own, viewed by place (`folded`: in lower case);
+    // read once, as the list keeps a field it read.
+    const std::vector<std::string_view> &column(const std::string &name, bool folded = false) const
     {
-        auto kept = m_columns.find(column);
-        if (kept != m_columns.end())
-            return kept->second;
-        std::vector<std::string> &out = m_columns[column];
-        out.resize(m_keys.size());
-        for (size_t f = 0; f < m_forms.size(); ++f) {
-            // The places of the form's rows by rowid.
-            std::vector<std::pair<long long, size_t>> at;
-            for (size_t p = 0; p < m_keys.size(); ++p)
-                if (m_keys[p].form == int(f))
-                    at.push_back({m_keys[p].rowid, p});
-            std::sort(at.begin(), at.end());
-            sqlite3_stmt *s =
-                m_raw.prepare("SELECT rowid, " + column + " FROM \"" + m_forms[f].table + "\"" + where(m_forms[f]));
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                const auto it =
-                    std::lower_bound(at.begin(), at.end(), std::pair<long long, size_t>{sqlite3_column_int64(s, 0), 0});
-                if (it != at.end() && it->first == sqlite3_column_int64(s, 0))
-                    out[it->second] = text(s, 1);
+        std::vector<Texts> &texts = m_columns[name];
+        if (texts.empty()) {
+            texts.resize(m_forms.size());
+            for (size_t f = 0; f < m_forms.size(); ++f) {
+                sqlite3_stmt *s = m_raw.prepare("SELECT " + name + " FROM \"" + m_forms[f].table + "\"" +
+                                                where(m_forms[f]) + " ORDER BY NOBUKTI");
+                while (sqlite3_step(s) == SQLITE_ROW)
+                    texts[f].add(s, 0);
+                sqlite3_finalize(s);
             }
-            sqlite3_finalize(s);
         }
-        return out;
+        std::vector<std::string_view> &views = m_views[name + (folded ? " FOLDED" : "")];
+        if (views.empty()) {
+            views.resize(m_keys.size());
+            std::vector<size_t> next(m_forms.size(), 0);
+            for (Texts &t : texts)
+                if (folded)
+                    t.fold();
+            for (size_t p = 0; p < m_keys.size(); ++p) {
+                const size_t f = size_t(m_keys[p].form), k = next[f]++;
+                if (k < texts[f].size()) // else a row gone since the open
+                    views[p] = texts[f].at(k, folded);
+            }
+        }
+        return views;
     }
     // The places whose column holds the keyword, letter case aside.
     std::vector<size_t> search(const std::string &columnName, const std::string &keyword) const
     {
-        const std::vector<std::string> values = column(columnName);
-        const std::string key = lower(keyword);
-        std::vector<size_t> out;
-        for (size_t p = 0; p < values.size(); ++p)
-            if (lower(values[p]).find(key) != std::string::npos)
-                out.push_back(p);
-        return out;
+        return containing(column(columnName, true), keyword);
     }
     // Every place sorted by the column (letter case aside when `fold`), ties in
     // place order; an order once made is kept, as the list keeps it.
@@ -282,20 +283,9 @@ public:
     {
         const std::string id = columnName + (descending ? " DESC" : " ASC") + (fold ? " FOLD" : "");
         auto kept = m_sorted.find(id);
-        if (kept != m_sorted.end())
-            return kept->second;
-        std::vector<std::string> values = column(columnName);
-        if (fold)
-            for (std::string &v : values)
-                v = lower(v);
-        std::vector<size_t> &out = m_sorted[id];
-        out.resize(values.size());
-        for (size_t p = 0; p < out.size(); ++p)
-            out[p] = p;
-        std::stable_sort(out.begin(), out.end(), [&](size_t a, size_t b) {
-            return descending ? values[b] < values[a] : values[a] < values[b];
-        });
-        return out;
+        if (kept == m_sorted.end())
+            kept = m_sorted.emplace(id, sortedPlaces(column(columnName, fold), descending)).first;
+        return kept->second;
     }
 
 private:
@@ -318,12 +308,6 @@ private:
     {
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
         return p ? p : "";
-    }
-    static std::string lower(std::string s)
-    {
-        for (char &c : s)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        return s;
     }
     void addTotals(const Form &f)
     {
@@ -348,7 +332,8 @@ private:
     Period m_period;
     std::vector<Form> m_forms;
     std::vector<Key> m_keys;
-    mutable std::map<std::string, std::vector<std::string>> m_columns;
+    mutable std::map<std::string, std::vector<Texts>> m_columns;          // by form
+    mutable std::map<std::string, std::vector<std::string_view>> m_views; // by place
     mutable std::map<std::string, std::vector<size_t>> m_sorted;
 };
 

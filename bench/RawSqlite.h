@@ -2,6 +2,7 @@
 // The baseline of a benchmark: the same work done straight on the SQLite C API,
 // on its own connection to the same database file, into plain structs.
 #include "bench/BenchFigures.h"
+#include "bench/RawSink.h"
 
 #include <QString>
 #include <cstdio>

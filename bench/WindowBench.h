@@ -1,7 +1,11 @@
 #pragma once
 // What the window benchmarks share: raw statements on their own SQLite
 // handle (integer and text parameters, every row walked, every column read),
-// the median of rounds, and the events a shown window waits on.
+// the allowance for a window's painting, the median of rounds, and the
+// events a shown window waits on.
+#include "bench/BenchFigures.h"
+#include "bench/RawSink.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QVariant>
@@ -35,7 +39,8 @@ inline void rawBind(sqlite3_stmt *st, const std::vector<QVariant> &params, std::
     }
 }
 
-// Runs a statement with integer/text parameters and walks every row, reading each column.
+// Runs a statement with integer/text parameters and walks every row, reading
+// each column as what its value is (a number as a number, a text where it lies).
 inline void rawRun(sqlite3 *db, const char *sql, const std::vector<QVariant> &params = {})
 {
     sqlite3_stmt *st = nullptr;
@@ -45,11 +50,21 @@ inline void rawRun(sqlite3 *db, const char *sql, const std::vector<QVariant> &pa
     }
     std::vector<QByteArray> keep;
     rawBind(st, params, keep);
+    const int columns = sqlite3_column_count(st);
+    long long sink = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            (void)sqlite3_column_text(st, c);
+        for (int c = 0; c < columns; ++c)
+            sink += sqlite3_column_type(st, c) == SQLITE_INTEGER ? sqlite3_column_int64(st, c)
+                                                                 : sqlite3_column_bytes(st, c);
     sqlite3_finalize(st);
+    rawSink = sink;
 }
+
+// What a step of a shown window does that raw has no part in: the grid
+// painting its page, the captions, the header and the boxes. A step that
+// reads next to nothing is this alone (2 to 4 ms of processor time at the
+// time of writing); a window's goal is at most twice raw's time plus this.
+constexpr BenchFigures::Allowance Painting{5};
 
 inline double median(std::vector<double> v)
 {

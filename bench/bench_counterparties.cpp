@@ -1,7 +1,9 @@
 // Speed of the counterparty windows on a large register: register load and page
 // change, picker open and search, export and import of the counterparty file.
 // Each figure beside the same work done by raw SQLite (C API, own connection,
-// same file, same run), in processor time of the thread.
+// same file, same run), in processor time of the thread. Goals: each window
+// step < 100 ms and at most twice raw's plus the painting (WindowBench.h); the
+// export at most twice raw's; the import's storing at least 60 % of raw's.
 // All of it on the empty database, then again on an old one (see BenchYears.h):
 // the register is the same, the database holds a month of Pasal 21/26
 // certificates of as many rows, and on the old one years of such months.
@@ -9,6 +11,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/BenchYears.h"
 #include "bench/RawSqlite.h"
+#include "bench/WindowBench.h"
 #include "common/AppState.h"
 #include "common/MsgBox.h"
 #include "counterparties/PartnerModel.h"
@@ -60,6 +63,36 @@ double rawRead(RawSqlite &raw, const std::string &tail)
 {
     CpuTimer t;
     raw.read(Columns + tail, 7, 1);
+    return elapsedMs(t);
+}
+// What the register reads for a page: the count of its rows, then the page's
+// rows in the register's order (the rows before it stepped over).
+constexpr int RegisterPage = 50;
+double rawRegisterPage(RawSqlite &raw, int offset)
+{
+    CpuTimer t;
+    raw.read("SELECT COUNT(*), 0 FROM PARTNER_INFO", 1, 0);
+    raw.read(Columns + " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT " + std::to_string(RegisterPage) + " OFFSET " +
+                 std::to_string(offset),
+             7, 1);
+    return elapsedMs(t);
+}
+// What the picker reads on opening: every row's number in the table's order,
+// then the rows of the first block it shows (its model reads 256 at a time),
+// by number.
+constexpr size_t PickerBlock = 256;
+double rawPickerOpen(RawSqlite &raw)
+{
+    CpuTimer t;
+    std::vector<sqlite3_int64> ids;
+    sqlite3_stmt *s = raw.prepare("SELECT rowid FROM PARTNER_INFO ORDER BY rowid");
+    while (sqlite3_step(s) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    if (!ids.empty())
+        raw.read(Columns + " WHERE rowid BETWEEN " + std::to_string(ids.front()) + " AND " +
+                     std::to_string(ids[std::min(ids.size(), PickerBlock) - 1]) + " ORDER BY rowid",
+                 7, 1);
     return elapsedMs(t);
 }
 // Every row read and written as lines of a text file; the reading alone in `listing`.
@@ -137,45 +170,52 @@ int main(int argc, char **argv)
     const QString bench = dir.filePath(QStringLiteral("bench.db"));
     return BenchFigures::exitCode(BenchYears::twice(bench, {5, 2007}, o, [&](const QString &at) {
         RawSqlite raw(at);
-        rawRead(raw, ""); // both warm the cache alike
+        // Both connections read the register once first: both caches warm alike.
+        rawRead(raw, "");
+        cPartnerInfo().list(cPartnerInfo::All);
         CpuTimer clock;
         auto elapsed = [&] { return elapsedMs(clock); };
 
         frmTabelWP reg;
         reg.show();
+        settle(); // the window's first painting is not the list's
+        const int lastPage = std::max(0, (rows - 1) / RegisterPage * RegisterPage);
         clock.restart();
         reg.Form_Activate();
         app.processEvents();
         {
-            const double ours = elapsed(), base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER");
-            report("register load (activation)", ours, base, Goal(ours, base, 200, 0, "(raw: every row, in order)"));
+            const double ours = elapsed(), base = rawRegisterPage(raw, 0);
+            report("register load (activation)", ours, base,
+                   Goal(ours, base, 100, 2, Painting, "(raw: the count, the first page in order)"));
         }
         clock.restart();
         reg.cmdFirstLast_Click(1);
         app.processEvents();
         {
-            const double ours = elapsed(),
-                         base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99900");
-            report("register page change (last page)", ours, base, Goal(ours, base, 200, 0, "(raw: LIMIT/OFFSET)"));
+            const double ours = elapsed(), base = rawRegisterPage(raw, lastPage);
+            report("register page change (last page)", ours, base,
+                   Goal(ours, base, 100, 2, Painting, "(raw: the count, LIMIT/OFFSET)"));
         }
         clock.restart();
         reg.cmdNextPrevPg_Click(0);
         app.processEvents();
         {
-            const double ours = elapsed(),
-                         base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER LIMIT 100 OFFSET 99800");
-            report("register page change (previous)", ours, base, Goal(ours, base, 200, 0, "(raw: LIMIT/OFFSET)"));
+            const double ours = elapsed(), base = rawRegisterPage(raw, std::max(0, lastPage - RegisterPage));
+            report("register page change (previous)", ours, base,
+                   Goal(ours, base, 100, 2, Painting, "(raw: the count, LIMIT/OFFSET)"));
         }
 
         App().strCallerForm = QStringLiteral("F113301");
         frmDaftarWajibPajak picker;
         picker.show();
+        settle();
         clock.restart();
         picker.loadAll();
         app.processEvents();
         {
-            const double ours = elapsed(), base = rawRead(raw, " ORDER BY NPWP_PARTNER, NAMA_WP_PARTNER");
-            report("picker open (full list)", ours, base, Goal(ours, base, 200, 0, "(raw: every row)"));
+            const double ours = elapsed(), base = rawPickerOpen(raw);
+            report("picker open (full list)", ours, base,
+                   Goal(ours, base, 100, 2, Painting, "(raw: every row's number, the first block's rows)"));
         }
         picker.findChild<QRadioButton *>(QStringLiteral("Option1"))->setChecked(true);
         picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(QStringLiteral("NOMOR 4242"));
@@ -184,7 +224,7 @@ int main(int argc, char **argv)
         app.processEvents();
         {
             const double ours = elapsed(), base = rawRead(raw, " WHERE NAMA_WP_PARTNER LIKE '%NOMOR 4242%'");
-            report("picker search by name", ours, base, Goal(ours, base, 200, 0, "(raw: LIKE)"));
+            report("picker search by name", ours, base, Goal(ours, base, 100, 2, Painting, "(raw: LIKE)"));
         }
         picker.findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
         picker.findChild<QLineEdit *>(QStringLiteral("txtQuery"))->setText(npwp(4242).mid(2, 6));
@@ -194,7 +234,7 @@ int main(int argc, char **argv)
         {
             const double ours = elapsed(),
                          base = rawRead(raw, " WHERE NPWP_PARTNER LIKE '%" + npwp(4242).mid(2, 6).toStdString() + "%'");
-            report("picker search by NPWP", ours, base, Goal(ours, base, 200, 0, "(raw: LIKE)"));
+            report("picker search by NPWP", ours, base, Goal(ours, base, 100, 2, Painting, "(raw: LIKE)"));
         }
         picker.hide();
         reg.hide();
@@ -248,6 +288,7 @@ int main(int argc, char **argv)
                                 [](const Partner &, int, int) { return PartnerImport::Answer::SkipAll; });
         const PartnerImport::StoreResult stored = PartnerImport::store(target, valid, plan);
         const double storing = elapsed();
+        double rawStored = 0;
         {
             // An empty register of the same schema for the raw rows.
             const QString rawFile = dir.filePath(QStringLiteral("raw-target.db"));
@@ -259,11 +300,17 @@ int main(int argc, char **argv)
                           1, 0))
                 rawTarget.exec(ddl.text[0].c_str());
             const double base = rawImport(raw, rawTarget);
+            rawStored = base;
             report("import (read, check, store)", checked + storing, base,
                    Goal(checked + storing, base, 5000, 0, "(raw: rows of the first database stored)"));
         }
         std::printf("  of which reading and checking   %7.1f ms; stored %d, refused %d, duplicates %d\n", checked,
                     stored.stored, refused, stored.skipped);
+        // Raw's rows read from a database and stored: ours, once checked, stores
+        // them at no less than 60 % of its speed.
+        std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal >= 60 %%: %s)\n",
+                    stored.stored * 1000.0 / storing, stored.stored * 1000.0 / rawStored, 100.0 * rawStored / storing,
+                    BenchFigures::verdict(100.0 * rawStored / storing >= 60));
         DataSource::close();
         return 0;
     }));

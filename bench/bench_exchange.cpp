@@ -9,29 +9,37 @@
 //
 //   Certificate export: 50,000 and then 100,000 F113301 of one period written
 //   as the family's file; raw SQLite reads the same columns of the same rows
-//   in the same order and writes them as ";" lines.
+//   in the same order and writes the same bytes, compared byte for byte.
 //
-//   SSP/PBK export: the export window's refresh over the imported SSPs and
-//   the export writer; raw SQLite reads the same SSP rows (and writes them as
-//   lines for the export).
+//   SSP/PBK export: the export window's refresh over the imported SSPs (raw:
+//   the same reads, the order and the rows the grids show) and the export
+//   writer (raw: the same bytes, compared byte for byte).
+//
+// Goals: the load >= 150,000 lines a second, the storing >= 60 % of raw's
+// speed; the window's refresh < 100 ms and each export < 3 s (certificates)
+// or < 2 s (payments), each <= 2 times raw.
 //
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_exchange [lines] [--small] [--years=N]  (default 100000)
 #include "bench/BenchStart.h"
+#include "bench/RawReport.h"
 #include "bench/RawSqlite.h"
 #include "common/AppState.h"
 #include "exchange/SSPListModel.h"
 #include "exchange/frmEksporSSPPBK.h"
 #include "library/core/Clock.h"
+#include "library/core/ExchangeText.h"
 #include "library/core/ImportReader.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateForm.h"
+#include "library/exchange/ImportFamilies.h"
 #include "library/exchange/ImportLoad.h"
 #include "library/exchange/cEksporRArIvad.h"
 #include "library/exchange/cEksporSSPPBK.h"
 #include "library/exchange/cImporSSPPBK.h"
 #include "library/pph21/Pph21Reporting.h"
 #include "library/pph21/cF113201.h"
+#include "library/printing/ReportFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +51,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -175,66 +185,62 @@ void sspImport(const QString &file, int n)
     std::snprintf(note, sizeof note, "(%.0f lines/s)", n * 1000.0 / bestMs);
     report("  load (best of 3)", bestMs, 0, note);
     report("  storing with the return's update", storeMs, rawMs);
-    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal >= 40 %%: %s)\n",
+    std::printf("  storing %.0f rows/s | raw %.0f rows/s: %.0f %% of raw (goal >= 60 %%: %s)\n",
                 valid * 1000.0 / storeMs, valid * 1000.0 / rawMs, 100.0 * rawMs / storeMs,
-                BenchFigures::verdict(100.0 * rawMs / storeMs >= 40));
+                BenchFigures::verdict(100.0 * rawMs / storeMs >= 60));
     report("  load + storing", loadMs + storeMs, rawMs);
     std::printf("  load + storing: %.0f %% of raw\n", 100.0 * rawMs / (loadMs + storeMs));
 }
 
 // ---- exports ----------------------------------------------------------------
 
-long long stepAll(sqlite3 *db, const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &row)
-{
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    long long n = 0;
-    for (; sqlite3_step(s) == SQLITE_ROW; ++n)
-        row(s);
-    sqlite3_finalize(s);
-    return n;
-}
-
-// Every column of the row as text, ";" between, CR LF after.
-void appendRow(QByteArray &out, sqlite3_stmt *s)
-{
-    for (int c = 0, k = sqlite3_column_count(s); c < k; ++c) {
-        if (c)
-            out += ';';
-        if (const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c)))
-            out += p;
-    }
-    out += "\r\n";
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
+// The bytes of a file as written; empty when it cannot be read.
+QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The certificate export's lines read and written by hand.
-double rawCertificates(sqlite3 *db, const QString &path)
+// The same bytes beside ours; a MISMATCH line when they differ.
+void sameBytes(const char *what, const QByteArray &ours, const QByteArray &raw)
+{
+    if (ours == raw && !ours.isEmpty()) {
+        std::printf("  %lld bytes, byte for byte raw's\n", qlonglong(ours.size()));
+        return;
+    }
+    qsizetype at = 0;
+    while (at < ours.size() && at < raw.size() && ours[at] == raw[at])
+        ++at;
+    BenchFigures::mismatch(what, std::to_string(ours.size()) + " bytes, raw " + std::to_string(raw.size()) +
+                                     ", first unlike at byte " + std::to_string(at));
+}
+
+// A file of `bytes` written and flushed to the disk, as the program's
+// exports are.
+void writeFile(const QString &path, const std::string &bytes)
+{
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fflush(file);
+    ::fsync(fileno(file));
+    std::fclose(file);
+}
+
+// The certificate export by hand: its header line (the family's fixed
+// texts, made before the clock starts) and every certificate line written
+// as the file holds it (RawReport.h).
+double rawCertificates(RawSqlite &raw, const QByteArray &header, const QString &path)
 {
     CpuTimer t;
-    QByteArray out = "header\r\n";
-    for (const CertificateLine &l : Pph21Reporting::certificateLines()) {
-        QStringList cols;
-        for (const QString &p : l.positions)
-            cols << (p.startsWith(QLatin1Char('=')) ? QStringLiteral("'%1'").arg(p.mid(1))
-                                                    : QLatin1Char('"') + p + QLatin1Char('"'));
-        stepAll(db,
-                QStringLiteral("SELECT %1 FROM \"%2\" WHERE NPWP = '092542943407000' AND MS_PAJAK = 5"
-                               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI <> '-' ORDER BY Dtp, NOBUKTI")
-                    .arg(cols.join(QStringLiteral(", ")), l.form->table)
-                    .toUtf8(),
-                [&](sqlite3_stmt *s) { appendRow(out, s); });
-    }
-    writeFile(path, out);
+    t.start();
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::string out(header.constData(), size_t(header.size()));
+    for (const CertificateLine &l : Pph21Reporting::certificateLines())
+        rawLines(raw, l, Npwp.toStdString(), out, file);
+    std::fwrite(out.data(), 1, out.size(), file);
+    std::fflush(file);
+    ::fsync(fileno(file));
+    std::fclose(file);
     return t.take();
 }
 
@@ -243,23 +249,27 @@ struct ExportTimes
     double ours = 1e18, raw = 1e18;
 };
 
-// The Pasal 21/26 file of 05/2007 with `count` F113301 stored; the best of three.
+// The Pasal 21/26 file of 05/2007 with `count` F113301 stored; the best of
+// three, each beside raw writing the same bytes.
 ExportTimes certificateExport(const QString &file, const QString &folder, int count)
 {
     RawSqlite raw(file);
     const QString rawFile = QDir(folder).filePath(QStringLiteral("raw.csv"));
+    const QByteArray header = ExchangeText::line(ImportFamilies::headers(21, true));
     ExportTimes best;
     for (int i = 0; i < 3; ++i) {
         CpuTimer t;
+        t.start();
         cEksporRArIvad().EksporData(Npwp, 21, QStringLiteral("05"), QStringLiteral("2007"), 0, folder,
                                     QStringLiteral("Pemungut"));
         best.ours = std::min(best.ours, t.take());
-        best.raw = std::min(best.raw, rawCertificates(raw.db(), rawFile));
+        best.raw = std::min(best.raw, rawCertificates(raw, header, rawFile));
     }
     const QString what = QStringLiteral("certificate export, %1 F113301").arg(count);
-    report(qPrintable(what), best.ours, best.raw, BenchFigures::Goal(best.ours, best.raw, 3000, 0));
-    std::printf("  %lld bytes\n",
-                (long long)QFile(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))).size());
+    report(qPrintable(what), best.ours, best.raw,
+           BenchFigures::Goal(best.ours, best.raw, 3000, 2, "(raw: the same bytes, flushed to the disk)"));
+    sameBytes(qPrintable(what), bytesOf(QDir(folder).filePath(QStringLiteral("0925429434070000520070BP21.csv"))),
+              bytesOf(rawFile));
     return best;
 }
 
@@ -275,10 +285,112 @@ void certificateExports(const QString &file, int n)
                 BenchFigures::verdict(ratio(full.ours, half.ours) <= 2.2), ratio(full.raw, half.raw));
 }
 
-const char *const RawSsps =
-    "SELECT TglSSP, MS_PAJAK, TH_PAJAK, KdMAP, KdJnsStr, JmlByr, NTPP FROM DATSSP WHERE KODEPASAL = 21"
-    " AND NPWP = '092542943407000' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
-    " ORDER BY TglSSP, NTPP, TableKey";
+// The period's current revision of the Pasal 21/26 return, as both sides
+// look it up.
+const char *const RawRevision = "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = '092542943407000'"
+                                " AND KD_JENIS_PAJAK = '111' AND MS_PAJAK = 5 AND TH_PAJAK = 2007"
+                                " AND KD_FORM = 'F113201'";
+
+long long rawRevision(RawSqlite &raw)
+{
+    sqlite3_stmt *s = raw.prepare(RawRevision);
+    const long long r = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_finalize(s);
+    return r;
+}
+
+// The period's SSPs in the lists' order, its PBKs in theirs (the columns the
+// export writes, `revision` bound).
+sqlite3_stmt *rawSsps(RawSqlite &raw, const char *columns, long long revision)
+{
+    sqlite3_stmt *s = raw.prepare(std::string("SELECT ") + columns +
+                                  " FROM DATSSP WHERE KODEPASAL = 21 AND NPWP = '092542943407000' AND MS_PAJAK = 5"
+                                  " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = ? ORDER BY TglSSP, NTPP, TableKey");
+    sqlite3_bind_int64(s, 1, revision);
+    return s;
+}
+sqlite3_stmt *rawPbks(RawSqlite &raw, long long revision)
+{
+    sqlite3_stmt *s = raw.prepare("SELECT NoBuktiPBK, TanggalBerlaku, JumlahPBK, KodeJnsPjkTertuju,"
+                                  " KodeJnsSetoranTertuju FROM DATPBK WHERE NPWP_WP = '092542943407000'"
+                                  " AND KODEPASAL = 21 AND MsPjkPBK = 5 AND ThPjkPBK = 2007 AND KD_PEMBETULAN_KE = ?"
+                                  " AND NoBuktiPBK <> '-' ORDER BY TanggalBerlaku, NoBuktiPBK");
+    sqlite3_bind_int64(s, 1, revision);
+    return s;
+}
+
+// The export window's reads by hand: the current revision, the SSPs' order
+// from the list's index, the first block of them the grid shows read by
+// rowid, the PBKs whole.
+double rawExportList(RawSqlite &raw)
+{
+    CpuTimer t;
+    t.start();
+    const long long revision = rawRevision(raw);
+    std::vector<long long> rowids;
+    sqlite3_stmt *s = rawSsps(raw, "rowid", revision);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        rowids.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    std::string ids;
+    for (size_t i = 0; i < rowids.size() && i < 100; ++i)
+        ids += (i ? "," : "") + std::to_string(rowids[i]);
+    long long sink = 0;
+    const auto readAll = [&](sqlite3_stmt *st) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                sink += sqlite3_column_type(st, c) == SQLITE_INTEGER ? sqlite3_column_int64(st, c)
+                                                                     : sqlite3_column_bytes(st, c);
+        sqlite3_finalize(st);
+    };
+    if (!ids.empty())
+        readAll(raw.prepare("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey, MS_PAJAK, TH_PAJAK FROM DATSSP"
+                            " NOT INDEXED WHERE rowid IN (" +
+                            ids + ")"));
+    readAll(rawPbks(raw, revision));
+    const double took = t.take();
+    if (sink == 0)
+        std::printf("(raw read nothing)\n");
+    return took;
+}
+
+// The export's lines by hand: "SSP21;05;2007;NTPP;dd/MM/yyyy;amount;MAP;type",
+// then the PBKs' alike; the header (fixed texts) made before the clock starts.
+double rawSspExport(RawSqlite &raw, const QByteArray &header, const QString &path)
+{
+    CpuTimer t;
+    t.start();
+    const long long revision = rawRevision(raw);
+    std::string out(header.constData(), size_t(header.size()));
+    const auto text = [](sqlite3_stmt *s, int c) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+        return std::string_view(p ? p : "", size_t(sqlite3_column_bytes(s, c)));
+    };
+    const auto day = [&](sqlite3_stmt *s, int c) {
+        const std::string_view v = text(s, c);
+        if (v.size() >= 10)
+            out.append(v.substr(8, 2)).append(1, '/').append(v.substr(5, 2)).append(1, '/').append(v.substr(0, 4));
+    };
+    const auto lines = [&](sqlite3_stmt *s, const char *kind) {
+        char amount[24];
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            out.append(kind).append(";05;2007;").append(text(s, 0)).append(1, ';');
+            day(s, 1);
+            out.append(1, ';')
+                .append(amount, size_t(std::snprintf(amount, sizeof amount, "%lld", sqlite3_column_int64(s, 2))))
+                .append(1, ';')
+                .append(text(s, 3))
+                .append(1, ';')
+                .append(text(s, 4))
+                .append("\r\n");
+        }
+        sqlite3_finalize(s);
+    };
+    lines(rawSsps(raw, "NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr", revision), "SSP21");
+    lines(rawPbks(raw, revision), "PBK21");
+    writeFile(path, out);
+    return t.take();
+}
 
 // The export window over the period's SSPs (the import's), then the writer.
 void sspExport(const QString &file)
@@ -292,41 +404,30 @@ void sspExport(const QString &file)
     double ours = 1e18, rawMs = 1e18;
     for (int i = 0; i < 3; ++i) {
         CpuTimer t;
+        t.start();
         w->pRefreshList();
+        QApplication::processEvents(); // the grids paint their rows
         ours = std::min(ours, t.take());
-        struct Row
-        {
-            std::string tgl, map, jns, ntpp;
-            long long month, year, amount;
-        };
-        std::vector<Row> rows;
-        stepAll(raw.db(), RawSsps, [&](sqlite3_stmt *s) {
-            const auto text = [s](int c) {
-                const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-                return std::string(p ? p : "");
-            };
-            rows.push_back({text(0), text(3), text(4), text(6), sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2),
-                            sqlite3_column_int64(s, 5)});
-        });
-        rawMs = std::min(rawMs, t.take());
+        rawMs = std::min(rawMs, rawExportList(raw));
     }
     std::printf("SSP/PBK export, %d SSPs listed\n", w->sspModel()->rowCount());
-    report("  export window refresh (pRefreshList)", ours, rawMs, BenchFigures::Goal(ours, rawMs, 300, 0));
+    report("  export window refresh (pRefreshList)", ours, rawMs,
+           BenchFigures::Goal(ours, rawMs, 100, 2, "(raw: the same reads: the order, the rows shown)"));
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("setoran.csv"));
+    const QString path = dir.filePath(QStringLiteral("setoran.csv")), rawPath = dir.filePath(QStringLiteral("raw.csv"));
+    const QByteArray header = ExchangeText::line(PaymentLines::headers());
     ours = rawMs = 1e18;
     for (int i = 0; i < 3; ++i) {
         CpuTimer t;
+        t.start();
         cEksporSSPPBK().EksporData(Npwp, 21, 5, 2007, path);
         ours = std::min(ours, t.take());
-        QByteArray out = "header\r\n";
-        stepAll(raw.db(), RawSsps, [&](sqlite3_stmt *s) { appendRow(out, s); });
-        writeFile(dir.filePath(QStringLiteral("raw.csv")), out);
-        rawMs = std::min(rawMs, t.take());
+        rawMs = std::min(rawMs, rawSspExport(raw, header, rawPath));
     }
-    report("  export (EksporData)", ours, rawMs, BenchFigures::Goal(ours, rawMs, 2000, 0));
-    std::printf("  %lld bytes\n", (long long)QFile(path).size());
+    report("  export (EksporData)", ours, rawMs,
+           BenchFigures::Goal(ours, rawMs, 2000, 2, "(raw: the same bytes, flushed to the disk)"));
+    sameBytes("the SSP/PBK export", bytesOf(path), bytesOf(rawPath));
     w->closeWindow();
     QApplication::processEvents();
     Clock::reset();

@@ -2,7 +2,9 @@
 // period: opening, page change, search, sort and a larger page, as a person
 // drives the window, each step beside raw SQLite doing the same reads (the
 // raw list of RawList.h: C API, own connection, same file, same run) and the
-// result compared, on the empty and on an old database.
+// result compared, on the empty and on an old database. Each step's goal:
+// < 100 ms and at most twice raw's time plus a fixed allowance for the
+// window's painting (Painting, WindowBench.h).
 // Usage: bench_list_window [count] [--small] [--years=N]  (default 100000)
 #include "bench/BenchStart.h"
 #include "bench/ListSteps.h"
@@ -58,9 +60,9 @@ void fill(int count)
 }
 
 // One step of the window in processor time of the thread, the grid's painting
-// included, beside `raw` doing the same reads (it gives its own time). The
-// goal: < 100 ms, and at most twice raw where raw reads for a millisecond or
-// more (a step that reads less is mostly the window's painting).
+// included, beside `raw` doing the same reads (it gives its own time; none:
+// a step that reads nothing). The goal: < 100 ms, and at most twice raw's
+// time plus the painting's allowance (WindowBench.h), however little raw takes.
 template <class F> double step(const char *what, F f, const std::function<double()> &raw)
 {
     CpuTimer t;
@@ -69,7 +71,7 @@ template <class F> double step(const char *what, F f, const std::function<double
     QApplication::processEvents(); // the grid paints its page
     const double ms = elapsedMs(t);
     const double rawMs = raw ? raw() : 0;
-    report(what, ms, rawMs, BenchList::Goal(ms, rawMs, 100, rawMs >= 1 ? 2 : 0));
+    report(what, ms, rawMs, BenchList::Goal(ms, rawMs, 100, 2, Painting));
     return ms;
 }
 

@@ -3,9 +3,11 @@
 // counts and sums and its hand-over (UpdSPTInduk), the recap over the year and
 // for one code, the PBK list opened. Beside each figure, the same reads and
 // writes done by raw SQLite on the same database file, and the ratio. The SSP
-// and PBK windows beside their own reads run raw (no window: held to their
-// time), the lists' reads without a window beside the same reads raw (held to
-// twice raw's), and the rows they list checked beside raw's.
+// and PBK windows beside their own reads run raw (no window: held to < 100 ms
+// and twice raw's plus the painting's allowance), the lists' reads without a
+// window beside the same reads raw (held to twice raw's), and the rows they
+// list checked beside raw's; the recap beside raw at its best (the periods'
+// revisions once, one pass), its count and total checked.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Figures are the thread's processor time, ours on the clock beside them.
 // Usage: bench_payments [ssps] [pbks] [rounds] [--small] [--years=N]
@@ -14,6 +16,7 @@
 #include "bench/ListSteps.h"
 #include "bench/WindowBench.h"
 #include "common/AppState.h"
+#include "common/Formats.h"
 #include "common/MsgBox.h"
 #include "library/core/ProgramFolder.h"
 #include "library/core/ReferenceSync.h"
@@ -33,6 +36,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include <sqlite3.h>
@@ -40,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -301,18 +306,56 @@ void rawUpdSPTInduk()
     rawExec(raw, "COMMIT");
 }
 
-void rawRecap(const char *codes)
+// The recap as raw SQLite does it at its best: each tax period's current
+// revision looked up once (the latest of the return's, 0 while none is
+// stored), then one pass over the deposit dates' index giving the order, the
+// count and the total, each row held to its period's revision in memory,
+// and the first block of rows the grid shows read by rowid. Gives the count
+// and the total.
+std::pair<long long, long long> rawRecap(const char *codes)
 {
-    const QByteArray sql = QByteArray("SELECT s.KdMAP, s.KdJnsStr, s.TglSSP, s.NTPP, s.JmlByr FROM DATSSP s"
-                                      " WHERE s.NPWP = ? AND s.KODEPASAL = 21 AND s.TglSSP BETWEEN '2007-01-01'"
-                                      " AND '2007-12-31' AND s.KdMAP IN (") +
+    std::map<std::pair<int, int>, long long> latest;
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT MS_PAJAK, TH_PAJAK, MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ?"
+                           " AND KD_JENIS_PAJAK = '111' AND KD_FORM = 'F113201' GROUP BY MS_PAJAK, TH_PAJAK",
+                           -1, &st, nullptr);
+        std::vector<QByteArray> keep;
+        rawBind(st, {Npwp}, keep);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            latest[{sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)}] = sqlite3_column_int64(st, 2);
+        sqlite3_finalize(st);
+    }
+    const QByteArray sql = QByteArray("SELECT rowid, JmlByr, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE FROM DATSSP"
+                                      " WHERE NPWP = ? AND KODEPASAL = 21 AND TglSSP BETWEEN '2007-01-01'"
+                                      " AND '2007-12-31' AND KdMAP IN (") +
                            codes +
-                           ") AND s.KdJnsStr IN ('100', '101', '102', '103', '104', '105', '199', '200', '300',"
-                           " '301', '310', '311', '320', '321', '401', '900') AND s.KD_PEMBETULAN_KE ="
-                           " COALESCE((SELECT MAX(d.KD_PEMBETULAN_KE) FROM DS_FORM_INDUK d WHERE d.NPWP = s.NPWP"
-                           " AND d.KD_JENIS_PAJAK = '111' AND d.MS_PAJAK = s.MS_PAJAK AND d.TH_PAJAK = s.TH_PAJAK"
-                           " AND d.KD_FORM = 'F113201'), 0) ORDER BY s.TglSSP, s.NTPP, s.TableKey";
-    rawRun(raw, sql.constData(), {Npwp});
+                           ") AND KdJnsStr IN ('100', '101', '102', '103', '104', '105', '199', '200', '300',"
+                           " '301', '310', '311', '320', '321', '401', '900') ORDER BY TglSSP, NTPP, TableKey";
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
+    std::vector<QByteArray> keep;
+    rawBind(st, {Npwp}, keep);
+    std::vector<long long> rowids;
+    long long total = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto it = latest.find({sqlite3_column_int(st, 2), sqlite3_column_int(st, 3)});
+        if (sqlite3_column_int64(st, 4) != (it == latest.end() ? 0 : it->second))
+            continue;
+        rowids.push_back(sqlite3_column_int64(st, 0));
+        total += sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);
+    QByteArray ids;
+    for (size_t i = 0; i < rowids.size() && i < 100; ++i)
+        ids += (i ? "," : "") + QByteArray::number(rowids[i]);
+    if (!ids.isEmpty())
+        rawRun(raw, QByteArray("SELECT TglSSP, KdMAP, KdJnsStr, JmlByr, NTPP, TableKey FROM DATSSP NOT INDEXED"
+                               " WHERE rowid IN (" +
+                               ids + ")")
+                        .constData());
+    return {(long long)rowids.size(), total};
 }
 
 // The PBK list as the window reads it: the current revision, the order from
@@ -423,11 +466,15 @@ int main(int argc, char **argv)
             w->showChild();
             return w;
         });
-        char sspNote[160];
-        std::snprintf(sspNote, sizeof sspNote,
-                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
-                      openReads.statements(), BenchFigures::verdict(sspOpen.clock < 300));
-        report("SSP list: open (both lists, painted)", sspOpen, replayed(rounds, replayDb, openReads), sspNote);
+        // A window a person waits on is held as the lists' windows are: < 100
+        // ms, at most twice its reads run raw plus the painting's allowance.
+        const auto windowGoal = [](const char *what, Took ours, Took raw, size_t reads) {
+            char more[64];
+            std::snprintf(more, sizeof more, "(raw: the window's %zu reads, no window)", reads);
+            report(what, ours, raw, BenchFigures::Goal(ours.cpu, raw.cpu, 100, 2, Painting, more));
+        };
+        windowGoal("SSP list: open (both lists, painted)", sspOpen, replayed(rounds, replayDb, openReads),
+                   openReads.statements());
         bool sspSame = openReads.sameRows("the SSP list's open");
         auto *w = new frmSSP;
         w->showChild();
@@ -441,10 +488,7 @@ int main(int argc, char **argv)
             w->RefreshList();
             settle();
         });
-        std::snprintf(sspNote, sizeof sspNote,
-                      "(raw: the window's %zu reads, no window; goal < 300 ms on the clock: %s)",
-                      refreshReads.statements(), BenchFigures::verdict(sspF5.clock < 300));
-        report("SSP list: F5", sspF5, replayed(rounds, replayDb, refreshReads), sspNote);
+        windowGoal("SSP list: F5", sspF5, replayed(rounds, replayDb, refreshReads), refreshReads.statements());
         sspSame = refreshReads.sameRows("the SSP list's F5") && sspSame;
         // The list's own reads without the window: the order, the total and
         // the first block of rows.
@@ -456,6 +500,7 @@ int main(int argc, char **argv)
         listReads.record(openList);
         const Took sspRead = timed(rounds, openList);
         const Took rawSspRead = replayed(rounds, replayDb, listReads);
+        char sspNote[160];
         std::snprintf(sspNote, sizeof sspNote, "(raw: its %zu reads; goal < 100 ms, <= x2 raw: %s)",
                       listReads.statements(),
                       BenchFigures::verdict(sspRead.cpu < 100 && sspRead.cpu <= 2 * rawSspRead.cpu));
@@ -590,13 +635,25 @@ int main(int argc, char **argv)
             from->setDate(QDate(Year, 1, 1));
             to->setDate(QDate(Year, 12, 31));
         }
+        // The recap lists as many rows as raw finds, and shows their total.
+        const auto sameRecap = [&](const char *what, std::pair<long long, long long> rawFound) {
+            const int listed = recap->findChild<QTableView *>(QStringLiteral("lvSSP"))->model()->rowCount();
+            const QString total = recap->findChild<QLineEdit *>(QStringLiteral("txtJumlah"))->text();
+            if (listed != rawFound.first || total != Fmt::amount(rawFound.second) || listed == 0)
+                BenchFigures::mismatch(what, std::to_string(listed) + " rows, total " + total.toStdString() + "; raw " +
+                                                 std::to_string(rawFound.first) + " rows, total " +
+                                                 std::to_string(rawFound.second));
+        };
+        std::pair<long long, long long> recapped;
         report("recap: the year, all codes",
                timed(rounds,
                      [recap] {
                          recap->rebuild();
                          settle();
                      }),
-               timed(rounds, [] { rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }));
+               timed(rounds, [&] { recapped = rawRecap("'0111', '0117', '0119', '0171', '0172', '0173'"); }),
+               "(raw: the periods' revisions once, one pass, the rows shown)");
+        sameRecap("the recap of all codes", recapped);
         auto *map = recap->findChild<QComboBox *>(QStringLiteral("cmbMAP"));
         map->setCurrentIndex(map->findText(QStringLiteral("0117")));
         if (map->currentText() != QLatin1String("0117"))
@@ -607,7 +664,9 @@ int main(int argc, char **argv)
                          recap->rebuild();
                          settle();
                      }),
-               timed(rounds, [] { rawRecap("'0117'"); }));
+               timed(rounds, [&] { recapped = rawRecap("'0117'"); }),
+               "(raw: the periods' revisions once, one pass, the rows shown)");
+        sameRecap("the recap of code 0117", recapped);
         recap->closeWindow();
         settle();
 
@@ -622,10 +681,9 @@ int main(int argc, char **argv)
         const Took rawPbkOpen = timed(rounds, [&] { rawListed = rawPbkList(); });
         char note[160];
         // Raw reads what the window reads, but shows no window: the open is
-        // held to its time, the list's reads below to raw's.
-        std::snprintf(note, sizeof note, "(raw: the same reads, no window; goal < 100 ms: %s)",
-                      BenchFigures::verdict(pbkOpen.cpu < 100));
-        report("PBK list: open (painted)", pbkOpen, rawPbkOpen, note);
+        // held to its reads' time plus the painting's allowance.
+        report("PBK list: open (painted)", pbkOpen, rawPbkOpen,
+               BenchFigures::Goal(pbkOpen.cpu, rawPbkOpen.cpu, 100, 2, Painting, "(raw: the same reads, no window)"));
         // The same reads without the window: the list and its first block.
         const Took pbkRead = timed(rounds, [] { (void)cPBK::List(Npwp, 21, Month, Year)->row(0); });
         const bool readMissed = pbkRead.cpu >= 100 || pbkRead.cpu > 2 * rawPbkOpen.cpu;

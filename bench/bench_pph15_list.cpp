@@ -173,16 +173,9 @@ int main(int argc, char **argv)
         const auto byCountry = BenchList::detail::numbers(c->page(0, 100));
         const double sortC = t.take();
         std::vector<size_t> rawByCountry = inOrder;
-        const auto fold = [](std::string v) {
-            for (char &ch : v)
-                ch = char(std::tolower(static_cast<unsigned char>(ch)));
-            return v;
-        };
-        std::vector<std::string> folded;
-        for (const auto &r : rawCredits)
-            folded.push_back(fold(r.second));
-        std::stable_sort(rawByCountry.begin(), rawByCountry.end(),
-                         [&](size_t a, size_t b) { return folded[a] < folded[b]; });
+        std::stable_sort(rawByCountry.begin(), rawByCountry.end(), [&](size_t a, size_t b) {
+            return RawList::lessFolded(rawCredits[a].second, rawCredits[b].second);
+        });
         const auto rawSortedC = rawPage(rawByCountry, 0);
         const double rawSortC = t.take();
         report("  Pasal 24 sort (country ascending)", sortC, rawSortC, BenchList::Goal(sortC, rawSortC, 100, 2));
@@ -192,9 +185,7 @@ int main(int argc, char **argv)
         cF113205 ret;
         ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
                    QStringLiteral("JL. MERDEKA 1"));
-        same = BenchList::besideItsReads(
-                   raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2) &&
-               same;
+        same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); }) && same;
         std::printf("  B15 %lld, B2D1 %lld, JmlB5 %lld\n", ret.get(QStringLiteral("B15")).toLongLong(), ret.GetB2D1(),
                     ret.get(QStringLiteral("JmlB5")).toLongLong());
         return same ? 0 : 1;

@@ -3,7 +3,9 @@
 // store, the return's Recalc (raw: its reads again), the list's steps (open,
 // F5, last page, search, sort: BenchList::listSteps), coming back to the list
 // with and without a change, the revision copy and the copy under a moved
-// NPWP, and rendering the list to PDF (left out with "nopdf"). The start-up
+// NPWP, and rendering the list to PDF (left out with "nopdf"), its pages read
+// back (pdftotext): every row's number once, in order, and each section's
+// sums after its rows. The start-up
 // has a benchmark of its own (bench_startup).
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph21_list [count] [nopdf] [--small] [--years=N]  (default 100000)
@@ -186,8 +188,7 @@ int main(int argc, char **argv)
                        QStringLiteral("111"), QStringLiteral("PT ZUZO"), QStringLiteral("JL. MERDEKA 1"),
                        QDate(2007, 6, 1), QDate(2007, 5, 1));
             ret.SaveRecord();
-            bool same = BenchList::besideItsReads(
-                raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2);
+            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike
@@ -226,7 +227,7 @@ int main(int argc, char **argv)
             const double unchanged = elapsedMs(t);
             const double rawUnchanged = rawComeBack(rawSeen);
             report("list again, nothing changed", unchanged, rawUnchanged,
-                   BenchList::Goal(unchanged, rawUnchanged, 100, 0));
+                   BenchList::Goal(unchanged, rawUnchanged, 100, 2));
             cDataGateway().ExecSQL(QStringLiteral("UPDATE F113301 SET NmWPLT = 'PEGAWAI BARU' WHERE NOBUKTI = ?"),
                                    {QStringLiteral("000000/PPh21/2007")});
             t.restart();
@@ -258,14 +259,23 @@ int main(int argc, char **argv)
                 const double took = elapsedMs(t);
                 size_t rows = 0;
                 const double rawRead = rawList(raw, all, &rows);
-                const qsizetype pages = pdfPages(file);
-                const int need = pagesNeeded(int(rows));
-                char note[160];
+                // Every page read back: each row's number once, in order, each
+                // section's sums after its rows, as raw reads them.
+                const size_t cut = all.find('\n');
+                qsizetype pages = 0;
+                const QString wrong = printedAsRead(file,
+                                                    {printedSection(raw, all.substr(0, cut), 4, {6, 7}),
+                                                     printedSection(raw, all.substr(cut + 1), 4, {6, 7})},
+                                                    &pages);
+                char note[200];
                 std::snprintf(note, sizeof note,
-                              "(%lld pages, the rows need >= %d: %s; %.0f pages/s, %.0f rows/s; raw: every row read)",
-                              qlonglong(pages), need, BenchFigures::verdict(pages >= need), pages / took * 1000,
-                              rows / took * 1000);
+                              "(%lld pages, %.0f pages/s, %.0f rows/s; raw: every row read; every row and sum on its"
+                              " pages: %s)",
+                              qlonglong(pages), pages / took * 1000, rows / took * 1000,
+                              BenchFigures::verdict(wrong.isEmpty()));
                 report("list to PDF", took, rawRead, note);
+                if (!wrong.isEmpty())
+                    std::printf("  the PDF: %s\n", qPrintable(wrong));
             }
 
             return same ? 0 : 1;

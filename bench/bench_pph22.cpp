@@ -5,7 +5,9 @@
 // same database. Figures: the return's Recalc (raw: its reads again), the
 // list's steps (open, F5, last page, search by name, sort by date:
 // BenchList::listSteps), the save of a certificate made as its window makes
-// it, and a list of 500 certificates to PDF (left out with "nopdf").
+// it, and a list of 500 certificates to PDF (left out with "nopdf"), its pages
+// read back (pdftotext): every row's number once, in order, and the sums
+// after them.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_pph22 [count] [nopdf] [--small] [--years=N]  (default 100000)
 #include "bench/BenchPdf.h"
@@ -198,8 +200,7 @@ int main(int argc, char **argv)
                        QStringLiteral("112"), QStringLiteral("PT BAJA"), QStringLiteral("JL. INDUSTRI 7"),
                        QDate(2007, 6, 1), QDate(2007, 5, 3), QStringLiteral("Pemungut"));
             ret.SaveRecord();
-            bool same = BenchList::besideItsReads(
-                raw, "return Recalc", 100, [&] { ret.Recalc(1); }, 2);
+            bool same = BenchList::besideItsReads(raw, "return Recalc", 100, [&] { ret.Recalc(1); });
 
             const std::string all = listSql();
             rawList(raw, all); // both warm the cache alike
@@ -240,15 +241,19 @@ int main(int argc, char **argv)
                 cReportPrinter::renderPdf(r, file);
                 const double took = elapsedMs(t);
                 size_t rows = 0;
-                const double rawRead = rawList(raw, listSql("", " ORDER BY 5", 6), &rows);
-                // A list of 500 rows fills at least as many pages as rows of one
-                // line each fit on them (A4 less 2 cm all round).
-                const qsizetype pages = pdfPages(file);
-                const int need = pagesNeeded(int(rows));
-                char pdfNote[160];
-                std::snprintf(pdfNote, sizeof pdfNote, "(raw: its %zu rows read; %lld pages, the rows need >= %d: %s)",
-                              rows, qlonglong(pages), need, BenchFigures::verdict(pages >= need && rows == 500));
+                const std::string june = listSql("", " ORDER BY 5", 6);
+                const double rawRead = rawList(raw, june, &rows);
+                // Every page read back: each of the 500 rows' numbers once, in
+                // order, and the sums after them, as raw reads them.
+                qsizetype pages = 0;
+                const QString wrong = printedAsRead(file, {printedSection(raw, june, 4, {6, 7})}, &pages);
+                char pdfNote[200];
+                std::snprintf(pdfNote, sizeof pdfNote,
+                              "(raw: its %zu rows read; %lld pages; every row and sum on its pages: %s)", rows,
+                              qlonglong(pages), BenchFigures::verdict(wrong.isEmpty() && rows == 500));
                 report("a list of 500 certificates to PDF", took, rawRead, pdfNote);
+                if (!wrong.isEmpty())
+                    std::printf("  the PDF: %s\n", qPrintable(wrong));
             }
             return same ? 0 : 1;
         },

@@ -72,32 +72,36 @@ int main(int argc, char **argv)
         report("collected list open (header, page 1)", open,
                rawRows(raw, Columns + Collected + " ORDER BY NPWPLT, SEQ"), "(raw: every row read)");
 
-        const std::string byName = Columns + Collected + " ORDER BY NPWPLT, SEQ";
-        const SectionPages shown = sectionSteps(
-            raw, *a,
-            {byName, "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"),
-             "filter (name contains)",
-             Columns + Collected + " AND instr(upper(NMWPLT), 'IMPORTIR 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
-             QStringLiteral("NMWPLT"), "sort (name descending)",
-             Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
+        const RawPayments rawSection(raw, paymentTerms("PPh22Impor"), "NPWPLT, SEQ");
+        const SectionPages shown =
+            sectionSteps(rawSection, *a,
+                         {QStringLiteral("NMWPLT"), QStringLiteral("IMPORTIR 99"), "NMWPLT", "filter (name contains)",
+                          QStringLiteral("NMWPLT"), "NMWPLT", false, "sort (name descending)"});
+        // The names already read, by both: sorted the other way.
         t.restart();
         a->sort(QStringLiteral("NMWPLT"), false);
-        a->page(0, 100);
+        const auto back = pageNumbers(a->page(0, 100));
         const double sortBack = elapsedMs(t);
-        const double rawSortBack = rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100");
-        report("sort again (name ascending)", sortBack, rawSortBack, BenchFigures::Goal(sortBack, rawSortBack, 100, 0));
+        const auto rawBack = rawSection.page(0, rawSection.sorted("NMWPLT", false, false));
+        const double rawSortBack = elapsedMs(t);
+        report("sort again (name ascending)", sortBack, rawSortBack,
+               BenchFigures::Goal(sortBack, rawSortBack, 100, 2, "(raw: the names it read, sorted again)"));
+        samePage("sort again", back, rawBack);
 
         // A sort first, on a list just opened: the names are read for it.
         cD113203 again;
         again.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"));
         again.rsListA()->page(0, 100);
+        const RawPayments rawAgain(raw, paymentTerms("PPh22Impor"), "NPWPLT, SEQ");
         t.restart();
         again.rsListA()->sort(QStringLiteral("NMWPLT"), false);
-        again.rsListA()->page(0, 100);
+        const auto firstSorted = pageNumbers(again.rsListA()->page(0, 100));
         const double firstSort = elapsedMs(t);
-        const double rawFirstSort = rawRows(raw, Columns + Collected + " ORDER BY NMWPLT COLLATE NOCASE LIMIT 100");
+        const auto rawFirstSorted = rawAgain.page(0, rawAgain.sorted("NMWPLT", false, false));
+        const double rawFirstSort = elapsedMs(t);
         report("first sort (name ascending)", firstSort, rawFirstSort,
-               BenchFigures::Goal(firstSort, rawFirstSort, 100, 0));
+               BenchFigures::Goal(firstSort, rawFirstSort, 100, 2, "(raw: the names read, sorted in memory)"));
+        samePage("first sort", firstSorted, rawFirstSorted);
 
         cD113203 header;
         t.restart();
@@ -106,8 +110,7 @@ int main(int argc, char **argv)
         const double totals = elapsedMs(t);
         report("header total (JmlPPh)", totals, rawRows(raw, "SELECT SUM(PPH) " + Collected));
 
-        pph22Recalc(raw, Npwp, "return Recalc (rows 4a, 4b)",
-                    "SELECT API, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Collected + " GROUP BY API");
+        const bool recalcSame = pph22Recalc(raw, Npwp, "return Recalc (rows 4a, 4b)");
 
         cPPh22Impor r;
         r.AddNew(Npwp, QStringLiteral("PPh22Impor"), QStringLiteral("10"), 5, 2007, 0, QStringLiteral("-"),
@@ -142,6 +145,8 @@ int main(int argc, char **argv)
 
         std::printf("rows: %d collected (total PPh %lld), %zu filtered, %d self-paid; sequence drawn %d\n",
                     a->RecordCount(), total, shown.filtered, own.rsListA()->RecordCount(), r.seq());
-        return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 ? 1 : 0;
+        return first.empty() || !shown.last || !shown.sorted || ownFirst.empty() || shown.filtered > 100 || !recalcSame
+                   ? 1
+                   : 0;
     }));
 }

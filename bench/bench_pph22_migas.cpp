@@ -74,13 +74,11 @@ int main(int argc, char **argv)
         const double open = elapsedMs(t);
         report("list open (header, both sections, page 1)", open, rawRows(raw, both), "(raw: every row read)");
 
+        const RawPayments rawSection(raw, paymentTerms("PPh22MigasFinal", "PREMIUM"), "NPWPLT, SEQ");
         const SectionPages shown =
-            sectionSteps(raw, *a,
-                         {Columns + Final + " ORDER BY NPWPLT, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NMWPLT"),
-                          QStringLiteral("SPBU 99"), "filter (name contains)",
-                          Columns + Final + " AND instr(upper(NMWPLT), 'SPBU 99') > 0 ORDER BY NPWPLT, SEQ LIMIT 100",
-                          QStringLiteral("NMWPLT"), "sort (name descending)",
-                          Columns + Final + " ORDER BY NMWPLT COLLATE NOCASE DESC LIMIT 100"});
+            sectionSteps(rawSection, *a,
+                         {QStringLiteral("NMWPLT"), QStringLiteral("SPBU 99"), "NMWPLT", "filter (name contains)",
+                          QStringLiteral("NMWPLT"), "NMWPLT", false, "sort (name descending)"});
 
         cD113202 header;
         header.OpenList(Npwp, 5, QStringLiteral("2007"), QStringLiteral("0"), QStringLiteral("PREMIUM"));
@@ -103,8 +101,7 @@ int main(int argc, char **argv)
                                        ", the rows " +
                                        std::to_string(rowSum.empty() ? -1 : rowSum.front().number.front()));
 
-        pph22Recalc(raw, Npwp, "return Recalc (rows 6a, 6b)",
-                    "SELECT KD_FORM, COUNT(*), SUM(JMLBRUTO), SUM(PPH) " + Section + " GROUP BY KD_FORM");
+        const bool recalcSame = pph22Recalc(raw, Npwp, "return Recalc (rows 6a, 6b)");
 
         cPPh22MigasFinal r;
         r.AddNew(Npwp, QStringLiteral("PPh22MigasFinal"), QStringLiteral("05"), 5, 2007, 0, QStringLiteral("-"),
@@ -126,6 +123,6 @@ int main(int argc, char **argv)
                          " 'PPh22MigasFinal' AND MS_PAJAK = 5 AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0"
                          " AND PENJUALAN = 'PREMIUM' AND SEQ = 1"}));
         std::printf("rows: A %d, B %d; sequence drawn %d\n", a->RecordCount(), list.rsListB()->RecordCount(), r.seq());
-        return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 ? 1 : 0;
+        return first.empty() || shown.last == 0 || shown.sorted == 0 || shown.filtered > 100 || !recalcSame ? 1 : 0;
     }));
 }

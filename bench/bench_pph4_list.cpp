@@ -255,14 +255,9 @@ int main(int argc, char **argv)
         s->setFilter(QStringLiteral("NPWPdetails"), QStringLiteral("30000000009"));
         const auto foundS = BenchList::detail::numbers(s->page(0, 100));
         const double filterS = t.take();
-        const auto fold = [](std::string v) {
-            for (char &c : v)
-                c = char(std::tolower(static_cast<unsigned char>(c)));
-            return v;
-        };
         std::vector<const RawBrokers::Row *> rawFound;
         for (const RawBrokers::Row *r : rb.all())
-            if (fold(r->npwp).find("30000000009") != std::string::npos)
+            if (RawList::containsFolded(r->npwp, "30000000009"))
                 rawFound.push_back(r);
         const auto rawFoundS = RawBrokers::numbers(rb.page(rawFound, 0));
         const double rawFilterS = t.take();
@@ -275,7 +270,7 @@ int main(int argc, char **argv)
         const double sortS = t.take();
         std::vector<const RawBrokers::Row *> bySort = rb.all();
         std::stable_sort(bySort.begin(), bySort.end(), [&](const RawBrokers::Row *a, const RawBrokers::Row *b) {
-            return a->npwp != b->npwp ? b->npwp < a->npwp : fold(a->bursa) < fold(b->bursa);
+            return a->npwp != b->npwp ? b->npwp < a->npwp : RawList::lessFolded(a->bursa, b->bursa);
         });
         const auto rawSortedS = RawBrokers::numbers(rb.page(bySort, 0));
         const double rawSortS = t.take();

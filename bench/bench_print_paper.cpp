@@ -485,24 +485,8 @@ size_t rawRows(RawSqlite &raw, const Paper &p, int limit, double *ms)
 std::vector<PrintedSection> expected(RawSqlite &raw, const Paper &p)
 {
     std::vector<PrintedSection> out;
-    for (size_t i = 0; i < p.sql.size() && i < p.shown.size(); ++i) {
-        const Shown &shown = p.shown[i];
-        PrintedSection section;
-        section.sums.assign(shown.sums.size(), 0);
-        sqlite3_stmt *s = raw.prepare(p.sql[i]);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            if (shown.number >= 0 && shown.amount) {
-                section.numbers.push_back(printedAmount(sqlite3_column_int64(s, shown.number)));
-            } else if (shown.number >= 0) {
-                const auto *n = reinterpret_cast<const char *>(sqlite3_column_text(s, shown.number));
-                section.numbers.push_back(QString::fromUtf8(n ? n : ""));
-            }
-            for (size_t k = 0; k < shown.sums.size(); ++k)
-                section.sums[k] += sqlite3_column_int64(s, shown.sums[k]);
-        }
-        sqlite3_finalize(s);
-        out.push_back(std::move(section));
-    }
+    for (size_t i = 0; i < p.sql.size() && i < p.shown.size(); ++i)
+        out.push_back(printedSection(raw, p.sql[i], p.shown[i].number, p.shown[i].sums, p.shown[i].amount));
     return out;
 }
 

@@ -1,10 +1,10 @@
 // The self-paid list of foreign shipping and airline payments with many
 // payments in one period: list open, page change, NTPP filter, date sort, the
 // lookup of one row (as Ubah and Hapus find it), one save and the Pasal 15
-// return's Recalc, each beside the same work done by raw SQLite (C API, own
-// connection, same file, same run); the list open also beside the Pasal 21/26
-// list open of as many certificates in the same database. Processor time of
-// the thread.
+// return's Recalc (raw: its reads again), each beside the same work done by
+// raw SQLite (C API, own connection, same file, same run); the list open also
+// beside the Pasal 21/26 list open of as many certificates in the same
+// database. Processor time of the thread.
 // All of it on the empty database, then again on an old one (see BenchYears.h).
 // Usage: bench_selfpaid [count] [--small] [--years=N]  (default 100000)
 #include "bench/BenchStart.h"
@@ -84,13 +84,11 @@ int main(int argc, char **argv)
         std::printf("  %d rows (JmlPPh %lld); raw %zu rows\n", a->RecordCount(),
                     list.rsData(QStringLiteral("JmlPPh")).toLongLong(), rows);
 
+        const RawPayments rawSection(raw, paymentTerms("FImblnPelPenLN"), "NOBUKTI, SEQ");
         const SectionPages shown =
-            sectionSteps(raw, *a,
-                         {Columns + Period + " ORDER BY NOBUKTI, SEQ", "(raw: LIMIT/OFFSET)", QStringLiteral("NTTP"),
-                          QStringLiteral("9999"), "NTPP filter (contains)",
-                          Columns + Period + " AND instr(NOBUKTI, '9999') > 0 ORDER BY NOBUKTI, SEQ LIMIT 100",
-                          QStringLiteral("TGL_POTONG"), "date sort (descending)",
-                          Columns + Period + " ORDER BY TGL_PUNGUT DESC LIMIT 100"});
+            sectionSteps(rawSection, *a,
+                         {QStringLiteral("NTTP"), QStringLiteral("9999"), "NOBUKTI", "NTPP filter (contains)",
+                          QStringLiteral("TGL_POTONG"), "TGL_PUNGUT", true, "date sort (descending)"});
 
         // The row as Ubah and Hapus find it again.
         const CertificateListRow row = a->row(0);
@@ -102,7 +100,7 @@ int main(int argc, char **argv)
             rawRows(raw, "SELECT KD_FORM, NOBUKTI, SEQ" + Period + " AND NOBUKTI = '" + row.noBukti.toStdString() +
                              "' AND substr(TGL_PUNGUT, 1, 10) = '" + row.tanggal.toString(Qt::ISODate).toStdString() +
                              "' AND SEQ = " + std::to_string(row.seq));
-        report("lookup of one row (CariSetoran)", find, rawFind, BenchFigures::Goal(find, rawFind, 100, 0));
+        report("lookup of one row (CariSetoran)", find, rawFind, BenchFigures::Goal(find, rawFind, 100, 2));
 
         cFImblnPelPenLN r;
         const PaymentForm &f = r.form();
@@ -126,16 +124,13 @@ int main(int argc, char **argv)
         cF113205 ret;
         ret.AddNew(Npwp, QStringLiteral("PT ZUZO"), 5, 2007, 0, QDate(2007, 6, 1), QDate(2007, 5, 15),
                    QStringLiteral("JL. MERDEKA 1"));
-        t.restart();
-        ret.Recalc(1);
-        const double recalc = elapsedMs(t);
-        const double rawRecalc = rawRows(raw, "SELECT COUNT(*), SUM(JMLBRUTO), SUM(PPH)" + Period);
-        report("Pasal 15 return Recalc (row 4a)", recalc, rawRecalc,
-               BenchFigures::Goal(recalc, rawRecalc, 100, 2, "(raw: the SUMs)"));
+        const bool recalcSame =
+            BenchList::besideItsReads(raw, "Pasal 15 return Recalc (row 4a)", 100, [&] { ret.Recalc(1); });
         std::printf("  B4A3 %lld, B4A5 %lld; %zu filtered, %d found, sequence drawn %d\n",
                     ret.get(QStringLiteral("B4A3")).toLongLong(), ret.get(QStringLiteral("B4A5")).toLongLong(),
                     shown.filtered, found.RecordCount(), r.seq());
-        return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 || shown.filtered > 100
+        return first.empty() || shown.last == 0 || shown.sorted == 0 || found.RecordCount() != 1 ||
+                       shown.filtered > 100 || !recalcSame
                    ? 1
                    : 0;
     }));

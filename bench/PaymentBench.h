@@ -71,8 +71,8 @@ inline double rawTransaction(RawSqlite &raw, std::initializer_list<std::string> 
 // The raw baseline of a payment list's section, doing what the list does
 // (StoredPayments), straight on the C API: at open the rowids in the list's
 // order from its index; a page its rows by rowid, each row's columns kept as
-// strings; a filter or a sort one column of every row read in the same order
-// (the k-th value is the k-th row's), then the work in memory.
+// strings; a filter or a sort one column of every row read once, each value
+// set at its row's place, then the work in memory.
 class RawPayments
 {
 public:
@@ -139,10 +139,25 @@ private:
     {
         RawList::Texts &t = m_columns[column];
         if (t.size() == 0) {
-            sqlite3_stmt *s = m_raw.prepare("SELECT " + column + m_terms + " ORDER BY " + m_order);
-            while (sqlite3_step(s) == SQLITE_ROW)
-                t.add(s, 0);
+            // The section's rows as the terms' index finds them, each value
+            // set at its row's place (by rowid), then kept in place order.
+            std::vector<std::pair<long long, size_t>> places(m_rowids.size());
+            for (size_t p = 0; p < places.size(); ++p)
+                places[p] = {m_rowids[p], p};
+            std::sort(places.begin(), places.end());
+            std::vector<std::string> at(places.size());
+            sqlite3_stmt *s = m_raw.prepare("SELECT rowid, " + column + m_terms);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                const long long id = sqlite3_column_int64(s, 0);
+                const auto it = std::lower_bound(places.begin(), places.end(), std::pair<long long, size_t>{id, 0});
+                if (it == places.end() || it->first != id)
+                    continue;
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+                at[it->second].assign(v ? v : "", size_t(sqlite3_column_bytes(s, 1)));
+            }
             sqlite3_finalize(s);
+            for (const std::string &v : at)
+                t.add(v);
         }
         if (folded)
             t.fold();

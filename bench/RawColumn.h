@@ -57,7 +57,11 @@ public:
     void add(sqlite3_stmt *s, int c)
     {
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-        m_bytes.append(p ? p : "", size_t(sqlite3_column_bytes(s, c)));
+        add(std::string_view(p ? p : "", size_t(sqlite3_column_bytes(s, c))));
+    }
+    void add(std::string_view value)
+    {
+        m_bytes.append(value);
         m_ends.push_back(m_bytes.size());
     }
     size_t size() const { return m_ends.size(); }

@@ -1,6 +1,7 @@
 #include "library/core/Schema.h"
 
 #include "library/core/BoundQuery.h"
+#include "library/core/DataSource.h"
 #include "library/core/DocumentCatalog.h"
 #include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
@@ -242,40 +243,55 @@ bool Schema::isProgramDatabase(const QString &path, QString *why)
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("File tidak ditemukan"));
     const QString name = QStringLiteral("zz_check_") + QUuid::createUuid().toString(QUuid::Id128);
-    bool ok = false;
-    QString reason;
+    QString reason, unreadable;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            reason = EngineFailure::cause(db.lastError());
-        } else if (!SqliteEngine::harden(db)) {
-            reason = QStringLiteral("pemeriksaan skema tidak dapat dilakukan");
-        } else {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                reason = EngineFailure::cause(q.lastError());
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(DataSource::statementWait()));
+        // What keeps the engine from reading the file is said as it is; only
+        // damage tells that the file may be no database of this program.
+        auto engineFailed = [&](const QSqlError &error) {
+            if (EngineFailure::kindOf(error) == EngineFailure::Kind::Damaged)
+                reason = EngineFailure::cause(error);
+            else
+                unreadable = EngineFailure::unreadableCause(db, error, path);
+        };
+        try {
+            if (!db.open()) {
+                engineFailed(db.lastError());
+            } else if (!SqliteEngine::harden(db)) {
+                reason = QStringLiteral("pemeriksaan skema tidak dapat dilakukan");
             } else {
-                QStringList tables;
-                while (q.next())
-                    tables << q.value(0).toString().toUpper();
-                if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) || !tables.contains(QStringLiteral("PROFILE"))) {
-                    reason = QStringLiteral("tabel PROFILE dan SCHEMA_VERSION tidak ada");
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                    engineFailed(q.lastError());
                 } else {
-                    try {
+                    QStringList tables;
+                    while (q.next())
+                        tables << q.value(0).toString().toUpper();
+                    if (!tables.contains(QStringLiteral("SCHEMA_VERSION")) ||
+                        !tables.contains(QStringLiteral("PROFILE"))) {
+                        reason = QStringLiteral("tabel PROFILE dan SCHEMA_VERSION tidak ada");
+                    } else {
                         reason = SchemaCheck::missing(db);
                         if (reason.isEmpty())
                             reason = SchemaCheck::inspect(db).foreign;
-                    } catch (const LibraryError &e) {
-                        reason = e.description();
                     }
-                    ok = reason.isEmpty();
                 }
             }
-            db.close();
+        } catch (const LibraryError &e) {
+            // A later read failed: damage as above, anything else as the
+            // engine's failure in the program's words.
+            if (EngineFailure::isDamaged(path))
+                reason = EngineFailure::cause(EngineFailure::Kind::Damaged);
+            else
+                unreadable = e.description();
         }
+        db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return ok ? true : fail(reason);
+    if (!unreadable.isEmpty())
+        throw LibraryError(QStringLiteral("File [%1] %2").arg(path, unreadable), Unreadable);
+    return reason.isEmpty() ? true : fail(reason);
 }

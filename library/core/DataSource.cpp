@@ -198,11 +198,11 @@ QSqlDatabase DataSource::connection()
         // tells, as it tells of a file another program holds.
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA schema_version"))) {
-            const EngineFailure::Kind kind = EngineFailure::kindOf(q.lastError());
+            const QSqlError error = q.lastError();
             q = QSqlQuery();
-            if (kind == EngineFailure::Kind::Damaged)
+            if (EngineFailure::kindOf(error) == EngineFailure::Kind::Damaged)
                 EngineFailure::noteDamaged(e.dbq);
-            giveUp(EngineFailure::openingText(kind, e.dbq), 26);
+            giveUp(EngineFailure::openingText(db, error, e.dbq), 26);
         }
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(g_statementWait));
@@ -215,8 +215,10 @@ QSqlDatabase DataSource::connection()
         q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         // The file may come from elsewhere (the entry pointed at another
         // file, a copy put in its place): nothing of it runs before it is held
-        // to the program's own schema.
+        // to the program's own schema, every table and column its steps make
+        // there (but a new, empty file the upkeep fills) and nothing else.
         try {
+            SchemaCheck::requireComplete(db, e.dbq);
             SchemaCheck::hold(db, e.dbq);
         } catch (const LibraryError &refused) {
             q = QSqlQuery();

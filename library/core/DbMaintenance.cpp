@@ -55,17 +55,6 @@ void takeRights(const QString &file, const QString &from)
     QFile::setPermissions(file, rights);
 }
 
-// A rollback journal the engine would play back: not empty, and its header not
-// zeroed (a journal whose first byte is zero is ignored by the engine).
-bool liveJournal(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(path); // there, but unreadable: assume the worst
-    char first = 0;
-    return f.read(&first, 1) == 1 && first != 0;
-}
-
 // A journal or write-ahead log beside the database, with every connection of
 // this program closed, means someone else has it open or a crash left changes
 // behind: the file must not be replaced under them.
@@ -73,8 +62,9 @@ void requireNoSideFiles(const QString &database)
 {
     for (const char *suffix : {"-wal", "-journal"}) {
         const QFileInfo side(database + QString::fromLatin1(suffix));
-        const bool inUse = QString::fromLatin1(suffix) == QLatin1String("-journal") ? liveJournal(side.filePath())
-                                                                                    : side.exists() && side.size() > 0;
+        const bool inUse = QString::fromLatin1(suffix) == QLatin1String("-journal")
+                               ? EngineFailure::unfinishedChange(database)
+                               : side.exists() && side.size() > 0;
         if (inUse)
             throw LibraryError(QStringLiteral("Database sedang dipakai (ada file [%1]). Tutup program lain yang "
                                               "membuka database tersebut, lalu ulangi.")

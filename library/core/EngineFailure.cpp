@@ -5,6 +5,7 @@
 #include "library/core/DuplicateRowError.h"
 #include "library/core/SqliteEngine.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDriver>
@@ -291,6 +292,95 @@ QString cause(const QSqlError &error)
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
     return cause(kindOf(error), numeric ? code : 0);
+}
+
+bool unfinishedChange(const QString &file)
+{
+    const QString journal = file + QStringLiteral("-journal");
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(journal); // there, but unreadable: assume the worst
+    char first = 0;
+    return f.read(&first, 1) == 1 && first != 0;
+}
+
+bool writeAheadLog(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(20);
+    return header.size() == 20 && header.startsWith(QByteArrayView("SQLite format 3\0", 16)) && header.at(18) == 2 &&
+           header.at(19) == 2;
+}
+
+namespace {
+// What keeps the engine on `db` from a readable file beside its failure: a
+// change left unfinished beside the file that the connection may not undo
+// (it may not write the file or its folder; a read-only connection never
+// may), or a write-ahead log it cannot open on the medium.
+enum class Blocked { No, UnfinishedChange, WriteAheadLog };
+struct Reading
+{
+    Kind kind;
+    int code;
+    Blocked blocked;
+};
+
+Reading readingOf(const QSqlDatabase &db, const QSqlError &error, const QString &file)
+{
+    const Failure f = fromQt(error, SqliteEngine::handle(db));
+    const Kind kind = ::kindOf(f);
+    Blocked blocked = Blocked::No;
+    if (kind != Kind::Busy &&
+        (f.code == SQLITE_READONLY_ROLLBACK || kind == Kind::ReadOnly || kind == Kind::CannotOpen) &&
+        unfinishedChange(file))
+        blocked = Blocked::UnfinishedChange;
+    else if (kind == Kind::CannotOpen && writeAheadLog(file))
+        blocked = Blocked::WriteAheadLog;
+    return {kind, f.code, blocked};
+}
+} // namespace
+
+QString unreadableCause(const QSqlDatabase &db, const QSqlError &error, const QString &file)
+{
+    const Reading r = readingOf(db, error, file);
+    switch (r.blocked) {
+    case Blocked::UnfinishedChange:
+        return QStringLiteral("berisi perubahan yang belum selesai ditulis (file [%1-journal] di sampingnya) dan "
+                              "tidak diubah; buka file tersebut sekali dengan program yang menulisnya agar "
+                              "perubahan itu diselesaikan, lalu ulangi")
+            .arg(file);
+    case Blocked::WriteAheadLog:
+        return QStringLiteral("disimpan dalam mode WAL, yang tidak dapat dibaca dari media yang tidak dapat "
+                              "ditulis; salin file tersebut ke folder yang dapat ditulis, lalu ulangi");
+    case Blocked::No:
+        break;
+    }
+    // cause() tells of "file ...": here the file is named already.
+    const QString why = cause(r.kind, r.code);
+    if (why.startsWith(QLatin1String("file ")))
+        return why.mid(5);
+    return QStringLiteral("tidak dapat dibaca: ") + why;
+}
+
+QString openingText(const QSqlDatabase &db, const QSqlError &error, const QString &file)
+{
+    const Reading r = readingOf(db, error, file);
+    switch (r.blocked) {
+    case Blocked::UnfinishedChange:
+        return QStringLiteral("File Database %1 Berisi Perubahan Yang Belum Selesai Ditulis (File %1-journal), "
+                              "Yang Tidak Dapat Diselesaikan Karena File Atau Foldernya Tidak Dapat Ditulis\n"
+                              "Pindahkan Kedua File Tersebut Ke Folder Yang Dapat Ditulis, Lalu Ulangi")
+            .arg(file);
+    case Blocked::WriteAheadLog:
+        return QStringLiteral("File Database %1 Disimpan Dalam Mode WAL, Yang Tidak Dapat Dibaca Dari Media Yang "
+                              "Tidak Dapat Ditulis\nSalin File Tersebut Ke Folder Yang Dapat Ditulis, Lalu Ulangi")
+            .arg(file);
+    case Blocked::No:
+        break;
+    }
+    return openingText(r.kind, file);
 }
 
 void noteDamaged(const QString &file)

@@ -45,6 +45,23 @@ QString cause(Kind kind, int code = 0);
 // The same for a failure known by its error alone.
 QString cause(const QSqlError &error);
 
+// A database file beside which the engine finds a change left unfinished:
+// its rollback journal is there, not empty and not zeroed (a journal whose
+// first byte is zero the engine ignores). One that cannot be read counts.
+bool unfinishedChange(const QString &file);
+// A database file whose header says it keeps its changes in a write-ahead
+// log, which the engine cannot read without writing beside it.
+bool writeAheadLog(const QString &file);
+// Why the engine on `db` could not read the database `file`, in the words
+// that follow "File [<file>] ": another program's lock, a change left
+// unfinished that a connection may not finish, a write-ahead log on a medium
+// that cannot be written, damage, or the cause() of anything else. Never
+// that a readable file is not the program's.
+QString unreadableCause(const QSqlDatabase &db, const QSqlError &error, const QString &file);
+// openingText() for the first read on `db` failing so: the same two
+// obstacles a connection cannot get past named as what they are.
+QString openingText(const QSqlDatabase &db, const QSqlError &error, const QString &file);
+
 // Damage the engine has reported. From the first report on, nothing more is
 // written to that file in this run: the shared connection on it takes no
 // change (the refusal says the file is damaged), and a connection opened on it

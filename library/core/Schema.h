@@ -18,7 +18,11 @@ void buildSteps(QSqlDatabase db, const std::function<void(int step)> &after);
 // True when the file at path is a database of this program (schema version and
 // PROFILE table present, every table and column that the steps it records
 // make, and nothing that is not the program's own: SchemaCheck). Opens it
-// read-only on a connection of its own.
+// read-only on a connection of its own. A file the engine cannot read for
+// another reason than damage (another program's lock, a change left
+// unfinished, a write-ahead log on a medium that cannot be written) throws
+// LibraryError (Unreadable) saying so, the file named.
+inline constexpr int Unreadable = 4221;
 bool isProgramDatabase(const QString &path, QString *why = nullptr);
 // One statement of a step, its values bound in order. A statement the
 // database refuses throws LibraryError: the database's reason and the

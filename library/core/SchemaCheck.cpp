@@ -210,15 +210,58 @@ QString dropStatement(const QString &type, const QString &name)
     return QStringLiteral("DROP %1 %2").arg(type.toUpper(), quoted(name));
 }
 
+// The steps SCHEMA_VERSION records; db is known to hold the table.
 QSet<int> recordedSteps(QSqlDatabase db)
 {
     QSet<int> steps;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")))
-        return steps;
+        throwSqlError(q);
     while (q.next())
         steps.insert(q.value(0).toInt());
+    if (q.lastError().isValid())
+        throwSqlError(q);
     return steps;
+}
+
+// Every table of db by name as the file spells it.
+QStringList tableNames(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        throwSqlError(q);
+    while (q.next())
+        names << q.value(0).toString();
+    if (q.lastError().isValid())
+        throwSqlError(q);
+    return names;
+}
+
+// The tables in which the engine's ANALYZE keeps its statistics, each as the
+// engine makes it (the second and third only by earlier engines, the fourth
+// by some builds).
+const std::pair<const char *, const char *> Statistics[] = {
+    {"sqlite_stat1", "CREATE TABLE sqlite_stat1(tbl,idx,stat)"},
+    {"sqlite_stat2", "CREATE TABLE sqlite_stat2(tbl,idx,sampleno,sample)"},
+    {"sqlite_stat3", "CREATE TABLE sqlite_stat3(tbl,idx,neq,nlt,ndlt,sample)"},
+    {"sqlite_stat4", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)"},
+};
+
+bool isStatistics(const QString &name)
+{
+    for (const auto &[table, sql] : Statistics)
+        if (name.compare(QLatin1String(table), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool isEngineStatistics(const QString &name, const QString &sql)
+{
+    for (const auto &[table, made] : Statistics)
+        if (name == QLatin1String(table))
+            return SchemaModel::tokens(sql) == SchemaModel::tokens(QString::fromLatin1(made));
+    return false;
 }
 
 struct FileObject
@@ -248,7 +291,14 @@ SchemaCheck::Findings SchemaCheck::inspect(QSqlDatabase db)
     QSet<QString> tables; // in upper case, as the engine finds a table
     QHash<QString, const FileObject *> code;
     for (const FileObject &x : std::as_const(objects)) {
-        if (x.type == QLatin1String("table")) {
+        if (x.type == QLatin1String("table") && isStatistics(x.name)) {
+            // The engine's own, as ANALYZE leaves them: they hold no code, and
+            // the program's reads are planned without them.
+            if (x.sql.isNull() || x.table != x.name || !isEngineStatistics(x.name, x.sql))
+                f.foreign = QStringLiteral("definisi tabel %1 tidak dikenal").arg(shown(x.name));
+            else
+                f.repairs << Repair{x.type, x.name, dropStatement(x.type, x.name), QString()};
+        } else if (x.type == QLatin1String("table")) {
             const auto shape = o.tables.constFind(x.name);
             if (shape == o.tables.cend() || x.sql.isNull() || x.table != x.name) {
                 f.foreign = unknown(x.type, x.name);
@@ -306,9 +356,10 @@ void SchemaCheck::hold(QSqlDatabase db, const QString &shownAs)
                            NotRepaired);
     };
     TransactionGuard tx(db);
-    // What is there goes first, triggers before what they read; then the
-    // program's own, indexes and views before the triggers.
-    for (const char *type : {"trigger", "view", "index"})
+    // What is there goes first, triggers before what they read, the
+    // engine's statistics last; then the program's own, indexes and views
+    // before the triggers.
+    for (const char *type : {"trigger", "view", "index", "table"})
         for (const Repair &r : f.repairs)
             if (r.type == QLatin1String(type) && !r.drop.isEmpty()) {
                 QSqlQuery q(db);
@@ -325,9 +376,22 @@ void SchemaCheck::hold(QSqlDatabase db, const QString &shownAs)
     tx.commit();
 }
 
-QString SchemaCheck::missing(QSqlDatabase db)
+void SchemaCheck::requireComplete(QSqlDatabase db, const QString &shownAs)
 {
-    const QSet<int> steps = recordedSteps(db);
+    if (tableNames(db).isEmpty())
+        return;
+    const QString why = missing(db, {QStringLiteral("KPP_HISTORY")});
+    if (!why.isEmpty())
+        throw LibraryError(QStringLiteral("File [%1] bukan database program ini (%2)").arg(shownAs, why), NotOwnSchema);
+}
+
+QString SchemaCheck::missing(QSqlDatabase db, const QStringList &madeWhenMissing)
+{
+    const QStringList inFile = tableNames(db);
+    const bool versioned = std::any_of(inFile.cbegin(), inFile.cend(), [](const QString &t) {
+        return t.compare(QLatin1String("SCHEMA_VERSION"), Qt::CaseInsensitive) == 0;
+    });
+    const QSet<int> steps = versioned ? recordedSteps(db) : QSet<int>();
     const QList<Step> &all = SchemaModel::steps();
     // What each step adds to an empty database is what a database that
     // recorded the step must hold; what a later step takes away is not asked
@@ -349,21 +413,17 @@ QString SchemaCheck::missing(QSqlDatabase db)
         return QStringLiteral("langkah skema %1 tidak tercatat").arg(all.first().number);
 
     QSet<QString> present;
-    {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        QStringList names;
-        while (q.next())
-            names << q.value(0).toString();
-        for (const QString &t : std::as_const(names)) {
-            present.insert(t.toUpper());
-            QSqlQuery c(db);
-            c.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-            c.addBindValue(t);
-            c.exec();
-            while (c.next())
-                present.insert(t.toUpper() + QLatin1Char('.') + c.value(0).toString().toUpper());
-        }
+    for (const QString &t : inFile) {
+        present.insert(t.toUpper());
+        QSqlQuery c(db);
+        c.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        c.addBindValue(t);
+        if (!c.exec())
+            throwSqlError(c);
+        while (c.next())
+            present.insert(t.toUpper() + QLatin1Char('.') + c.value(0).toString().toUpper());
+        if (c.lastError().isValid())
+            throwSqlError(c);
     }
     // The first missing in the order of the last step: tables by name, each
     // followed by its columns.
@@ -373,6 +433,8 @@ QString SchemaCheck::missing(QSqlDatabase db)
     QStringList names = last.columns.keys();
     std::sort(names.begin(), names.end());
     for (const QString &t : std::as_const(names)) {
+        if (madeWhenMissing.contains(t, Qt::CaseInsensitive))
+            continue;
         if (needed.contains(t) && !present.contains(t))
             return QStringLiteral("tabel %1 tidak ada").arg(t);
         for (const QString &c : last.columns.value(t)) {

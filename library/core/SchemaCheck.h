@@ -12,13 +12,23 @@ namespace SchemaCheck {
 // step missing from its SCHEMA_VERSION ("langkah skema 1 tidak tercatat"), or
 // the first table or column that a step recorded there makes and db lacks
 // ("tabel X tidak ada", "kolom X.Y tidak ada"); empty when nothing is missing.
-// Reads db only.
-QString missing(QSqlDatabase db);
+// The tables of madeWhenMissing (and their columns) are not asked for. Reads
+// db only.
+QString missing(QSqlDatabase db, const QStringList &madeWhenMissing = {});
+
+// A database file opened as the program's database: a file that holds any
+// table but misses one that the steps it recorded make (missing()) throws
+// LibraryError (NotOwnSchema, "File [<shownAs>] bukan database program ini
+// (tabel DATSSP tidak ada)"). A file without tables is a new database, which
+// the upkeep fills; KPP_HISTORY, which the start-up makes when a database
+// lacks it, is not asked for. Reads db only.
+void requireComplete(QSqlDatabase db, const QString &shownAs);
 
 // One of the program's own triggers, indexes or views to be made again: the
 // statement that removes what db holds under its name (empty when db holds
 // nothing of that name) and the program's statement for it (empty when the
-// steps db recorded give it none).
+// steps db recorded give it none). The engine's statistics tables (ANALYZE's
+// sqlite_stat1 to sqlite_stat4, as the engine makes them) are dropped.
 struct Repair
 {
     QString type;
@@ -34,7 +44,8 @@ struct Repair
 // program's steps never write (a CHECK, a DEFAULT or a generated column of
 // another program's, a column of its own). `repairs` are the program's own
 // triggers, indexes and views whose definition is not the one the steps db
-// recorded give it, or that db lacks. A table's definition is the program's
+// recorded give it, or that db lacks, and the engine's statistics tables to
+// be dropped (see Repair). A table's definition is the program's
 // when its every column and constraint is one that a step gives that table
 // (an earlier program's database holds fewer, or in another order); an
 // index's, a trigger's and a view's when it is the statement of the last step
@@ -53,8 +64,8 @@ enum Error { NotOwnSchema = 4230, NotRepaired = 4231 };
 // own throws LibraryError (NotOwnSchema: "File [<shownAs>] bukan database
 // program ini (<foreign>)") and db stays as it is; the program's own
 // triggers, indexes and views that differ or are missing are made again from
-// the program's statements in one transaction (NotRepaired, naming shownAs,
-// when db refuses that). The one entry for every database file the program
+// the program's statements, and the engine's statistics dropped, in one
+// transaction (NotRepaired, naming shownAs, when db refuses that). The one entry for every database file the program
 // opens from elsewhere.
 void hold(QSqlDatabase db, const QString &shownAs);
 

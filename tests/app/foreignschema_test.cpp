@@ -3,50 +3,30 @@
 // schema before anything runs on it: a table, index, trigger or view that is
 // not the program's is refused with the file named, and neither that file nor
 // the live database changes; one of the program's own triggers or indexes
-// that differs is made again from the program's definition, and the saves
-// then store exactly what was typed.
+// that differs is made again from the program's definition, the engine's
+// statistics (ANALYZE's, which hold no code) are dropped, and the saves then
+// store exactly what was typed.
 #include "tests/library/Taxpayer.h"
 #include "tests/support/DamagedFile.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/IncomingFile.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/ValidCertificate.h"
 
-#include "app/Startup.h"
 #include "common/AppState.h"
-#include "common/Formats.h"
 #include "common/MsgBox.h"
 #include "library/core/DataSource.h"
-#include "library/core/DbMaintenance.h"
-#include "library/core/LibraryError.h"
 #include "library/core/cDataGateway.h"
 #include "library/payments/cSSP.h"
 #include "library/pph21/cF113301.h"
 
 #include <QDir>
-#include <QMainWindow>
 #include <QTest>
 
 #include <sqlite3.h>
 
 namespace {
 const char *const Untouched = "PT ZUZO";
-
-// Statements run on a file straight through the engine, as another program
-// would: nothing of the program's own connection takes part.
-void runRaw(const QString &file, const QStringList &statements)
-{
-    sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    for (const QString &s : statements) {
-        char *error = nullptr;
-        const int rc = sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &error);
-        const QString why = error ? QString::fromUtf8(error) : QString();
-        sqlite3_free(error);
-        QVERIFY2(rc == SQLITE_OK, qPrintable(s + QStringLiteral(": ") + why));
-    }
-    sqlite3_close(db);
-}
 
 // The statement the file keeps for an object, read straight from it.
 QString storedSql(const QString &file, const QString &name)
@@ -120,8 +100,10 @@ void savesStoreWhatWasTyped()
              QString::fromLatin1(Untouched));
 }
 
-enum class Way { Restore, StartUp, Pointed };
 } // namespace
+
+using IncomingFile::runRaw;
+using IncomingFile::Way;
 
 class ForeignSchemaTest : public QObject
 {
@@ -133,55 +115,34 @@ class ForeignSchemaTest : public QObject
     {
         TestDb db;
         storeSomeWork();
-        const QString other = QDir(db.dir()).filePath(QStringLiteral("dari-kantor-lain.mdb"));
-        DbMaintenance::backup(db.dbFile(), other, false);
-        DataSource::close();
-        // At the start-up the file from elsewhere is the database itself.
-        const QString incoming = way == Way::StartUp ? db.dbFile() : other;
+        const QString incoming = IncomingFile::make(db, way);
         runRaw(incoming, hostile);
         if (QTest::currentTestFailed())
             return;
         const QByteArray incomingBytes = DamagedFile::digest(incoming), liveBytes = DamagedFile::digest(db.dbFile());
 
-        QString refusal;
         MsgBoxScript boxes;
         if (way == Way::StartUp && !named.isEmpty())
             boxes.answer(MsgResult::Ok, incoming);
-        try {
-            if (way == Way::Restore) {
-                DbMaintenance::restore(other, db.dbFile());
-            } else if (way == Way::StartUp) {
-                FakeHost host;
-                RegionalSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
-                const StartupResult r = runStartup(qobject_cast<QMainWindow *>(host.mainWidget()), host);
-                QCOMPARE(r, named.isEmpty() ? StartupResult::Continue : StartupResult::EndProgram);
-                if (!boxes.shown().isEmpty())
-                    refusal = boxes.shown().first().text;
-            } else {
-                db.writeEntry(other);
-                cDataGateway gw;
-            }
-        } catch (const LibraryError &e) {
-            refusal = e.description();
-        }
+        const QString refusal = IncomingFile::takeIn(way, db, incoming, boxes);
         QCOMPARE(boxes.failures(), QStringList());
 
         if (!named.isEmpty()) {
             QVERIFY2(refusal.contains(incoming) && refusal.contains(QStringLiteral("bukan database program ini")) &&
                          refusal.contains(named),
                      qPrintable(refusal));
-            for (const char *engine : {"CREATE", "no such", "unsafe", "not authorized", "malformed"})
-                QVERIFY2(!refusal.contains(QLatin1String(engine)), qPrintable(refusal));
+            IncomingFile::inOurWords(refusal);
             DataSource::close();
             QCOMPARE(DamagedFile::digest(incoming), incomingBytes);
             QCOMPARE(DamagedFile::digest(db.dbFile()), liveBytes);
             return;
         }
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-        const QString inUse = way == Way::Pointed ? other : db.dbFile();
+        const QString inUse = way == Way::Pointed ? incoming : db.dbFile();
         if (way == Way::Restore)
             QCOMPARE(DamagedFile::digest(incoming), incomingBytes); // read, never written
-        // The program's own definition, as a database it makes itself holds it.
+        // The program's own definition, as a database it makes itself holds it
+        // (none, for the engine's statistics).
         QCOMPARE(storedSql(inUse, ownObject), m_ownSql.value(ownObject));
         savesStoreWhatWasTyped();
     }
@@ -247,7 +208,16 @@ private slots:
              {"ALTER TABLE PROFILE ADD COLUMN CATATAN TEXT"},
              "definisi tabel PROFILE",
              ""},
-            {"engine's statistics", {"ANALYZE"}, "tabel sqlite_stat1", ""},
+            {"engine's statistics", {"ANALYZE"}, "", "sqlite_stat1"},
+            {"engine's statistics of another build",
+             {"PRAGMA writable_schema = ON", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)"},
+             "",
+             "sqlite_stat4"},
+            {"a statistics table of its own definition",
+             {"PRAGMA writable_schema = ON",
+              "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample DEFAULT (load_extension('/tmp/zz')))"},
+             "definisi tabel sqlite_stat4",
+             ""},
             {"own trigger altered to delete and rename",
              {"DROP TRIGGER F113301_TOTAL_INS",
               "CREATE TRIGGER F113301_TOTAL_INS AFTER INSERT ON F113301 BEGIN DELETE FROM F113301"

@@ -1,10 +1,14 @@
 #include "library/documents/CertificateList.h"
 
+#include "library/core/PeriodCheck.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateTables.h"
 #include "library/profile/ProfileStore.h"
 
-CertificateList::CertificateList(Kind kind) : ListRecord(kind.notOpen), m_kind(std::move(kind)) {}
+CertificateList::CertificateList(int pasal, Kind kind)
+    : ListRecord(kind.notOpen), m_pasal(pasal), m_kind(std::move(kind))
+{
+}
 
 void CertificateList::OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan)
 {
@@ -13,6 +17,9 @@ void CertificateList::OpenList(const QString &npwp, qint16 masa, qint16 tahun, q
 
 void CertificateList::open(const QString &npwp, int masa, int tahun, int pembetulan)
 {
+    // The period's documents hold what the program writes and its totals
+    // what they sum to, before a row or a sum of them is shown.
+    PeriodCheck::require(m_pasal, npwp, masa, tahun, pembetulan);
     m_npwp = npwp.trimmed();
     m_masa = masa;
     m_tahun = tahun;

@@ -42,7 +42,8 @@ protected:
         QList<std::pair<QString, QString>> totals;
         QString notOpen = QStringLiteral("Daftar bukti potong belum dibuka");
     };
-    explicit CertificateList(Kind kind);
+    // The list of the family of `pasal` (21, 22, 23, 4, 15).
+    CertificateList(int pasal, Kind kind);
 
     void open(const QString &npwp, int masa, int tahun, int pembetulan);
     // The open period read again (after a delete).
@@ -64,6 +65,7 @@ protected:
     int reread(int deleted);
 
 private:
+    int m_pasal;
     Kind m_kind;
     std::vector<std::shared_ptr<CertificateListRows>> m_sections;
 };

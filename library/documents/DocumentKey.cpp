@@ -49,10 +49,18 @@ QVariantList DocumentKey::values() const
     return {npwp, kdForm, jenisDokumen, msPajak, thPajak, pembetulan, noBukti, kdJenisPajak};
 }
 
+QStringList DocumentKey::columns()
+{
+    return {QStringLiteral("NPWP"),     QStringLiteral("KD_FORM"),       QStringLiteral("JENIS_DOKUMEN"),
+            QStringLiteral("MS_PAJAK"), QStringLiteral("TH_PAJAK"),      QStringLiteral("KD_PEMBETULAN_KE"),
+            QStringLiteral("NOBUKTI"),  QStringLiteral("KD_JENIS_PAJAK")};
+}
+
 QString DocumentKey::whereClause(const QString &alias)
 {
     const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    return QStringLiteral("%1NPWP = ? AND %1KD_FORM = ? AND %1JENIS_DOKUMEN = ? AND %1MS_PAJAK = ? AND %1TH_PAJAK = ?"
-                          " AND %1KD_PEMBETULAN_KE = ? AND %1NOBUKTI = ? AND %1KD_JENIS_PAJAK = ?")
-        .arg(p);
+    QStringList terms;
+    for (const QString &c : columns())
+        terms << p + c + QStringLiteral(" = ?");
+    return terms.join(QStringLiteral(" AND "));
 }

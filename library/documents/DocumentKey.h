@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // The key of every document: NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,
@@ -40,6 +41,8 @@ struct DocumentKey
     QString pembetulanText() const; // "0"
     // Bound values in key order, for "NPWP = ? AND KD_FORM = ? AND ..."
     QVariantList values() const;
+    // The key's columns in the order of values().
+    static QStringList columns();
     static QString whereClause(const QString &alias = QString());
     bool operator==(const DocumentKey &o) const = default;
 };

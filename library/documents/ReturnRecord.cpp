@@ -6,11 +6,13 @@
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
 #include "library/core/NumberRefusals.h"
+#include "library/core/PeriodCheck.h"
 #include "library/core/PlainText.h"
 #include "library/core/Scaled.h"
 #include "library/core/StoredValue.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
+#include "library/documents/IndexedRow.h"
 #include "library/documents/LatestRevision.h"
 #include "library/documents/ReturnFamily.h"
 
@@ -231,15 +233,22 @@ void ReturnRecord::startNew(const DocumentKey &key, const QString &namaWP, const
 
 void ReturnRecord::open(const DocumentKey &key)
 {
+    // The period's documents, totals and payments, which the return's cells
+    // are reckoned from, hold what the program writes.
+    if (const ReturnFamily *family = ReturnFamily::byKdForm(m_form.kdForm))
+        PeriodCheck::require(family->pasal, key.npwp, key.msPajak, key.thPajak, key.pembetulan);
     cDataGateway gw;
+    // What the key's index finds is what the table holds, or the file is
+    // damaged: a return the index misses is never taken for one without cells.
+    const QString what = QStringLiteral("SPT %1 Masa %2").arg(m_form.kdForm, periodText(key));
+    IndexedRow::exists(gw, m_form.kdForm, DocumentKey::columns(), key.values(), what);
     Recordset rs =
         gw.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_form.kdForm, keyWhere()), key.values());
     if (rs.isEmpty()) {
         if (m_new && key == m_key)
             return; // the return just started, not stored yet
         const bool indexed =
-            gw.Scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE %1").arg(keyWhere()), key.values())
-                .toInt() > 0;
+            IndexedRow::exists(gw, QStringLiteral("DS_FORM_INDUK"), DocumentKey::columns(), key.values(), what);
         if (!indexed)
             throw LibraryError(QStringLiteral("SPT %1 masa %2 tidak ditemukan").arg(m_form.kdForm, periodText(key)));
         // Indexed but without its own row: the cells start empty (a return
@@ -334,10 +343,19 @@ void ReturnRecord::saveNow()
         LatestRevision::require(family->pasal, m_key.msPajak, m_key.thPajak, m_key.pembetulan);
     const QVariantList key = m_key.values();
     const QVariant tglSetting = get(QStringLiteral("TGL_SETTING"));
+    // Each row is updated where the table holds it and inserted where it does
+    // not, as its index and the table itself agree, before anything is
+    // written: a damaged index would have a second row put beside the one it
+    // misses.
+    const QString what = QStringLiteral("SPT %1 Masa %2").arg(m_form.kdForm, periodText(m_key));
+    const bool headerStored =
+        IndexedRow::exists(gw, QStringLiteral("DS_FORM_INDUK"), DocumentKey::columns(), key, what);
+    const bool rowStored = IndexedRow::exists(gw, m_form.kdForm, DocumentKey::columns(), key, what);
 
-    gw.ExecSQL(QStringLiteral("UPDATE DS_FORM_INDUK SET TGL_SETTING = ? WHERE %1").arg(keyWhere()),
-               QVariantList{tglSetting} + key);
-    if (gw.RowsAffected() == 0)
+    if (headerStored)
+        gw.ExecSQL(QStringLiteral("UPDATE DS_FORM_INDUK SET TGL_SETTING = ? WHERE %1").arg(keyWhere()),
+                   QVariantList{tglSetting} + key);
+    else
         gw.ExecSQL(QStringLiteral(
                        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK,"
                        " KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, TGL_SETTING) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -351,10 +369,11 @@ void ReturnRecord::saveNow()
         const QVariant v = get(c.column);
         values << (c.type == ReturnCell::Date && !v.toDate().isValid() ? QVariant() : v);
     }
-    gw.ExecSQL(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_form.kdForm, sets.join(QStringLiteral(", ")), keyWhere()),
-        values + key);
-    if (gw.RowsAffected() == 0) {
+    if (rowStored) {
+        gw.ExecSQL(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_form.kdForm, sets.join(QStringLiteral(", ")), keyWhere()),
+            values + key);
+    } else {
         QStringList marks;
         for (int i = 0; i < 8 + columns.size(); ++i)
             marks << QStringLiteral("?");

@@ -14,7 +14,7 @@
 class cD113209 : public CertificateList
 {
 public:
-    cD113209() : CertificateList({}) {}
+    cD113209() : CertificateList(15, {}) {}
 
     void OpenList(const QString &npwp, qint16 masa, qint16 tahun, qint16 pembetulan);
 

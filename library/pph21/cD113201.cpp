@@ -33,9 +33,9 @@ CertificateListRows::Names datedBy(const char *dateField)
 } // namespace
 
 cD113201::cD113201()
-    : CertificateList(
-          {QStringLiteral("ALMWP"),
-           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
+    : CertificateList(21, {QStringLiteral("ALMWP"),
+                           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")},
+                            {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
 {
 }
 

@@ -29,9 +29,9 @@ const QList<CertificateListQuery::Form> &forms()
 } // namespace
 
 cD113204::cD113204()
-    : CertificateList({QStringLiteral("ALM"),
-                       {{QStringLiteral("TotObjPPh22"), QStringLiteral("TotPPh22")}},
-                       QStringLiteral("Daftar bukti pungut belum dibuka")})
+    : CertificateList(22, {QStringLiteral("ALM"),
+                           {{QStringLiteral("TotObjPPh22"), QStringLiteral("TotPPh22")}},
+                           QStringLiteral("Daftar bukti pungut belum dibuka")})
 {
 }
 

@@ -44,9 +44,9 @@ CertificateListRows::Names names()
 } // namespace
 
 cD113205::cD113205()
-    : CertificateList(
-          {QStringLiteral("ALM"),
-           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")}, {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
+    : CertificateList(23, {QStringLiteral("ALM"),
+                           {{QStringLiteral("TotA6"), QStringLiteral("TotA7")},
+                            {QStringLiteral("TotB6"), QStringLiteral("TotB7")}}})
 {
 }
 

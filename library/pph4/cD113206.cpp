@@ -74,8 +74,8 @@ const QStringList &cD113206::listedForms()
 }
 
 cD113206::cD113206()
-    : CertificateList({QStringLiteral("ALM"),
-                       {{QStringLiteral("A6"), QStringLiteral("A7")}, {QStringLiteral("B6"), QStringLiteral("B7")}}})
+    : CertificateList(4, {QStringLiteral("ALM"),
+                          {{QStringLiteral("A6"), QStringLiteral("A7")}, {QStringLiteral("B6"), QStringLiteral("B7")}}})
 {
 }
 

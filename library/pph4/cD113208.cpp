@@ -11,7 +11,9 @@
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateListQuery.h"
 
-cD113208::cD113208() : CertificateList({QStringLiteral("ALM"), {}, QStringLiteral("Daftar perantara belum dibuka")}) {}
+cD113208::cD113208() : CertificateList(4, {QStringLiteral("ALM"), {}, QStringLiteral("Daftar perantara belum dibuka")})
+{
+}
 
 void cD113208::OpenList(const QString &npwp, qint16 masa, const QString &tahun, const QString &pembetulan)
 {

@@ -1,6 +1,7 @@
 // A database holding values the program never writes: a restore refuses the
 // file naming the cell; met later in the live database, every reader refuses
-// it as damage and writes nothing; a restore makes the running totals again.
+// it as damage and writes nothing; a restore, and in the live database the
+// period's first reader, make the running totals again.
 #include "tests/library/Taxpayer.h"
 #include "tests/support/OtherProgram.h"
 #include "tests/support/TestDb.h"
@@ -222,7 +223,9 @@ private slots:
     }
 
     // The same foreign values met by the readers of the live database: each
-    // refuses in the program's words, the report file is never written.
+    // refuses in the program's words, naming the cell (the period's readers
+    // hold the period first; a certificate opened alone names its number),
+    // and the report file is never written.
     void laterReadsRefuseTheDamage_data()
     {
         QTest::addColumn<QString>("planted");
@@ -231,29 +234,21 @@ private slots:
         const QString text = QStringLiteral("UPDATE F113301 SET B33 = 'SERIBU' WHERE NOBUKTI = 'BP-1'");
         const QString huge = QStringLiteral("UPDATE F113301 SET B33 = 123456789012345678901234567890"
                                             " WHERE NOBUKTI = 'BP-1'");
-        const QString atMax = QStringLiteral("UPDATE F113301_TOTAL SET B33 = 9223372036854775807");
-        QTest::newRow("text, list") << text << "list"
-                                    << "bukti potong BP-1";
+        const QString cell = QStringLiteral("Tabel F113301, Kolom B33, Baris %1 Berisi ");
+        for (const char *reader : {"list", "return", "report"}) {
+            QTest::addRow("text, %s", reader) << text << reader << cell + QStringLiteral("teks");
+            QTest::addRow("30 digits, %s", reader)
+                << huge << reader << cell + QStringLiteral("bilangan lebih dari 15 digit");
+        }
         QTest::newRow("text, certificate") << text << "certificate"
                                            << "Kolom B33 (bukti potong BP-1) Berisi teks";
-        QTest::newRow("text, report file") << text << "report"
-                                           << "Kolom B33 (bukti potong BP-1)";
-        QTest::newRow("30 digits, list") << huge << "list"
-                                         << "F113301_TOTAL";
-        QTest::newRow("30 digits, return") << huge << "return"
-                                           << "Kolom B33 Berisi bilangan lebih dari 15 digit";
-        QTest::newRow("30 digits, report file") << huge << "report"
-                                                << "Berisi bilangan lebih dari 15 digit";
-        QTest::newRow("total at the 64-bit maximum, return") << atMax << "return"
-                                                             << "Kolom B33 Berisi bilangan lebih dari 15 digit";
-        QTest::newRow("total at the 64-bit maximum, list") << atMax << "list"
-                                                           << "F113301_TOTAL";
     }
     void laterReadsRefuseTheDamage()
     {
         QFETCH(QString, planted);
         QFETCH(QString, reader);
         QFETCH(QString, named);
+        named = named.arg(rowidOf(QStringLiteral("BP-1")));
         OtherProgram::plant(m_db->dbFile(), planted);
         const QString path = QDir(m_db->dir()).filePath(QStringLiteral("lapor.csv"));
         const QString error = errorOf([&] {
@@ -268,8 +263,39 @@ private slots:
         });
         QVERIFY2(error.contains(QStringLiteral("Rusak")), qPrintable(error));
         QVERIFY2(error.contains(named), qPrintable(error + QStringLiteral(" | ") + named));
-        QVERIFY2(!error.contains(QLatin1String("9223372036854775807")), qPrintable(error));
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Running totals of the live database that disagree with the
+    // certificates (one at the 64-bit maximum): the period's first reader
+    // makes them again, and the list and the return give the certificates'
+    // own sums, never the stored total.
+    void laterReadsMakeTheTotalsAgain_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("list") << "list";
+        QTest::newRow("return") << "return";
+    }
+    void laterReadsMakeTheTotalsAgain()
+    {
+        QFETCH(QString, reader);
+        OtherProgram::plant(m_db->dbFile(), QStringLiteral("UPDATE F113301_TOTAL SET B33 = 9223372036854775807"));
+        qint64 gross = 0;
+        QCOMPARE(errorOf([&] {
+                     if (reader == QLatin1String("list")) {
+                         cD113201 list;
+                         list.OpenList(Npwp, 5, 2007, 0);
+                         gross = list.rsListA()->sumObjek();
+                     } else {
+                         cF113201 r;
+                         r.OpenRecord(Npwp, 5, 2007, 0);
+                         r.Recalc(1);
+                         gross = r.amount(cF113201::grossCell(13));
+                     }
+                 }),
+                 QString());
+        QCOMPARE(gross, 3000000);
+        QCOMPARE(count(QStringLiteral("SELECT SUM(B33) FROM F113301_TOTAL")), 3000000);
     }
 
     // A return the document index holds without its own row (the row a

@@ -1,11 +1,13 @@
 // Every family's certificate list counts its rows from the key's index and
 // takes its sums from the running totals: on varied stored rows (drafts, other
-// periods, every kind, Nulls, negative amounts, numbers two forms share) the
-// counts, sums and order at open are those of the rows the list shows, also
-// after rows change, and on a database from before the lists' sums were kept.
+// periods, every kind, Nulls, negative amounts where the program writes them,
+// numbers two forms share) the counts, sums and order at open are those of
+// the rows the list shows, also after rows change, and on a database from
+// before the lists' sums were kept.
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
+#include "library/catalogue/ValueRules.h"
 #include "library/core/Schema.h"
 #include "library/core/TransactionGuard.h"
 #include "library/core/cDataGateway.h"
@@ -20,6 +22,7 @@
 
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -82,8 +85,24 @@ const std::vector<Family> &families()
     return f;
 }
 
+// The value as the program could have written it into the column: within the
+// column's rule, Null only where the rule lets it be.
+QVariant asWritten(const QList<ValueRules::Rule> &rules, const QString &column, const QVariant &v)
+{
+    for (const ValueRules::Rule &r : rules) {
+        if (r.column.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        if (v.isNull())
+            return r.nullOk ? v : QVariant(r.max >= 1 ? qint64(1) : r.min);
+        const qint64 n = v.toLongLong();
+        return n >= r.min && n <= r.max ? v : QVariant(r.min + std::abs(n) % (r.max - r.min + 1));
+    }
+    return v;
+}
+
 // A stored row of the table: every whole-number cell its own amount (some
-// Null where the cell may be, some negative), the kinds and codes in turn.
+// Null and some negative where the program writes such), the kinds and codes
+// in turn.
 void store(const Family &fam, const Table &t, int i, const QString &number, int month, int revision)
 {
     cDataGateway gw;
@@ -100,6 +119,7 @@ void store(const Family &fam, const Table &t, int i, const QString &number, int 
                         QStringLiteral("0%1").arg(i),
                         QStringLiteral("NAMA %1").arg(i),
                         QStringLiteral("2007-05-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))};
+    const QList<ValueRules::Rule> rules = ValueRules::of(QString::fromLatin1(t.name));
     Recordset info =
         gw.OpenRecordset(QStringLiteral("SELECT name, upper(type) AS t, \"notnull\" AS nn FROM pragma_table_info(?)"),
                          {QString::fromLatin1(t.name)});
@@ -118,6 +138,7 @@ void store(const Family &fam, const Table &t, int i, const QString &number, int 
             v = i % 3;
         if (nullable && i % 4 == 3)
             v = QVariant();
+        v = asWritten(rules, name, v);
         cols << name;
         values << v;
     }

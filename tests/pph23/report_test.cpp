@@ -121,7 +121,7 @@ private slots:
     // The bond attachment's stored cells as its line writes them: a flag
     // that may be Null, signed amounts, a name missing, long or holding the
     // separator; a cell the program never writes there refuses the file,
-    // naming the cell and the certificate, and nothing is written.
+    // naming the cell, and nothing is written.
     void theAttachmentLineWritesItsCellsAsStored_data()
     {
         QTest::addColumn<QString>("set"); // on the attachment of 000002
@@ -140,10 +140,11 @@ private slots:
         QTest::newRow("long name") << QStringLiteral("NmWPLT = '%1'").arg(longName) << 5 << longName.toLatin1()
                                    << QString();
         QTest::newRow("date Null") << "e1 = NULL" << 53 << QByteArray() << QString();
-        QTest::newRow("flag 2") << "optPPhPs23 = 2" << 52 << QByteArray() << "optPPhPs23 (bukti potong 000002)";
-        QTest::newRow("amount as text") << "j2 = 'DUA'" << 20 << QByteArray() << "j2 (bukti potong 000002)";
+        QTest::newRow("flag 2") << "optPPhPs23 = 2" << 52 << QByteArray()
+                                << "Tabel F113318, Kolom optPPhPs23, Baris 1 ";
+        QTest::newRow("amount as text") << "j2 = 'DUA'" << 20 << QByteArray() << "Tabel F113318, Kolom j2, Baris 1 ";
         QTest::newRow("amount past fifteen digits")
-            << "JML = 1000000000000000" << 26 << QByteArray() << "JML (bukti potong 000002)";
+            << "JML = 1000000000000000" << 26 << QByteArray() << "Tabel F113318, Kolom JML, Baris 1 ";
     }
     void theAttachmentLineWritesItsCellsAsStored()
     {

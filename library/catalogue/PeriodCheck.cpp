@@ -178,9 +178,26 @@ bool isName(const QString &expr)
     return !expr.isEmpty();
 }
 
+// The names an expression over a row's columns reads, in upper case.
+QSet<QString> namesIn(const QString &expr)
+{
+    QSet<QString> out;
+    QString name;
+    for (const QChar c : expr + QLatin1Char(' ')) {
+        if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_')) {
+            name += c.toUpper();
+            continue;
+        }
+        if (!name.isEmpty() && !name.front().isDigit())
+            out.insert(name);
+        name.clear();
+    }
+    return out;
+}
+
 // The period's documents of the scope's table, read once through the
-// period's index: every cell that has a rule checked, the documents the
-// totals count summed by the open key columns.
+// period's index: the cells the totals are made of checked against their
+// rules, the documents the totals count summed by the open key columns.
 std::vector<Group> scan(QSqlDatabase db, const Scope &s)
 {
     const PeriodTotals &t = *s.totals;
@@ -203,9 +220,18 @@ std::vector<Group> scan(QSqlDatabase db, const Scope &s)
         keyAt.push_back(column(t.groupBy.contains(k) ? QStringLiteral("IFNULL(%1, '')").arg(quoted(k)) : quoted(k)));
     for (const auto &[name, expr] : t.sums)
         sumAt.push_back(column(isName(expr) ? quoted(expr) : expr));
+    // The cells the totals are made of are held to their rules here; a cell
+    // no total counts is held where it is read (a certificate, a line of the
+    // report file), as every reader of a stored cell holds it.
+    QSet<QString> madeOf;
+    for (const QString &expr : s.open + QStringList{t.notCounted})
+        madeOf.unite(namesIn(expr));
+    for (const auto &[name, expr] : t.sums)
+        madeOf.unite(namesIn(expr));
     std::vector<std::pair<Rule, int>> ruleAt;
     for (const Rule &r : rulesIn(db, t.source))
-        ruleAt.emplace_back(r, column(quoted(r.column)));
+        if (madeOf.contains(r.column.toUpper()))
+            ruleAt.emplace_back(r, column(quoted(r.column)));
 
     SqliteRows rows(db,
                     QStringLiteral("SELECT %1 FROM %2 WHERE %3")

@@ -11,10 +11,13 @@
 // table.)
 namespace PeriodCheck {
 
-// The period's rows of every catalogued table of the family (its
-// certificates, return, payments) hold only values the program writes
-// (ValueCheck's rules), else StoredValue::Damaged names the first cell found;
-// the period's running totals are what its documents sum to, else they are
+// The period's rows of every catalogued table of the family hold only values
+// the program writes (ValueCheck's rules), else StoredValue::Damaged names
+// the first cell found: of the documents that running totals are kept of
+// (certificates, payments), the cells the totals are made of (every other
+// cell is held where it is read, as every reader of a stored cell holds it);
+// of the rest (the return's own rows), every cell. The period's running
+// totals are what its documents sum to, else they are
 // made again from the documents in one transaction (a file that takes no
 // change refuses in the program's words); a sum of the documents past
 // fifteen digits is refused as a total no save of the program leaves.

@@ -30,23 +30,11 @@
 
 using IncomingFile::Way;
 
+using Taxpayer::errorOf;
+using Taxpayer::saveCertificate;
+
 namespace {
 const QString Number1 = QStringLiteral("000001/PPh21/2007");
-
-void saveCertificate(const QString &number, qint64 gross)
-{
-    cF113301 r;
-    r.AddNew(Taxpayer::Npwp, QStringLiteral("PT ZUZO"), 5, 2007, cF113301::Form().draftNumber, 0,
-             QStringLiteral("JL. MERDEKA 1"));
-    r.OpenNew(Taxpayer::Npwp, 5, 2007, cF113301::Form().draftNumber, 0);
-    r.InitNew();
-    r.LetTanggal(QDate(2007, 5, 15));
-    ValidCertificate::fill(r);
-    ValidCertificate::set(
-        r, {{QStringLiteral("B33"), QString::number(gross)}, {QStringLiteral("B36"), QString::number(gross / 20)}});
-    r.LetNoBukti(number);
-    r.SaveRecord();
-}
 
 // The taxpayer, its returns of 05/2007 of Pasal 21/26, 4 ayat (2) and 15, two
 // certificates and an SSP.
@@ -59,16 +47,6 @@ void storeSomeWork()
     saveCertificate(QStringLiteral("000002/PPh21/2007"), 2000000);
     cSSP().AddSSP(21, Taxpayer::Npwp, QStringLiteral("052007"), QStringLiteral("0111"),
                   QStringLiteral("1111222233334444"), 750000, QStringLiteral("100"), QStringLiteral("10/06/2007"), 0);
-}
-
-QString errorOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const LibraryError &e) {
-        return e.description();
-    }
-    return QString();
 }
 
 LaporRequest request()

@@ -25,6 +25,8 @@
 
 #include <sqlite3.h>
 
+using Taxpayer::saveCertificate;
+
 namespace {
 const char *const Untouched = "PT ZUZO";
 
@@ -45,21 +47,6 @@ QString storedSql(const QString &file, const QString &name)
     }
     sqlite3_close(db);
     return sql;
-}
-
-void saveCertificate(const QString &number, qint64 gross)
-{
-    cF113301 r;
-    r.AddNew(Taxpayer::Npwp, QStringLiteral("PT ZUZO"), 5, 2007, cF113301::Form().draftNumber, 0,
-             QStringLiteral("JL. MERDEKA 1"));
-    r.OpenNew(Taxpayer::Npwp, 5, 2007, cF113301::Form().draftNumber, 0);
-    r.InitNew();
-    r.LetTanggal(QDate(2007, 5, 15));
-    ValidCertificate::fill(r);
-    ValidCertificate::set(
-        r, {{QStringLiteral("B33"), QString::number(gross)}, {QStringLiteral("B36"), QString::number(gross / 20)}});
-    r.LetNoBukti(number);
-    r.SaveRecord();
 }
 
 void saveSsp(const QString &ntpp, qint64 amount)

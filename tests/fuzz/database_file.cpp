@@ -1,9 +1,13 @@
-// A database file from elsewhere, restored over the live database. The file
-// is a program database made here (the taxpayer, its Pasal 21/26 return of
-// 05/2007, certificates of its three forms, an SSP) that the input damages,
-// then restored; an accepted file is listed, recalculated and reported.
+// A database file from elsewhere, taken in one of the three ways a file
+// comes in: restored over the live database, put in the live database's
+// place and opened by the start-up, or named by the data source. The file is
+// a program database made here (the taxpayer, its returns of 05/2007,
+// certificates of the three Pasal 21/26 forms, an SSP) that the input
+// damages; an accepted file is listed, recalculated and reported, and its
+// Pasal 4 ayat (2) return opened and saved.
 //
-// The input's first byte picks how the file is damaged:
+// The input's first byte picks the way (its value halved, modulo 3: the
+// restore, the start-up, the data source) and how the file is damaged:
 // - even: its pages. Records, each an operation byte (its value modulo 4)
 //   and its operands: 0 writes n bytes at a place of the file (u32 place,
 //   u8 n, the bytes); 1 writes and 2 XORs n bytes in the root page of an
@@ -23,15 +27,24 @@
 // short by the input's end is dropped.
 //
 // What must hold: a refused file leaves the live database and the folder it
-// sits in byte for byte as they were, and is refused in the program's words;
-// the restore never writes the file it reads; every figure the list, the
-// return and the report file give of an accepted file is the sum of the
-// certificates it stands for.
+// sits in byte for byte as they were (at the start-up and through the data
+// source: a file refused when it is opened is left so too), and is refused in
+// the program's words; the restore never writes the file it reads; every
+// figure the list, the return and the report file give of an accepted file is
+// the sum of the certificates it stands for, and a save of its return leaves
+// one row of that return, never a second beside one its index misses.
 #include "tests/fuzz/FuzzEnvironment.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+#include "app/Startup.h"
+#include "common/ChildWindow.h"
+#include "common/Formats.h"
+#include "common/MsgBox.h"
+#include "common/WindowRegistry.h"
+
 #include "library/core/DataSource.h"
 #include "library/core/DbMaintenance.h"
+#include "library/core/EngineFailure.h"
 #include "library/core/LibraryError.h"
 #include "library/core/StoredValue.h"
 #include "library/payments/cSSP.h"
@@ -40,8 +53,10 @@
 #include "library/pph21/cF113301.h"
 #include "library/pph21/cF113302.h"
 #include "library/pph21/cF113308_A.h"
+#include "library/pph4/cF113204.h"
 #include "library/printing/cLaporExporter.h"
 #include "tests/exchange/ImportDb.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/ValidCertificate.h"
 
 #include <QCryptographicHash>
@@ -49,6 +64,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMainWindow>
+#include <QTimer>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -747,6 +764,92 @@ void readFigures(const Sums &s)
     same("the report file's F113302 taxes", 0, taxes.value("F113302") - s.finalTotal);
     same("the report file's F113308_A taxes", 0, taxes.value("F113308_A") - s.p26Total);
 }
+
+// The rows the file holds of the Pasal 4 ayat (2) return of 05/2007, read
+// from the table itself (no index).
+int pph4Returns(const QString &file)
+{
+    Raw raw(file, false);
+    return raw
+        .texts("SELECT COUNT(*) FROM F113204 NOT INDEXED WHERE KD_FORM = 'F113204' AND MS_PAJAK = 5"
+               " AND TH_PAJAK = 2007 AND KD_PEMBETULAN_KE = 0")
+        .value(0)
+        .toInt();
+}
+
+// The Pasal 4 ayat (2) return opened, recalculated and saved, as a clerk
+// who follows a refusal's advice does: where its index misses its row, the
+// file is refused as damaged, never given a second row.
+void saveThePph4Return(const QString &file)
+{
+    const int before = pph4Returns(file);
+    try {
+        cF113204 r;
+        r.OpenRecord(ImportDb::Npwp, QStringLiteral("F113204"), QStringLiteral("01"), 5, 2007, 0, QStringLiteral("-"),
+                     QStringLiteral("113"));
+        r.Recalc(1);
+        r.SaveRecord();
+    } catch (const LibraryError &e) {
+        refusedInWords("the Pasal 4 ayat (2) return", e);
+    }
+    const int after = pph4Returns(file);
+    ZZ_FUZZ_CHECK(after == before || (before == 0 && after == 1),
+                  QStringLiteral("the Pasal 4 ayat (2) return was saved beside itself: %1 rows, %2 before")
+                      .arg(after)
+                      .arg(before));
+}
+
+// What an accepted file gives: its figures, then its Pasal 4 ayat (2) return saved.
+void useAccepted(const QString &file)
+{
+    readFigures(certificateSums(file));
+    saveThePph4Return(file);
+}
+
+enum class Way { Restore, StartUp, DataSource };
+
+// The profile window a start-up opens on a file without a profile: closed
+// at once, nothing entered (the start-up then ends the program).
+class NoProfileEntered : public ChildWindow
+{
+public:
+    NoProfileEntered() : ChildWindow(QStringLiteral("FrmProfile"), QStringLiteral("Maintain Informasi Profile"), 0)
+    {
+        setLocksMenus(false);
+    }
+
+protected:
+    void onLoad() override
+    {
+        QTimer::singleShot(0, this, [this] { closeWindow(); });
+    }
+};
+
+// The start-up of the program on the live database as it lies; false when it
+// ends the program, `refusal` the first message it shows and `atOpening`
+// whether the opening of the file refused it.
+bool startUp(QString &refusal, bool &atOpening)
+{
+    static const bool registered = [] {
+        WindowRegistry::add(QStringLiteral("FrmProfile"), [] { return new NoProfileEntered; });
+        return true;
+    }();
+    (void)registered;
+    FakeHost host;
+    RegionalSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    MsgBoxScript boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes.answer(MsgResult::Ok);
+    const StartupResult r = runStartup(qobject_cast<QMainWindow *>(host.mainWidget()), host);
+    refusal = boxes.shown().isEmpty() ? QString() : boxes.shown().first().text;
+    atOpening = !boxes.shown().isEmpty() && boxes.shown().first().title == QLatin1String("CONNECTION ERROR");
+    return r == StartupResult::Continue;
+}
+
+void refusedTextInWords(const char *what, const QString &text)
+{
+    refusedInWords(what, LibraryError(text));
+}
 } // namespace
 
 ZZ_FUZZ_TARGET(database_file)
@@ -766,20 +869,65 @@ ZZ_FUZZ_TARGET(database_file)
 
     DataSource::close();
     const QString folder = QFileInfo(f.live).absolutePath();
-    const QHash<QString, QByteArray> before = folderState(folder);
-    const QByteArray source = digest(incoming);
-    try {
-        DbMaintenance::restore(incoming, f.live);
-    } catch (const LibraryError &e) {
-        DataSource::close();
-        ZZ_FUZZ_CHECK(folderState(folder) == before,
-                      QStringLiteral("refused (%1), but the live database's folder changed").arg(e.description()));
+    const Way way = Way(quint8(input[0]) / 2 % 3);
+    if (way == Way::Restore) {
+        const QHash<QString, QByteArray> before = folderState(folder);
+        const QByteArray source = digest(incoming);
+        try {
+            DbMaintenance::restore(incoming, f.live);
+        } catch (const LibraryError &e) {
+            DataSource::close();
+            ZZ_FUZZ_CHECK(folderState(folder) == before,
+                          QStringLiteral("refused (%1), but the live database's folder changed").arg(e.description()));
+            ZZ_FUZZ_CHECK(digest(incoming) == source, QStringLiteral("the restore wrote the file it read"));
+            refusedInWords("the restore", e);
+            return;
+        }
         ZZ_FUZZ_CHECK(digest(incoming) == source, QStringLiteral("the restore wrote the file it read"));
-        refusedInWords("the restore", e);
-        return;
+        useAccepted(f.live);
+    } else if (way == Way::StartUp) {
+        // The file from elsewhere put in the live database's place.
+        writeFile(f.live, readFile(incoming));
+        for (const char *side : {"-journal", "-wal", "-shm"})
+            QFile::remove(f.live + QLatin1String(side));
+        const QHash<QString, QByteArray> before = folderState(folder);
+        QString refusal;
+        bool atOpening = false;
+        const bool started = startUp(refusal, atOpening);
+        if (!refusal.isEmpty())
+            refusedTextInWords("the start-up", refusal);
+        if (atOpening) {
+            DataSource::close();
+            ZZ_FUZZ_CHECK(folderState(folder) == before,
+                          QStringLiteral("refused at the opening (%1), but the folder changed").arg(refusal));
+        }
+        if (started)
+            useAccepted(f.live);
+    } else {
+        // The data source named the file where it lies.
+        const QHash<QString, QByteArray> before = folderState(folder), beside = folderState(Fuzz::scratchFolder());
+        DataSource::writeUserEntry(incoming);
+        bool opened = true;
+        try {
+            DataSource::connection();
+        } catch (const LibraryError &e) {
+            opened = false;
+            DataSource::close();
+            ZZ_FUZZ_CHECK(folderState(Fuzz::scratchFolder()) == beside,
+                          QStringLiteral("refused (%1), but the file's folder changed").arg(e.description()));
+            refusedInWords("the data source", e);
+        }
+        if (opened)
+            useAccepted(incoming);
+        DataSource::writeUserEntry(f.live);
+        ZZ_FUZZ_CHECK(folderState(folder) == before, QStringLiteral("the data source named another file, but the "
+                                                                    "live database's folder changed"));
     }
-    ZZ_FUZZ_CHECK(digest(incoming) == source, QStringLiteral("the restore wrote the file it read"));
-    readFigures(certificateSums(f.live));
     DataSource::close();
     writeFile(f.live, f.baseline);
+    for (const char *side : {"-journal", "-wal", "-shm"})
+        QFile::remove(f.live + QLatin1String(side));
+    // Both names hold a sound file again for the next input.
+    EngineFailure::forget(f.live);
+    EngineFailure::forget(incoming);
 }

@@ -52,16 +52,6 @@ QByteArray digest(const QString &path)
                                        : QByteArray();
 }
 
-QString errorOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const LibraryError &e) {
-        return e.description();
-    }
-    return QString();
-}
-
 qint64 rowidOf(const QString &number)
 {
     return count(QStringLiteral("SELECT rowid FROM F113301 WHERE NOBUKTI = ?"), {number});

@@ -80,10 +80,10 @@ QString ReportLayouts::f113205(const ReportRequest &r)
     const QList<QStringList> rows = {
         {cell("1."), cell("Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri"), code(1),
          a("B13"), p("B14"), a("B15")},
-        {cell("2."),
-         cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
-              "Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"),
-         none, none, none, none},
+        headingRow({cell("2."),
+                    cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang "
+                         "Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri"),
+                    none, none, none, none}),
         {none, cell("a. Penghasilan dari Indonesia"), none, a("B2A3"), p("B2A4"), a("B2A5")},
         {none, cell("b. Penghasilan dari luar Indonesia"), none, a("B2B3"), p("B2B4"), a("B2B5")},
         {none, cell("c. PPh Pasal 24 yang dapat diperhitungkan"), none, none, none, a("B2C5")},
@@ -94,18 +94,18 @@ QString ReportLayouts::f113205(const ReportRequest &r)
          cell("Imbalan Charter Kapal Laut Dan/Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
               "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri"),
          code(3), a("B33"), p("B34"), a("B35")},
-        {cell("4."),
-         cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang Termasuk "
-              "Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau Penerbangan Luar "
-              "Negeri"),
-         none, none, none, none},
+        headingRow({cell("4."),
+                    cell("Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan/Atau Barang "
+                         "Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau "
+                         "Penerbangan Luar Negeri"),
+                    none, none, none, none}),
         {none, cell("a. PPh yang disetor sendiri"), code(4), a("B4A3"), p("B4A4"), a("B4A5")},
         {none, cell("b. PPh yang dipotong pihak lain"), none, a("B4B3"), p("B4B4"), a("B4B5")},
         {cell("5."),
          cell("Imbalan Charter Pesawat Udara Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan Dalam "
               "Negeri"),
          code(5), a("B53"), p("B54"), a("B55")},
-        {none, cell("Jumlah"), none, none, none, a("JmlB5")},
+        totalRow({none, cell("Jumlah"), none, none, none, a("JmlB5")}),
     };
     body += table(
         {"No.", "U r a i a n", "MAP/KJS", "Jumlah Bruto Imbalan (Rp)", "Tarif (%)", "PPh yang dipotong/terutang (Rp)"},
@@ -114,7 +114,7 @@ QString ReportLayouts::f113205(const ReportRequest &r)
     QString spelled = words(ret.get(QStringLiteral("JmlB5")).toLongLong());
     if (spelled.endsWith(QStringLiteral("Rupiah")))
         spelled.chop(6);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(spelled.trimmed()));
+    body += spelledTotal(spelled.trimmed());
     const char *const attachments[] = {"Surat Setoran Pajak", "Surat Kuasa Khusus",
                                        "Daftar Bukti Pemotongan PPh Pasal 15", "Bukti Pemotongan PPh Pasal 15",
                                        "Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR)"};

@@ -33,32 +33,30 @@ QString ReportLayouts::f113201(const ReportRequest &r)
     for (int row = 1; row <= 14; ++row)
         first << line(row);
     const QString none;
-    first << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB164"))),
-                         right(amount(ret.amount("JmlB165")))}
+    first << totalRow({cell("Jumlah"), none, none, right(amount(ret.amount("JmlB164"))),
+                       right(amount(ret.amount("JmlB165")))})
           // The two long captions run over the empty columns, as in the window.
-          << QStringList{spanning("Diperhitungkan kelebihan setor tahun/bulan sebelumnya", 4),
-                         right(amount(ret.amount("JmlB175")))}
-          << QStringList{
-                 spanning("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
-                          " yang belum diperhitungkan",
-                          4),
-                 right(amount(ret.amount("JmlB185")))};
+          << totalRow({spanning("Diperhitungkan kelebihan setor tahun/bulan sebelumnya", 4),
+                       right(amount(ret.amount("JmlB175")))})
+          << totalRow(
+                 {spanning("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan sebelumnya"
+                           " yang belum diperhitungkan",
+                           4),
+                  right(amount(ret.amount("JmlB185")))});
     QList<QStringList> final{line(15), line(16)};
-    final << QStringList{cell("Jumlah"), none, none, right(amount(ret.amount("JmlB214"))),
-                         right(amount(ret.amount("JmlB215")))};
+    final << totalRow(
+        {cell("Jumlah"), none, none, right(amount(ret.amount("JmlB214"))), right(amount(ret.amount("JmlB215")))});
 
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 21 DAN ATAU 26"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString());
     body += QStringLiteral("<p>Tanggal Setor : %1</p>").arg(esc(date(ret.GetDtB())));
     body += heading(QStringLiteral("A. PPh Pasal 21 dan atau Pasal 26 yang telah dipotong")) + table(headings, first);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB185"))));
-    // Part B starts a page of its own: no row of it is split at the foot of the first.
-    body += QStringLiteral(
-                "<h4 style=\"page-break-before: always\">B. Pajak Penghasilan Pasal 21 final yang dipotong</h4>") +
+    body += spelledTotal(words(ret.amount("JmlB185")));
+    body += heading(QStringLiteral("B. Pajak Penghasilan Pasal 21 final yang dipotong")) +
             table({"Penerima Penghasilan", "MAP/KJS", "Jumlah Penerima Penghasilan", "Jumlah Penghasilan Bruto (Rp)",
                    "PPh yang dipotong (Rp)"},
                   final);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.amount("JmlB215"))));
+    body += spelledTotal(words(ret.amount("JmlB215")));
     body += heading(QStringLiteral("C. Lampiran"));
     auto ticked = [&](int box) { return ret.GetchkC(box).toInt() == 1; };
     body += attachment(ticked(1), QStringLiteral("Surat Setoran Pajak sebanyak"), ret.GetC1());

@@ -17,7 +17,7 @@ QString ReportLayouts::f113202(const ReportRequest &r)
         const QString caption =
             l.row == 1 ? l.caption + QLatin1Char(' ') + ret.GetB11().toString().trimmed() : l.caption;
         if (l.row == 0) {
-            rows << QStringList{cell(l.number), cell(caption), none, none, none, none};
+            rows << headingRow({cell(l.number), cell(caption), none, none, none, none});
             continue;
         }
         const QString rate = cF113202::rateCell(l.row);
@@ -28,14 +28,14 @@ QString ReportLayouts::f113202(const ReportRequest &r)
                             rate.isEmpty() ? none : right(ReportHtml::rate(ret.get(rate))),
                             right(amount(ret.amount(cF113202::taxCell(l.row))))};
     }
-    rows << QStringList{none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))};
+    rows << totalRow({none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))});
 
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 22"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString(), 22);
     body += QStringLiteral("<p>Tanggal Penyetoran : %1</p>").arg(esc(date(ret.GetTglSetor())));
     body += heading(QStringLiteral("PPh Pasal 22 yang telah dipungut :")) +
             table({"No", "Uraian", "MAP/KJS", "Nilai Objek Pajak (Rp)", "Tarif (%)", "PPh yang dipungut (Rp)"}, rows);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
+    body += spelledTotal(words(ret.GetPPhTerutang()));
     body += heading(QStringLiteral("Lampiran :"));
     const QList<cF113202::Attachment> &lines = cF113202::attachments();
     for (int box = 0; box < lines.size(); ++box) {

@@ -60,12 +60,8 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     QList<QStringList> rows;
     for (int i = 0; i < 8; ++i)
         rows << line(ret, 1, QString::number(i + 1), caption(1, i + 1), cF113203::accountCode(i + 1, r.tahun));
-    rows << QStringList{cell(Pph23Regulations::forPeriod(r.masa, r.tahun).captionText().simplified()),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QString()};
+    rows << headingRow({cell(Pph23Regulations::forPeriod(r.masa, r.tahun).captionText().simplified()), QString(),
+                        QString(), QString(), QString(), QString()});
     const QString kinds[] = {ret.GetJenisJasaA(), ret.GetJenisJasaB(), ret.GetJenisJasaC()};
     const char *const subRows[] = {"9A", "9B", "9C"};
     for (int i = 0; i < 3; ++i) {
@@ -76,21 +72,21 @@ QString ReportLayouts::f113203(const ReportRequest &r)
     }
     rows << line(ret, 1, QStringLiteral("10"), QStringLiteral("10. ") + ret.get(QStringLiteral("B1101")).toString(),
                  ret.get(QStringLiteral("B1102")).toString());
-    rows << QStringList{cell(QStringLiteral("Jumlah")),     QString(), QString(), QString(), QString(),
-                        right(amount(ret.GetPPhTerutang()))};
+    rows << totalRow({cell(QStringLiteral("Jumlah")), QString(), QString(), QString(), QString(),
+                      right(amount(ret.GetPPhTerutang()))});
     body += table(headings, rows);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
+    body += spelledTotal(words(ret.GetPPhTerutang()));
 
     body += heading(QStringLiteral("2. PPh Pasal 26 yang telah dipotong :"));
     rows.clear();
     for (int i = 0; i < 10; ++i)
         rows << line(ret, 2, QString::number(i + 1), caption(2, i + 1), cF113203::accountCode(i + 9, r.tahun));
-    rows << QStringList{cell(QStringLiteral("Jumlah")),      QString(), QString(), QString(), QString(),
-                        right(amount(ret.GetPPhTerutang2()))};
+    rows << totalRow({cell(QStringLiteral("Jumlah")), QString(), QString(), QString(), QString(),
+                      right(amount(ret.GetPPhTerutang2()))});
     QStringList headings26 = headings;
     headings26[0] = QStringLiteral("Uraian");
     body += table(headings26, rows);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang2())));
+    body += spelledTotal(words(ret.GetPPhTerutang2()));
 
     body += heading(QStringLiteral("Lampiran :"));
     const QVariant counts[] = {ret.GetC1(), QVariant(), QVariant(), ret.GetC4(), ret.GetC5(), QVariant()};

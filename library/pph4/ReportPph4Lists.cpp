@@ -60,14 +60,13 @@ QString ReportLayouts::f113204(const ReportRequest &r)
     for (int n = 1; n <= 13; ++n) {
         const cF113204::Line &l = cF113204::lines().at(n - 1);
         if (!l.heading.isEmpty())
-            rows << QStringList{cell(l.number), cell(QString(l.heading).replace(QLatin1Char('\n'), QLatin1Char(' '))),
-                                none,           none,
-                                none,           none};
+            rows << headingRow({cell(l.number), cell(QString(l.heading).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                                none, none, none, none});
         rows << QStringList{l.heading.isEmpty() ? cell(l.number) : none, cell(l.caption),
                             cell(cF113204::accountCode(n, r.tahun)),     right(amount(ret.amount(l.base))),
                             right(ReportHtml::rate(ret.get(l.rate))),    right(amount(ret.amount(l.tax)))};
     }
-    rows << QStringList{none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))};
+    rows << totalRow({none, cell(QStringLiteral("Jumlah")), none, none, none, right(amount(ret.GetPPhTerutang()))});
 
     QString body = head(r, QStringLiteral("SURAT PEMBERITAHUAN (SPT) MASA PPh PASAL 4 AYAT (2)"), true);
     body += withholder(r.npwp, ret.get("NAMA_WP").toString(), ret.get("ALAMAT_WP").toString(), 4);
@@ -76,7 +75,7 @@ QString ReportLayouts::f113204(const ReportRequest &r)
             table({"No.", "U r a i a n", "MAP/KJS", "Nilai Objek Pajak (Rp.)", "Tarif (%)",
                    "PPh yang dipotong/dipungut/disetor sendiri (Rp.)"},
                   rows);
-    body += QStringLiteral("<p>Terbilang : %1</p>").arg(esc(words(ret.GetPPhTerutang())));
+    body += spelledTotal(words(ret.GetPPhTerutang()));
     body += heading(QStringLiteral("Lampiran :"));
     const struct
     {

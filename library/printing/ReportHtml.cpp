@@ -1,5 +1,7 @@
 #include "library/printing/ReportHtml.h"
 
+#include "library/printing/TextPages.h"
+
 #include "library/core/AmountText.h"
 #include "library/core/Digits.h"
 #include "library/core/Scaled.h"
@@ -146,6 +148,19 @@ QString spanning(const QString &text, int columns)
     return QStringLiteral("<%1|").arg(columns) + esc(text);
 }
 
+namespace {
+// A row's mark before its first cell: "<H|" heads the rows under it, "<T|"
+// totals those above it (escaped text never starts with '<').
+const QString HeadingMark = QStringLiteral("<H|");
+const QString TotalMark = QStringLiteral("<T|");
+
+// The text under one of the pages' marks (TextPages.h).
+QString kept(const QString &mark, const QString &html)
+{
+    return QStringLiteral("<span title=\"%1\">%2</span>").arg(mark, html);
+}
+} // namespace
+
 QString table(const QStringList &headings, const QList<QStringList> &rows)
 {
     QString t = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
@@ -157,19 +172,49 @@ QString table(const QStringList &headings, const QList<QStringList> &rows)
     }
     for (const QStringList &row : rows) {
         t += QStringLiteral("<tr>");
-        for (const QString &c : row) {
+        QString mark; // the row's, put in its first cell that holds text
+        for (QString c : row) {
+            if (c.startsWith(HeadingMark) || c.startsWith(TotalMark)) {
+                mark = c.startsWith(HeadingMark) ? PageKeep::WithNext : PageKeep::WithPrevious;
+                c.remove(0, HeadingMark.size());
+            }
+            QString attributes;
             if (c.startsWith(QLatin1Char('>'))) {
-                t += QStringLiteral("<td align=\"right\">%1</td>").arg(c.mid(1));
+                attributes = QStringLiteral(" align=\"right\"");
+                c.remove(0, 1);
             } else if (c.startsWith(QLatin1Char('<'))) { // escaped text cannot start so
                 const qsizetype bar = c.indexOf(QLatin1Char('|'));
-                t += QStringLiteral("<td colspan=\"%1\">%2</td>").arg(c.mid(1, bar - 1), c.mid(bar + 1));
-            } else {
-                t += QStringLiteral("<td>%1</td>").arg(c);
+                attributes = QStringLiteral(" colspan=\"%1\"").arg(c.mid(1, bar - 1));
+                c.remove(0, bar + 1);
             }
+            if (!mark.isEmpty() && !c.isEmpty()) {
+                c = kept(mark, c);
+                mark.clear();
+            }
+            t += QStringLiteral("<td%1>%2</td>").arg(attributes, c);
         }
         t += QStringLiteral("</tr>");
     }
     return t + QStringLiteral("</table>");
+}
+
+QStringList headingRow(QStringList cells)
+{
+    if (!cells.isEmpty())
+        cells.first().prepend(HeadingMark);
+    return cells;
+}
+
+QStringList totalRow(QStringList cells)
+{
+    if (!cells.isEmpty())
+        cells.first().prepend(TotalMark);
+    return cells;
+}
+
+QString spelledTotal(const QString &words)
+{
+    return QStringLiteral("<p>%1</p>").arg(kept(PageKeep::WithPrevious, esc(QStringLiteral("Terbilang : ") + words)));
 }
 
 QString total(const QString &label, qint64 rupiah)
@@ -189,10 +234,11 @@ QString signature(const QDate &d, int family, bool withSigner)
     const QString name = withSigner ? p.value(QStringLiteral("NmPjSPT") + suffix).toString() : QString();
     const QString title = withSigner ? p.value(QStringLiteral("JbtnPjSPT") + suffix).toString() : QString();
     return QStringLiteral("<table align=\"right\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>"
-                          "<p align=\"right\">%1, %2</p><p align=\"right\">%5</p><br/><br/>"
+                          "<p align=\"right\">%1</p><p align=\"right\">%2</p><br/><br/>"
                           "<p align=\"right\">%3</p><p align=\"right\">%4</p></td></tr></table>")
-        .arg(esc(place), esc(date(d)), esc(name), esc(title),
-             collects(family) ? QStringLiteral("Pemungut Pajak,") : QStringLiteral("Pemotong Pajak,"));
+        .arg(kept(PageKeep::WithSection, esc(place) + QStringLiteral(", ") + esc(date(d))),
+             collects(family) ? QStringLiteral("Pemungut Pajak,") : QStringLiteral("Pemotong Pajak,"), esc(name),
+             esc(title));
 }
 
 QString rowTables(const QStringList &headings, int count, const std::function<QStringList(int)> &row)

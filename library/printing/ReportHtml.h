@@ -39,6 +39,13 @@ QString counterparty(const QString &npwp, const QString &nama, const QString &al
 // A table: headings, then rows of cells already escaped or formatted; cells
 // whose text starts with '>' are right-aligned (the '>' is dropped).
 QString table(const QStringList &headings, const QList<QStringList> &rows);
+// Rows of a table that a page never ends after or before: a row heading the
+// rows under it (a caption whose lines a. and b. follow) stays with the first
+// of them; a row of a section's totals stays with the row above it.
+QStringList headingRow(QStringList cells);
+QStringList totalRow(QStringList cells);
+// "Terbilang : <amount in words>" under a table's totals, on their page.
+QString spelledTotal(const QString &words);
 // `count` rows in tables of `RowsPerTable` rows under the same headings (the
 // text layout handles many small tables far better than one very long one);
 // `row(i)` gives the cells of row i as table() takes them. No rows: one empty
@@ -54,7 +61,9 @@ QString total(const QString &label, qint64 rupiah);
 // title the profile keeps for that family's returns, under "Pemotong Pajak,"
 // ("Pemungut Pajak," for family 22). Without `withSigner` the
 // name and title stay empty (a certificate another party signed). The block
-// is one cell of a table without borders, which a page never splits.
+// is one cell of a table without borders, which a page never splits, nor
+// parts from the lines above it back to their heading (the attachments and
+// dates that end a return).
 QString signature(const QDate &date, int family, bool withSigner = true);
 // The whole document.
 QString page(const QString &body);

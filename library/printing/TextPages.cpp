@@ -25,6 +25,9 @@ struct Unit
     qreal top = 0, bottom = 0;
     bool keepWithNext = false;
     bool startsPage = false;
+    // Kept with the next where the page leaves room: a part of the lines that
+    // end a document, which go with its signature as far as they fit.
+    bool keepInSection = false;
 };
 
 // A page: the band of the long page it shows.
@@ -34,6 +37,22 @@ struct Band
 };
 
 constexpr qreal SmallestScale = 0.5;
+
+// The marks of a block's text (PageKeep), as flags.
+enum Keep { KeepNone = 0, KeepNext = 1, KeepPrevious = 2, KeepSection = 4 };
+
+int keepOf(const QTextBlock &block)
+{
+    int keep = KeepNone;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QString name = it.fragment().charFormat().toolTip();
+        keep |= name == PageKeep::WithNext       ? KeepNext
+                : name == PageKeep::WithPrevious ? KeepPrevious
+                : name == PageKeep::WithSection  ? KeepSection
+                                                 : KeepNone;
+    }
+    return keep;
+}
 
 class TextPages : public PageSequence
 {
@@ -110,6 +129,19 @@ private:
         layOutAt(low);
     }
 
+    // A part marked to stay with what is before it: the part before it goes
+    // with it, and those back to the last heading too where they fit.
+    void joinAbove(int keep)
+    {
+        if (m_units.empty() || !(keep & (KeepPrevious | KeepSection)))
+            return;
+        m_units.back().keepWithNext = true;
+        if (!(keep & KeepSection) || m_section < 0)
+            return;
+        for (std::size_t i = std::size_t(m_section); i + 1 < m_units.size(); ++i)
+            m_units[i].keepInSection = true;
+    }
+
     void add(Unit u)
     {
         // A part laid out over the one before it goes with it, uncut.
@@ -163,10 +195,14 @@ private:
             mark(block.blockFormat(), true);
             const qreal top = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
             const bool heading = block.blockFormat().headingLevel() > 0;
+            const int keep = keepOf(block);
+            joinAbove(keep);
             for (int i = 0; i < lines->lineCount(); ++i) {
                 const QTextLine line = lines->lineAt(i);
                 const bool last = i + 1 == lines->lineCount();
-                add({top + line.y(), top + line.y() + line.height(), !last || heading});
+                add({top + line.y(), top + line.y() + line.height(), !last || heading || (keep & KeepNext)});
+                if (heading && i == 0)
+                    m_section = int(m_units.size()) - 1; // a section starts with its heading
             }
             mark(block.blockFormat(), false);
         }
@@ -184,6 +220,7 @@ private:
         std::vector<qreal> tops(std::size_t(rows), std::numeric_limits<qreal>::max());
         std::vector<qreal> bottoms(std::size_t(rows), std::numeric_limits<qreal>::lowest());
         std::vector<bool> spannedInto(std::size_t(rows), false); // a cell from a row above reaches into it
+        std::vector<int> keeps(std::size_t(rows), KeepNone);     // the marks of a row's cells
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
@@ -195,6 +232,7 @@ private:
                 }
                 if (cell.column() != c)
                     continue;
+                keeps[std::size_t(r)] |= keepOf(cell.firstCursorPosition().block());
                 tops[std::size_t(r)] =
                     std::min(tops[std::size_t(r)], layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
                 bottoms[std::size_t(r)] = std::max(
@@ -211,7 +249,11 @@ private:
             while (last + 1 < rows && spannedInto[std::size_t(last + 1)])
                 bottom = std::max(bottom, bottoms[std::size_t(++last)]);
             const qreal end = last + 1 == rows ? bottom + edge : (bottom + tops[std::size_t(last + 1)]) / 2;
-            add({top, std::max(top, end), first == 0 && last + 1 < rows});
+            int keep = KeepNone;
+            for (int r = first; r <= last; ++r)
+                keep |= keeps[std::size_t(r)];
+            joinAbove(keep);
+            add({top, std::max(top, end), (first == 0 && last + 1 < rows) || (keep & KeepNext)});
             top = end;
             first = last + 1;
         }
@@ -235,9 +277,16 @@ private:
                 m_bands.push_back({from, std::min(end, from + height)});
                 return;
             }
-            std::size_t cut = next;
-            while (cut > first && m_units[cut - 1].keepWithNext && !m_units[next].startsPage)
-                --cut;
+            const auto cutBefore = [&](bool inSection) {
+                std::size_t cut = next;
+                while (cut > first && !m_units[next].startsPage &&
+                       (m_units[cut - 1].keepWithNext || (inSection && m_units[cut - 1].keepInSection)))
+                    --cut;
+                return cut;
+            };
+            std::size_t cut = cutBefore(true);
+            if (cut == first) // the lines that end the document do not fit together
+                cut = cutBefore(false);
             if (cut == first)
                 cut = next; // all that fits goes together: it ends where it must
             if (cut == first) {
@@ -262,6 +311,7 @@ private:
     qreal m_dpi = 96;
     qreal m_scale = 1;
     std::vector<Unit> m_units;
+    int m_section = -1; // the unit of the last heading
     bool m_breakAfter = false;
     std::vector<Band> m_bands;
 };

@@ -11,14 +11,11 @@
 #include "library/core/TransactionGuard.h"
 #include "library/printing/cReportPrinter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -61,17 +58,23 @@ void fixture()
     r.SaveRecord();
 }
 
-// Lays a document out on A4 pages as printing does (2 cm margins), at the
-// screen's resolution; gives the page height.
-qreal layOutOnA4(QTextDocument &doc)
+// The text without its spaces and line breaks.
+QString squeezed(QString text)
 {
-    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY(); // what the fonts are laid out at
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * dpi;
-    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
-    frame.setMargin(2 / 2.54 * dpi);
-    doc.rootFrame()->setFrameFormat(frame);
-    doc.setPageSize(a4);
-    return a4.height();
+    return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{2028}\\x{2029}\\x{00a0}\\x{fffc}]")));
+}
+
+// What each A4 page of the printed document draws, without spaces.
+QStringList printedPages(const ReportRequest &r)
+{
+    QBuffer unused;
+    QPdfWriter a4(&unused);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    const std::unique_ptr<PageSequence> pages = cReportPrinter::job(r)->pages(a4);
+    QStringList out;
+    for (int page = 1; page <= pages->layOut(std::numeric_limits<int>::max()); ++page)
+        out << squeezed(PageText::of(*pages, page).join(QString()));
+    return out;
 }
 
 struct RecordingSink : ReportSink
@@ -123,18 +126,20 @@ private slots:
     {
         TestDb db;
         fixture();
-        const auto doc = cReportPrinter::document(request("F113201", "-"));
-        const qreal pageHeight = layOutOnA4(*doc);
+        const ReportRequest r = request("F113201", "-");
+        const auto doc = cReportPrinter::document(r);
+        const QStringList pages = printedPages(r);
+        QVERIFY(pages.size() >= 2); // the check meets a page break
         int cells = 0;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
             if (b.text().trimmed().isEmpty() || !QTextCursor(b).currentTable())
                 continue;
             ++cells;
-            const QRectF at = doc->documentLayout()->blockBoundingRect(b);
-            QVERIFY2(int(at.top() / pageHeight) == int((at.bottom() - 1) / pageHeight), qPrintable(b.text()));
+            const QString cell = squeezed(b.text());
+            QVERIFY2(std::any_of(pages.cbegin(), pages.cend(), [&](const QString &p) { return p.contains(cell); }),
+                     qPrintable(b.text()));
         }
         QVERIFY(cells > 50);
-        QVERIFY(doc->pageCount() >= 2); // the check meets a page break
     }
 
     void printAndPreviewGoThroughTheSink()

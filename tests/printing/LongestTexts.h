@@ -4,8 +4,12 @@
 #include "library/catalogue/CertificateEntries.h"
 #include "library/core/cDataGateway.h"
 #include "library/documents/CertificateForm.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/printing/ReportRequest.h"
+#include "profile/ReturnCalls.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVariantList>
 
@@ -106,5 +110,47 @@ inline void certificates(qint64 amount)
                             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                    values);
     }
+}
+
+// Every family's return of the period, the longest name and address its
+// header takes.
+inline void returns()
+{
+    for (const ReturnFamily &f : ReturnFamily::all()) {
+        ReturnCalls::NewReturn n;
+        n.key =
+            DocumentKey::fromTexts(Npwp, f.kdForm, QStringLiteral("01"), QStringLiteral("05"), QString::number(Year),
+                                   QString::number(Revision), QStringLiteral("-"), f.kdJenisPajak);
+        n.revisionText = QString::number(Revision);
+        n.namaWP = text(50);
+        n.alamatWP = text(255);
+        n.jenisWP = QStringLiteral("Bukan Pemungut");
+        n.awalMasaBerikut = QDate(Year, Month + 1, 1);
+        n.tglSetting = QDate(Year, Month, 1);
+        ReturnCalls::create(f.pasal, n);
+    }
+}
+
+// The text without its spaces and line breaks, as pages and documents are
+// compared.
+inline QString squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{2028}\\x{2029}\\x{00a0}\\x{fffc}]")));
+    return text;
+}
+
+// A document of the period to print.
+inline ReportRequest request(const QString &kdForm, const QString &noBukti = QStringLiteral("-"),
+                             const QString &remark = QString())
+{
+    ReportRequest r;
+    r.npwp = Npwp;
+    r.kdForm = kdForm;
+    r.masa = Month;
+    r.tahun = Year;
+    r.noBukti = noBukti;
+    r.pembetulan = Revision;
+    r.keterangan = remark;
+    return r;
 }
 } // namespace LongestTexts

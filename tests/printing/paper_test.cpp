@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -30,28 +31,6 @@
 using namespace LongestTexts;
 
 namespace {
-ReportRequest request(const QString &kdForm, const QString &noBukti = QStringLiteral("-"),
-                      const QString &remark = QString())
-{
-    ReportRequest r;
-    r.npwp = Npwp;
-    r.kdForm = kdForm;
-    r.masa = Month;
-    r.tahun = Year;
-    r.noBukti = noBukti;
-    r.pembetulan = Revision;
-    r.keterangan = remark;
-    return r;
-}
-
-// The text without its spaces and line breaks, as pages and documents are
-// compared.
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{2028}\\x{2029}\\x{00a0}\\x{fffc}]")));
-    return text;
-}
-
 // The texts each page draws, each page's number (drawn last) left out.
 QList<QStringList> pageTexts(PageSequence &pages)
 {
@@ -107,27 +86,59 @@ QString rowText(const QTextTable &t, int row)
 
 // What must stand on one page: every table row whole, and every heading with
 // the first row under it (a table's headings with its first row too) or with
-// the paragraph after it.
-QStringList keptTogether(const QTextDocument &doc)
+// the paragraph after it; a row with nothing in its last column (a caption
+// whose lines a., b. follow) with the row under it; a section's totals
+// ("Jumlah" and the rows after it) with the row above them, and its amount in
+// words with its last row; the signature with the line above it. `closing`:
+// the lines from the last heading to the end (the attachments, the dates and
+// the signature) too.
+QStringList keptTogether(const QTextDocument &doc, bool closing)
 {
     QStringList out;
-    QString heading;
+    QString heading, lastRow, previous, fromHeading;
     for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (auto *t = qobject_cast<QTextTable *>(it.currentFrame())) {
-            for (int r = 0; r < t->rows(); ++r)
+            const QString top = t->rows() > 0 ? rowText(*t, 0) : QString();
+            if (top.contains(QLatin1String("PemotongPajak,")) || top.contains(QLatin1String("PemungutPajak,")))
+                out << previous + top; // the signature
+            for (int r = 0; r < t->rows(); ++r) {
                 out << rowText(*t, r);
+                fromHeading += rowText(*t, r);
+                const QTextTableCell last = t->cellAt(r, t->columns() - 1);
+                if (r + 1 < t->rows() && last.row() == r && cellText(last).isEmpty())
+                    out << rowText(*t, r) + rowText(*t, r + 1);
+            }
+            for (int r = 1; r < t->rows(); ++r) {
+                if (!rowText(*t, r).startsWith(QLatin1String("Jumlah")))
+                    continue;
+                QString totals = rowText(*t, r - 1);
+                for (int k = r; k < t->rows(); ++k)
+                    totals += rowText(*t, k);
+                out << totals;
+                break;
+            }
             if (t->rows() > 0)
                 out << heading + rowText(*t, 0) + (t->rows() > 1 ? rowText(*t, 1) : QString());
+            lastRow = t->rows() > 0 ? rowText(*t, t->rows() - 1) : QString();
+            previous = lastRow;
             heading.clear();
             continue;
         }
         const QTextBlock b = it.currentBlock();
-        if (squeezed(b.text()).isEmpty())
+        const QString text = squeezed(b.text());
+        if (text.isEmpty())
             continue;
         if (!heading.isEmpty())
-            out << heading + squeezed(b.text());
-        heading = b.blockFormat().headingLevel() > 0 ? squeezed(b.text()) : QString();
+            out << heading + text;
+        if (text.startsWith(QLatin1String("Terbilang")) && !lastRow.isEmpty())
+            out << lastRow + text;
+        lastRow.clear();
+        previous = text;
+        heading = b.blockFormat().headingLevel() > 0 ? text : QString();
+        fromHeading = heading.isEmpty() ? fromHeading + text : text;
     }
+    if (closing)
+        out << fromHeading;
     return out;
 }
 } // namespace
@@ -188,9 +199,10 @@ private:
 };
 
 // Each return, with the longest texts, cut into pages only between rows and
-// never right after a heading, on A4 and on pages of other heights (so that
-// each row and heading comes to a page's foot on one of them); what the pages
-// draw is the whole return, each text once.
+// never right after a heading or a heading row, nor before a section's totals
+// or the signature, on A4 and on pages of other heights (so that each row and
+// heading comes to a page's foot on one of them); what the pages draw is the
+// whole return, each text once, on A4 on no more sheets than it needs.
 class ReturnPaperTest : public QObject
 {
     Q_OBJECT
@@ -200,38 +212,31 @@ private slots:
         m_db = std::make_unique<TestDb>();
         profile();
         certificates(9999999999999);
-        for (const ReturnFamily &f : ReturnFamily::all()) {
-            ReturnCalls::NewReturn n;
-            n.key = DocumentKey::fromTexts(Npwp, f.kdForm, QStringLiteral("01"), QStringLiteral("05"),
-                                           QString::number(Year), QString::number(Revision), QStringLiteral("-"),
-                                           f.kdJenisPajak);
-            n.revisionText = QString::number(Revision);
-            n.namaWP = text(50);
-            n.alamatWP = text(255);
-            n.jenisWP = QStringLiteral("Bukan Pemungut");
-            n.awalMasaBerikut = QDate(Year, Month + 1, 1);
-            n.tglSetting = QDate(Year, Month, 1);
-            ReturnCalls::create(f.pasal, n);
-        }
+        returns();
     }
     void cleanupTestCase() { m_db.reset(); }
 
     void pagesKeepRowsAndHeadings_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("sheets"); // the most it takes on A4
+        // The Pasal 23/26 return is 1.99 pages tall: a third sheet takes its
+        // attachments, dates and signature.
+        const QHash<QString, int> sheets = {{QStringLiteral("F113203"), 3}};
         for (const ReturnFamily &f : ReturnFamily::all())
-            QTest::newRow(qPrintable(f.kdForm)) << f.kdForm;
+            QTest::newRow(qPrintable(f.kdForm)) << f.kdForm << sheets.value(f.kdForm, 2);
     }
     void pagesKeepRowsAndHeadings()
     {
         QFETCH(QString, code);
+        QFETCH(int, sheets);
         const ReportRequest r = request(code);
         const std::unique_ptr<QTextDocument> doc = cReportPrinter::document(r);
-        const QStringList together = keptTogether(*doc);
         const std::unique_ptr<PrintJob> job = cReportPrinter::job(r);
         for (double height = 12; height <= 29.7; height += height < 29 ? 1 : 0.7) {
             Laid laid(*job, sheet(height));
             const QList<QStringList> pages = pageTexts(*laid.pages);
+            const QStringList together = keptTogether(*doc, height == 29.7);
             QStringList drawn;
             for (const QStringList &p : pages)
                 drawn << squeezed(p.join(QString()));
@@ -241,8 +246,10 @@ private slots:
                     std::any_of(drawn.cbegin(), drawn.cend(), [&](const QString &p) { return p.contains(unit); });
                 QVERIFY2(onOnePage, qPrintable(QStringLiteral("%1 cm: %2").arg(height).arg(unit)));
             }
-            if (height == 29.7)
+            if (height == 29.7) {
                 QVERIFY2(pages.size() > 1 || code != QLatin1String("F113203"), "the Pasal 23/26 return on one page");
+                QVERIFY2(pages.size() <= sheets, qPrintable(QString::number(pages.size())));
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
 
+#include "library/documents/ReturnFamily.h"
 #include "library/printing/cReportPrinter.h"
 
 #include <QRadioButton>
@@ -195,6 +196,11 @@ void ListWindow::cmdCetak_Click()
         out(m_design.listForm, QStringLiteral("-"));
         return;
     }
+    // The certificates form one batch: the printer is asked for once (a file
+    // takes them all, in the list's order), or each preview asks for one.
+    const ReturnFamily *family = ReturnFamily::byPasal(m_design.family);
+    PrintBatch batch(
+        cReportPrinter::batchFileName(family ? family->kdJenisPajak : QString(), month(), year(), revision()));
     for (ListSection *s : m_sections) {
         if (s->design().printOption != option)
             continue;
@@ -202,10 +208,16 @@ void ListWindow::cmdCetak_Click()
             const CertificateListRow &row = s->model()->row(r);
             App().strNoBukti = row.noBukti;
             App().strKdForm = row.kdForm;
-            if (s->design().editors.contains(row.kdForm))
-                out(row.kdForm, row.noBukti);
+            if (s->design().editors.contains(row.kdForm)) {
+                try {
+                    out(row.kdForm, row.noBukti);
+                } catch (const LibraryError &e) {
+                    batch.failWith(e); // those before it are printed
+                }
+            }
             s->model()->setChecked(r, false);
             s->view()->viewport()->repaint(); // the row shows unchecked at once
         }
     }
+    batch.finish();
 }

@@ -396,16 +396,17 @@ void frmCetakPPh::cmdCetak_Click()
         const QDate period = dtMsPjk->date();
         const bool direct = chkPrint->isChecked();
         const QString family = familyCode();
-        std::optional<PrintBatch> batch;
+        // The documents form one batch: the printer is asked for once (a file
+        // takes them all, in the list's order), or each preview asks for one
+        // of its own, never a file written before in the batch.
+        PrintBatch batch(cReportPrinter::batchFileName(family, period.month(), period.year(), revision));
         std::optional<LongRun> run; // one progress over the documents, which Cancel stops
-        if (direct) {
-            batch.emplace(); // the printer is asked for once
+        if (direct)
             run.emplace(QStringLiteral("Mencetak %1 dokumen ...").arg(checked.size()), int(checked.size()));
-        }
         for (int n = 0; n < checked.size(); ++n) {
             const int i = checked.at(n);
             if (run && !run->step(n))
-                break;
+                return; // stopped: a file chosen is not written
             const PrintedRow &d = m_model->row(i).doc;
             try {
                 QString keterangan;
@@ -428,11 +429,13 @@ void frmCetakPPh::cmdCetak_Click()
                     printer.PreviewReport(App().strNPWP, d.kdForm, period.month(), period.year(), d.noBukti, revision,
                                           keterangan, true, 1);
             } catch (const LibraryError &e) {
-                // The rows after the failing one are not printed.
-                throw LibraryError(
+                // The rows after the failing one are not printed; those
+                // before it are, a file chosen for them written whole.
+                batch.failWith(LibraryError(
                     QStringLiteral("%1\r\n(No Bukti %2, Kode Form %3)").arg(e.description(), d.noBukti, d.kdForm),
-                    e.number());
+                    e.number()));
             }
         }
+        batch.finish();
     });
 }

@@ -6,6 +6,7 @@
 #include "library/printing/PageBuffers.h"
 #include "library/printing/TextPages.h"
 
+#include <QDir>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
@@ -27,11 +28,20 @@ bool PrintJob::paint(QPagedPaintDevice &device, LongRun &run) const
     QPainter painter;
     if (!painter.begin(&device))
         throw LibraryError(Refused);
+    bool first = true;
+    if (!paint(painter, device, run, first))
+        return false;
+    if (!painter.end())
+        throw LibraryError(Refused);
+    return true;
+}
+
+bool PrintJob::paint(QPainter &painter, QPagedPaintDevice &device, LongRun &run, bool &first) const
+{
     const std::unique_ptr<PageSequence> sequence = pages(device);
     // The pages asked for in the printer's dialog, all when none were.
     const QPageRanges ranges = device.pageRanges();
     run.setTotal(sequence->total());
-    bool first = true; // the device already holds the first page drawn
     for (int page = 1; sequence->layOut(page) >= page; ++page) {
         if (sequence->overflowed())
             throw LibraryError(TooSmall);
@@ -46,8 +56,6 @@ bool PrintJob::paint(QPagedPaintDevice &device, LongRun &run) const
     }
     if (sequence->overflowed())
         throw LibraryError(TooSmall);
-    if (!painter.end())
-        throw LibraryError(Refused);
     return run.step(sequence->total());
 }
 
@@ -119,22 +127,72 @@ std::unique_ptr<PageSequence> DocumentJob::pages(QPaintDevice &device) const
     return textPages(m_document, device, m_sheets == Sheets::One);
 }
 
-bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)
+struct PrintJobs::PdfFile::Parts
 {
-    SafeWrite file(fileName);
-    SafeWriteDevice device(file);
+    Parts(const QString &fileName, const QString &title, const QPageLayout *layout)
+        : name(fileName), file(fileName), device(file), writer(&device)
     {
-        LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
-        QPdfWriter writer(&device);
         if (layout)
             writer.setPageLayout(*layout);
         else
             writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(title);
-        if (!job.paint(writer, run))
-            return false; // the safe write goes without its commit: the file stays as it was
     }
-    device.rethrow();
+    QString name;
+    ReusedPageBuffers buffers;
+    SafeWrite file;
+    SafeWriteDevice device;
+    QPdfWriter writer;
+    QPainter painter;
+    bool first = true; // no page drawn yet
+    bool whole = true; // no job stopped halfway
+};
+
+PrintJobs::PdfFile::PdfFile(const QString &fileName, const QString &title, const QPageLayout *layout)
+    : m_parts(std::make_unique<Parts>(fileName, title, layout))
+{
+    if (!m_parts->painter.begin(&m_parts->writer))
+        throw LibraryError(Refused);
+}
+
+PrintJobs::PdfFile::~PdfFile()
+{
+    if (m_parts->painter.isActive())
+        m_parts->painter.end(); // the safe write goes without its commit: the file stays as it was
+}
+
+bool PrintJobs::PdfFile::add(const PrintJob &job, const QString &title)
+{
+    if (!m_parts->whole)
+        return false;
+    m_parts->whole = false; // until every page of the job is there
+    LongRun run(QStringLiteral("Mencetak %1 ...").arg(title));
+    m_parts->whole = job.paint(m_parts->painter, m_parts->writer, run, m_parts->first);
+    m_parts->device.rethrow();
+    return m_parts->whole;
+}
+
+void PrintJobs::PdfFile::commit()
+{
+    if (!m_parts->whole)
+        throw LibraryError(QStringLiteral("Pencetakan Tidak Selesai, File %1 Tidak Ditulis")
+                               .arg(QDir::toNativeSeparators(fileName())));
+    if (!m_parts->painter.end())
+        throw LibraryError(Refused);
+    m_parts->device.rethrow();
+    m_parts->file.commit();
+}
+
+QString PrintJobs::PdfFile::fileName() const
+{
+    return m_parts->name;
+}
+
+bool PrintJobs::writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout)
+{
+    PdfFile file(fileName, title, layout);
+    if (!file.add(job, title))
+        return false; // the file stays as it was
     file.commit();
     return true;
 }

@@ -60,6 +60,18 @@ public:
     // of the document (see PageSequence::overflowed): a print that is not
     // whole is never taken for done.
     bool paint(QPagedPaintDevice &device, LongRun &run) const;
+    // The same on a device that already holds pages of other documents
+    // (`first` true while it holds none, false once a page is drawn): the
+    // painter is active on it and stays so.
+    bool paint(QPainter &painter, QPagedPaintDevice &device, LongRun &run, bool &first) const;
+
+    // The name of a file that holds the document alone ("PPh21 F113301
+    // 000001-PPH21 05-2007.pdf"); empty when the document names none.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &name) { m_fileName = name; }
+
+private:
+    QString m_fileName;
 };
 
 // A text document on pages with margins of 2 cm and the page number at the
@@ -90,4 +102,31 @@ QString firstHeading(const QTextDocument &document);
 // failure throws LibraryError.
 // The pages are A4 unless a layout is given.
 bool writePdf(const PrintJob &job, const QString &fileName, const QString &title, const QPageLayout *layout = nullptr);
+
+// A PDF file of several documents, one after another in the order they are
+// added, written through a temporary file: only commit() gives it its name,
+// whole; a file dropped without it (a failure, a stopped run) leaves the file
+// as it was (or no file).
+class PdfFile
+{
+public:
+    // The pages are A4 unless a layout is given.
+    PdfFile(const QString &fileName, const QString &title, const QPageLayout *layout = nullptr);
+    ~PdfFile();
+    PdfFile(const PdfFile &) = delete;
+    PdfFile &operator=(const PdfFile &) = delete;
+
+    QString fileName() const;
+    // The job's pages after those added before; false when the run was
+    // stopped (the file is then no longer whole: it is not to be committed).
+    // A failure throws LibraryError.
+    bool add(const PrintJob &job, const QString &title);
+    // The pages added so far, on the disk under the file's name; a failure
+    // throws LibraryError and leaves the file as it was.
+    void commit();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 } // namespace PrintJobs

@@ -2,6 +2,8 @@
 
 #include "library/core/LibraryCallLog.h"
 #include "library/core/LibraryError.h"
+#include "library/documents/ReturnFamily.h"
+#include "library/printing/PrintSource.h"
 #include "library/printing/ReportHtml.h"
 #include "library/printing/ReportLayouts.h"
 
@@ -67,10 +69,26 @@ std::shared_ptr<ReportSink> cReportPrinter::sink()
     return installed();
 }
 
-PrintBatch::PrintBatch() : m_sink(installed())
+PrintBatch::PrintBatch(const QString &fileName) : m_sink(installed())
 {
     if (m_sink)
-        m_sink->beginBatch();
+        m_sink->beginBatch(fileName);
+}
+
+void PrintBatch::finish()
+{
+    if (m_sink)
+        m_sink->finishBatch();
+}
+
+void PrintBatch::failWith(const LibraryError &error)
+{
+    try {
+        finish();
+    } catch (const LibraryError &e) {
+        throw LibraryError(error.description() + QStringLiteral("\r\n") + e.description(), error.number());
+    }
+    throw error;
 }
 
 PrintBatch::~PrintBatch()
@@ -113,16 +131,71 @@ QString cReportPrinter::title(const ReportRequest &r, const QString &caption)
 
 std::unique_ptr<PrintJob> cReportPrinter::job(const ReportRequest &r)
 {
+    std::unique_ptr<PrintJob> j;
     if (const ReportLayouts::TableLayout layout = ReportLayouts::findTable(r.kdForm))
-        return std::make_unique<TableReport>(layout(r));
-    return std::make_unique<DocumentJob>(
-        document(r), ReportLayouts::oneSheet(r.kdForm) ? DocumentJob::Sheets::One : DocumentJob::Sheets::AsNeeded);
+        j = std::make_unique<TableReport>(layout(r));
+    else
+        j = std::make_unique<DocumentJob>(
+            document(r), ReportLayouts::oneSheet(r.kdForm) ? DocumentJob::Sheets::One : DocumentJob::Sheets::AsNeeded);
+    j->setFileName(fileName(r));
+    return j;
 }
 
 bool cReportPrinter::renderPdf(const ReportRequest &r, const QString &fileName)
 {
     const auto j = job(r);
     return PrintJobs::writePdf(*j, fileName, titleOf(*j, r));
+}
+
+namespace {
+QString familyWord(const QString &kdJenisPajak)
+{
+    const ReturnFamily *f = ReturnFamily::byKdJenisPajak(kdJenisPajak);
+    return f ? QStringLiteral("PPh%1").arg(f->pasal) : QString();
+}
+
+QString periodWords(int masa, int tahun, int pembetulan)
+{
+    QString words = QStringLiteral("%1-%2").arg(masa, 2, 10, QLatin1Char('0')).arg(tahun);
+    if (pembetulan > 0)
+        words += QStringLiteral(" Pembetulan %1").arg(pembetulan);
+    return words;
+}
+
+// A file name of the words: letters, digits, blanks and ( ) . _ - only, so
+// that a number or a description never names a folder of its own nor leaves
+// the one chosen.
+QString fileNameOf(const QStringList &words)
+{
+    QString name;
+    for (const QString &w : words) {
+        QString word;
+        for (const QChar c : w.simplified())
+            word += c.isLetterOrNumber() || QStringLiteral(" ()._-").contains(c) ? c : QLatin1Char('-');
+        while (word.startsWith(QLatin1Char('.')) || word.startsWith(QLatin1Char('-')))
+            word.remove(0, 1);
+        if (!word.isEmpty())
+            name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return name.left(150).trimmed() + QStringLiteral(".pdf");
+}
+} // namespace
+
+QString cReportPrinter::fileName(const ReportRequest &r)
+{
+    QString family;
+    for (const PrintSource &s : PrintSources::all())
+        if (s.kdForm == r.kdForm) {
+            family = familyWord(s.kdJenisPajak);
+            break;
+        }
+    return fileNameOf({family, r.kdForm, r.noBukti == QLatin1String("-") ? QString() : r.noBukti, r.keterangan,
+                       periodWords(r.masa, r.tahun, r.pembetulan)});
+}
+
+QString cReportPrinter::batchFileName(const QString &kdJenisPajak, int masa, int tahun, int pembetulan)
+{
+    return fileNameOf({familyWord(kdJenisPajak), periodWords(masa, tahun, pembetulan)});
 }
 
 void cReportPrinter::PrintReport(const QString &npwp, const QString &kdForm, int masa, int tahun,

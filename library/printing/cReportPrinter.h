@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class LibraryError;
 class QTextDocument;
 
 // Where a finished document goes: the print dialog and the preview window
@@ -23,8 +24,15 @@ public:
     // viewed); a sink without pages of its own takes its text document.
     virtual void previewJob(const PrintJob &job, const QString &title);
     // Several documents printed in one go: the printer is asked for once, at
-    // the first of them, and every later one goes to the same printer.
-    virtual void beginBatch() {}
+    // the first of them, and every later one goes to the same printer; a file
+    // chosen then (proposed under `fileName`) takes them all, one after
+    // another, and is written at finishBatch(). A document printed from its
+    // preview asks for a printer or a file of its own, never a file written
+    // before in the batch.
+    virtual void beginBatch(const QString &fileName) { (void)fileName; }
+    // What the batch printed is there: its file written (a failure throws
+    // LibraryError). A batch ended without it writes no file.
+    virtual void finishBatch() {}
     virtual void endBatch() {}
 };
 
@@ -32,10 +40,16 @@ public:
 class PrintBatch
 {
 public:
-    PrintBatch();
+    explicit PrintBatch(const QString &fileName = QString());
     ~PrintBatch();
     PrintBatch(const PrintBatch &) = delete;
     PrintBatch &operator=(const PrintBatch &) = delete;
+    // See ReportSink::finishBatch.
+    void finish();
+    // A document of the batch failed: what was printed before it is kept as
+    // finish() keeps it, and the failure is thrown on (with finish()'s own
+    // text after it when that fails too).
+    [[noreturn]] void failWith(const LibraryError &error);
 
 private:
     std::shared_ptr<ReportSink> m_sink;
@@ -69,4 +83,12 @@ public:
     // report that is no form, its caption (the document's first heading) in
     // place of the form number.
     static QString title(const ReportRequest &request, const QString &caption = QString());
+    // The name of a PDF file of the document alone: its family, form code,
+    // number, description and period ("PPh21 F113301 000001-PPH21
+    // 05-2007.pdf"; a revision after the first adds "Pembetulan 1"), every
+    // character a file name may not hold made "-".
+    static QString fileName(const ReportRequest &request);
+    // The same of a batch of a family's documents of a period ("PPh21
+    // 05-2007.pdf").
+    static QString batchFileName(const QString &kdJenisPajak, int masa, int tahun, int pembetulan);
 };

@@ -10,6 +10,7 @@
 #include "common/Services.h"
 #include "common/WindowRegistry.h"
 #include "library/core/Clock.h"
+#include "library/documents/ReturnFamily.h"
 #include "printing/PrintListModel.h"
 #include "printing/Register.h"
 #include "printing/frmCetakPPh.h"
@@ -281,6 +282,46 @@ private slots:
         // without a description lists with an empty one.
         QCOMPARE(w->arrJnsDokumen(), QStringList({"06", ""}));
         QCOMPARE(w->model()->description(0), QString());
+        w->closeWindow();
+    }
+
+    // Every kind of document the print list reads, of every family, is
+    // listed with its description.
+    void everyKindListedHasItsDescription()
+    {
+        TestDb db;
+        profile();
+        documentTable("T_KINDS");
+        QList<PrintSource> extra;
+        for (const ReturnFamily &f : ReturnFamily::all()) {
+            int kinds = 0;
+            for (const PrintSource *s : PrintSources::ofFamily(f.kdJenisPajak)) {
+                documentRow("T_KINDS", f.kdJenisPajak, s->kdForm, s->jenisDokumen, QStringLiteral("-"));
+                ++kinds;
+            }
+            QVERIFY2(kinds >= 5, qPrintable(f.kdForm));
+            PrintSource s;
+            s.kdJenisPajak = f.kdJenisPajak;
+            s.table = QStringLiteral("T_KINDS");
+            extra << s;
+        }
+        PrintSources::setExtra(extra);
+        App().strNPWP = Npwp;
+        App().strJnsWP = QStringLiteral("Pemungut");
+        FakeHost host;
+        QPointer<frmCetakPPh> w = open();
+        for (int option = 0; option < 5; ++option) {
+            QTest::mouseClick(child<QRadioButton>(w, QStringLiteral("optPajak(%1)").arg(option)), Qt::LeftButton, {},
+                              QPoint(6, 6));
+            settle();
+            PrintListModel *m = w->model();
+            QVERIFY(m->rowCount() >= 5);
+            for (int r = 0; r < m->rowCount(); ++r)
+                QVERIFY2(!m->data(m->index(r, 0), Qt::DisplayRole).toString().trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2 of %3 has no description")
+                                        .arg(m->row(r).doc.kdForm, m->row(r).doc.jenisDokumen,
+                                             ReturnFamily::all().at(option).kdForm)));
+        }
         w->closeWindow();
     }
 

@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 frmMaintainUser::frmMaintainUser(QWidget *parent)
-    : ChildWindow(QStringLiteral("frmMaintainUser"), QStringLiteral("Maintain User dan Hak Menu User"), 0, parent)
+    : ChildWindow(QStringLiteral("frmMaintainUser"), QStringLiteral("Maintain User dan Hak Menu User"), HelpContext,
+                  parent)
 {
     auto *layout = new QVBoxLayout(this);
     sstMain = new QTabWidget(this);

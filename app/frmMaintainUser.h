@@ -22,6 +22,7 @@ class frmMaintainUser : public ChildWindow
 {
     Q_OBJECT
 public:
+    static constexpr qint32 HelpContext = 10217;
     explicit frmMaintainUser(QWidget *parent = nullptr);
 
     int iKDGROUP = -1; // the chosen group's position; its code is "0" + the position

@@ -21,7 +21,7 @@
 #include <limits>
 
 frmTabelWP::frmTabelWP(QWidget *parent)
-    : ChildWindow(QStringLiteral("frmTabelWP"), QStringLiteral("Tabel Wajib Pajak"), 0, parent)
+    : ChildWindow(QStringLiteral("frmTabelWP"), QStringLiteral("Tabel Wajib Pajak"), HelpContext, parent)
 {
     buildUi();
 }

@@ -18,6 +18,8 @@ class frmTabelWP : public ChildWindow
 {
     Q_OBJECT
 public:
+    // F1 opens its page (the window has no Help button).
+    static constexpr qint32 HelpContext = 10216;
     explicit frmTabelWP(QWidget *parent = nullptr);
 
     // The activation routine: browse state, page size 50, all kinds, page 1.

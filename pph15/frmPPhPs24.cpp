@@ -54,7 +54,7 @@ bool isAmount(int index)
 } // namespace
 
 frmPPhPs24::frmPPhPs24(QWidget *parent)
-    : ChildWindow(QStringLiteral("frmPPhPs24"), QStringLiteral("PERHITUNGAN PPh PASAL 24"), 0, parent)
+    : ChildWindow(QStringLiteral("frmPPhPs24"), QStringLiteral("PERHITUNGAN PPh PASAL 24"), HelpContext, parent)
 {
     setEscapeCloses(true);
     auto *top = new QVBoxLayout(this);
@@ -111,7 +111,7 @@ frmPPhPs24::frmPPhPs24(QWidget *parent)
     insert->hide();
     m_save = namedButton("cmdUpdate", "&Simpan", this);
     m_close = namedButton("cmdTutup", "&Tutup", this);
-    auto *help = namedButton("cmdHelp", "&Help", this); // no topic of its own
+    auto *help = namedButton("cmdHelp", "&Help", this);
     buttons->addStretch();
     for (QPushButton *b : {insert, m_save, m_close, help})
         buttons->addWidget(b);
@@ -120,6 +120,7 @@ frmPPhPs24::frmPPhPs24(QWidget *parent)
     Validation::setCausesValidation(m_close, false);
     Validation::setCausesValidation(help, false);
     connect(m_close, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
     QList<QWidget *> order = {m_boxes[6], m_boxes[7], m_boxes[8], m_boxes[12], m_boxes[14], m_save, m_close, help};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

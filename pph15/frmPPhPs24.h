@@ -19,6 +19,7 @@ class frmPPhPs24 : public ChildWindow
 {
     Q_OBJECT
 public:
+    static constexpr qint32 HelpContext = 10218;
     explicit frmPPhPs24(QWidget *parent = nullptr);
     ~frmPPhPs24() override;
 

@@ -32,6 +32,7 @@ PaymentWindow::Design makeDesign(Kind kind)
         break;
     case Kind::TradeOffice:
         d.caption = QStringLiteral("Input PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia");
+        d.helpContext = 10219;
         break;
     }
     d.callerCode = d.windowName;

@@ -111,6 +111,9 @@ private slots:
              {10033, {{QStringLiteral("Option12"), 10034}, {QStringLiteral("Option13"), 10035}}}},
             {QStringLiteral("frmSettingPTKP"),
              {10191, {{QStringLiteral("cmdAdd"), 10192}, {QStringLiteral("cmdEd"), 10193}}}},
+            {QStringLiteral("frmTabelWP"), {10216}},      // counterparties
+            {QStringLiteral("frmMaintainUser"), {10217}}, // user administration
+            {QStringLiteral("frmPPhPs24"), {10218}},      // Pasal 24 computation
         };
         WindowWalk walk;
         MsgBoxScript boxes; // no box is expected

@@ -5,6 +5,8 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/TestRegistry.h"
 
+#include "common/HelpViewer.h"
+#include "common/HelpWindow.h"
 #include "common/PaymentWindow.h"
 
 #include "library/core/LibraryCallLog.h"
@@ -387,6 +389,23 @@ private slots:
         w->closeWindow();
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")),
                  1); // nothing registered by leaving the box
+    }
+
+    // F1 opens the trade office entry's own page.
+    void tradeOfficeHelp()
+    {
+        TestDb db;
+        FakeHost host;
+        profile();
+        QPointer<PaymentWindow> w = open(Kind::TradeOffice);
+        QCOMPARE(Drive::focusName(), QStringLiteral("mskNPWPLT"));
+        Drive::key(Qt::Key_F1);
+        auto *help = qobject_cast<HelpWindow *>(HelpViewer::window());
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->currentContext(), 10219);
+        help->close();
+        Drive::settle();
+        w->closeWindow();
     }
 
     void tradeOfficeNtpp_data()

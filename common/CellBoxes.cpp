@@ -206,4 +206,11 @@ QVariant value(Kind k, const QString &text)
     return text;
 }
 
+void showValue(QLineEdit *box, Kind k, const QVariant &stored, int maxLength)
+{
+    const QString text = shown(k, stored);
+    box->setMaxLength(qMax(maxLength > 0 ? maxLength : BoxWidth::amountLength(), int(text.size())));
+    box->setText(text);
+}
+
 } // namespace CellBoxes

@@ -47,4 +47,8 @@ Check check(Kind k, const QString &text);
 void refuse(Check c);
 // What an accepted box hands to its record.
 QVariant value(Kind k, const QString &text);
+// A number box left with its value taken, or showing a stored one: the value
+// as shown ("20.000.000"), the box's limit wide enough to hold it whole
+// (`maxLength` 0: the longest amount), whatever it took while typed in.
+void showValue(QLineEdit *box, Kind k, const QVariant &stored, int maxLength = 0);
 } // namespace CellBoxes

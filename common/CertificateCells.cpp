@@ -237,7 +237,8 @@ void CertificateWindow::refreshBoxes(QWidget *keep)
         if (it.key() == m_design.boxes.number && text == m_draft)
             continue;         // the draft's key is never shown
         if (isNumber(c.kind)) // the shown value whole, whatever the box took while typed in
-            box->setMaxLength(qMax(c.maxLength > 0 ? c.maxLength : BoxWidth::amountLength(), int(text.size())));
-        box->setText(text);
+            CellBoxes::showValue(box, c.kind, v, c.maxLength);
+        else
+            box->setText(text);
     }
 }

@@ -260,7 +260,7 @@ bool PaymentWindow::amountValidate(int index)
     const qint64 v = amountOf(index);
     if (m_record)
         m_record->set(tax ? m_design.taxField : m_design.grossField, v);
-    box->setText(Fmt::amount(v));
+    CellBoxes::showValue(box, CellBoxes::Kind::Amount, v);
     moveOn(box, txtFld(tax ? m_design.boxes.remarks : m_design.boxes.tax));
     refreshWords();
     return true;

@@ -203,7 +203,10 @@ void frmPPhPs24::show()
     m_boxes[5]->setText(s.strKdPemb15);
     for (auto it = RowFields.cbegin(); it != RowFields.cend(); ++it) {
         const QVariant v = m_record ? m_record->rsData().value(it.value()) : QVariant();
-        m_boxes[it.key()]->setText(isAmount(it.key()) ? CellBoxes::shown(K::Amount, v) : v.toString());
+        if (isAmount(it.key()))
+            CellBoxes::showValue(m_boxes[it.key()], K::Amount, v);
+        else
+            m_boxes[it.key()]->setText(v.toString());
     }
 }
 
@@ -277,10 +280,13 @@ bool frmPPhPs24::validate(int index)
     if (!m_record)
         return true; // nothing is held in an older revision's new row
     bool ok = Trap([&] {
-        if (isAmount(index)) // the whole-number part of what was typed
-            m_record->set(RowFields.value(index), CellBoxes::read(b->text(), 2) / 100);
-        else
+        if (!isAmount(index)) {
             m_record->set(RowFields.value(index), b->text());
+            return;
+        }
+        const qint64 whole = CellBoxes::read(b->text(), 2) / 100; // the whole-number part of what was typed
+        m_record->set(RowFields.value(index), whole);
+        CellBoxes::showValue(b, K::Amount, whole);
     });
     if (!ok)
         return false;

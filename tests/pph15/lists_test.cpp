@@ -463,6 +463,39 @@ private slots:
             l->close();
         Drive::settle();
     }
+
+    // An amount left shows its groups, as every amount box does; entered
+    // again it is its digits to edit.
+    void aPasal24RowsAmountsShowTheirGroups()
+    {
+        TestDb db;
+        FakeHost host;
+        MsgBoxScript script;
+        profile();
+        setUpReturn();
+        auto w = openList();
+        toTab(w, 1);
+        Drive::click(Drive::find(w, QStringLiteral("cmdNewPPh24")));
+        auto *row = activeOf<frmPPhPs24>();
+        QVERIFY(row);
+        typeEnter(QStringLiteral("jepang"));
+        typeEnter(QStringLiteral("20000000"));
+        typeEnter(QStringLiteral("3000000"));
+        Drive::typeIn(row->txtfld(12), QStringLiteral("1500000"));
+        Drive::tab();
+        QCOMPARE(row->txtfld(7)->text(), QStringLiteral("20.000.000"));
+        QCOMPARE(row->txtfld(8)->text(), QStringLiteral("3.000.000"));
+        QCOMPARE(row->txtfld(12)->text(), QStringLiteral("1.500.000"));
+        Drive::click(row->txtfld(7));
+        QCOMPARE(row->txtfld(7)->text(), QStringLiteral("20000000"));
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(QLatin1Char('|'))));
+        script.answer(MsgResult::No, QStringLiteral("Data Telah Diubah. Simpan Perubahan?"));
+        row->close();
+        Drive::settle();
+        if (auto *l = activeOf<frmD113209>())
+            l->close();
+        Drive::settle();
+    }
 };
 
 ZZ_TEST(Pph15ListsTest)

@@ -33,14 +33,14 @@ frmFirstAdmin::frmFirstAdmin(QWidget *parent)
         grid->addWidget(e, row, 1);
         return e;
     };
-    txtUserName = edit("txtUserName", QStringLiteral("&User Name:"), 1, false);
+    txtUserName = edit("txtUserName", QStringLiteral("&Nama User:"), 1, false);
     txtPassword = edit("txtPassword", QStringLiteral("&Password:"), 2, true);
-    txtConfirm = edit("txtConfirm", QStringLiteral("&Confirm Password:"), 3, true);
+    txtConfirm = edit("txtConfirm", QStringLiteral("&Ulangi Password:"), 3, true);
 
     auto *cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    auto *cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cmdCancel = new QPushButton(QStringLiteral("&Batal"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -59,12 +59,12 @@ void frmFirstAdmin::cmdOK_Click()
 {
     const QString name = txtUserName->text().trimmed();
     if (name.isEmpty()) {
-        ShowInfo(QStringLiteral("Invalid User Name !!!"));
+        ShowInfo(QStringLiteral("Nama User Tidak Valid"));
         txtUserName->setFocus();
         return;
     }
     if (txtPassword->text().trimmed() != txtConfirm->text().trimmed()) {
-        ShowInfo(QStringLiteral("Unconfirmed Password, Try Again !!!"), MsgIcon::Critical);
+        ShowInfo(QStringLiteral("Password Yang Diulang Tidak Sama, Silahkan Ulangi"), MsgIcon::Critical);
         txtConfirm->setFocus();
         return;
     }

@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(cDataGateway().Scalar(QStringLiteral("SELECT COUNT(*) FROM tUserRArIvad")).toInt(), 0);
         QVERIFY(!App().bLoggedIn);
 
-        script.answer(MsgResult::Ok, QStringLiteral("Unconfirmed Password, Try Again !!!"));
+        script.answer(MsgResult::Ok, QStringLiteral("Password Yang Diulang Tidak Sama, Silahkan Ulangi"));
         whenShown(QStringLiteral("frmFirstAdmin"), [](QWidget *w) {
             type(w, QStringLiteral("txtUserName"), QStringLiteral("kepala"));
             type(w, QStringLiteral("txtPassword"), QStringLiteral("Kunci-123"));

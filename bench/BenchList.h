@@ -145,7 +145,7 @@ inline void storeBeside21(const std::vector<Form> &forms, const std::function<in
 // The Pasal 21/26 list (RawPph21List.h) as the list steps read it raw.
 inline ListSteps pph21Steps()
 {
-    return ListSteps::of(pph21Spec(), "NmWPdetails", "PEGAWAI 99", "NmWPdetails", "NmWPLT");
+    return ListSteps::of(pph21Shape(), "NmWPdetails", "PEGAWAI 99", "NmWPdetails", "NmWPLT");
 }
 
 // The Pasal 21/26 list open the family's list opens are set beside, read
@@ -158,7 +158,7 @@ inline Beside21 openBeside21(RawSqlite &raw, std::initializer_list<std::string> 
     const double open21 = openPph21List(QStringLiteral("092542943407000"));
     CpuTimer t;
     t.start();
-    const RawList::Opened opened(raw, pph21Spec());
+    const RawList::Opened opened(raw, pph21Shape());
     const double rawOpen = t.take();
     report("Pasal 21/26 list open (both sections)", open21, rawOpen, Goal(open21, rawOpen, 100, 2));
     return Beside21(open21);

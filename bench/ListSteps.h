@@ -44,7 +44,7 @@ inline bool besideItsReads(RawSqlite &raw, const char *what, double maxMs, const
 // sections, the section of the page, search and sort steps, and their fields.
 struct ListSteps
 {
-    RawList::Spec raw;
+    RawList::ListShape raw;
     size_t measured = 0;
     QString nameField;      // the list's field searched by the keyword
     std::string nameColumn; // its column
@@ -56,7 +56,7 @@ struct ListSteps
     // The steps of `raw`'s section `measured`: its names (NmWPLT) searched for
     // `keyword` as field `nameField`, its rows sorted by `sortField`, by name
     // (`sortColumn` NmWPLT) or by date (Dtp).
-    static ListSteps of(RawList::Spec raw, const char *nameField, const char *keyword, const char *sortField,
+    static ListSteps of(RawList::ListShape raw, const char *nameField, const char *keyword, const char *sortField,
                         const char *sortColumn, size_t measured = 0)
     {
         ListSteps s;

@@ -339,15 +339,15 @@ private:
 
 // A list's sections as the raw baseline reads them: each section's forms, or
 // for a section of other rows (held whole by the list) the statement of them.
-struct Spec
+struct ListShape
 {
     Period period;
-    struct Part
+    struct SectionShape
     {
         std::vector<Form> forms;
         std::string whole;
     };
-    std::vector<Part> sections;
+    std::vector<SectionShape> sections;
     bool together = false; // the tables the sections share are read once for all (Section::openTogether)
 };
 
@@ -355,26 +355,26 @@ struct Spec
 // sums, its first page read; a section of other rows read whole.
 struct Opened
 {
-    Opened(RawSqlite &raw, const Spec &spec)
+    Opened(RawSqlite &raw, const ListShape &shape)
     {
         std::vector<Section *> together;
-        for (const Spec::Part &p : spec.sections) {
-            sections.push_back(p.whole.empty() ? std::make_unique<Section>(raw, spec.period, p.forms) : nullptr);
+        for (const ListShape::SectionShape &p : shape.sections) {
+            sections.push_back(p.whole.empty() ? std::make_unique<Section>(raw, shape.period, p.forms) : nullptr);
             wholeRows.push_back(0);
-            if (sections.back() && spec.together)
+            if (sections.back() && shape.together)
                 together.push_back(sections.back().get());
             else if (sections.back())
                 sections.back()->open();
         }
         if (!together.empty())
             Section::openTogether(together);
-        for (size_t i = 0; i < spec.sections.size(); ++i) {
+        for (size_t i = 0; i < shape.sections.size(); ++i) {
             if (sections[i]) {
                 firstPages.push_back(sections[i]->page(0, 100));
                 continue;
             }
             firstPages.emplace_back();
-            sqlite3_stmt *s = raw.prepare(spec.sections[i].whole);
+            sqlite3_stmt *s = raw.prepare(shape.sections[i].whole);
             while (sqlite3_step(s) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(s); ++c)
                     (void)sqlite3_column_text(s, c);

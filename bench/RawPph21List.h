@@ -42,11 +42,11 @@ inline double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nul
 
 // The list as the program reads it (RawList): section A the not-final
 // certificates, section B the final and the Pasal 26 ones.
-inline RawList::Spec pph21Spec()
+inline RawList::ListShape pph21Shape()
 {
     using RawList::form;
     const char *wages = "B13 + B33 + B43 + B53 + B63 + B73 + B83 + B93";
-    RawList::Spec s;
+    RawList::ListShape s;
     s.period = {"092542943407000", "111", "TempleteKodeNoBukti"};
     s.sections = {
         {{form("F113301", "02", wages, "JmlB6")}, {}},

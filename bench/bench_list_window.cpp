@@ -129,7 +129,7 @@ int steps(const QString &file)
             w = new frmD113201;
             w->showChild();
         },
-        [&] { return timed([&] { opened = std::make_unique<RawList::Opened>(raw, pph21Spec()); }); });
+        [&] { return timed([&] { opened = std::make_unique<RawList::Opened>(raw, pph21Shape()); }); });
     a = w->section(0);
     check("open");
     step(

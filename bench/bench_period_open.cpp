@@ -170,7 +170,7 @@ Raw rawOpen(const QString &file, const std::vector<std::pair<RawTotals, std::str
     t.start();
     for (const auto &[part, family] : parts)
         r.sound = rawCheck(raw, part, family, r.documents) && r.sound;
-    const RawList::Opened opened(raw, pph21Spec());
+    const RawList::Opened opened(raw, pph21Shape());
     r.ms = t.take();
     return r;
 }
@@ -212,7 +212,7 @@ int steps(const QString &file)
     RawSqlite listOnly(file);
     CpuTimer t;
     t.start();
-    const RawList::Opened opened(listOnly, pph21Spec());
+    const RawList::Opened opened(listOnly, pph21Shape());
     const double rawList = t.take();
     report("period opened again in the run (list)", again, rawList, Goal(again, rawList, 100, 2));
     return 0;

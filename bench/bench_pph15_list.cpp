@@ -86,7 +86,7 @@ BenchList::ListSteps listSteps()
         f.totalsWhere = condition;
         return f;
     };
-    RawList::Spec s;
+    RawList::ListShape s;
     s.period = {"010203040506000", "118", "-"};
     s.sections = {{{form("F113313", "02", 0), form("F113314", "03", 0)}, {}},
                   {{form("F113313", "02", 1), form("F113314", "03", 1), form("F113315", "04", 1)}, {}},

@@ -215,7 +215,7 @@ int main(int argc, char **argv)
                 const auto v = raw.read("PRAGMA data_version", 0, 1), c = raw.read("SELECT total_changes()", 0, 1);
                 const std::pair<long long, long long> now{v.front().number.front(), c.front().number.front()};
                 if (now != seen)
-                    RawList::Opened again(raw, pph21Spec());
+                    RawList::Opened again(raw, pph21Shape());
                 seen = now;
                 return r.take();
             };

@@ -114,7 +114,7 @@ double rawList(RawSqlite &raw, const std::string &sql, size_t *rows = nullptr)
 BenchList::ListSteps listSteps()
 {
     using RawList::form;
-    RawList::Spec s;
+    RawList::ListShape s;
     s.period = {"010203040506000", "112", "-"};
     s.sections = {{{form("F113303", "02", "B3a3 + B3b3", "B3a5 + B3b5"),
                     form("F113304", "03", "B13 + B23 + B33 + B43 + B53 + B63 + B73", "JmlB5", "Objek"),

@@ -61,7 +61,7 @@ BenchList::ListSteps listSteps()
         f.remark = "INVOICE";
         return f;
     };
-    RawList::Spec s;
+    RawList::ListShape s;
     s.period = {"010203040506000", "114", "-"};
     s.sections = {{{form("F113306", "03", "A13 + A23 + A33 + A43 + A53 + A63 + A73 + A8a3 + A8b3 + A8c3", "JMLA6"),
                     form("F113307", "04", "JMLPHSL", "PPHDIPTG")},

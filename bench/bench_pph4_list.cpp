@@ -132,7 +132,7 @@ BenchList::ListSteps listSteps()
                *other = "CAST(IFNULL(JenisBukti, 0) AS INTEGER) = 3";
     const std::string jml = "IFNULL(JmlB5, 0)", build = sum({"B13", "B23", "B33"}), rent = "IFNULL(JmlBruto, 0)",
                       rentTax = "IFNULL(PPhDiptg, 0)";
-    RawList::Spec s;
+    RawList::ListShape s;
     s.period = {"010203040506000", "113", "-"};
     s.together = true;
     s.sections = {{{form("F113309", "02", sum({"B13", "B23", "B33", "B43", "B53", "B63"}), jml, "Objek", "JmlB5"),
